@@ -1,0 +1,7 @@
+#include "u_notifier.h"
+
+tnotifier& silentnotifier()
+{
+    static tsilentnotifier instance;
+    return instance;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// How computation talks to the user: message boxes, questions, file pickers, the text
+// viewer and sounds. The program installs a window-backed notifier; tests a scripted one.
+#include <string>
+
+enum class tanswer { yes, no, cancel, ok };
+
+enum class taskbuttons { yesno, yesnocancel, okcancel };
+
+class tnotifier {
+public:
+    virtual ~tnotifier() = default;
+    virtual void showmessage(const std::string& text) = 0;
+    virtual tanswer ask(const std::string& text, const std::string& caption, taskbuttons buttons) = 0;
+    // Empty result when the user cancels.
+    virtual std::string pickfile(const std::string& caption, const std::string& filter, bool forsave) = 0;
+    virtual void opentext(const std::string& path) = 0;
+    virtual void playsound(const std::string& path) = 0;
+};
+
+// Says nothing and answers Cancel: for tables and tools used without a user.
+class tsilentnotifier final : public tnotifier {
+public:
+    void showmessage(const std::string&) override {}
+    tanswer ask(const std::string&, const std::string&, taskbuttons) override { return tanswer::cancel; }
+    std::string pickfile(const std::string&, const std::string&, bool) override { return {}; }
+    void opentext(const std::string&) override {}
+    void playsound(const std::string&) override {}
+};
+
+tnotifier& silentnotifier();

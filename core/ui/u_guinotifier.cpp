@@ -1,0 +1,48 @@
+#include "u_guinotifier.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace {
+QString q(const std::string& s) { return QString::fromStdString(s); }
+}
+
+void tguinotifier::showmessage(const std::string& text)
+{
+    QMessageBox::information(parent_, QApplication::applicationDisplayName(), q(text));
+}
+
+tanswer tguinotifier::ask(const std::string& text, const std::string& caption, taskbuttons buttons)
+{
+    QMessageBox::StandardButtons set = QMessageBox::Yes | QMessageBox::No;
+    if (buttons == taskbuttons::yesnocancel)
+        set |= QMessageBox::Cancel;
+    else if (buttons == taskbuttons::okcancel)
+        set = QMessageBox::Ok | QMessageBox::Cancel;
+    switch (QMessageBox::question(parent_, q(caption), q(text), set)) {
+    case QMessageBox::Yes: return tanswer::yes;
+    case QMessageBox::No: return tanswer::no;
+    case QMessageBox::Ok: return tanswer::ok;
+    default: return tanswer::cancel;
+    }
+}
+
+std::string tguinotifier::pickfile(const std::string& caption, const std::string& filter, bool forsave)
+{
+    QString name = forsave ? QFileDialog::getSaveFileName(parent_, q(caption), {}, q(filter))
+                           : QFileDialog::getOpenFileName(parent_, q(caption), {}, q(filter));
+    return name.toStdString();
+}
+
+void tguinotifier::opentext(const std::string& path)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(q(path)));
+}
+
+void tguinotifier::playsound(const std::string&)
+{
+    // Sounds arrive with the alarms; until then nothing plays.
+}

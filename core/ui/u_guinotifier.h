@@ -1,0 +1,20 @@
+#pragma once
+// The notifier of the running program: real message boxes, file dialogs and sounds.
+#include "u_notifier.h"
+
+class QWidget;
+
+class tguinotifier final : public tnotifier {
+public:
+    explicit tguinotifier(QWidget* parent = nullptr) : parent_(parent) {}
+    void setparent(QWidget* parent) { parent_ = parent; }
+
+    void showmessage(const std::string& text) override;
+    tanswer ask(const std::string& text, const std::string& caption, taskbuttons buttons) override;
+    std::string pickfile(const std::string& caption, const std::string& filter, bool forsave) override;
+    void opentext(const std::string& path) override;
+    void playsound(const std::string& path) override;
+
+private:
+    QWidget* parent_;
+};

@@ -1,0 +1,57 @@
+#include "ziz_testing.h"
+
+#include "u_files.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+ttempfolder::ttempfolder()
+{
+    std::string tmpl = (fs::temp_directory_path() / "ziz_test_XXXXXX").string();
+    if (!mkdtemp(tmpl.data()))
+        throw std::runtime_error("mkdtemp failed");
+    path_ = tmpl + "/";
+    fs::create_directories(path_ + "database");
+    fs::create_directories(path_ + "save");
+}
+
+ttempfolder::~ttempfolder()
+{
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+}
+
+void ttempfolder::write(const std::string& relative, const std::string& bytes) const
+{
+    fs::create_directories(fs::path(file(relative)).parent_path());
+    if (!savefileatomic(file(relative), bytes))
+        throw std::runtime_error("cannot write " + relative);
+}
+
+std::string ttempfolder::read(const std::string& relative) const
+{
+    auto bytes = readfilebytes(file(relative));
+    return bytes ? *bytes : std::string();
+}
+
+tanswer tscriptednotifier::ask(const std::string& text, const std::string&, taskbuttons)
+{
+    questions.push_back(text);
+    if (answers.empty())
+        return tanswer::cancel;
+    tanswer a = answers.front();
+    answers.pop_front();
+    return a;
+}
+
+std::string tscriptednotifier::pickfile(const std::string&, const std::string&, bool)
+{
+    if (files.empty())
+        return {};
+    std::string f = files.front();
+    files.pop_front();
+    return f;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// Shared test helpers: a fresh program folder per test and a notifier that records
+// what it was told and answers from a script.
+#include "u_notifier.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+// A temporary program folder with database/ and save/; removed on destruction.
+class ttempfolder {
+public:
+    ttempfolder();
+    ~ttempfolder();
+    ttempfolder(const ttempfolder&) = delete;
+    ttempfolder& operator=(const ttempfolder&) = delete;
+
+    // With a trailing '/'.
+    const std::string& path() const { return path_; }
+    std::string file(const std::string& relative) const { return path_ + relative; }
+    void write(const std::string& relative, const std::string& bytes) const;
+    std::string read(const std::string& relative) const;
+
+private:
+    std::string path_;
+};
+
+class tscriptednotifier final : public tnotifier {
+public:
+    std::vector<std::string> messages;
+    std::vector<std::string> questions;
+    std::vector<std::string> opened;
+    std::vector<std::string> sounds;
+    std::deque<tanswer> answers;     // popped per ask; cancel when empty
+    std::deque<std::string> files;   // popped per pickfile; empty when none
+
+    void showmessage(const std::string& text) override { messages.push_back(text); }
+    tanswer ask(const std::string& text, const std::string&, taskbuttons) override;
+    std::string pickfile(const std::string&, const std::string&, bool) override;
+    void opentext(const std::string& path) override { opened.push_back(path); }
+    void playsound(const std::string& path) override { sounds.push_back(path); }
+};
