@@ -1,0 +1,16 @@
+#include "u_public.h"
+
+#include "u_files.h"
+
+tpublic::tpublic(const std::string& folder, tnotifier* n)
+    : exepath(folder.empty() || folder.back() == '/' ? folder : folder + "/"),
+      notifier(n ? n : &silentnotifier())
+{
+    for (t_s_dm* dm : {&basedm, &jgcldm, &workdm, &holddm, &bhdm, &bhtempdm})
+        dm->setnotifier(notifier);
+}
+
+std::string tpublic::path(const std::string& relative) const
+{
+    return resolvepath(exepath, relative);
+}

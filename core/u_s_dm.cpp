@@ -1,0 +1,315 @@
+#include "u_s_dm.h"
+
+#include "u_codec.h"
+#include "u_errors.h"
+#include "u_files.h"
+#include "u_notifier.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+constexpr int32_t capacitystep = 1000;
+}
+
+t_s_dm::t_s_dm()
+{
+    clear();
+}
+
+void t_s_dm::clear()
+{
+    store_.clear();
+    store_.shrink_to_fit();
+    count_ = 0;
+    recno_ = 0;
+    capacity_ = 0;
+    eof_ = bof_ = true;
+    state_ = tdmstate::browse;
+}
+
+void t_s_dm::clearall(bool save)
+{
+    clear();
+    if (save)
+        sortandsave();
+}
+
+void t_s_dm::setrecordcount(int32_t n)
+{
+    if (n < 0)
+        throw erangeerror();
+    // The store keeps positions 0..capacity-1 and moves one 1000-record step per call.
+    if (n >= capacity_)
+        capacity_ += capacitystep;
+    else if (n < capacity_ - capacitystep)
+        capacity_ -= capacitystep;
+    if (n >= capacity_) // a caller jumping several steps at once still gets room
+        capacity_ = (n / capacitystep + 1) * capacitystep;
+    store_.resize(static_cast<std::size_t>(capacity_));
+    count_ = n;
+    if (n == 0) {
+        recno_ = 0;
+        eof_ = bof_ = true;
+    } else if (n < recno_) {
+        recno_ = n;
+        eof_ = bof_ = false;
+    }
+}
+
+bool t_s_dm::loadfromfile()
+{
+    if (!fileexists(filename_) && !savefileatomic(filename_, {}))
+        throw efileerror("无法创建数据文件：" + filename_);
+    std::FILE* f = std::fopen(filename_.c_str(), "rb");
+    if (!f)
+        throw efileerror("无法读取数据文件：" + filename_);
+    std::fseek(f, 0, SEEK_END);
+    const long size = std::ftell(f);
+    std::fseek(f, 0, SEEK_SET);
+    // A trailing piece shorter than a record is ignored.
+    const std::size_t whole = size > 0 ? static_cast<std::size_t>(size) / sizeof(tdraw_rec) : 0;
+    setrecordcount(0);
+    capacity_ = static_cast<int32_t>((whole / capacitystep + 1) * capacitystep);
+    store_.resize(static_cast<std::size_t>(capacity_));
+    const std::size_t got = whole > 0 ? std::fread(&store_[1], sizeof(tdraw_rec), whole, f) : 0;
+    const bool bad = std::ferror(f) != 0;
+    std::fclose(f);
+    if (bad || got != whole) {
+        clear();
+        throw efileerror("读取数据文件出错：" + filename_);
+    }
+    count_ = static_cast<int32_t>(whole);
+    if (count_ > 0) {
+        recno_ = count_;
+        eof_ = bof_ = false;
+    }
+    return true;
+}
+
+void t_s_dm::sortandsave()
+{
+    // Stable by issue: the order the exchange sort of the file format gives, in O(n log n).
+    if (count_ >= 2)
+        std::stable_sort(store_.begin() + 1, store_.begin() + 1 + count_,
+                         [](const tdraw_rec& a, const tdraw_rec& b) { return a.fields[0] < b.fields[0]; });
+    state_ = tdmstate::browse;
+    std::string_view bytes;
+    if (count_ > 0)
+        bytes = std::string_view(reinterpret_cast<const char*>(&store_[1]), count_ * sizeof(tdraw_rec));
+    if (!savefileatomic(filename_, bytes))
+        throw efileerror("无法保存数据文件：" + filename_);
+}
+
+void t_s_dm::setrecno(int32_t n)
+{
+    if (n >= 1 && n <= count_) {
+        recno_ = n;
+        eof_ = bof_ = false;
+    }
+}
+
+void t_s_dm::first()
+{
+    setrecno(1);
+    if (count_ > 0)
+        eof_ = false;
+}
+
+void t_s_dm::last()
+{
+    setrecno(count_);
+    if (count_ > 0)
+        bof_ = false;
+}
+
+void t_s_dm::next()
+{
+    if (recno_ < count_)
+        ++recno_;
+    else
+        eof_ = true;
+    bof_ = false;
+}
+
+void t_s_dm::prior()
+{
+    if (recno_ >= 2)
+        --recno_;
+    else
+        bof_ = true;
+    eof_ = false;
+}
+
+int32_t t_s_dm::moveby(int32_t n)
+{
+    eof_ = bof_ = false;
+    const int32_t old = recno_;
+    const int64_t target = static_cast<int64_t>(old) + n;
+    if (target >= 1 && target <= count_) {
+        recno_ = static_cast<int32_t>(target);
+        return n;
+    }
+    if (target > count_) {
+        recno_ = count_;
+        eof_ = true;
+        return count_ - old;
+    }
+    if (count_ > 0) // an empty table has no record 1 to go to
+        recno_ = 1;
+    bof_ = true;
+    return 1 - old;
+}
+
+void t_s_dm::checkfield(int index) const
+{
+    if (index < 0 || index >= dm_fieldcount)
+        throw erangeerror("字段序号超出范围");
+}
+
+const tdraw_rec& t_s_dm::current() const
+{
+    if (recno_ < 1 || recno_ > count_)
+        throw erangeerror("没有当前记录");
+    return store_[recno_];
+}
+
+tdraw_rec& t_s_dm::currentrec()
+{
+    if (recno_ < 1 || recno_ > count_)
+        throw erangeerror("没有当前记录");
+    return store_[recno_];
+}
+
+int32_t t_s_dm::field(int index) const
+{
+    checkfield(index);
+    return current().fields[index];
+}
+
+void t_s_dm::setfield(int index, int32_t value)
+{
+    checkfield(index);
+    switch (state_) {
+    case tdmstate::edit:
+        currentrec().fields[index] = value;
+        break;
+    case tdmstate::key:
+        keyfield_ = index;
+        keyvalue_ = value;
+        break;
+    case tdmstate::browse:
+        if (notifier_)
+            notifier_->showmessage("现在不是修改状态，不能修改字段值");
+        break;
+    }
+}
+
+bool t_s_dm::gotokey()
+{
+    if (state_ != tdmstate::key)
+        return false;
+    int32_t low = 1, high = count_;
+    while (high >= low) {
+        const int32_t mid = (low + high) / 2;
+        const int32_t v = store_[mid].fields[keyfield_];
+        if (v == keyvalue_) {
+            recno_ = mid;
+            eof_ = bof_ = false;
+            return true;
+        }
+        if (keyvalue_ < v)
+            high = mid - 1;
+        else
+            low = mid + 1;
+    }
+    return false;
+}
+
+void t_s_dm::append()
+{
+    setrecordcount(count_ + 1);
+    store_[count_] = tdraw_rec{};
+    recno_ = count_;
+    state_ = tdmstate::edit;
+    eof_ = bof_ = false;
+}
+
+void t_s_dm::delete_(bool save)
+{
+    if (count_ == 0)
+        return;
+    if (count_ == 1) {
+        setrecordcount(0);
+    } else if (recno_ == count_) {
+        setrecordcount(count_ - 1); // moves the cursor onto the new last record
+    } else {
+        const int32_t at = recno_ >= 1 ? recno_ : 1;
+        std::move(store_.begin() + at + 1, store_.begin() + count_ + 1, store_.begin() + at);
+        setrecordcount(count_ - 1);
+    }
+    if (save)
+        sortandsave();
+}
+
+void t_s_dm::settimetext(const std::string& text)
+{
+    const std::string gbk = gbkcutbytes(utf8togbk(text), dm_timetextsize);
+    tdraw_rec& r = currentrec();
+    r.timelen = static_cast<uint8_t>(gbk.size());
+    std::memset(r.timetext, 0, sizeof r.timetext);
+    std::memcpy(r.timetext, gbk.data(), gbk.size());
+}
+
+std::string t_s_dm::gettimetext() const
+{
+    const tdraw_rec& r = current();
+    const std::size_t len = std::min<std::size_t>(r.timelen, dm_timetextsize);
+    return gbktoutf8(std::string_view(r.timetext, len));
+}
+
+ttimeblock t_s_dm::gettimeblock() const
+{
+    const tdraw_rec& r = current();
+    ttimeblock b;
+    b.len = r.timelen;
+    std::memcpy(b.text, r.timetext, sizeof b.text);
+    return b;
+}
+
+void t_s_dm::settimeblock(const ttimeblock& block)
+{
+    tdraw_rec& r = currentrec();
+    r.timelen = block.len;
+    std::memcpy(r.timetext, block.text, sizeof r.timetext);
+}
+
+void t_s_dm::copyto(t_s_dm& target) const
+{
+    target.clearall(false);
+    if (count_ == 0)
+        return;
+    // The whole store at once; the target then stands as a record-by-record copy leaves it.
+    target.capacity_ = (count_ / capacitystep + 1) * capacitystep;
+    target.store_.assign(store_.begin(), store_.begin() + count_ + 1);
+    target.store_.resize(static_cast<std::size_t>(target.capacity_));
+    target.count_ = count_;
+    for (int32_t n = 1; n <= count_; ++n)
+        std::memset(target.store_[n].pad, 0, sizeof target.store_[n].pad);
+    target.recno_ = count_;
+    target.eof_ = target.bof_ = false;
+    target.state_ = tdmstate::edit;
+}
+
+void t_s_dm::restorecursor(int32_t recno, bool eof, bool bof)
+{
+    recno_ = count_ == 0 ? 0 : std::clamp(recno, 1, count_);
+    eof_ = eof || count_ == 0;
+    bof_ = bof || count_ == 0;
+}
+
+tcursorguard::~tcursorguard()
+{
+    dm_.restorecursor(recno_, eof_, bof_);
+}

@@ -1,0 +1,119 @@
+#pragma once
+// The draw record and the draw table: a whole history of fixed 288-byte records in
+// memory, backed by a file of the same records, walked with a cursor.
+#include <bit>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class tnotifier;
+
+constexpr int32_t qh_predict = 2111111111;   // the forecast row: the next, not yet drawn issue
+constexpr int32_t qh_candidate = 2111111110; // the temporary row of a candidate group
+constexpr int32_t novalue = -999999999;      // "no value" throughout the program
+constexpr int dm_fieldcount = 61;            // fields 0..60
+constexpr int dm_timetextsize = 40;
+
+// Identical in memory and on disk (little-endian).
+struct tdraw_rec {
+    int32_t fields[dm_fieldcount];
+    uint8_t timelen;                 // length of the draw-time text, 0..40
+    char timetext[dm_timetextsize];  // GBK bytes; bytes past timelen are not text
+    uint8_t pad[3];
+};
+static_assert(sizeof(tdraw_rec) == 288, "a draw record is 288 bytes on disk");
+static_assert(std::endian::native == std::endian::little, "draw files are little-endian");
+
+// The length byte and the 40 text bytes, copied as they are.
+struct ttimeblock {
+    uint8_t len;
+    char text[dm_timetextsize];
+};
+
+enum class tdmstate : uint8_t { edit = 0, key = 1, browse = 2 };
+
+class t_s_dm {
+public:
+    t_s_dm();
+
+    // Where the browse-state message goes; silent when none is set.
+    void setnotifier(tnotifier* notifier) { notifier_ = notifier; }
+
+    void clear();
+    void clearall(bool save);
+    void setfilename(const std::string& name) { filename_ = name; }
+    const std::string& filename() const { return filename_; }
+    bool loadfromfile();
+    void sortandsave();
+
+    int32_t recordcount() const { return count_; }
+    bool isempty() const { return count_ == 0; }
+    void setrecordcount(int32_t n);
+    int32_t capacity() const { return capacity_; }
+
+    int32_t recno() const { return recno_; }
+    void setrecno(int32_t n);
+    void first();
+    void last();
+    void next();
+    void prior();
+    int32_t moveby(int32_t n);
+    bool eof() const { return eof_; }
+    bool bof() const { return bof_; }
+
+    tdmstate state() const { return state_; }
+    void edit() { state_ = tdmstate::edit; }
+    void setkey() { state_ = tdmstate::key; }
+
+    int32_t field(int index) const;
+    void setfield(int index, int32_t value);
+    bool gotokey();
+
+    void append();
+    void delete_(bool save);
+
+    void settimetext(const std::string& text); // UTF-8; stores its first 40 GBK bytes
+    std::string gettimetext() const;           // UTF-8
+    ttimeblock gettimeblock() const;
+    void settimeblock(const ttimeblock& block);
+
+    void copyto(t_s_dm& target) const;
+
+    // Direct access for hot loops: record n (1-based), no cursor move.
+    const tdraw_rec& record(int32_t n) const { return store_[n]; }
+    tdraw_rec& record(int32_t n) { return store_[n]; }
+    const tdraw_rec& current() const;
+
+    // Puts the cursor and both flags back as they were (kept within the table).
+    void restorecursor(int32_t recno, bool eof, bool bof);
+
+private:
+    tdraw_rec& currentrec();
+    void checkfield(int index) const;
+
+    std::vector<tdraw_rec> store_; // position 0 is never a record
+    tdmstate state_ = tdmstate::browse;
+    bool eof_ = true;
+    bool bof_ = true;
+    std::string filename_;
+    int32_t count_ = 0;
+    int32_t recno_ = 0;
+    int32_t capacity_ = 0;
+    int keyfield_ = 0;
+    int32_t keyvalue_ = 0;
+    tnotifier* notifier_ = nullptr;
+};
+
+// Keeps a table's cursor where it was, also when an error leaves the scope.
+class tcursorguard {
+public:
+    explicit tcursorguard(t_s_dm& dm) : dm_(dm), recno_(dm.recno()), eof_(dm.eof()), bof_(dm.bof()) {}
+    ~tcursorguard();
+    tcursorguard(const tcursorguard&) = delete;
+    tcursorguard& operator=(const tcursorguard&) = delete;
+
+private:
+    t_s_dm& dm_;
+    int32_t recno_;
+    bool eof_, bof_;
+};

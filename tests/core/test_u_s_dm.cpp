@@ -1,0 +1,294 @@
+#include "u_errors.h"
+#include "u_files.h"
+#include "u_s_dm.h"
+#include "ziz_testing.h"
+
+#include <cstring>
+#include <gtest/gtest.h>
+
+namespace {
+
+tdraw_rec rec(int32_t issue, int32_t first = 0)
+{
+    tdraw_rec r{};
+    r.fields[0] = issue;
+    r.fields[1] = first;
+    return r;
+}
+
+std::string bytesof(std::initializer_list<tdraw_rec> recs)
+{
+    std::string s;
+    for (const tdraw_rec& r : recs)
+        s.append(reinterpret_cast<const char*>(&r), sizeof r);
+    return s;
+}
+
+// A table of n records with issues 1..n, in edit state.
+t_s_dm table(int n)
+{
+    t_s_dm dm;
+    for (int i = 1; i <= n; ++i) {
+        dm.append();
+        dm.setfield(0, i);
+        dm.setfield(1, 100 + i);
+    }
+    return dm;
+}
+
+} // namespace
+
+TEST(DrawTable, LoadsWholeRecordsAndIgnoresATrailingPiece)
+{
+    ttempfolder dir;
+    dir.write("database/basedata0.rec", bytesof({rec(2009001, 3), rec(2009002, 8), rec(2009003, 1)}) + std::string(100, 'x'));
+    t_s_dm dm;
+    dm.setfilename(dir.file("database/basedata0.rec"));
+    ASSERT_TRUE(dm.loadfromfile());
+    EXPECT_EQ(dm.recordcount(), 3);
+    EXPECT_EQ(dm.recno(), 3);
+    EXPECT_FALSE(dm.eof());
+    EXPECT_EQ(dm.field(0), 2009003);
+    EXPECT_EQ(dm.state(), tdmstate::browse);
+}
+
+TEST(DrawTable, MissingFileIsCreatedEmptyAndUnwritableFolderIsAnError)
+{
+    ttempfolder dir;
+    t_s_dm dm;
+    dm.setfilename(dir.file("database/basedata5.rec"));
+    ASSERT_TRUE(dm.loadfromfile());
+    EXPECT_TRUE(dm.isempty());
+    EXPECT_TRUE(dm.eof() && dm.bof());
+    EXPECT_TRUE(fileexists(dir.file("database/basedata5.rec")));
+
+    dm.setfilename(dir.file("nofolder/basedata5.rec"));
+    EXPECT_THROW(dm.loadfromfile(), efileerror);
+}
+
+TEST(DrawTable, CursorMovesAndFlags)
+{
+    t_s_dm dm = table(10);
+    dm.setrecno(8);
+    EXPECT_EQ(dm.moveby(5), 2);
+    EXPECT_EQ(dm.recno(), 10);
+    EXPECT_TRUE(dm.eof());
+    dm.setrecno(3);
+    EXPECT_EQ(dm.moveby(-10), -2);
+    EXPECT_EQ(dm.recno(), 1);
+    EXPECT_TRUE(dm.bof());
+
+    dm.last();
+    dm.next();
+    EXPECT_TRUE(dm.eof());
+    EXPECT_EQ(dm.recno(), 10);
+    dm.first();
+    dm.prior();
+    EXPECT_TRUE(dm.bof());
+    EXPECT_EQ(dm.recno(), 1);
+    dm.setrecno(11); // out of range: nothing changes
+    EXPECT_EQ(dm.recno(), 1);
+
+    int walked = 0;
+    for (dm.first(); !dm.eof(); dm.next())
+        ++walked;
+    EXPECT_EQ(walked, 10);
+}
+
+TEST(DrawTable, EmptyTableWalksNothingAndMovesNothing)
+{
+    t_s_dm dm;
+    dm.first();
+    EXPECT_TRUE(dm.eof());
+    dm.setkey();
+    dm.setfield(0, 5);
+    EXPECT_FALSE(dm.gotokey());
+    EXPECT_EQ(dm.moveby(3), 0);
+    EXPECT_TRUE(dm.eof());
+    EXPECT_EQ(dm.moveby(-3), 1);
+    EXPECT_TRUE(dm.bof());
+    EXPECT_EQ(dm.recno(), 0);
+    EXPECT_THROW(dm.field(0), erangeerror);
+}
+
+TEST(DrawTable, SetFieldInBrowseKeyAndEditState)
+{
+    ttempfolder dir;
+    tscriptednotifier note;
+    t_s_dm dm = table(5);
+    dm.setnotifier(&note);
+    dm.setfilename(dir.file("database/x.rec"));
+    dm.sortandsave();
+    ASSERT_EQ(dm.state(), tdmstate::browse);
+    dm.setrecno(2);
+    dm.setfield(1, 999);
+    EXPECT_EQ(dm.field(1), 102);
+    ASSERT_EQ(note.messages.size(), 1u);
+    EXPECT_EQ(note.messages[0], "现在不是修改状态，不能修改字段值");
+
+    dm.setkey();
+    dm.setfield(0, 4);
+    EXPECT_EQ(dm.field(0), 2); // only the key was remembered
+    ASSERT_TRUE(dm.gotokey());
+    EXPECT_EQ(dm.recno(), 4);
+    dm.setfield(1, 7); // still key state: changes the key only
+    EXPECT_EQ(dm.field(1), 104);
+    dm.edit();
+    dm.setfield(1, 7);
+    EXPECT_EQ(dm.field(1), 7);
+
+    EXPECT_THROW(dm.setfield(61, 0), erangeerror);
+    EXPECT_THROW(dm.field(-1), erangeerror);
+}
+
+TEST(DrawTable, GotokeyFindsEveryIssueAndMissesAbsentOnes)
+{
+    t_s_dm dm = table(1001);
+    dm.setkey();
+    for (int issue : {1, 2, 500, 1000, 1001}) {
+        dm.setfield(0, issue);
+        ASSERT_TRUE(dm.gotokey()) << issue;
+        EXPECT_EQ(dm.record(dm.recno()).fields[0], issue);
+    }
+    dm.setrecno(7);
+    dm.setfield(0, 5000);
+    EXPECT_FALSE(dm.gotokey());
+    EXPECT_EQ(dm.recno(), 7);
+    dm.edit();
+    EXPECT_FALSE(dm.gotokey()); // only in key state
+}
+
+TEST(DrawTable, AppendGivesZeroedRecordAndDeleteShiftsWholeRecords)
+{
+    t_s_dm dm = table(3);
+    dm.setrecno(3);
+    dm.settimetext("2009-01-03 开奖");
+    dm.setrecno(2);
+    dm.delete_(false);
+    EXPECT_EQ(dm.recordcount(), 2);
+    EXPECT_EQ(dm.recno(), 2);
+    EXPECT_EQ(dm.field(0), 3);
+    EXPECT_EQ(dm.field(1), 103);
+    EXPECT_EQ(dm.gettimetext(), "2009-01-03 开奖");
+
+    dm.delete_(false); // the last of several: the new last becomes current
+    EXPECT_EQ(dm.recno(), 1);
+    dm.delete_(false); // the only record
+    EXPECT_TRUE(dm.isempty());
+    EXPECT_TRUE(dm.eof() && dm.bof());
+
+    dm.append();
+    for (int f = 0; f < dm_fieldcount; ++f)
+        EXPECT_EQ(dm.field(f), 0);
+    EXPECT_EQ(dm.gettimetext(), "");
+    EXPECT_EQ(dm.state(), tdmstate::edit);
+}
+
+TEST(DrawTable, CapacityMovesInStepsOfAThousand)
+{
+    t_s_dm dm = table(999);
+    EXPECT_EQ(dm.capacity(), 1000);
+    dm.append();
+    EXPECT_EQ(dm.capacity(), 2000);
+    dm.delete_(false); // 999 < 2000 - 1000: one step back
+    EXPECT_EQ(dm.capacity(), 1000);
+    EXPECT_EQ(dm.recordcount(), 999);
+}
+
+TEST(DrawTable, TimeTextKeepsFortyBytesWithoutSplittingACharacter)
+{
+    t_s_dm dm = table(1);
+    dm.settimetext(std::string(50, '9'));
+    EXPECT_EQ(dm.gettimetext(), std::string(40, '9'));
+    dm.settimetext("a" + std::string("开奖开奖开奖开奖开奖开奖开奖开奖开奖开奖开奖"));
+    EXPECT_EQ(dm.gettimetext(), "a开奖开奖开奖开奖开奖开奖开奖开奖开奖开"); // 39 bytes: the 20th character would split
+    ttimeblock b = dm.gettimeblock();
+    t_s_dm other = table(1);
+    other.settimeblock(b);
+    EXPECT_EQ(other.gettimetext(), dm.gettimetext());
+}
+
+TEST(DrawTable, SortAndSaveIsStableByIssueAndRoundTrips)
+{
+    ttempfolder dir;
+    t_s_dm dm;
+    dm.setfilename(dir.file("database/basedata0.rec"));
+    for (auto [issue, tag] : {std::pair{5, 1}, {3, 2}, {5, 3}, {1, 4}, {3, 5}}) {
+        dm.append();
+        dm.setfield(0, issue);
+        dm.setfield(1, tag);
+    }
+    dm.setrecno(2);
+    dm.sortandsave();
+    EXPECT_EQ(dm.state(), tdmstate::browse);
+    EXPECT_EQ(dm.recno(), 2);
+    t_s_dm back;
+    back.setfilename(dm.filename());
+    back.loadfromfile();
+    ASSERT_EQ(back.recordcount(), 5);
+    std::vector<std::pair<int, int>> got;
+    for (back.first(); !back.eof(); back.next())
+        got.emplace_back(back.field(0), back.field(1));
+    EXPECT_EQ(got, (std::vector<std::pair<int, int>>{{1, 4}, {3, 2}, {3, 5}, {5, 1}, {5, 3}}));
+    EXPECT_EQ(dir.read("database/basedata0.rec").size(), 5 * 288u);
+}
+
+TEST(DrawTable, FailedSaveLeavesTheOldFileIntact)
+{
+    ttempfolder dir;
+    const std::string before = bytesof({rec(1, 1), rec(2, 2)});
+    dir.write("database/basedata0.rec", before);
+    t_s_dm dm;
+    dm.setfilename(dir.file("database/basedata0.rec"));
+    dm.loadfromfile();
+    dm.append();
+    dm.setfield(0, 3);
+    savefileatomic_beforerename = [](const std::string&) { return false; };
+    EXPECT_THROW(dm.sortandsave(), efileerror);
+    savefileatomic_beforerename = nullptr;
+    EXPECT_EQ(dir.read("database/basedata0.rec"), before);
+    EXPECT_EQ(dm.recordcount(), 3); // memory keeps the new record
+}
+
+TEST(DrawTable, ReadBytesArePreservedAndCopyLeavesSourceCursor)
+{
+    ttempfolder dir;
+    tdraw_rec r = rec(7, 1);
+    r.timelen = 2;
+    std::memcpy(r.timetext, "abXYZ", 5); // bytes past the length are kept as read
+    dir.write("database/b.rec", bytesof({r, rec(8)}));
+    t_s_dm dm;
+    dm.setfilename(dir.file("database/b.rec"));
+    dm.loadfromfile();
+    dm.setrecno(1);
+    EXPECT_EQ(dm.gettimetext(), "ab");
+
+    t_s_dm copy = table(3);
+    dm.copyto(copy);
+    EXPECT_EQ(dm.recno(), 1);
+    EXPECT_EQ(copy.recordcount(), 2);
+    EXPECT_EQ(copy.recno(), 2);
+    EXPECT_EQ(copy.state(), tdmstate::edit);
+    EXPECT_EQ(std::memcmp(&copy.record(1), &dm.record(1), sizeof(tdraw_rec)), 0);
+}
+
+TEST(DrawTable, CursorGuardRestoresAlsoOnError)
+{
+    t_s_dm dm = table(5);
+    dm.setrecno(3);
+    try {
+        tcursorguard guard(dm);
+        dm.first();
+        throw erangeerror();
+    } catch (const erangeerror&) {
+    }
+    EXPECT_EQ(dm.recno(), 3);
+    dm.last();
+    dm.next(); // Eof on the last record
+    {
+        tcursorguard guard(dm);
+        dm.first();
+    }
+    EXPECT_EQ(dm.recno(), 5);
+    EXPECT_TRUE(dm.eof());
+}
