@@ -1,0 +1,99 @@
+#include "u_text.h"
+
+#include "u_codec.h"
+
+#include <algorithm>
+
+std::string inttostr2(int32_t n)
+{
+    std::string s = std::to_string(n);
+    return s.size() == 1 ? "0" + s : s;
+}
+
+std::string padnum(int32_t number, int32_t width, bool blank)
+{
+    if (width <= 0)
+        return {};
+    std::string s = std::to_string(number);
+    const auto w = static_cast<std::size_t>(width);
+    if (s.size() >= w)
+        return s.substr(s.size() - w);
+    const std::size_t missing = w - s.size();
+    if (blank)
+        return std::string(missing, ' ') + s;
+    // Zeros go between the sign and the digits: "-05", never "0-5".
+    const std::size_t sign = number < 0 ? 1 : 0;
+    return s.substr(0, sign) + std::string(missing, '0') + s.substr(sign);
+}
+
+std::string padstr(std::string_view text, std::string_view fill, int32_t length, bool right)
+{
+    const int64_t k = int64_t{length} - static_cast<int64_t>(gbklength(text));
+    if (k <= 0 || fill.empty())
+        return std::string(text);
+    std::string pad;
+    pad.reserve(static_cast<std::size_t>(k) * fill.size());
+    for (int64_t i = 0; i < k; ++i)
+        pad += fill;
+    return right ? std::string(text) + pad : pad + std::string(text);
+}
+
+namespace {
+
+bool isblankbyte(char c)
+{
+    return static_cast<unsigned char>(c) <= ' ';
+}
+
+// p stands on the opening quote; leaves p after the closing quote (or at the end).
+std::string readquoted(std::string_view text, std::size_t& p)
+{
+    std::string field;
+    ++p;
+    while (p < text.size()) {
+        std::size_t q = text.find('"', p);
+        if (q == std::string_view::npos)
+            break;
+        field.append(text.substr(p, q - p));
+        p = q + 1;
+        if (p >= text.size() || text[p] != '"')
+            return field;
+        field.push_back('"');
+        ++p;
+    }
+    field.append(text.substr(std::min(p, text.size())));
+    p = text.size();
+    return field;
+}
+
+} // namespace
+
+std::vector<std::string> splitlist(std::string_view text, char sep)
+{
+    std::vector<std::string> fields;
+    const std::size_t n = text.size();
+    std::size_t p = 0;
+    auto skipblanks = [&] {
+        while (p < n && isblankbyte(text[p]))
+            ++p;
+    };
+    skipblanks();
+    while (p < n) {
+        if (text[p] == '"') {
+            fields.push_back(readquoted(text, p));
+        } else {
+            const std::size_t start = p;
+            while (p < n && !isblankbyte(text[p]) && text[p] != sep)
+                ++p;
+            fields.emplace_back(text.substr(start, p - start));
+        }
+        skipblanks();
+        if (p < n && text[p] == sep) {
+            if (p + 1 == n)
+                fields.emplace_back();
+            ++p;
+            skipblanks();
+        }
+    }
+    return fields;
+}

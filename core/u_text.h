@@ -1,0 +1,36 @@
+#pragma once
+// Small text helpers: how numbers are written in tables and exports, and the one rule
+// by which every stored list and file line is split into fields.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+inline void swapint(int32_t& a, int32_t& b)
+{
+    std::swap(a, b);
+}
+
+// Decimal with a "0" in front when the text is a single character: 5 -> "05", -5 -> "-5".
+std::string inttostr2(int32_t n);
+
+// The number right-aligned in exactly width characters, filled with "0" (after a minus
+// sign) or with blanks; a longer text keeps its last width characters.
+std::string padnum(int32_t number, int32_t width, bool blank);
+
+// Adds fill (length - text length) times, at the right end or the left. Text length is
+// counted in GBK bytes, as the widths of stored files are.
+std::string padstr(std::string_view text, std::string_view fill, int32_t length, bool right);
+
+// Splits a UTF-8 text into fields at sep ('\\', ',', '$' ...). Split only decoded text:
+// in GBK bytes a second byte may equal '\\'.
+// - Blanks and control characters (bytes up to ' ') before a field are skipped; outside
+//   quotes they also end a field, and what follows starts the next field
+//   ("a b\\c" gives a, b, c).
+// - A field that begins with '"' runs to the matching '"', a doubled quote standing for
+//   one ("\"a\"\"b\"" gives a"b); without a closing quote it runs to the end of the text.
+// - A separator right after another gives an empty field ("a\\\\b" gives a, "", b); a
+//   separator that is the very last character adds one empty field; an empty or blank
+//   text gives no fields.
+std::vector<std::string> splitlist(std::string_view text, char sep);

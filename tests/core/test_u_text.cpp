@@ -1,0 +1,92 @@
+#include "u_text.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+TEST(Text, IntToStr2)
+{
+    struct { int32_t n; const char* want; } cases[] = {
+        {5, "05"}, {0, "00"}, {12, "12"}, {-5, "-5"}, {123, "123"}, {INT_MIN, "-2147483648"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(inttostr2(c.n), c.want) << c.n;
+}
+
+TEST(Text, PadNum)
+{
+    struct { int32_t number, width; bool blank; const char* want; } cases[] = {
+        {7, 3, false, "007"},
+        {7, 3, true, "  7"},
+        {12345, 3, false, "345"},
+        {123, 3, false, "123"},
+        {0, 2, false, "00"},
+        {-5, 3, false, "-05"},
+        {-5, 3, true, " -5"},
+        {-5, 2, false, "-5"},
+        {-512, 3, false, "512"},
+        {7, 0, false, ""},
+        {7, -2, true, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(padnum(c.number, c.width, c.blank), c.want) << c.number << " " << c.width << " " << c.blank;
+}
+
+TEST(Text, PadStr)
+{
+    struct { const char* text; const char* fill; int32_t length; bool right; const char* want; } cases[] = {
+        {"7", "0", 3, false, "007"},
+        {"ab", "xy", 4, false, "xyxyab"}, // k = 2 adds the two-character fill twice
+        {"ab", "xy", 4, true, "abxyxy"},
+        {"abc", " ", 3, true, "abc"},
+        {"abcd", " ", 2, false, "abcd"},
+        {"ab", "", 5, false, "ab"},
+        {"", "-", 2, true, "--"},
+        {"中", " ", 4, true, "中  "}, // one Chinese character is two bytes wide
+        {"a中文", ".", 4, false, "a中文"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(padstr(c.text, c.fill, c.length, c.right), c.want) << c.text << " " << c.length;
+}
+
+TEST(Text, SwapInt)
+{
+    int32_t a = 1, b = -2;
+    swapint(a, b);
+    EXPECT_EQ(a, -2);
+    EXPECT_EQ(b, 1);
+}
+
+TEST(Text, SplitList)
+{
+    using fields = std::vector<std::string>;
+    struct { std::string text; char sep; fields want; } cases[] = {
+        {"a\\b\\", '\\', {"a", "b", ""}},
+        {" a\\ b", '\\', {"a", "b"}},
+        {"a b\\c", '\\', {"a", "b", "c"}},
+        {"\"x y\"\\z", '\\', {"x y", "z"}},
+        {"\"a\"\"b\"\\c", '\\', {"a\"b", "c"}},
+        {"", '\\', {}},
+        {"a\\\\b", '\\', {"a", "", "b"}},
+        {"   ", '\\', {}},
+        {"\\", '\\', {"", ""}},
+        {"a\\\\", '\\', {"a", "", ""}},
+        {"a\\ ", '\\', {"a"}},          // only the very last character adds a field
+        {"a \\b", '\\', {"a", "b"}},
+        {"a\tb\r\n", '\\', {"a", "b"}},
+        {"1,2,,3", ',', {"1", "2", "", "3"}},
+        {"x$y", '$', {"x", "y"}},
+        {"x$y", ',', {"x$y"}},
+        {"a\"b\\c", '\\', {"a\"b", "c"}}, // a quote inside a field is plain text
+        {"\"a\"b\\c", '\\', {"a", "b", "c"}},
+        {"\"\"\\c", '\\', {"", "c"}},
+        {"\"a\\b", '\\', {"a\\b"}},       // no closing quote: the rest of the text
+        {"\"a\"\"", '\\', {"a\""}},
+        {"\"a\\b\"\\", '\\', {"a\\b", ""}},
+        {"中文\\指标 值", '\\', {"中文", "指标", "值"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(splitlist(c.text, c.sep), c.want) << "[" << c.text << "] sep " << c.sep;
+}
