@@ -13,6 +13,8 @@ struct tgxsjqset {
     int32_t i_gxsjq_over_qs = 5000;
     int32_t i_gxsjq_retain_qs = 500;
     uint8_t b_gxsjq_overjq = 0;
+
+    bool operator==(const tgxsjqset&) const = default;
 };
 
 // Play settings of one kind.
@@ -27,12 +29,16 @@ struct tcpdatainfotype {
     int32_t b_jgcl_qwh = 1;
     uint8_t b_permstyle = 0;
     tgxsjqset gxsjq;
+
+    bool operator==(const tcpdatainfotype&) const = default;
 };
 
 // One combined plan of the plan output.
 struct tzhgl_zhjh_item {
     std::string name;
     std::string content;
+
+    bool operator==(const tzhgl_zhjh_item&) const = default;
 };
 
 struct tcpdatainfo {
@@ -87,9 +93,13 @@ struct tcpdatainfo {
     int32_t i_jhcs_font_size = 12;
     int32_t i_zhjh_font_size = 12;
     std::array<tzhgl_zhjh_item, 20> zhjh;
+
+    bool operator==(const tcpdatainfo&) const = default;
 };
 
-// Reads <folder>save/datainfo.ini; absent keys and non-numbers take their defaults.
+// Reads <folder>save/datainfo.ini; absent keys and non-numbers take their defaults, and so
+// do byte fields outside 0..255. A current kind beyond the last kind becomes kind 0.
+// Combined plans beyond the items of the file keep their values.
 void loaddatainfo(tcpdatainfo& info, const std::string& folder);
 // Writes every field; b_cur_cpindex is written from cur_cpindex. False when the file
 // could not be written (the old file is then untouched).
