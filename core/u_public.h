@@ -2,12 +2,18 @@
 // The state of the program: the draw tables, settings and everything the computation
 // shares. The program owns one; tests build a fresh one in a fresh program folder, and a
 // worker thread may own a private copy of the working set.
+#include "u_catalogue.h"
 #include "u_datainfo.h"
 #include "u_notifier.h"
 #include "u_s_dm.h"
+#include "u_zhtable.h"
+#include "u_basic.h"
+#include "u_numlist.h"
+#include "u_zones.h"
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 // One lottery kind.
@@ -51,6 +57,31 @@ struct tpublic {
     bool hasf = false;
     // Numbers per working draw, set from the play way.
     int32_t zcount = 0, fcount = 0;
+
+    // The number-group tables: the filter's result list and every special-number group.
+    std::unique_ptr<tzh_result> zh_result = std::make_unique<tzh_result>();
+    int32_t zh_result_count = 0;
+    tfzh_result fzh_result;
+    int32_t fzh_result_count = 0;
+
+    tsyszbinfo tsetaccostr; // the last system-indicator lookup
+
+    // Zone tables of the current kind and the last number grouping.
+    tzones zones;
+
+    // Cold/warm/hot settings (save/lwrset.lwr): window, cold and hot thresholds for the
+    // main numbers, the special numbers, the tail digits and the formula function lwr().
+    int32_t lwr_qs = 30, lwr_coldcs = 3, lwr_hotcs = 8;
+    int32_t lwr_f_qs = 16, lwr_f_coldcs = 0, lwr_f_hotcs = 2;
+    int32_t lwr_ws_qs = 5, lwr_ws_coldcs = 1, lwr_ws_hotcs = 3;
+    int32_t lwr_x = 8, lwr_x_coldcs = 0, lwr_x_hotcs = 2;
+    // Cold, warm and hot main and special numbers of the draw last classified.
+    tseqlist coldlist_z, warmlist_z, hotlist_z;
+    tseqlist coldlist_f, warmlist_f, hotlist_f;
+
+    // Three-digit combination tables and the orderings of a group (scheme pages).
+    tzxtables zxtables;
+    tpermdata perm;
 
     tcpstyle& curcp() { return cpstylelist[cur_cpindex]; }
     tcpdatainfotype& curdatainfo() { return cpdatainfo.cp[cur_cpindex]; }
