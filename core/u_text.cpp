@@ -97,3 +97,13 @@ std::vector<std::string> splitlist(std::string_view text, char sep)
     }
     return fields;
 }
+
+std::string trim(std::string_view s)
+{
+    auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    while (!s.empty() && blank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && blank(s.back()))
+        s.remove_suffix(1);
+    return std::string(s);
+}

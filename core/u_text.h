@@ -23,6 +23,9 @@ std::string padnum(int32_t number, int32_t width, bool blank);
 // counted in GBK bytes, as the widths of stored files are.
 std::string padstr(std::string_view text, std::string_view fill, int32_t length, bool right);
 
+// The text without leading and trailing blanks and control characters (as Trim does).
+std::string trim(std::string_view text);
+
 // Splits a UTF-8 text into fields at sep ('\\', ',', '$' ...). Split only decoded text:
 // in GBK bytes a second byte may equal '\\'.
 // - Blanks and control characters (bytes up to ' ') before a field are skipped; outside

@@ -1,0 +1,68 @@
+#include "u_startup.h"
+
+#include "u_cpstyle.h"
+#include "u_errors.h"
+#include "u_lwr.h"
+#include "u_workdm.h"
+#include "u_zones.h"
+
+namespace {
+
+// Runs one step; an error ends that step only, so the window still comes up.
+template <class F>
+bool runstep(tpublic& pub, F&& step)
+{
+    try {
+        step();
+        return true;
+    } catch (const ezizerror& e) {
+        pub.notifier->showmessage(e.what());
+        return false;
+    }
+}
+
+// The raw draws of the current kind; an unreadable file leaves the table empty.
+bool loadbasedm(tpublic& pub)
+{
+    pub.basedm.clear();
+    pub.basedm.setfilename(pub.path(basedatafile(pub.cur_cpindex)));
+    return runstep(pub, [&] { pub.basedm.loadfromfile(); });
+}
+
+} // namespace
+
+std::string basedatafile(int cpindex)
+{
+    return "database/basedata" + std::to_string(cpindex) + ".rec";
+}
+
+void loadstartup(tpublic& pub)
+{
+    loaddatainfo(pub.cpdatainfo, pub.exepath);
+    pub.proc_bbh = loadprocinfo(pub.exepath);
+    // Seam: the number-property tables, the operator table with the shared formula
+    // compilers, and the tile pictures load here.
+    loadcpstyles(pub);
+    pub.cur_cpindex = startcpindex(pub.cpdatainfo);
+    setcplabels(pub);
+    setcurcpvalues(pub);
+    loadbasedm(pub);
+    rebuildworkdm(pub);
+    // Seam: the plan-formula library loads here.
+    buildfqtables(pub);
+    runstep(pub, [&] { loadlwrset(pub); });
+    // Seam: the chart library loads here.
+}
+
+bool changecpstyle(tpublic& pub)
+{
+    setcurcpvalues(pub);
+    bool ok = loadbasedm(pub);
+    // The last kind's draws are no working set of this one, also when the rebuild refuses.
+    pub.workdm.clearall(false);
+    ok = rebuildworkdm(pub) && ok;
+    // Seam: the system indicator collections reload here.
+    buildfqtables(pub);
+    setcplabels(pub);
+    return ok;
+}

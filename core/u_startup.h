@@ -1,0 +1,16 @@
+#pragma once
+// What the program loads when its main window is created, and what a change of lottery
+// kind reloads, in the order the parts depend on each other.
+#include "u_public.h"
+
+// Settings, data version, kinds, the current kind's draws and working set, zone tables
+// and cold/warm/hot settings. A step that fails is reported and the rest still runs.
+void loadstartup(tpublic& pub);
+
+// The file of the current kind's raw draws: "database/basedata<k>.rec".
+std::string basedatafile(int cpindex);
+
+// After the kind dialog made cur_cpindex current: its counts and ranges, its raw draws,
+// the working set, the zone tables and its labels. The caller then broadcasts the change
+// and positions the cursor of workdm. False when something was reported.
+bool changecpstyle(tpublic& pub);

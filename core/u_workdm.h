@@ -1,0 +1,79 @@
+#pragma once
+// The working set: the draws every analysis reads, derived from the raw draws by the
+// current kind's play way (positions), interval selection and number order; and the list
+// of named play ways the play-way dialog edits.
+#include "u_public.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+constexpr int workdm_maxsite = 10; // positions in either part of a positions text
+
+// A positions text translated into raw field numbers.
+struct tplaywaysite {
+    std::array<int32_t, workdm_maxsite> z{}; // raw field of working fields 1..zcount
+    std::array<int32_t, workdm_maxsite> f{}; // raw field of working fields zcount+1..
+    int32_t zcount = 0;
+    int32_t fcount = 0;
+};
+
+// Translates a positions text ("123456+7", "123456789a") for a raw table of rawfields
+// numbers per draw. Empty result when usable, else the reason.
+std::string parseplaywaysite(std::string_view text, int32_t rawfields, tplaywaysite& site);
+
+// Derives workdm from basedm for the current kind. A positions text that cannot be used
+// is reported and nothing is changed (false); a working set left empty by that gets the
+// placeholder draw. Afterwards the cursor of workdm is not defined.
+bool rebuildworkdm(tpublic& pub);
+// The three steps of the rebuild, in this order; basedm must not be empty.
+void buildworkdm(tpublic& pub, const tplaywaysite& site);
+void applyjgcl(tpublic& pub);
+void sortworkdm(tpublic& pub);
+
+// The working-set positions a plan's play-way text names ("12位胆码" gives 1, 2; "a位"
+// gives 10; "不定位…" or a text without "位" gives 1..zcount). False when the text names
+// more positions than zcount or a character that is no position 1..zcount.
+using tdwpos = std::array<int32_t, workdm_maxsite>;
+bool getdwpos(const tpublic& pub, std::string_view text, tdwpos& positions, int32_t& count);
+
+// The play-way list "save/cpplaywayset.cps": one line per play way, the name, six blanks
+// and the positions text.
+constexpr char playway_file[] = "save/cpplaywayset.cps";
+constexpr char playway_defaultline[] = "原始玩法      123456";
+
+// A line of the list from a name and a positions text, both trimmed.
+std::string playwayline(std::string_view name, std::string_view site);
+// Splits a line at its first blank: the name before it, the positions text after it,
+// both trimmed.
+void splitplaywayline(std::string_view line, std::string& name, std::string& site);
+// A positions text the dialog may end with; reports an empty one.
+bool playwaysiteok(std::string_view site, tnotifier& notifier);
+
+// The list as the play-way dialog edits it. itemindex is the selected line (from 0), -1
+// for none. The editing commands report a missing selection and then change nothing.
+struct tplaywaylist {
+    std::vector<std::string> lines;
+    int itemindex = -1;
+
+    // Creates the file with its default line when missing. A file that exists but cannot
+    // be read is reported, and save will then not overwrite it.
+    bool load(const tpublic& pub);
+    bool save(const tpublic& pub) const;
+
+    // The first line whose positions text equals site; -1 when none.
+    int find(std::string_view site) const;
+    // The selected line's name and positions text (empty texts when none is selected).
+    void selected(std::string& name, std::string& site) const;
+
+    void add(std::string_view name, std::string_view site);
+    bool modify(std::string_view name, std::string_view site, tnotifier& notifier);
+    bool remove(tnotifier& notifier);
+    bool moveup(tnotifier& notifier);
+    bool movedown(tnotifier& notifier);
+
+private:
+    bool readok_ = true;
+};

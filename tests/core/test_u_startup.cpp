@@ -1,0 +1,130 @@
+#include "u_cpstyle.h"
+#include "u_files.h"
+#include "u_startup.h"
+#include "ziz_testing.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <tuple>
+
+namespace {
+
+class startuptest : public ::testing::Test {
+protected:
+    ttempfolder folder;
+    tscriptednotifier notes;
+
+    // A kind table whose kind 3 is ziZIz, settings that make kind k current with the
+    // given positions, and raw draws 1..n of kind 3.
+    void prepare(int current, const std::string& site, int n)
+    {
+        tpublic setup(folder.path(), &notes);
+        loadcpstyles(setup);
+        setup.cpstylelist[3] = {"ziZIz", 10, 1, 10, 0, 0, 0, 0, 0, "", ""};
+        ASSERT_TRUE(savecpstyles(setup));
+        setup.cpdatainfo.cp[3].str_playway_site = site;
+        ASSERT_TRUE(savedatainfo(setup.cpdatainfo, current, folder.path()));
+        std::string bytes;
+        for (int d = 0; d < n; ++d) {
+            tdraw_rec r{};
+            r.fields[0] = 2009001 + d;
+            for (int p = 1; p <= 10; ++p)
+                r.fields[p] = (d + p - 1) % 10 + 1;
+            bytes.append(reinterpret_cast<const char*>(&r), sizeof r);
+        }
+        if (n > 0)
+            folder.write("database/basedata3.rec", bytes);
+    }
+};
+
+TEST_F(startuptest, FirstStartInAnEmptyFolder)
+{
+    tpublic pub(folder.path(), &notes);
+    loadstartup(pub);
+    EXPECT_EQ(folder.read(cpstyle_file).size(), 3402u);
+    EXPECT_TRUE(fileexists(folder.file("database/basedata0.rec")));
+    EXPECT_EQ(pub.cur_cpindex, 0);
+    EXPECT_EQ(std::tie(pub.cp_zcount, pub.cp_fcount, pub.zmin, pub.zmax, pub.fmin, pub.fmax),
+              std::make_tuple(6, 1, 1, 33, 1, 16));
+    EXPECT_TRUE(pub.hasf);
+    EXPECT_EQ(pub.curcp().zh_label, "主号");
+    EXPECT_EQ(pub.curcp().spec_label, "特别号");
+    // No draws yet: the placeholder draw.
+    ASSERT_EQ(pub.workdm.recordcount(), 1);
+    EXPECT_EQ(pub.workdm.record(1).fields[6], 6);
+    EXPECT_EQ(pub.zcount, 6);
+    // The zone tables of 1..33.
+    EXPECT_EQ(pub.zones.fqbounds[3][3], 33);
+    EXPECT_TRUE(notes.messages.empty()) << notes.messages[0];
+}
+
+TEST_F(startuptest, TheSettingsChooseTheKindItsDrawsAndItsWorkingSet)
+{
+    prepare(3, "a9", 12);
+    tpublic pub(folder.path(), &notes);
+    loadstartup(pub);
+    EXPECT_EQ(pub.cur_cpindex, 3);
+    EXPECT_EQ(pub.basedm.recordcount(), 12);
+    EXPECT_EQ(pub.curcp().zh_label, "奖号");
+    EXPECT_EQ(std::tie(pub.cp_zcount, pub.cp_fcount, pub.zcount, pub.fcount), std::make_tuple(10, 0, 2, 0));
+    ASSERT_EQ(pub.workdm.recordcount(), 12);
+    EXPECT_EQ(pub.workdm.record(1).fields[1], 10);
+    EXPECT_EQ(pub.workdm.record(1).fields[2], 9);
+    EXPECT_EQ(pub.zones.fqbounds[2][2], 10);
+    EXPECT_TRUE(notes.messages.empty()) << notes.messages[0];
+}
+
+TEST_F(startuptest, AnUnreadableDrawFileIsReportedAndStartUpGoesOn)
+{
+    prepare(3, "12", 0);
+    folder.write("database/basedata3.rec/x", ""); // a folder in the file's place
+    tpublic pub(folder.path(), &notes);
+    loadstartup(pub);
+    EXPECT_EQ(pub.cur_cpindex, 3);
+    EXPECT_TRUE(pub.basedm.isempty());
+    EXPECT_EQ(pub.workdm.recordcount(), 1);
+    ASSERT_FALSE(notes.messages.empty());
+    EXPECT_NE(notes.messages[0].find("basedata3.rec"), std::string::npos) << notes.messages[0];
+}
+
+TEST_F(startuptest, ChangingTheKindLoadsItsDrawsAndRebuilds)
+{
+    prepare(0, "123456789a", 7);
+    tpublic pub(folder.path(), &notes);
+    loadstartup(pub);
+    ASSERT_EQ(pub.cur_cpindex, 0);
+
+    pub.cur_cpindex = 3; // as the kind dialog leaves it
+    EXPECT_TRUE(changecpstyle(pub));
+    EXPECT_EQ(pub.basedm.filename(), pub.path("database/basedata3.rec"));
+    EXPECT_EQ(pub.basedm.recordcount(), 7);
+    EXPECT_EQ(std::tie(pub.cp_zcount, pub.cp_fcount, pub.zmax, pub.zcount), std::make_tuple(10, 0, 10, 10));
+    EXPECT_FALSE(pub.hasf);
+    EXPECT_EQ(pub.workdm.recordcount(), 7);
+    EXPECT_EQ(pub.curcp().zh_label, "奖号");
+    EXPECT_EQ(pub.zones.fqbounds[2][2], 10);
+
+    pub.cur_cpindex = 0; // and back
+    EXPECT_TRUE(changecpstyle(pub));
+    EXPECT_TRUE(pub.basedm.isempty());
+    EXPECT_EQ(pub.workdm.recordcount(), 1);
+    EXPECT_EQ(pub.zmax, 33);
+    EXPECT_TRUE(notes.messages.empty()) << notes.messages[0];
+}
+
+TEST_F(startuptest, ANewKindWhosePositionsDoNotFitKeepsNoneOfTheOldDraws)
+{
+    prepare(3, "123456789a", 7);
+    tpublic pub(folder.path(), &notes);
+    loadstartup(pub);
+    ASSERT_EQ(pub.workdm.recordcount(), 7);
+    folder.write("database/basedata0.rec", std::string(sizeof(tdraw_rec), '\0'));
+    pub.cpdatainfo.cp[0].str_playway_site = "123456789a"; // kind 0 has 6 + 1 numbers
+    pub.cur_cpindex = 0;
+    EXPECT_FALSE(changecpstyle(pub));
+    ASSERT_EQ(notes.messages.size(), 1u);
+    ASSERT_EQ(pub.workdm.recordcount(), 1);
+    EXPECT_EQ(pub.workdm.record(1).fields[0], 1) << "the placeholder, not a ziZIz draw";
+}
+
+} // namespace
