@@ -15,6 +15,21 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
+
+// One year of a number-property table (save/property_wh.ini, save/property_sx.ini):
+// up to 20 groups of up to 100 numbers, in file order.
+constexpr int property_maxgroups = 20;
+constexpr int property_maxnums = 100;
+struct tpropertygroup {
+    int32_t count = 0;
+    std::array<int32_t, property_maxnums> nums{};
+};
+struct tpropertyyear {
+    int32_t year = 0;
+    std::array<tpropertygroup, property_maxgroups> groups{};
+    int32_t groupcount = 0;
+};
 
 // One lottery kind.
 struct tcpstyle {
@@ -78,6 +93,9 @@ struct tpublic {
     // Cold, warm and hot main and special numbers of the draw last classified.
     tseqlist coldlist_z, warmlist_z, hotlist_z;
     tseqlist coldlist_f, warmlist_f, hotlist_f;
+
+    // Number properties by year (五行, 生肖), read at start-up; empty when the file is missing.
+    std::vector<tpropertyyear> property_wh, property_sx;
 
     // Three-digit combination tables and the orderings of a group (scheme pages).
     tzxtables zxtables;

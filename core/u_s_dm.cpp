@@ -20,8 +20,7 @@ t_s_dm::t_s_dm()
 
 void t_s_dm::clear()
 {
-    store_.clear();
-    store_.shrink_to_fit();
+    store_.clear(); // keeps the memory: tables are refilled at once, usually to the same size
     count_ = 0;
     recno_ = 0;
     capacity_ = 0;

@@ -1,0 +1,154 @@
+#include "u_lwr.h"
+
+#include "u_errors.h"
+#include "u_files.h"
+#include "u_public.h"
+
+#include <charconv>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+const char* const lwrfile = "save/lwrset.lwr";
+
+struct tlwrsetting {
+    int32_t tpublic::*member;
+    int32_t def;
+};
+
+// File order.
+constexpr std::array<tlwrsetting, lwr_settingcount> lwrsettings{{
+    {&tpublic::lwr_qs, 30},    {&tpublic::lwr_coldcs, 3},    {&tpublic::lwr_hotcs, 8},
+    {&tpublic::lwr_f_qs, 16},  {&tpublic::lwr_f_coldcs, 0},  {&tpublic::lwr_f_hotcs, 2},
+    {&tpublic::lwr_ws_qs, 5},  {&tpublic::lwr_ws_coldcs, 1}, {&tpublic::lwr_ws_hotcs, 3},
+    {&tpublic::lwr_x, 8},      {&tpublic::lwr_x_coldcs, 0},  {&tpublic::lwr_x_hotcs, 2},
+}};
+
+std::optional<int32_t> parsesetting(std::string_view line)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!line.empty() && blank(line.front()))
+        line.remove_prefix(1);
+    while (!line.empty() && blank(line.back()))
+        line.remove_suffix(1);
+    if (line.size() > 1 && line.front() == '+')
+        line.remove_prefix(1);
+    int32_t v = 0;
+    const auto [end, ec] = std::from_chars(line.data(), line.data() + line.size(), v);
+    if (ec != std::errc() || end != line.data() + line.size() || line.empty())
+        return std::nullopt;
+    return v;
+}
+
+std::vector<std::string> settinglines(const tpublic& pub)
+{
+    std::vector<std::string> lines;
+    for (const tlwrsetting& s : lwrsettings)
+        lines.push_back(std::to_string(pub.*s.member));
+    return lines;
+}
+
+std::string joinlinenumbers(const std::vector<int>& numbers)
+{
+    std::string text;
+    for (int n : numbers)
+        text += (text.empty() ? "" : "、") + std::to_string(n);
+    return text;
+}
+
+} // namespace
+
+void loadlwrset(tpublic& pub)
+{
+    const std::string path = pub.path(lwrfile);
+    if (!fileexists(path)) {
+        std::vector<std::string> defaults;
+        for (const tlwrsetting& s : lwrsettings)
+            defaults.push_back(std::to_string(s.def));
+        if (!savetextlines(path, defaults))
+            throw efileerror(std::string("无法创建冷温热设置文件") + lwrfile);
+    }
+    const auto lines = readtextlines(path);
+    std::vector<int> bad;
+    for (int i = 0; i < lwr_settingcount; ++i) {
+        std::optional<int32_t> v;
+        if (lines && i < int(lines->size()))
+            v = parsesetting((*lines)[i]);
+        if (!v)
+            bad.push_back(i + 1);
+        pub.*lwrsettings[i].member = v.value_or(lwrsettings[i].def);
+    }
+    if (!lines)
+        pub.notifier->showmessage(std::string("无法读取冷温热设置文件") + lwrfile + "，已改用默认设置。");
+    else if (!bad.empty())
+        pub.notifier->showmessage(std::string("冷温热设置文件") + lwrfile + "的第" + joinlinenumbers(bad) +
+                                  "行缺失或不是有效的整数，这些设置已改用默认值。");
+}
+
+void savelwrset(const tpublic& pub)
+{
+    if (!savetextlines(pub.path(lwrfile), settinglines(pub)))
+        throw efileerror(std::string("无法保存冷温热设置文件") + lwrfile);
+}
+
+namespace {
+
+struct tlwrclass {
+    int32_t window;                 // draws counted, from the found draw back
+    int firstfield, lastfield;      // the positions counted
+    int32_t lo, hi;                 // the numbers classified
+    int32_t coldcs, hotcs;
+    tseqlist *cold, *warm, *hot;
+};
+
+void checkclass(const tlwrclass& c)
+{
+    if (c.window > lwr_maxwindow)
+        throw erangeerror("冷温热统计期数不能超过" + std::to_string(lwr_maxwindow));
+    if (c.firstfield < 1 || c.lastfield >= dm_fieldcount || int64_t(c.hi) - c.lo >= tseqlist::capacity)
+        throw erangeerror();
+}
+
+void classify(const t_s_dm& dm, int32_t at, const tlwrclass& c)
+{
+    std::vector<int32_t> counts(c.hi >= c.lo ? c.hi - c.lo + 1 : 0, 0);
+    // Only the draws that exist: the window stops after the first draw of the table.
+    for (int32_t n = at; n >= 1 && at - n < c.window; --n)
+        for (int f = c.firstfield; f <= c.lastfield; ++f) {
+            const int32_t v = dm.record(n).fields[f];
+            if (v >= c.lo && v <= c.hi)
+                ++counts[v - c.lo];
+        }
+    c.cold->clear();
+    c.warm->clear();
+    c.hot->clear();
+    for (int32_t v = c.lo; v <= c.hi; ++v) {
+        const int32_t count = counts[v - c.lo];
+        // cold first: with coldcs >= hotcs nothing is hot
+        tseqlist* list = count <= c.coldcs ? c.cold : count < c.hotcs ? c.warm : c.hot;
+        list->add(v);
+    }
+}
+
+} // namespace
+
+void buildlwrlists(tpublic& pub, int32_t issue)
+{
+    const tlwrclass mainnums{pub.lwr_qs, 1, pub.zcount, pub.zmin, pub.zmax, pub.lwr_coldcs, pub.lwr_hotcs,
+                             &pub.coldlist_z, &pub.warmlist_z, &pub.hotlist_z};
+    const tlwrclass specnums{pub.lwr_f_qs, pub.zcount + 1, pub.zcount + pub.fcount, 1, pub.fmax,
+                             pub.lwr_f_coldcs, pub.lwr_f_hotcs, &pub.coldlist_f, &pub.warmlist_f, &pub.hotlist_f};
+    checkclass(mainnums);
+    checkclass(specnums);
+
+    t_s_dm& dm = pub.workdm;
+    tcursorguard guard(dm);
+    dm.setkey();
+    dm.setfield(0, issue);
+    if (!dm.gotokey())
+        return;
+    classify(dm, dm.recno(), mainnums);
+    classify(dm, dm.recno(), specnums);
+}
