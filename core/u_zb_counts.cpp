@@ -216,6 +216,22 @@ int32_t z_maxlh(tpublic& s, bool)
 int32_t z_ac(tpublic& s, bool)
 {
     const std::span<const int32_t> n = worknums(s);
+    if (n.empty())
+        return 1;
+    const auto [lo, hi] = std::minmax_element(n.begin(), n.end());
+    if (int64_t(*hi) - *lo < 64) {
+        // Numbers as bits of one word: the differences d > 0 are the bits of the union
+        // of the word shifted right by each number; a repeated number adds difference 0.
+        uint64_t mask = 0;
+        for (int32_t v : n)
+            mask |= uint64_t(1) << (v - *lo);
+        uint64_t diffs = 0;
+        for (int32_t v : n)
+            diffs |= mask >> (v - *lo);
+        const int32_t distinct = std::popcount(mask);
+        const int32_t count = std::popcount(diffs & ~uint64_t(1)) + (distinct < int32_t(n.size()) ? 1 : 0);
+        return count - (int32_t(n.size()) - 1);
+    }
     // Ten numbers give at most 45 differences, within the list of 50.
     std::bitset<workdiff_max + 1> seen;
     for (std::size_t i = 0; i < n.size(); ++i)

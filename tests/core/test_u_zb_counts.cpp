@@ -227,3 +227,26 @@ TEST_F(ZbCounts, ExtremeFieldValuesCompareExactlyAndOverflowOnlyWhenAResultCanno
     EXPECT_EQ(eval("z_lmzs"), 1);
     EXPECT_EQ(eval("z_maxlh"), 2);
 }
+
+// The AC value counts the distinct differences of all pairs (0 for a repeated number),
+// less count − 1; close numbers take a bit-mask path, wide ones the pairwise path.
+TEST_F(ZbCounts, AcAgreesWithPairwiseCountOnRandomDraws)
+{
+    uint32_t seed = 12345;
+    auto next = [&seed](uint32_t m) { seed = seed * 1103515245u + 12345u; return (seed >> 8) % m; };
+    for (int round = 0; round < 2000; ++round) {
+        const int32_t size = 1 + int32_t(next(10));
+        const int32_t spread = round % 2 ? 12 : 200;
+        std::vector<int32_t> nums;
+        for (int32_t i = 0; i < size; ++i)
+            nums.push_back(int32_t(next(uint32_t(spread))));
+        std::set<int32_t> diffs;
+        for (std::size_t i = 0; i < nums.size(); ++i)
+            for (std::size_t j = i + 1; j < nums.size(); ++j)
+                diffs.insert(std::abs(nums[i] - nums[j]));
+        s.workdm.clearall(false);
+        setkind(0, 255, size);
+        adddraw(1, nums);
+        EXPECT_EQ(findfunc("z_ac")(s, false), int32_t(diffs.size()) - (size - 1)) << round;
+    }
+}
