@@ -11,30 +11,33 @@ namespace {
 constexpr int drawcount = 100000;
 
 // A state holding 100,000 ten-place draws of the ziZIz kind.
+void fill(tpublic& p)
+{
+    tcpstyle& cp = p.cpstylelist[0];
+    cp.cpname = "ziZIz";
+    cp.zhgs = 10;
+    cp.zh_from = 1;
+    cp.zh_to = 10;
+    p.cur_cpindex = 0;
+    p.cp_zcount = 10;
+    p.zmin = 1;
+    p.zmax = 10;
+    std::mt19937 rng(11);
+    for (int i = 1; i <= drawcount; ++i) {
+        p.basedm.append();
+        tdraw_rec& r = p.basedm.record(p.basedm.recno());
+        r.fields[0] = 2000000 + i;
+        for (int f = 1; f <= 10; ++f)
+            r.fields[f] = f;
+        std::shuffle(r.fields + 1, r.fields + 11, rng);
+    }
+}
+
 tpublic& bigstate()
 {
-    static tpublic pub = [] {
-        tpublic p("/tmp/");
-        tcpstyle& cp = p.cpstylelist[0];
-        cp.cpname = "ziZIz";
-        cp.zhgs = 10;
-        cp.zh_from = 1;
-        cp.zh_to = 10;
-        p.cur_cpindex = 0;
-        p.cp_zcount = 10;
-        p.zmin = 1;
-        p.zmax = 10;
-        std::mt19937 rng(11);
-        for (int i = 1; i <= drawcount; ++i) {
-            p.basedm.append();
-            tdraw_rec& r = p.basedm.record(p.basedm.recno());
-            r.fields[0] = 2000000 + i;
-            for (int f = 1; f <= 10; ++f)
-                r.fields[f] = f;
-            std::shuffle(r.fields + 1, r.fields + 11, rng);
-        }
-        return p;
-    }();
+    static tpublic pub("/tmp/");
+    static const bool filled = (fill(pub), true);
+    (void)filled;
     return pub;
 }
 

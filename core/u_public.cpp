@@ -8,6 +8,8 @@ tpublic::tpublic(const std::string& folder, tnotifier* n)
 {
     for (t_s_dm* dm : {&basedm, &jgcldm, &workdm, &holddm, &bhdm, &bhtempdm})
         dm->setnotifier(notifier);
+    for (const toperpriority& o : operpriorities)
+        operdict.add(o.oper, o.priority);
 }
 
 std::string tpublic::path(const std::string& relative) const

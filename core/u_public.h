@@ -10,11 +10,16 @@
 #include "u_basic.h"
 #include "u_numlist.h"
 #include "u_zones.h"
+#include "u_zbcollect.h"
+#include "u_netinfo.h"
+#include "u_gs.h"
+#include "u_mycompiler.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One year of a number-property table (save/property_wh.ini, save/property_sx.ini):
@@ -46,7 +51,19 @@ struct tcpstyle {
     std::string spec_label;
 };
 
-struct tpublic {
+// The formula operators and their priorities, in the order operdict holds them.
+struct toperpriority {
+    std::string_view oper;
+    int32_t priority;
+};
+inline constexpr toperpriority operpriorities[] = {
+    {"&", 0}, {"#", 0}, {"^", 0}, {">", 1}, {"<", 1}, {"=", 1},
+    {"+", 3}, {"-", 3}, {"*", 4}, {"/", 4}, {"%", 4}, {"!", 4},
+};
+
+// mycompiler, the formula compiler whose trees read this state's working set, comes from
+// tmycompilerslot.
+struct tpublic : tmycompilerslot {
     explicit tpublic(const std::string& exepath, tnotifier* notifier = nullptr);
 
     std::string exepath;      // the program folder, with a trailing '/'
@@ -97,9 +114,32 @@ struct tpublic {
     // Number properties by year (五行, 生肖), read at start-up; empty when the file is missing.
     std::vector<tpropertyyear> property_wh, property_sx;
 
+    // What a vertical trend chart sets before it evaluates a column's colour formula: the
+    // number the fbd_ functions classify and the user's selection of numbers 0..2000.
+    int32_t fbd_num = 0;
+    uint8_t fbd_selmode = 0; // 1 while the chart evaluates on the selection
+    int32_t fbd_from = 0, fbd_to = 0;
+    std::array<uint8_t, 2001> fbd_sel{};
+
+    // Operator priorities of the formula compiler, filled from operpriorities at
+    // construction and never changed.
+    tdictionary operdict;
+    // The older formula evaluator ("[q]" formulas) and its mode flag (false: the working draw).
+    tgs mygs;
+    bool gsmode = false;
+
     // Three-digit combination tables and the orderings of a group (scheme pages).
     tzxtables zxtables;
     tpermdata perm;
+
+    // Indicator collections (system groups of the current shape, user groups) and the
+    // plan-formula library.
+    tzbcollect zbcollect;
+    std::vector<tzhgl_ssjh_gs_library> ssjh_gs_library;
+
+    // What the update-info text last said (loadnetinfo).
+    std::string netinfo_video, netinfo_download, netinfo_dlfrom, netinfo_dladdr;
+    tnoticeinfo netinfo_news1, netinfo_news2;
 
     tcpstyle& curcp() { return cpstylelist[cur_cpindex]; }
     tcpdatainfotype& curdatainfo() { return cpdatainfo.cp[cur_cpindex]; }

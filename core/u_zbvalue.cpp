@@ -1,5 +1,6 @@
 #include "u_zbvalue.h"
 
+#include "u_czb.h"
 #include "u_errors.h"
 #include "u_public.h"
 #include "u_zb_counts.h"
@@ -20,10 +21,11 @@ constexpr tzbfuncentry ownentries[] = {
 };
 
 // The indicator tables in first-match order.
-const std::array<std::span<const tzbfuncentry>, 4>& zbtables()
+const std::array<std::span<const tzbfuncentry>, 5>& zbtables()
 {
-    static const std::array<std::span<const tzbfuncentry>, 4> tables{
-        zbtable_values, zbtable_counts, zbtable_history, std::span<const tzbfuncentry>(ownentries)};
+    static const std::array<std::span<const tzbfuncentry>, 5> tables{
+        zbtable_values, zbtable_param, zbtable_counts, zbtable_history,
+        std::span<const tzbfuncentry>(ownentries)};
     return tables;
 }
 

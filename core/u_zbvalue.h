@@ -2,7 +2,9 @@
 // Evaluation of system indicator keys: the one dispatch from a key text to its indicator
 // function, the omission / amplitude derivations behind the "yl", "zf" and "ylzf" keys, and
 // the hand-over of every other key to the parameterised families.
+#include "u_czb.h"
 #include "u_zbfunc.h"
+#include "u_zbzh.h"
 
 #include <array>
 #include <cstdint>
@@ -46,8 +48,9 @@ struct tzbkey {
     bool e;                    // answered by getzbvalue
 };
 
-// Every fixed key of the dispatch in first-match order: the draw values, the counts, the
-// history indicators, z_ylhzzf, then the derived keys whose base key is present.
+// Every fixed key of the dispatch in first-match order: the draw values, the averages and
+// skews, the counts, the history indicators, z_ylhzzf, then the derived keys whose base
+// key is present.
 std::span<const tzbkey> zbvaluekeys();
 
 // The table entry of a key of the indicator tables (whatever its F/E flags), for binding
@@ -60,23 +63,23 @@ const tzbfuncentry* findzbfunc(std::string_view key);
 using tczbcalc = int32_t (*)(tpublic& s, bool mode, std::string_view params);
 struct tczbfamily {
     std::string_view prefix;
-    tczbcalc calc; // null until the family's evaluator exists: the key then gives zb_nokey
+    tczbcalc calc; // null: the key gives zb_nokey
 };
 inline constexpr std::array<tczbfamily, 14> czbfamilies{{
-    {"c_cz", nullptr},
-    {"c_hz", nullptr},
-    {"c_xw_cz", nullptr},
-    {"c_xw_hz", nullptr},
-    {"c_ylz", nullptr},
-    {"c_gqch", nullptr},
-    {"c_twyc", nullptr},
-    {"c_fq", nullptr},
-    {"c_ys", nullptr},
-    {"c_lwr", nullptr},
-    {"c_same", nullptr},
-    {"c_2zbzh", nullptr},
-    {"c_3zbzh", nullptr},
-    {"c_zhfx", nullptr},
+    {"c_cz", czb_cz},
+    {"c_hz", czb_hz},
+    {"c_xw_cz", czb_xw_cz},
+    {"c_xw_hz", czb_xw_hz},
+    {"c_ylz", czb_ylz},
+    {"c_gqch", czb_gqch},
+    {"c_twyc", czb_twyc},
+    {"c_fq", czb_fq},
+    {"c_ys", czb_ys},
+    {"c_lwr", czb_lwr},
+    {"c_same", czb_same},
+    {"c_2zbzh", czb_2zbzh},
+    {"c_3zbzh", czb_3zbzh},
+    {"c_zhfx", czb_zhfx},
 }};
 
 // The first family whose prefix the key contains, and the parameter text; null when none.

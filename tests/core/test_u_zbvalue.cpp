@@ -48,9 +48,7 @@ protected:
 // First positions 3, 5, 3, 4, 3, 3; sums 4, 8, 5, 7, 12, 10.
 const std::vector<tdraw> derivationdraws = {{3, 1}, {5, 3}, {3, 2}, {4, 3}, {3, 9}, {3, 7}};
 
-// The keys getzbvalue answers without the hand-over, as listed for the dispatch, less
-// those that come with the parameterised unit (z_aver, f_aver, z_pd, z_sd, f_pd and the
-// derivations of z_pd, z_sd, z_aver).
+// The keys getzbvalue answers without the hand-over, as listed for the dispatch.
 std::set<std::string> dispatchkeys()
 {
     std::set<std::string> keys = {
@@ -62,7 +60,8 @@ std::set<std::string> dispatchkeys()
         "z_jjgs", "z_gwgs", "z_jhlx", "z_ohlx", "z_zhlx", "z_hhlx", "z_maxlh", "z_3fq_1qgs",
         "z_3fq_2qgs", "z_3fq_3qgs", "z_cmgs", "z_nmzs", "z_lwr_lmgs", "z_lwr_wmgs",
         "z_lwr_rmgs", "z_whlwr_lmgs_0", "z_whlwr_wmgs_0", "z_whlwr_rmgs_0", "z_whlwr_lmgs_1",
-        "z_whlwr_wmgs_1", "z_whlwr_rmgs_1", "z_ylhz", "z_ylhzzf"};
+        "z_whlwr_wmgs_1", "z_whlwr_rmgs_1", "z_ylhz", "z_ylhzzf", "z_aver", "f_aver", "z_pd",
+        "z_sd", "f_pd"};
     for (int k = 1; k <= 10; ++k)
         keys.insert("z_num" + std::to_string(k));
     for (int k = 1; k <= 7; ++k) {
@@ -77,7 +76,7 @@ std::set<std::string> dispatchkeys()
     for (int d = 3; d <= 5; ++d)
         for (int r = 0; r < d; ++r)
             keys.insert("z_c" + std::to_string(d) + "y" + std::to_string(r));
-    std::vector<std::string> bases = {"z_hz", "z_wh", "z_hw", "f_num1", "f_num2"};
+    std::vector<std::string> bases = {"z_hz", "z_wh", "z_hw", "f_num1", "f_num2", "z_pd", "z_sd", "z_aver"};
     for (int k = 1; k <= 7; ++k)
         bases.push_back("z_num" + std::to_string(k));
     for (const std::string& b : bases)
@@ -172,8 +171,8 @@ TEST_F(IndicatorEvaluation, DispatchHoldsExactlyTheListedKeys)
         compilernames += k.entry && k.entry->f;
     }
     EXPECT_EQ(answered, dispatchkeys());
-    // The compiler's 125 identifiers less z_aver, z_pd and z_sd.
-    EXPECT_EQ(compilernames, 122u);
+    // The compiler's 125 identifiers.
+    EXPECT_EQ(compilernames, 125u);
 }
 
 TEST_F(IndicatorEvaluation, CompilerLookUpGivesTableEntries)

@@ -1,0 +1,76 @@
+// The tolerance combiner of the filter's condition rows over ten conditions, and the
+// omission functions, evaluated on every draw of a 100,000-draw working set.
+#include "u_btree_node.h"
+#include "u_public.h"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <random>
+#include <string>
+
+namespace {
+
+constexpr int32_t drawcount = 100000;
+
+// 100,000 random draws of five places of 1..10.
+tpublic& state()
+{
+    static tpublic s((std::filesystem::temp_directory_path() / "ziz_bench_combine").string());
+    static const bool filled = [] {
+        s.zcount = 5;
+        s.zmin = 1;
+        s.zmax = 10;
+        std::mt19937 rng(7);
+        for (int32_t i = 1; i <= drawcount; ++i) {
+            s.workdm.append();
+            tdraw_rec& r = s.workdm.record(i);
+            r.fields[0] = 2000000 + i;
+            int32_t nums[10] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+            std::shuffle(std::begin(nums), std::end(nums), rng);
+            for (int f = 1; f <= 5; ++f)
+                r.fields[f] = nums[f - 1];
+        }
+        return true;
+    }();
+    (void)filled;
+    return s;
+}
+
+const char* const formulas[] = {
+    // ten conditions, tolerance 0..2: most draws fail three early and stop there
+    "combine_cond(z_num1>2,z_num2<9,in(z_num3,1,2,3,4,5,6),range(z_hz,15,35),e_fq(0,3,1)>0,"
+    "z_num4=z_num5=0,e_ys(0,2,1)<4,z_kd>3,e_cz(1)<3,z_num5%3>0,0,2)",
+    // the same conditions that all hold, so every one is evaluated
+    "combine_cond(z_num1>0,z_num2<11,in(z_num3,1,2,3,4,5,6,7,8,9,10),range(z_hz,0,99),e_fq(0,3,1)>-1,"
+    "z_num4>0,e_ys(0,2,1)<6,z_kd>-1,e_cz(1)<11,z_num5%3>-1,0,0)",
+    // omissions: of a value among five formulas, of each number, and an earlier gap
+    "combine_num_ylz(z_num1,z_num2,z_num3,z_num4,z_num5,7)",
+    "e_ylz(0,1,3)",
+    "e_hmzh(2,1,4,7,10)",
+    "combine_num_ylz_last(z_num1,z_num2,z_num3,z_num4,z_num5,7,3)",
+};
+
+void BM_combine(benchmark::State& st)
+{
+    tpublic& s = state();
+    const char* text = formulas[st.range(0)];
+    st.SetLabel(std::string(text).substr(0, 40));
+    const std::unique_ptr<tbtreenode> root = s.mycompiler.compile(text);
+    if (!root) {
+        st.SkipWithError("no formula");
+        return;
+    }
+    for (auto _ : st) {
+        int64_t total = 0;
+        for (int32_t r = 1; r <= drawcount; ++r) {
+            s.workdm.setrecno(r);
+            total += root->evaluate();
+        }
+        benchmark::DoNotOptimize(total);
+    }
+    st.SetItemsProcessed(st.iterations() * drawcount);
+}
+BENCHMARK(BM_combine)->DenseRange(0, std::size(formulas) - 1)->Unit(benchmark::kMillisecond);
+
+} // namespace

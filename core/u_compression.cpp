@@ -1,0 +1,402 @@
+#include "u_compression.h"
+
+#include "u_codec.h"
+#include "u_files.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <set>
+#include <unistd.h>
+#include <vector>
+#include <zlib.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char sst_tag[] = {3, 'z', 's', 'f'};
+constexpr char sst_version = 1;
+constexpr std::size_t sst_headersize = 9; // tag, version, L
+
+struct tarchive {
+    std::string index; // UTF-8 index text
+    std::string data;  // the streams
+    bool failed = false;
+};
+
+// Names that cannot stand in an index line, or would turn into a subfolder on unpacking.
+bool packablename(const std::string& name)
+{
+    return name.find_first_of("|\\\r\n") == std::string::npos;
+}
+
+void addarchivefile(tarchive& a, const fs::path& file, const std::string& relative)
+{
+    const int32_t n = compressfile(file.string(), a.data);
+    if (n < 0) {
+        std::error_code ec;
+        if (fs::exists(fs::symlink_status(file, ec)))
+            a.failed = true; // present but unreadable: a pack without it would lose it silently
+        return;              // vanished since the listing: nothing to keep
+    }
+    a.index += relative + "|" + std::to_string(n) + "\r\n";
+}
+
+void addarchivefolder(tarchive& a, const fs::path& folder, const std::string& prefix)
+{
+    std::error_code ec;
+    std::vector<fs::directory_entry> entries;
+    for (const auto& e : fs::directory_iterator(folder, ec))
+        entries.push_back(e);
+    if (ec)
+        a.failed = true;
+    std::sort(entries.begin(), entries.end(),
+              [](const auto& x, const auto& y) { return x.path().filename() < y.path().filename(); });
+    for (const fs::directory_entry& e : entries) {
+        const std::string name = e.path().filename().string();
+        if (a.failed)
+            return;
+        if (!packablename(name))
+            continue;
+        const fs::file_status st = e.symlink_status(ec);
+        if (fs::is_directory(st))
+            addarchivefolder(a, e.path(), prefix + name + "\\");
+        else if (fs::is_regular_file(st))
+            addarchivefile(a, e.path(), prefix + name);
+    }
+}
+
+void putint32(std::string& out, int32_t v)
+{
+    const auto u = static_cast<uint32_t>(v);
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<char>((u >> (8 * i)) & 0xFF));
+}
+
+int32_t getint32(const std::string& in, std::size_t at)
+{
+    uint32_t u = 0;
+    for (int i = 0; i < 4; ++i)
+        u |= static_cast<uint32_t>(static_cast<unsigned char>(in[at + i])) << (8 * i);
+    return static_cast<int32_t>(u);
+}
+
+std::vector<std::string> indexlines(std::string_view text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t nl = text.find('\n', start);
+        std::size_t end = nl == std::string_view::npos ? text.size() : nl;
+        std::size_t len = end - start;
+        if (len > 0 && text[start + len - 1] == '\r')
+            --len;
+        lines.emplace_back(text.substr(start, len));
+        if (nl == std::string_view::npos)
+            break;
+        start = nl + 1;
+    }
+    return lines;
+}
+
+// Data length of an index line: 0 when there is no "|" or no number after it.
+int64_t entrylength(const std::string& line)
+{
+    if (line.find('|') == std::string::npos)
+        return 0;
+    const std::string digits = strafter(line, "|");
+    int32_t n = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+    return ec == std::errc() && end == digits.data() + digits.size() ? n : 0;
+}
+
+struct tentry {
+    std::string path; // relative, '/' separated
+    std::size_t offset;
+    std::size_t length;
+};
+
+std::string slashed(std::string path)
+{
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return path;
+}
+
+// The target stays inside the folder (no symbolic link leads out of it) and can be
+// replaced by a file: it is no folder, and the nearest existing ancestor is a folder.
+bool placeable(const fs::path& root, const fs::path& target)
+{
+    std::error_code ec;
+    const fs::path base = fs::weakly_canonical(root, ec);
+    if (ec)
+        return false;
+    const fs::path full = fs::weakly_canonical(target, ec);
+    if (ec)
+        return false;
+    const auto rel = full.lexically_relative(base);
+    if (rel.empty() || *rel.begin() == "..")
+        return false;
+    if (fs::is_directory(fs::symlink_status(target, ec)))
+        return false;
+    for (fs::path p = target.parent_path(); !p.empty(); p = p.parent_path()) {
+        const fs::file_status st = fs::status(p, ec);
+        if (fs::exists(st))
+            return fs::is_directory(st);
+        if (p == p.parent_path())
+            break;
+    }
+    return false;
+}
+
+bool movefile(const fs::path& from, const fs::path& to)
+{
+    std::error_code ec;
+    fs::create_directories(to.parent_path(), ec);
+    fs::rename(from, to, ec);
+    if (!ec)
+        return true;
+    // Another file system: copy, then drop the source.
+    ec.clear();
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+    return !ec;
+}
+
+class ttempfolder_guard {
+public:
+    explicit ttempfolder_guard(std::string path) : path_(std::move(path)) {}
+    ~ttempfolder_guard()
+    {
+        std::error_code ec;
+        if (!path_.empty())
+            fs::remove_all(path_, ec);
+    }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+std::string maketempfolder(const fs::path& beside)
+{
+    std::string tmpl = (beside.parent_path() / ("." + beside.filename().string() + ".sstXXXXXX")).string();
+    return mkdtemp(tmpl.data()) ? tmpl : std::string();
+}
+
+fs::path withoutslash(const std::string& folder)
+{
+    std::string f = folder;
+    while (f.size() > 1 && (f.back() == '/' || f.back() == '\\'))
+        f.pop_back();
+    return fs::path(f);
+}
+
+} // namespace
+
+int32_t compressfile(const std::string& filename, std::string& output)
+{
+    std::FILE* f = std::fopen(filename.c_str(), "rb");
+    if (!f)
+        return -1;
+    z_stream z{};
+    if (deflateInit(&z, Z_BEST_COMPRESSION) != Z_OK) {
+        std::fclose(f);
+        return -1;
+    }
+    const std::size_t start = output.size();
+    std::vector<unsigned char> in(sst_blocksize), out(sst_blocksize);
+    bool ok = true;
+    int flush = Z_NO_FLUSH;
+    do {
+        const std::size_t got = std::fread(in.data(), 1, in.size(), f);
+        if (std::ferror(f)) {
+            ok = false;
+            break;
+        }
+        flush = got < in.size() ? Z_FINISH : Z_NO_FLUSH;
+        z.next_in = in.data();
+        z.avail_in = static_cast<uInt>(got);
+        do {
+            z.next_out = out.data();
+            z.avail_out = static_cast<uInt>(out.size());
+            deflate(&z, flush);
+            output.append(reinterpret_cast<const char*>(out.data()), out.size() - z.avail_out);
+        } while (z.avail_out == 0);
+    } while (flush != Z_FINISH);
+    deflateEnd(&z);
+    std::fclose(f);
+    const std::size_t grown = output.size() - start;
+    if (!ok || grown > static_cast<std::size_t>(INT32_MAX)) {
+        output.resize(start);
+        return -1;
+    }
+    return static_cast<int32_t>(grown);
+}
+
+int32_t decompressfile(const std::string& filename, std::string_view input)
+{
+    const fs::path target(filename);
+    std::error_code ec;
+    fs::create_directories(target.parent_path(), ec);
+    std::string temp = (target.parent_path() / ("." + target.filename().string() + ".tmpXXXXXX")).string();
+    const int fd = mkstemp(temp.data());
+    if (fd < 0)
+        return -1;
+    std::FILE* f = fdopen(fd, "wb");
+    if (!f) {
+        ::close(fd);
+        std::remove(temp.c_str());
+        return -1;
+    }
+    z_stream z{};
+    bool ok = inflateInit(&z) == Z_OK;
+    std::vector<unsigned char> out(sst_blocksize);
+    int64_t length = 0;
+    if (ok) {
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input.data()));
+        z.avail_in = static_cast<uInt>(input.size());
+        int rc = Z_OK;
+        while (ok && rc != Z_STREAM_END) {
+            z.next_out = out.data();
+            z.avail_out = static_cast<uInt>(out.size());
+            rc = inflate(&z, Z_NO_FLUSH);
+            const std::size_t n = out.size() - z.avail_out;
+            // Z_BUF_ERROR without output: the stream ends before its trailer.
+            if ((rc != Z_OK && rc != Z_STREAM_END) || (rc == Z_OK && n == 0 && z.avail_in == 0))
+                ok = false;
+            else if (n > 0 && std::fwrite(out.data(), 1, n, f) != n)
+                ok = false;
+            length += static_cast<int64_t>(n);
+        }
+        ok = ok && z.avail_in == 0 && length <= INT32_MAX; // one stream, nothing after it
+        inflateEnd(&z);
+    }
+    ok = std::fflush(f) == 0 && ok;
+    ok = std::fclose(f) == 0 && ok;
+    if (ok) {
+        fs::rename(temp, target, ec);
+        ok = !ec;
+    }
+    if (!ok) {
+        std::remove(temp.c_str());
+        return -1;
+    }
+    return static_cast<int32_t>(length);
+}
+
+int32_t compressfolder(const std::string& folder, const std::string& target)
+{
+    const fs::path root = withoutslash(folder);
+    std::error_code ec;
+    if (!fs::is_directory(root, ec))
+        return sst_nofolder;
+    tarchive a;
+    addarchivefolder(a, root, "");
+    const std::string index = utf8togbk(a.index);
+    if (a.failed || index.size() > static_cast<std::size_t>(INT32_MAX))
+        return sst_notwritten;
+    std::string bytes(sst_tag, sizeof sst_tag);
+    bytes.push_back(sst_version);
+    putint32(bytes, static_cast<int32_t>(index.size()));
+    bytes += index;
+    bytes += a.data;
+    return savefileatomic(target, bytes) ? sst_packed : sst_notwritten;
+}
+
+int32_t uncompressfolder(const std::string& folder, const std::string& source)
+{
+    if (!fileexists(source))
+        return sst_missing;
+    const auto bytes = readfilebytes(source);
+    if (!bytes)
+        return sst_damaged;
+    const std::string& b = *bytes;
+    if (b.size() <= 4)
+        return sst_missing;
+    if (std::memcmp(b.data(), sst_tag, sizeof sst_tag) != 0)
+        return sst_badtag;
+    if (b[4] != sst_version)
+        return sst_badversion;
+    if (b.size() < sst_headersize)
+        return sst_damaged;
+    const int32_t l = getint32(b, 5);
+    if (l < 0 || static_cast<std::size_t>(l) > b.size() - sst_headersize)
+        return sst_damaged;
+
+    // Check the whole index against the bytes present before anything is written.
+    const std::vector<std::string> lines = indexlines(gbktoutf8(std::string_view(b).substr(sst_headersize, l)));
+    std::vector<tentry> entries;
+    std::size_t pos = sst_headersize + static_cast<std::size_t>(l);
+    for (const std::string& line : lines) {
+        const int64_t n = entrylength(line);
+        const std::string path = strbefore(line, "|");
+        if (n <= 0 || path.empty())
+            continue; // no data to unpack
+        if (static_cast<uint64_t>(n) > b.size() - pos || !issaferelativepath(path))
+            return sst_damaged;
+        entries.push_back({slashed(path), pos, static_cast<std::size_t>(n)});
+        pos += static_cast<std::size_t>(n);
+    }
+    const auto count = static_cast<int32_t>(lines.size());
+    if (entries.empty())
+        return count;
+
+    const fs::path root = withoutslash(folder);
+    std::error_code ec;
+    fs::create_directories(root, ec);
+    if (!fs::is_directory(root, ec))
+        return sst_damaged;
+    const ttempfolder_guard temp(maketempfolder(root));
+    if (temp.path().empty())
+        return sst_damaged;
+    for (const tentry& e : entries)
+        if (decompressfile(temp.path() + "/" + e.path, std::string_view(b).substr(e.offset, e.length)) < 0)
+            return sst_damaged;
+
+    // A later entry of the same path replaced the earlier one in the temporary folder.
+    std::vector<std::pair<fs::path, fs::path>> moves;
+    std::set<std::string> seen;
+    const std::string rootname = root.string();
+    for (const tentry& e : entries) {
+        if (!seen.insert(e.path).second)
+            continue;
+        const fs::path to = resolvepath(rootname, e.path);
+        if (!placeable(root, to))
+            return sst_damaged;
+        moves.emplace_back(fs::path(temp.path()) / e.path, to);
+    }
+    for (const auto& [from, to] : moves)
+        if (!movefile(from, to))
+            return sst_damaged;
+    return count;
+}
+
+std::string strbefore(std::string_view text, std::string_view separator)
+{
+    const std::size_t at = text.find(separator);
+    return at == std::string_view::npos ? std::string() : std::string(text.substr(0, at));
+}
+
+std::string strafter(std::string_view text, std::string_view separator)
+{
+    const std::size_t at = text.find(separator);
+    return at == std::string_view::npos ? std::string() : std::string(text.substr(at + separator.size()));
+}
+
+void deletefolder(const std::string& folder)
+{
+    const fs::path root = withoutslash(folder);
+    std::error_code ec;
+    std::vector<fs::path> entries;
+    for (const auto& e : fs::directory_iterator(root, ec))
+        entries.push_back(e.path());
+    for (const fs::path& p : entries) {
+        if (fs::is_directory(fs::symlink_status(p, ec)))
+            deletefolder(p.string());
+        else
+            fs::remove(p, ec);
+    }
+    fs::remove(root, ec);
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The packed user configuration (".sst"): every file under a folder as one zlib stream
+// behind an index of relative paths and stream lengths, so a whole "save" folder moves to
+// another machine as one file. Also the folder and text helpers the updater uses.
+//
+// Layout (little-endian): byte 3, "zsf", version byte 1, int32 L, L bytes of index text
+// (GBK, one "path|length" line per file, subfolders joined by "\", CRLF after each), then
+// the streams in index order.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Results of compressfolder.
+constexpr int32_t sst_packed = 0;
+constexpr int32_t sst_nofolder = -1;   // nothing written
+constexpr int32_t sst_notwritten = -2; // a file could not be read, or the packed file not written;
+                                       // an old packed file is then untouched
+
+// Results of uncompressfolder besides the number of index lines (> 0).
+constexpr int32_t sst_missing = 0;     // no packed file, one of 4 bytes or fewer, or an empty index
+constexpr int32_t sst_badtag = -1;
+constexpr int32_t sst_badversion = -2;
+constexpr int32_t sst_damaged = -3;    // a length, an entry path or a stream is wrong, or a file
+                                       // cannot be placed: the folder is then untouched (only a
+                                       // file system failure while moving files in can leave
+                                       // part of them placed)
+
+constexpr std::size_t sst_blocksize = 16534;
+
+// Packs every regular file under folder into target, in name order, a subfolder's files
+// where the subfolder is met. Symbolic links and special files are not packed; a file that
+// vanishes while packing is left out.
+int32_t compressfolder(const std::string& folder, const std::string& target);
+
+// Unpacks source over folder: files the packed file holds are replaced, others are left
+// alone. Everything is inflated into a temporary folder beside it first and moved in only
+// when every entry is sound. An index line without "|" or without data unpacks nothing.
+int32_t uncompressfolder(const std::string& folder, const std::string& source);
+
+// Appends the file's zlib stream (level 9) to output; the number of bytes appended, -1 when
+// the file cannot be read.
+int32_t compressfile(const std::string& filename, std::string& output);
+
+// Inflates one whole zlib stream into filename (its folder is created when needed); the
+// file's new length, -1 when input is not exactly one sound stream, and the file is then
+// as it was.
+int32_t decompressfile(const std::string& filename, std::string_view input);
+
+// The text before (after) the first separator; empty when there is none.
+std::string strbefore(std::string_view text, std::string_view separator);
+std::string strafter(std::string_view text, std::string_view separator);
+
+// Deletes the folder's files and subfolders, then the folder. What cannot be deleted stays;
+// no error is raised. Symbolic links are removed, never followed.
+void deletefolder(const std::string& folder);

@@ -1,0 +1,290 @@
+#include "u_zbcollect.h"
+
+#include "u_errors.h"
+#include "u_files.h"
+#include "u_notifier.h"
+#include "u_public.h"
+#include "u_text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+
+namespace {
+
+constexpr std::string_view grouptag = "<<<";
+constexpr std::string_view itemgap = "    ";
+constexpr std::string_view libraryfile = "save/zhgl_ssjh_gs_library.txt";
+constexpr std::string_view selffile = "save/selfzbcollect.zbc";
+constexpr int libraryfields = 8;
+
+std::string filenameof(const std::string& path)
+{
+    return std::filesystem::path(path).filename().string();
+}
+
+// A line break inside a stored text would split its line and forge a new one.
+std::string oneline(std::string_view text)
+{
+    std::string r(text);
+    for (char& c : r)
+        if (c == '\r' || c == '\n')
+            c = ' ';
+    return r;
+}
+
+void splititem(const std::string& line, tzbcollect_node_data_type& item)
+{
+    const std::size_t blank = line.find(' ');
+    if (blank == std::string::npos) {
+        item.zb_name = line;
+        item.zb_code = line;
+    } else {
+        item.zb_name = line.substr(0, blank);
+        item.zb_code = trim(std::string_view(line).substr(blank + 1));
+    }
+}
+
+template <class Found>
+bool findin(const tzbcollect& c, Found found, const tzbcollect_node_data_type*& item, std::string& group)
+{
+    for (const auto* groups : {&c.sysgroups, &c.selfgroups}) {
+        const int32_t count = groups == &c.sysgroups ? c.syscount : c.selfcount;
+        const std::size_t n = std::min<std::size_t>(groups->size(), count > 0 ? count : 0);
+        for (std::size_t g = 0; g < n; ++g) {
+            const tzbcollect_node& node = (*groups)[g];
+            for (int32_t i = 1; i <= node.zb_count && i <= tzbcollect_node::capacity; ++i) {
+                if (found(node.item(i))) {
+                    item = &node.item(i);
+                    group = node.zb_group;
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+bool parseint32(std::string_view text, int32_t& v)
+{
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    if (text.empty() || text.front() == '+')
+        return false;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+// Quoted when the list splitter would otherwise cut or unquote the field.
+std::string libraryfield(std::string_view text)
+{
+    std::string s = oneline(text);
+    bool quote = !s.empty() && s.front() == '"';
+    for (unsigned char c : s)
+        if (c <= ' ' || c == '\\')
+            quote = true;
+    if (!quote)
+        return s;
+    std::string r = "\"";
+    for (char c : s) {
+        if (c == '"')
+            r += '"';
+        r += c;
+    }
+    return r + '"';
+}
+
+} // namespace
+
+tzbcollect_node_data_type& tzbcollect_node::item(int32_t i)
+{
+    if (i < 1 || i > capacity)
+        throw erangeerror();
+    return zb_items[static_cast<std::size_t>(i - 1)];
+}
+
+const tzbcollect_node_data_type& tzbcollect_node::item(int32_t i) const
+{
+    if (i < 1 || i > capacity)
+        throw erangeerror();
+    return zb_items[static_cast<std::size_t>(i - 1)];
+}
+
+void tzbcollect_node::add(std::string code, std::string name)
+{
+    tzbcollect_node_data_type& slot = item(zb_count + 1);
+    slot.zb_code = std::move(code);
+    slot.zb_name = std::move(name);
+    ++zb_count;
+}
+
+bool readzbcollectfile(const std::string& path, std::vector<tzbcollect_node>& groups, tnotifier& notifier)
+{
+    groups.clear();
+    const auto lines = readtextlines(path);
+    if (!lines)
+        return false;
+    int32_t dropped = 0;
+    for (const std::string& raw : *lines) {
+        const std::string line = trim(raw);
+        if (line.empty())
+            continue;
+        if (const std::size_t tag = line.find(grouptag); tag != std::string::npos) {
+            groups.emplace_back().zb_group = line.substr(tag + grouptag.size());
+        } else if (groups.empty() || groups.back().zb_count >= tzbcollect_node::capacity) {
+            ++dropped;
+        } else {
+            tzbcollect_node& g = groups.back();
+            splititem(line, g.item(++g.zb_count));
+        }
+    }
+    if (dropped > 0)
+        notifier.showmessage("指标集文件" + filenameof(path) + "中有" + std::to_string(dropped) +
+                             "行无法读入（指标不在任何分组内，或一组超过200个指标），已忽略。");
+    return true;
+}
+
+bool writezbcollectfile(const std::string& path, const std::vector<tzbcollect_node>& groups, int32_t count)
+{
+    std::vector<std::string> lines;
+    const std::size_t n = std::min<std::size_t>(groups.size(), count > 0 ? count : 0);
+    for (std::size_t g = 0; g < n; ++g) {
+        const tzbcollect_node& node = groups[g];
+        lines.push_back(std::string(grouptag) + oneline(node.zb_group));
+        for (int32_t i = 1; i <= node.zb_count && i <= tzbcollect_node::capacity; ++i)
+            lines.push_back(oneline(node.item(i).zb_name) + std::string(itemgap) + oneline(node.item(i).zb_code));
+    }
+    return savetextlines(path, lines);
+}
+
+void loadsyszbcollect(tpublic& s)
+{
+    const std::string file =
+        s.path("database/syszbcollect_p" + std::to_string(s.zcount) + std::to_string(s.fcount) + ".zbc");
+    if (!readzbcollectfile(file, s.zbcollect.sysgroups, *s.notifier))
+        s.notifier->showmessage("缺少系统指标集的相关文件。");
+    s.zbcollect.syscount = static_cast<int32_t>(s.zbcollect.sysgroups.size());
+}
+
+void loadselfzbcollect(tpublic& s)
+{
+    if (!readzbcollectfile(s.path(std::string(selffile)), s.zbcollect.selfgroups, *s.notifier))
+        s.notifier->showmessage("缺少自定义指标集的相关文件。");
+    s.zbcollect.selfcount = static_cast<int32_t>(s.zbcollect.selfgroups.size());
+}
+
+bool saveselfzbcollect(tpublic& s)
+{
+    const std::string file = s.path(std::string(selffile));
+    makefolders(std::filesystem::path(file).parent_path().string());
+    if (writezbcollectfile(file, s.zbcollect.selfgroups, s.zbcollect.selfcount))
+        return true;
+    s.notifier->showmessage("自定义指标集文件保存失败。");
+    return false;
+}
+
+bool findzbbycode(const tzbcollect& c, std::string_view code, std::string& name, std::string& group)
+{
+    const tzbcollect_node_data_type* item = nullptr;
+    const bool found = findin(
+        c, [code](const tzbcollect_node_data_type& d) { return d.zb_code == code && !d.zb_name.empty(); }, item,
+        group);
+    name = found ? item->zb_name : std::string();
+    if (!found)
+        group.clear();
+    return found;
+}
+
+bool findzbbyname(const tzbcollect& c, std::string_view name, std::string& code, std::string& group)
+{
+    const tzbcollect_node_data_type* item = nullptr;
+    const bool found = findin(
+        c, [name](const tzbcollect_node_data_type& d) { return d.zb_name == name && !d.zb_code.empty(); }, item,
+        group);
+    code = found ? item->zb_code : std::string();
+    if (!found)
+        group.clear();
+    return found;
+}
+
+std::string ssjhgslibraryline(const tzhgl_ssjh_gs_library& r)
+{
+    const std::string fields[libraryfields] = {
+        libraryfield(r.lib_gs),     std::to_string(r.lib_num),  libraryfield(r.lib_item),
+        libraryfield(r.lib_style),  libraryfield(r.lib_cpname), std::to_string(r.lib_hmgs),
+        std::to_string(r.lib_zq),   libraryfield(r.lib_info),
+    };
+    std::string line = fields[0];
+    for (int i = 1; i < libraryfields; ++i)
+        line += '\\' + fields[i];
+    return line;
+}
+
+bool parsessjhgslibraryline(std::string_view line, tzhgl_ssjh_gs_library& r)
+{
+    const std::vector<std::string> f = splitlist(line, '\\');
+    if (f.size() < static_cast<std::size_t>(libraryfields))
+        return false;
+    tzhgl_ssjh_gs_library t;
+    t.lib_gs = f[0];
+    t.lib_item = f[2];
+    t.lib_style = f[3];
+    t.lib_cpname = f[4];
+    t.lib_info = f[7];
+    if (!parseint32(f[1], t.lib_num) || !parseint32(f[5], t.lib_hmgs) || !parseint32(f[6], t.lib_zq))
+        return false;
+    r = std::move(t);
+    return true;
+}
+
+void loadssjhgslibrary(tpublic& s)
+{
+    s.ssjh_gs_library.clear();
+    const auto lines = readtextlines(s.path(std::string(libraryfile)));
+    if (!lines)
+        return;
+    bool reported = false;
+    for (const std::string& line : *lines) {
+        if (trim(line).empty())
+            continue; // never written; nothing to keep
+        tzhgl_ssjh_gs_library r;
+        if (parsessjhgslibraryline(line, r)) {
+            s.ssjh_gs_library.push_back(std::move(r));
+        } else if (!reported) {
+            s.notifier->showmessage("搜索计划公式库文件有误！");
+            reported = true;
+        }
+    }
+}
+
+bool savessjhgslibrary(tpublic& s)
+{
+    std::vector<std::string> lines;
+    lines.reserve(s.ssjh_gs_library.size());
+    for (const tzhgl_ssjh_gs_library& r : s.ssjh_gs_library)
+        lines.push_back(ssjhgslibraryline(r));
+    const std::string file = s.path(std::string(libraryfile));
+    makefolders(std::filesystem::path(file).parent_path().string());
+    if (savetextlines(file, lines))
+        return true;
+    s.notifier->showmessage("计划公式库文件保存失败。");
+    return false;
+}
+
+void getqgsmaxmin(tpublic& s, std::string_view text, int32_t first, int32_t last, int32_t& max, int32_t& min)
+{
+    if (text.find("[q]") != std::string_view::npos)
+        text.remove_prefix(std::min<std::size_t>(3, text.size()));
+    max = novalue;
+    min = -novalue;
+    const tcursorguard guard(s.workdm);
+    const int32_t to = std::min(last, s.workdm.recordcount());
+    for (int32_t r = std::max(first, 1); r <= to; ++r) {
+        s.workdm.setrecno(r);
+        int32_t v = 0;
+        if (!s.mygs.check(s, text, v))
+            break;
+        max = std::max(max, v);
+        min = std::min(min, v);
+    }
+}

@@ -1,0 +1,95 @@
+#pragma once
+// Indicator collections: named groups of indicators (the system groups shipped for each
+// shape of working draw, and the user's own), and the plan-formula library.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct tpublic;
+class tnotifier;
+
+struct tzbcollect_node_data_type {
+    std::string zb_code; // the indicator key or formula
+    std::string zb_name; // its display name
+
+    bool operator==(const tzbcollect_node_data_type&) const = default;
+};
+
+// One group of at most 200 indicators.
+struct tzbcollect_node {
+    static constexpr int32_t capacity = 200;
+
+    std::array<tzbcollect_node_data_type, capacity> zb_items; // slot i lives at zb_items[i - 1]
+    std::string zb_group;
+    int32_t zb_count = 0;
+
+    // Slot i, 1..200; erangeerror beyond.
+    tzbcollect_node_data_type& item(int32_t i);
+    const tzbcollect_node_data_type& item(int32_t i) const;
+    // Appends one indicator; erangeerror when the group is full.
+    void add(std::string code, std::string name);
+};
+
+struct tzbcollect {
+    std::vector<tzbcollect_node> sysgroups;
+    std::vector<tzbcollect_node> selfgroups;
+    int32_t syscount = 0;  // groups of sysgroups in use
+    int32_t selfcount = 0; // groups of selfgroups in use
+};
+
+// Collection files (".zbc", GBK): a line "<<<" + group name opens a group; any other
+// line is one indicator, the name before the first blank and the code after it. Lines
+// that belong to no group, and indicators beyond 200 in a group, are dropped with one
+// message per file. False when the file cannot be read.
+bool readzbcollectfile(const std::string& path, std::vector<tzbcollect_node>& groups, tnotifier& notifier);
+// Each group as "<<<" + name, then name + four blanks + code per indicator.
+bool writezbcollectfile(const std::string& path, const std::vector<tzbcollect_node>& groups, int32_t count);
+
+// database/syszbcollect_p<zcount><fcount>.zbc into the system groups.
+void loadsyszbcollect(tpublic& s);
+// save/selfzbcollect.zbc into the user groups.
+void loadselfzbcollect(tpublic& s);
+// Writes the user groups to save/selfzbcollect.zbc; false (with a message) when it could
+// not be written, and the old file is then untouched.
+bool saveselfzbcollect(tpublic& s);
+
+// First indicator with exactly this code, system groups before user groups; name and
+// group are empty when none is found. Entries without a name are passed over.
+bool findzbbycode(const tzbcollect& c, std::string_view code, std::string& name, std::string& group);
+// The same on the name; entries without a code are passed over.
+bool findzbbyname(const tzbcollect& c, std::string_view name, std::string& code, std::string& group);
+
+// One saved plan formula of the plan-formula library.
+struct tzhgl_ssjh_gs_library {
+    std::string lib_gs;     // the formula
+    int32_t lib_num = 0;    // 100 when the plan tools save a formula
+    std::string lib_item;   // plan item
+    std::string lib_style;  // plan type
+    std::string lib_cpname; // lottery kind
+    std::string lib_info;   // history statistics text
+    int32_t lib_hmgs = 0;   // number count
+    int32_t lib_zq = 0;     // plan period
+
+    bool operator==(const tzhgl_ssjh_gs_library&) const = default;
+};
+
+// One library line: the eight fields joined by "\" in the file's order (gs, num, item,
+// style, cpname, hmgs, zq, info); a field that the list splitter would cut is quoted.
+std::string ssjhgslibraryline(const tzhgl_ssjh_gs_library& r);
+// False when the line has fewer than eight fields or a number field is no int32.
+bool parsessjhgslibraryline(std::string_view line, tzhgl_ssjh_gs_library& r);
+
+// save/zhgl_ssjh_gs_library.txt into ssjh_gs_library. A broken line is reported once per
+// load and skipped; reading goes on, so a later save keeps the records after it.
+void loadssjhgslibrary(tpublic& s);
+// False (with a message) when the file could not be written; the old file is then untouched.
+bool savessjhgslibrary(tpublic& s);
+
+// Largest and smallest value of a simple formula over working draws first..last
+// (record numbers, clamped to the table); a text containing "[q]" loses its first three
+// characters. The walk stops at the first draw where the formula fails, so a failure on the
+// first draw, or an empty range, leaves max -999999999 and min 999999999. The cursor is put
+// back; the evaluator's errors are raised.
+void getqgsmaxmin(tpublic& s, std::string_view text, int32_t first, int32_t last, int32_t& max, int32_t& min);

@@ -1,0 +1,637 @@
+#include "u_btree_gs.h"
+
+#include "u_btree_class.h"
+#include "u_btree_combine.h"
+#include "u_btree_funcs.h"
+#include "u_btree_grid.h"
+#include "u_btree_gs_float.h"
+#include "u_btree_number.h"
+#include "u_btree_pattern.h"
+#include "u_errors.h"
+#include "u_public.h"
+#include "u_zbvalue.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <climits>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+// ---- operator, constant and indicator nodes ----
+
+namespace {
+
+// l op r through a __builtin_*_overflow; eintoverflow when it does not fit.
+template <bool (*op)(int32_t, int32_t, int32_t*)>
+int32_t checked(int32_t l, int32_t r)
+{
+    int32_t v;
+    if (op(l, r, &v))
+        throw eintoverflow();
+    return v;
+}
+
+bool add(int32_t l, int32_t r, int32_t* v) { return __builtin_add_overflow(l, r, v); }
+bool sub(int32_t l, int32_t r, int32_t* v) { return __builtin_sub_overflow(l, r, v); }
+bool mul(int32_t l, int32_t r, int32_t* v) { return __builtin_mul_overflow(l, r, v); }
+
+} // namespace
+
+int32_t tbtreenode_add::evaluate() const
+{
+    const int32_t l = left->evaluate();
+    return checked<add>(l, right->evaluate());
+}
+
+int32_t tbtreenode_sub::evaluate() const
+{
+    const int32_t l = left->evaluate();
+    return checked<sub>(l, right->evaluate());
+}
+
+int32_t tbtreenode_mul::evaluate() const
+{
+    const int32_t l = left->evaluate();
+    return checked<mul>(l, right->evaluate());
+}
+
+int32_t tbtreenode_div::evaluate() const
+{
+    const int32_t l = left->evaluate(), r = right->evaluate();
+    if (r == 0)
+        throw edivbyzero();
+    if (l == INT32_MIN && r == -1)
+        throw eintoverflow();
+    return l / r;
+}
+
+int32_t tbtreenode_mod::evaluate() const
+{
+    const int32_t l = left->evaluate(), r = right->evaluate();
+    if (r == 0)
+        throw edivbyzero();
+    return r == -1 ? 0 : l % r; // INT32_MIN % -1 traps in hardware; its remainder is 0
+}
+
+int32_t tbtreenode_and::evaluate() const
+{
+    const int32_t l = left->evaluate();
+    return l & right->evaluate();
+}
+
+int32_t tbtreenode_xor::evaluate() const
+{
+    const int32_t l = left->evaluate();
+    return l ^ right->evaluate();
+}
+
+int32_t tbtreenode_or::evaluate() const
+{
+    const int32_t l = left->evaluate();
+    return l | right->evaluate();
+}
+
+int32_t tbtreenode_bigger::evaluate() const
+{
+    const int32_t l = left->evaluate();
+    return l > right->evaluate() ? 1 : 0;
+}
+
+int32_t tbtreenode_smaller::evaluate() const
+{
+    const int32_t l = left->evaluate();
+    return l < right->evaluate() ? 1 : 0;
+}
+
+int32_t tbtreenode_equal::evaluate() const
+{
+    const int32_t l = left->evaluate();
+    return l == right->evaluate() ? 1 : 0;
+}
+
+int32_t tbtreenode_jq::evaluate() const
+{
+    const int32_t a = left->evaluate(), b = right->evaluate();
+    if (a <= b)
+        return a == 0 ? b : a;
+    // Repeated subtraction ends only for a positive b; it then lands in 1..b, which is
+    // what the closed form gives without the loop.
+    if (b <= 0)
+        throw erangeerror("运算符!的右操作数必须大于0");
+    return (a - 1) % b + 1;
+}
+
+int32_t tbtreenode_constant::evaluate() const
+{
+    return value;
+}
+
+int32_t tbtreenode_zb::evaluate() const
+{
+    return zbfunc(*pub, false);
+}
+
+// ---- tables of the language ----
+
+namespace {
+
+constexpr toperentry operentries[] = {
+    {'&', makenode<tbtreenode_and>},     {'#', makenode<tbtreenode_or>},
+    {'^', makenode<tbtreenode_xor>},     {'>', makenode<tbtreenode_bigger>},
+    {'<', makenode<tbtreenode_smaller>}, {'=', makenode<tbtreenode_equal>},
+    {'+', makenode<tbtreenode_add>},     {'-', makenode<tbtreenode_sub>},
+    {'*', makenode<tbtreenode_mul>},     {'/', makenode<tbtreenode_div>},
+    {'%', makenode<tbtreenode_mod>},     {'!', makenode<tbtreenode_jq>},
+};
+
+// The language's own five names, then the indicator keys.
+constexpr std::string_view identifiers[] = {
+    "zqs", "jgf", "test", "f_num1", "f_num2", "z_num1", "z_num2", "z_num3", "z_num4", "z_num5",
+    "z_num6", "z_num7", "z_num8", "z_num9", "z_num10", "z_hz", "z_hw", "z_wh", "z_jshe",
+    "z_oshe", "z_zshe", "z_hshe", "z_dxqdshe", "z_dxqxshe", "z_dzxqdshe", "z_dzxqzshe",
+    "z_dzxqxshe", "z_c3yshe", "z_c4yshe", "z_c5yshe", "z_0lhe", "z_1lhe", "z_2lhe", "z_gwhe",
+    "z_xjhe", "z_djhe", "z_xohe", "z_dohe", "z_xzhe", "z_dzhe", "z_xhhe", "z_dhhe", "z_dxhm",
+    "z_zxhm", "z_pd", "z_sd", "z_kd", "z_c3ys", "z_c4ys", "z_c6ys", "z_c7ys", "z_c8ys",
+    "z_c9ys", "z_zds", "z_zxs", "z_zjs", "z_ymgs", "z_twycgs", "z_szycgs", "z_dxmj", "z_zxmj",
+    "z_dds", "z_xlgs", "z_zxlgs", "z_yxlgs", "z_js", "z_wjh", "z_fwjh", "z_jwh", "z_aver",
+    "z_dsgs", "z_jsgs", "z_zsgs", "z_cmgs", "z_lmzs", "z_nmzs", "z_wzgs", "z_ac", "z_zdjj",
+    "z_zxjj", "z_jjgs", "z_gwgs", "z_jhlx", "z_ohlx", "z_zhlx", "z_hhlx", "z_maxlh", "z_c3y0",
+    "z_c3y1", "z_c3y2", "z_c4y0", "z_c4y1", "z_c4y2", "z_c4y3", "z_c5y0", "z_c5y1", "z_c5y2",
+    "z_c5y3", "z_c5y4", "z_lwr_lmgs", "z_lwr_wmgs", "z_lwr_rmgs", "z_whlwr_lmgs_0",
+    "z_whlwr_wmgs_0", "z_whlwr_rmgs_0", "z_whlwr_lmgs_1", "z_whlwr_wmgs_1", "z_whlwr_rmgs_1",
+    "z_ylhz", "f_num1yl_toall", "f_num2yl_toall", "z_num1yl_toall", "z_num2yl_toall",
+    "z_num3yl_toall", "z_num4yl_toall", "z_num5yl_toall", "z_num6yl_toall", "z_num7yl_toall",
+    "z_num1wsyl_toall", "z_num2wsyl_toall", "z_num3wsyl_toall", "z_num4wsyl_toall",
+    "z_num5wsyl_toall", "z_num6wsyl_toall", "z_num7wsyl_toall",
+};
+static_assert(std::size(identifiers) == 125);
+
+struct tidentbinding {
+    std::string_view name;
+    tzbfunc func;
+};
+
+// Sorted by name, built once: the indicator tables are fixed for the process.
+const std::vector<tidentbinding>& identbindings()
+{
+    static const std::vector<tidentbinding> bindings = [] {
+        std::vector<tidentbinding> b;
+        for (const std::string_view name : identifiers) {
+            const tzbfuncentry* e = findzbfunc(name);
+            if (e && e->f)
+                b.push_back({name, e->func});
+        }
+        std::sort(b.begin(), b.end(), [](const auto& x, const auto& y) { return x.name < y.name; });
+        return b;
+    }();
+    return bindings;
+}
+
+// Every name of every family, sorted; the first family that has a name keeps it.
+const std::vector<tfuncentry>& funcindex()
+{
+    static const std::vector<tfuncentry> index = [] {
+        std::vector<tfuncentry> all;
+        for (const auto& table : functables())
+            all.insert(all.end(), table.begin(), table.end());
+        std::stable_sort(all.begin(), all.end(), [](const auto& x, const auto& y) { return x.name < y.name; });
+        all.erase(std::unique(all.begin(), all.end(), [](const auto& x, const auto& y) { return x.name == y.name; }),
+                  all.end());
+        return all;
+    }();
+    return index;
+}
+
+} // namespace
+
+const std::span<const toperentry> opertable{operentries};
+const std::span<const std::string_view> identnames{identifiers};
+
+tzbfunc findident(std::string_view name)
+{
+    const auto& b = identbindings();
+    const auto it = std::lower_bound(b.begin(), b.end(), name, [](const auto& x, std::string_view n) { return x.name < n; });
+    return it != b.end() && it->name == name ? it->func : nullptr;
+}
+
+std::span<const std::span<const tfuncentry>> functables()
+{
+    // One line per family of function nodes.
+    static const std::span<const tfuncentry> tables[] = {
+        functable_simple,
+        functable_number,
+        functable_combine,
+        functable_class,
+        functable_grid,
+        functable_pattern,
+    };
+    return tables;
+}
+
+const tfuncentry* findfunc(std::string_view name)
+{
+    const auto& f = funcindex();
+    const auto it = std::lower_bound(f.begin(), f.end(), name, [](const auto& x, std::string_view n) { return x.name < n; });
+    return it != f.end() && it->name == name ? &*it : nullptr;
+}
+
+// ---- the compile steps shared by both engines ----
+
+namespace {
+
+int32_t strtoint32(std::string_view text)
+{
+    int32_t v = 0;
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (r.ec != std::errc() || r.ptr != text.data() + text.size())
+        throw econverterror("'" + std::string(text) + "' 不是有效的整数值");
+    return v;
+}
+
+// How the shared steps build the nodes of one engine.
+template <class Node>
+struct tengine;
+
+template <>
+struct tengine<tbtreenode> {
+    static tnodeptr number(std::string_view text)
+    {
+        auto n = std::make_unique<tbtreenode_constant>();
+        n->value = strtoint32(text);
+        return n;
+    }
+    static tnodeptr zb() { return std::make_unique<tbtreenode_zb>(); }
+    static tnodeptr call(std::string_view name)
+    {
+        const tfuncentry* f = findfunc(name);
+        return f ? f->make() : nullptr;
+    }
+    static tnodeptr oper(char key)
+    {
+        for (const toperentry& e : operentries)
+            if (e.key == key)
+                return e.make();
+        return nullptr;
+    }
+};
+
+template <>
+struct tengine<tbtreenode_float> {
+    static tfnodeptr number(std::string_view text)
+    {
+        auto n = std::make_unique<tbtreenode_float_constant>();
+        n->value = strtofloat(text);
+        return n;
+    }
+    static tfnodeptr zb() { return std::make_unique<tbtreenode_float_zb>(); }
+    static tfnodeptr call(std::string_view name)
+    {
+        const tfuncentry_float* f = findfunc_f(name);
+        return f ? f->make() : nullptr;
+    }
+    static tfnodeptr oper(char key)
+    {
+        for (const toperentry_float& e : opertable_float)
+            if (e.key == key)
+                return e.make();
+        return nullptr;
+    }
+};
+
+bool isblank(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; });
+}
+
+bool isletter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+char lower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+std::string lowered(std::string_view text)
+{
+    std::string s(text);
+    std::transform(s.begin(), s.end(), s.begin(), lower);
+    return s;
+}
+
+// Replaces the first occurrence (or every one) of pattern, compared without regard to
+// ASCII case, left to right without rescanning what was put in.
+std::string replaceci(const std::string& text, std::string_view pattern, std::string_view by, bool all)
+{
+    const std::string ltext = lowered(text), lpattern = lowered(pattern);
+    std::string out;
+    size_t from = 0;
+    for (size_t at; (at = ltext.find(lpattern, from)) != std::string::npos;) {
+        out.append(text, from, at - from).append(by);
+        if (out.size() > tmycompiler::maxtextsize)
+            throw erangeerror("公式过长");
+        from = at + pattern.size();
+        if (!all)
+            break;
+    }
+    return out.append(text, from);
+}
+
+// True when the text holds exactly one ")" that brings the bracket depth back to 0.
+bool closesonce(std::string_view text)
+{
+    int64_t depth = 0;
+    int returns = 0;
+    for (const char c : text) {
+        if (c == '(')
+            ++depth;
+        else if (c == ')' && --depth == 0 && ++returns > 1)
+            return false;
+    }
+    return returns == 1;
+}
+
+// One compile: the recursion over the pieces of one working text.
+template <class Node>
+class tcompilation {
+public:
+    using ptr = std::unique_ptr<Node>;
+    using engine = tengine<Node>;
+
+    explicit tcompilation(tpublic& s) : s_(s) { priority_.fill(unknown); }
+
+    // Steps 2 to 7 on a piece that holds no macro.
+    ptr compile(std::string_view text)
+    {
+        if (++nesting_ > tmycompiler::maxnesting)
+            throw erangeerror("公式嵌套层次过深");
+        ptr p = compilepiece(tmycompiler::stripparens(text));
+        --nesting_;
+        return p;
+    }
+
+    // Step 5; iscall false when the text is no call, so the later steps try it.
+    ptr compilecall(std::string_view text, bool& iscall)
+    {
+        iscall = false;
+        if (text.empty() || text.back() != ')' || !closesonce(text))
+            return nullptr;
+        const size_t open = text.find('(');
+        const std::string_view name = text.substr(0, open);
+        if (!tmycompiler::isidentifier(name))
+            return nullptr;
+        iscall = true;
+        const std::vector<std::string_view> pieces = cutargs(text.substr(open + 1, text.size() - open - 2));
+        std::vector<ptr> args;
+        args.reserve(pieces.size());
+        for (const std::string_view piece : pieces) {
+            ptr a = compile(piece);
+            if (!a)
+                return nullptr;
+            args.push_back(std::move(a));
+        }
+        ptr node = engine::call(name);
+        if (!node)
+            return nullptr;
+        node->argcount = static_cast<int32_t>(args.size());
+        node->args = std::move(args);
+        node->pub = &s_;
+        return node;
+    }
+
+    // Step 6: membership of the identifier table decides; the indicator is not called.
+    ptr compileident(std::string_view text)
+    {
+        const tzbfunc f = findident(text);
+        if (!f)
+            return nullptr;
+        ptr node = engine::zb();
+        node->zbfunc = f;
+        node->pub = &s_;
+        return node;
+    }
+
+private:
+    static constexpr int32_t unknown = INT32_MIN, notoperator = INT32_MIN + 1;
+
+    ptr compilepiece(std::string_view text)
+    {
+        if (isblank(text))
+            return nullptr;
+        if (tmycompiler::isnumber(text))
+            return engine::number(text);
+        bool iscall;
+        if (ptr call = compilecall(text, iscall); iscall)
+            return call;
+        if (tmycompiler::isidentifier(text))
+            return compileident(text);
+        return compileoperator(text);
+    }
+
+    // Step 7: the operator at the lowest depth, then the lowest priority, then the rightmost.
+    ptr compileoperator(std::string_view text)
+    {
+        int64_t depth = 0, bestdepth = INT64_MAX;
+        int32_t bestpriority = 0;
+        size_t best = std::string_view::npos;
+        for (size_t i = 0; i < text.size(); ++i) {
+            const char c = text[i];
+            if (c == '(') {
+                ++depth;
+                continue;
+            }
+            if (c == ')') {
+                --depth;
+                continue;
+            }
+            const int32_t p = priority(c);
+            if (p == notoperator)
+                continue;
+            if (depth < bestdepth || (depth == bestdepth && p <= bestpriority)) {
+                bestdepth = depth;
+                bestpriority = p;
+                best = i;
+            }
+        }
+        if (best == std::string_view::npos)
+            return nullptr;
+        ptr node = engine::oper(text[best]);
+        if (!node)
+            return nullptr; // "!" in the float engine
+        ptr l = compile(text.substr(0, best));
+        ptr r = compile(text.substr(best + 1));
+        if (!l || !r)
+            return nullptr;
+        node->left = std::move(l);
+        node->right = std::move(r);
+        node->pub = &s_;
+        return node;
+    }
+
+    // Priorities come from the state's operdict, read once per character per compile.
+    int32_t priority(char c)
+    {
+        int32_t& p = priority_[static_cast<unsigned char>(c)];
+        if (p == unknown) {
+            const std::string_view key(&c, 1);
+            p = s_.operdict.contains(key) ? s_.operdict.valueof(key) : notoperator;
+        }
+        return p;
+    }
+
+    // Cut at the commas of bracket depth 0; at most maxargs pieces.
+    static std::vector<std::string_view> cutargs(std::string_view text)
+    {
+        std::vector<std::string_view> pieces;
+        int64_t depth = 0;
+        size_t from = 0;
+        for (size_t i = 0; i <= text.size(); ++i) {
+            const char c = i < text.size() ? text[i] : ',';
+            if (c == '(')
+                ++depth;
+            else if (c == ')')
+                --depth;
+            else if (c == ',' && (depth == 0 || i == text.size())) {
+                if (pieces.size() == static_cast<size_t>(tbtreenode::maxargs))
+                    throw erangeerror("函数参数超过" + std::to_string(tbtreenode::maxargs) + "个");
+                pieces.push_back(text.substr(from, i - from));
+                from = i + 1;
+            }
+        }
+        return pieces;
+    }
+
+    tpublic& s_;
+    std::array<int32_t, 256> priority_;
+    int nesting_ = 0;
+};
+
+// Step 1 on the caller's text, then the rest.
+template <class Node>
+std::unique_ptr<Node> compiletext(tpublic& s, std::string_view text)
+{
+    if (text.size() > tmycompiler::maxtextsize)
+        throw erangeerror("公式过长");
+    std::string work(text);
+    if (!tmycompiler::expandmacro(work))
+        return nullptr;
+    return tcompilation<Node>(s).compile(work);
+}
+
+} // namespace
+
+// ---- tmycompiler ----
+
+static_assert(std::is_standard_layout_v<tmycompilerslot>);
+
+tpublic& tmycompiler::pub() const
+{
+    if (pub_)
+        return *pub_;
+    // The state's own compiler is the only member of the slot tpublic derives from, so its
+    // address is the slot's.
+    const auto* slot = reinterpret_cast<const tmycompilerslot*>(this);
+    return const_cast<tpublic&>(static_cast<const tpublic&>(*slot));
+}
+
+std::unique_ptr<tbtreenode> tmycompiler::compile(std::string_view text) const
+{
+    return compiletext<tbtreenode>(pub(), text);
+}
+
+std::unique_ptr<tbtreenode_float> tmycompiler::compile_f(std::string_view text) const
+{
+    return compiletext<tbtreenode_float>(pub(), text);
+}
+
+bool tmycompiler::expandmacro(std::string& text)
+{
+    for (size_t open; (open = text.find('{')) != std::string::npos;) {
+        const size_t close = text.find('}');
+        if (close == std::string::npos || close < open)
+            return false; // the expansion would never end
+        // The name runs from the nearest quote at least two characters before the "{";
+        // with no such quote, from the start of the text.
+        size_t from = 0;
+        if (open >= 2) {
+            const size_t quote = text.rfind('\'', open - 2);
+            if (quote != std::string::npos)
+                from = quote;
+        }
+        const std::string name = text.substr(from, open - from);
+        const std::string definition = text.substr(from, close + 1 - from);
+        const std::string body = "(" + text.substr(open + 1, close - open - 1) + ")";
+        text = replaceci(text, definition, body, false);
+        if (!name.empty())
+            text = replaceci(text, name, body, true);
+    }
+    return true;
+}
+
+std::string_view tmycompiler::stripparens(std::string_view text)
+{
+    if (text.size() < 2 || text.front() != '(' || text.back() != ')')
+        return text;
+    // Stripping k pairs leaves text[k, n-k); a ")" at i brings that piece back to depth 0
+    // when the depth of the whole text after i is k. So each k needs one count of the
+    // ")" of depth k inside the piece, taken from the ")" positions grouped by depth.
+    const size_t n = text.size();
+    std::vector<std::pair<int64_t, size_t>> closes;
+    int64_t depth = 0;
+    for (size_t i = 0; i < n; ++i) {
+        if (text[i] == '(')
+            ++depth;
+        else if (text[i] == ')')
+            closes.emplace_back(--depth, i);
+    }
+    std::sort(closes.begin(), closes.end());
+    size_t k = 0;
+    while (n - 2 * k >= 2 && text[k] == '(' && text[n - 1 - k] == ')') {
+        const int64_t d = static_cast<int64_t>(k);
+        const auto lo = std::lower_bound(closes.begin(), closes.end(), std::make_pair(d, k));
+        const auto hi = std::upper_bound(closes.begin(), closes.end(), std::make_pair(d, n - 1 - k));
+        if (hi - lo != 1)
+            break;
+        ++k;
+    }
+    return text.substr(k, n - 2 * k);
+}
+
+bool tmycompiler::isnumber(std::string_view text)
+{
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || c == '.' || c == '-'; });
+}
+
+bool tmycompiler::isidentifier(std::string_view text)
+{
+    return !text.empty() && isletter(text[0]) && std::all_of(text.begin() + 1, text.end(), [](char c) {
+        return isletter(c) || (c >= '0' && c <= '9') || c == '_';
+    });
+}
+
+std::unique_ptr<tbtreenode> tmycompiler::compilecall(std::string_view text) const
+{
+    bool iscall;
+    return tcompilation<tbtreenode>(pub()).compilecall(text, iscall);
+}
+
+std::unique_ptr<tbtreenode> tmycompiler::compileident(std::string_view text) const
+{
+    return tcompilation<tbtreenode>(pub()).compileident(text);
+}
+
+std::unique_ptr<tbtreenode_float> tmycompiler::compilecall_f(std::string_view text) const
+{
+    bool iscall;
+    return tcompilation<tbtreenode_float>(pub()).compilecall(text, iscall);
+}
+
+std::unique_ptr<tbtreenode_float> tmycompiler::compileident_f(std::string_view text) const
+{
+    return tcompilation<tbtreenode_float>(pub()).compileident(text);
+}

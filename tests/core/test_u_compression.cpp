@@ -1,0 +1,247 @@
+#include "u_codec.h"
+#include "u_compression.h"
+#include "u_files.h"
+#include "ziz_testing.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string int32le(int32_t v)
+{
+    std::string s;
+    for (int i = 0; i < 4; ++i)
+        s.push_back(static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF));
+    return s;
+}
+
+std::string zstream(const std::string& data)
+{
+    uLongf n = compressBound(data.size());
+    std::string out(n, '\0');
+    compress2(reinterpret_cast<Bytef*>(out.data()), &n, reinterpret_cast<const Bytef*>(data.data()), data.size(), 9);
+    out.resize(n);
+    return out;
+}
+
+// A packed file built by hand: each entry is (index line, data).
+std::string archive(const std::vector<std::pair<std::string, std::string>>& entries)
+{
+    std::string index, data;
+    for (const auto& [line, bytes] : entries) {
+        index += line + "\r\n";
+        data += bytes;
+    }
+    return std::string("\x03zsf\x01", 5) + int32le(static_cast<int32_t>(index.size())) + index + data;
+}
+
+// Every file under a folder, relative path to bytes.
+std::map<std::string, std::string> snapshot(const std::string& folder)
+{
+    std::map<std::string, std::string> files;
+    if (!fs::exists(folder))
+        return files;
+    for (const auto& e : fs::recursive_directory_iterator(folder))
+        files[fs::relative(e.path(), folder).string() + (e.is_directory() ? "/" : "")] =
+            e.is_regular_file() ? *readfilebytes(e.path().string()) : std::string();
+    return files;
+}
+
+class Sst : public ::testing::Test {
+protected:
+    ttempfolder dir;
+    std::string save = dir.file("save");
+    std::string packed = dir.file("cfg.sst");
+};
+
+TEST_F(Sst, AnEmptyFolderPacksToTheBareHeader)
+{
+    EXPECT_EQ(compressfolder(save + "/", packed), sst_packed);
+    EXPECT_EQ(dir.read("cfg.sst"), std::string("\x03\x7A\x73\x66\x01\x00\x00\x00\x00", 9));
+    EXPECT_EQ(uncompressfolder(save, packed), 0);
+}
+
+TEST_F(Sst, SubfoldersPackAndUnpackToIdenticalBytes)
+{
+    std::string big;
+    for (int i = 0; i < 100000; ++i)
+        big += static_cast<char>(i * 7919 % 251);
+    dir.write("save/datainfo.ini", "[normal]\r\nb_min_tray=1\r\n");
+    dir.write("save/tdsh/方案.txt", utf8togbk("定胆杀号"));
+    dir.write("save/tdsh/big.bin", big);
+    dir.write("save/empty.txt", "");
+    ASSERT_EQ(compressfolder(save, packed), sst_packed);
+
+    const std::string bytes = dir.read("cfg.sst");
+    const std::size_t l = static_cast<unsigned char>(bytes[5]) | static_cast<unsigned char>(bytes[6]) << 8;
+    const std::string index = gbktoutf8(bytes.substr(9, l));
+    EXPECT_EQ(index.substr(0, index.find('|')), "datainfo.ini");
+    EXPECT_NE(index.find("\r\ntdsh\\方案.txt|"), std::string::npos) << index;
+
+    const std::string other = dir.file("other");
+    EXPECT_EQ(uncompressfolder(other, packed), 4);
+    EXPECT_EQ(snapshot(other), snapshot(save));
+    // Packing the copy again gives the same file.
+    ASSERT_EQ(compressfolder(other, dir.file("again.sst")), sst_packed);
+    EXPECT_EQ(dir.read("again.sst"), bytes);
+}
+
+TEST_F(Sst, UnpackingReplacesPackedFilesAndLeavesOthers)
+{
+    dir.write("save/a.ini", "new");
+    ASSERT_EQ(compressfolder(save, packed), sst_packed);
+    dir.write("save/a.ini", "old");
+    dir.write("save/keep.txt", "mine");
+    EXPECT_EQ(uncompressfolder(save, packed), 1);
+    EXPECT_EQ(dir.read("save/a.ini"), "new");
+    EXPECT_EQ(dir.read("save/keep.txt"), "mine");
+}
+
+TEST_F(Sst, AnEntryFromWindowsReplacesTheFileOfAnyCase)
+{
+    dir.write("save/DataInfo.ini", "old");
+    dir.write("cfg.sst", archive({{"datainfo.ini|" + std::to_string(zstream("new").size()), zstream("new")}}));
+    EXPECT_EQ(uncompressfolder(save, packed), 1);
+    EXPECT_EQ(snapshot(save), (std::map<std::string, std::string>{{"DataInfo.ini", "new"}}));
+}
+
+TEST_F(Sst, ReturnCodesOfTheHeader)
+{
+    struct tcase {
+        const char* name;
+        std::string bytes;
+        int32_t result;
+    };
+    const tcase cases[] = {
+        {"four bytes", std::string("\x03zsf", 4), sst_missing},
+        {"first byte not 3", std::string("\x04zsf\x01\0\0\0\0", 9), sst_badtag},
+        {"tag not zsf", std::string("\x03zsg\x01\0\0\0\0", 9), sst_badtag},
+        {"version 2", std::string("\x03zsf\x02\0\0\0\0", 9), sst_badversion},
+        {"no index length", std::string("\x03zsf\x01\0", 6), sst_damaged},
+        {"index longer than the file", std::string("\x03zsf\x01\x10\0\0\0ab", 11), sst_damaged},
+        {"negative index length", std::string("\x03zsf\x01\xFF\xFF\xFF\xFF", 9), sst_damaged},
+    };
+    dir.write("save/a.ini", "mine");
+    for (const tcase& c : cases) {
+        dir.write("cfg.sst", c.bytes);
+        EXPECT_EQ(uncompressfolder(save, packed), c.result) << c.name;
+    }
+    EXPECT_EQ(uncompressfolder(save, dir.file("none.sst")), sst_missing);
+    EXPECT_EQ(snapshot(dir.path()).size(), 4u); // database/, save/, save/a.ini, cfg.sst
+    EXPECT_EQ(dir.read("save/a.ini"), "mine");
+}
+
+TEST_F(Sst, LinesWithoutDataUnpackNothingButCount)
+{
+    const std::string z = zstream("x");
+    dir.write("cfg.sst", archive({{"nobar", ""}, {"zero.txt|0", ""}, {"bad.txt|abc", ""}, {"x.txt|" + std::to_string(z.size()), z}}));
+    EXPECT_EQ(uncompressfolder(save, packed), 4);
+    EXPECT_EQ(snapshot(save), (std::map<std::string, std::string>{{"x.txt", "x"}}));
+}
+
+TEST_F(Sst, AnUnsafeOrDamagedArchiveWritesNothingAnywhere)
+{
+    const std::string z = zstream("evil");
+    const std::string n = std::to_string(z.size());
+    const std::string good = zstream("fine");
+    const std::string gn = std::to_string(good.size());
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"dot dot", archive({{"a.ini|" + gn, good}, {"..\\escape.txt|" + n, z}})},
+        {"dot dot inside", archive({{"a.ini|" + gn, good}, {"sub\\..\\..\\escape.txt|" + n, z}})},
+        {"absolute", archive({{"a.ini|" + gn, good}, {"/tmp/escape.txt|" + n, z}})},
+        {"drive letter", archive({{"a.ini|" + gn, good}, {"C:\\escape.txt|" + n, z}})},
+        {"empty segment", archive({{"a.ini|" + gn, good}, {"sub\\\\escape.txt|" + n, z}})},
+        {"length past the end", archive({{"a.ini|" + gn, good}, {"b.ini|" + std::to_string(z.size() + 1), z}})},
+        {"damaged stream", archive({{"a.ini|" + gn, good}, {"b.ini|" + n, z.substr(0, 4) + "\x7F\x7F" + z.substr(6)}})},
+        {"cut stream", archive({{"a.ini|" + gn, good}, {"b.ini|5", z.substr(0, 5)}})},
+        {"stream and more", archive({{"a.ini|" + gn, good}, {"b.ini|" + std::to_string(z.size() + 2), z + "xx"}})},
+        {"file where a folder must go", archive({{"a.ini|" + gn, good}, {"keep.txt\\x|" + n, z}})},
+        {"folder where a file must go", archive({{"a.ini|" + gn, good}, {"sub|" + n, z}})},
+    };
+    dir.write("save/keep.txt", "mine");
+    dir.write("save/sub/inner.txt", "inner");
+    const auto before = snapshot(dir.path());
+    for (const auto& [name, bytes] : cases) {
+        dir.write("cfg.sst", bytes);
+        EXPECT_EQ(uncompressfolder(save, packed), sst_damaged) << name;
+        auto after = snapshot(dir.path());
+        after.erase("cfg.sst");
+        EXPECT_EQ(after, before) << name;
+    }
+    EXPECT_FALSE(fs::exists(dir.path() + "../escape.txt"));
+    EXPECT_FALSE(fs::exists("/tmp/escape.txt"));
+}
+
+TEST_F(Sst, ASymbolicLinkCannotLeadAnEntryOutOfTheFolder)
+{
+    const std::string outside = dir.file("outside");
+    fs::create_directories(outside);
+    fs::create_directory_symlink(outside, save + "/link");
+    const std::string z = zstream("evil");
+    dir.write("cfg.sst", archive({{"link\\x.txt|" + std::to_string(z.size()), z}}));
+    EXPECT_EQ(uncompressfolder(save, packed), sst_damaged);
+    EXPECT_TRUE(fs::is_empty(outside));
+    // Packing does not follow it either.
+    ASSERT_EQ(compressfolder(save, packed), sst_packed);
+    EXPECT_EQ(dir.read("cfg.sst").size(), 9u);
+}
+
+TEST_F(Sst, PackingResults)
+{
+    EXPECT_EQ(compressfolder(dir.file("nosuchfolder"), packed), sst_nofolder);
+    EXPECT_FALSE(fileexists(packed));
+    EXPECT_EQ(compressfolder(save, dir.file("nosuchfolder/cfg.sst")), sst_notwritten);
+}
+
+TEST_F(Sst, FileStreams)
+{
+    std::string out = "prefix";
+    EXPECT_EQ(compressfile(dir.file("none"), out), -1);
+    EXPECT_EQ(out, "prefix");
+    dir.write("save/a.txt", "hello hello hello");
+    const int32_t n = compressfile(dir.file("save/a.txt"), out);
+    ASSERT_GT(n, 0);
+    EXPECT_EQ(out.size(), 6u + static_cast<std::size_t>(n));
+    EXPECT_EQ(decompressfile(dir.file("x/y/a.txt"), std::string_view(out).substr(6)), 17);
+    EXPECT_EQ(dir.read("x/y/a.txt"), "hello hello hello");
+
+    dir.write("x/y/b.txt", "kept");
+    EXPECT_EQ(decompressfile(dir.file("x/y/b.txt"), ""), -1);
+    EXPECT_EQ(decompressfile(dir.file("x/y/b.txt"), "not a stream"), -1);
+    EXPECT_EQ(dir.read("x/y/b.txt"), "kept");
+    EXPECT_EQ(snapshot(dir.file("x")).size(), 3u); // no temporary file left: y/, a.txt, b.txt
+}
+
+TEST(StrBeforeAfter, SplitAtTheFirstSeparator)
+{
+    EXPECT_EQ(strbefore("a|b|c", "|"), "a");
+    EXPECT_EQ(strafter("a|b|c", "|"), "b|c");
+    EXPECT_EQ(strbefore("abc", "|"), "");
+    EXPECT_EQ(strafter("abc", "|"), "");
+    EXPECT_EQ(strbefore("key==value", "=="), "key");
+    EXPECT_EQ(strafter("key==value", "=="), "value");
+    EXPECT_EQ(strafter("a|", "|"), "");
+}
+
+TEST(DeleteFolder, RemovesTheTreeButNeverFollowsALink)
+{
+    ttempfolder dir;
+    dir.write("keep/precious.txt", "x");
+    dir.write("gone/a.txt", "a");
+    dir.write("gone/sub/deeper/b.txt", "b");
+    fs::create_directory_symlink(dir.file("keep"), dir.file("gone/link"));
+    deletefolder(dir.file("gone/"));
+    EXPECT_FALSE(fs::exists(dir.file("gone")));
+    EXPECT_EQ(dir.read("keep/precious.txt"), "x");
+    deletefolder(dir.file("nosuch")); // nothing to do, no error
+}
+
+} // namespace
