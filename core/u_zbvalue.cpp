@@ -192,9 +192,8 @@ int32_t zb_none(tpublic&, bool)
 
 int32_t z_ylhzzf(tpublic& s, bool mode)
 {
-    // The value of gs_getzf(s, mode, "z_ylhz"), which takes this over (and sets gsmode)
-    // once the older evaluator exists.
-    return getfunczf(s, mode, z_ylhz);
+    // The amplitude of the simple formula "z_ylhz"; also sets gsmode to mode.
+    return gs_getzf(s, mode, "z_ylhz");
 }
 
 std::span<const tzbkey> zbvaluekeys()

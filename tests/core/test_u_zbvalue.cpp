@@ -97,6 +97,14 @@ TEST_F(IndicatorEvaluation, AtTheFirstDrawAmplitudeIsTheValueAndOmissionsAreZero
     EXPECT_EQ(valueat(1, "z_ylhzzf"), 0);
 }
 
+TEST_F(IndicatorEvaluation, FormulaAmplitudeLeavesTheOlderEvaluatorInDrawMode)
+{
+    setdraws(2, 0, derivationdraws);
+    s.gsmode = true;
+    EXPECT_EQ(valueat(6, "z_ylhzzf"), 1);
+    EXPECT_FALSE(s.gsmode);
+}
+
 TEST_F(IndicatorEvaluation, OmissionAmplitudeAndOmissionAmplitude)
 {
     setdraws(2, 0, derivationdraws);
