@@ -89,6 +89,12 @@ struct tpublic : tmycompilerslot {
     bool hasf = false;
     // Numbers per working draw, set from the play way.
     int32_t zcount = 0, fcount = 0;
+    // The data transform in force (0 none, 1..50); the main window resets it whenever the
+    // draws, the kind or the play way change.
+    uint8_t bhno = 0;
+    // Set when the raw draws of the current kind could not be read: the table in memory is
+    // then no copy of the file, and the file must never be overwritten by it.
+    bool basedm_loadfailed = false;
 
     // The number-group tables: the filter's result list and every special-number group.
     std::unique_ptr<tzh_result> zh_result = std::make_unique<tzh_result>();

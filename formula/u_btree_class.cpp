@@ -127,14 +127,14 @@ int32_t comparedwithback(const tbtreenode& node, const std::array<int32_t, 3>& v
     std::array<int32_t, 3> b;
     evalback(node, 3, b.data(), nullptr);
     int32_t count = 0;
-    for (std::size_t i = 0; i < 3; ++i) {
-        if (kind == zbxt_repeatkind)
-            count += std::find(b.begin(), b.end(), v[i]) != b.end();
-        else {
-            const tsamekey key = samekinds[static_cast<std::size_t>(kind - same_firstkind)];
-            count += key(v[i]) == key(b[i]);
-        }
+    if (kind == zbxt_repeatkind) {
+        for (int32_t x : v)
+            count += std::find(b.begin(), b.end(), x) != b.end();
+        return count;
     }
+    const tsamekey key = samekinds[static_cast<std::size_t>(kind - same_firstkind)];
+    for (std::size_t i = 0; i < v.size(); ++i)
+        count += key(v[i]) == key(b[i]);
     return count;
 }
 

@@ -196,15 +196,17 @@ int32_t rankedgrid(const tbtreenode& node, tgridvalue what)
     const bool tails = node.arg(3) != 0;
     const bool byocc = node.arg(4) != 0;
     const bool desc = node.arg(5) != 0;
-    std::array<int32_t, dynamic_maxargs> extra;
+    std::array<int32_t, dynamic_maxargs> values; // by argument position, from 6
     for (int32_t i = 6; i < node.argcount; ++i)
-        extra[static_cast<std::size_t>(i)] = node.arg(i);
+        values[static_cast<std::size_t>(i)] = node.arg(i);
     const auto flags = drawflags(*node.pub, tails);
     thmtable table;
-    if (byocc)
-        sorthm_bycs(*node.pub, table, desc, node.argcount > 6 ? extra[6] : node.arg(6), tails);
-    else
+    if (byocc) {
+        const int32_t n = node.argcount > 6 ? values[6] : node.arg(6); // no n: a range error
+        sorthm_bycs(*node.pub, table, desc, n, tails);
+    } else {
         sorthm_byyl(*node.pub, table, desc, tails);
+    }
     return gridvalue(what, g, flags, [&](int64_t i) {
         if (i >= hm_tablesize)
             throw erangeerror("格子超出排名表");

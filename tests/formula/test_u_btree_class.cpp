@@ -141,6 +141,9 @@ TEST_F(ShapeNodes, ThreeValueFeatures)
         {1, "e_3zbtz(2,4,9,4)", 1}, {1, "e_3zbtz(2,5,0,4)", 2}, {1, "e_3zbtz(4,9,9,4)", 2},
         {1, "e_3zbtz(5,0,0,4)", 3}, {1, "e_3zbtz(7,4,9,4)", 3}, {1, "e_3zbtz(7,5,0,4)", 4},
         {1, "e_3zbtz(1,2,3,5)", 0},
+        // As the filter's data-type condition writes it: record 3 holds 4, 7, 3 (凸组合).
+        {3, "in(e_3zbtz(z_num1,z_num2,z_num3,3),1,4)", 1},
+        {3, "in(e_3zbtz(z_num1,z_num2,z_num3,3),1,2,3)", 0},
     });
 }
 
