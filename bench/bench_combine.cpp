@@ -38,9 +38,9 @@ tpublic& state()
 }
 
 const char* const formulas[] = {
-    // ten conditions, tolerance 0..2: most draws fail three early and stop there
+    // ten conditions, no tolerance: the evaluation stops at the first that fails
     "combine_cond(z_num1>2,z_num2<9,in(z_num3,1,2,3,4,5,6),range(z_hz,15,35),e_fq(0,3,1)>0,"
-    "z_num4=z_num5=0,e_ys(0,2,1)<4,z_kd>3,e_cz(1)<3,z_num5%3>0,0,2)",
+    "z_num4=z_num5=0,e_ys(0,2,1)<4,z_kd>3,e_cz(1)<3,z_num5%3>0,0,0)",
     // the same conditions that all hold, so every one is evaluated
     "combine_cond(z_num1>0,z_num2<11,in(z_num3,1,2,3,4,5,6,7,8,9,10),range(z_hz,0,99),e_fq(0,3,1)>-1,"
     "z_num4>0,e_ys(0,2,1)<6,z_kd>-1,e_cz(1)<11,z_num5%3>-1,0,0)",
