@@ -14,6 +14,7 @@
 #include "u_netinfo.h"
 #include "u_gs.h"
 #include "u_mycompiler.h"
+#include "u_selfcond.h"
 
 #include <array>
 #include <cstdint>
@@ -102,6 +103,12 @@ struct tpublic : tmycompilerslot {
     tfzh_result fzh_result;
     int32_t fzh_result_count = 0;
 
+    // The filter's number-hit condition tables (出号设置, 尾号设置), rows 1.. their count.
+    std::vector<tselfcond_item> selfcond_list = std::vector<tselfcond_item>(selfcond_rows + 1);
+    int32_t selfcond_count = 0;
+    std::vector<tselfcond_item> selfcond_ws_list = std::vector<tselfcond_item>(selfcond_ws_rows + 1);
+    int32_t selfcond_ws_count = 0;
+
     tsyszbinfo tsetaccostr; // the last system-indicator lookup
 
     // Zone tables of the current kind and the last number grouping.
@@ -142,6 +149,10 @@ struct tpublic : tmycompilerslot {
     // plan-formula library.
     tzbcollect zbcollect;
     std::vector<tzhgl_ssjh_gs_library> ssjh_gs_library;
+
+    // Selector formulas of the magic variants 0..3 (妙算, 巧算, 智算, 慧算): the prediction
+    // pages fill and save them, sh_gsfollow reads them.
+    std::array<std::string, 4> magicgs;
 
     // What the update-info text last said (loadnetinfo).
     std::string netinfo_video, netinfo_download, netinfo_dlfrom, netinfo_dladdr;

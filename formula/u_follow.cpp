@@ -1,0 +1,181 @@
+#include "u_follow.h"
+
+#include "u_basic.h"
+#include "u_btree_node.h"
+#include "u_errors.h"
+#include "u_public.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int32_t gsfollow_maxvalue = 2000; // values 0..2000 are counted
+constexpr int32_t magicvariants = 4;
+constexpr int32_t ignored = -1; // a reference position the pattern does not select
+
+using tvaluecounts = std::array<int32_t, gsfollow_maxvalue + 1>;
+
+int32_t maincount(const tpublic& s)
+{
+    if (s.zcount < 0 || s.zcount >= dm_fieldcount)
+        throw erangeerror();
+    return s.zcount;
+}
+
+// The reference numbers at positions 1..m; ignored where the pattern has no "1".
+std::vector<int32_t> referencenumbers(const tdraw_rec& ref, std::string_view pattern, int32_t m)
+{
+    std::vector<int32_t> numbers(m + 1, ignored);
+    for (int32_t i = 1; i <= m; ++i)
+        if (static_cast<std::size_t>(i) <= pattern.size() && pattern[i - 1] == '1')
+            numbers[i] = ref.fields[i];
+    return numbers;
+}
+
+bool matchesat(const tdraw_rec& rec, const std::vector<int32_t>& refs, int32_t m)
+{
+    for (int32_t i = 1; i <= m; ++i)
+        if (refs[i] != ignored && rec.fields[i] != refs[i])
+            return false;
+    return true;
+}
+
+// Each position of the draw serves one reference number at most, so a number the
+// reference holds twice must be drawn twice.
+bool matchesanywhere(const tdraw_rec& rec, const std::vector<int32_t>& refs, int32_t m)
+{
+    std::array<bool, dm_fieldcount> used{};
+    for (int32_t i = 1; i <= m; ++i) {
+        if (refs[i] == ignored)
+            continue;
+        int32_t j = 1;
+        while (j <= m && (used[j] || rec.fields[j] != refs[i]))
+            ++j;
+        if (j > m)
+            return false;
+        used[j] = true;
+    }
+    return true;
+}
+
+void countnumbers(const tdraw_rec& rec, int32_t m, tfollowranks& counts)
+{
+    for (int32_t i = 1; i <= m; ++i) {
+        const int32_t n = rec.fields[i];
+        if (n < 0 || n > follow_maxnumber)
+            throw erangeerror();
+        ++counts[n];
+    }
+}
+
+// order[first + k - 1] := first + (origin of the k-th item) - 1 after a stable sort of the
+// counts of first..last, so equal counts keep ascending order.
+template <class Counts>
+void rankbycount(Counts& order, const Counts& counts, int32_t first, int32_t last, bool descending)
+{
+    tsortseqlist list;
+    for (int32_t v = first; v <= last; ++v)
+        list.add(static_cast<float>(counts[v]));
+    list.sort(descending);
+    for (int32_t k = 1; k <= list.count(); ++k)
+        order[first + k - 1] = first + list.get(k).seq - 1;
+}
+
+tnodeptr compileorfail(const tpublic& s, std::string_view text)
+{
+    tnodeptr root = s.mycompiler.compile(text);
+    if (!root)
+        throw ezizerror("公式有误:" + std::string(text));
+    return root;
+}
+
+void checkvalue(int32_t v)
+{
+    if (v < 0 || v > gsfollow_maxvalue)
+        throw erangeerror();
+}
+
+// The formula at every draw before the target: each is a candidate match, and the follow
+// draws all lie there too, so one evaluation per draw serves the whole scan.
+std::vector<int32_t> valuesbefore(t_s_dm& dm, int32_t target, const tbtreenode& gs)
+{
+    std::vector<int32_t> values(std::max(target, 1));
+    for (int32_t r = 1; r < target; ++r) {
+        dm.setrecno(r);
+        values[r] = gs.evaluate();
+    }
+    return values;
+}
+
+} // namespace
+
+void tj_hmfollow(tpublic& s, tfollowranks& ranked, std::string_view pattern, bool anyorder,
+                 int32_t maxscan, int32_t back, int32_t count, int32_t step)
+{
+    const int32_t m = maincount(s);
+    if (s.zmax > follow_maxnumber || (s.zmin < 0 && s.zmin <= s.zmax) || back < 0)
+        throw erangeerror();
+    const t_s_dm& dm = s.workdm;
+    const int32_t target = dm.recno();
+    const int32_t ref = target - back;
+
+    tfollowranks counts = ranked; // ranked changes only when everything succeeded
+    std::fill(counts.begin(), counts.begin() + std::max(s.zmax + 1, 0), 0);
+    if (ref >= 1) {
+        const std::vector<int32_t> refs = referencenumbers(dm.record(ref), pattern, m);
+        const int32_t lowest = maxscan > 0 ? std::max<int64_t>(1, int64_t(ref) - maxscan) : 1;
+        for (int32_t k = ref; k >= lowest; --k) {
+            const tdraw_rec& rec = dm.record(k);
+            if (!(anyorder ? matchesanywhere(rec, refs, m) : matchesat(rec, refs, m)))
+                continue;
+            // A step that reaches before the first draw starts there. Counting stops short
+            // of the target, also when a long step jumps past it, so a back-test never
+            // counts the draws it is testing against.
+            const int64_t start = std::max<int64_t>(1, int64_t(k) + step);
+            const int64_t stop = std::min<int64_t>(start + std::max(count, 0), target);
+            for (int64_t r = start; r < stop; ++r)
+                countnumbers(dm.record(static_cast<int32_t>(r)), m, counts);
+        }
+    }
+    const tfollowranks followed = counts;
+    rankbycount(counts, followed, s.zmin, s.zmax, true);
+    ranked = counts;
+}
+
+int32_t sh_gsfollow(tpublic& s, std::string_view formula, int32_t from, int32_t to, int32_t variant)
+{
+    if (variant < 0 || variant >= magicvariants)
+        throw erangeerror();
+    if (from < 0 || to > gsfollow_maxvalue || from > to || to - from + 1 > tsortseqlist::capacity)
+        throw erangeerror();
+    t_s_dm& dm = s.workdm;
+    const tcursorguard guard(dm);
+    const int32_t target = dm.recno();
+    const int32_t ref = target - 2;
+
+    tvaluecounts counts{};
+    const tnodeptr gs = compileorfail(s, formula);
+    if (ref >= 1) {
+        const std::vector<int32_t> values = valuesbefore(dm, target, *gs);
+        for (int32_t k = ref; k >= 1; --k) {
+            if (values[k] != values[ref])
+                continue;
+            const int32_t stop = std::min(k + 1 + variant + 1, target);
+            for (int32_t r = k + 1; r < stop; ++r) {
+                checkvalue(values[r]);
+                ++counts[values[r]];
+            }
+        }
+    }
+    tvaluecounts ranking{};
+    rankbycount(ranking, counts, from, to, false);
+
+    dm.setrecno(target);
+    dm.prior();
+    const int32_t selector = compileorfail(s, s.magicgs[variant])->evaluate();
+    const int32_t n = to - from + 1;
+    const int32_t index = (selector % n + n) % n;
+    return ranking[from + index];
+}

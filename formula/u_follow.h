@@ -1,0 +1,32 @@
+#pragma once
+// Follow rankings of the prediction pages: past draws that resemble a reference draw just
+// before the target draw (the cursor of the working set) and what was drawn shortly after
+// them, ranked by how often it followed. Both leave the cursor where they found it.
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+struct tpublic;
+
+// One count or rank per number 0..49; no kind has larger numbers.
+constexpr int32_t follow_maxnumber = 49;
+using tfollowranks = std::array<int32_t, follow_maxnumber + 1>;
+
+// Ranks the main numbers by how often they were drawn in the count draws that begin step
+// draws after each past draw matching the reference draw (back draws before the target)
+// at the positions where pattern holds "1"; anyorder matches those numbers at any
+// position. maxscan > 0 limits the scan to the reference and maxscan earlier draws.
+// ranked[zmin..zmax] := the numbers, most frequent first, ties in ascending order;
+// ranked[0..zmin-1] are zeroed. Draws from the target on are never counted.
+// A number outside 0..49 or a negative back raises erangeerror and leaves ranked as it was.
+void tj_hmfollow(tpublic& s, tfollowranks& ranked, std::string_view pattern, bool anyorder,
+                 int32_t maxscan, int32_t back, int32_t count, int32_t step);
+
+// The magic selection: ranks the values from..to of the formula by how often they followed
+// (within variant + 1 draws) a past draw where the formula had its value two draws before
+// the target, least frequent first, and returns the ranked value that the selector formula
+// magicgs[variant] picks, evaluated one draw before the target. A negative selector counts
+// from the end of the ranking.
+// erangeerror: variant outside 0..3, from..to not within 0..2000 or wider than 2000 values,
+// a followed value outside 0..2000. ezizerror: a formula that does not compile.
+int32_t sh_gsfollow(tpublic& s, std::string_view formula, int32_t from, int32_t to, int32_t variant);
