@@ -1,14 +1,14 @@
-// Program entry: the application and its main window.
-#include "f_main.h"
+// Program entry: the application, the splash while the main window loads, the message loop.
+#include "u_files.h"
+#include "u_program.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName("riVAvudoz");
-    QApplication::setApplicationDisplayName("riVAvudoz");
-    Tf_main window;
-    window.show();
+    loadbundledfont();
+    tprogram program(programfolder());
+    program.show();
     return app.exec();
 }

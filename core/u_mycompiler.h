@@ -21,7 +21,8 @@ public:
 
     // The tree of an integer formula; null when the text is no formula. A number text that
     // is no int32 raises econverterror; a call of more than 2005 arguments, a text nested
-    // deeper than maxnesting or longer than maxtextsize (macros expanded) raise erangeerror.
+    // deeper than maxnesting, longer than maxtextsize (macros expanded) or defining more
+    // than maxmacros macros raise erangeerror.
     std::unique_ptr<tbtreenode> compile(std::string_view text) const;
     // The same rules in double precision with the functions abs, ref and roundto.
     std::unique_ptr<tbtreenode_float> compile_f(std::string_view text) const;
@@ -47,7 +48,8 @@ public:
     std::unique_ptr<tbtreenode_float> compileident_f(std::string_view text) const;
 
     static constexpr int maxnesting = 2000;         // keeps compile and evaluation off the stack's end
-    static constexpr size_t maxtextsize = 1u << 18; // macros that reference each other grow fast
+    static constexpr size_t maxtextsize = 1u << 16; // macros that reference each other grow fast
+    static constexpr int maxmacros = 256;           // each definition rewrites the whole text
 
     // The state the trees are bound to.
     tpublic& pub() const;

@@ -4,6 +4,7 @@
 #include "u_errors.h"
 #include "u_lwr.h"
 #include "u_workdm.h"
+#include "u_zbcollect.h"
 #include "u_zones.h"
 
 namespace {
@@ -21,12 +22,15 @@ bool runstep(tpublic& pub, F&& step)
     }
 }
 
-// The raw draws of the current kind; an unreadable file leaves the table empty.
+// The raw draws of the current kind; an unreadable file leaves the table empty and is
+// marked, so that saving the empty table cannot destroy it.
 bool loadbasedm(tpublic& pub)
 {
     pub.basedm.clear();
     pub.basedm.setfilename(pub.path(basedatafile(pub.cur_cpindex)));
-    return runstep(pub, [&] { pub.basedm.loadfromfile(); });
+    const bool ok = runstep(pub, [&] { pub.basedm.loadfromfile(); });
+    pub.basedm_loadfailed = !ok;
+    return ok;
 }
 
 } // namespace
@@ -48,10 +52,17 @@ void loadstartup(tpublic& pub)
     setcurcpvalues(pub);
     loadbasedm(pub);
     rebuildworkdm(pub);
-    // Seam: the plan-formula library loads here.
+    loadssjhgslibrary(pub);
     buildfqtables(pub);
     runstep(pub, [&] { loadlwrset(pub); });
     // Seam: the chart library loads here.
+}
+
+bool savebasedm(tpublic& pub)
+{
+    if (pub.basedm_loadfailed)
+        return false;
+    return runstep(pub, [&] { pub.basedm.sortandsave(); });
 }
 
 bool changecpstyle(tpublic& pub)

@@ -10,6 +10,11 @@ void loadstartup(tpublic& pub);
 // The file of the current kind's raw draws: "database/basedata<k>.rec".
 std::string basedatafile(int cpindex);
 
+// Sorts the raw draws by issue and rewrites their file, unless the file could not be read
+// when it was loaded (basedm_loadfailed): the table is then no copy of it and the file is
+// kept. A write error is reported. False when nothing was written.
+bool savebasedm(tpublic& pub);
+
 // After the kind dialog made cur_cpindex current: its counts and ranges, its raw draws,
 // the working set, the zone tables and its labels. The caller then broadcasts the change
 // and positions the cursor of workdm. False when something was reported.

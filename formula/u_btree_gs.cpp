@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <climits>
 #include <string>
@@ -301,11 +302,6 @@ struct tengine<tbtreenode_float> {
     }
 };
 
-bool isblank(std::string_view text)
-{
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; });
-}
-
 bool isletter(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -341,19 +337,164 @@ std::string replaceci(const std::string& text, std::string_view pattern, std::st
     return out.append(text, from);
 }
 
-// True when the text holds exactly one ")" that brings the bracket depth back to 0.
-bool closesonce(std::string_view text)
+bool isnumberchar(char c)
 {
-    int64_t depth = 0;
-    int returns = 0;
-    for (const char c : text) {
-        if (c == '(')
-            ++depth;
-        else if (c == ')' && --depth == 0 && ++returns > 1)
-            return false;
-    }
-    return returns == 1;
+    return (c >= '0' && c <= '9') || c == '.' || c == '-';
 }
+
+bool isidentchar(char c)
+{
+    return isletter(c) || (c >= '0' && c <= '9') || c == '_';
+}
+
+// A piece of the working text: [from, to).
+struct tpiece {
+    int32_t from, to;
+    int32_t size() const { return to - from; }
+};
+
+// What the steps ask of any piece of one working text, computed once, so that a piece
+// costs O(log n) whatever its length; scanning every piece would cost the text's length
+// once per nesting level.
+class ttextindex {
+public:
+    static constexpr int32_t notoperator = INT32_MIN;
+
+    // Operators are the one-character keys of operdict; none when it is null.
+    ttextindex(std::string_view text, const tdictionary* operdict)
+        : text_(text), n_(static_cast<int32_t>(text.size())), depth_(n_ + 1), priority_(n_, notoperator),
+          nextnonnumber_(n_ + 1), nextnonident_(n_ + 1), nextnonblank_(n_ + 1), nextopen_(n_ + 1)
+    {
+        // operdict is looked up once per character value that occurs.
+        constexpr int32_t unknown = INT32_MIN + 1;
+        std::array<int32_t, 256> bychar;
+        bychar.fill(unknown);
+        bychar['('] = bychar[')'] = notoperator;
+        for (int32_t i = 0; i < n_; ++i) {
+            const char c = text_[i];
+            depth_[i + 1] = depth_[i] + (c == '(') - (c == ')');
+            int32_t& p = bychar[static_cast<unsigned char>(c)];
+            if (p == unknown) {
+                const std::string_view key(&c, 1);
+                p = operdict && operdict->contains(key) ? operdict->valueof(key) : notoperator;
+            }
+            priority_[i] = p;
+            if (c == ')')
+                closes_.push_back({depth_[i + 1], i});
+            else if (c == ',')
+                commas_.push_back({depth_[i], i});
+        }
+        std::sort(closes_.begin(), closes_.end());
+        std::sort(commas_.begin(), commas_.end());
+        nextnonnumber_[n_] = nextnonident_[n_] = nextnonblank_[n_] = nextopen_[n_] = n_;
+        for (int32_t i = n_ - 1; i >= 0; --i) {
+            const char c = text_[i];
+            nextnonnumber_[i] = isnumberchar(c) ? nextnonnumber_[i + 1] : i;
+            nextnonident_[i] = isidentchar(c) ? nextnonident_[i + 1] : i;
+            nextnonblank_[i] = static_cast<unsigned char>(c) <= ' ' ? nextnonblank_[i + 1] : i;
+            nextopen_[i] = c == '(' ? i : nextopen_[i + 1];
+        }
+        leaves_ = std::bit_ceil(static_cast<size_t>(std::max(n_, 1)));
+        split_.assign(2 * leaves_, -1);
+        for (int32_t i = 0; i < n_; ++i)
+            if (priority_[i] != notoperator)
+                split_[leaves_ + i] = i;
+        for (size_t k = leaves_ - 1; k >= 1; --k)
+            split_[k] = better(split_[2 * k], split_[2 * k + 1]);
+    }
+
+    std::string_view text(tpiece p) const { return text_.substr(p.from, p.size()); }
+    tpiece whole() const { return {0, n_}; }
+
+    bool isblank(tpiece p) const { return nextnonblank_[p.from] >= p.to; }
+    bool isnumber(tpiece p) const { return p.size() > 0 && nextnonnumber_[p.from] >= p.to; }
+    bool isidentifier(tpiece p) const
+    {
+        return p.size() > 0 && isletter(text_[p.from]) && nextnonident_[p.from + 1] >= p.to;
+    }
+
+    // The ")" of the piece that bring its bracket depth back to 0.
+    int32_t returns(tpiece p) const
+    {
+        const auto lo = std::lower_bound(closes_.begin(), closes_.end(), tmark{depth_[p.from], p.from});
+        const auto hi = std::lower_bound(lo, closes_.end(), tmark{depth_[p.from], p.to});
+        return static_cast<int32_t>(hi - lo);
+    }
+
+    // Step 2: while the piece is "(" ... ")" and its depth comes back to 0 exactly once.
+    tpiece stripparens(tpiece p) const
+    {
+        while (p.size() >= 2 && text_[p.from] == '(' && text_[p.to - 1] == ')' && returns(p) == 1)
+            p = {p.from + 1, p.to - 1};
+        return p;
+    }
+
+    // Step 5's shape: ends with ")" that alone brings the depth back to 0.
+    bool iscallshaped(tpiece p) const { return p.size() > 0 && text_[p.to - 1] == ')' && returns(p) == 1; }
+    int32_t firstopen(tpiece p) const { return nextopen_[p.from]; }
+
+    // The piece cut at its commas of depth 0; more than maxargs pieces is a range error.
+    std::vector<tpiece> cutargs(tpiece p) const
+    {
+        std::vector<tpiece> pieces;
+        int32_t from = p.from;
+        const auto last = std::lower_bound(commas_.begin(), commas_.end(), tmark{depth_[p.from], p.to});
+        for (auto it = std::lower_bound(commas_.begin(), commas_.end(), tmark{depth_[p.from], p.from}); it != last; ++it) {
+            addpiece(pieces, {from, it->pos});
+            from = it->pos + 1;
+        }
+        addpiece(pieces, {from, p.to});
+        return pieces;
+    }
+
+    // Step 7: the operator at the lowest depth, then the lowest priority, then the
+    // rightmost; -1 when the piece has none.
+    int32_t split(tpiece p) const
+    {
+        int32_t best = -1;
+        for (size_t l = p.from + leaves_, r = p.to + leaves_; l < r; l /= 2, r /= 2) {
+            if (l & 1)
+                best = better(best, split_[l++]);
+            if (r & 1)
+                best = better(best, split_[--r]);
+        }
+        return best;
+    }
+
+private:
+    struct tmark {
+        int32_t depth, pos;
+        bool operator<(const tmark& o) const { return depth != o.depth ? depth < o.depth : pos < o.pos; }
+    };
+
+    int32_t better(int32_t i, int32_t j) const
+    {
+        if (i < 0 || j < 0)
+            return std::max(i, j);
+        if (depth_[i] != depth_[j])
+            return depth_[i] < depth_[j] ? i : j;
+        if (priority_[i] != priority_[j])
+            return priority_[i] < priority_[j] ? i : j;
+        return std::max(i, j);
+    }
+
+    static void addpiece(std::vector<tpiece>& pieces, tpiece p)
+    {
+        if (pieces.size() == static_cast<size_t>(tbtreenode::maxargs))
+            throw erangeerror("函数参数超过" + std::to_string(tbtreenode::maxargs) + "个");
+        pieces.push_back(p);
+    }
+
+    std::string_view text_;
+    int32_t n_;
+    std::vector<int32_t> depth_;    // before each character, and after the last
+    std::vector<int32_t> priority_; // of each character, notoperator for the others
+    std::vector<int32_t> nextnonnumber_, nextnonident_, nextnonblank_, nextopen_;
+    std::vector<tmark> closes_;     // each ")" with the depth after it
+    std::vector<tmark> commas_;     // each "," with its depth
+    size_t leaves_ = 0;
+    std::vector<int32_t> split_;    // segment tree of the best operator of each range
+};
 
 // One compile: the recursion over the pieces of one working text.
 template <class Node>
@@ -362,51 +503,21 @@ public:
     using ptr = std::unique_ptr<Node>;
     using engine = tengine<Node>;
 
-    explicit tcompilation(tpublic& s) : s_(s) { priority_.fill(unknown); }
+    tcompilation(tpublic& s, std::string_view text) : s_(s), index_(text, &s.operdict) {}
 
-    // Steps 2 to 7 on a piece that holds no macro.
-    ptr compile(std::string_view text)
-    {
-        if (++nesting_ > tmycompiler::maxnesting)
-            throw erangeerror("公式嵌套层次过深");
-        ptr p = compilepiece(tmycompiler::stripparens(text));
-        --nesting_;
-        return p;
-    }
+    ptr compile() { return compile(index_.whole()); }
 
-    // Step 5; iscall false when the text is no call, so the later steps try it.
-    ptr compilecall(std::string_view text, bool& iscall)
+    // Step 5 on the whole text.
+    ptr compilecall()
     {
-        iscall = false;
-        if (text.empty() || text.back() != ')' || !closesonce(text))
-            return nullptr;
-        const size_t open = text.find('(');
-        const std::string_view name = text.substr(0, open);
-        if (!tmycompiler::isidentifier(name))
-            return nullptr;
-        iscall = true;
-        const std::vector<std::string_view> pieces = cutargs(text.substr(open + 1, text.size() - open - 2));
-        std::vector<ptr> args;
-        args.reserve(pieces.size());
-        for (const std::string_view piece : pieces) {
-            ptr a = compile(piece);
-            if (!a)
-                return nullptr;
-            args.push_back(std::move(a));
-        }
-        ptr node = engine::call(name);
-        if (!node)
-            return nullptr;
-        node->argcount = static_cast<int32_t>(args.size());
-        node->args = std::move(args);
-        node->pub = &s_;
-        return node;
+        bool iscall;
+        return compilecall(index_.whole(), iscall);
     }
 
     // Step 6: membership of the identifier table decides; the indicator is not called.
-    ptr compileident(std::string_view text)
+    ptr compileident(std::string_view name)
     {
-        const tzbfunc f = findident(text);
+        const tzbfunc f = findident(name);
         if (!f)
             return nullptr;
         ptr node = engine::zb();
@@ -416,54 +527,68 @@ public:
     }
 
 private:
-    static constexpr int32_t unknown = INT32_MIN, notoperator = INT32_MIN + 1;
-
-    ptr compilepiece(std::string_view text)
+    // Steps 2 to 7 on a piece that holds no macro.
+    ptr compile(tpiece piece)
     {
-        if (isblank(text))
-            return nullptr;
-        if (tmycompiler::isnumber(text))
-            return engine::number(text);
-        bool iscall;
-        if (ptr call = compilecall(text, iscall); iscall)
-            return call;
-        if (tmycompiler::isidentifier(text))
-            return compileident(text);
-        return compileoperator(text);
+        if (++nesting_ > tmycompiler::maxnesting)
+            throw erangeerror("公式嵌套层次过深");
+        ptr p = compilepiece(index_.stripparens(piece));
+        --nesting_;
+        return p;
     }
 
-    // Step 7: the operator at the lowest depth, then the lowest priority, then the rightmost.
-    ptr compileoperator(std::string_view text)
+    ptr compilepiece(tpiece p)
     {
-        int64_t depth = 0, bestdepth = INT64_MAX;
-        int32_t bestpriority = 0;
-        size_t best = std::string_view::npos;
-        for (size_t i = 0; i < text.size(); ++i) {
-            const char c = text[i];
-            if (c == '(') {
-                ++depth;
-                continue;
-            }
-            if (c == ')') {
-                --depth;
-                continue;
-            }
-            const int32_t p = priority(c);
-            if (p == notoperator)
-                continue;
-            if (depth < bestdepth || (depth == bestdepth && p <= bestpriority)) {
-                bestdepth = depth;
-                bestpriority = p;
-                best = i;
-            }
-        }
-        if (best == std::string_view::npos)
+        if (index_.isblank(p))
             return nullptr;
-        ptr node = engine::oper(text[best]);
+        if (index_.isnumber(p))
+            return engine::number(index_.text(p));
+        bool iscall;
+        if (ptr call = compilecall(p, iscall); iscall)
+            return call;
+        if (index_.isidentifier(p))
+            return compileident(index_.text(p));
+        return compileoperator(p);
+    }
+
+    // iscall false when the piece is no call, so that the later steps try it.
+    ptr compilecall(tpiece p, bool& iscall)
+    {
+        iscall = false;
+        if (!index_.iscallshaped(p))
+            return nullptr;
+        const int32_t open = index_.firstopen(p);
+        if (!index_.isidentifier({p.from, open}))
+            return nullptr;
+        iscall = true;
+        const std::vector<tpiece> pieces = index_.cutargs({open + 1, p.to - 1});
+        std::vector<ptr> args;
+        args.reserve(pieces.size());
+        for (const tpiece piece : pieces) {
+            ptr a = compile(piece);
+            if (!a)
+                return nullptr;
+            args.push_back(std::move(a));
+        }
+        ptr node = engine::call(index_.text({p.from, open}));
+        if (!node)
+            return nullptr;
+        node->argcount = static_cast<int32_t>(args.size());
+        node->args = std::move(args);
+        node->pub = &s_;
+        return node;
+    }
+
+    ptr compileoperator(tpiece p)
+    {
+        const int32_t at = index_.split(p);
+        if (at < 0)
+            return nullptr;
+        ptr node = engine::oper(index_.text({at, at + 1})[0]);
         if (!node)
             return nullptr; // "!" in the float engine
-        ptr l = compile(text.substr(0, best));
-        ptr r = compile(text.substr(best + 1));
+        ptr l = compile({p.from, at});
+        ptr r = compile({at + 1, p.to});
         if (!l || !r)
             return nullptr;
         node->left = std::move(l);
@@ -472,41 +597,8 @@ private:
         return node;
     }
 
-    // Priorities come from the state's operdict, read once per character per compile.
-    int32_t priority(char c)
-    {
-        int32_t& p = priority_[static_cast<unsigned char>(c)];
-        if (p == unknown) {
-            const std::string_view key(&c, 1);
-            p = s_.operdict.contains(key) ? s_.operdict.valueof(key) : notoperator;
-        }
-        return p;
-    }
-
-    // Cut at the commas of bracket depth 0; at most maxargs pieces.
-    static std::vector<std::string_view> cutargs(std::string_view text)
-    {
-        std::vector<std::string_view> pieces;
-        int64_t depth = 0;
-        size_t from = 0;
-        for (size_t i = 0; i <= text.size(); ++i) {
-            const char c = i < text.size() ? text[i] : ',';
-            if (c == '(')
-                ++depth;
-            else if (c == ')')
-                --depth;
-            else if (c == ',' && (depth == 0 || i == text.size())) {
-                if (pieces.size() == static_cast<size_t>(tbtreenode::maxargs))
-                    throw erangeerror("函数参数超过" + std::to_string(tbtreenode::maxargs) + "个");
-                pieces.push_back(text.substr(from, i - from));
-                from = i + 1;
-            }
-        }
-        return pieces;
-    }
-
     tpublic& s_;
-    std::array<int32_t, 256> priority_;
+    ttextindex index_;
     int nesting_ = 0;
 };
 
@@ -519,7 +611,7 @@ std::unique_ptr<Node> compiletext(tpublic& s, std::string_view text)
     std::string work(text);
     if (!tmycompiler::expandmacro(work))
         return nullptr;
-    return tcompilation<Node>(s).compile(work);
+    return tcompilation<Node>(s, work).compile();
 }
 
 } // namespace
@@ -550,7 +642,12 @@ std::unique_ptr<tbtreenode_float> tmycompiler::compile_f(std::string_view text) 
 
 bool tmycompiler::expandmacro(std::string& text)
 {
-    for (size_t open; (open = text.find('{')) != std::string::npos;) {
+    for (int definitions = 0;; ++definitions) {
+        const size_t open = text.find('{');
+        if (open == std::string::npos)
+            return true;
+        if (definitions == maxmacros)
+            throw erangeerror("宏定义超过" + std::to_string(maxmacros) + "个");
         const size_t close = text.find('}');
         if (close == std::string::npos || close < open)
             return false; // the expansion would never end
@@ -569,69 +666,42 @@ bool tmycompiler::expandmacro(std::string& text)
         if (!name.empty())
             text = replaceci(text, name, body, true);
     }
-    return true;
 }
 
 std::string_view tmycompiler::stripparens(std::string_view text)
 {
-    if (text.size() < 2 || text.front() != '(' || text.back() != ')')
-        return text;
-    // Stripping k pairs leaves text[k, n-k); a ")" at i brings that piece back to depth 0
-    // when the depth of the whole text after i is k. So each k needs one count of the
-    // ")" of depth k inside the piece, taken from the ")" positions grouped by depth.
-    const size_t n = text.size();
-    std::vector<std::pair<int64_t, size_t>> closes;
-    int64_t depth = 0;
-    for (size_t i = 0; i < n; ++i) {
-        if (text[i] == '(')
-            ++depth;
-        else if (text[i] == ')')
-            closes.emplace_back(--depth, i);
-    }
-    std::sort(closes.begin(), closes.end());
-    size_t k = 0;
-    while (n - 2 * k >= 2 && text[k] == '(' && text[n - 1 - k] == ')') {
-        const int64_t d = static_cast<int64_t>(k);
-        const auto lo = std::lower_bound(closes.begin(), closes.end(), std::make_pair(d, k));
-        const auto hi = std::upper_bound(closes.begin(), closes.end(), std::make_pair(d, n - 1 - k));
-        if (hi - lo != 1)
-            break;
-        ++k;
-    }
-    return text.substr(k, n - 2 * k);
+    if (text.size() > maxtextsize)
+        throw erangeerror("公式过长");
+    const ttextindex index(text, nullptr);
+    return index.text(index.stripparens(index.whole()));
 }
 
 bool tmycompiler::isnumber(std::string_view text)
 {
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || c == '.' || c == '-'; });
+    return !text.empty() && std::all_of(text.begin(), text.end(), isnumberchar);
 }
 
 bool tmycompiler::isidentifier(std::string_view text)
 {
-    return !text.empty() && isletter(text[0]) && std::all_of(text.begin() + 1, text.end(), [](char c) {
-        return isletter(c) || (c >= '0' && c <= '9') || c == '_';
-    });
+    return !text.empty() && isletter(text[0]) && std::all_of(text.begin() + 1, text.end(), isidentchar);
 }
 
 std::unique_ptr<tbtreenode> tmycompiler::compilecall(std::string_view text) const
 {
-    bool iscall;
-    return tcompilation<tbtreenode>(pub()).compilecall(text, iscall);
+    return tcompilation<tbtreenode>(pub(), text).compilecall();
 }
 
 std::unique_ptr<tbtreenode> tmycompiler::compileident(std::string_view text) const
 {
-    return tcompilation<tbtreenode>(pub()).compileident(text);
+    return tcompilation<tbtreenode>(pub(), {}).compileident(text);
 }
 
 std::unique_ptr<tbtreenode_float> tmycompiler::compilecall_f(std::string_view text) const
 {
-    bool iscall;
-    return tcompilation<tbtreenode_float>(pub()).compilecall(text, iscall);
+    return tcompilation<tbtreenode_float>(pub(), text).compilecall();
 }
 
 std::unique_ptr<tbtreenode_float> tmycompiler::compileident_f(std::string_view text) const
 {
-    return tcompilation<tbtreenode_float>(pub()).compileident(text);
+    return tcompilation<tbtreenode_float>(pub(), {}).compileident(text);
 }

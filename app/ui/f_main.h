@@ -1,9 +1,134 @@
 #pragma once
-// The main window of the program.
+// The main window: its creation loads everything the pages need, its first showing sends
+// the first change broadcasts, its menu holds the kind, play-way and configuration
+// commands, and closing it saves the user's state.
+#include "u_bus.h"
+#include "u_public.h"
+
 #include <QMainWindow>
+
+#include <array>
+#include <string>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QStatusBar;
+class QTabBar;
+class QWidget;
+class Tf_addsj;
+class Tf_checkreward;
+class Tf_cpstyle;
+class Tf_gxsjq;
+class Tf_perm_style;
+class Tf_playsel;
+class Tf_playway;
+class Tf_xgzh;
+class tlocalserver;
+struct tlocalcmd;
 
 class Tf_main : public QMainWindow {
     Q_OBJECT
 public:
-    explicit Tf_main(QWidget* parent = nullptr);
+    // FormCreate: loads the settings, kinds, draws and working set of pub's program folder.
+    explicit Tf_main(tpublic& pub, QWidget* parent = nullptr);
+    ~Tf_main() override;
+
+    // The dialogs, created once after the main window, in the program's order.
+    void createforms();
+
+    tpublic& pub() { return pub_; }
+    tbus& bus() { return bus_; }
+
+    // The change bus as the pages see it.
+    void broadcast(int32_t message);
+    void notifyviews(int32_t message);
+
+    // wm_dataupdated from outside: refresh, rebuild from the raw draws in memory, broadcast.
+    void ondataupdated();
+    // wm_adddraw: appends the draw held in the three texts below. Empty when appended,
+    // otherwise why not; the pages are told in either case.
+    std::string onadddraw();
+    std::string adddraw_time, adddraw_qh, adddraw_nums;
+
+    // Refresh, rebuild and broadcast after the raw draws changed.
+    void quickupdate();
+    // The kind and play-way text of the status bar.
+    void showcpdatainfo();
+
+    // The local socket's server name; empty when another program of this folder has it.
+    QString localservername() const;
+
+    // Menu and layout, by their names.
+    QMenuBar* MainMenu1;
+    QMenu* N2;  // 配置管理
+    QMenu* N8;  // 站点数据管理
+    QMenu* N10; // 玩法及参数设置
+    QAction* n_saveset;
+    QAction* n_loadset;
+    QAction* n_gxsjq;
+    QAction* n_cpstyle;
+    QAction* n_playway;
+    QAction* n_perm_style;
+    QAction* n_playsel;
+    QMenu* pm_cpdatainfo;
+    QAction* n_cpdatainfo_playway;
+    QTabBar* PageControl1;
+    QWidget* Panel1;
+    QStatusBar* StatusBar2;
+    QLabel* l_status2_info1;
+    QLabel* l_status2_info2;
+    QFrame* p_ad;
+    QLabel* l_status_info1;
+    QLabel* l_status_info2;
+
+    Tf_playsel* f_playsel = nullptr;
+    Tf_checkreward* f_checkreward = nullptr;
+    Tf_xgzh* f_xgzh = nullptr;
+    Tf_addsj* f_addsj = nullptr;
+    Tf_gxsjq* f_gxsjq = nullptr;
+    Tf_cpstyle* f_cpstyle = nullptr;
+    Tf_playway* f_playway = nullptr;
+    Tf_perm_style* f_perm_style = nullptr;
+
+signals:
+    // After the first showing's steps (FormShow) ran.
+    void firstshown();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildlayout();
+    void buildmenu();
+    void FormShow();
+    void setenabledcommands(bool enabled);
+    void showtabs();
+
+    // The main window's own receiver on the bus.
+    void onmessage(int32_t message);
+    void ondatachanged();
+    void onplaywaychanged();
+
+    void n_cpstyleClick();
+    void n_playwayClick();
+    void n_perm_styleClick();
+    void n_playselClick();
+    void n_savesetClick();
+    void n_loadsetClick();
+    void n_gxsjqClick();
+
+    std::string onlocalcmd(const tlocalcmd& cmd);
+    void playsound(const char* relative);
+
+    tpublic& pub_;
+    tbus bus_;
+    tlocalserver* localserver_ = nullptr;
+    bool shown_ = false;
+    // The docked page of each tab; a tab without its page stays hidden.
+    std::array<QWidget*, 8> pages_{};
 };

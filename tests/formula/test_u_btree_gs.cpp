@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -199,6 +200,11 @@ TEST_F(Compiler, MacrosThatGrowBeyondTheTextLimitRaiseARangeError)
     }
     text += "+'g";
     EXPECT_THROW(compile(text), erangeerror);
+
+    std::string many;
+    for (int i = 0; i <= tmycompiler::maxmacros; ++i)
+        many += "'a{1}+";
+    EXPECT_THROW(compile(many + "1"), erangeerror);
 }
 
 TEST_F(Compiler, DeepTextsAreBoundedButRedundantBracketsAreNot)
@@ -211,7 +217,7 @@ TEST_F(Compiler, DeepTextsAreBoundedButRedundantBracketsAreNot)
         chain += "+1";
     EXPECT_THROW(compile(chain), erangeerror);
 
-    const std::string deep = std::string(100000, '(') + "7" + std::string(100000, ')');
+    const std::string deep = std::string(30000, '(') + "7" + std::string(30000, ')');
     EXPECT_EQ(value(deep), 7);
     EXPECT_THROW(compile(std::string(tmycompiler::maxtextsize + 1, '1')), erangeerror);
 }
@@ -262,6 +268,24 @@ TEST_F(Compiler, TheCompilerBuildsEverySimpleFunctionNode)
     EXPECT_EQ(value("if(z_num1>5,aver(-1,-2),mid(1,3))"), -1);
 }
 
+TEST_F(Compiler, TheFunctionTableIsTheUnionOfTheFamilies)
+{
+    std::set<std::string_view> names;
+    size_t total = 0;
+    for (const auto& table : functables())
+        for (const tfuncentry& e : table) {
+            ++total;
+            names.insert(e.name);
+            const tfuncentry* found = findfunc(e.name);
+            ASSERT_NE(found, nullptr) << e.name;
+            EXPECT_EQ(found->make, e.make) << e.name;
+        }
+    EXPECT_EQ(total, names.size()) << "a name in two families";
+    EXPECT_EQ(names.size(), 102u);
+    EXPECT_EQ(findfunc("Max"), nullptr);
+    EXPECT_EQ(findfunc("roundto"), nullptr); // a float function only
+}
+
 TEST_F(Compiler, ACallTakesUpTo2005Arguments)
 {
     std::string args = "1";
@@ -296,9 +320,10 @@ TEST_F(Compiler, TheIdentifierTableIsTheIndicatorsFlaggedForFormulas)
     EXPECT_EQ(identnames.size(), 125u);
     for (const std::string_view name : identnames)
         EXPECT_NE(findident(name), nullptr) << name;
-    for (const tzbkey& k : zbvaluekeys())
+    for (const tzbkey& k : zbvaluekeys()) {
         if (k.entry && k.entry->f)
             EXPECT_NE(std::find(identnames.begin(), identnames.end(), k.key), identnames.end()) << k.key;
+    }
     EXPECT_EQ(findident("z_c5ys"), nullptr);
     EXPECT_EQ(findident("Z_NUM1"), nullptr);
 }

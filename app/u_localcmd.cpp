@@ -1,0 +1,107 @@
+#include "u_localcmd.h"
+
+#include <QByteArrayView>
+#include <QStringDecoder>
+
+#include <cstdint>
+
+namespace {
+
+bool isutf8(std::string_view text)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = decoder(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+    return !decoder.hasError();
+}
+
+// Tabs separate the fields; every other control character is refused.
+bool hascontrol(std::string_view text)
+{
+    for (unsigned char c : text)
+        if ((c < ' ' && c != '\t') || c == 0x7f)
+            return true;
+    return false;
+}
+
+std::vector<std::string_view> splittabs(std::string_view line)
+{
+    std::vector<std::string_view> parts;
+    for (;;) {
+        const std::size_t tab = line.find('\t');
+        parts.push_back(line.substr(0, tab));
+        if (tab == std::string_view::npos)
+            return parts;
+        line.remove_prefix(tab + 1);
+    }
+}
+
+} // namespace
+
+std::string parselocalcmd(std::string_view line, tlocalcmd& cmd)
+{
+    if (line.size() > localcmd_maxline)
+        return "命令太长";
+    if (!isutf8(line))
+        return "命令不是UTF-8文本";
+    if (hascontrol(line))
+        return "命令含有控制字符";
+    const std::vector<std::string_view> parts = splittabs(line);
+    if (parts[0] == "reload") {
+        if (parts.size() != 1)
+            return "reload命令不带参数";
+        cmd = {};
+        cmd.kind = tlocalcmdkind::reload;
+        return {};
+    }
+    if (parts[0] == "adddraw") {
+        if (parts.size() < 3 || parts.size() > 4)
+            return "adddraw命令须带期号、号码和可选的开奖时间";
+        cmd.kind = tlocalcmdkind::adddraw;
+        cmd.qh = parts[1];
+        cmd.nums = parts[2];
+        cmd.time = parts.size() == 4 ? std::string(parts[3]) : std::string();
+        return {};
+    }
+    return "未知命令";
+}
+
+std::string localcmdreply(const std::string& reason)
+{
+    return reason.empty() ? "ok\n" : "error " + reason + "\n";
+}
+
+std::vector<std::string> tlocalcmdreader::feed(std::string_view bytes)
+{
+    std::vector<std::string> lines;
+    if (overflowed_)
+        return lines;
+    for (char c : bytes) {
+        if (c == '\n') {
+            if (!pending_.empty() && pending_.back() == '\r')
+                pending_.pop_back();
+            lines.push_back(std::move(pending_));
+            pending_.clear();
+        } else if (pending_.size() > localcmd_maxline) { // room for a CR before the LF
+            overflowed_ = true;
+            pending_.clear();
+            return lines;
+        } else {
+            pending_ += c;
+        }
+    }
+    return lines;
+}
+
+std::string localservername(std::string_view exepath)
+{
+    uint64_t hash = 14695981039346656037ull;
+    for (unsigned char c : exepath) {
+        hash ^= c;
+        hash *= 1099511628211ull;
+    }
+    static constexpr char hex[] = "0123456789abcdef";
+    std::string name = "rivavudoz-";
+    for (int shift = 60; shift >= 0; shift -= 4)
+        name += hex[(hash >> shift) & 0xf];
+    return name;
+}

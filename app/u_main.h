@@ -1,0 +1,82 @@
+#pragma once
+// What the main window computes: the texts of its status bar, the play-way rule of its
+// pages, appending a draw that arrives from outside, and the saves and reloads around a
+// change of kind or play way, a packed configuration and shutdown.
+#include "u_public.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+// The eight tabs of the main window's tab strip, in order.
+struct tmaintab {
+    const char* name;
+    const char* caption;
+    bool playwayonly; // hidden while the play way is "普通玩法"
+};
+inline constexpr std::array<tmaintab, 8> main_tabs = {{
+    {"ts_zhgl", "追号攻略", false},
+    {"ts_predict", "预测集锦", true},
+    {"ts_tdsh", "定胆杀号", true},
+    {"ts_fxd", "综合分析", false},
+    {"ts_zh", "超强组号", true},
+    {"ts_tjq", "统计区", false},
+    {"ts_moredb", "更多图表", false},
+    {"ts_zbpx", "指标管理", false},
+}};
+
+constexpr char ordinaryplayway[] = "普通玩法";
+
+// The program folder's database/ and save/, created when missing (a fresh program folder
+// holds only the program).
+void makeprogramfolders(const tpublic& pub);
+
+// True when the current kind's play way is named exactly "普通玩法".
+bool isordinaryplayway(const tpublic& pub);
+
+// The latest raw draw for the status bar: "开奖时间:" and its time text (when it has one),
+// " 期号:", the issue, " 奖号:", the main numbers in two digits joined by "," (then "-" and
+// the special numbers), " 点此可快速更新数据". Empty when there is no raw draw.
+std::string latestdrawtext(const tpublic& pub);
+
+// The kind, play way, interval selection and data transform in force, for the status bar.
+std::string cpdatainfotext(const tpublic& pub);
+
+// The wm_adddraw handler's draw: issue, numbers joined by "," and a draw-time text, put into
+// basedm in issue order (the file follows at shutdown). Fewer numbers than the kind's main
+// numbers leave the rest 0. Refused, with nothing changed: an issue or number that is no
+// integer, an issue that is not positive or reserved, an issue basedm already holds, no
+// numbers, more numbers than the kind has, or a number outside the kind's range. Empty
+// when appended, otherwise the reason.
+std::string adddraw(tpublic& pub, std::string_view qh, std::string_view nums, std::string_view time);
+
+// The current configuration, saved before a change of kind or play way: the settings, the
+// user's indicator collection and the plan-formula library. Failures are reported.
+void saveconfig(tpublic& pub);
+
+// After the kind dialog ended with OK: the kind's draws, working set, system indicators and
+// zone tables. The raw draws of the kind left were saved by the caller before. False when
+// something was reported.
+bool applycpstylechange(tpublic& pub);
+
+// The play-way dialog's choice: refused with a message, and nothing changed, when the
+// positions text does not fit the kind; otherwise stored, the working set rebuilt and the
+// system indicators of its shape loaded.
+bool applyplayway(tpublic& pub, const std::string& name, const std::string& site);
+
+// The number order (1 ascending, 0 drawn order) stored and the working set rebuilt.
+bool applypermstyle(tpublic& pub, uint8_t permstyle);
+
+// A packed-configuration file name: ".sst" appended unless the name holds it somewhere.
+std::string sstfilename(std::string name);
+
+// What a loaded packed configuration replaced, read again: the settings (the current kind
+// stays), the working set by its play settings, the cold/warm/hot settings and both
+// indicator collections.
+void reloaduserconfig(tpublic& pub);
+
+// The saves of shutdown that exist so far, in their order: the raw draws sorted by issue
+// (an empty table as one forecast row; never when the draw file could not be read), the
+// settings, the plan-formula library and the user's indicator collection. Each failure is
+// reported and the next save still runs.
+void shutdownsaves(tpublic& pub);

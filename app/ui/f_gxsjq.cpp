@@ -1,0 +1,370 @@
+#include "f_gxsjq.h"
+
+#include "f_addsj.h"
+#include "f_xgzh.h"
+#include "u_gxsjq.h"
+#include "u_netinfo.h"
+#include "u_workdm.h"
+
+#include <QAbstractTableModel>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor headerback(255, 203, 179);
+const QColor firstcolback(251, 232, 210);
+const QColor cellback(206, 255, 255);
+constexpr int texttop = 4; // texts sit this far below the cell's top
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+template <class W>
+W* named(W* w, const char* name)
+{
+    w->setObjectName(name);
+    return w;
+}
+
+QSpinBox* countbox(QWidget* parent, const char* name)
+{
+    auto* box = named(new QSpinBox(parent), name);
+    box->setRange(1, 30000);
+    return box;
+}
+
+} // namespace
+
+// The raw draws as the grid shows them; reads basedm directly, so large tables cost no
+// widget per cell.
+class tgxsjqmodel : public QAbstractTableModel {
+public:
+    explicit tgxsjqmodel(tpublic& pub, QObject* parent) : QAbstractTableModel(parent), pub_(pub) {}
+
+    void reload()
+    {
+        beginResetModel();
+        endResetModel();
+    }
+
+    int rowCount(const QModelIndex& parent) const override
+    {
+        return parent.isValid() ? 0 : pub_.basedm.recordcount();
+    }
+    int columnCount(const QModelIndex& parent) const override
+    {
+        return parent.isValid() ? 0 : gxsjqcolumncount(pub_);
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const int col = index.column();
+        switch (role) {
+        case Qt::DisplayRole:
+            return q(gxsjqcell(pub_, index.row() + 1, col));
+        case Qt::BackgroundRole:
+            return col == 0 ? firstcolback : cellback;
+        case Qt::ForegroundRole:
+            return col == 0 ? QColor(Qt::blue) : QColor(Qt::black);
+        default:
+            return {};
+        }
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+            return q(gxsjqheader(pub_, section));
+        return {};
+    }
+
+private:
+    tpublic& pub_;
+};
+
+namespace {
+
+// Cells in their own colours, texts centred and drawn a little below the top.
+class tgxsjqdelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const bool selected = option.state & QStyle::State_Selected;
+        const QColor back = selected ? option.palette.color(QPalette::Highlight)
+                                     : index.data(Qt::BackgroundRole).value<QColor>();
+        const QColor text = selected ? option.palette.color(QPalette::HighlightedText)
+                                     : index.data(Qt::ForegroundRole).value<QColor>();
+        p->save();
+        p->fillRect(option.rect, back);
+        p->setPen(text);
+        p->setFont(option.font);
+        p->drawText(option.rect.adjusted(0, texttop, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
+                    index.data(Qt::DisplayRole).toString());
+        p->restore();
+    }
+};
+
+} // namespace
+
+Tf_gxsjq::Tf_gxsjq(tpublic& pub, Tf_addsj& addsj, Tf_xgzh& xgzh, QWidget* parent)
+    : QDialog(parent), pub_(pub), addsj_(addsj), xgzh_(xgzh)
+{
+    setObjectName("f_gxsjq");
+    setWindowTitle(gxsjq_caption);
+
+    model_ = new tgxsjqmodel(pub, this);
+    sg_sjk = named(new QTableView(this), "sg_sjk");
+    sg_sjk->setModel(model_);
+    sg_sjk->setItemDelegate(new tgxsjqdelegate(sg_sjk));
+    sg_sjk->verticalHeader()->hide();
+    sg_sjk->verticalHeader()->setDefaultSectionSize(22);
+    sg_sjk->setSelectionMode(QAbstractItemView::SingleSelection);
+    sg_sjk->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    sg_sjk->horizontalHeader()->setStyleSheet(
+        QString("QHeaderView::section { background-color: %1; color: black; border: 1px solid #d0a090; }")
+            .arg(headerback.name()));
+
+    gb_set = named(new QGroupBox("更新设置", this), "gb_set");
+    cb_gxsjq_limit = named(new QCheckBox("当超过", gb_set), "cb_gxsjq_limit");
+    e_over_qs = countbox(gb_set, "e_over_qs");
+    e_retain_qs = countbox(gb_set, "e_retain_qs");
+    cb_gxsjq_overjq = named(new QCheckBox("与原有数据发生交集时，用下载数据进行覆盖", gb_set), "cb_gxsjq_overjq");
+    auto* limitrow = new QHBoxLayout;
+    limitrow->addWidget(cb_gxsjq_limit);
+    limitrow->addWidget(e_over_qs);
+    limitrow->addWidget(new QLabel("期，只保留", gb_set));
+    limitrow->addWidget(e_retain_qs);
+    limitrow->addWidget(new QLabel("期", gb_set));
+    limitrow->addStretch();
+    auto* setlayout = new QVBoxLayout(gb_set);
+    setlayout->addLayout(limitrow);
+    setlayout->addWidget(cb_gxsjq_overjq);
+
+    gb_add = named(new QGroupBox("数据添加", this), "gb_add");
+    gb_add->installEventFilter(this);
+    e_qs = named(new QLineEdit(gb_add), "e_qs");
+    e_qs->setInputMask("0000000;_");
+    l_zh = named(new QLabel(gb_add), "l_zh");
+    e_zh = named(new QLineEdit(gb_add), "e_zh");
+    l_spec = named(new QLabel(gb_add), "l_spec");
+    e_spec = named(new QLineEdit(gb_add), "e_spec");
+    dt_date = named(new QDateEdit(gb_add), "dt_date");
+    dt_date->setDisplayFormat("yyyy-MM-dd");
+    dt_time = named(new QTimeEdit(gb_add), "dt_time");
+    dt_time->setDisplayFormat("HH:mm");
+    b_add = named(new QPushButton("添加", gb_add), "b_add");
+    b_picadd = named(new QPushButton("图形化添加", gb_add), "b_picadd");
+    b_picadd->hide();
+    auto* addgrid = new QGridLayout(gb_add);
+    addgrid->addWidget(new QLabel("期数", gb_add), 0, 0);
+    addgrid->addWidget(l_zh, 0, 1);
+    addgrid->addWidget(l_spec, 0, 2);
+    addgrid->addWidget(new QLabel("开奖日期", gb_add), 0, 3, 1, 2);
+    addgrid->addWidget(e_qs, 1, 0);
+    addgrid->addWidget(e_zh, 1, 1);
+    addgrid->addWidget(e_spec, 1, 2);
+    addgrid->addWidget(dt_date, 1, 3);
+    addgrid->addWidget(dt_time, 1, 4);
+    addgrid->addWidget(b_add, 1, 5);
+    addgrid->addWidget(b_picadd, 1, 6);
+
+    e_timeout = named(new QSpinBox(this), "e_timeout");
+    e_timeout->setRange(1, 300);
+    e_timeout->setValue(15);
+    e_timeout->setSuffix("秒");
+    b_modify = named(new QPushButton("修改", this), "b_modify");
+    b_delete = named(new QPushButton("删除", this), "b_delete");
+    Button4 = named(new QPushButton("清空", this), "Button4");
+    b_import = named(new QPushButton("覆盖导入", this), "b_import");
+    b_import->setEnabled(false); // no import format yet: new draws come through 添加 and 图形化添加
+    b_server1 = named(new QPushButton("在线更新", this), "b_server1");
+    b_return = named(new QPushButton("返回", this), "b_return");
+    auto* commands = new QHBoxLayout;
+    for (QPushButton* b : {b_modify, b_delete, Button4, b_import})
+        commands->addWidget(b);
+    commands->addStretch();
+    commands->addWidget(new QLabel("超时", this));
+    commands->addWidget(e_timeout);
+    commands->addWidget(b_server1);
+    commands->addWidget(b_return);
+    for (QPushButton* b : findChildren<QPushButton*>())
+        b->setAutoDefault(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(sg_sjk, 1);
+    layout->addWidget(gb_add);
+    layout->addWidget(gb_set);
+    layout->addLayout(commands);
+    resize(900, 600);
+
+    connect(b_server1, &QPushButton::clicked, this, &Tf_gxsjq::b_server1Click);
+    connect(b_modify, &QPushButton::clicked, this, &Tf_gxsjq::b_modifyClick);
+    connect(Button4, &QPushButton::clicked, this, &Tf_gxsjq::Button4Click);
+    connect(b_picadd, &QPushButton::clicked, this, &Tf_gxsjq::b_picaddClick);
+    connect(b_add, &QPushButton::clicked, this, &Tf_gxsjq::b_addClick);
+    connect(b_delete, &QPushButton::clicked, this, &Tf_gxsjq::b_deleteClick);
+    connect(cb_gxsjq_limit, &QCheckBox::clicked, this, &Tf_gxsjq::cb_gxsjq_limitClick);
+    connect(cb_gxsjq_overjq, &QCheckBox::clicked, this, &Tf_gxsjq::cb_gxsjq_overjqClick);
+    connect(b_return, &QPushButton::clicked, this, &Tf_gxsjq::b_returnClick);
+}
+
+void Tf_gxsjq::showEvent(QShowEvent* event)
+{
+    const tgxsjqset& set = pub_.curdatainfo().gxsjq;
+    cb_gxsjq_limit->setChecked(set.b_gxsjq_limit == 1);
+    e_over_qs->setValue(set.i_gxsjq_over_qs);
+    e_retain_qs->setValue(set.i_gxsjq_retain_qs);
+    cb_gxsjq_limitClick();
+    cb_gxsjq_overjq->setChecked(set.b_gxsjq_overjq == 1);
+
+    // Two digits per number for every kind: the numbers of a digit-type kind may reach 10.
+    const int m = pub_.cp_zcount, s = pub_.cp_fcount;
+    e_zh->setInputMask(m > 0 ? numbersmask(m) : QString());
+    e_spec->setInputMask(s > 0 ? numbersmask(s) : QString());
+    l_zh->setText(q(pub_.curcp().zh_label));
+    l_spec->setText(q(pub_.curcp().spec_label));
+    l_spec->setVisible(s >= 1);
+    e_spec->setVisible(s >= 1);
+    refreshgrid();
+    QDialog::showEvent(event);
+}
+
+void Tf_gxsjq::refreshgrid()
+{
+    e_qs->setText(q(gxsjqnextissue(pub_)));
+    dt_date->setDate(QDate::currentDate());
+    dt_time->setTime(QTime::currentTime());
+    model_->reload();
+    setcolumnwidths();
+    const int rows = model_->rowCount({});
+    if (rows > 0) {
+        sg_sjk->setCurrentIndex(model_->index(rows - 1, 1));
+        sg_sjk->scrollToBottom();
+    }
+}
+
+void Tf_gxsjq::setcolumnwidths()
+{
+    const QFontMetrics fm(sg_sjk->font());
+    const int cols = model_->columnCount({});
+    for (int c = 0; c < cols; ++c) {
+        const char* sample = c == cols - 1 ? gxsjq_datewidthtext : c == 1 ? gxsjq_issuewidthtext : gxsjq_numwidthtext;
+        sg_sjk->setColumnWidth(c, fm.horizontalAdvance(q(sample)));
+    }
+}
+
+int32_t Tf_gxsjq::selectedrecno() const
+{
+    const QModelIndex at = sg_sjk->currentIndex();
+    return at.isValid() && sg_sjk->selectionModel()->isSelected(at) ? at.row() + 1 : 0;
+}
+
+void Tf_gxsjq::b_server1Click()
+{
+    loadnetinfo(pub_, e_timeout->value() * 1000);
+    refreshgrid();
+}
+
+void Tf_gxsjq::b_modifyClick()
+{
+    const int32_t recno = selectedrecno();
+    if (!gxsjqhasrow(pub_, recno, gxsjq_nomodifyrowmsg))
+        return;
+    const tgxsjqtexts texts = gxsjqdrawtexts(pub_, recno);
+    const int s = pub_.cp_fcount;
+    xgzh_.setnumbers(pub_.cp_zcount, s, q(pub_.curcp().zh_label), q(pub_.curcp().spec_label));
+    xgzh_.e_qs->setText(q(texts.qs));
+    xgzh_.e_zh->setText(q(texts.zh));
+    xgzh_.e_spec->setText(q(texts.spec));
+    xgzh_.setWindowTitle("修改开奖号");
+    xgzh_.l_qs->setVisible(true);
+    xgzh_.e_qs->setVisible(true);
+    xgzh_.l_spec->setVisible(s >= 1);
+    xgzh_.e_spec->setVisible(s >= 1);
+    if (xgzh_.exec() != QDialog::Accepted)
+        return;
+    if (gxsjqmodify(pub_, recno, xgzh_.e_qs->text().toStdString(), xgzh_.e_zh->text().toStdString(),
+                    xgzh_.e_spec->text().toStdString()) == 0)
+        return;
+    xgzh_.e_qs->clear();
+    xgzh_.e_zh->clear();
+    xgzh_.e_spec->clear();
+    refreshgrid();
+}
+
+void Tf_gxsjq::Button4Click()
+{
+    if (gxsjqclear(pub_))
+        refreshgrid();
+}
+
+void Tf_gxsjq::b_picaddClick()
+{
+    addsj_.overwrite = false;
+    addsj_.e_qs->clear();
+    addsj_.setWindowTitle("添加开奖数据");
+    addsj_.exec();
+    refreshgrid();
+}
+
+void Tf_gxsjq::b_addClick()
+{
+    const QString timetext = dt_date->date().toString("yyyy年MM月dd日") + " " + dt_time->time().toString("hh:mm");
+    if (gxsjqadd(pub_, e_qs->text().toStdString(), e_zh->text().toStdString(), e_spec->text().toStdString(),
+                 timetext.toStdString()) == 0)
+        return;
+    e_zh->clear();
+    e_spec->clear();
+    refreshgrid();
+}
+
+void Tf_gxsjq::b_deleteClick()
+{
+    if (gxsjqdelete(pub_, selectedrecno()))
+        refreshgrid();
+}
+
+void Tf_gxsjq::cb_gxsjq_limitClick()
+{
+    const bool on = cb_gxsjq_limit->isChecked();
+    e_over_qs->setEnabled(on);
+    e_retain_qs->setEnabled(on);
+    gxsjqsetlimit(pub_, on, e_over_qs->cleanText().toStdString(), e_retain_qs->cleanText().toStdString());
+}
+
+void Tf_gxsjq::cb_gxsjq_overjqClick()
+{
+    gxsjqsetoverjq(pub_, cb_gxsjq_overjq->isChecked());
+}
+
+void Tf_gxsjq::b_returnClick()
+{
+    accept();
+}
+
+bool Tf_gxsjq::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == gb_add && event->type() == QEvent::MouseButtonDblClick)
+        b_picadd->show();
+    return QDialog::eventFilter(watched, event);
+}
+
+void Tf_gxsjq::done(int result)
+{
+    rebuildworkdm(pub_);
+    QDialog::done(result);
+}

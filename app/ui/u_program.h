@@ -1,0 +1,34 @@
+#pragma once
+// The program entry's steps: the splash, the application title, the main window (whose
+// creation loads everything), then the dialogs, then the splash goes; showing the main
+// window is left to the caller, so the splash is gone before the window first shows.
+#include "u_public.h"
+
+#include <memory>
+#include <string>
+
+class Tf_main;
+class tguinotifier;
+
+class tprogram {
+public:
+    // The program in folder exepath. notifier: null for the real message boxes.
+    explicit tprogram(const std::string& exepath, tnotifier* notifier = nullptr);
+    ~tprogram();
+    tprogram(const tprogram&) = delete;
+    tprogram& operator=(const tprogram&) = delete;
+
+    tpublic& pub() { return *pub_; }
+    Tf_main& mainwindow() { return *main_; }
+
+    // Shows the main window; its first showing runs the rest of start-up.
+    void show();
+
+private:
+    std::unique_ptr<tguinotifier> guinotifier_;
+    std::unique_ptr<tpublic> pub_;
+    std::unique_ptr<Tf_main> main_;
+};
+
+// The bundled font as the application font, so every picture looks the same everywhere.
+void loadbundledfont();

@@ -1,0 +1,95 @@
+#pragma once
+// Entering and correcting raw draws by hand: the tile dialog's choice of numbers, the
+// prize-check lookup, and the rules every way of storing a draw shares, so the raw table
+// stays in issue order with one draw per issue.
+#include "u_public.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+constexpr int addsj_tilecount = 40;       // number tiles of the tile dialog
+constexpr int drawentry_maxboxes = 60;    // chosen boxes: every number a draw can hold
+constexpr std::size_t drawentry_issuelength = 7;
+
+constexpr char drawentry_issuemsg[] = "期数必须是七位比如2009001";
+constexpr char drawentry_existsmsg[] = "数据库中已经存在此期的记录";
+
+// A decimal int32 with an optional sign ("-12", "+7"); false for anything else.
+bool textint(std::string_view text, int32_t& value);
+// What a text that should be an integer and is not gets reported with.
+std::string notintmsg(std::string_view text);
+
+// The issue of an entry box: trimmed, seven characters, a number. Reports the first fault.
+bool readissue(std::string_view text, int32_t& issue, tnotifier& notifier);
+
+// The numbers of a text written "03-07-33": exactly count parts at '-', each an integer
+// once trimmed. An empty text is no numbers when count is 0. Reports the first fault.
+bool readnumbers(std::string_view text, int32_t count, std::vector<int32_t>& numbers, tnotifier& notifier);
+
+// Numbers joined for display: two digits each, separated by sep ("03-07-33").
+std::string numberstext(std::span<const int32_t> numbers, std::string_view sep);
+
+// The record holding issue, skipping record except; 0 when none. Works on any order.
+int32_t findissue(const t_s_dm& dm, int32_t issue, int32_t except = 0);
+// Moves record recno to its place by issue in a table otherwise in issue order (after
+// records of an equal issue when it moves up, before them when it moves down) and makes
+// it current. Its new number.
+int32_t placesorted(t_s_dm& dm, int32_t recno);
+
+// Stores a draw of the current kind in basedm: issue and numbers (main, then special)
+// into a new record at its place by issue, or, when the issue is there and overwrite is
+// set, into that record (its other fields and draw-time text stay). Refuses, with the
+// message, a draw of more numbers than the kind has or an issue already stored when
+// overwrite is not set; nothing changes then. The stored record is current, edit state.
+bool storedraw(tpublic& pub, int32_t issue, std::span<const int32_t> numbers, bool overwrite);
+
+// The choice of numbers in the tile dialog: main numbers fill boxes 1..M, then the
+// special numbers boxes M+1..M+S, each part always in ascending order.
+class tdrawentry {
+public:
+    enum class tclick {
+        full,     // every box already filled: nothing happens
+        refused,  // no number of the part being chosen: the tile keeps its colour
+        chosen,   // the tile is selected and the boxes show it
+    };
+
+    // For a kind of m main numbers zmin..zmax and s special numbers fmin..fmax.
+    void reset(int32_t m, int32_t s, int32_t zmin, int32_t zmax, int32_t fmin, int32_t fmax);
+    void reset(const tpublic& pub);
+
+    tclick click(int32_t v);
+
+    int32_t m() const { return m_; }
+    int32_t s() const { return s_; }
+    int32_t nextbox() const { return nextbox_; } // 1-based; beyond m+s when all are filled
+    bool complete() const { return nextbox_ > m_ + s_; }
+    // Box i (1-based): its number, 0 while empty.
+    int32_t box(int32_t i) const;
+    // Box i as the dialog shows it: two digits, empty while empty.
+    std::string boxtext(int32_t i) const;
+    // The filled boxes in order.
+    std::vector<int32_t> numbers() const;
+
+private:
+    // Writes the chosen numbers of one part in ascending order from box first on.
+    void fillboxes(const std::vector<bool>& chosen, int32_t first);
+
+    int32_t m_ = 0, s_ = 0;
+    int32_t zmin_ = 0, zmax_ = 0, fmin_ = 0, fmax_ = 0;
+    int32_t nextbox_ = 1;
+    std::vector<bool> mainchosen_, specchosen_; // by number
+    std::vector<int32_t> boxes_;                // boxes 1..m+s at 0..m+s-1
+};
+
+// 添加 of the tile dialog: the issue text, the chosen numbers, then basedm keeps the
+// draw in issue order and the file is rewritten. Reports why it refuses; true when stored.
+bool addentrydraw(tpublic& pub, std::string_view issuetext, const tdrawentry& entry, bool overwrite);
+
+// The prize check's lookup of an issue text in the working set: when the trimmed text is
+// longer than six characters and that issue is a working draw, its main and special
+// numbers joined by "-" and true; the working set is then on that draw, in key state.
+// Otherwise false and zh, spec untouched.
+bool checkrewardlookup(tpublic& pub, std::string_view issuetext, std::string& zh, std::string& spec);

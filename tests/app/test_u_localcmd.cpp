@@ -1,0 +1,92 @@
+#include "u_localcmd.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(localcmd, WellFormedCommands)
+{
+    tlocalcmd cmd;
+    EXPECT_EQ(parselocalcmd("reload", cmd), "");
+    EXPECT_EQ(cmd.kind, tlocalcmdkind::reload);
+
+    EXPECT_EQ(parselocalcmd("adddraw\t2009001\t1,2,3,4,5,6,7,8,9,10\t2009-01-01 20:30", cmd), "");
+    EXPECT_EQ(cmd.kind, tlocalcmdkind::adddraw);
+    EXPECT_EQ(cmd.qh, "2009001");
+    EXPECT_EQ(cmd.nums, "1,2,3,4,5,6,7,8,9,10");
+    EXPECT_EQ(cmd.time, "2009-01-01 20:30");
+
+    EXPECT_EQ(parselocalcmd("adddraw\t2009002\t3,1\t", cmd), "");
+    EXPECT_EQ(cmd.qh, "2009002");
+    EXPECT_EQ(cmd.time, "");
+    EXPECT_EQ(parselocalcmd("adddraw\t2009003\t5", cmd), "");
+    EXPECT_EQ(cmd.time, "");
+    // A Chinese draw-time text is UTF-8 like the rest.
+    EXPECT_EQ(parselocalcmd("adddraw\t2009004\t5\t2010年11月16日", cmd), "");
+    EXPECT_EQ(cmd.time, "2010年11月16日");
+}
+
+TEST(localcmd, MalformedLinesAreRefusedAndLeaveTheCommandAlone)
+{
+    const std::string cases[] = {
+        "",
+        "RELOAD",
+        "reload\tnow",
+        "reload ",
+        "adddraw",
+        "adddraw\t2009001",
+        "adddraw\t2009001\t1,2\ttime\textra",
+        "delete\t2009001",
+        "adddraw\t2009001\t1,2\x01",
+        std::string("adddraw\t2009001\t1,2\t") + '\0',
+        "adddraw\t2009001\t1,2\t\xff\xfe",        // no UTF-8
+        "adddraw\t2009001\t1,2\t\xe4\xb8",        // a cut character
+        "adddraw\t2009001\t" + std::string(localcmd_maxline, '1'),
+    };
+    for (const std::string& line : cases) {
+        tlocalcmd cmd;
+        cmd.qh = "kept";
+        EXPECT_NE(parselocalcmd(line, cmd), "") << line;
+        EXPECT_EQ(cmd.qh, "kept") << line;
+    }
+}
+
+TEST(localcmd, RepliesAreOneLine)
+{
+    EXPECT_EQ(localcmdreply(""), "ok\n");
+    EXPECT_EQ(localcmdreply("未知命令"), "error 未知命令\n");
+}
+
+TEST(localcmd, TheReaderJoinsPiecesIntoLinesAndDropsLineEnds)
+{
+    tlocalcmdreader reader;
+    EXPECT_TRUE(reader.feed("rel").empty());
+    EXPECT_EQ(reader.feed("oad\r\nadddraw\t1\t2\nre"), (std::vector<std::string>{"reload", "adddraw\t1\t2"}));
+    EXPECT_EQ(reader.feed("load\n\n"), (std::vector<std::string>{"reload", ""}));
+    EXPECT_FALSE(reader.overflowed());
+}
+
+TEST(localcmd, AnOverlongLineOverflowsTheReaderForGood)
+{
+    tlocalcmdreader reader;
+    EXPECT_EQ(reader.feed(std::string(localcmd_maxline, 'x') + "\r\n"), (std::vector<std::string>{std::string(localcmd_maxline, 'x')}));
+    EXPECT_TRUE(reader.feed(std::string(localcmd_maxline + 5, 'x')).empty());
+    EXPECT_TRUE(reader.overflowed());
+    EXPECT_TRUE(reader.feed("\nreload\n").empty());
+}
+
+TEST(localcmd, TheServerNameBelongsToTheFolder)
+{
+    const std::string a = localservername("/opt/ziz/");
+    EXPECT_EQ(a, localservername("/opt/ziz/"));
+    EXPECT_NE(a, localservername("/opt/ziz2/"));
+    ASSERT_EQ(a.size(), std::string("rivavudoz-").size() + 16);
+    EXPECT_EQ(a.rfind("rivavudoz-", 0), 0u);
+    // FNV-1a 64 of the empty text is its offset basis.
+    EXPECT_EQ(localservername(""), "rivavudoz-cbf29ce484222325");
+}
+
+} // namespace

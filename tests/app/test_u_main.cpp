@@ -1,0 +1,326 @@
+#include "u_main.h"
+
+#include "u_cpstyle.h"
+#include "u_datainfo.h"
+#include "u_files.h"
+#include "u_startup.h"
+#include "ziz_testing.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct tdraw {
+    int32_t issue;
+    std::vector<int32_t> numbers;
+    std::string time; // GBK bytes
+};
+
+std::string drawbytes(const std::vector<tdraw>& draws)
+{
+    std::string bytes;
+    for (const tdraw& d : draws) {
+        tdraw_rec r{};
+        r.fields[0] = d.issue;
+        for (std::size_t i = 0; i < d.numbers.size(); ++i)
+            r.fields[i + 1] = d.numbers[i];
+        r.timelen = static_cast<uint8_t>(d.time.size());
+        std::memcpy(r.timetext, d.time.data(), d.time.size());
+        bytes.append(reinterpret_cast<const char*>(&r), sizeof r);
+    }
+    return bytes;
+}
+
+std::vector<int32_t> issuesof(const t_s_dm& dm)
+{
+    std::vector<int32_t> issues;
+    for (int32_t n = 1; n <= dm.recordcount(); ++n)
+        issues.push_back(dm.record(n).fields[0]);
+    return issues;
+}
+
+std::vector<int32_t> fieldsof(const t_s_dm& dm, int32_t recno, int32_t count)
+{
+    return {dm.record(recno).fields + 1, dm.record(recno).fields + 1 + count};
+}
+
+// A program folder whose kind 0 is the default 6+1 kind (1..33, 1..16) and kind 3 ziZIz.
+class maintest : public ::testing::Test {
+protected:
+    ttempfolder folder;
+    tscriptednotifier notes;
+    std::unique_ptr<tpublic> pub;
+
+    void SetUp() override
+    {
+        tpublic setup(folder.path(), &notes);
+        loadcpstyles(setup);
+        setup.cpstylelist[3] = {"ziZIz", 10, 1, 10, 0, 0, 0, 0, 0, "", ""};
+        ASSERT_TRUE(savecpstyles(setup));
+    }
+    void settings(int current, const std::string& site = "12345")
+    {
+        tcpdatainfo info;
+        info.cp[current].str_playway_site = site;
+        ASSERT_TRUE(savedatainfo(info, current, folder.path()));
+    }
+    void start()
+    {
+        pub = std::make_unique<tpublic>(folder.path(), &notes);
+        loadstartup(*pub);
+    }
+    std::vector<int32_t> fileissues(int kind = 0)
+    {
+        const std::string bytes = folder.read("database/basedata" + std::to_string(kind) + ".rec");
+        std::vector<int32_t> issues;
+        for (std::size_t at = 0; at + sizeof(tdraw_rec) <= bytes.size(); at += sizeof(tdraw_rec)) {
+            tdraw_rec r;
+            std::memcpy(&r, bytes.data() + at, sizeof r);
+            issues.push_back(r.fields[0]);
+        }
+        return issues;
+    }
+};
+
+TEST_F(maintest, LatestDrawText)
+{
+    folder.write("database/basedata0.rec", drawbytes({{2009001, {9, 8, 7, 6, 5, 4, 3}, ""},
+                                                     {2009002, {1, 2, 3, 4, 5, 6, 16}, "2009-01-02 20:30"}}));
+    start();
+    EXPECT_EQ(latestdrawtext(*pub), "开奖时间:2009-01-02 20:30 期号:2009002 奖号:01,02,03,04,05,06-16 点此可快速更新数据");
+    pub->basedm.delete_(false);
+    EXPECT_EQ(latestdrawtext(*pub), " 期号:2009001 奖号:09,08,07,06,05,04-03 点此可快速更新数据");
+    pub->basedm.delete_(false);
+    EXPECT_EQ(latestdrawtext(*pub), "");
+}
+
+TEST_F(maintest, LatestDrawTextOfAKindWithoutSpecialNumbers)
+{
+    settings(3);
+    folder.write("database/basedata3.rec", drawbytes({{2009001, {10, 9, 8, 7, 6, 5, 4, 3, 2, 1}, ""}}));
+    start();
+    EXPECT_EQ(latestdrawtext(*pub), " 期号:2009001 奖号:10,09,08,07,06,05,04,03,02,01 点此可快速更新数据");
+}
+
+TEST_F(maintest, KindAndPlayWayText)
+{
+    start();
+    EXPECT_EQ(cpdatainfotext(*pub), "自定义彩种0  原始玩法  无间隔  无变换");
+    tcpdatainfotype& d = pub->curdatainfo();
+    d.b_jgcl_style = 1;
+    d.i_jgcl_qs = 2;
+    d.i_jgcl_offset = 1;
+    pub->bhno = 3;
+    EXPECT_EQ(cpdatainfotext(*pub), "自定义彩种0  原始玩法  间隔期数:2,间隔位移:1  变换3");
+    d.b_jgcl_style = 2;
+    d.b_jgcl_qwh = 7;
+    d.str_playway_name = "普通玩法";
+    EXPECT_EQ(cpdatainfotext(*pub), "自定义彩种0  普通玩法  期尾号:7  变换3");
+    EXPECT_TRUE(isordinaryplayway(*pub));
+    d.str_playway_name = "普通玩法 ";
+    EXPECT_FALSE(isordinaryplayway(*pub));
+}
+
+TEST_F(maintest, AnAddedDrawGoesToItsPlaceByIssue)
+{
+    folder.write("database/basedata0.rec",
+                 drawbytes({{2009001, {1, 2, 3, 4, 5, 6, 7}, ""}, {2009003, {1, 2, 3, 4, 5, 6, 7}, ""}}));
+    start();
+    EXPECT_EQ(adddraw(*pub, " 2009002 ", "11, 12,13,14,15,16,9", "2009-01-02 20:30"), "");
+    EXPECT_EQ(issuesof(pub->basedm), (std::vector<int32_t>{2009001, 2009002, 2009003}));
+    EXPECT_EQ(pub->basedm.recno(), 2);
+    EXPECT_EQ(fieldsof(pub->basedm, 2, 7), (std::vector<int32_t>{11, 12, 13, 14, 15, 16, 9}));
+    EXPECT_EQ(pub->basedm.gettimetext(), "2009-01-02 20:30");
+    // In memory only: the file follows at shutdown.
+    EXPECT_EQ(fileissues(), (std::vector<int32_t>{2009001, 2009003}));
+}
+
+TEST_F(maintest, FewerNumbersThanTheKindLeaveTheRestZero)
+{
+    start();
+    EXPECT_EQ(adddraw(*pub, "2009004", "5,6", std::string(50, 't')), "");
+    ASSERT_EQ(pub->basedm.recordcount(), 1);
+    EXPECT_EQ(fieldsof(pub->basedm, 1, 7), (std::vector<int32_t>{5, 6, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(pub->basedm.gettimetext(), std::string(40, 't'));
+}
+
+TEST_F(maintest, DrawsThatAreNoDrawOfTheKindAreRefused)
+{
+    folder.write("database/basedata0.rec", drawbytes({{2009001, {1, 2, 3, 4, 5, 6, 7}, ""}}));
+    start();
+    struct tcase {
+        const char* qh;
+        const char* nums;
+        const char* why;
+    };
+    const tcase cases[] = {
+        {"2009001", "1,2,3,4,5,6,7", "数据库中已经存在此期的记录"},
+        {"20a9004", "1", "期号“20a9004”不是整数"},
+        {"", "1", "期号“”不是整数"},
+        {"99999999999", "1", "期号“99999999999”不是整数"},
+        {"0", "1", "期号0不可用"},
+        {"2111111111", "1", "期号2111111111不可用"},
+        {"2111111110", "1", "期号2111111110不可用"},
+        {"2009004", "", "没有号码"},
+        {"2009004", "1,2,3,4,5,6,7,8", "号码个数超过本彩种的7个"},
+        {"2009004", "1,x", "号码“x”不是整数"},
+        {"2009004", "34", "号码34不在1到33之间"},
+        {"2009004", "0", "号码0不在1到33之间"},
+        {"2009004", "1,2,3,4,5,6,17", "号码17不在1到16之间"},
+    };
+    for (const tcase& c : cases) {
+        EXPECT_EQ(adddraw(*pub, c.qh, c.nums, ""), c.why) << c.qh << " " << c.nums;
+        EXPECT_EQ(issuesof(pub->basedm), (std::vector<int32_t>{2009001})) << c.qh << " " << c.nums;
+    }
+}
+
+TEST_F(maintest, ShutdownWritesTheDrawsSortedAndTheSettings)
+{
+    folder.write("database/basedata0.rec",
+                 drawbytes({{2009003, {1, 2, 3, 4, 5, 6, 7}, ""}, {2009001, {1, 2, 3, 4, 5, 6, 7}, ""}}));
+    start();
+    pub->curdatainfo().str_cpjc = "双";
+    shutdownsaves(*pub);
+    EXPECT_EQ(fileissues(), (std::vector<int32_t>{2009001, 2009003}));
+    tcpdatainfo info;
+    loaddatainfo(info, folder.path());
+    EXPECT_EQ(info.cp[0].str_cpjc, "双");
+    EXPECT_TRUE(fileexists(folder.file("save/selfzbcollect.zbc")));
+    EXPECT_TRUE(fileexists(folder.file("save/zhgl_ssjh_gs_library.txt")));
+}
+
+TEST_F(maintest, AnEmptyTableIsWrittenAsOneForecastRow)
+{
+    start();
+    shutdownsaves(*pub);
+    const std::string bytes = folder.read("database/basedata0.rec");
+    ASSERT_EQ(bytes.size(), sizeof(tdraw_rec));
+    tdraw_rec r;
+    std::memcpy(&r, bytes.data(), sizeof r);
+    EXPECT_EQ(r.fields[0], qh_predict);
+    EXPECT_EQ(std::vector<int32_t>(r.fields + 1, r.fields + 8), (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 0}));
+    // The next start drops it again.
+    start();
+    EXPECT_TRUE(pub->basedm.isempty());
+}
+
+TEST_F(maintest, ADrawFileThatCouldNotBeReadIsNeverOverwritten)
+{
+    folder.write("database/basedata0.rec", drawbytes({{2009001, {1, 2, 3, 4, 5, 6, 7}, ""}}));
+    const std::string before = folder.read("database/basedata0.rec");
+    start();
+    ASSERT_FALSE(pub->basedm_loadfailed);
+    // As if the read had failed: what is in memory is no copy of the file.
+    pub->basedm_loadfailed = true;
+    pub->basedm.clearall(false);
+    shutdownsaves(*pub);
+    EXPECT_EQ(folder.read("database/basedata0.rec"), before);
+    EXPECT_FALSE(savebasedm(*pub));
+    EXPECT_EQ(folder.read("database/basedata0.rec"), before);
+}
+
+TEST_F(maintest, AFailedReadMarksTheTable)
+{
+    folder.write("database/basedata0.rec/x", ""); // a folder in the file's place
+    start();
+    EXPECT_TRUE(pub->basedm_loadfailed);
+    EXPECT_FALSE(notes.messages.empty());
+    const std::size_t reported = notes.messages.size();
+    shutdownsaves(*pub);
+    // Nothing was tried on the draw file: no further message about it.
+    for (std::size_t i = reported; i < notes.messages.size(); ++i)
+        EXPECT_EQ(notes.messages[i].find("basedata"), std::string::npos) << notes.messages[i];
+}
+
+TEST_F(maintest, APlayWayThatDoesNotFitTheKindChangesNothing)
+{
+    settings(3, "123456789a");
+    folder.write("database/basedata3.rec", drawbytes({{2009001, {10, 9, 8, 7, 6, 5, 4, 3, 2, 1}, ""}}));
+    start();
+    for (const char* site : {"12x", "123456789ab", "1+a", ""}) {
+        EXPECT_FALSE(applyplayway(*pub, "坏玩法", site)) << site;
+        EXPECT_EQ(pub->curdatainfo().str_playway_site, "123456789a");
+        EXPECT_EQ(pub->curdatainfo().str_playway_name, "原始玩法");
+        EXPECT_EQ(pub->zcount, 10);
+    }
+    EXPECT_EQ(notes.messages.back().rfind("玩法的数据位置“”无效", 0), 0u) << notes.messages.back();
+}
+
+TEST_F(maintest, TheWorkingSetFollowsANewPlayWayAndNumberOrder)
+{
+    settings(3, "123456789a");
+    folder.write("database/basedata3.rec", drawbytes({{2009001, {10, 9, 8, 7, 6, 5, 4, 3, 2, 1}, ""}}));
+    start();
+    pub->bhno = 4;
+    EXPECT_TRUE(applyplayway(*pub, "前三", " 321 "));
+    EXPECT_EQ(pub->curdatainfo().str_playway_name, "前三");
+    EXPECT_EQ(pub->curdatainfo().str_playway_site, "321");
+    EXPECT_EQ(pub->zcount, 3);
+    EXPECT_EQ(pub->bhno, 0);
+    EXPECT_EQ(fieldsof(pub->workdm, 1, 3), (std::vector<int32_t>{8, 9, 10}));
+    EXPECT_TRUE(applypermstyle(*pub, 0));
+    EXPECT_EQ(fieldsof(pub->workdm, 1, 3), (std::vector<int32_t>{8, 9, 10}));
+    EXPECT_TRUE(applyplayway(*pub, "前三", "123"));
+    EXPECT_EQ(fieldsof(pub->workdm, 1, 3), (std::vector<int32_t>{10, 9, 8}));
+    EXPECT_TRUE(applypermstyle(*pub, 1));
+    EXPECT_EQ(pub->curdatainfo().b_permstyle, 1);
+    EXPECT_EQ(fieldsof(pub->workdm, 1, 3), (std::vector<int32_t>{8, 9, 10}));
+}
+
+TEST_F(maintest, AChangeOfKindLoadsItsDraws)
+{
+    folder.write("database/basedata5.rec", drawbytes({{2009001, {1, 2, 3, 4, 5, 6, 7}, ""},
+                                                     {2009002, {2, 3, 4, 5, 6, 7, 8}, ""}}));
+    start();
+    pub->bhno = 2;
+    pub->cur_cpindex = 5;
+    EXPECT_TRUE(applycpstylechange(*pub));
+    EXPECT_EQ(pub->bhno, 0);
+    EXPECT_EQ(pub->basedm.filename(), folder.file("database/basedata5.rec"));
+    EXPECT_EQ(pub->basedm.recordcount(), 2);
+    EXPECT_EQ(pub->workdm.recordcount(), 2);
+}
+
+TEST_F(maintest, PackedConfigurationNames)
+{
+    EXPECT_EQ(sstfilename("/tmp/mine"), "/tmp/mine.sst");
+    EXPECT_EQ(sstfilename("/tmp/mine.sst"), "/tmp/mine.sst");
+    EXPECT_EQ(sstfilename("/tmp/mine.sst.old"), "/tmp/mine.sst.old");
+    EXPECT_EQ(sstfilename("/tmp/mine.SST"), "/tmp/mine.SST.sst");
+}
+
+TEST_F(maintest, AReloadedConfigurationRebuildsTheWorkingSetButKeepsTheKind)
+{
+    settings(3, "123456789a");
+    folder.write("database/basedata3.rec", drawbytes({{2009001, {10, 9, 8, 7, 6, 5, 4, 3, 2, 1}, ""}}));
+    start();
+    // What an unpacked configuration leaves: another current kind and another play way.
+    tcpdatainfo info;
+    info.cp[3].str_playway_site = "a9";
+    ASSERT_TRUE(savedatainfo(info, 0, folder.path()));
+    pub->bhno = 5;
+    reloaduserconfig(*pub);
+    EXPECT_EQ(pub->cur_cpindex, 3);
+    EXPECT_EQ(pub->bhno, 0);
+    EXPECT_EQ(pub->zcount, 2);
+    EXPECT_EQ(fieldsof(pub->workdm, 1, 2), (std::vector<int32_t>{1, 2}));
+}
+
+TEST(mainfolders, AFreshProgramFolderGetsItsFolders)
+{
+    ttempfolder folder;
+    std::filesystem::remove_all(folder.file("save"));
+    std::filesystem::remove_all(folder.file("database"));
+    tpublic pub(folder.path());
+    makeprogramfolders(pub);
+    EXPECT_TRUE(std::filesystem::is_directory(folder.file("save")));
+    EXPECT_TRUE(std::filesystem::is_directory(folder.file("database")));
+}
+
+} // namespace

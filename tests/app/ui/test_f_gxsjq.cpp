@@ -1,0 +1,222 @@
+// The draw database window driven through its real controls.
+#include "f_addsj.h"
+#include "f_gxsjq.h"
+#include "f_xgzh.h"
+#include "u_cpstyle.h"
+#include "ziz_qtapp.h"
+#include "ziz_testing.h"
+
+#include <QAbstractItemModel>
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <initializer_list>
+
+namespace {
+
+// The window on the 6+1 kind "双色球" with three raw draws.
+class gxsjqwindowtest : public ::testing::Test {
+protected:
+    ttempfolder folder;
+    tscriptednotifier notes;
+    tpublic pub{folder.path(), &notes};
+    std::unique_ptr<Tf_addsj> addsj;
+    std::unique_ptr<Tf_xgzh> xgzh;
+    std::unique_ptr<Tf_gxsjq> win;
+
+    void SetUp() override
+    {
+        ensureqtapp();
+        tcpstyle cp = defaultcpstyle(0);
+        cp.cpname = "双色球";
+        pub.cpstylelist[0] = cp;
+        pub.cur_cpindex = 0;
+        setcurcpvalues(pub);
+        setcplabels(pub);
+        pub.basedm.setfilename(folder.file("database/basedata0.rec"));
+        addraw(2009001, {1, 2, 3, 4, 5, 6, 7}, "2009年01月01日 21:30");
+        addraw(2009002, {8, 9, 10, 11, 12, 13, 14});
+        addraw(2009003, {20, 21, 22, 23, 24, 25, 16});
+        addsj = std::make_unique<Tf_addsj>(pub);
+        xgzh = std::make_unique<Tf_xgzh>();
+        win = std::make_unique<Tf_gxsjq>(pub, *addsj, *xgzh);
+        win->show();
+    }
+    void addraw(int32_t issue, std::initializer_list<int32_t> numbers, const std::string& time = "")
+    {
+        pub.basedm.append();
+        pub.basedm.setfield(0, issue);
+        int i = 1;
+        for (int32_t v : numbers)
+            pub.basedm.setfield(i++, v);
+        pub.basedm.settimetext(time);
+    }
+    QTableView* grid() { return win->findChild<QTableView*>("sg_sjk"); }
+    QAbstractItemModel* model() { return grid()->model(); }
+    QString cell(int row, int col) { return model()->index(row, col).data().toString(); }
+    void press(const char* name) { QTest::mouseClick(win->findChild<QPushButton*>(name), Qt::LeftButton); }
+    void clickcell(int row, int col)
+    {
+        const QModelIndex at = model()->index(row, col);
+        grid()->scrollTo(at);
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, grid()->visualRect(at).center());
+    }
+    // Runs act on the modal dialog once its loop is running.
+    void whenmodal(std::function<void()> act) { QTimer::singleShot(0, win.get(), std::move(act)); }
+    void typeinto(QLineEdit* e, const QString& text)
+    {
+        e->clear();
+        e->home(false);
+        QTest::keyClicks(e, text);
+    }
+};
+
+TEST_F(gxsjqwindowtest, TheGridListsTheRawDrawsWithTheKindsColumns)
+{
+    EXPECT_EQ(win->windowTitle(), "更新数据库（本数据仅供参考，请以福彩、体彩官方网站的开奖数据为准）");
+    ASSERT_EQ(model()->columnCount(), 10);
+    ASSERT_EQ(model()->rowCount(), 3);
+    QStringList headers;
+    for (int c = 0; c < 10; ++c)
+        headers << model()->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(headers, (QStringList{"序号", "期数", "第1位", "第2位", "第3位", "第4位", "第5位", "第6位", "蓝号", "开奖日期"}));
+    EXPECT_EQ(cell(0, 0), "1");
+    EXPECT_EQ(cell(0, 1), "2009001");
+    EXPECT_EQ(cell(0, 2), "01");
+    EXPECT_EQ(cell(0, 8), "07");
+    EXPECT_EQ(cell(0, 9), "2009年01月01日 21:30");
+    EXPECT_EQ(model()->index(0, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(251, 232, 210));
+    EXPECT_EQ(model()->index(0, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::blue));
+    EXPECT_EQ(model()->index(1, 3).data(Qt::BackgroundRole).value<QColor>(), QColor(206, 255, 255));
+    EXPECT_EQ(grid()->currentIndex(), model()->index(2, 1)) << "column 1 of the last row";
+    EXPECT_EQ(win->findChild<QLineEdit*>("e_qs")->text(), "2009004");
+    EXPECT_EQ(win->findChild<QLabel*>("l_spec")->text(), "蓝号");
+    EXPECT_GT(grid()->columnWidth(9), grid()->columnWidth(2));
+}
+
+TEST_F(gxsjqwindowtest, ModifyingWithABadIssueSaysSoAndChangesNothing)
+{
+    clickcell(1, 3);
+    whenmodal([&] {
+        ASSERT_TRUE(xgzh->isVisible());
+        EXPECT_EQ(xgzh->windowTitle(), "修改开奖号");
+        EXPECT_EQ(xgzh->e_qs->text(), "2009002");
+        EXPECT_EQ(xgzh->e_zh->text(), "08-09-10-11-12-13");
+        EXPECT_EQ(xgzh->e_spec->text(), "14");
+        typeinto(xgzh->e_qs, "200900");
+        QTest::mouseClick(xgzh->b_ok, Qt::LeftButton);
+    });
+    press("b_modify");
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"期数必须是七位比如2009001"});
+    EXPECT_EQ(cell(1, 1), "2009002");
+    EXPECT_EQ(pub.basedm.record(2).fields[0], 2009002);
+}
+
+TEST_F(gxsjqwindowtest, ModifyingTakesTheEditedNumbers)
+{
+    clickcell(0, 1);
+    whenmodal([&] {
+        typeinto(xgzh->e_qs, "2009010");
+        typeinto(xgzh->e_zh, "331122030405");
+        QTest::mouseClick(xgzh->b_ok, Qt::LeftButton);
+    });
+    press("b_modify");
+    EXPECT_TRUE(notes.messages.empty()) << notes.messages.front();
+    EXPECT_EQ(cell(2, 1), "2009010") << "the draw moved to its place by issue";
+    EXPECT_EQ(cell(2, 2), "33");
+    EXPECT_EQ(cell(2, 7), "05");
+    EXPECT_EQ(cell(0, 1), "2009002");
+}
+
+TEST_F(gxsjqwindowtest, ModifyWantsASelectedRow)
+{
+    grid()->clearSelection();
+    press("b_modify");
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"请先在上边的列表中选择一期需要修改的号码"});
+}
+
+TEST_F(gxsjqwindowtest, ClearingAsksFirst)
+{
+    notes.answers = {tanswer::no};
+    press("Button4");
+    EXPECT_EQ(notes.questions, std::vector<std::string>{"清空数据库后，数据库里的数据都将被删除，是否继续?"});
+    EXPECT_EQ(model()->rowCount(), 3);
+    notes.answers = {tanswer::yes};
+    press("Button4");
+    EXPECT_EQ(model()->rowCount(), 0);
+    EXPECT_EQ(pub.basedm.recordcount(), 0);
+}
+
+TEST_F(gxsjqwindowtest, AGroupDoubleClickOffersTheTileDialog)
+{
+    auto* picadd = win->findChild<QPushButton*>("b_picadd");
+    EXPECT_FALSE(picadd->isVisible());
+    QTest::mouseDClick(win->findChild<QGroupBox*>("gb_add"), Qt::LeftButton);
+    ASSERT_TRUE(picadd->isVisible());
+    whenmodal([&] {
+        ASSERT_TRUE(addsj->isVisible());
+        EXPECT_EQ(addsj->e_qs->text(), "");
+        typeinto(addsj->e_qs, "2009004");
+        for (int v : {5, 4, 3, 2, 1, 6, 9})
+            QTest::mouseClick(addsj->findChild<QLabel*>(QString("tile%1").arg(v)), Qt::LeftButton);
+        QTest::mouseClick(addsj->b_add, Qt::LeftButton);
+    });
+    QTest::mouseClick(picadd, Qt::LeftButton);
+    ASSERT_EQ(model()->rowCount(), 4);
+    EXPECT_EQ(cell(3, 1), "2009004");
+    EXPECT_EQ(cell(3, 8), "09");
+}
+
+TEST_F(gxsjqwindowtest, AddTakesTheEntryGroup)
+{
+    typeinto(win->findChild<QLineEdit*>("e_zh"), "010203040506");
+    typeinto(win->findChild<QLineEdit*>("e_spec"), "07");
+    press("b_add");
+    EXPECT_TRUE(notes.messages.empty()) << notes.messages.front();
+    ASSERT_EQ(model()->rowCount(), 4);
+    EXPECT_EQ(cell(3, 1), "2009004");
+    EXPECT_FALSE(cell(3, 9).isEmpty()) << "the date and time of the pickers";
+    EXPECT_EQ(win->findChild<QLineEdit*>("e_qs")->text(), "2009005");
+}
+
+TEST_F(gxsjqwindowtest, UntickingTheLimitDisablesTheCountsAndStoresZero)
+{
+    auto* limit = win->findChild<QCheckBox*>("cb_gxsjq_limit");
+    ASSERT_TRUE(limit->isChecked());
+    QTest::mouseClick(limit, Qt::LeftButton);
+    EXPECT_FALSE(win->findChild<QSpinBox*>("e_over_qs")->isEnabled());
+    EXPECT_EQ(pub.curdatainfo().gxsjq.b_gxsjq_limit, 0);
+    EXPECT_EQ(pub.curdatainfo().gxsjq.i_gxsjq_over_qs, 5000);
+}
+
+TEST_F(gxsjqwindowtest, ReturnClosesAndRebuildsTheWorkingSet)
+{
+    pub.curdatainfo().str_playway_site = "123456+1";
+    press("b_return");
+    EXPECT_FALSE(win->isVisible());
+    EXPECT_EQ(win->result(), QDialog::Accepted);
+    EXPECT_EQ(pub.workdm.recordcount(), 3);
+}
+
+TEST_F(gxsjqwindowtest, Screenshot)
+{
+    win->resize(900, 600);
+    QDir().mkpath(ZIZ_SCREENSHOT_DIR);
+    const QString file = QString(ZIZ_SCREENSHOT_DIR) + "/gxsjq.png";
+    ASSERT_TRUE(win->grab().save(file));
+    EXPECT_TRUE(QFile::exists(file));
+}
+
+} // namespace

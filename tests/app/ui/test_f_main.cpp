@@ -1,0 +1,455 @@
+// The program as a user meets it: started in a program folder, driven through its menu,
+// dialogs, local socket and close box.
+#include "f_cpstyle.h"
+#include "f_gxsjq.h"
+#include "f_main.h"
+#include "f_perm_style.h"
+#include "f_playsel.h"
+#include "f_playway.h"
+#include "u_codec.h"
+#include "u_cpstyle.h"
+#include "u_datainfo.h"
+#include "u_files.h"
+#include "u_localcmd.h"
+#include "u_main.h"
+#include "u_program.h"
+#include "ziz_qtapp.h"
+#include "ziz_testing.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocalSocket>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string drawbytes(const std::vector<std::vector<int32_t>>& draws)
+{
+    std::string bytes;
+    for (const std::vector<int32_t>& d : draws) {
+        tdraw_rec r{};
+        for (std::size_t i = 0; i < d.size(); ++i)
+            r.fields[i] = d[i];
+        bytes.append(reinterpret_cast<const char*>(&r), sizeof r);
+    }
+    return bytes;
+}
+
+std::vector<int32_t> fileissues(const std::string& bytes)
+{
+    std::vector<int32_t> issues;
+    for (std::size_t at = 0; at + sizeof(tdraw_rec) <= bytes.size(); at += sizeof(tdraw_rec)) {
+        int32_t issue = 0;
+        std::memcpy(&issue, bytes.data() + at, sizeof issue);
+        issues.push_back(issue);
+    }
+    return issues;
+}
+
+bool splashexists()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "f_runpic")
+            return true;
+    return false;
+}
+
+// The program on the default kind table; a page receiver records every broadcast.
+class mainwindowtest : public ::testing::Test {
+protected:
+    ttempfolder folder;
+    tscriptednotifier notes;
+    std::unique_ptr<tprogram> program;
+    std::vector<int32_t> heard;
+
+    void SetUp() override
+    {
+        ensureqtapp();
+        // Closing the main window must not end the tests' application.
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+    void start()
+    {
+        program = std::make_unique<tprogram>(folder.path(), &notes);
+        main().bus().attach(tbusreceiver::f_zhgl, [this](int32_t m) { heard.push_back(m); });
+        program->show();
+    }
+    Tf_main& main() { return program->mainwindow(); }
+    tpublic& pub() { return program->pub(); }
+
+    // Acts on the modal dialog once its loop runs, then makes sure it is closed.
+    template <class D>
+    void whenshown(D* dialog, std::function<void(D&)> act)
+    {
+        QTimer::singleShot(0, dialog, [dialog, act] {
+            act(*dialog);
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+    }
+
+    std::string ask(QLocalSocket& socket, const std::string& line)
+    {
+        socket.write(QByteArray::fromStdString(line));
+        socket.flush();
+        if (!QTest::qWaitFor([&] { return socket.canReadLine(); }, 5000))
+            return "(no answer)";
+        return socket.readLine().toStdString();
+    }
+};
+
+TEST_F(mainwindowtest, FirstStartInAnEmptyProgramFolder)
+{
+    std::filesystem::remove_all(folder.file("database"));
+    std::filesystem::remove_all(folder.file("save"));
+    program = std::make_unique<tprogram>(folder.path(), &notes);
+    EXPECT_FALSE(splashexists());
+    bool splashatshow = true;
+    QObject::connect(&main(), &Tf_main::firstshown, [&] { splashatshow = splashexists(); });
+    main().bus().attach(tbusreceiver::f_zhgl, [this](int32_t m) { heard.push_back(m); });
+    program->show();
+
+    EXPECT_FALSE(splashatshow);
+    EXPECT_EQ(folder.read("database/cps.typ").size(), 3402u);
+    EXPECT_TRUE(fileexists(folder.file("database/procinfo.ini")));
+    EXPECT_TRUE(fileexists(folder.file("database/basedata0.rec")));
+    EXPECT_TRUE(fileexists(folder.file("save/lwrset.lwr")));
+    EXPECT_TRUE(fileexists(folder.file("save/cpplaywayset.cps")));
+    EXPECT_TRUE(pub().cpdatainfo == tcpdatainfo{});
+    EXPECT_EQ(QApplication::applicationDisplayName(), "riVAvudoz");
+    EXPECT_EQ(main().windowTitle(), "ziZIz衡岳数枢");
+    EXPECT_TRUE(main().isVisible());
+    EXPECT_EQ(heard, (std::vector<int32_t>{wm_playwaychanged, wm_datachanged, wm_zbsetchanged}));
+
+    // Eight tabs, hidden while their pages do not exist.
+    ASSERT_EQ(main().PageControl1->count(), 8);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(main().PageControl1->tabText(i), QString::fromUtf8(main_tabs[i].caption));
+        EXPECT_FALSE(main().PageControl1->isTabVisible(i));
+    }
+    for (QAction* a : {main().n_cpstyle, main().n_playway, main().n_perm_style, main().n_playsel, main().n_gxsjq,
+                       main().n_saveset, main().n_loadset})
+        EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
+    EXPECT_EQ(main().n_cpstyle->text(), "彩种选择");
+    EXPECT_EQ(main().n_playway->text(), "玩法");
+    EXPECT_EQ(main().n_perm_style->text(), "排列方式");
+    EXPECT_EQ(main().l_status2_info2->text(), "自定义彩种0  原始玩法  无间隔  无变换");
+    EXPECT_EQ(main().l_status2_info1->text(), "");
+    EXPECT_FALSE(main().localservername().isEmpty());
+}
+
+TEST_F(mainwindowtest, ChoosingKind5LoadsItsDrawsAndTellsThePagesInOrder)
+{
+    folder.write("database/basedata0.rec", drawbytes({{2009001, 1, 2, 3, 4, 5, 6, 7}}));
+    folder.write("database/basedata5.rec",
+                 drawbytes({{2010001, 1, 2, 3, 4, 5, 6, 7}, {2010002, 7, 6, 5, 4, 3, 2, 1}, {2010003, 3, 4, 5, 6, 7, 8, 9}}));
+    start();
+    heard.clear();
+    whenshown<Tf_cpstyle>(main().f_cpstyle, [](Tf_cpstyle& d) {
+        QTest::mouseClick(d.rb[5], Qt::LeftButton);
+        QTest::mouseClick(d.b_ok, Qt::LeftButton);
+    });
+    main().n_cpstyle->trigger();
+
+    EXPECT_EQ(pub().cur_cpindex, 5);
+    EXPECT_EQ(pub().basedm.filename(), folder.file("database/basedata5.rec"));
+    EXPECT_EQ(pub().basedm.recordcount(), 3);
+    ASSERT_EQ(pub().workdm.recordcount(), 3);
+    EXPECT_EQ(pub().workdm.record(3).fields[0], 2010003);
+    EXPECT_EQ(pub().workdm.recno(), 1); // nine draws before the end, clamped
+    EXPECT_EQ(heard, (std::vector<int32_t>{wm_playwaychanged, wm_datachanged, wm_zbsetchanged}));
+    EXPECT_EQ(main().l_status2_info2->text(), "自定义彩种5  原始玩法  无间隔  无变换");
+    EXPECT_TRUE(main().l_status2_info1->text().contains("期号:2010003"));
+}
+
+TEST_F(mainwindowtest, CancellingTheKindDialogChangesNothing)
+{
+    folder.write("database/basedata0.rec", drawbytes({{2009001, 1, 2, 3, 4, 5, 6, 7}}));
+    start();
+    heard.clear();
+    whenshown<Tf_cpstyle>(main().f_cpstyle, [](Tf_cpstyle& d) {
+        QTest::mouseClick(d.rb[5], Qt::LeftButton);
+        QTest::mouseClick(d.Button3, Qt::LeftButton);
+    });
+    main().n_cpstyle->trigger();
+    EXPECT_EQ(pub().cur_cpindex, 0);
+    EXPECT_EQ(pub().basedm.filename(), folder.file("database/basedata0.rec"));
+    EXPECT_EQ(pub().basedm.recordcount(), 1);
+    EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(mainwindowtest, UntickingSpecialNumbersThenStoringKeepsNone)
+{
+    start();
+    whenshown<Tf_cpstyle>(main().f_cpstyle, [](Tf_cpstyle& d) {
+        QTest::mouseClick(d.cb_hasspec, Qt::LeftButton);
+        QTest::mouseClick(d.Button1, Qt::LeftButton);
+        QTest::mouseClick(d.b_ok, Qt::LeftButton);
+    });
+    main().n_cpstyle->trigger();
+    EXPECT_EQ(pub().cpstylelist[0].hasspec, 0);
+    EXPECT_EQ(pub().cpstylelist[0].fhgs, 0);
+    EXPECT_EQ(pub().cp_fcount, 0);
+    const std::string file = folder.read("database/cps.typ");
+    EXPECT_EQ(file.at(58), 0);
+    EXPECT_EQ(file.at(55), 0);
+}
+
+TEST_F(mainwindowtest, PlayWayDialogRefusesAndThenChangesTheWorkingSet)
+{
+    folder.write("database/basedata0.rec", drawbytes({{2009001, 1, 2, 3, 4, 5, 6, 7}}));
+    start();
+    heard.clear();
+    whenshown<Tf_playway>(main().f_playway, [this](Tf_playway& d) {
+        d.e_site->clear();
+        QTest::mouseClick(d.b_ok, Qt::LeftButton);
+        EXPECT_TRUE(d.isVisible());
+        QTest::mouseClick(d.b_modify, Qt::LeftButton);
+        EXPECT_EQ(notes.messages, (std::vector<std::string>{"数据位置文本框内不能为空!", "请先在左边列表中选中要修改的条目！"}));
+        d.e_name->setText("前三");
+        QTest::keyClicks(d.e_site, "321");
+        QTest::mouseClick(d.b_add, Qt::LeftButton);
+        QTest::mouseClick(d.b_ok, Qt::LeftButton);
+    });
+    notes.messages.clear();
+    main().n_playway->trigger();
+
+    EXPECT_EQ(readtextlines(folder.file("save/cpplaywayset.cps")),
+              (std::vector<std::string>{"原始玩法      123456", "前三      321"}));
+    EXPECT_EQ(pub().curdatainfo().str_playway_name, "前三");
+    EXPECT_EQ(pub().curdatainfo().str_playway_site, "321");
+    EXPECT_EQ(pub().zcount, 3);
+    EXPECT_EQ(std::vector<int32_t>(pub().workdm.record(1).fields + 1, pub().workdm.record(1).fields + 4),
+              (std::vector<int32_t>{3, 2, 1}));
+    EXPECT_EQ(heard, (std::vector<int32_t>{wm_playwaychanged, wm_datachanged, wm_zbsetchanged}));
+}
+
+TEST_F(mainwindowtest, CancellingThePlayWayDialogStillWritesTheList)
+{
+    start();
+    heard.clear();
+    whenshown<Tf_playway>(main().f_playway, [](Tf_playway& d) {
+        d.e_name->setText("前三");
+        d.e_site->setText("321");
+        QTest::mouseClick(d.b_add, Qt::LeftButton);
+        QTest::mouseClick(d.b_cancel, Qt::LeftButton);
+    });
+    main().n_playway->trigger();
+    EXPECT_EQ(readtextlines(folder.file("save/cpplaywayset.cps")),
+              (std::vector<std::string>{"原始玩法      123456", "前三      321"}));
+    EXPECT_EQ(pub().curdatainfo().str_playway_site, "12345");
+    EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(mainwindowtest, NumberOrder)
+{
+    folder.write("database/basedata0.rec", drawbytes({{2009001, 5, 4, 3, 2, 1, 6, 7}}));
+    start();
+    heard.clear();
+    whenshown<Tf_perm_style>(main().f_perm_style, [](Tf_perm_style& d) {
+        EXPECT_TRUE(d.rb_dx->isChecked());
+        QTest::mouseClick(d.rb_zx, Qt::LeftButton);
+        QTest::mouseClick(d.b_ok, Qt::LeftButton);
+    });
+    main().n_perm_style->trigger();
+    EXPECT_EQ(pub().curdatainfo().b_permstyle, 1);
+    EXPECT_EQ(std::vector<int32_t>(pub().workdm.record(1).fields + 1, pub().workdm.record(1).fields + 6),
+              (std::vector<int32_t>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(heard, (std::vector<int32_t>{wm_playwaychanged, wm_datachanged}));
+
+    whenshown<Tf_perm_style>(main().f_perm_style, [](Tf_perm_style& d) {
+        EXPECT_TRUE(d.rb_zx->isChecked());
+        QTest::mouseClick(d.rb_dx, Qt::LeftButton);
+        QTest::mouseClick(d.b_cancel, Qt::LeftButton);
+    });
+    main().n_perm_style->trigger();
+    EXPECT_EQ(pub().curdatainfo().b_permstyle, 1);
+}
+
+TEST_F(mainwindowtest, PlaySelectionStoresNothing)
+{
+    start();
+    pub().curdatainfo().b_playsel = 2;
+    heard.clear();
+    whenshown<Tf_playsel>(main().f_playsel, [](Tf_playsel& d) {
+        EXPECT_TRUE(d.findChild<QRadioButton*>("rb_3")->isChecked());
+        QTest::mouseClick(d.findChild<QRadioButton*>("rb_10"), Qt::LeftButton);
+        QTest::mouseClick(d.b_ok, Qt::LeftButton);
+    });
+    main().n_playsel->trigger();
+    EXPECT_EQ(main().f_playsel->playtype, 5);
+    EXPECT_EQ(pub().curdatainfo().b_playsel, 2);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(notes.sounds.back(), folder.file("sound/mousedown.wav"));
+}
+
+TEST_F(mainwindowtest, ClosingAsksFirst)
+{
+    folder.write("database/basedata0.rec", drawbytes({{2009003, 1, 2, 3, 4, 5, 6, 7}, {2009001, 1, 2, 3, 4, 5, 6, 7}}));
+    const std::string before = folder.read("database/basedata0.rec");
+    start();
+    notes.answers = {tanswer::no};
+    main().close();
+    EXPECT_EQ(notes.questions, (std::vector<std::string>{"是否退出本软件？"}));
+    EXPECT_TRUE(main().isVisible());
+    EXPECT_EQ(folder.read("database/basedata0.rec"), before);
+    EXPECT_FALSE(fileexists(folder.file("save/datainfo.ini")));
+
+    pub().curdatainfo().str_cpjc = "简称";
+    notes.answers = {tanswer::yes};
+    main().close();
+    EXPECT_FALSE(main().isVisible());
+    EXPECT_EQ(fileissues(folder.read("database/basedata0.rec")), (std::vector<int32_t>{2009001, 2009003}));
+    tcpdatainfo saved;
+    loaddatainfo(saved, folder.path());
+    EXPECT_EQ(saved.cp[0].str_cpjc, "简称");
+}
+
+TEST_F(mainwindowtest, DrawsAndReloadsFromOutside)
+{
+    folder.write("database/basedata0.rec", drawbytes({{2009001, 1, 2, 3, 4, 5, 6, 7}}));
+    start();
+    heard.clear();
+    QLocalSocket socket;
+    socket.connectToServer(main().localservername());
+    ASSERT_TRUE(socket.waitForConnected(2000));
+
+    EXPECT_EQ(ask(socket, "adddraw\t2009002\t11,12,13,14,15,16,9\t2009-01-02 20:30\n"), "ok\n");
+    ASSERT_EQ(pub().basedm.recordcount(), 2);
+    EXPECT_EQ(pub().basedm.record(2).fields[0], 2009002);
+    EXPECT_EQ(pub().workdm.recordcount(), 2);
+    EXPECT_EQ(heard, (std::vector<int32_t>{wm_datachanged}));
+    EXPECT_EQ(main().l_status2_info1->text(),
+              "开奖时间:2009-01-02 20:30 期号:2009002 奖号:11,12,13,14,15,16-09 点此可快速更新数据");
+    EXPECT_EQ(notes.sounds.back(), folder.file("sound/dingdong.wav"));
+
+    // A draw that is no draw of the kind is refused; the pages hear of it all the same.
+    EXPECT_EQ(ask(socket, "adddraw\t2009002\t1,2,3,4,5,6,7\n"), "error 数据库中已经存在此期的记录\n");
+    EXPECT_EQ(ask(socket, "adddraw\t2009003\t1,2,3,4,5,6,7,8\n"), "error 号码个数超过本彩种的7个\n");
+    EXPECT_EQ(pub().basedm.recordcount(), 2);
+    EXPECT_EQ(heard.size(), 3u);
+    // What is no command does not reach the window.
+    EXPECT_EQ(ask(socket, "bogus\n"), "error 未知命令\n");
+    EXPECT_EQ(ask(socket, "reload\textra\n"), "error reload命令不带参数\n");
+    EXPECT_EQ(heard.size(), 3u);
+
+    EXPECT_EQ(ask(socket, "reload\r\n"), "ok\n");
+    EXPECT_EQ(heard.size(), 4u);
+    EXPECT_EQ(heard.back(), wm_datachanged);
+    // The file follows at shutdown only.
+    EXPECT_EQ(fileissues(folder.read("database/basedata0.rec")), (std::vector<int32_t>{2009001}));
+}
+
+TEST_F(mainwindowtest, AnOverlongCommandEndsTheConnection)
+{
+    start();
+    QLocalSocket socket;
+    socket.connectToServer(main().localservername());
+    ASSERT_TRUE(socket.waitForConnected(2000));
+    EXPECT_EQ(ask(socket, std::string(localcmd_maxline + 10, 'x')), "error 命令太长\n");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return socket.state() == QLocalSocket::UnconnectedState; }, 5000));
+    EXPECT_TRUE(pub().basedm.isempty());
+}
+
+TEST_F(mainwindowtest, ASecondProgramInTheSameFolderLeavesTheSocketToTheFirst)
+{
+    start();
+    const QString name = main().localservername();
+    ASSERT_FALSE(name.isEmpty());
+    tprogram second(folder.path(), &notes);
+    second.show();
+    EXPECT_TRUE(second.mainwindow().localservername().isEmpty());
+    EXPECT_EQ(main().localservername(), name);
+}
+
+TEST_F(mainwindowtest, SavingAndLoadingAPackedConfiguration)
+{
+    folder.write("database/basedata0.rec", drawbytes({{2009001, 1, 2, 3, 4, 5, 6, 7}}));
+    start();
+    pub().curdatainfo().str_playway_site = "321";
+    notes.files = {folder.file("mine")};
+    main().n_saveset->trigger();
+    ASSERT_TRUE(fileexists(folder.file("mine.sst")));
+
+    // Another configuration on disk, then the packed one loaded over it.
+    pub().curdatainfo().str_playway_site = "12345";
+    ASSERT_TRUE(savedatainfo(pub().cpdatainfo, 0, folder.path()));
+    heard.clear();
+    notes.files = {folder.file("mine.sst")};
+    main().n_loadset->trigger();
+    EXPECT_EQ(pub().curdatainfo().str_playway_site, "321");
+    EXPECT_EQ(pub().zcount, 3);
+    EXPECT_EQ(heard, (std::vector<int32_t>{wm_playwaychanged, wm_datachanged, wm_zbsetchanged, wm_selfzbchanged}));
+
+    // A file that is no packed configuration is reported and changes nothing.
+    folder.write("bad.sst", "this is not packed");
+    heard.clear();
+    notes.messages.clear();
+    notes.files = {folder.file("bad.sst")};
+    main().n_loadset->trigger();
+    EXPECT_EQ(notes.messages, (std::vector<std::string>{"载入用户配置失败：该文件不是用户配置文件，或已损坏。"}));
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(pub().curdatainfo().str_playway_site, "321");
+}
+
+TEST_F(mainwindowtest, TheDrawDatabaseWindowOpensFromTheMenuAndThePagesHearOfIt)
+{
+    folder.write("database/basedata0.rec", drawbytes({{2009001, 1, 2, 3, 4, 5, 6, 7}}));
+    start();
+    heard.clear();
+    pub().bhno = 3;
+    whenshown<Tf_gxsjq>(main().f_gxsjq, [](Tf_gxsjq& d) { QTest::mouseClick(d.b_return, Qt::LeftButton); });
+    main().n_gxsjq->trigger();
+    EXPECT_EQ(pub().bhno, 0);
+    EXPECT_EQ(heard, (std::vector<int32_t>{wm_datachanged}));
+}
+
+TEST_F(mainwindowtest, Screenshots)
+{
+    folder.write("database/basedata0.rec",
+                 drawbytes({{2009001, 1, 5, 9, 13, 22, 31, 7}, {2009002, 2, 6, 11, 17, 25, 33, 12}, {2009003, 3, 8, 10, 19, 27, 30, 16}}));
+    start();
+    const QString dir = ZIZ_SCREENSHOT_DIR;
+    ASSERT_TRUE(QDir().mkpath(dir));
+    main().setWindowState(Qt::WindowNoState);
+    main().resize(1024, 700);
+    QApplication::processEvents();
+    EXPECT_TRUE(main().grab().save(dir + "/main.png"));
+
+    // The kind and play-way dialogs as the menu opens them.
+    for (QDialog* d : std::initializer_list<QDialog*>{main().f_cpstyle, main().f_playway}) {
+        if (d == main().f_playway)
+            main().f_playway->preset(pub().curdatainfo().str_playway_site);
+        d->show();
+        QApplication::processEvents();
+        EXPECT_TRUE(d->grab().save(dir + "/" + d->objectName() + ".png"));
+        d->reject();
+    }
+
+    Tf_gxsjq& gxsjq = *main().f_gxsjq;
+    gxsjq.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(gxsjq.grab().save(dir + "/gxsjq.png"));
+    gxsjq.close();
+}
+
+} // namespace

@@ -1,0 +1,30 @@
+#include "ziz_qtapp.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFontDatabase>
+#include <QStringList>
+
+#include <cstdlib>
+
+namespace {
+constexpr char bundledfont[] = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+}
+
+QApplication& ensureqtapp()
+{
+    static int argc = 1;
+    static char name[] = "ziz_test";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = [] {
+        if (!std::getenv("QT_QPA_PLATFORM"))
+            setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        auto* a = new QApplication(argc, argv);
+        const int id = QFontDatabase::addApplicationFont(bundledfont);
+        const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
+        if (!families.isEmpty())
+            QApplication::setFont(QFont(families.first(), 9));
+        return a;
+    }();
+    return *app;
+}
