@@ -1,5 +1,7 @@
 #include "u_main.h"
 
+#include "u_drawentry.h"
+
 #include "u_codec.h"
 #include "u_cpstyle.h"
 #include "u_errors.h"
@@ -41,14 +43,6 @@ std::string joinnumbers(const tdraw_rec& r, int32_t from, int32_t count)
         text += inttostr2(r.fields[i]);
     }
     return text;
-}
-
-bool hasissue(const t_s_dm& dm, int32_t issue)
-{
-    for (int32_t n = 1; n <= dm.recordcount(); ++n)
-        if (dm.record(n).fields[0] == issue)
-            return true;
-    return false;
 }
 
 // The numbers of a draw from outside, checked against the current kind.
@@ -139,7 +133,7 @@ std::string adddraw(tpublic& pub, std::string_view qh, std::string_view nums, st
         return "期号“" + trim(qh) + "”不是整数";
     if (*issue <= 0 || *issue == qh_predict || *issue == qh_candidate)
         return "期号" + std::to_string(*issue) + "不可用";
-    if (hasissue(pub.basedm, *issue))
+    if (findissue(pub.basedm, *issue) > 0)
         return "数据库中已经存在此期的记录";
     std::vector<int32_t> values;
     if (std::string why = readnumbers(pub, nums, values); !why.empty())
@@ -152,13 +146,7 @@ std::string adddraw(tpublic& pub, std::string_view qh, std::string_view nums, st
     for (std::size_t i = 0; i < values.size(); ++i)
         dm.setfield(static_cast<int>(i) + 1, values[i]);
     dm.settimetext(std::string(time));
-    // Into its place by issue; equal issues cannot occur, so the order is the file's.
-    tdraw_rec* first = &dm.record(1);
-    tdraw_rec* end = first + dm.recordcount();
-    std::stable_sort(first, end, [](const tdraw_rec& a, const tdraw_rec& b) { return a.fields[0] < b.fields[0]; });
-    for (int32_t n = 1; n <= dm.recordcount(); ++n)
-        if (dm.record(n).fields[0] == *issue)
-            dm.setrecno(n);
+    placesorted(dm, dm.recno());
     return {};
 }
 

@@ -1,5 +1,7 @@
 #include "u_drawentry.h"
 
+#include "u_startup.h"
+
 #include "u_codec.h"
 #include "u_errors.h"
 #include "u_text.h"
@@ -208,11 +210,7 @@ bool addentrydraw(tpublic& pub, std::string_view issuetext, const tdrawentry& en
     const std::vector<int32_t> numbers = entry.numbers();
     if (!storedraw(pub, issue, numbers, overwrite))
         return false;
-    try {
-        pub.basedm.sortandsave();
-    } catch (const ezizerror& e) {
-        say.showmessage(e.what()); // the draw is kept in memory and saved at shutdown
-    }
+    savebasedm(pub); // a failure is reported; the draw stays in memory
     return true;
 }
 

@@ -168,7 +168,11 @@ void loadsyszbcollect(tpublic& s)
 
 void loadselfzbcollect(tpublic& s)
 {
-    if (!readzbcollectfile(s.path(std::string(selffile)), s.zbcollect.selfgroups, *s.notifier))
+    const std::string file = s.path(std::string(selffile));
+    const bool ok = readzbcollectfile(file, s.zbcollect.selfgroups, *s.notifier);
+    std::error_code ec;
+    s.zbcollect.selfunreadable = !ok && std::filesystem::exists(file, ec);
+    if (!ok)
         s.notifier->showmessage("缺少自定义指标集的相关文件。");
     s.zbcollect.selfcount = static_cast<int32_t>(s.zbcollect.selfgroups.size());
 }
@@ -176,6 +180,10 @@ void loadselfzbcollect(tpublic& s)
 bool saveselfzbcollect(tpublic& s)
 {
     const std::string file = s.path(std::string(selffile));
+    if (s.zbcollect.selfunreadable) {
+        s.notifier->showmessage("自定义指标集文件无法读取，为保护原文件，本次未保存。");
+        return false;
+    }
     makefolders(std::filesystem::path(file).parent_path().string());
     if (writezbcollectfile(file, s.zbcollect.selfgroups, s.zbcollect.selfcount))
         return true;

@@ -37,6 +37,9 @@ struct tzbcollect {
     std::vector<tzbcollect_node> selfgroups;
     int32_t syscount = 0;  // groups of sysgroups in use
     int32_t selfcount = 0; // groups of selfgroups in use
+    // The user's file is there but could not be read: saving would replace it by what
+    // memory holds (nothing), so it is refused until a load succeeds.
+    bool selfunreadable = false;
 };
 
 // Collection files (".zbc", GBK): a line "<<<" + group name opens a group; any other

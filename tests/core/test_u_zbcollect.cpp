@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,24 @@ TEST_F(ZbCollect, MissingFilesLeaveEmptyGroupsWithTheirMessages)
     EXPECT_TRUE(s.zbcollect.sysgroups.empty());
     EXPECT_EQ(s.zbcollect.selfcount, 0);
     EXPECT_EQ(notifier.messages, (std::vector<std::string>{"缺少系统指标集的相关文件。", "缺少自定义指标集的相关文件。"}));
+}
+
+TEST_F(ZbCollect, AUserFileThatCouldNotBeReadIsNeverSavedOver)
+{
+    dir.write("save/selfzbcollect.zbc/keep", "x"); // a path that exists but cannot be read as a file
+    loadselfzbcollect(s);
+    EXPECT_TRUE(s.zbcollect.selfunreadable);
+    notifier.messages.clear();
+    addselfgroup("new");
+    EXPECT_FALSE(saveselfzbcollect(s));
+    EXPECT_EQ(notifier.messages, (std::vector<std::string>{"自定义指标集文件无法读取，为保护原文件，本次未保存。"}));
+    EXPECT_EQ(dir.read("save/selfzbcollect.zbc/keep"), "x");
+
+    std::filesystem::remove_all(dir.file("save/selfzbcollect.zbc"));
+    loadselfzbcollect(s); // missing is not unreadable: the first save creates it
+    EXPECT_FALSE(s.zbcollect.selfunreadable);
+    addselfgroup("new");
+    EXPECT_TRUE(saveselfzbcollect(s));
 }
 
 TEST_F(ZbCollect, LinesOutsideAGroupAndBeyondTwoHundredAreDroppedWithOneMessage)
