@@ -1,12 +1,9 @@
 // The tolerance combiner of the filter's condition rows over ten conditions, and the
 // omission functions, evaluated on every draw of a 100,000-draw working set.
+#include "bench_support.h"
 #include "u_btree_node.h"
-#include "u_public.h"
 
-#include <algorithm>
 #include <benchmark/benchmark.h>
-#include <filesystem>
-#include <random>
 #include <string>
 
 namespace {
@@ -14,28 +11,7 @@ namespace {
 constexpr int32_t drawcount = 100000;
 
 // 100,000 random draws of five places of 1..10.
-tpublic& state()
-{
-    static tpublic s((std::filesystem::temp_directory_path() / "ziz_bench_combine").string());
-    static const bool filled = [] {
-        s.zcount = 5;
-        s.zmin = 1;
-        s.zmax = 10;
-        std::mt19937 rng(7);
-        for (int32_t i = 1; i <= drawcount; ++i) {
-            s.workdm.append();
-            tdraw_rec& r = s.workdm.record(i);
-            r.fields[0] = 2000000 + i;
-            int32_t nums[10] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-            std::shuffle(std::begin(nums), std::end(nums), rng);
-            for (int f = 1; f <= 5; ++f)
-                r.fields[f] = nums[f - 1];
-        }
-        return true;
-    }();
-    (void)filled;
-    return s;
-}
+tpublic& state() { return benchstate("combine", drawcount, 5, 7); }
 
 const char* const formulas[] = {
     // ten conditions, no tolerance: the evaluation stops at the first that fails
@@ -61,14 +37,7 @@ void BM_combine(benchmark::State& st)
         st.SkipWithError("no formula");
         return;
     }
-    for (auto _ : st) {
-        int64_t total = 0;
-        for (int32_t r = 1; r <= drawcount; ++r) {
-            s.workdm.setrecno(r);
-            total += root->evaluate();
-        }
-        benchmark::DoNotOptimize(total);
-    }
+    timeeverydraw(st, s.workdm, drawcount, [&] { return root->evaluate(); });
     st.SetItemsProcessed(st.iterations() * drawcount);
 }
 BENCHMARK(BM_combine)->DenseRange(0, std::size(formulas) - 1)->Unit(benchmark::kMillisecond);

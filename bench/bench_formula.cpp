@@ -1,57 +1,24 @@
 // Evaluating compiled formulas draw by draw over a large working set, as the trend
 // columns, conditions and back-tests do; the counter "per_draw" is the time of one
 // evaluation.
+#include "bench_support.h"
 #include "u_btree_gs.h"
 #include "u_btree_gs_float.h"
-#include "u_public.h"
 
-#include <algorithm>
 #include <benchmark/benchmark.h>
-#include <numeric>
-#include <random>
 
 namespace {
 
 constexpr int drawcount = 100000;
 
 // 100,000 working draws of the first five places of a ziZIz draw (numbers 1..10).
-tpublic& bigstate()
-{
-    static tpublic pub("/tmp/");
-    static const bool filled = [] {
-        pub.zcount = 5;
-        pub.zmin = 1;
-        pub.zmax = 10;
-        std::mt19937 rng(5);
-        int32_t order[10];
-        std::iota(order, order + 10, 1);
-        for (int i = 1; i <= drawcount; ++i) {
-            pub.workdm.append();
-            tdraw_rec& r = pub.workdm.record(pub.workdm.recno());
-            r.fields[0] = 2000000 + i;
-            std::shuffle(order, order + 10, rng);
-            std::copy(order, order + 5, r.fields + 1);
-        }
-        return true;
-    }();
-    (void)filled;
-    return pub;
-}
+tpublic& bigstate() { return benchstate("formula", drawcount, 5, 5); }
 
 template <class Tree>
 void everydraw(benchmark::State& state, const Tree& root)
 {
-    t_s_dm& dm = bigstate().workdm;
-    for (auto _ : state) {
-        double total = 0;
-        for (int32_t r = 1; r <= drawcount; ++r) {
-            dm.setrecno(r);
-            total += root.evaluate();
-        }
-        benchmark::DoNotOptimize(total);
-    }
-    state.counters["per_draw"] =
-        benchmark::Counter(drawcount, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    timeeverydraw(state, bigstate().workdm, drawcount, [&] { return double(root.evaluate()); });
+    setperdraw(state, drawcount);
 }
 
 void BM_formula(benchmark::State& state, const char* text)
@@ -88,16 +55,8 @@ void BM_direct_hz_kd(benchmark::State& state)
 {
     tpublic& s = bigstate();
     const tzbfunc hz = findident("z_hz"), kd = findident("z_kd");
-    for (auto _ : state) {
-        int64_t total = 0;
-        for (int32_t r = 1; r <= drawcount; ++r) {
-            s.workdm.setrecno(r);
-            total += (hz(s, false) + kd(s, false)) % 10;
-        }
-        benchmark::DoNotOptimize(total);
-    }
-    state.counters["per_draw"] =
-        benchmark::Counter(drawcount, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    timeeverydraw(state, s.workdm, drawcount, [&] { return (hz(s, false) + kd(s, false)) % 10; });
+    setperdraw(state, drawcount);
 }
 BENCHMARK(BM_direct_hz_kd)->Unit(benchmark::kMillisecond);
 

@@ -1,15 +1,12 @@
 // The statistics rows of a chart column over a 10,000-draw working set: the value
 // statistics walked once per value and routine, as the per-value routines do, against
 // every value settled in one walk; and the latest record of each value.
+#include "bench_support.h"
 #include "u_btree_node.h"
-#include "u_public.h"
 #include "u_tjgs.h"
 
-#include <algorithm>
 #include <array>
 #include <benchmark/benchmark.h>
-#include <filesystem>
-#include <random>
 #include <vector>
 
 namespace {
@@ -19,24 +16,11 @@ constexpr int32_t lo = 0, hi = 9; // the values of the column
 
 // 10,000 random draws of five numbers 1..10 and the column formula, cursor on the last.
 struct tbenchstate {
-    tpublic s{(std::filesystem::temp_directory_path() / "ziz_bench_tjgs").string()};
+    tpublic& s = benchstate("tjgs", drawcount, 5, 7);
     std::vector<tnodeptr> formulas;
 
     tbenchstate()
     {
-        s.zcount = 5;
-        s.zmin = 1;
-        s.zmax = 10;
-        std::mt19937 rng(7);
-        for (int32_t i = 1; i <= drawcount; ++i) {
-            s.workdm.append();
-            tdraw_rec& r = s.workdm.record(i);
-            r.fields[0] = 2000000 + i;
-            std::array<int32_t, 10> nums{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-            std::shuffle(nums.begin(), nums.end(), rng);
-            for (int f = 1; f <= 5; ++f)
-                r.fields[f] = nums[f - 1];
-        }
         formulas.push_back(s.mycompiler.compile("(z_num1+z_num2*3)%10"));
         s.workdm.last();
     }

@@ -1,10 +1,9 @@
 // Loading, finding and saving a large draw file.
-#include "u_files.h"
+#include "bench_support.h"
 #include "u_s_dm.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
-#include <random>
 
 namespace {
 
@@ -14,20 +13,11 @@ constexpr int drawcount = 100000;
 const std::string& drawfile()
 {
     static const std::string path = [] {
-        std::string p = (std::filesystem::temp_directory_path() / "ziz_bench_basedata.rec").string();
-        std::string bytes;
-        bytes.reserve(drawcount * sizeof(tdraw_rec));
-        std::mt19937 rng(7);
-        for (int i = 1; i <= drawcount; ++i) {
-            tdraw_rec r{};
-            r.fields[0] = 2000000 + i;
-            for (int f = 1; f <= 10; ++f)
-                r.fields[f] = f;
-            std::shuffle(r.fields + 1, r.fields + 11, rng);
-            bytes.append(reinterpret_cast<const char*>(&r), sizeof r);
-        }
-        savefileatomic(p, bytes);
-        return p;
+        t_s_dm dm;
+        appendrandomdraws(dm, drawcount, 10, 7);
+        dm.setfilename((std::filesystem::temp_directory_path() / "ziz_bench_basedata.rec").string());
+        dm.sortandsave(); // already in issue order: written as built
+        return dm.filename();
     }();
     return path;
 }

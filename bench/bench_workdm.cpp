@@ -1,10 +1,8 @@
 // Rebuilding the working set from a large raw history.
-#include "u_public.h"
+#include "bench_support.h"
 #include "u_workdm.h"
 
-#include <algorithm>
 #include <benchmark/benchmark.h>
-#include <random>
 
 namespace {
 
@@ -22,29 +20,13 @@ void fill(tpublic& p)
     p.cp_zcount = 10;
     p.zmin = 1;
     p.zmax = 10;
-    std::mt19937 rng(11);
-    for (int i = 1; i <= drawcount; ++i) {
-        p.basedm.append();
-        tdraw_rec& r = p.basedm.record(p.basedm.recno());
-        r.fields[0] = 2000000 + i;
-        for (int f = 1; f <= 10; ++f)
-            r.fields[f] = f;
-        std::shuffle(r.fields + 1, r.fields + 11, rng);
-    }
-}
-
-tpublic& bigstate()
-{
-    static tpublic pub("/tmp/");
-    static const bool filled = (fill(pub), true);
-    (void)filled;
-    return pub;
+    appendrandomdraws(p.basedm, drawcount, 10, 11);
 }
 
 // Arguments: number order (0 drawn, 1 ascending), interval style.
 void BM_rebuildworkdm(benchmark::State& state)
 {
-    tpublic& pub = bigstate();
+    tpublic& pub = benchstate("workdm", fill);
     tcpdatainfotype& info = pub.curdatainfo();
     info.str_playway_site = "123456789a";
     info.b_permstyle = static_cast<uint8_t>(state.range(0));

@@ -1,13 +1,11 @@
 // Indicator evaluation: a key looked up by text on every call, against the function the
 // formula compiler binds once.
-#include "u_public.h"
+#include "bench_support.h"
 #include "u_zbvalue.h"
 #include "u_zones.h"
 
-#include <algorithm>
 #include <array>
 #include <benchmark/benchmark.h>
-#include <random>
 #include <string_view>
 
 namespace {
@@ -18,24 +16,10 @@ constexpr std::array<std::string_view, 5> keys = {"z_hz", "xh21", "z_num1yl", "z
 // 1000 ten-place draws of 1..10, cursor on the last.
 tpublic& fixture()
 {
-    static tpublic s("");
-    static const bool filled = [](tpublic& p) {
-        p.zcount = 10;
-        p.zmin = 1;
-        p.zmax = 10;
+    tpublic& s = benchstate("zbvalue", [](tpublic& p) {
+        fillworkset(p, drawcount, 10, 11);
         buildfqtables(p);
-        std::mt19937 rng(11);
-        for (int i = 1; i <= drawcount; ++i) {
-            p.workdm.append();
-            tdraw_rec& r = p.workdm.record(i);
-            r.fields[0] = 2000000 + i;
-            for (int f = 1; f <= 10; ++f)
-                r.fields[f] = f;
-            std::shuffle(r.fields + 1, r.fields + 11, rng);
-        }
-        return true;
-    }(s);
-    (void)filled;
+    });
     s.workdm.last();
     return s;
 }

@@ -226,32 +226,31 @@ void t_s_grid::setcolborders(int32_t col, bool flag)
     forcol(col, [flag](t_s_cell& c) { c.showborder = flag; });
 }
 
+void t_s_grid::merge(tcellref head, tcellref last)
+{
+    checkcol(head.col);
+    checkcol(last.col);
+    checkrow(head.row);
+    checkrow(last.row);
+    if (last.col < head.col || last.row < head.row)
+        throw erangeerror();
+    for (int32_t c = head.col; c <= last.col; ++c)
+        for (int32_t r = head.row; r <= last.row; ++r)
+            if (c != head.col || r != head.row)
+                cell(c, r).visible = 0;
+    t_s_cell& h = cell(head.col, head.row);
+    h.merged = 1;
+    h.mergeto = last;
+}
+
 void t_s_grid::mergeinrow(int32_t row, int32_t firstcol, int32_t lastcol)
 {
-    checkrow(row);
-    checkcol(firstcol);
-    checkcol(lastcol);
-    if (lastcol < firstcol)
-        throw erangeerror();
-    for (int32_t c = firstcol + 1; c <= lastcol; ++c)
-        cell(c, row).visible = 0;
-    t_s_cell& head = cell(firstcol, row);
-    head.merged = 1;
-    head.mergeto = {lastcol, row};
+    merge({firstcol, row}, {lastcol, row});
 }
 
 void t_s_grid::mergeincol(int32_t col, int32_t firstrow, int32_t lastrow)
 {
-    checkcol(col);
-    checkrow(firstrow);
-    checkrow(lastrow);
-    if (lastrow < firstrow)
-        throw erangeerror();
-    for (int32_t r = firstrow + 1; r <= lastrow; ++r)
-        cell(col, r).visible = 0;
-    t_s_cell& head = cell(col, firstrow);
-    head.merged = 1;
-    head.mergeto = {col, lastrow};
+    merge({col, firstrow}, {col, lastrow});
 }
 
 void t_s_grid::clearcells()

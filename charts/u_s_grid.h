@@ -221,6 +221,8 @@ public:
 private:
     void checkcol(int32_t col) const;
     void checkrow(int32_t row) const;
+    // The block head..last (one row or one column) as one cell: the head shows it all.
+    void merge(tcellref head, tcellref last);
     template <class F>
     void forcol(int32_t col, F f);
     template <class F>

@@ -1,5 +1,6 @@
 #include "u_s_zsd.h"
 
+#include "u_checkedint.h"
 #include "u_errors.h"
 #include "u_s_dm.h"
 
@@ -43,13 +44,6 @@ int64_t multipleabove(int64_t v, int64_t step)
 {
     const int64_t q = v / step - (v % step < 0 ? 1 : 0); // floor division
     return (q + 1) * step;
-}
-
-int32_t checkedint(int64_t v)
-{
-    if (v > INT32_MAX || v < INT32_MIN)
-        throw eintoverflow();
-    return static_cast<int32_t>(v);
 }
 
 } // namespace
@@ -118,7 +112,7 @@ int32_t t_s_zsd::valuey(int32_t v) const
 
 QPoint t_s_zsd::topixel(int32_t index, int32_t v) const
 {
-    return {drawx(checkedint(int64_t(index) - first)), valuey(v)};
+    return {drawx(checkedint32(int64_t(index) - first)), valuey(v)};
 }
 
 const tzsdpoint& t_s_zsd::point(int32_t index) const
@@ -185,19 +179,19 @@ int32_t t_s_zsd::getyl(int32_t index) const
 int32_t t_s_zsd::getylzf(int32_t index) const
 {
     const int64_t before = index > 1 ? getyl(index - 1) : 0;
-    return checkedint(std::abs(getyl(index) - before));
+    return checkedint32(std::abs(getyl(index) - before));
 }
 
 int32_t t_s_zsd::getzf(int32_t index) const
 {
     if (index <= 1)
         return value(index);
-    return checkedint(std::abs(int64_t(value(index - 1)) - value(index)));
+    return checkedint32(std::abs(int64_t(value(index - 1)) - value(index)));
 }
 
 int32_t t_s_zsd::lastshown() const
 {
-    return checkedint(std::min<int64_t>(last, int64_t(first) + window - 1));
+    return checkedint32(std::min<int64_t>(last, int64_t(first) + window - 1));
 }
 
 std::vector<int32_t> t_s_zsd::gridvalues() const

@@ -1,6 +1,7 @@
 #include "u_gs.h"
 
 #include "u_basic.h"
+#include "u_checkedint.h"
 #include "u_errors.h"
 #include "u_public.h"
 #include "u_zbvalue.h"
@@ -83,35 +84,6 @@ enum class tgsraise : uint8_t { convert, nesting };
     throw erangeerror("公式中函数嵌套超过" + std::to_string(gs_maxnesting) + "层");
 }
 
-// int32 arithmetic that raises the integer-overflow error.
-int32_t addint(int32_t a, int32_t b)
-{
-    int32_t r;
-    if (__builtin_add_overflow(a, b, &r))
-        throw eintoverflow();
-    return r;
-}
-int32_t subint(int32_t a, int32_t b)
-{
-    int32_t r;
-    if (__builtin_sub_overflow(a, b, &r))
-        throw eintoverflow();
-    return r;
-}
-int32_t mulint(int32_t a, int32_t b)
-{
-    int32_t r;
-    if (__builtin_mul_overflow(a, b, &r))
-        throw eintoverflow();
-    return r;
-}
-
-int32_t absdiff(int32_t c, int32_t p)
-{
-    const int32_t d = subint(c, p);
-    return d < 0 ? subint(0, d) : d;
-}
-
 // a "!" b: a reduced by b as long as b < a.
 int32_t reduceby(int32_t a, int32_t b)
 {
@@ -128,9 +100,9 @@ int32_t reduceby(int32_t a, int32_t b)
 int32_t applyop(int32_t code, int32_t a, int32_t b)
 {
     switch (code) {
-    case 1: return addint(a, b);
-    case 2: return subint(a, b);
-    case 3: return mulint(a, b);
+    case 1: return checkedadd(a, b);
+    case 2: return checkedsub(a, b);
+    case 3: return checkedmul(a, b);
     case 4:
     case 5:
         if (b == 0)
@@ -492,7 +464,7 @@ int32_t gsamplitude(tpublic& s, G g)
         p = g();
         dm.moveby(1);
     }
-    return absdiff(g(), p);
+    return checkedabsdiff(g(), p);
 }
 
 int32_t gszf(tpublic& s, bool mode, const tgs_program& f)
@@ -542,7 +514,7 @@ public:
     {
         if (count_ >= gs_midcapacity)
             throw erangeerror("mid函数的参数超过" + std::to_string(gs_midcapacity) + "个");
-        sum_ = addint(sum_, v);
+        sum_ = checkedadd(sum_, v);
         values_[count_++] = v;
     }
 
@@ -620,11 +592,11 @@ int32_t funcresult(tpublic& s, tgsfunc f, A& a)
         const int32_t v = a.value(last);
         return condition == 0 ? v : result;
     }
-    case tgsfunc::abs: return absdiff(a.value(last), 0);
+    case tgsfunc::abs: return checkedabsdiff(a.value(last), 0);
     case tgsfunc::ref: {
         const int32_t n = a.value(last);
         const tcursorguard guard(s.workdm);
-        s.workdm.moveby(subint(0, n));
+        s.workdm.moveby(checkedsub(0, n));
         return a.refx();
     }
     default: return a.textvalue(f);

@@ -1,6 +1,7 @@
 #pragma once
 // The draw record and the draw table: a whole history of fixed 288-byte records in
 // memory, backed by a file of the same records, walked with a cursor.
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <string>
@@ -117,3 +118,23 @@ private:
     int32_t recno_;
     bool eof_, bof_;
 };
+
+// The largest and smallest value over records first..last (clamped to the table), the cursor
+// on each in turn and put back afterwards; value(v) giving false ends the walk. Without a
+// value max stays novalue and min -novalue.
+template <class F>
+void recordsmaxmin(t_s_dm& dm, int32_t first, int32_t last, int32_t& max, int32_t& min, F value)
+{
+    max = novalue;
+    min = -novalue;
+    const tcursorguard guard(dm);
+    const int32_t to = std::min(last, dm.recordcount());
+    for (int32_t r = std::max(first, 1); r <= to; ++r) {
+        dm.setrecno(r);
+        int32_t v = 0;
+        if (!value(v))
+            break;
+        max = std::max(max, v);
+        min = std::min(min, v);
+    }
+}

@@ -1,5 +1,6 @@
 #include "u_zb_counts.h"
 
+#include "u_checkedint.h"
 #include "u_errors.h"
 #include "u_numlist.h"
 #include "u_public.h"
@@ -9,7 +10,6 @@
 #include <bit>
 #include <bitset>
 #include <cstdlib>
-#include <limits>
 
 namespace {
 
@@ -38,13 +38,6 @@ std::span<const int32_t> worknums(const tpublic& s)
 int64_t gap(int32_t a, int32_t b)
 {
     return std::abs(int64_t(b) - a);
-}
-
-int32_t fitint32(int64_t v)
-{
-    if (v > std::numeric_limits<int32_t>::max() || v < std::numeric_limits<int32_t>::min())
-        throw eintoverflow();
-    return int32_t(v);
 }
 
 uint8_t workdiff(int64_t d)
@@ -106,7 +99,7 @@ int32_t maxringgap(std::span<const int32_t> n)
     int64_t best = int64_t(n.front()) + 9 - n.back();
     for (std::size_t i = 1; i < n.size(); ++i)
         best = std::max(best, gap(n[i - 1], n[i]));
-    return fitint32(best);
+    return checkedint32(best);
 }
 
 } // namespace
@@ -165,7 +158,7 @@ int32_t z_zdjj(tpublic& s, bool)
     int64_t best = 1;
     for (std::size_t i = 1; i < n.size(); ++i)
         best = std::max(best, gap(n[i - 1], n[i]));
-    return fitint32(best);
+    return checkedint32(best);
 }
 
 int32_t z_zxjj(tpublic& s, bool)

@@ -1,5 +1,6 @@
 #include "u_zb_values.h"
 
+#include "u_checkedint.h"
 #include "u_errors.h"
 #include "u_numlist.h"
 #include "u_public.h"
@@ -35,21 +36,6 @@ int32_t fieldat(const tpublic& s, int64_t k)
     return s.workdm.current().fields[k];
 }
 
-int32_t toint32(int64_t v)
-{
-    if (v < int32min || v > int32max)
-        throw eintoverflow();
-    return static_cast<int32_t>(v);
-}
-
-int32_t checkedmul(int32_t a, int32_t b)
-{
-    int32_t r;
-    if (__builtin_mul_overflow(a, b, &r))
-        throw eintoverflow();
-    return r;
-}
-
 // Σ term(n) over the main numbers. At most 60 int32 terms cannot leave int64, so the
 // total is checked against int32 once.
 template <class F>
@@ -58,7 +44,7 @@ int32_t sumof(const tpublic& s, F term)
     int64_t sum = 0;
     for (int32_t n : mainnums(s))
         sum += term(n);
-    return toint32(sum);
+    return checkedint32(sum);
 }
 
 // iszs of the numbers a draw can hold, looked up once: the class sums call it per number.
@@ -133,7 +119,7 @@ int32_t nearestaverage(std::span<const int32_t> nums)
     int64_t sum = 0;
     for (int32_t n : nums)
         sum += n;
-    const float aver = static_cast<float>(static_cast<double>(toint32(sum)) / static_cast<double>(nums.size()));
+    const float aver = static_cast<float>(static_cast<double>(checkedint32(sum)) / static_cast<double>(nums.size()));
     int32_t choice = 0;
     double best = 1e9;
     for (int32_t n : nums) {
@@ -166,14 +152,14 @@ template <int A, int B>
 int32_t xh(tpublic& s, bool)
 {
     const int32_t* f = s.workdm.current().fields;
-    return toint32(int64_t{f[A]} + f[B]);
+    return checkedint32(int64_t{f[A]} + f[B]);
 }
 
 template <int A, int B>
 int32_t xc(tpublic& s, bool)
 {
     const int32_t* f = s.workdm.current().fields;
-    return toint32(int64_t{f[A]} - f[B]);
+    return checkedint32(int64_t{f[A]} - f[B]);
 }
 
 // The 21 pairs 7 >= A > B >= 1 in the order 21, 31, 32, 41, ... 76.
@@ -312,14 +298,14 @@ int32_t f_hz(tpublic& s, bool)
     int64_t sum = 0;
     for (int64_t j = 1; j <= s.fcount; ++j)
         sum += fieldat(s, int64_t{s.zcount} + j);
-    return toint32(sum);
+    return checkedint32(sum);
 }
 
-int32_t f_cz(tpublic& s, bool mode) { return toint32(int64_t{f_num2(s, mode)} - f_num1(s, mode)); }
+int32_t f_cz(tpublic& s, bool mode) { return checkedint32(int64_t{f_num2(s, mode)} - f_num1(s, mode)); }
 
 int32_t z_zds(tpublic& s, bool) { return largest(mainnums(s)); }
 int32_t z_zxs(tpublic& s, bool) { return smallest(mainnums(s)); }
-int32_t z_kd(tpublic& s, bool mode) { return toint32(int64_t{z_zds(s, mode)} - z_zxs(s, mode)); }
+int32_t z_kd(tpublic& s, bool mode) { return checkedint32(int64_t{z_zds(s, mode)} - z_zxs(s, mode)); }
 int32_t z_zjs(tpublic& s, bool) { return nearestaverage(mainnums(s)); }
 int32_t z_dxhm(tpublic& s, bool) { return decimalnumber(mainnums(s), false); }
 
@@ -328,8 +314,8 @@ int32_t z_zxhm(tpublic& s, bool)
     const auto nums = mainnums(s);
     const int64_t low = smallest(nums), high = largest(nums);
     if (nums.size() == 3)
-        return toint32(low * 100 + int64_t{nearestaverage(nums)} * 10 + high);
-    return toint32(low * 10 + high);
+        return checkedint32(low * 100 + int64_t{nearestaverage(nums)} * 10 + high);
+    return checkedint32(low * 10 + high);
 }
 
 int32_t z_c3ys(tpublic& s, bool) { return tailnumbermod(s, 3); }
@@ -353,7 +339,7 @@ int32_t z_wjh(tpublic& s, bool)
     int64_t sum = 0;
     for (std::size_t i = 0; i < nums.size(); ++i)
         sum += static_cast<int64_t>(i + 1) * nums[i];
-    return toint32(sum);
+    return checkedint32(sum);
 }
 
 int32_t z_fwjh(tpublic& s, bool)
@@ -362,7 +348,7 @@ int32_t z_fwjh(tpublic& s, bool)
     int64_t sum = 0;
     for (std::size_t i = 0; i < nums.size(); ++i)
         sum += static_cast<int64_t>(nums.size() - i) * nums[i];
-    return toint32(sum);
+    return checkedint32(sum);
 }
 
 int32_t z_jwh(tpublic& s, bool)

@@ -283,16 +283,5 @@ void getqgsmaxmin(tpublic& s, std::string_view text, int32_t first, int32_t last
 {
     if (text.find("[q]") != std::string_view::npos)
         text.remove_prefix(std::min<std::size_t>(3, text.size()));
-    max = novalue;
-    min = -novalue;
-    const tcursorguard guard(s.workdm);
-    const int32_t to = std::min(last, s.workdm.recordcount());
-    for (int32_t r = std::max(first, 1); r <= to; ++r) {
-        s.workdm.setrecno(r);
-        int32_t v = 0;
-        if (!s.mygs.check(s, text, v))
-            break;
-        max = std::max(max, v);
-        min = std::min(min, v);
-    }
+    recordsmaxmin(s.workdm, first, last, max, min, [&](int32_t& v) { return s.mygs.check(s, text, v); });
 }

@@ -1,5 +1,6 @@
 #include "u_zbvalue.h"
 
+#include "u_checkedint.h"
 #include "u_czb.h"
 #include "u_errors.h"
 #include "u_public.h"
@@ -9,8 +10,6 @@
 
 #include <array>
 #include <bit>
-#include <cstdlib>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -118,14 +117,6 @@ const tzbindex& zbindex()
     return index;
 }
 
-int32_t absdiff(int32_t c, int32_t p)
-{
-    const int64_t d = std::llabs(int64_t{c} - p);
-    if (d > std::numeric_limits<int32_t>::max())
-        throw eintoverflow();
-    return static_cast<int32_t>(d);
-}
-
 // |g now - g at the previous draw|, g at the previous draw counting 0 at the first draw.
 template <class G>
 int32_t amplitude(tpublic& s, G g)
@@ -139,7 +130,7 @@ int32_t amplitude(tpublic& s, G g)
         p = g();
         dm.setrecno(r);
     }
-    return absdiff(g(), p);
+    return checkedabsdiff(g(), p);
 }
 
 int32_t evaluate(tpublic& s, bool mode, const tzbkey& k)

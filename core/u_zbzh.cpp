@@ -1,5 +1,6 @@
 #include "u_zbzh.h"
 
+#include "u_checkedint.h"
 #include "u_czb.h"
 #include "u_errors.h"
 #include "u_gs.h"
@@ -11,7 +12,6 @@
 #include <bitset>
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -26,13 +26,6 @@ constexpr int32_t zhfx_maxvalue = 2000; // values and differences that index the
 constexpr int32_t paircodes[] = {0, 1, 2, 11, 12, 22};
 constexpr int32_t twoclasstriples[] = {0, 1, 11, 111};
 constexpr int32_t threeclasstriples[] = {0, 1, 2, 11, 12, 22, 111, 112, 122, 222};
-
-int32_t checked(int64_t v)
-{
-    if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
-        throw eintoverflow();
-    return static_cast<int32_t>(v);
-}
 
 int64_t distance(int64_t a, int64_t b)
 {
@@ -222,7 +215,7 @@ private:
     std::bitset<zhfx_maxvalue + 1> bits_;
 };
 
-// c_zhfx types that count the values with x mod m in lo..hi.
+// The types of zhfxresidues: values with x mod m in lo..hi.
 struct tcountrule {
     int32_t type, mod, lo, hi;
 };
@@ -238,18 +231,14 @@ int32_t checkedsum(std::span<const int32_t> x)
     int64_t sum = 0;
     for (const int32_t v : x)
         sum += v;
-    return checked(sum);
+    return checkedint32(sum);
 }
 
 // Types of c_zhfx over values that are all >= 0.
 int32_t zhfxvalue(const tformulas& f, std::span<const int32_t> x, int32_t type)
 {
-    for (const tcountrule& r : zhfxcounts)
-        if (r.type == type)
-            return static_cast<int32_t>(std::count_if(x.begin(), x.end(), [&](int32_t v) {
-                const int32_t m = v % r.mod;
-                return m >= r.lo && m <= r.hi;
-            }));
+    if (const std::optional<int32_t> c = zhfxresidues(x, type))
+        return *c;
     switch (type) {
     case 1:
         return static_cast<int32_t>(std::count_if(x.begin(), x.end(), iszs));
@@ -329,6 +318,17 @@ std::pair<std::string_view, std::string_view> cut(std::string_view text, char se
 
 } // namespace
 
+std::optional<int32_t> zhfxresidues(std::span<const int32_t> values, int32_t type)
+{
+    for (const tcountrule& r : zhfxcounts)
+        if (r.type == type)
+            return static_cast<int32_t>(std::count_if(values.begin(), values.end(), [&](int32_t v) {
+                const int32_t m = v % r.mod;
+                return m >= r.lo && m <= r.hi;
+            }));
+    return std::nullopt;
+}
+
 int32_t calc_c_2zbzh(tpublic& s, std::string_view f1, std::string_view f2, int32_t type)
 {
     checktype(type);
@@ -400,12 +400,12 @@ int32_t czb_zhfx(tpublic& s, bool, std::string_view params)
 
 int32_t zbzh3_spandiff(int32_t a, int32_t b, int32_t c)
 {
-    return checked(std::llabs(distance(a, b) - distance(b, c)));
+    return checkedint32(std::llabs(distance(a, b) - distance(b, c)));
 }
 
 int32_t zbzh3_weightsum(int32_t a, int32_t b, int32_t c)
 {
-    return checked(int64_t{a} + 2 * int64_t{b} + 3 * int64_t{c});
+    return checkedint32(int64_t{a} + 2 * int64_t{b} + 3 * int64_t{c});
 }
 
 int32_t zbzh3_spanform(int32_t a, int32_t b, int32_t c)
@@ -418,12 +418,12 @@ int32_t zbzh3_spanform(int32_t a, int32_t b, int32_t c)
 
 int32_t zbzh3_maxgap(int32_t a, int32_t b, int32_t c)
 {
-    return checked(std::max({int64_t{a} + 9 - c, distance(a, b), distance(b, c)}));
+    return checkedint32(std::max({int64_t{a} + 9 - c, distance(a, b), distance(b, c)}));
 }
 
 int32_t zbzh3_span(int32_t a, int32_t b, int32_t c)
 {
-    return checked(int64_t{std::max({a, b, c})} - std::min({a, b, c}));
+    return checkedint32(int64_t{std::max({a, b, c})} - std::min({a, b, c}));
 }
 
 int32_t zbzh3_avg(int32_t a, int32_t b, int32_t c)
@@ -455,7 +455,7 @@ int32_t zbzh3_min(int32_t a, int32_t b, int32_t c)
 
 int32_t zbzh3_sum(int32_t a, int32_t b, int32_t c)
 {
-    return checked(int64_t{a} + b + c);
+    return checkedint32(int64_t{a} + b + c);
 }
 
 int32_t zbzh3_sumtail(int32_t a, int32_t b, int32_t c)

@@ -5,6 +5,7 @@
 // older evaluator, which compiles each text once (s.mygs keeps the compiled texts).
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -23,6 +24,10 @@ int32_t calc_c_3zbzh(tpublic& s, std::string_view f1, std::string_view f2, std::
 // f1|...|fN:type, N <= 20: statistics of the values. -1 when a formula fails or a value is
 // negative.
 int32_t calc_c_zhfx(tpublic& s, std::span<const std::string_view> formulas, int32_t type);
+
+// Types 0 and 11..26 of c_zhfx, shared with the formula engine's combine: how many values
+// have a remainder by the type's modulus in the type's range. Nothing for other types.
+std::optional<int32_t> zhfxresidues(std::span<const int32_t> values, int32_t type);
 
 // The combination families as the key dispatch calls them, with the parameter text.
 int32_t czb_2zbzh(tpublic& s, bool mode, std::string_view params);

@@ -197,14 +197,6 @@ int32_t tz_order(int32_t a, int32_t b, int32_t c)
     return a == b && b == c ? 5 : 6;
 }
 
-int32_t checkedmul(int32_t a, int32_t b)
-{
-    int32_t r;
-    if (__builtin_mul_overflow(a, b, &r))
-        throw eintoverflow();
-    return r;
-}
-
 // 1 A区 .. 4 D区 by 100a + 10b + c in steps of 250.
 int32_t tz_zone(int32_t a, int32_t b, int32_t c)
 {

@@ -2,6 +2,7 @@
 
 #include "u_btree_nodeutil.h"
 #include "u_numlist.h"
+#include "u_zbzh.h"
 
 #include <algorithm>
 #include <array>
@@ -146,27 +147,6 @@ int32_t listsum(const tlist& l)
     return total;
 }
 
-// Kinds of combine that count the values whose remainder by a modulus lies in lo..hi.
-struct tresiduekind {
-    int32_t kind, modulus, lo, hi;
-};
-constexpr tresiduekind residuekinds[] = {
-    {0, 2, 1, 1},   {11, 10, 5, 9}, {12, 10, 6, 9}, {13, 10, 3, 5}, {14, 10, 0, 2},
-    {15, 3, 0, 0},  {16, 3, 1, 1},  {17, 3, 2, 2},  {18, 4, 0, 0},  {19, 4, 1, 1},
-    {20, 4, 2, 2},  {21, 4, 3, 3},  {22, 5, 0, 0},  {23, 5, 1, 1},  {24, 5, 2, 2},
-    {25, 5, 3, 3},  {26, 5, 4, 4},
-};
-
-int32_t countresidue(const tlist& l, const tresiduekind& k)
-{
-    int32_t c = 0;
-    for (int32_t i = 0; i < l.n; ++i) {
-        const int32_t r = l.at(i) % k.modulus;
-        c += r >= k.lo && r <= k.hi ? 1 : 0;
-    }
-    return c;
-}
-
 // Distinct keys among the values, each key a table index.
 template <std::size_t N, class K>
 int32_t countdistinct(int32_t count, K&& keyof)
@@ -192,10 +172,9 @@ void previouslist(const tbtreenode& node, int32_t n, tlist& prev)
 
 int32_t combinekind(const tbtreenode& node, int32_t kind, const tlist& l)
 {
-    for (const tresiduekind& k : residuekinds)
-        if (k.kind == kind)
-            return countresidue(l, k);
     const int32_t n = l.n;
+    if (const std::optional<int32_t> c = zhfxresidues(std::span(l.v).first(static_cast<std::size_t>(n)), kind))
+        return *c;
     switch (kind) {
     case 1:
         return static_cast<int32_t>(std::count_if(l.v.begin(), l.v.begin() + n, iszs));

@@ -7,6 +7,7 @@
 #include "u_btree_gs_float.h"
 #include "u_btree_number.h"
 #include "u_btree_pattern.h"
+#include "u_checkedint.h"
 #include "u_errors.h"
 #include "u_public.h"
 #include "u_zbvalue.h"
@@ -25,38 +26,24 @@
 
 namespace {
 
-// l op r through a __builtin_*_overflow; eintoverflow when it does not fit.
-template <bool (*op)(int32_t, int32_t, int32_t*)>
-int32_t checked(int32_t l, int32_t r)
-{
-    int32_t v;
-    if (op(l, r, &v))
-        throw eintoverflow();
-    return v;
-}
-
-bool add(int32_t l, int32_t r, int32_t* v) { return __builtin_add_overflow(l, r, v); }
-bool sub(int32_t l, int32_t r, int32_t* v) { return __builtin_sub_overflow(l, r, v); }
-bool mul(int32_t l, int32_t r, int32_t* v) { return __builtin_mul_overflow(l, r, v); }
-
 } // namespace
 
 int32_t tbtreenode_add::evaluate() const
 {
     const int32_t l = left->evaluate();
-    return checked<add>(l, right->evaluate());
+    return checkedadd(l, right->evaluate());
 }
 
 int32_t tbtreenode_sub::evaluate() const
 {
     const int32_t l = left->evaluate();
-    return checked<sub>(l, right->evaluate());
+    return checkedsub(l, right->evaluate());
 }
 
 int32_t tbtreenode_mul::evaluate() const
 {
     const int32_t l = left->evaluate();
-    return checked<mul>(l, right->evaluate());
+    return checkedmul(l, right->evaluate());
 }
 
 int32_t tbtreenode_div::evaluate() const

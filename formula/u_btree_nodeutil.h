@@ -2,6 +2,7 @@
 // Small pieces shared by the function node units: the list separator, checked int32
 // arithmetic, rounding of means and access to the draws of the working set.
 #include "u_btree_node.h"
+#include "u_checkedint.h"
 #include "u_errors.h"
 #include "u_public.h"
 
@@ -12,31 +13,6 @@
 
 // The separator inside the argument lists of the combine and class functions (keyword jgf).
 constexpr int32_t jgf = 2000000000;
-
-inline int32_t checkedadd(int32_t a, int32_t b)
-{
-    int32_t r;
-    if (__builtin_add_overflow(a, b, &r))
-        throw eintoverflow();
-    return r;
-}
-
-inline int32_t checkedsub(int32_t a, int32_t b)
-{
-    int32_t r;
-    if (__builtin_sub_overflow(a, b, &r))
-        throw eintoverflow();
-    return r;
-}
-
-// |a - b|; the difference must fit in int32 and so must its absolute value.
-inline int32_t checkedabsdiff(int32_t a, int32_t b)
-{
-    const int32_t d = checkedsub(a, b);
-    if (d == std::numeric_limits<int32_t>::min())
-        throw eintoverflow();
-    return d < 0 ? -d : d;
-}
 
 // Remainder with the sign of the dividend; m = 0 is a division by zero.
 inline int32_t truncmod(int32_t a, int32_t m)

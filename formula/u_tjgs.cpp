@@ -97,16 +97,10 @@ std::vector<ttjstat> tjgs_stats(tpublic& s, tgslist formulas, int32_t n, int32_t
 
 void getgsmaxmin(tpublic& s, const tbtreenode& formula, int32_t first, int32_t last, int32_t& max, int32_t& min)
 {
-    max = novalue;
-    min = -novalue;
-    const tcursorguard guard(s.workdm);
-    const int32_t to = std::min(last, s.workdm.recordcount());
-    for (int32_t r = std::max(first, 1); r <= to; ++r) {
-        s.workdm.setrecno(r);
-        const int32_t v = formula.evaluate();
-        max = std::max(max, v);
-        min = std::min(min, v);
-    }
+    recordsmaxmin(s.workdm, first, last, max, min, [&](int32_t& v) {
+        v = formula.evaluate();
+        return true;
+    });
 }
 
 bool getgstextmaxmin(tpublic& s, std::string_view text, int32_t first, int32_t last, int32_t& max, int32_t& min)

@@ -2,6 +2,7 @@
 
 #include "f_addsj.h"
 #include "f_xgzh.h"
+#include "u_formparts.h"
 #include "u_gxsjq.h"
 #include "u_netinfo.h"
 #include "u_workdm.h"
@@ -30,15 +31,6 @@ const QColor headerback(255, 203, 179);
 const QColor firstcolback(251, 232, 210);
 const QColor cellback(206, 255, 255);
 constexpr int texttop = 4; // texts sit this far below the cell's top
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
-
-template <class W>
-W* named(W* w, const char* name)
-{
-    w->setObjectName(name);
-    return w;
-}
 
 QSpinBox* countbox(QWidget* parent, const char* name)
 {

@@ -11,6 +11,7 @@
 #include "u_compression.h"
 #include "u_cpstyle.h"
 #include "u_errors.h"
+#include "u_formparts.h"
 #include "u_localserver.h"
 #include "u_lwr.h"
 #include "u_main.h"
@@ -37,18 +38,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString q(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
-
-template <class W>
-W* named(W* widget, const char* name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
 
 // The program-wide wait notice arrives with the indicator tools; until then the cursor says it.
 class twait {

@@ -1,5 +1,6 @@
 #include "f_addsj.h"
 
+#include "u_formparts.h"
 #include "u_text.h"
 
 #include <QEvent>
@@ -24,8 +25,6 @@ const QColor boxspecial(231, 239, 255);
 constexpr int cellsize = 30;
 constexpr int cellpitch = 35;
 constexpr int boxesperrow = 20; // more chosen boxes than this wrap onto further rows
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 QLabel* makecell(QWidget* panel, const QString& text, const QColor& colour)
 {

@@ -1,23 +1,13 @@
 #include "f_checkreward.h"
 
 #include "u_drawentry.h"
+#include "u_formparts.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-namespace {
-
-template <class W>
-W* named(W* w, const char* name)
-{
-    w->setObjectName(name);
-    return w;
-}
-
-} // namespace
 
 Tf_checkreward::Tf_checkreward(tpublic& pub, QWidget* parent) : QDialog(parent), pub_(pub)
 {
@@ -30,23 +20,10 @@ Tf_checkreward::Tf_checkreward(tpublic& pub, QWidget* parent) : QDialog(parent),
     e_zh = named(new QLineEdit(this), "e_zh");
     l_spec = named(new QLabel("蓝号:", this), "l_spec");
     e_spec = named(new QLineEdit(this), "e_spec");
-    b_ok = named(new QPushButton("确定", this), "b_ok");
-    b_cancel = named(new QPushButton("取消", this), "b_cancel");
-    b_ok->setDefault(true);
+    QHBoxLayout* buttons = okcancelrow(this, b_ok, b_cancel);
 
-    auto* grid = new QGridLayout;
-    grid->addWidget(Label1, 0, 0);
-    grid->addWidget(me_qs, 0, 1);
-    grid->addWidget(l_zh, 1, 0);
-    grid->addWidget(e_zh, 1, 1);
-    grid->addWidget(l_spec, 2, 0);
-    grid->addWidget(e_spec, 2, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(b_ok);
-    buttons->addWidget(b_cancel);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
+    layout->addLayout(labelledrows({{Label1, me_qs}, {l_zh, e_zh}, {l_spec, e_spec}}));
     layout->addLayout(buttons);
 
     connect(me_qs, &QLineEdit::textChanged, this, &Tf_checkreward::me_qsChange);

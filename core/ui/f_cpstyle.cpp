@@ -1,5 +1,7 @@
 #include "f_cpstyle.h"
 
+#include "u_formparts.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -13,18 +15,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString q(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
-
-template <class W>
-W* named(W* widget, const char* name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
 
 // An editable combo box with the items from..to: the boxes take typed values as well.
 QComboBox* numbercombo(const char* name, int from, int to, QWidget* parent)
@@ -92,13 +82,7 @@ Tf_cpstyle::Tf_cpstyle(tpublic& pub, QWidget* parent) : QDialog(parent), pub_(pu
     form->addWidget(cb_run, 7, 0, 1, 3);
     form->addWidget(Button1, 8, 3);
 
-    b_ok = named(new QPushButton("确定", this), "b_ok");
-    Button3 = named(new QPushButton("取消", this), "Button3");
-    b_ok->setDefault(true);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(b_ok);
-    buttons->addWidget(Button3);
+    QHBoxLayout* buttons = okcancelrow(this, b_ok, Button3, "Button3");
 
     auto* top = new QHBoxLayout;
     top->addWidget(GroupBox1);

@@ -1,5 +1,7 @@
 #include "f_perm_style.h"
 
+#include "u_formparts.h"
+
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -21,15 +23,7 @@ Tf_perm_style::Tf_perm_style(QWidget* parent) : QDialog(parent)
     group->addWidget(rb_dx);
     group->addWidget(rb_zx);
 
-    b_ok = new QPushButton("确定", this);
-    b_ok->setObjectName("b_ok");
-    b_ok->setDefault(true);
-    b_cancel = new QPushButton("取消", this);
-    b_cancel->setObjectName("b_cancel");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(b_ok);
-    buttons->addWidget(b_cancel);
+    QHBoxLayout* buttons = okcancelrow(this, b_ok, b_cancel);
 
     auto* all = new QVBoxLayout(this);
     all->addWidget(GroupBox1);

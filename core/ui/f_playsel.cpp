@@ -1,5 +1,7 @@
 #include "f_playsel.h"
 
+#include "u_formparts.h"
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -37,15 +39,7 @@ Tf_playsel::Tf_playsel(QWidget* parent) : QDialog(parent)
         grid->addWidget(otherbuttons[i], cell % 5, cell / 5);
     }
 
-    b_ok = new QPushButton("确定", this);
-    b_ok->setObjectName("b_ok");
-    b_ok->setDefault(true);
-    b_cancel = new QPushButton("取消", this);
-    b_cancel->setObjectName("b_cancel");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(b_ok);
-    buttons->addWidget(b_cancel);
+    QHBoxLayout* buttons = okcancelrow(this, b_ok, b_cancel);
     auto* all = new QVBoxLayout(this);
     all->addWidget(GroupBox1);
     all->addLayout(buttons);

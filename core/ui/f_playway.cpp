@@ -1,5 +1,7 @@
 #include "f_playway.h"
 
+#include "u_formparts.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -7,22 +9,6 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
-
-namespace {
-
-QString q(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
-
-template <class W>
-W* named(W* widget, const char* name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
-
-} // namespace
 
 Tf_playway::Tf_playway(tpublic& pub, QWidget* parent) : QDialog(parent), pub_(pub)
 {

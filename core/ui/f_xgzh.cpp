@@ -1,21 +1,12 @@
 #include "f_xgzh.h"
 
+#include "u_formparts.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-namespace {
-
-template <class W>
-W* named(W* w, const char* name)
-{
-    w->setObjectName(name);
-    return w;
-}
-
-} // namespace
 
 QString numbersmask(int count)
 {
@@ -36,23 +27,10 @@ Tf_xgzh::Tf_xgzh(QWidget* parent) : QDialog(parent)
     e_zh = named(new QLineEdit(this), "e_zh");
     l_spec = named(new QLabel("蓝号", this), "l_spec");
     e_spec = named(new QLineEdit(this), "e_spec");
-    b_ok = named(new QPushButton("确定", this), "b_ok");
-    b_cancel = named(new QPushButton("取消", this), "b_cancel");
-    b_ok->setDefault(true);
+    QHBoxLayout* buttons = okcancelrow(this, b_ok, b_cancel);
 
-    auto* grid = new QGridLayout;
-    grid->addWidget(l_qs, 0, 0);
-    grid->addWidget(e_qs, 0, 1);
-    grid->addWidget(l_zh, 1, 0);
-    grid->addWidget(e_zh, 1, 1);
-    grid->addWidget(l_spec, 2, 0);
-    grid->addWidget(e_spec, 2, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(b_ok);
-    buttons->addWidget(b_cancel);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
+    layout->addLayout(labelledrows({{l_qs, e_qs}, {l_zh, e_zh}, {l_spec, e_spec}}));
     layout->addLayout(buttons);
 
     connect(b_ok, &QPushButton::clicked, this, &Tf_xgzh::b_okClick);

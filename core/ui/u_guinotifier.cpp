@@ -1,14 +1,12 @@
 #include "u_guinotifier.h"
 
+#include "u_formparts.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QUrl>
-
-namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
-}
 
 void tguinotifier::showmessage(const std::string& text)
 {

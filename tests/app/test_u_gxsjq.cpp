@@ -1,3 +1,4 @@
+#include "gxsjq_testing.h"
 #include "u_codec.h"
 #include "u_cpstyle.h"
 #include "u_drawentry.h"
@@ -18,27 +19,7 @@ protected:
     tscriptednotifier notes;
     tpublic pub{folder.path(), &notes};
 
-    void SetUp() override
-    {
-        tcpstyle cp = defaultcpstyle(0);
-        cp.cpname = "双色球";
-        pub.cpstylelist[0] = cp;
-        pub.cur_cpindex = 0;
-        setcurcpvalues(pub);
-        setcplabels(pub);
-        addraw(2009001, {1, 2, 3, 4, 5, 6, 7}, "2009年01月01日 21:30");
-        addraw(2009002, {8, 9, 10, 11, 12, 13, 14});
-        addraw(2009003, {20, 21, 22, 23, 24, 25, 16});
-    }
-    void addraw(int32_t issue, std::initializer_list<int32_t> numbers, const std::string& time = "")
-    {
-        pub.basedm.append();
-        pub.basedm.setfield(0, issue);
-        int i = 1;
-        for (int32_t v : numbers)
-            pub.basedm.setfield(i++, v);
-        pub.basedm.settimetext(time);
-    }
+    void SetUp() override { usegxsjqstate(pub); }
     std::vector<int32_t> issues() const
     {
         std::vector<int32_t> v;
@@ -75,7 +56,7 @@ TEST_F(gxsjqtest, CellsShowTheRawDrawsAndTheForecastRow)
         row.push_back(gxsjqcell(pub, 1, c));
     EXPECT_EQ(row, (std::vector<std::string>{"1", "2009001", "01", "02", "03", "04", "05", "06", "07",
                                              "2009年01月01日 21:30"}));
-    addraw(qh_predict, {});
+    adddraw(pub.basedm, qh_predict, {});
     EXPECT_EQ(gxsjqcell(pub, 4, 1), "预测区");
     EXPECT_EQ(gxsjqnextissue(pub), "2009004") << "the forecast row is no issue to follow";
     pub.basedm.clearall(false);

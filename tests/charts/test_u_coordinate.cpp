@@ -1,3 +1,4 @@
+#include "charts_testing.h"
 #include "u_coordinate.h"
 #include "u_s_dm.h"
 
@@ -11,21 +12,7 @@ namespace {
 // Draw numbers 1..35 under x, values 0..50 up y: 10 px per draw, 3 px per value.
 tcoordinate frame()
 {
-    tcoordinate c;
-    c.x0 = 30;
-    c.y0 = 200;
-    c.xminorstep = 1;
-    c.xmajorstep = 5;
-    c.yminorstep = 2;
-    c.ymajorstep = 10;
-    c.minorticklen = 5;
-    c.majorticklen = 10;
-    c.xmin = 1;
-    c.xmax = 36;
-    c.ymin = 0;
-    c.ymax = 50;
-    c.plotwidth = 350;
-    c.plotheight = 150;
+    tcoordinate c = chartframe(200);
     c.xlabelwidth = 40;
     c.ylabelwidth = 12;
     c.xlabelheight = 14;
@@ -161,13 +148,7 @@ class coordcursor : public ::testing::Test {
 protected:
     t_s_dm dm;
 
-    void SetUp() override
-    {
-        for (int32_t qh : {2008001, 2008002, int32_t(qh_predict)}) {
-            dm.append();
-            dm.setfield(0, qh);
-        }
-    }
+    void SetUp() override { addforecastrows(dm); }
 };
 
 TEST_F(coordcursor, LastForecastRecordGetsTheColumnAndLeavesEofSet)

@@ -3,6 +3,7 @@
 #include "u_public.h"
 #include "u_zbvalue.h"
 #include "ziz_testing.h"
+#include "ziz_teststate.h"
 
 #include <gtest/gtest.h>
 
@@ -32,15 +33,7 @@ protected:
     }
 
     // Appends a draw (fields 1, 2, ...); the cursor is on it.
-    void adddraw(std::initializer_list<int32_t> fields)
-    {
-        s.workdm.append();
-        tdraw_rec& r = s.workdm.record(s.workdm.recno());
-        r.fields[0] = 1000 + s.workdm.recno();
-        int k = 1;
-        for (int32_t v : fields)
-            r.fields[k++] = v;
-    }
+    void adddraw(std::initializer_list<int32_t> fields) { ::adddraw(s.workdm, 1001 + s.workdm.recordcount(), fields); }
 
     // A five-draw history ending on the draw 01 02 04 07.
     void addhistory()

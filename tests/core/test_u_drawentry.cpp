@@ -1,6 +1,7 @@
 #include "u_cpstyle.h"
 #include "u_drawentry.h"
 #include "ziz_testing.h"
+#include "ziz_teststate.h"
 
 #include <gtest/gtest.h>
 
@@ -19,19 +20,10 @@ protected:
 
     void SetUp() override
     {
-        pub.cpstylelist[0] = defaultcpstyle(0);
-        pub.cur_cpindex = 0;
-        setcurcpvalues(pub);
+        usekind(pub, defaultcpstyle(0));
         pub.basedm.setfilename(folder.file("database/basedata0.rec"));
     }
-    void addraw(int32_t issue, std::initializer_list<int32_t> numbers)
-    {
-        pub.basedm.append();
-        pub.basedm.setfield(0, issue);
-        int i = 1;
-        for (int32_t v : numbers)
-            pub.basedm.setfield(i++, v);
-    }
+    void addraw(int32_t issue, std::initializer_list<int32_t> numbers) { adddraw(pub.basedm, issue, numbers); }
     std::vector<int32_t> issues(const t_s_dm& dm) const
     {
         std::vector<int32_t> v;

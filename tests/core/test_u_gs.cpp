@@ -3,6 +3,7 @@
 #include "u_public.h"
 #include "u_zbvalue.h"
 #include "ziz_testing.h"
+#include "ziz_teststate.h"
 
 #include <gtest/gtest.h>
 
@@ -34,14 +35,8 @@ protected:
         s.zcount = 3;
         s.zmin = 1;
         s.zmax = 10;
-        for (const tdraw& d : draws) {
-            s.workdm.append();
-            tdraw_rec& r = s.workdm.record(s.workdm.recno());
-            r.fields[0] = d.issue;
-            r.fields[1] = d.n1;
-            r.fields[2] = d.n2;
-            r.fields[3] = d.n3;
-        }
+        for (const tdraw& d : draws)
+            adddraw(s.workdm, d.issue, {d.n1, d.n2, d.n3});
     }
 
     int32_t value(std::string_view text)

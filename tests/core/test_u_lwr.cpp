@@ -2,6 +2,7 @@
 #include "u_lwr.h"
 #include "u_public.h"
 #include "ziz_testing.h"
+#include "ziz_teststate.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -139,12 +140,7 @@ protected:
 
     void adddraw(int32_t issue, std::vector<int32_t> nums, int32_t special)
     {
-        t_s_dm& dm = pub.workdm;
-        dm.append();
-        dm.setfield(0, issue);
-        for (int i = 0; i < 3; ++i)
-            dm.setfield(i + 1, nums[i]);
-        dm.setfield(4, special);
+        ::adddraw(pub.workdm, issue, {nums[0], nums[1], nums[2], special});
     }
 
     void expectlists(std::vector<int32_t> cold, std::vector<int32_t> warm, std::vector<int32_t> hot)

@@ -2,6 +2,7 @@
 #include "u_numstat.h"
 #include "u_public.h"
 #include "ziz_testing.h"
+#include "ziz_teststate.h"
 
 #include <gtest/gtest.h>
 
@@ -24,14 +25,7 @@ protected:
         s.fcount = fcount;
         s.zmin = 1;
         s.zmax = 10;
-        s.workdm.clear();
-        for (const tdraw& d : draws) {
-            s.workdm.append();
-            tdraw_rec& r = s.workdm.record(s.workdm.recno());
-            r.fields[0] = 2024000 + s.workdm.recno();
-            for (std::size_t i = 0; i < d.size(); ++i)
-                r.fields[i + 1] = d[i];
-        }
+        filldraws(s.workdm, draws, 2024001);
     }
 
     std::string text(std::string (*f)(const tpublic&), const tdraw& draw)

@@ -3,6 +3,7 @@
 #include "u_files.h"
 #include "u_workdm.h"
 #include "ziz_testing.h"
+#include "ziz_teststate.h"
 
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -19,22 +20,12 @@ protected:
 
     void SetUp() override { usekind({"ziZIz", 10, 1, 10, 0, 0, 0, 0, 0, "", ""}); }
 
-    void usekind(const tcpstyle& cp)
-    {
-        pub.cpstylelist[0] = cp;
-        pub.cur_cpindex = 0;
-        setcurcpvalues(pub);
-    }
+    void usekind(const tcpstyle& cp) { ::usekind(pub, cp); }
     tcpdatainfotype& info() { return pub.curdatainfo(); }
 
     void addraw(int32_t issue, std::initializer_list<int32_t> numbers, const std::string& time = "")
     {
-        pub.basedm.append();
-        pub.basedm.setfield(0, issue);
-        int i = 1;
-        for (int32_t v : numbers)
-            pub.basedm.setfield(i++, v);
-        pub.basedm.settimetext(time);
+        adddraw(pub.basedm, issue, numbers, time);
     }
     // Draws with issues first..first+n-1, each a rotation of 1..10.
     void addranked(int32_t first, int n)

@@ -3,6 +3,7 @@
 #include "u_zb_counts.h"
 #include "u_zones.h"
 #include "ziz_testing.h"
+#include "ziz_teststate.h"
 
 #include <algorithm>
 #include <climits>
@@ -49,13 +50,7 @@ protected:
         buildfqtables(s);
     }
 
-    void adddraw(int32_t issue, const std::vector<int32_t>& nums)
-    {
-        s.workdm.append();
-        s.workdm.setfield(0, issue);
-        for (std::size_t i = 0; i < nums.size(); ++i)
-            s.workdm.setfield(int(i) + 1, nums[i]);
-    }
+    void adddraw(int32_t issue, const std::vector<int32_t>& nums) { ::adddraw(s.workdm, issue, nums); }
 
     void usedraw(const tdrawcase& d)
     {

@@ -3,6 +3,7 @@
 #include "u_zb_history.h"
 #include "u_zbvalue.h"
 #include "ziz_testing.h"
+#include "ziz_teststate.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -19,14 +20,7 @@ void setdraws(tpublic& s, int32_t zcount, int32_t fcount, const std::vector<tdra
     s.fcount = fcount;
     s.zmin = 1;
     s.zmax = 10;
-    s.workdm.clear();
-    int32_t issue = 1000;
-    for (const tdraw& d : draws) {
-        s.workdm.append();
-        s.workdm.setfield(0, ++issue);
-        for (size_t i = 0; i < d.size(); ++i)
-            s.workdm.setfield(static_cast<int>(i) + 1, d[i]);
-    }
+    filldraws(s.workdm, draws, 1001);
 }
 
 tzbfunc historyfunc(std::string_view key)

@@ -3,6 +3,7 @@
 #include "u_zb_values.h"
 #include "u_zones.h"
 #include "ziz_testing.h"
+#include "ziz_teststate.h"
 
 #include <gtest/gtest.h>
 
@@ -41,15 +42,7 @@ protected:
     }
 
     // Appends a draw whose fields 1, 2, ... are the given values; the cursor is on it.
-    void adddraw(std::initializer_list<int32_t> fields, int32_t issue = 0)
-    {
-        s.workdm.append();
-        tdraw_rec& r = s.workdm.record(s.workdm.recno());
-        r.fields[0] = issue;
-        int k = 1;
-        for (int32_t v : fields)
-            r.fields[k++] = v;
-    }
+    void adddraw(std::initializer_list<int32_t> fields, int32_t issue = 0) { ::adddraw(s.workdm, issue, fields); }
 
     int32_t value(std::string_view key)
     {

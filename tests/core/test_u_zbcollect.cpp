@@ -3,6 +3,7 @@
 #include "u_public.h"
 #include "u_zbcollect.h"
 #include "ziz_testing.h"
+#include "ziz_teststate.h"
 
 #include <gtest/gtest.h>
 
@@ -244,15 +245,7 @@ protected:
         s.zcount = 3;
         s.zmin = 1;
         s.zmax = 10;
-        const int32_t num1[] = {3, 1, 3, 6, 3};
-        for (int i = 0; i < 5; ++i) {
-            s.workdm.append();
-            tdraw_rec& r = s.workdm.record(s.workdm.recno());
-            r.fields[0] = 2024001 + i;
-            r.fields[1] = num1[i];
-            r.fields[2] = 5;
-            r.fields[3] = 7;
-        }
+        filldraws(s.workdm, {{3, 5, 7}, {1, 5, 7}, {3, 5, 7}, {6, 5, 7}, {3, 5, 7}}, 2024001);
         s.workdm.setrecno(2);
     }
 

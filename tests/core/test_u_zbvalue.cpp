@@ -3,6 +3,7 @@
 #include "u_zbvalue.h"
 #include "u_zones.h"
 #include "ziz_testing.h"
+#include "ziz_teststate.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -26,14 +27,7 @@ protected:
         s.zmin = 1;
         s.zmax = 10;
         buildfqtables(s);
-        s.workdm.clear();
-        int32_t issue = 1000;
-        for (const tdraw& d : draws) {
-            s.workdm.append();
-            s.workdm.setfield(0, ++issue);
-            for (size_t i = 0; i < d.size(); ++i)
-                s.workdm.setfield(static_cast<int>(i) + 1, d[i]);
-        }
+        filldraws(s.workdm, draws, 1001);
     }
 
     int32_t valueat(int32_t r, std::string_view key)

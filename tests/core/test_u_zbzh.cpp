@@ -4,6 +4,7 @@
 #include "u_zbvalue.h"
 #include "u_zbzh.h"
 #include "ziz_testing.h"
+#include "ziz_teststate.h"
 
 #include <gtest/gtest.h>
 
@@ -27,12 +28,7 @@ protected:
         s.zcount = 3;
         s.zmin = 1;
         s.zmax = 10;
-        for (const auto& d : {std::array{1, 2, 3}, std::array{4, 5, 6}, std::array{5, 7, 9}}) {
-            s.workdm.append();
-            tdraw_rec& r = s.workdm.record(s.workdm.recno());
-            r.fields[0] = 2024000 + s.workdm.recno();
-            std::copy(d.begin(), d.end(), r.fields + 1);
-        }
+        filldraws(s.workdm, {{1, 2, 3}, {4, 5, 6}, {5, 7, 9}}, 2024001);
     }
 
     int32_t value(const std::string& key)

@@ -5,18 +5,21 @@
 #include "u_btree_node.h"
 #include "u_public.h"
 #include "ziz_testing.h"
+#include "ziz_teststate.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <stdexcept>
 #include <span>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 #include <vector>
 
 struct tformulacase {
     int32_t recno;
-    const char* text;
+    std::string text;
     int32_t value;
 };
 
@@ -28,17 +31,10 @@ protected:
     // Numbers zmin..zmax; one record per draw (issue 2024001 ...), fields 1.. the numbers.
     void setdraws(int32_t zmin, int32_t zmax, const std::vector<std::vector<int32_t>>& draws)
     {
-        s.workdm.clear();
         s.zmin = zmin;
         s.zmax = zmax;
         s.zcount = static_cast<int32_t>(draws.front().size());
-        for (const auto& d : draws) {
-            s.workdm.append();
-            tdraw_rec& r = s.workdm.record(s.workdm.recno());
-            r.fields[0] = 2024000 + s.workdm.recno();
-            for (std::size_t i = 0; i < d.size(); ++i)
-                r.fields[i + 1] = d[i];
-        }
+        filldraws(s.workdm, draws, 2024001);
     }
 
     tnodeptr compile(const std::string& text)
@@ -52,7 +48,6 @@ protected:
     // The value at a record; the cursor must be back there afterwards, errors included.
     int32_t valueat(int32_t recno, const std::string& text)
     {
-        const tnodeptr root = compile(text);
         s.workdm.setrecno(recno);
         struct tcheck {
             t_s_dm& dm;
@@ -60,7 +55,7 @@ protected:
             std::string text;
             ~tcheck() { EXPECT_EQ(dm.recno(), recno) << text << ": cursor moved"; }
         } check{s.workdm, recno, text};
-        return root->evaluate();
+        return compile(text)->evaluate();
     }
 
     void expectcases(std::initializer_list<tformulacase> cases)
@@ -70,10 +65,24 @@ protected:
     }
 
     template <class E>
-    void expectthrows(int32_t recno, std::initializer_list<const char*> texts)
+    void expectthrows(int32_t recno, std::initializer_list<std::string> texts)
     {
-        for (const char* text : texts)
+        for (const std::string& text : texts)
             EXPECT_THROW(valueat(recno, text), E) << text;
+    }
+};
+
+// x, y, z = z_num1, z_num2, z_num3 of three draws of numbers 0..9: the working set of the
+// shape and pattern functions.
+class tthreedrawtest : public tformulatest {
+protected:
+    void SetUp() override
+    {
+        setdraws(0, 9, {
+                           {7, 4, 1}, // record 1
+                           {2, 4, 9}, // record 2
+                           {4, 7, 3}, // record 3
+                       });
     }
 };
 
@@ -91,4 +100,23 @@ inline void expectfamily(std::span<const tfuncentry> table, std::size_t count)
         ASSERT_NE(found, nullptr) << e.name;
         EXPECT_EQ(found->make, e.make) << e.name;
     }
+}
+
+// The family table lists exactly names, each with a node class of its own, and the
+// compiler's function look-up finds every entry.
+inline void expectfamilynames(std::span<const tfuncentry> table, const std::set<std::string_view>& names)
+{
+    std::set<std::string_view> listed;
+    std::set<std::string> types;
+    for (const tfuncentry& e : table) {
+        listed.insert(e.name);
+        const tnodeptr node = e.make();
+        const tbtreenode& n = *node;
+        types.insert(typeid(n).name());
+        const tfuncentry* found = findfunc(e.name);
+        ASSERT_NE(found, nullptr) << e.name;
+        EXPECT_EQ(found->make, e.make) << e.name;
+    }
+    EXPECT_EQ(listed, names);
+    EXPECT_EQ(types.size(), names.size());
 }

@@ -6,18 +6,7 @@
 
 namespace {
 
-// x, y, z = z_num1, z_num2, z_num3 of three draws.
-class ShapeNodes : public tformulatest {
-protected:
-    void SetUp() override
-    {
-        setdraws(0, 9, {
-                           {7, 4, 1}, // record 1
-                           {2, 4, 9}, // record 2
-                           {4, 7, 3}, // record 3
-                       });
-    }
-};
+class ShapeNodes : public tthreedrawtest {};
 
 TEST(ValueClasses, FollowTheirArithmeticAlsoForNegativeValues)
 {

@@ -1,10 +1,7 @@
+#include "btree_testing.h"
 #include "u_btree_combine.h"
 #include "u_btree_gs.h"
 #include "u_errors.h"
-#include "u_public.h"
-#include "ziz_testing.h"
-
-#include <gtest/gtest.h>
 
 #include <set>
 #include <string>
@@ -13,63 +10,14 @@
 
 namespace {
 
-using tdraw = std::vector<int32_t>;
-
-struct tcase {
-    int32_t recno;
-    std::string text;
-    int32_t value;
-};
-
 // The numbers of each draw as a list, and their parities.
 const std::string L = "z_num1,z_num2,z_num3,z_num4,z_num5";
 const std::string P = "z_num1%2,z_num2%2,z_num3%2,z_num4%2,z_num5%2";
 
-class CombineNodes : public ::testing::Test {
+class CombineNodes : public tformulatest {
 protected:
-    ttempfolder dir;
-    tpublic s{dir.path()};
-
     // Four draws; parities 1 0 1 0 1, 1 0 1 0 1, 0 1 0 1 0, 1 0 1 0 0.
-    void SetUp() override
-    {
-        s.zcount = 5;
-        s.zmin = 1;
-        s.zmax = 10;
-        for (const tdraw& d : std::vector<tdraw>{{1, 2, 3, 4, 5}, {3, 6, 9, 2, 7}, {10, 1, 2, 3, 4}, {5, 8, 1, 6, 2}}) {
-            s.workdm.append();
-            tdraw_rec& r = s.workdm.record(s.workdm.recno());
-            r.fields[0] = 2024000 + s.workdm.recno();
-            for (std::size_t i = 0; i < d.size(); ++i)
-                r.fields[i + 1] = d[i];
-        }
-    }
-
-    int32_t valueat(int32_t recno, const std::string& text)
-    {
-        s.workdm.setrecno(recno);
-        const tnodeptr root = s.mycompiler.compile(text);
-        if (!root)
-            throw std::runtime_error("no formula: " + text);
-        const int32_t v = root->evaluate();
-        EXPECT_EQ(s.workdm.recno(), recno) << text;
-        return v;
-    }
-
-    void expectcases(std::initializer_list<tcase> cases)
-    {
-        for (const tcase& c : cases)
-            EXPECT_EQ(valueat(c.recno, c.text), c.value) << c.text << " at record " << c.recno;
-    }
-
-    template <class E>
-    void expectthrows(int32_t recno, std::initializer_list<std::string> texts)
-    {
-        for (const std::string& text : texts) {
-            EXPECT_THROW(valueat(recno, text), E) << text;
-            EXPECT_EQ(s.workdm.recno(), recno) << text;
-        }
-    }
+    void SetUp() override { setdraws(1, 10, {{1, 2, 3, 4, 5}, {3, 6, 9, 2, 7}, {10, 1, 2, 3, 4}, {5, 8, 1, 6, 2}}); }
 };
 
 } // namespace
@@ -280,18 +228,7 @@ TEST_F(CombineNodes, EveryNameMakesItsOwnNodeClass)
         "combine_yl_toall", "combine_cs", "combine_lwr", "combine_count", "combine_count_v",
         "combine_wdxt", "combine_num_ylz", "combine_num_ylz_last", "combine_num_cs",
         "combine_num_cs_hz", "combine_relation", "combine_relation_hz", "combine_relation_count"};
-    std::set<std::string_view> listed;
-    std::set<std::string> types;
-    for (const tfuncentry& e : functable_combine) {
-        listed.insert(e.name);
-        const tnodeptr node = e.make();
-        types.insert(typeid(*node).name());
-        const tfuncentry* found = findfunc(e.name);
-        ASSERT_NE(found, nullptr) << e.name;
-        EXPECT_EQ(found->make, e.make) << e.name;
-    }
-    EXPECT_EQ(listed, names);
-    EXPECT_EQ(types.size(), names.size());
+    ASSERT_NO_FATAL_FAILURE(expectfamilynames(functable_combine, names));
     const tnodeptr cond = s.mycompiler.compile("combine_cond(in(z_num1,1,2),z_num2>3,0,0)");
     ASSERT_NE(cond, nullptr);
     EXPECT_EQ(typeid(*cond), typeid(tbtreenode_combine_cond));

@@ -4,6 +4,7 @@
 #include "u_public.h"
 #include "u_zbvalue.h"
 #include "ziz_testing.h"
+#include "ziz_teststate.h"
 
 #include <gtest/gtest.h>
 
@@ -29,19 +30,7 @@ protected:
     void SetUp() override
     {
         s.zcount = 5;
-        adddraw({3, 5, 7, 1, 9});
-        adddraw({8, 2, 4, 6, 10});
-        adddraw({10, 1, 2, 3, 4});
-    }
-
-    void adddraw(std::initializer_list<int32_t> numbers)
-    {
-        s.workdm.append();
-        tdraw_rec& r = s.workdm.record(s.workdm.recno());
-        r.fields[0] = 2024000 + s.workdm.recno();
-        int k = 1;
-        for (const int32_t n : numbers)
-            r.fields[k++] = n;
+        filldraws(s.workdm, {{3, 5, 7, 1, 9}, {8, 2, 4, 6, 10}, {10, 1, 2, 3, 4}}, 2024001);
     }
 
     tnodeptr compile(const std::string& text) { return s.mycompiler.compile(text); }

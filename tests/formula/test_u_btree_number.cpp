@@ -1,10 +1,7 @@
+#include "btree_testing.h"
 #include "u_btree_gs.h"
 #include "u_btree_number.h"
 #include "u_errors.h"
-#include "u_public.h"
-#include "ziz_testing.h"
-
-#include <gtest/gtest.h>
 
 #include <set>
 #include <string>
@@ -15,12 +12,6 @@ namespace {
 
 using tdraw = std::vector<int32_t>;
 
-struct tcase {
-    int32_t recno;
-    const char* text;
-    int32_t value;
-};
-
 // The working set of most cases: four draws of five numbers 1..10, zones 1-3, 4-6, 7-10.
 const std::vector<tdraw> fourdraws = {
     {1, 2, 3, 4, 5},   // record 1
@@ -29,54 +20,11 @@ const std::vector<tdraw> fourdraws = {
     {5, 8, 1, 6, 2},   // record 4
 };
 
-class NumberNodes : public ::testing::Test {
+class NumberNodes : public tformulatest {
 protected:
-    ttempfolder dir;
-    tpublic s{dir.path()};
-
     void SetUp() override { setdraws(fourdraws); }
 
-    void setdraws(const std::vector<tdraw>& draws)
-    {
-        s.workdm.clear();
-        s.zcount = static_cast<int32_t>(draws.front().size());
-        s.zmin = 1;
-        s.zmax = 10;
-        for (const tdraw& d : draws) {
-            s.workdm.append();
-            tdraw_rec& r = s.workdm.record(s.workdm.recno());
-            r.fields[0] = 2024000 + s.workdm.recno();
-            for (std::size_t i = 0; i < d.size(); ++i)
-                r.fields[i + 1] = d[i];
-        }
-    }
-
-    // The formula's value at a record; the cursor must stay there.
-    int32_t valueat(int32_t recno, const std::string& text)
-    {
-        s.workdm.setrecno(recno);
-        const tnodeptr root = s.mycompiler.compile(text);
-        if (!root)
-            throw std::runtime_error("no formula: " + text);
-        const int32_t v = root->evaluate();
-        EXPECT_EQ(s.workdm.recno(), recno) << text;
-        return v;
-    }
-
-    void expectcases(std::initializer_list<tcase> cases)
-    {
-        for (const tcase& c : cases)
-            EXPECT_EQ(valueat(c.recno, c.text), c.value) << c.text << " at record " << c.recno;
-    }
-
-    template <class E>
-    void expectthrows(int32_t recno, std::initializer_list<const char*> texts)
-    {
-        for (const char* text : texts) {
-            EXPECT_THROW(valueat(recno, text), E) << text;
-            EXPECT_EQ(s.workdm.recno(), recno) << text;
-        }
-    }
+    void setdraws(const std::vector<tdraw>& draws) { tformulatest::setdraws(1, 10, draws); }
 };
 
 } // namespace
@@ -279,18 +227,7 @@ TEST_F(NumberNodes, EveryNameMakesItsOwnNodeClass)
         "e_zbfq_custom", "e_ys", "e_hz", "e_cz", "e_xw_hz", "e_xw_cz", "e_ylz", "e_same",
         "e_cs", "e_zblwr", "e_zbcs", "e_gqch", "e_twyc", "in", "index", "round", "range",
         "rc", "fw_ljfs"};
-    std::set<std::string_view> listed;
-    std::set<std::string> types;
-    for (const tfuncentry& e : functable_number) {
-        listed.insert(e.name);
-        const tnodeptr node = e.make();
-        types.insert(typeid(*node).name());
-        const tfuncentry* found = findfunc(e.name);
-        ASSERT_NE(found, nullptr) << e.name;
-        EXPECT_EQ(found->make, e.make) << e.name;
-    }
-    EXPECT_EQ(listed, names);
-    EXPECT_EQ(types.size(), names.size());
+    ASSERT_NO_FATAL_FAILURE(expectfamilynames(functable_number, names));
     EXPECT_EQ(typeid(*s.mycompiler.compile("e_fq(0,3,1)")), typeid(tbtreenode_e_fq));
     EXPECT_EQ(typeid(*s.mycompiler.compile("fw_ljfs(1,jgf,2)")), typeid(tbtreenode_fw_ljfs));
 }

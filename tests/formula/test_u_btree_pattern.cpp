@@ -6,17 +6,8 @@
 
 namespace {
 
-class PatternNodes : public tformulatest {
+class PatternNodes : public tthreedrawtest {
 protected:
-    void SetUp() override
-    {
-        setdraws(0, 9, {
-                           {7, 4, 1}, // record 1
-                           {2, 4, 9}, // record 2
-                           {4, 7, 3}, // record 3
-                       });
-    }
-
     void fbd(int32_t num, uint8_t selmode = 0)
     {
         s.fbd_num = num;

@@ -2,6 +2,7 @@
 #include "f_addsj.h"
 #include "f_gxsjq.h"
 #include "f_xgzh.h"
+#include "gxsjq_testing.h"
 #include "u_cpstyle.h"
 #include "ziz_qtapp.h"
 #include "ziz_testing.h"
@@ -39,29 +40,12 @@ protected:
     void SetUp() override
     {
         ensureqtapp();
-        tcpstyle cp = defaultcpstyle(0);
-        cp.cpname = "双色球";
-        pub.cpstylelist[0] = cp;
-        pub.cur_cpindex = 0;
-        setcurcpvalues(pub);
-        setcplabels(pub);
+        usegxsjqstate(pub);
         pub.basedm.setfilename(folder.file("database/basedata0.rec"));
-        addraw(2009001, {1, 2, 3, 4, 5, 6, 7}, "2009年01月01日 21:30");
-        addraw(2009002, {8, 9, 10, 11, 12, 13, 14});
-        addraw(2009003, {20, 21, 22, 23, 24, 25, 16});
         addsj = std::make_unique<Tf_addsj>(pub);
         xgzh = std::make_unique<Tf_xgzh>();
         win = std::make_unique<Tf_gxsjq>(pub, *addsj, *xgzh);
         win->show();
-    }
-    void addraw(int32_t issue, std::initializer_list<int32_t> numbers, const std::string& time = "")
-    {
-        pub.basedm.append();
-        pub.basedm.setfield(0, issue);
-        int i = 1;
-        for (int32_t v : numbers)
-            pub.basedm.setfield(i++, v);
-        pub.basedm.settimetext(time);
     }
     QTableView* grid() { return win->findChild<QTableView*>("sg_sjk"); }
     QAbstractItemModel* model() { return grid()->model(); }

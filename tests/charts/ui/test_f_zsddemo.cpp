@@ -6,6 +6,7 @@
 #include "u_zsdview.h"
 #include "ziz_qtapp.h"
 #include "ziz_testing.h"
+#include "ziz_teststate.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -33,9 +34,7 @@ protected:
     {
         ensureqtapp();
         loadtilestrips(ZIZ_PROGRAMDIR);
-        pub.cpstylelist[0] = {"ziZIz", 10, 1, 10, 0, 0, 0, 0, 0, "", ""};
-        pub.cur_cpindex = 0;
-        setcurcpvalues(pub);
+        usekind(pub, {"ziZIz", 10, 1, 10, 0, 0, 0, 0, 0, "", ""});
         pub.curdatainfo().str_playway_site = "123456789a";
         // 120 draws, each a shuffle of 1..10 from a fixed seed.
         std::mt19937 random(2009);
@@ -44,10 +43,7 @@ protected:
             std::iota(ranks.begin(), ranks.end(), 1);
             for (int i = 9; i > 0; --i)
                 std::swap(ranks[i], ranks[random() % (i + 1)]);
-            pub.basedm.append();
-            pub.basedm.setfield(0, 2009001 + d);
-            for (int p = 0; p < 10; ++p)
-                pub.basedm.setfield(p + 1, ranks[p]);
+            adddraw(pub.basedm, 2009001 + d, ranks);
         }
         ASSERT_TRUE(rebuildworkdm(pub));
     }

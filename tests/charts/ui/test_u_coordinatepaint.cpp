@@ -1,3 +1,4 @@
+#include "charts_testing.h"
 #include "u_coordinatepaint.h"
 #include "u_s_dm.h"
 #include "ziz_qtapp.h"
@@ -16,40 +17,17 @@ constexpr QRgb black = qRgb(0, 0, 0);
 class coordpaint : public ::testing::Test {
 protected:
     QImage image{420, 260, QImage::Format_RGB32};
-    tcoordinate c;
+    tcoordinate c = chartframe(220);
     t_s_dm dm;
 
     void SetUp() override
     {
         ensureqtapp();
         image.fill(white);
-        c.x0 = 30;
-        c.y0 = 220;
-        c.xminorstep = 1;
-        c.xmajorstep = 5;
-        c.yminorstep = 2;
-        c.ymajorstep = 10;
-        c.minorticklen = 5;
-        c.majorticklen = 10;
-        c.xmin = 1;
-        c.xmax = 36;
-        c.ymin = 0;
-        c.ymax = 50;
-        c.plotwidth = 350;
-        c.plotheight = 150;
-        for (int32_t qh : {2008001, 2008002, int32_t(qh_predict)}) {
-            dm.append();
-            dm.setfield(0, qh);
-        }
+        addforecastrows(dm);
     }
 
-    int redrows(int x) const
-    {
-        int n = 0;
-        for (int y = 0; y < image.height(); ++y)
-            n += image.pixel(x, y) == qRgb(255, 0, 0);
-        return n;
-    }
+    int redrows(int x) const { return columnpixels(image, x, 0, image.height() - 1, qRgb(255, 0, 0)); }
 };
 
 TEST_F(coordpaint, NoXLabelsDrawOneMajorTick)

@@ -1,3 +1,4 @@
+#include "charts_testing.h"
 #include "u_bundledfont.h"
 #include "u_s_dm.h"
 #include "u_s_zsdpaint.h"
@@ -91,13 +92,7 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    int redrows(int x) const
-    {
-        int n = 0;
-        for (int y = z.plotrect.top; y <= z.plotrect.bottom; ++y)
-            n += at(x, y) == red;
-        return n;
-    }
+    int redrows(int x) const { return columnpixels(canvas, cx + x, cy + z.plotrect.top, cy + z.plotrect.bottom, red); }
 };
 
 TEST_F(zsdpaint, ForecastLastPointIsLabelledAndBoxedInRedDots)

@@ -5,6 +5,7 @@
 #include "u_cpstyle.h"
 #include "ziz_qtapp.h"
 #include "ziz_testing.h"
+#include "ziz_teststate.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -36,9 +37,7 @@ protected:
     void SetUp() override
     {
         ensureqtapp();
-        pub.cpstylelist[0] = defaultcpstyle(0);
-        pub.cur_cpindex = 0;
-        setcurcpvalues(pub);
+        usekind(pub, defaultcpstyle(0));
         pub.basedm.setfilename(folder.file("database/basedata0.rec"));
         dlg = std::make_unique<Tf_addsj>(pub);
         dlg->show();

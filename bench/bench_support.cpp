@@ -1,0 +1,52 @@
+#include "bench_support.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <numeric>
+#include <random>
+
+void appendrandomdraws(t_s_dm& dm, int32_t count, int32_t places, uint32_t seed)
+{
+    std::mt19937 rng(seed);
+    int32_t nums[10];
+    for (int32_t i = 1; i <= count; ++i) {
+        dm.append();
+        tdraw_rec& r = dm.record(dm.recno());
+        r.fields[0] = 2000000 + i;
+        std::iota(std::begin(nums), std::end(nums), 1);
+        std::shuffle(std::begin(nums), std::end(nums), rng);
+        std::copy(nums, nums + places, r.fields + 1);
+    }
+}
+
+void fillworkset(tpublic& s, int32_t count, int32_t places, uint32_t seed)
+{
+    s.zcount = places;
+    s.zmin = 1;
+    s.zmax = 10;
+    appendrandomdraws(s.workdm, count, places, seed);
+}
+
+tpublic& benchstate(const std::string& name, const std::function<void(tpublic&)>& fill)
+{
+    static std::map<std::string, std::unique_ptr<tpublic>> states;
+    std::unique_ptr<tpublic>& s = states[name];
+    if (!s) {
+        s = std::make_unique<tpublic>((std::filesystem::temp_directory_path() / ("ziz_bench_" + name)).string());
+        fill(*s);
+    }
+    return *s;
+}
+
+tpublic& benchstate(const std::string& name, int32_t count, int32_t places, uint32_t seed)
+{
+    return benchstate(name, [=](tpublic& s) { fillworkset(s, count, places, seed); });
+}
+
+void setperdraw(benchmark::State& state, int32_t count)
+{
+    state.counters["per_draw"] =
+        benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}

@@ -1,0 +1,41 @@
+#pragma once
+// Shared fixtures of the benchmarks: random ziZIz draws and the states built from them
+// once per process.
+#include "u_public.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// Appends count draws, issues 2000001.., each a fresh shuffle of 1..10 whose first places
+// numbers go into fields 1..places. The same seed gives the same draws.
+void appendrandomdraws(t_s_dm& dm, int32_t count, int32_t places, uint32_t seed);
+
+// A working set of count random draws of places numbers 1..10 (zcount = places).
+void fillworkset(tpublic& s, int32_t count, int32_t places, uint32_t seed);
+
+// The state called name, built by fill on its first use and kept for the process: a state
+// cannot be copied, and building it is not part of any figure.
+tpublic& benchstate(const std::string& name, const std::function<void(tpublic&)>& fill);
+
+// The state called name whose working set fillworkset gave.
+tpublic& benchstate(const std::string& name, int32_t count, int32_t places, uint32_t seed);
+
+// Times value() over draws 1..count of dm, the cursor on each in turn; the sum of the
+// values (int64 for integers) is kept from the optimiser.
+template <class F>
+void timeeverydraw(benchmark::State& state, t_s_dm& dm, int32_t count, F value)
+{
+    for (auto _ : state) {
+        decltype(value() + int64_t{}) total = 0;
+        for (int32_t r = 1; r <= count; ++r) {
+            dm.setrecno(r);
+            total += value();
+        }
+        benchmark::DoNotOptimize(total);
+    }
+}
+
+// The counter "per_draw": the time of one iteration spread over count draws.
+void setperdraw(benchmark::State& state, int32_t count);

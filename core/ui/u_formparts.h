@@ -1,0 +1,32 @@
+#pragma once
+// Pieces every form is built from: texts for Qt, named controls, labelled rows and the
+// OK/Cancel row, so that the dialogs look and are found (by object name) alike.
+#include <QString>
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+class QGridLayout;
+class QHBoxLayout;
+class QPushButton;
+class QWidget;
+
+inline QString q(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+template <class W>
+W* named(W* widget, const char* name)
+{
+    widget->setObjectName(name);
+    return widget;
+}
+
+// One row per pair: the caption left, its control right.
+QGridLayout* labelledrows(std::initializer_list<std::pair<QWidget*, QWidget*>> rows);
+
+// "确定" (the default button, named b_ok) and "取消" (named cancelname), right-aligned.
+QHBoxLayout* okcancelrow(QWidget* parent, QPushButton*& ok, QPushButton*& cancel,
+                         const char* cancelname = "b_cancel");
