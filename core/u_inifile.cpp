@@ -4,6 +4,7 @@
 #include "u_files.h"
 
 #include <charconv>
+#include <filesystem>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -127,7 +128,10 @@ tinifile::tinifile(std::string filename) : filename_(std::move(filename))
 
 void tinifile::load()
 {
-    std::string bytes = readfilebytes(filename_).value_or(std::string());
+    std::optional<std::string> read = readfilebytes(filename_);
+    std::error_code ec;
+    unreadable_ = !read && std::filesystem::exists(filename_, ec);
+    std::string bytes = read.value_or(std::string());
     std::string_view rest = bytes;
     // A file saved by a UTF-8 editor: take its text and write it back as GBK.
     const bool utf8 = rest.substr(0, utf8bom.size()) == utf8bom;
@@ -322,6 +326,8 @@ void tinifile::deletekey(std::string_view section, std::string_view key)
 
 bool tinifile::updatefile()
 {
+    if (unreadable_)
+        return false;
     std::string bytes;
     auto put = [&bytes](const std::string& raw) {
         bytes += raw;

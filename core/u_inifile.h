@@ -46,10 +46,13 @@ public:
     void deletekey(std::string_view section, std::string_view key);
 
     // Writes the whole file (CRLF, GBK) atomically; false when it could not be written,
-    // and the file on disk is then as it was.
+    // and the file on disk is then as it was. A file that was there but could not be read
+    // is never written over: memory holds none of its keys.
     bool updatefile();
+    bool unreadable() const { return unreadable_; }
 
 private:
+    bool unreadable_ = false;
     struct tline {
         std::string raw;    // the bytes of the line on disk, without the line break
         bool iskey = false; // "name=value" outside a comment

@@ -27,7 +27,6 @@ std::vector<std::string_view> utf8chars(std::string_view s)
     return chars;
 }
 
-// Blanks and control characters off both ends.
 // Raw field named by one character of a positions text, 0 when it names none.
 int32_t sitefield(std::string_view ch, bool special)
 {

@@ -185,3 +185,14 @@ TEST_F(IniFile, FailedUpdateReportsFalseAndKeepsTheFile)
     EXPECT_EQ(dir.read("save/t.ini"), "[s]\nk=1\n");
     EXPECT_FALSE(tinifile(dir.file("nowhere/t.ini")).updatefile());
 }
+
+TEST_F(IniFile, AFileThatCannotBeReadIsNeverWrittenOver)
+{
+    dir.write("save/t.ini/keep", "x"); // there, but no file that can be read
+    tinifile ini(path);
+    EXPECT_TRUE(ini.unreadable());
+    ini.writeinteger("s", "k", 2);
+    EXPECT_FALSE(ini.updatefile());
+    EXPECT_EQ(dir.read("save/t.ini/keep"), "x");
+    EXPECT_FALSE(tinifile(dir.file("save/missing.ini")).unreadable());
+}
