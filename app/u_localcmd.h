@@ -6,7 +6,8 @@
 // Protocol: one command per line, UTF-8, ending in LF (a CR before it is dropped):
 //   reload
 //   adddraw<TAB>issue<TAB>numbers joined by ","[<TAB>draw-time text]
-// The program answers each line with one line: "ok", or "error " and the reason.
+// The program answers each line with one line: "ok", or "error " and the reason. While the
+// user has a dialog open, the line waits for it to close.
 #include <cstddef>
 #include <string>
 #include <string_view>

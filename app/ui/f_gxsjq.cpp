@@ -202,6 +202,12 @@ Tf_gxsjq::Tf_gxsjq(tpublic& pub, Tf_addsj& addsj, Tf_xgzh& xgzh, QWidget* parent
     layout->addWidget(gb_set);
     layout->addLayout(commands);
     resize(900, 600);
+    // Tab walks the window top to bottom, as laid out, not in the order the controls were made.
+    QWidget* const taborder[] = {sg_sjk,    e_qs,        e_zh,            e_spec,   dt_date,  dt_time, b_add,
+                                 b_picadd,  cb_gxsjq_limit, e_over_qs,    e_retain_qs, cb_gxsjq_overjq,
+                                 b_modify,  b_delete,    Button4,         b_import, e_timeout, b_server1, b_return};
+    for (std::size_t i = 1; i < std::size(taborder); ++i)
+        setTabOrder(taborder[i - 1], taborder[i]);
 
     connect(b_server1, &QPushButton::clicked, this, &Tf_gxsjq::b_server1Click);
     connect(b_modify, &QPushButton::clicked, this, &Tf_gxsjq::b_modifyClick);

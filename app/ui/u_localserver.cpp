@@ -1,19 +1,25 @@
 #include "u_localserver.h"
 
+#include <QApplication>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QTimer>
 
 #include <memory>
 
 namespace {
 constexpr int probetimeoutms = 200;
 constexpr int maxconnections = 8;
+constexpr int retryms = 250;
 } // namespace
 
 tlocalserver::tlocalserver(const std::string& exepath, thandler handler, QObject* parent)
     : QObject(parent), name_(QString::fromStdString(localservername(exepath))), handler_(std::move(handler)),
-      server_(new QLocalServer(this))
+      server_(new QLocalServer(this)), retry_(new QTimer(this))
 {
+    retry_->setSingleShot(true);
+    retry_->setInterval(retryms);
+    connect(retry_, &QTimer::timeout, this, [this] { runpending(); });
     // Only the user who runs the program may send it draws.
     server_->setSocketOptions(QLocalServer::UserAccessOption);
     server_->setMaxPendingConnections(maxconnections);
@@ -62,6 +68,10 @@ void tlocalserver::runpending()
         return; // the command running now picks these up when it ends
     running_ = true;
     while (!pending_.empty()) {
+        if (QApplication::activeModalWidget()) {
+            retry_->start();
+            break;
+        }
         tpending p = std::move(pending_.front());
         pending_.pop_front();
         tlocalcmd cmd;

@@ -1,6 +1,9 @@
 #pragma once
 // The program's local socket: accepts the commands of u_localcmd from other programs of
-// the same user and hands each well-formed one to the main window, one at a time.
+// the same user and hands each well-formed one to the main window, one at a time. While a
+// modal window is open the commands wait: a dialog may be showing the draws a command would
+// change, or be about to replace the whole draw table (the kind dialog), and a draw added
+// under it would be lost or edited in the wrong row.
 #include "u_localcmd.h"
 
 #include <QLocalSocket>
@@ -13,6 +16,7 @@
 #include <string>
 
 class QLocalServer;
+class QTimer;
 
 class tlocalserver : public QObject {
     Q_OBJECT
@@ -40,6 +44,7 @@ private:
     QString name_;
     thandler handler_;
     QLocalServer* server_;
+    QTimer* retry_; // looks again whether the modal window has gone
     std::deque<tpending> pending_;
     bool running_ = false; // a command is being carried out (it may open a message box)
 };

@@ -8,6 +8,7 @@
 #include "ziz_testing.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
@@ -183,6 +184,20 @@ TEST_F(gxsjqwindowtest, UntickingTheLimitDisablesTheCountsAndStoresZero)
     EXPECT_FALSE(win->findChild<QSpinBox*>("e_over_qs")->isEnabled());
     EXPECT_EQ(pub.curdatainfo().gxsjq.b_gxsjq_limit, 0);
     EXPECT_EQ(pub.curdatainfo().gxsjq.i_gxsjq_over_qs, 5000);
+}
+
+// The entry group sits above the update settings; Tab follows the window downwards.
+TEST_F(gxsjqwindowtest, TabWalksTheWindowTopToBottom)
+{
+    QApplication::setActiveWindow(win.get());
+    auto* add = win->findChild<QPushButton*>("b_add");
+    add->setFocus();
+    QTest::keyClick(add, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), win->findChild<QCheckBox*>("cb_gxsjq_limit"));
+    auto* overjq = win->findChild<QCheckBox*>("cb_gxsjq_overjq");
+    overjq->setFocus();
+    QTest::keyClick(overjq, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), win->findChild<QPushButton*>("b_modify"));
 }
 
 TEST_F(gxsjqwindowtest, ReturnClosesAndRebuildsTheWorkingSet)

@@ -9,6 +9,7 @@
 #include "u_codec.h"
 #include "u_cpstyle.h"
 #include "u_datainfo.h"
+#include "u_drawentry.h"
 #include "u_files.h"
 #include "u_localcmd.h"
 #include "u_main.h"
@@ -356,6 +357,33 @@ TEST_F(mainwindowtest, DrawsAndReloadsFromOutside)
     EXPECT_EQ(heard.size(), 4u);
     EXPECT_EQ(heard.back(), wm_datachanged);
     // The file follows at shutdown only.
+    EXPECT_EQ(fileissues(folder.read("database/basedata0.rec")), (std::vector<int32_t>{2009001}));
+}
+
+// The kind dialog makes its kind current at once and replaces the draw table on 确定: a draw
+// from outside meanwhile waits for the dialog, then goes to the kind chosen.
+TEST_F(mainwindowtest, ADrawFromOutsideWaitsForAnOpenDialog)
+{
+    folder.write("database/basedata0.rec", drawbytes({{2009001, 1, 2, 3, 4, 5, 6, 7}}));
+    start();
+    QLocalSocket socket;
+    socket.connectToServer(main().localservername());
+    ASSERT_TRUE(socket.waitForConnected(2000));
+    bool answeredwhileopen = true;
+    whenshown<Tf_cpstyle>(main().f_cpstyle, [&](Tf_cpstyle& d) {
+        QTest::mouseClick(d.rb[5], Qt::LeftButton);
+        socket.write("adddraw\t2010001\t1,2,3,4,5,6,7\n");
+        socket.flush();
+        answeredwhileopen = QTest::qWaitFor([&] { return socket.canReadLine(); }, 1000);
+        QTest::mouseClick(d.b_ok, Qt::LeftButton);
+    });
+    main().n_cpstyle->trigger();
+
+    EXPECT_FALSE(answeredwhileopen);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return socket.canReadLine(); }, 5000));
+    EXPECT_EQ(socket.readLine().toStdString(), "ok\n");
+    EXPECT_EQ(pub().cur_cpindex, 5);
+    EXPECT_GT(findissue(pub().basedm, 2010001), 0);
     EXPECT_EQ(fileissues(folder.read("database/basedata0.rec")), (std::vector<int32_t>{2009001}));
 }
 
