@@ -1,6 +1,5 @@
 #include "u_catalogue.h"
 #include "u_codec.h"
-#include "u_errors.h"
 #include "u_files.h"
 #include "u_public.h"
 #include "u_syszbcollect.h"
@@ -109,7 +108,6 @@ TEST(SysZbCollect, EveryKeyOfEveryShapeHasAValueOnSuchDraws)
                     // A range that depends on the count is not empty for this one.
                     const tsyszbentry* e = findsyszb(item.zb_code);
                     ASSERT_NE(e, nullptr) << item.zb_code;
-                    s.cpstylelist[s.cur_cpindex].spec_label = "副号";
                     if (e->maxrule == tmaxrule::zcount) {
                         EXPECT_LE(e->minvalue, syszbmax(*e, s)) << item.zb_code << " p" << z << f;
                     }

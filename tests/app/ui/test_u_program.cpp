@@ -1,5 +1,6 @@
 // The program entry as a new user meets it: the splash, Qt's own texts in Chinese, and a
 // first start in an empty program folder that finds the system indicator collections.
+#include "dialog_testing.h"
 #include "f_cpstyle.h"
 #include "f_main.h"
 #include "f_playway.h"
@@ -34,6 +35,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -85,16 +88,6 @@ protected:
             }
         }
         EXPECT_GT(keys, 100);
-    }
-
-    template <class D>
-    void whenshown(D* dialog, std::function<void(D&)> act)
-    {
-        QTimer::singleShot(0, dialog, [dialog, act] {
-            act(*dialog);
-            if (dialog->isVisible())
-                dialog->reject();
-        });
     }
 };
 
