@@ -8,6 +8,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     loadbundledfont();
+    loadqttranslations();
     tprogram program(programfolder());
     program.show();
     return app.exec();

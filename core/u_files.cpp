@@ -13,6 +13,7 @@
 namespace fs = std::filesystem;
 
 std::function<bool(const std::string&)> savefileatomic_beforerename;
+std::string executablefolder_fortest;
 
 std::string programfolder()
 {
@@ -22,6 +23,19 @@ std::string programfolder()
     } else {
         std::error_code ec;
         fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+        folder = ec ? fs::current_path().string() : exe.parent_path().string();
+    }
+    if (folder.empty() || folder.back() != '/')
+        folder.push_back('/');
+    return folder;
+}
+
+std::string executablefolder()
+{
+    std::string folder = executablefolder_fortest;
+    if (folder.empty()) {
+        std::error_code ec;
+        const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
         folder = ec ? fs::current_path().string() : exe.parent_path().string();
     }
     if (folder.empty() || folder.back() != '/')

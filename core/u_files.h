@@ -10,6 +10,12 @@
 // The program folder with a trailing '/': $ZIZ_HOME when set, else the executable's folder.
 std::string programfolder();
 
+// The folder of the running executable, with a trailing '/': the program's own read-only
+// files are installed beside it.
+std::string executablefolder();
+// Test hook: when not empty, the folder executablefolder gives.
+extern std::string executablefolder_fortest;
+
 // A relative path of the program ("save\\datainfo.ini" or "save/datainfo.ini") under a folder.
 // When the exact name does not exist, a case-insensitive match of each part is accepted
 // (files copied from Windows); otherwise the path is returned as spelled.

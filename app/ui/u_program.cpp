@@ -7,6 +7,9 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 namespace {
 constexpr char bundledfont[] = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
@@ -18,6 +21,23 @@ void loadbundledfont()
     const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
     if (!families.isEmpty())
         QApplication::setFont(QFont(families.first(), 9));
+}
+
+bool loadqttranslations()
+{
+    static QTranslator* translator = nullptr;
+    if (translator)
+        return true;
+    auto* t = new QTranslator(QCoreApplication::instance());
+    // "qt" gathers the catalogues of every Qt module the program uses.
+    if (!t->load(QLocale(QLocale::Chinese, QLocale::China), "qt", "_",
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete t;
+        return false;
+    }
+    QCoreApplication::installTranslator(t);
+    translator = t;
+    return true;
 }
 
 tprogram::tprogram(const std::string& exepath, tnotifier* notifier)

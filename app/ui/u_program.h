@@ -32,3 +32,7 @@ private:
 
 // The bundled font as the application font, so every picture looks the same everywhere.
 void loadbundledfont();
+
+// Qt's own texts (the standard buttons, the file dialog) in Chinese like the program's own,
+// whatever the desktop's language; false when the translations are not installed.
+bool loadqttranslations();

@@ -147,9 +147,11 @@ TEST_F(selfdrawtest, TheBuildsPicturesHaveTheTileLayout)
         for (int tile = 0; tile < tilestrip_mask; ++tile) {
             EXPECT_EQ(image.pixel(tile * t, 0), qRgb(255, 255, 255)) << "white outside the shape";
             for (int y = 0; y < t; ++y)
-                for (int x = 0; x < t; ++x)
-                    if (image.pixel(mask + x, y) == qRgb(0, 0, 0))
+                for (int x = 0; x < t; ++x) {
+                    if (image.pixel(mask + x, y) == qRgb(0, 0, 0)) {
                         ASSERT_EQ(image.pixel(tile * t + x, y), qRgb(255, 255, 255)) << strip << "/" << tile;
+                    }
+                }
         }
     }
     EXPECT_FALSE(tilestrips().zbzs_bg.isNull());
