@@ -117,7 +117,7 @@ TEST_F(selfdrawtest, TheCallersCompositionModeStays)
 TEST_F(selfdrawtest, MissingPicturesDrawPlainTiles)
 {
     ttempfolder empty;
-    const std::vector<std::string> missing = loadtilestrips(empty.path());
+    const std::vector<std::string> missing = loadtilestrips(empty.path(), empty.path());
     EXPECT_EQ(missing.size(), 7u);
     EXPECT_EQ(missing.front(), "pic/pic1.bmp");
     for (int strip = 1; strip <= 5; ++strip) {
