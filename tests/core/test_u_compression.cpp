@@ -1,6 +1,7 @@
 #include "u_codec.h"
 #include "u_compression.h"
 #include "u_files.h"
+#include "ziz_snapshot.h"
 #include "ziz_testing.h"
 
 #include <gtest/gtest.h>
@@ -41,18 +42,6 @@ std::string archive(const std::vector<std::pair<std::string, std::string>>& entr
         data += bytes;
     }
     return std::string("\x03zsf\x01", 5) + int32le(static_cast<int32_t>(index.size())) + index + data;
-}
-
-// Every file under a folder, relative path to bytes.
-std::map<std::string, std::string> snapshot(const std::string& folder)
-{
-    std::map<std::string, std::string> files;
-    if (!fs::exists(folder))
-        return files;
-    for (const auto& e : fs::recursive_directory_iterator(folder))
-        files[fs::relative(e.path(), folder).string() + (e.is_directory() ? "/" : "")] =
-            e.is_regular_file() ? *readfilebytes(e.path().string()) : std::string();
-    return files;
 }
 
 class Sst : public ::testing::Test {

@@ -128,6 +128,22 @@ TEST_F(selfdrawtest, MissingPicturesDrawPlainTiles)
     }
 }
 
+TEST_F(selfdrawtest, AProgramFolderWithoutPicturesTakesThoseBesideTheExecutable)
+{
+    ttempfolder folder;
+    EXPECT_TRUE(loadtilestrips(folder.path(), ZIZ_PROGRAMDIR).empty());
+    const QImage bundled = tilestrips().strips[0];
+    EXPECT_EQ(bundled.size(), QSize(18 * tilestrip_tiles, 18));
+
+    // A picture of the program folder's own comes first.
+    QImage own = makestrip(18, [](int, int, int) { return qRgb(1, 2, 3); });
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder.file("pic"))));
+    ASSERT_TRUE(own.save(QString::fromStdString(folder.file("pic/pic1.bmp"))));
+    EXPECT_TRUE(loadtilestrips(folder.path(), ZIZ_PROGRAMDIR).empty());
+    EXPECT_EQ(tilestrips().strips[0].pixel(0, 0), qRgb(1, 2, 3));
+    EXPECT_EQ(tilestrips().strips[1].size(), QSize(46 * tilestrip_tiles, 46));
+}
+
 TEST_F(selfdrawtest, TheBuildsPicturesHaveTheTileLayout)
 {
     const std::vector<std::string> missing = loadtilestrips(ZIZ_PROGRAMDIR);
