@@ -1,6 +1,7 @@
 // The program as a whole on its program folder: one program at a time, the folder without
 // ZIZ_HOME, and a damaged draw file met at start and written at close.
 #include "f_main.h"
+#include "u_compression.h"
 #include "u_files.h"
 #include "u_main.h"
 #include "u_program.h"
@@ -9,6 +10,7 @@
 #include "ziz_snapshot.h"
 #include "ziz_testing.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
@@ -18,9 +20,11 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -190,6 +194,72 @@ TEST_F(programtest, ADamagedDrawFileIsToldOnceAndKeptBeforeTheCloseRewritesIt)
     EXPECT_EQ(folder.read("database/basedata0.rec.bak"), original);
     EXPECT_EQ(folder.read("database/basedata0.rec"), original.substr(0, 2 * sizeof(tdraw_rec)));
     EXPECT_EQ(containing(notes.messages, "basedata0.rec.bak").size(), 1u);
+}
+
+TEST_F(programtest, TheCloseKeepsWhatTheUserSetOnTheDrawFile)
+{
+    namespace fs = std::filesystem;
+    const std::string old = drawfile({{2009001, 1, 2, 3, 4, 5, 6, 7}});
+    const std::string draws = folder.file("database/basedata0.rec");
+    auto permissions = [](const std::string& path) { return fs::status(path).permissions() & fs::perms::mask; };
+    auto run = [&] {
+        notes.messages.clear();
+        std::unique_ptr<tprogram> program = tprogram::start(folder.path(), &notes);
+        ASSERT_TRUE(program);
+        program->show();
+        ASSERT_EQ(adddraw(program->pub(), "2009002", "1,2,3,4,5,6,7", ""), "");
+        closeprogram(*program);
+    };
+
+    // Read-only: unchanged, and the save's own message says so.
+    folder.write("database/basedata0.rec", old);
+    fs::permissions(draws, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    run();
+    EXPECT_EQ(folder.read("database/basedata0.rec"), old);
+    EXPECT_EQ(containing(notes.messages, "无法保存数据文件：" + draws).size(), 1u);
+
+    // 0640 stays 0640.
+    fs::permissions(draws, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    run();
+    EXPECT_EQ(folder.read("database/basedata0.rec").size(), 2 * sizeof(tdraw_rec));
+    EXPECT_EQ(permissions(draws), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+    // A link to draws kept elsewhere: the link stays, the file it leads to holds the draws.
+    fs::create_directories(folder.file("elsewhere"));
+    fs::rename(draws, folder.file("elsewhere/draws.rec"));
+    fs::create_symlink(folder.file("elsewhere/draws.rec"), draws);
+    folder.write("elsewhere/draws.rec", old);
+    run();
+    EXPECT_TRUE(fs::is_symlink(draws));
+    EXPECT_EQ(folder.read("elsewhere/draws.rec").size(), 2 * sizeof(tdraw_rec));
+}
+
+TEST_F(programtest, APackedConfigurationInflatingPastTheCapIsRefusedAndChangesNothing)
+{
+    // One entry of a few kilobytes that inflates to a byte more than the cap.
+    const std::string zeros(static_cast<std::size_t>(tsstlimits{}.entry) + 1, '\0');
+    uLongf size = compressBound(zeros.size());
+    std::string bomb(size, '\0');
+    ASSERT_EQ(compress2(reinterpret_cast<Bytef*>(bomb.data()), &size, reinterpret_cast<const Bytef*>(zeros.data()),
+                        zeros.size(), 9),
+              Z_OK);
+    bomb.resize(size);
+    const std::string index = "datainfo.ini|" + std::to_string(bomb.size()) + "\r\n";
+    const auto length = static_cast<uint32_t>(index.size());
+    ttempfolder elsewhere;
+    elsewhere.write("big.sst", std::string("\x03zsf\x01", 5) + std::string(reinterpret_cast<const char*>(&length), 4) +
+                                   index + bomb);
+
+    std::unique_ptr<tprogram> program = tprogram::start(folder.path(), &notes);
+    ASSERT_TRUE(program);
+    program->show();
+    const auto before = snapshot(folder.path());
+    notes.messages.clear();
+    notes.files = {elsewhere.file("big.sst")};
+    program->mainwindow().n_loadset->trigger();
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"载入用户配置失败：该文件不是用户配置文件，或已损坏。"});
+    EXPECT_EQ(snapshot(folder.path()), before);
+    closeprogram(*program);
 }
 
 TEST_F(programtest, ADrawOfAnyLengthOnTheStatusLineKeepsTheWindowWithinTheScreen)
