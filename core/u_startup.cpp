@@ -37,7 +37,8 @@ void dropdamage(tpublic& pub)
             dm.record(++kept) = dm.record(n);
     std::error_code ec;
     const auto size = std::filesystem::file_size(dm.filename(), ec);
-    const uint64_t trailing = ec ? 0 : size - static_cast<uint64_t>(whole) * sizeof(tdraw_rec);
+    const uint64_t read = static_cast<uint64_t>(whole) * sizeof(tdraw_rec);
+    const uint64_t trailing = ec || size < read ? 0 : size - read;
     if (kept == whole && trailing == 0)
         return;
     dm.setrecordcount(kept);
