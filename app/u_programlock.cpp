@@ -2,7 +2,8 @@
 
 #include <QString>
 
-tprogramlock::tprogramlock(const std::string& folder) : file_(QString::fromStdString(folder + programlock_file))
+tprogramlock::tprogramlock(const std::string& folder)
+    : folder_(folder), file_(QString::fromStdString(folder + programlock_file))
 {
     // The program runs for hours: only a lock whose process is gone is stale, never an old one.
     file_.setStaleLockTime(0);
@@ -11,4 +12,11 @@ tprogramlock::tprogramlock(const std::string& folder) : file_(QString::fromStdSt
 bool tprogramlock::trylock()
 {
     return file_.tryLock(0);
+}
+
+std::string tprogramlock::refusal() const
+{
+    if (file_.error() == QLockFile::LockFailedError)
+        return programlock_running;
+    return programlock_unwritable + folder_;
 }

@@ -9,6 +9,7 @@
 
 constexpr char programlock_file[] = ".rivavudoz.lock";
 constexpr char programlock_running[] = "本软件已在运行。";
+constexpr char programlock_unwritable[] = "程序文件夹不能写入，本软件无法运行：";
 
 class tprogramlock {
 public:
@@ -18,10 +19,13 @@ public:
     tprogramlock& operator=(const tprogramlock&) = delete;
 
     // True when this program holds the folder now; false, with nothing written, when
-    // another program that still runs holds it.
+    // another program that still runs holds it or the folder cannot take the lock file.
     bool trylock();
     bool islocked() const { return file_.isLocked(); }
+    // After trylock failed: why, for the user.
+    std::string refusal() const;
 
 private:
+    std::string folder_;
     QLockFile file_;
 };

@@ -55,7 +55,7 @@ std::unique_ptr<tprogram> tprogram::start(const std::string& exepath, tnotifier*
     if (!lock->trylock()) {
         nameapplication();
         tguinotifier gui;
-        (notifier ? notifier : &gui)->showmessage(programlock_running);
+        (notifier ? notifier : &gui)->showmessage(lock->refusal());
         return nullptr;
     }
     auto program = std::make_unique<tprogram>(exepath, notifier);

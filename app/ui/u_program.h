@@ -18,7 +18,8 @@ public:
     ~tprogram();
     // The program in folder exepath once it holds the folder's lock (tprogramlock, until it
     // is destroyed, after its saves at close); null, after "本软件已在运行。" and with nothing
-    // written, when another program runs on that folder.
+    // written, when another program runs on that folder (or, after its own message, when the
+    // folder cannot be written).
     static std::unique_ptr<tprogram> start(const std::string& exepath, tnotifier* notifier = nullptr);
     tprogram(const tprogram&) = delete;
     tprogram& operator=(const tprogram&) = delete;

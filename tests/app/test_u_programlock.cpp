@@ -35,3 +35,17 @@ TEST(programlock, TheLockOfAProcessThatIsGoneIsTakenOverWhateverItsAge)
     tprogramlock lock(folder.path());
     EXPECT_TRUE(lock.trylock());
 }
+
+TEST(programlock, AFolderThatCannotTakeTheLockIsNoRunningProgram)
+{
+    ttempfolder folder;
+    folder.write("file", "");
+    tprogramlock lock(folder.file("file/sub/"));
+    EXPECT_FALSE(lock.trylock());
+    EXPECT_EQ(lock.refusal(), std::string(programlock_unwritable) + folder.file("file/sub/"));
+
+    tprogramlock first(folder.path()), second(folder.path());
+    ASSERT_TRUE(first.trylock());
+    EXPECT_FALSE(second.trylock());
+    EXPECT_EQ(second.refusal(), "本软件已在运行。");
+}
