@@ -13,6 +13,11 @@ namespace {
 constexpr int32_t capacitystep = 1000;
 }
 
+bool isdrawrecord(const tdraw_rec& r)
+{
+    return r.fields[0] > 0 && std::all_of(r.fields + 1, r.fields + dm_fieldcount, [](int32_t v) { return v >= 0 && v <= 2000; });
+}
+
 t_s_dm::t_s_dm()
 {
     clear();

@@ -2,7 +2,9 @@
 
 #include "f_main.h"
 #include "f_runpic.h"
+#include "u_files.h"
 #include "u_guinotifier.h"
+#include "u_programlock.h"
 
 #include <QApplication>
 #include <QFont>
@@ -13,7 +15,14 @@
 
 namespace {
 constexpr char bundledfont[] = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+
+void nameapplication()
+{
+    QApplication::setApplicationName("riVAvudoz");
+    QApplication::setApplicationDisplayName("riVAvudoz");
 }
+
+} // namespace
 
 void loadbundledfont()
 {
@@ -44,8 +53,7 @@ tprogram::tprogram(const std::string& exepath, tnotifier* notifier)
 {
     auto splash = std::make_unique<Tf_runpic>();
     splash->showpainted();
-    QApplication::setApplicationName("riVAvudoz");
-    QApplication::setApplicationDisplayName("riVAvudoz");
+    nameapplication();
     if (!notifier) {
         guinotifier_ = std::make_unique<tguinotifier>();
         notifier = guinotifier_.get();
@@ -59,6 +67,21 @@ tprogram::tprogram(const std::string& exepath, tnotifier* notifier)
 }
 
 tprogram::~tprogram() = default;
+
+std::unique_ptr<tprogram> tprogram::start(const std::string& exepath, tnotifier* notifier)
+{
+    makefolders(exepath); // a first start in the XDG data folder finds none
+    auto lock = std::make_unique<tprogramlock>(exepath);
+    if (!lock->trylock()) {
+        nameapplication();
+        tguinotifier gui;
+        (notifier ? notifier : &gui)->showmessage(lock->refusal());
+        return nullptr;
+    }
+    auto program = std::make_unique<tprogram>(exepath, notifier);
+    program->lock_ = std::move(lock);
+    return program;
+}
 
 void tprogram::show()
 {

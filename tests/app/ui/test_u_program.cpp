@@ -1,204 +1,286 @@
-// The program entry as a new user meets it: the splash, Qt's own texts in Chinese, and a
-// first start in an empty program folder that finds the system indicator collections.
-#include "dialog_testing.h"
-#include "f_cpstyle.h"
+// The program as a whole on its program folder: one program at a time, the folder without
+// ZIZ_HOME, and a damaged draw file met at start and written at close.
 #include "f_main.h"
-#include "f_playway.h"
-#include "f_runpic.h"
-#include "u_catalogue.h"
+#include "u_compression.h"
 #include "u_files.h"
-#include "u_guinotifier.h"
+#include "u_main.h"
 #include "u_program.h"
-#include "u_syszbcollect.h"
-#include "u_zbvalue.h"
+#include "u_programlock.h"
 #include "ziz_qtapp.h"
+#include "ziz_snapshot.h"
 #include "ziz_testing.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDialogButtonBox>
 #include <QDir>
-#include <QFileDialog>
+#include <QGuiApplication>
 #include <QLabel>
-#include <QLineEdit>
-#include <QLocalSocket>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QRegularExpression>
+#include <QProcess>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
-#include <QWindow>
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
-const std::string missingmessage = "缺少系统指标集的相关文件。";
+std::string drawfile(const std::vector<std::vector<int32_t>>& draws, const std::string& time = {})
+{
+    std::string bytes;
+    for (const std::vector<int32_t>& d : draws) {
+        tdraw_rec r{};
+        std::copy(d.begin(), d.end(), r.fields);
+        r.timelen = static_cast<uint8_t>(std::min<std::size_t>(time.size(), dm_timetextsize));
+        std::memcpy(r.timetext, time.data(), r.timelen);
+        bytes.append(reinterpret_cast<const char*>(&r), sizeof r);
+    }
+    return bytes;
+}
 
-// The program in a fresh program folder, its own files beside "the executable" being those
-// the build wrote.
-class firststarttest : public ::testing::Test {
+std::vector<std::string> containing(const std::vector<std::string>& texts, const std::string& part)
+{
+    std::vector<std::string> found;
+    std::copy_if(texts.begin(), texts.end(), std::back_inserter(found),
+                 [&](const std::string& t) { return t.find(part) != std::string::npos; });
+    return found;
+}
+
+// The real program, headless, in its own process.
+class trealprogram {
+public:
+    explicit trealprogram(const QProcessEnvironment& env)
+    {
+        process_.setProcessEnvironment(env);
+        process_.setProgram(ZIZ_PROGRAM);
+        process_.start();
+    }
+    ~trealprogram()
+    {
+        process_.kill();
+        process_.waitForFinished(5000);
+    }
+    trealprogram(const trealprogram&) = delete;
+    trealprogram& operator=(const trealprogram&) = delete;
+
+    bool running() const { return process_.state() == QProcess::Running; }
+    // As a crash or a power cut ends it: nothing of its own runs after.
+    void killhard()
+    {
+        process_.kill();
+        process_.waitForFinished(5000);
+    }
+
+private:
+    QProcess process_;
+};
+
+QProcessEnvironment headless()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.remove("ZIZ_HOME");
+    return env;
+}
+
+bool waitforfile(const std::string& path)
+{
+    return QTest::qWaitFor([&] { return fileexists(path); }, 30000);
+}
+
+class programtest : public ::testing::Test {
 protected:
     ttempfolder folder;
     tscriptednotifier notes;
-    std::unique_ptr<tprogram> program;
 
     void SetUp() override
     {
         ensureqtapp();
         QApplication::setQuitOnLastWindowClosed(false);
-        executablefolder_fortest = ZIZ_PROGRAMDIR;
-        std::filesystem::remove_all(folder.file("database"));
-        std::filesystem::remove_all(folder.file("save"));
     }
-    void TearDown() override { executablefolder_fortest.clear(); }
-
-    Tf_main& main() { return program->mainwindow(); }
-    tpublic& pub() { return program->pub(); }
-
-    bool missing() const
+    void closeprogram(tprogram& program)
     {
-        return std::count(notes.messages.begin(), notes.messages.end(), missingmessage) > 0;
-    }
-
-    // The system groups hold keys, each in the catalogue and with a value for the shape.
-    void expectgroupsfitshape()
-    {
-        const tzbcollect& c = pub().zbcollect;
-        ASSERT_GT(c.syscount, 1);
-        int keys = 0;
-        for (int32_t g = 0; g < c.syscount; ++g) {
-            for (int32_t i = 1; i <= c.sysgroups[g].zb_count; ++i) {
-                const std::string& code = c.sysgroups[g].item(i).zb_code;
-                const tsyszbentry* e = findsyszb(code);
-                ASSERT_NE(e, nullptr) << code;
-                EXPECT_TRUE(syszbinshape(*e, pub().zcount, pub().fcount)) << code;
-                pub().workdm.first();
-                EXPECT_NE(getzbvalue(pub(), false, code), zb_nokey) << code;
-                ++keys;
-            }
-        }
-        EXPECT_GT(keys, 100);
+        notes.answers = {tanswer::yes};
+        program.mainwindow().close();
     }
 };
 
-TEST_F(firststarttest, TheDefaultKindAndATenNumberKindFindTheirCollections)
+TEST_F(programtest, ASecondStartOnTheFolderIsRefusedAndTheFirstSavesAtItsClose)
 {
-    program = std::make_unique<tprogram>(folder.path(), &notes);
-    program->show();
-    EXPECT_FALSE(missing());
-    EXPECT_EQ(pub().zcount, 6);
-    EXPECT_EQ(pub().fcount, 0);
-    expectgroupsfitshape();
-    EXPECT_EQ(pub().zbcollect.sysgroups.back().zb_group, syszbfamilyname(tsyszbfamily::specials));
+    std::unique_ptr<tprogram> first = tprogram::start(folder.path(), &notes);
+    ASSERT_TRUE(first);
+    first->show();
+    ASSERT_EQ(adddraw(first->pub(), "2009001", "1,2,3,4,5,6,7", ""), "");
 
-    // 彩种选择: ten numbers 1..10, no special number; then 玩法 123456789a.
-    whenshown<Tf_cpstyle>(main().f_cpstyle, [](Tf_cpstyle& d) {
-        d.combo_zhgs->setCurrentText("10");
-        d.combo_zh_from->setCurrentText("1");
-        d.combo_zh_to->setCurrentText("10");
-        if (d.cb_hasspec->isChecked())
-            QTest::mouseClick(d.cb_hasspec, Qt::LeftButton);
-        QTest::mouseClick(d.Button1, Qt::LeftButton);
-        QTest::mouseClick(d.b_ok, Qt::LeftButton);
-    });
-    main().n_cpstyle->trigger();
-    EXPECT_EQ(pub().cp_zcount, 10);
-    EXPECT_EQ(pub().cp_fcount, 0);
-    whenshown<Tf_playway>(main().f_playway, [](Tf_playway& d) {
-        d.e_site->setText("123456789a");
-        QTest::mouseClick(d.b_ok, Qt::LeftButton);
-    });
-    main().n_playway->trigger();
-    EXPECT_EQ(pub().zcount, 10);
-    EXPECT_EQ(pub().fcount, 0);
-    EXPECT_FALSE(missing()) << notes.messages.size();
-    expectgroupsfitshape();
+    const auto before = snapshot(folder.path());
+    tscriptednotifier secondnotes;
+    EXPECT_EQ(tprogram::start(folder.path(), &secondnotes), nullptr);
+    EXPECT_EQ(secondnotes.messages, std::vector<std::string>{"本软件已在运行。"});
+    EXPECT_EQ(snapshot(folder.path()), before) << "the second start writes nothing";
 
-    // The README's socket example, as written, on the kind it sets up.
-    QLocalSocket socket;
-    socket.connectToServer(main().localservername());
-    ASSERT_TRUE(socket.waitForConnected(2000));
-    socket.write("adddraw\t2009001\t3,1,4,10,5,9,2,6,8,7\t2009-01-01 20:30\n");
-    socket.flush();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return socket.canReadLine(); }, 5000));
-    EXPECT_EQ(socket.readLine().toStdString(), "ok\n");
-    ASSERT_EQ(pub().basedm.recordcount(), 1);
-    EXPECT_EQ(pub().basedm.record(1).fields[10], 7);
+    // The first runs on, and its close saves its draws; then the folder is free.
+    EXPECT_TRUE(first->mainwindow().isVisible());
+    closeprogram(*first);
+    first.reset();
+    const std::string saved = folder.read("database/basedata0.rec");
+    ASSERT_EQ(saved.size(), sizeof(tdraw_rec));
+    EXPECT_EQ(reinterpret_cast<const tdraw_rec*>(saved.data())->fields[0], 2009001);
+    EXPECT_FALSE(fileexists(folder.file(programlock_file)));
+    std::unique_ptr<tprogram> third = tprogram::start(folder.path(), &notes);
+    EXPECT_TRUE(third);
+    closeprogram(*third);
 }
 
-TEST_F(firststarttest, ACollectionTheUserRemovedIsMissed)
+TEST_F(programtest, TheRealProgramHoldsItsFolderAndAKilledRunLeavesItFree)
 {
-    ttempfolder bare; // an executable's folder without the collections
-    executablefolder_fortest = bare.path();
-    program = std::make_unique<tprogram>(folder.path(), &notes);
-    program->show();
-    EXPECT_TRUE(missing());
-    EXPECT_EQ(pub().zbcollect.syscount, 0);
+    QProcessEnvironment env = headless();
+    env.insert("ZIZ_HOME", QString::fromStdString(folder.path()));
+    trealprogram first(env);
+    ASSERT_TRUE(waitforfile(folder.file(programlock_file)));
+    ASSERT_TRUE(waitforfile(folder.file("database/basedata0.rec")));
+
+    // Another process is refused while it runs.
+    EXPECT_EQ(tprogram::start(folder.path(), &notes), nullptr);
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"本软件已在运行。"});
+    EXPECT_TRUE(first.running());
+
+    first.killhard();
+    EXPECT_TRUE(fileexists(folder.file(programlock_file))) << "a killed run leaves its lock";
+    notes.messages.clear();
+    std::unique_ptr<tprogram> next = tprogram::start(folder.path(), &notes);
+    ASSERT_TRUE(next) << "the next start takes the lock over";
+    EXPECT_TRUE(containing(notes.messages, "本软件已在运行").empty());
+    closeprogram(*next);
 }
 
-// Qt's standard buttons and file dialog speak Chinese once the translations are loaded.
-TEST(qttranslations, MessageBoxButtonsReadQueDingShiFou)
+TEST_F(programtest, WithoutZizHomeTheDrawsGoToTheXdgDataFolder)
 {
-    ensureqtapp();
-    ASSERT_TRUE(loadqttranslations());
-    tguinotifier notifier;
-    QStringList texts;
-    auto pressno = [&texts] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        // Qt's catalogue gives "是(&Y)": the keyboard mnemonic in brackets after the word.
-        for (QAbstractButton* b : box->buttons())
-            texts << b->text().remove(QRegularExpression("\\(&[A-Z]\\)$"));
-        box->button(box->buttons().contains(box->button(QMessageBox::No)) ? QMessageBox::No : QMessageBox::Ok)->click();
+    QProcessEnvironment env = headless();
+    env.insert("HOME", QString::fromStdString(folder.file("home")));
+    env.insert("XDG_DATA_HOME", QString::fromStdString(folder.file("xdg")));
+    trealprogram program(env);
+    EXPECT_TRUE(waitforfile(folder.file("xdg/rivavudoz/database/basedata0.rec")));
+    EXPECT_TRUE(fileexists(folder.file("xdg/rivavudoz/" + std::string(programlock_file))));
+    EXPECT_TRUE(fileexists(folder.file("xdg/rivavudoz/database/cps.typ")));
+    EXPECT_TRUE(QDir(QString::fromStdString(folder.file("xdg/rivavudoz/save"))).exists());
+
+    env.remove("XDG_DATA_HOME");
+    trealprogram second(env);
+    EXPECT_TRUE(waitforfile(folder.file("home/.local/share/rivavudoz/database/basedata0.rec")));
+}
+
+TEST_F(programtest, ADamagedDrawFileIsToldOnceAndKeptBeforeTheCloseRewritesIt)
+{
+    const std::string original =
+        drawfile({{2009001, 1, 2, 3, 4, 5, 6, 7}, {2009002, 7, 6, 5, 4, 3, 2, 1}}) + std::string(188, '\x7F');
+    ASSERT_EQ(original.size(), 764u);
+    folder.write("database/basedata0.rec", original);
+    std::unique_ptr<tprogram> program = tprogram::start(folder.path(), &notes);
+    ASSERT_TRUE(program);
+    program->show();
+    const std::vector<std::string> told = containing(notes.messages, "已损坏");
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find("读到2条完整记录"), std::string::npos) << told[0];
+    EXPECT_NE(told[0].find("188字节"), std::string::npos) << told[0];
+    EXPECT_EQ(folder.read("database/basedata0.rec"), original);
+
+    closeprogram(*program);
+    EXPECT_EQ(folder.read("database/basedata0.rec.bak"), original);
+    EXPECT_EQ(folder.read("database/basedata0.rec"), original.substr(0, 2 * sizeof(tdraw_rec)));
+    EXPECT_EQ(containing(notes.messages, "basedata0.rec.bak").size(), 1u);
+}
+
+TEST_F(programtest, TheCloseKeepsWhatTheUserSetOnTheDrawFile)
+{
+    namespace fs = std::filesystem;
+    const std::string old = drawfile({{2009001, 1, 2, 3, 4, 5, 6, 7}});
+    const std::string draws = folder.file("database/basedata0.rec");
+    auto permissions = [](const std::string& path) { return fs::status(path).permissions() & fs::perms::mask; };
+    auto run = [&] {
+        notes.messages.clear();
+        std::unique_ptr<tprogram> program = tprogram::start(folder.path(), &notes);
+        ASSERT_TRUE(program);
+        program->show();
+        ASSERT_EQ(adddraw(program->pub(), "2009002", "1,2,3,4,5,6,7", ""), "");
+        closeprogram(*program);
     };
-    QTimer::singleShot(0, pressno);
-    EXPECT_EQ(notifier.ask("是否退出本软件？", "riVAvudoz", taskbuttons::yesno), tanswer::no);
-    QTimer::singleShot(0, pressno);
-    notifier.showmessage("消息");
-    texts.sort();
-    QStringList want{"否", "是", "确定"};
-    want.sort();
-    EXPECT_EQ(texts, want);
 
-    QFileDialog dialog(nullptr, "打开", QDir::tempPath());
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    const auto* buttons = dialog.findChild<QDialogButtonBox*>();
-    ASSERT_NE(buttons, nullptr);
-    EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text(), "取消");
-    EXPECT_TRUE(buttons->button(QDialogButtonBox::Open)->text().contains("打开"))
-        << buttons->button(QDialogButtonBox::Open)->text().toStdString();
+    // Read-only: unchanged, and the save's own message says so.
+    folder.write("database/basedata0.rec", old);
+    fs::permissions(draws, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    run();
+    EXPECT_EQ(folder.read("database/basedata0.rec"), old);
+    EXPECT_EQ(containing(notes.messages, "无法保存数据文件：" + draws).size(), 1u);
+
+    // 0640 stays 0640.
+    fs::permissions(draws, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    run();
+    EXPECT_EQ(folder.read("database/basedata0.rec").size(), 2 * sizeof(tdraw_rec));
+    EXPECT_EQ(permissions(draws), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+    // A link to draws kept elsewhere: the link stays, the file it leads to holds the draws.
+    fs::create_directories(folder.file("elsewhere"));
+    fs::rename(draws, folder.file("elsewhere/draws.rec"));
+    fs::create_symlink(folder.file("elsewhere/draws.rec"), draws);
+    folder.write("elsewhere/draws.rec", old);
+    run();
+    EXPECT_TRUE(fs::is_symlink(draws));
+    EXPECT_EQ(folder.read("elsewhere/draws.rec").size(), 2 * sizeof(tdraw_rec));
 }
 
-// The splash is on screen, picture and all, as soon as showpainted returns: before the long
-// start-up that follows keeps the loop from painting.
-TEST(splash, IsPaintedWhenShowPaintedReturns)
+TEST_F(programtest, APackedConfigurationInflatingPastTheCapIsRefusedAndChangesNothing)
 {
-    ensureqtapp();
-    Tf_runpic splash;
-    splash.showpainted();
-    ASSERT_NE(splash.windowHandle(), nullptr);
-    EXPECT_TRUE(splash.windowHandle()->isExposed());
-    const QImage shown = splash.screen()->grabWindow(splash.winId()).toImage();
-    const QImage picture = splash.Image1->pixmap().toImage();
-    ASSERT_EQ(shown.size(), picture.size());
-    int same = 0, samples = 0;
-    for (int y = 0; y < picture.height(); y += 7)
-        for (int x = 0; x < picture.width(); x += 7, ++samples)
-            same += shown.pixel(x, y) == picture.pixel(x, y);
-    EXPECT_GT(same, samples * 9 / 10);
-    QDir().mkpath(ZIZ_SCREENSHOT_DIR);
-    EXPECT_TRUE(shown.save(QString(ZIZ_SCREENSHOT_DIR) + "/runpic.png"));
+    // One entry of a few kilobytes that inflates to a byte more than the cap.
+    const std::string zeros(static_cast<std::size_t>(tsstlimits{}.entry) + 1, '\0');
+    uLongf size = compressBound(zeros.size());
+    std::string bomb(size, '\0');
+    ASSERT_EQ(compress2(reinterpret_cast<Bytef*>(bomb.data()), &size, reinterpret_cast<const Bytef*>(zeros.data()),
+                        zeros.size(), 9),
+              Z_OK);
+    bomb.resize(size);
+    const std::string index = "datainfo.ini|" + std::to_string(bomb.size()) + "\r\n";
+    const auto length = static_cast<uint32_t>(index.size());
+    ttempfolder elsewhere;
+    elsewhere.write("big.sst", std::string("\x03zsf\x01", 5) + std::string(reinterpret_cast<const char*>(&length), 4) +
+                                   index + bomb);
+
+    std::unique_ptr<tprogram> program = tprogram::start(folder.path(), &notes);
+    ASSERT_TRUE(program);
+    program->show();
+    const auto before = snapshot(folder.path());
+    notes.messages.clear();
+    notes.files = {elsewhere.file("big.sst")};
+    program->mainwindow().n_loadset->trigger();
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"载入用户配置失败：该文件不是用户配置文件，或已损坏。"});
+    EXPECT_EQ(snapshot(folder.path()), before);
+    closeprogram(*program);
+}
+
+TEST_F(programtest, ADrawOfAnyLengthOnTheStatusLineKeepsTheWindowWithinTheScreen)
+{
+    // Largest issue, largest numbers and forty bytes of draw time.
+    folder.write("database/basedata0.rec",
+                 drawfile({{2111111110 - 1, 2000, 2000, 2000, 2000, 2000, 2000, 2000}}, std::string(40, '\xA8')));
+    std::unique_ptr<tprogram> program = tprogram::start(folder.path(), &notes);
+    ASSERT_TRUE(program);
+    program->show();
+    Tf_main& main = program->mainwindow();
+    QApplication::processEvents();
+    ASSERT_TRUE(main.l_status2_info1->text().contains("期号:2111111109"));
+    const int screen = QGuiApplication::primaryScreen()->availableGeometry().width();
+    EXPECT_LE(main.minimumSizeHint().width(), screen);
+    EXPECT_LE(main.frameGeometry().width(), screen);
+
+    const QString dir = ZIZ_SCREENSHOT_DIR;
+    ASSERT_TRUE(QDir().mkpath(dir));
+    EXPECT_TRUE(main.grab().save(dir + "/main_longdraw.png"));
+    closeprogram(*program);
 }
 
 } // namespace
