@@ -19,6 +19,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -111,6 +112,15 @@ struct tpublic : tmycompilerslot {
     int32_t selfcond_count = 0;
     std::vector<tselfcond_item> selfcond_ws_list = std::vector<tselfcond_item>(selfcond_ws_rows + 1);
     int32_t selfcond_ws_count = 0;
+    // Its indicator condition tables (rows 1.. their count); other pages append to them too.
+    tselfzb selfzb_list = tselfzb(selfzb_rows + 1), regularzb_list = tselfzb(selfzb_rows + 1),
+            fitcond_list = tselfzb(selfzb_rows + 1), tjfz_cond_list = tselfzb(selfzb_rows + 1),
+            lhselfzb_list = tselfzb(selfzb_rows + 1), fqselfzb_list = tselfzb(selfzb_rows + 1);
+    int32_t selfzb_count = 0, regularzb_count = 0, fitcond_count = 0, tjfz_cond_count = 0,
+            lhselfzb_count = 0, fqselfzb_count = 0;
+
+    // The program's one random generator, seeded once when the state is made; tests seed it.
+    std::mt19937 randomgen{std::random_device{}()};
 
     tsyszbinfo tsetaccostr; // the last system-indicator lookup
 

@@ -51,7 +51,10 @@ void t_s_dm::setrecordcount(int32_t n)
         capacity_ -= capacitystep;
     if (n >= capacity_) // a caller jumping several steps at once still gets room
         capacity_ = (n / capacitystep + 1) * capacitystep;
-    store_.resize(static_cast<std::size_t>(capacity_));
+    // The store itself never shrinks: a count that swings across a step (a temporary
+    // candidate draw appended and removed a million times) must not refill a step each time.
+    if (store_.size() < static_cast<std::size_t>(capacity_))
+        store_.resize(static_cast<std::size_t>(capacity_));
     count_ = n;
     if (n == 0) {
         recno_ = 0;
