@@ -1,0 +1,55 @@
+#pragma once
+// 过滤设置 and 取值范围: the options with which the analysis window turns its chart's
+// values into a condition, and a plain range of indicator values.
+#include <QDialog>
+
+#include <cstdint>
+
+struct tpublic;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+class Tf_filter_zbpxz : public QDialog {
+    Q_OBJECT
+public:
+    explicit Tf_filter_zbpxz(tpublic& pub, QWidget* parent = nullptr);
+
+    // The zone the condition goes to: 0 the main zone, else the special numbers per draw.
+    int32_t fqcount = 0;
+
+    QCheckBox* cb_jo;
+    QRadioButton* rb_js;
+    QRadioButton* rb_os;
+    QCheckBox* cb_zh;
+    QRadioButton* rb_zs;
+    QRadioButton* rb_hs;
+    QCheckBox* cb_updown;
+    QRadioButton* rb_up;
+    QRadioButton* rb_down;
+    QLineEdit* me_qzfwfrom;
+    QLineEdit* me_qzfwto;
+    QCheckBox* cb_rc;
+    QPushButton* b_zqgl;
+    QPushButton* b_fqgl;
+    QPushButton* b_cancel;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    tpublic& pub_;
+};
+
+class Tf_selfsh_set : public QDialog {
+    Q_OBJECT
+public:
+    explicit Tf_selfsh_set(QWidget* parent = nullptr);
+
+    QComboBox* cb_qzfrom;
+    QComboBox* cb_qzto;
+    QPushButton* b_ok;
+    QPushButton* b_cancel;
+};
