@@ -90,6 +90,8 @@ Tf_formwait& createformwait(const std::string& exepath, QWidget* over)
     auto& notice = instance();
     if (!notice)
         notice = new Tf_formwait(exepath, over);
+    else if (over)
+        notice->over_ = over;
     return *notice;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The program-wide wait notice: a small green strip with a turning picture and a text,
 // shown before a long loop on the GUI thread and hidden after it.
+#include <QPointer>
 #include <QWidget>
 
 #include <string>
@@ -27,11 +28,12 @@ public:
 private:
     void placeover();
 
-    QWidget* over_;
+    friend Tf_formwait& createformwait(const std::string&, QWidget*);
+    QPointer<QWidget> over_;
 };
 
 // Creates the one notice (placed over the window over when it shows); the main window calls
-// it with the other dialogs. A second call leaves the first notice.
+// it with the other dialogs. A second call keeps the notice and only changes over.
 Tf_formwait& createformwait(const std::string& exepath, QWidget* over);
 // The notice; null before it is created.
 Tf_formwait* f_formwait();
