@@ -5,7 +5,6 @@
 #include "u_public.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,18 +22,6 @@ QLineEdit* fourdigits(QWidget* parent, const char* name)
     e->setValidator(new QRegularExpressionValidator(QRegularExpression("\\d{0,4}"), e));
     e->setFixedWidth(60);
     return e;
-}
-
-QComboBox* valuecombo(QWidget* parent, const char* name, const char* text)
-{
-    auto* c = named(new QComboBox(parent), name);
-    c->setEditable(true);
-    QStringList items;
-    for (int v = 0; v <= 999; ++v)
-        items << QString::number(v);
-    c->addItems(items);
-    c->setCurrentText(text);
-    return c;
 }
 
 } // namespace
@@ -106,21 +93,4 @@ void Tf_filter_zbpxz::showEvent(QShowEvent* event)
     cb_rc->setChecked(false);
     QDialog::showEvent(event);
     centreonscreen(this);
-}
-
-Tf_selfsh_set::Tf_selfsh_set(QWidget* parent) : QDialog(parent)
-{
-    setObjectName("f_selfsh_set");
-    setWindowTitle("取值范围");
-    cb_qzfrom = valuecombo(this, "cb_qzfrom", "0");
-    cb_qzto = valuecombo(this, "cb_qzto", "9");
-    auto* range = new QHBoxLayout;
-    range->addWidget(cb_qzfrom);
-    range->addWidget(new QLabel("<=指标取值范围<=", this));
-    range->addWidget(cb_qzto);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(range);
-    layout->addLayout(okcancelrow(this, b_ok, b_cancel));
-    connect(b_ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(b_cancel, &QPushButton::clicked, this, &QDialog::reject);
 }

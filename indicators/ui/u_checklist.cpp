@@ -85,6 +85,22 @@ std::vector<int> tchecklist::checkedrows() const
     return rows;
 }
 
+std::vector<int32_t> tchecklist::checkedvalues(int32_t first) const
+{
+    std::vector<int32_t> values;
+    for (int row : checkedrows())
+        values.push_back(first + row);
+    return values;
+}
+
+void tchecklist::setcounts(int32_t last)
+{
+    std::vector<std::string> counts;
+    for (int32_t c = 0; c <= last; ++c)
+        counts.push_back(std::to_string(c));
+    setitems(counts);
+}
+
 void tchecklist::resizeEvent(QResizeEvent* event)
 {
     QListWidget::resizeEvent(event);

@@ -1,6 +1,7 @@
 #include "u_choicetools.h"
 
 #include "u_choicelist.h"
+#include "u_dialogparts.h"
 #include "u_formparts.h"
 
 #include <QCheckBox>
@@ -32,17 +33,6 @@ QLineEdit* digitedit(QWidget* parent, const char* name, int digits)
     e->setMaxLength(digits);
     e->setFixedWidth(16 + 10 * digits);
     return e;
-}
-
-QComboBox* rangecombo(QWidget* parent, const char* name)
-{
-    auto* c = named(new QComboBox(parent), name);
-    c->setEditable(true);
-    QStringList items;
-    for (int v = 0; v < choice_maxvalues; ++v)
-        items << QString::number(v);
-    c->addItems(items);
-    return c;
 }
 
 QString text(const QWidget* w)
@@ -130,8 +120,8 @@ tchoicetoolbox::tchoicetoolbox(const tchoicetoolset& set, QWidget* parent) : QGr
         pairrow(cb_sj, "升降", "cb_sj", rb_sj_s, "升", "rb_sj_s", rb_sj_j, "降", "rb_sj_j");
     cb_qzfw = toolbox(this, "取值范围", "cb_qzfw");
     if (set.picker) {
-        qzfwcombofrom = rangecombo(this, "me_qzfwfrom");
-        qzfwcomboto = rangecombo(this, "me_qzfwto");
+        qzfwcombofrom = valuecombo(this, "me_qzfwfrom", choice_maxvalues - 1, "0");
+        qzfwcomboto = valuecombo(this, "me_qzfwto", choice_maxvalues - 1, "2000");
         boundsrow(cb_qzfw, qzfwcombofrom, "<=取值范围<=", qzfwcomboto);
     } else {
         qzfweditfrom = digitedit(this, "me_qzfwfrom", 3);
