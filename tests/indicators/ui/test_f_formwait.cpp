@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMovie>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -82,6 +83,25 @@ TEST_F(formwaittest, TheGuiNotifierForwardsToTheNotice)
     EXPECT_TRUE(f_formwait()->isVisible());
     notifier.showwait("");
     EXPECT_FALSE(f_formwait()->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(formwaittest, TheBuildDrawsTheTurningWheel)
+{
+    Tf_formwait& w = createformwait(ZIZ_PROGRAMDIR, nullptr);
+    ASSERT_NE(w.movie, nullptr);
+    EXPECT_TRUE(w.movie->isValid());
+    EXPECT_EQ(w.movie->frameCount(), 8);
+    showwait("正在排序中，请稍候...");
+    EXPECT_EQ(w.movie->state(), QMovie::Running);
+    QImage first = w.movie->currentImage();
+    EXPECT_EQ(first.size(), QSize(16, 16));
+    EXPECT_EQ(first.pixelColor(0, 0), QColor(192, 220, 192));
+    showwait("");
+    EXPECT_NE(w.movie->state(), QMovie::Running);
 }
 
 } // namespace
