@@ -10,10 +10,6 @@ tchecklist::tchecklist(QWidget* parent) : QListWidget(parent)
     setResizeMode(QListView::Adjust);
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    // A click anywhere on the row toggles it, as in a check list box.
-    connect(this, &QListWidget::itemClicked, this, [](QListWidgetItem* item) {
-        item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
-    });
 }
 
 void tchecklist::setcolumns(int columns)

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -231,6 +232,23 @@ TEST_F(pickertest, OkAndCancel)
     }), QDialog::Accepted);
     EXPECT_EQ(checked(), std::vector<int32_t>{7});
     EXPECT_EQ(execwith(*dlg, [&](QDialog&) { click(dlg->b_cancel); }), QDialog::Rejected);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(pickertest, AClickOnAnItemsBoxTogglesItOnce)
+{
+    init("和值", 0, 9);
+    QApplication::processEvents();
+    tchecklist* list = dlg->CheckListBox1;
+    const QRect r = list->visualItemRect(list->item(3));
+    const QPoint box(r.left() + 10, r.center().y());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box);
+    EXPECT_EQ(checked(), std::vector<int32_t>{3});
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box);
+    EXPECT_EQ(checked(), std::vector<int32_t>{});
 }
 
 } // namespace
