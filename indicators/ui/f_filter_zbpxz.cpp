@@ -36,16 +36,11 @@ Tf_filter_zbpxz::Tf_filter_zbpxz(tpublic& pub, QWidget* parent) : QDialog(parent
                     const char* firstcaption, const char* firstname, QRadioButton*& second, const char* secondcaption,
                     const char* secondname) {
         box = named(new QCheckBox(caption, this), boxname);
-        auto* holder = new QWidget(this);
-        auto* h = new QHBoxLayout(holder);
-        h->setContentsMargins(0, 0, 0, 0);
-        first = named(new QRadioButton(firstcaption, holder), firstname);
-        second = named(new QRadioButton(secondcaption, holder), secondname);
+        first = named(new QRadioButton(firstcaption, this), firstname);
+        second = named(new QRadioButton(secondcaption, this), secondname);
         first->setChecked(true);
-        h->addWidget(first);
-        h->addWidget(second);
         grid->addWidget(box, row, 0);
-        grid->addWidget(holder, row++, 1);
+        grid->addWidget(inrow(this, {first, second}), row++, 1);
         connect(box, &QCheckBox::toggled, first, &QWidget::setEnabled);
         connect(box, &QCheckBox::toggled, second, &QWidget::setEnabled);
     };
@@ -54,11 +49,7 @@ Tf_filter_zbpxz::Tf_filter_zbpxz(tpublic& pub, QWidget* parent) : QDialog(parent
     pair(cb_updown, "升降", "cb_updown", rb_up, "升", "rb_up", rb_down, "降", "rb_down");
     me_qzfwfrom = fourdigits(this, "me_qzfwfrom");
     me_qzfwto = fourdigits(this, "me_qzfwto");
-    auto* range = new QHBoxLayout;
-    range->addWidget(me_qzfwfrom);
-    range->addWidget(new QLabel("<=取值范围<=", this));
-    range->addWidget(me_qzfwto);
-    range->addStretch();
+    QWidget* range = inrow(this, {me_qzfwfrom, new QLabel("<=取值范围<=", this), me_qzfwto});
     cb_rc = named(new QCheckBox("是否容错", this), "cb_rc");
     b_zqgl = named(new QPushButton("确定", this), "b_zqgl");
     b_fqgl = named(new QPushButton("导出到副号过滤", this), "b_fqgl");
@@ -69,7 +60,7 @@ Tf_filter_zbpxz::Tf_filter_zbpxz(tpublic& pub, QWidget* parent) : QDialog(parent
         buttons->addWidget(b);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addLayout(range);
+    layout->addWidget(range);
     layout->addWidget(cb_rc);
     layout->addLayout(buttons);
 

@@ -7,7 +7,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -63,16 +62,10 @@ tchoicetoolbox::tchoicetoolbox(const tchoicetoolset& set, QWidget* parent) : QGr
                        const char* firstcaption, const char* firstname, QRadioButton*& second,
                        const char* secondcaption, const char* secondname) {
         box = toolbox(this, caption, boxname);
-        auto* holder = new QWidget(this);
-        auto* h = new QHBoxLayout(holder);
-        h->setContentsMargins(0, 0, 0, 0);
-        first = named(new QRadioButton(firstcaption, holder), firstname);
-        second = named(new QRadioButton(secondcaption, holder), secondname);
-        h->addWidget(first);
-        h->addWidget(second);
-        h->addStretch();
+        first = named(new QRadioButton(firstcaption, this), firstname);
+        second = named(new QRadioButton(secondcaption, this), secondname);
         grid->addWidget(box, row, 0);
-        grid->addWidget(holder, row++, 1, 1, 10);
+        grid->addWidget(inrow(this, {first, second}), row++, 1, 1, 10);
         connect(box, &QCheckBox::toggled, this, [this, box, first, second] { pairswitched(box, first, second); });
     };
     pairrow(cb_jo, "奇偶", "cb_jo", rb_js, "奇数", "rb_js", rb_os, "偶数", "rb_os");
@@ -98,15 +91,7 @@ tchoicetoolbox::tchoicetoolbox(const tchoicetoolset& set, QWidget* parent) : QGr
     }
     // Two bounds around a label, in one row.
     auto boundsrow = [&](QCheckBox* box, QWidget* from, const char* between, QWidget* to) {
-        auto* holder = new QWidget(this);
-        auto* h = new QHBoxLayout(holder);
-        h->setContentsMargins(0, 0, 0, 0);
-        from->setParent(holder);
-        to->setParent(holder);
-        h->addWidget(from);
-        h->addWidget(new QLabel(between, holder));
-        h->addWidget(to);
-        h->addStretch();
+        QWidget* holder = inrow(this, {from, new QLabel(between, this), to});
         grid->addWidget(box, row, 0);
         grid->addWidget(holder, row++, 1, 1, 10);
         return holder;
@@ -134,17 +119,9 @@ tchoicetoolbox::tchoicetoolbox(const tchoicetoolset& set, QWidget* parent) : QGr
         e_textsr = named(new QLineEdit(this), "e_textsr");
         b_textsr_load = named(new QPushButton("载入", this), "b_textsr_load");
         b_textsr_save = named(new QPushButton("保存", this), "b_textsr_save");
-        auto* holder = new QWidget(this);
-        auto* h = new QHBoxLayout(holder);
-        h->setContentsMargins(0, 0, 0, 0);
-        e_textsr->setParent(holder);
-        b_textsr_load->setParent(holder);
-        b_textsr_save->setParent(holder);
-        h->addWidget(e_textsr, 1);
-        h->addWidget(b_textsr_load);
-        h->addWidget(b_textsr_save);
+        e_textsr->setMinimumWidth(260);
         grid->addWidget(cb_textsr, row, 0);
-        grid->addWidget(holder, row++, 1, 1, 10);
+        grid->addWidget(inrow(this, {e_textsr, b_textsr_load, b_textsr_save}), row++, 1, 1, 10);
         connect(cb_textsr, &QCheckBox::toggled, this, &tchoicetoolbox::textsrswitched);
         textsrswitched();
     }

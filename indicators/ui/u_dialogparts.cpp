@@ -79,3 +79,16 @@ QComboBox* valuecombo(QWidget* parent, const char* name, int last, const char* t
     c->setCurrentText(text);
     return c;
 }
+
+QWidget* inrow(QWidget* parent, std::initializer_list<QWidget*> widgets)
+{
+    auto* holder = new QWidget(parent);
+    auto* row = new QHBoxLayout(holder);
+    row->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* w : widgets) {
+        w->setParent(holder);
+        row->addWidget(w);
+    }
+    row->addStretch();
+    return holder;
+}

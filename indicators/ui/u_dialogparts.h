@@ -30,3 +30,6 @@ void conditionlayout(QDialog* dlg, QWidget* numbers, QLabel* gscaption, QWidget*
 
 // An editable list of the values "0" .. "last", showing text.
 QComboBox* valuecombo(QWidget* parent, const char* name, int last, const char* text);
+
+// The widgets side by side, left-aligned, in a holder widget of parent (one cell of a grid).
+QWidget* inrow(QWidget* parent, std::initializer_list<QWidget*> widgets);

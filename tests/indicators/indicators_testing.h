@@ -3,8 +3,19 @@
 // cursor of the working draws stood.
 #include "u_filterzs.h"
 #include "u_public.h"
+#include "ziz_testing.h"
+
+#include <gtest/gtest.h>
 
 #include <vector>
+
+// A fresh state in a fresh program folder, its messages recorded.
+class statetest : public ::testing::Test {
+protected:
+    ttempfolder folder;
+    tscriptednotifier notes;
+    tpublic pub{folder.path(), &notes};
+};
 
 class tfakezbpxz final : public tzbpxzview {
 public:

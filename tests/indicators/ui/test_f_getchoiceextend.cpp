@@ -16,11 +16,8 @@
 
 namespace {
 
-class tilestest : public ::testing::Test {
+class tilestest : public statetest {
 protected:
-    ttempfolder folder;
-    tscriptednotifier notes;
-    tpublic pub{folder.path(), &notes};
     std::unique_ptr<Tf_getchoiceextend> dlg;
 
     void SetUp() override

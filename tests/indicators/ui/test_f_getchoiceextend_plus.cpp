@@ -23,11 +23,8 @@
 
 namespace {
 
-class pickertest : public ::testing::Test {
+class pickertest : public statetest {
 protected:
-    ttempfolder folder;
-    tscriptednotifier notes;
-    tpublic pub{folder.path(), &notes};
     std::unique_ptr<Tf_getchoiceextend_plus> dlg;
 
     void SetUp() override

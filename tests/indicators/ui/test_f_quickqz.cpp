@@ -19,11 +19,8 @@
 
 namespace {
 
-class quickqztest : public ::testing::Test {
+class quickqztest : public statetest {
 protected:
-    ttempfolder folder;
-    tscriptednotifier notes;
-    tpublic pub{folder.path(), &notes};
     std::unique_ptr<Tf_hint> hint;
     std::unique_ptr<Tf_quickqz> dlg;
 

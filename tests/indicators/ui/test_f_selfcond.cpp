@@ -18,11 +18,8 @@
 
 namespace {
 
-class selfcondtest : public ::testing::Test {
+class selfcondtest : public statetest {
 protected:
-    ttempfolder folder;
-    tscriptednotifier notes;
-    tpublic pub{folder.path(), &notes};
     tfakezbpxz view{pub};
 
     void SetUp() override

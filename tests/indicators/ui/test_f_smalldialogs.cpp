@@ -22,11 +22,8 @@
 
 namespace {
 
-class smalldialogstest : public ::testing::Test {
+class smalldialogstest : public statetest {
 protected:
-    ttempfolder folder;
-    tscriptednotifier notes;
-    tpublic pub{folder.path(), &notes};
 
     void SetUp() override { ensureqtapp(); }
 };

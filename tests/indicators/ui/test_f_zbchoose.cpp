@@ -12,11 +12,8 @@
 
 namespace {
 
-class zbchoosetest : public ::testing::Test {
+class zbchoosetest : public statetest {
 protected:
-    ttempfolder folder;
-    tscriptednotifier notes;
-    tpublic pub{folder.path(), &notes};
 
     void SetUp() override
     {
