@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace {
 
@@ -41,7 +42,8 @@ bool filterzs_formula(tpublic& s, const std::string& code, const std::string& ca
             series.maxvalue = std::max(series.maxvalue, v);
         }
         if (series.minvalue == series.maxvalue)
-            series.maxvalue = series.minvalue + s.zcount - 1;
+            series.maxvalue = static_cast<int32_t>(
+                std::min<int64_t>(int64_t(series.minvalue) + s.zcount - 1, std::numeric_limits<int32_t>::max()));
         s.tofilter_zb = code;
         showfromlookback(dm, series, view);
         return true;

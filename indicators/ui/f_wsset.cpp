@@ -18,9 +18,7 @@ Tf_wsset::Tf_wsset(tpublic& pub, QWidget* parent) : QDialog(parent), pub_(pub)
     setWindowTitle("尾号设置");
     setbackground(this, moneygreen);
     cb1 = newchecklist(this, "cb1", 2);
-    QFont f = cb1->font();
-    f.setPixelSize(16);
-    cb1->setFont(f);
+    cb1->setpixelsize(16);
     cb1->setcolumns(2);
     cb1->setMinimumSize(200, 150);
     for (int t = 0; t < 10; ++t)

@@ -26,6 +26,14 @@ void tchecklist::setpointsize(int size)
     updategrid();
 }
 
+void tchecklist::setpixelsize(int size)
+{
+    QFont f = font();
+    f.setPixelSize(size);
+    setFont(f);
+    updategrid();
+}
+
 void tchecklist::setitems(const std::vector<std::string>& texts)
 {
     setUpdatesEnabled(false);

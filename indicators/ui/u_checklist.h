@@ -15,6 +15,7 @@ public:
     int columns() const { return columns_; }
     void setcolumns(int columns);
     void setpointsize(int size);
+    void setpixelsize(int size);
 
     // Replaces the items by unchecked ones with these texts.
     void setitems(const std::vector<std::string>& texts);
