@@ -167,6 +167,10 @@ struct tpublic : tmycompilerslot {
     // pages fill and save them, sh_gsfollow reads them.
     std::array<std::string, 4> magicgs;
 
+    // The formula of the series the indicator analysis window shows last (empty when the
+    // series has none: it then cannot become a condition), and the formula a page handed it.
+    std::string tofilter_zb, tofilter_gs;
+
     // What the update-info text last said (loadnetinfo).
     std::string netinfo_video, netinfo_download, netinfo_dlfrom, netinfo_dladdr;
     tnoticeinfo netinfo_news1, netinfo_news2;

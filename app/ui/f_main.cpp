@@ -177,6 +177,7 @@ void Tf_main::createforms()
     f_cpstyle = new Tf_cpstyle(pub_, this);
     f_playway = new Tf_playway(pub_, this);
     f_perm_style = new Tf_perm_style(this);
+    indicatorforms.create(pub_, this);
 }
 
 void Tf_main::showEvent(QShowEvent* event)

@@ -3,6 +3,7 @@
 // the first change broadcasts, its menu holds the kind, play-way and configuration
 // commands, and closing it saves the user's state.
 #include "u_bus.h"
+#include "u_indicatorforms.h"
 #include "u_public.h"
 
 #include <QMainWindow>
@@ -92,6 +93,7 @@ public:
     Tf_cpstyle* f_cpstyle = nullptr;
     Tf_playway* f_playway = nullptr;
     Tf_perm_style* f_perm_style = nullptr;
+    tindicatorforms indicatorforms; // the pickers and the wait notice
 
 signals:
     // After the first showing's steps (FormShow) ran.

@@ -9,13 +9,13 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QThread>
-#include <QVBoxLayout>
 #include <QWindow>
 
 namespace {
 
-constexpr int picwidth = 420;
-constexpr int picheight = 240;
+constexpr int picwidth = 400;
+constexpr int picheight = 294;
+constexpr int formheight = 295;
 constexpr int maxexposewait = 1000; // ms
 
 QPixmap splashpicture()
@@ -65,10 +65,14 @@ Tf_runpic::Tf_runpic(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::F
     Image1 = new QLabel(this);
     Image1->setObjectName("Image1");
     Image1->setPixmap(splashpicture());
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(Image1);
-    setFixedSize(picwidth, picheight);
+    Image1->setGeometry(0, 0, picwidth, picheight);
+    setFixedSize(picwidth, formheight);
+}
+
+void Tf_runpic::mousePressEvent(QMouseEvent* event)
+{
+    QWidget::mousePressEvent(event);
+    hide();
 }
 
 void Tf_runpic::showpainted()

@@ -14,4 +14,8 @@ public:
 
     // Shows the form and paints it at once, before the event loop runs.
     void showpainted();
+
+protected:
+    // A click anywhere hides the splash.
+    void mousePressEvent(QMouseEvent* event) override;
 };

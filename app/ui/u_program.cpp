@@ -1,5 +1,6 @@
 #include "u_program.h"
 
+#include "f_formwait.h"
 #include "f_main.h"
 #include "f_runpic.h"
 #include "u_files.h"
@@ -60,13 +61,19 @@ tprogram::tprogram(const std::string& exepath, tnotifier* notifier)
     }
     pub_ = std::make_unique<tpublic>(exepath, notifier);
     main_ = std::make_unique<Tf_main>(*pub_);
-    if (guinotifier_)
+    if (guinotifier_) {
         guinotifier_->setparent(main_.get());
+        guinotifier_->setwaithandler(showwait);
+    }
     // Seam: the dialogs of later parts are created with these.
     main_->createforms();
 }
 
-tprogram::~tprogram() = default;
+tprogram::~tprogram()
+{
+    main_.reset();
+    freeformwait();
+}
 
 std::unique_ptr<tprogram> tprogram::start(const std::string& exepath, tnotifier* notifier)
 {

@@ -30,9 +30,21 @@ tanswer tguinotifier::ask(const std::string& text, const std::string& caption, t
 
 std::string tguinotifier::pickfile(const std::string& caption, const std::string& filter, bool forsave)
 {
-    QString name = forsave ? QFileDialog::getSaveFileName(parent_, q(caption), {}, q(filter))
-                           : QFileDialog::getOpenFileName(parent_, q(caption), {}, q(filter));
+    return pickfilein(caption, filter, {}, forsave);
+}
+
+std::string tguinotifier::pickfilein(const std::string& caption, const std::string& filter, const std::string& folder,
+                                     bool forsave)
+{
+    QString name = forsave ? QFileDialog::getSaveFileName(parent_, q(caption), q(folder), q(filter))
+                           : QFileDialog::getOpenFileName(parent_, q(caption), q(folder), q(filter));
     return name.toStdString();
+}
+
+void tguinotifier::showwait(const std::string& text)
+{
+    if (wait_)
+        wait_(text);
 }
 
 void tguinotifier::opentext(const std::string& path)

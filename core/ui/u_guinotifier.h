@@ -2,6 +2,8 @@
 // The notifier of the running program: real message boxes, file dialogs and sounds.
 #include "u_notifier.h"
 
+#include <functional>
+
 class QWidget;
 
 class tguinotifier final : public tnotifier {
@@ -14,7 +16,14 @@ public:
     std::string pickfile(const std::string& caption, const std::string& filter, bool forsave) override;
     void opentext(const std::string& path) override;
     void playsound(const std::string& path) override;
+    void showwait(const std::string& text) override;
+    std::string pickfilein(const std::string& caption, const std::string& filter, const std::string& folder,
+                           bool forsave) override;
+
+    // The wait notice lives in a higher layer; the program entry hands it over here.
+    void setwaithandler(std::function<void(const std::string&)> handler) { wait_ = std::move(handler); }
 
 private:
     QWidget* parent_;
+    std::function<void(const std::string&)> wait_;
 };

@@ -1,0 +1,39 @@
+#include "f_qh.h"
+
+#include "u_dialogparts.h"
+#include "u_formparts.h"
+#include "u_public.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+Tf_qh::Tf_qh(tpublic& pub, QWidget* parent) : QDialog(parent), pub_(pub)
+{
+    setObjectName("f_qh");
+    setWindowTitle("选择期号");
+    cb_qh = named(new QComboBox(this), "cb_qh");
+    cb_qh->setEditable(true);
+    cb_qh->setMinimumWidth(120);
+    b_ok = named(new QPushButton("确定", this), "b_ok");
+    b_ok->setDefault(true);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(new QLabel("期号", this));
+    layout->addWidget(cb_qh, 1);
+    layout->addWidget(b_ok);
+    connect(b_ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void Tf_qh::showEvent(QShowEvent* event)
+{
+    cb_qh->clear();
+    QStringList issues;
+    const t_s_dm& dm = pub_.workdm;
+    for (int32_t r = 1; r <= dm.recordcount(); ++r)
+        issues << QString::number(dm.record(r).fields[0]);
+    cb_qh->addItems(issues);
+    cb_qh->setCurrentIndex(cb_qh->count() - 1);
+    QDialog::showEvent(event);
+    centreonscreen(this);
+}

@@ -1,0 +1,82 @@
+#include "f_zbchoose.h"
+
+#include "u_dialogparts.h"
+#include "u_formparts.h"
+#include "u_public.h"
+
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int coderole = Qt::UserRole;
+}
+
+Tf_zbchoose::Tf_zbchoose(tpublic& pub, QWidget* parent) : QDialog(parent), pub_(pub)
+{
+    setObjectName("f_zbchoose");
+    setWindowTitle("指标选择");
+    e_zbcode = named(new QLineEdit(this), "e_zbcode");
+    e_zbname = named(new QLineEdit(this), "e_zbname");
+    b_fzsr = named(new QPushButton("辅助输入", this), "b_fzsr");
+    b_fzsr->hide();
+    tv_zbzs = named(new QTreeWidget(this), "tv_zbzs");
+    tv_zbzs->setHeaderHidden(true);
+    tv_zbzs->setMinimumSize(320, 360);
+    auto* edits = new QGridLayout;
+    edits->addWidget(new QLabel("指标代码", this), 0, 0);
+    edits->addWidget(e_zbcode, 0, 1);
+    edits->addWidget(b_fzsr, 0, 2);
+    edits->addWidget(new QLabel("指标名称", this), 1, 0);
+    edits->addWidget(e_zbname, 1, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(edits);
+    layout->addWidget(tv_zbzs, 1);
+    layout->addLayout(okcancelrow(this, b_ok, b_cancel));
+
+    connect(tv_zbzs, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        if (!item || item->data(0, coderole).isNull())
+            return;
+        e_zbcode->setText(item->data(0, coderole).toString());
+        e_zbname->setText(item->text(0));
+    });
+    connect(b_ok, &QPushButton::clicked, this, &Tf_zbchoose::b_okClick);
+    connect(b_cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void Tf_zbchoose::showEvent(QShowEvent* event)
+{
+    buildtree();
+    QDialog::showEvent(event);
+    centreonscreen(this);
+}
+
+void Tf_zbchoose::buildtree()
+{
+    tv_zbzs->clear();
+    for (const tzbtreegroup& g : zbchoosetree(pub_.zbcollect, showmode)) {
+        auto* top = new QTreeWidgetItem(tv_zbzs, QStringList(q(g.name)));
+        for (const tzbtreeentry& e : g.entries) {
+            auto* leaf = new QTreeWidgetItem(top, QStringList(q(e.name)));
+            leaf->setData(0, coderole, q(e.code));
+        }
+    }
+}
+
+void Tf_zbchoose::b_okClick()
+{
+    std::string code = e_zbcode->text().toStdString();
+    std::string name = e_zbname->text().toStdString();
+    const bool chosen = zbchooseaccept(code, name);
+    e_zbcode->setText(q(code));
+    if (!chosen) {
+        pub_.notifier->showmessage("你尚未选择指标!");
+        return;
+    }
+    e_zbname->setText(q(name));
+    accept();
+}

@@ -1,0 +1,37 @@
+#pragma once
+// 指标选择: one indicator out of the system and user groups, or a code typed by hand.
+#include "u_zbchoose.h"
+
+#include <QDialog>
+
+struct tpublic;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+
+class Tf_zbchoose : public QDialog {
+    Q_OBJECT
+public:
+    explicit Tf_zbchoose(tpublic& pub, QWidget* parent = nullptr);
+
+    // Set by the caller before every showing.
+    tzbshowmode showmode = tzbshowmode::all;
+
+    QLineEdit* e_zbcode;
+    QLineEdit* e_zbname;
+    QPushButton* b_fzsr; // 辅助输入: hidden until the formula assistant exists
+    QTreeWidget* tv_zbzs;
+    QPushButton* b_ok;
+    QPushButton* b_cancel;
+
+public slots:
+    void b_okClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildtree();
+
+    tpublic& pub_;
+};

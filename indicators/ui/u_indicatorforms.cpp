@@ -1,0 +1,37 @@
+#include "u_indicatorforms.h"
+
+#include "f_condchoice.h"
+#include "f_coldhotset.h"
+#include "f_filter_zbpxz.h"
+#include "f_formwait.h"
+#include "f_getchoiceextend.h"
+#include "f_getchoiceextend_plus.h"
+#include "f_groupfilter.h"
+#include "f_hint.h"
+#include "f_qh.h"
+#include "f_quickqz.h"
+#include "f_selfcond.h"
+#include "f_selfsh_set.h"
+#include "f_wsset.h"
+#include "f_xtqz.h"
+#include "f_zbchoose.h"
+#include "u_public.h"
+
+void tindicatorforms::create(tpublic& pub, QWidget* parent)
+{
+    f_formwait = &createformwait(pub.exepath, parent);
+    f_hint = new Tf_hint(parent);
+    f_qh = new Tf_qh(pub, parent);
+    f_condchoice = new Tf_condchoice(parent);
+    f_coldhotset = new Tf_coldhotset(parent);
+    f_getchoiceextend_plus = new Tf_getchoiceextend_plus(pub, parent);
+    f_getchoiceextend = new Tf_getchoiceextend(pub, parent);
+    f_xtqz = new Tf_xtqz(pub, parent);
+    f_quickqz = new Tf_quickqz(pub, *f_hint, parent);
+    f_selfcond = new Tf_selfcond(pub, parent);
+    f_wsset = new Tf_wsset(pub, parent);
+    f_filter_zbpxz = new Tf_filter_zbpxz(pub, parent);
+    f_selfsh_set = new Tf_selfsh_set(parent);
+    f_zbchoose = new Tf_zbchoose(pub, parent);
+    f_groupfilter = new Tf_groupfilter(pub, parent);
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The dialogs of this subsystem, created once with the main window as their parent and
+// kept until the program ends.
+#include <string>
+
+struct tpublic;
+class QWidget;
+class Tf_condchoice;
+class Tf_coldhotset;
+class Tf_filter_zbpxz;
+class Tf_formwait;
+class Tf_getchoiceextend;
+class Tf_getchoiceextend_plus;
+class Tf_groupfilter;
+class Tf_hint;
+class Tf_qh;
+class Tf_quickqz;
+class Tf_selfcond;
+class Tf_selfsh_set;
+class Tf_wsset;
+class Tf_xtqz;
+class Tf_zbchoose;
+
+struct tindicatorforms {
+    Tf_formwait* f_formwait = nullptr;
+    Tf_hint* f_hint = nullptr;
+    Tf_qh* f_qh = nullptr;
+    Tf_condchoice* f_condchoice = nullptr;
+    Tf_coldhotset* f_coldhotset = nullptr;
+    Tf_getchoiceextend_plus* f_getchoiceextend_plus = nullptr;
+    Tf_getchoiceextend* f_getchoiceextend = nullptr;
+    Tf_xtqz* f_xtqz = nullptr;
+    Tf_quickqz* f_quickqz = nullptr;
+    Tf_selfcond* f_selfcond = nullptr;
+    Tf_wsset* f_wsset = nullptr;
+    Tf_filter_zbpxz* f_filter_zbpxz = nullptr;
+    Tf_selfsh_set* f_selfsh_set = nullptr;
+    Tf_zbchoose* f_zbchoose = nullptr;
+    Tf_groupfilter* f_groupfilter = nullptr;
+
+    // The wait notice is placed over parent when it shows.
+    void create(tpublic& pub, QWidget* parent);
+};
