@@ -191,7 +191,9 @@ TEST(splash, IsPaintedWhenShowPaintedReturns)
     EXPECT_TRUE(splash.windowHandle()->isExposed());
     const QImage shown = splash.screen()->grabWindow(splash.winId()).toImage();
     const QImage picture = splash.Image1->pixmap().toImage();
-    ASSERT_EQ(shown.size(), picture.size());
+    // The form is one row taller than its picture.
+    ASSERT_EQ(shown.width(), picture.width());
+    ASSERT_EQ(shown.height(), picture.height() + 1);
     int same = 0, samples = 0;
     for (int y = 0; y < picture.height(); y += 7)
         for (int x = 0; x < picture.width(); x += 7, ++samples)
