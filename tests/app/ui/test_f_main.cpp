@@ -345,7 +345,7 @@ TEST_F(mainwindowtest, DrawsAndReloadsFromOutside)
 
     // A draw that is no draw of the kind is refused; the pages hear of it all the same.
     EXPECT_EQ(ask(socket, "adddraw\t2009002\t1,2,3,4,5,6,7\n"), "error 数据库中已经存在此期的记录\n");
-    EXPECT_EQ(ask(socket, "adddraw\t2009003\t1,2,3,4,5,6,7,8\n"), "error 号码个数超过本彩种的7个\n");
+    EXPECT_EQ(ask(socket, "adddraw\t2009003\t1,2,3,4,5,6,7,8\n"), "error 特别号应有1个号码，多了1个\n");
     EXPECT_EQ(pub().basedm.recordcount(), 2);
     EXPECT_EQ(heard.size(), 3u);
     // What is no command does not reach the window.
