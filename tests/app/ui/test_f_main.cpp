@@ -1,5 +1,6 @@
 // The program as a user meets it: started in a program folder, driven through its menu,
 // dialogs, local socket and close box.
+#include "f_addsj.h"
 #include "f_cpstyle.h"
 #include "f_gxsjq.h"
 #include "f_main.h"
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -28,6 +30,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -358,6 +361,47 @@ TEST_F(mainwindowtest, DrawsAndReloadsFromOutside)
     EXPECT_EQ(heard.back(), wm_datachanged);
     // The file follows at shutdown only.
     EXPECT_EQ(fileissues(folder.read("database/basedata0.rec")), (std::vector<int32_t>{2009001}));
+}
+
+// A draw file that could not be read is never saved over, so no path may take a draw into
+// its table: the socket, the grid and the tile dialog all refuse and say why.
+TEST_F(mainwindowtest, NoDrawIsTakenWhileTheDrawFileCouldNotBeRead)
+{
+    folder.write("database/basedata0.rec/x", ""); // a folder in the file's place
+    start();
+    ASSERT_TRUE(pub().basedm_loadfailed);
+    notes.messages.clear();
+    QLocalSocket socket;
+    socket.connectToServer(main().localservername());
+    ASSERT_TRUE(socket.waitForConnected(2000));
+    EXPECT_EQ(ask(socket, "adddraw\t2009002\t11,12,13,14,15,16,9\n"), "error " + std::string(drawentry_loadfailedmsg) + "\n");
+
+    bool tilesstayed = false;
+    whenshown<Tf_gxsjq>(main().f_gxsjq, [&](Tf_gxsjq& g) {
+        g.e_qs->home(false);
+        QTest::keyClicks(g.e_qs, "2009002");
+        QTest::keyClicks(g.e_zh, "111213141516");
+        QTest::keyClicks(g.e_spec, "09");
+        QTest::mouseClick(g.b_add, Qt::LeftButton);
+        QTest::mouseDClick(g.gb_add, Qt::LeftButton);
+        whenshown<Tf_addsj>(main().f_addsj, [&](Tf_addsj& d) {
+            QTest::keyClicks(d.e_qs, "2009003");
+            for (int v : {11, 12, 13, 14, 15, 16, 9})
+                QTest::mouseClick(d.findChild<QLabel*>(QString("tile%1").arg(v)), Qt::LeftButton);
+            QTest::mouseClick(d.b_add, Qt::LeftButton);
+            tilesstayed = d.isVisible();
+        });
+        QTest::mouseClick(g.b_picadd, Qt::LeftButton);
+        EXPECT_EQ(g.sg_sjk->model()->rowCount(), 0);
+    });
+    main().n_gxsjq->trigger();
+
+    EXPECT_TRUE(tilesstayed);
+    EXPECT_EQ(notes.messages, std::vector<std::string>(2, drawentry_loadfailedmsg));
+    EXPECT_TRUE(pub().basedm.isempty());
+    notes.answers = {tanswer::yes};
+    main().close();
+    EXPECT_TRUE(std::filesystem::is_directory(folder.file("database/basedata0.rec")));
 }
 
 // The kind dialog makes its kind current at once and replaces the draw table on 确定: a draw
