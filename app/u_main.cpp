@@ -42,6 +42,8 @@ void reportfailure(tpublic& pub, F&& step)
 
 void savesettings(tpublic& pub)
 {
+    if (pub.datainfo_keep)
+        return; // the file was not read: it stays as it is, as the load said
     if (!savedatainfo(pub.cpdatainfo, pub.cur_cpindex, pub.exepath))
         pub.notifier->showmessage("设置文件save/datainfo.ini保存失败。");
 }
@@ -154,7 +156,7 @@ std::string sstfilename(std::string name)
 
 void reloaduserconfig(tpublic& pub)
 {
-    loaddatainfo(pub.cpdatainfo, pub.exepath);
+    loadsettings(pub);
     // The play settings may differ now: the working set follows them before the pages hear.
     pub.bhno = 0;
     rebuildworkdm(pub);

@@ -96,6 +96,9 @@ struct tpublic : tmycompilerslot {
     // Set when the raw draws of the current kind could not be read: the table in memory is
     // then no copy of the file, and the file must never be overwritten by it.
     bool basedm_loadfailed = false;
+    // Set when save/datainfo.ini is there but was not read (too large, unreadable): it is
+    // then never written over, and that was said once when it was loaded.
+    bool datainfo_keep = false;
 
     // The number-group tables: the filter's result list and every special-number group.
     std::unique_ptr<tzh_result> zh_result = std::make_unique<tzh_result>();

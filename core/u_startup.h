@@ -7,6 +7,10 @@
 // and cold/warm/hot settings. A step that fails is reported and the rest still runs.
 void loadstartup(tpublic& pub);
 
+// The settings from save/datainfo.ini; what is wrong with the file is reported once and
+// remembered in datainfo_keep.
+void loadsettings(tpublic& pub);
+
 // The file of the current kind's raw draws: "database/basedata<k>.rec".
 std::string basedatafile(int cpindex);
 

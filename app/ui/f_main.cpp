@@ -10,6 +10,7 @@
 #include "f_xgzh.h"
 #include "u_compression.h"
 #include "u_cpstyle.h"
+#include "u_elidedlabel.h"
 #include "u_errors.h"
 #include "u_formparts.h"
 #include "u_localserver.h"
@@ -115,7 +116,8 @@ void Tf_main::buildlayout()
 
     StatusBar2 = named(new QStatusBar(this), "StatusBar2");
     l_status2_info1 = named(new QLabel(StatusBar2), "l_status2_info1");
-    l_status2_info2 = named(new QLabel(StatusBar2), "l_status2_info2");
+    // The kind and play-way names come from files the user may edit.
+    l_status2_info2 = named(new telidedlabel(StatusBar2), "l_status2_info2");
     StatusBar2->addWidget(l_status2_info1, 1);
     StatusBar2->addWidget(l_status2_info2, 1);
     setStatusBar(StatusBar2);

@@ -12,6 +12,8 @@
 #include "u_datainfo.h"
 #include "u_drawentry.h"
 #include "u_files.h"
+#include "u_formparts.h"
+#include "u_inifile.h"
 #include "u_localcmd.h"
 #include "u_main.h"
 #include "u_program.h"
@@ -29,6 +31,7 @@
 #include <QLocalSocket>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
@@ -36,6 +39,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -493,6 +497,45 @@ TEST_F(mainwindowtest, TheDrawDatabaseWindowOpensFromTheMenuAndThePagesHearOfIt)
     main().n_gxsjq->trigger();
     EXPECT_EQ(pub().bhno, 0);
     EXPECT_EQ(heard, (std::vector<int32_t>{wm_datachanged}));
+}
+
+// A settings file no settings file is that large: said once, defaults used, and the file
+// is as it was after the close, with no further message about it.
+TEST_F(mainwindowtest, ASettingsFileOverTheLimitIsNeitherReadNorWrittenOver)
+{
+    std::string huge = "[cp0]\r\nstr_playway_site=321\r\n";
+    huge.resize(std::size_t{5} << 20, ';');
+    folder.write("save/datainfo.ini", huge);
+    start();
+    auto aboutsettings = [&] {
+        return std::count_if(notes.messages.begin(), notes.messages.end(),
+                             [](const std::string& m) { return m.find("datainfo.ini") != std::string::npos; });
+    };
+    EXPECT_EQ(aboutsettings(), 1);
+    EXPECT_EQ(pub().curdatainfo().str_playway_site, "12345");
+    pub().curdatainfo().str_cpjc = "改过";
+    notes.answers = {tanswer::yes};
+    main().close();
+    EXPECT_FALSE(main().isVisible());
+    EXPECT_EQ(aboutsettings(), 1);
+    EXPECT_TRUE(folder.read("save/datainfo.ini") == huge);
+}
+
+// A hand-edited play-way name of 2 MB: cut when read, and shown elided, so the main window
+// keeps within the screen.
+TEST_F(mainwindowtest, AHugePlayWayNameKeepsTheWindowOnTheScreen)
+{
+    folder.write("save/datainfo.ini", "[cp0]\r\nstr_playway_name=" + std::string(std::size_t{2} << 20, 'W') + "\r\n");
+    start();
+    EXPECT_EQ(pub().curdatainfo().str_playway_name, std::string(inifile_maxvalue, 'W'));
+    QApplication::processEvents();
+    const QRect screen = main().screen()->availableGeometry();
+    EXPECT_LE(main().minimumSizeHint().width(), screen.width());
+    EXPECT_LE(main().frameGeometry().width(), screen.width());
+    EXPECT_NE(main().l_status2_info2->text().indexOf(q(std::string(inifile_maxvalue, 'W'))), -1)
+        << "the label keeps the whole text; only its painting is cut";
+    ASSERT_TRUE(QDir().mkpath(ZIZ_SCREENSHOT_DIR));
+    EXPECT_TRUE(main().grab().save(QString(ZIZ_SCREENSHOT_DIR) + "/main_longplayway.png"));
 }
 
 TEST_F(mainwindowtest, Screenshots)
