@@ -5,6 +5,7 @@
 #include "u_drawentry.h"
 #include "u_files.h"
 #include "u_gxsjq.h"
+#include "u_inifile.h"
 #include "u_startup.h"
 #include "ziz_testing.h"
 
@@ -292,6 +293,23 @@ TEST_F(maintest, ShutdownWritesTheDrawsSortedAndTheSettings)
     EXPECT_EQ(info.cp[0].str_cpjc, "双");
     EXPECT_TRUE(fileexists(folder.file("save/selfzbcollect.zbc")));
     EXPECT_TRUE(fileexists(folder.file("save/zhgl_ssjh_gs_library.txt")));
+}
+
+// Settings written by something else: one message at the start, and the original stays
+// beside the file the program then writes.
+TEST_F(maintest, AForeignSettingsFileIsKeptBesideTheNewOne)
+{
+    const std::string foreign = "[Window]\r\nleft=10\r\n";
+    folder.write("save/datainfo.ini", foreign);
+    start();
+    ASSERT_EQ(notes.messages.size(), 1u);
+    EXPECT_NE(notes.messages[0].find("save/datainfo.ini.bak"), std::string::npos) << notes.messages[0];
+    shutdownsaves(*pub);
+    EXPECT_EQ(folder.read("save/datainfo.ini.bak"), foreign);
+    tinifile saved(folder.file("save/datainfo.ini"));
+    EXPECT_TRUE(saved.sectionexists("cp0"));
+    EXPECT_EQ(saved.readinteger("Window", "left", 0), 10) << "its lines stay in the file too";
+    EXPECT_EQ(notes.messages.size(), 1u);
 }
 
 TEST_F(maintest, AnEmptyTableIsWrittenAsOneForecastRow)
