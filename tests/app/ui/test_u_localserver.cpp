@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -140,24 +143,41 @@ TEST_F(localservertest, ASilentConnectionIsClosedAfterTheTimeOut)
     EXPECT_EQ(answers(waiting, 1), std::vector<std::string>{"ok\n"});
 }
 
+// Resident memory of the process in bytes.
+std::size_t residentbytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
 // Senders that pour lines behind a dialog and never read the answers are dropped; what the
-// server held for them is gone, and the next sender is served as before.
+// server held for them is gone, and a second flood takes no more memory than the first.
 TEST_F(localservertest, AFloodLeavesNothingBehind)
 {
     QDialog dialog;
     dialog.setModal(true);
-    dialog.show();
     const std::string flood(std::size_t{2} << 20, '\n');
-    std::vector<QLocalSocket*> flooding;
-    for (int i = 0; i < 4; ++i) {
-        flooding.push_back(&connect());
-        flooding.back()->write(QByteArray::fromStdString(flood));
+    std::size_t afterfirst = 0;
+    for (int round = 0; round < 2; ++round) {
+        dialog.show();
+        std::vector<QLocalSocket*> flooding;
+        for (int i = 0; i < 4; ++i) {
+            flooding.push_back(&connect());
+            flooding.back()->write(QByteArray::fromStdString(flood));
+        }
+        for (QLocalSocket* s : flooding)
+            EXPECT_TRUE(closes(*s, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return server->connectioncount() == 0; }, 3000));
+        EXPECT_EQ(server->queuedcount(), 0u);
+        dialog.hide();
+        clients.clear();
+        QApplication::processEvents();
+        if (round == 0)
+            afterfirst = residentbytes();
     }
-    for (QLocalSocket* s : flooding)
-        EXPECT_TRUE(closes(*s, 10000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return server->connectioncount() == 0; }, 3000));
-    EXPECT_EQ(server->queuedcount(), 0u);
-    dialog.hide();
+    EXPECT_LT(residentbytes(), afterfirst + (std::size_t{8} << 20));
     QLocalSocket& next = connect();
     send(next, "reload\n");
     EXPECT_EQ(answers(next, 1), std::vector<std::string>{"ok\n"});
