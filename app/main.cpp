@@ -4,11 +4,16 @@
 
 #include <QApplication>
 
+#include <memory>
+
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     loadbundledfont();
-    tprogram program(programfolder());
-    program.show();
+    loadqttranslations();
+    const std::unique_ptr<tprogram> program = tprogram::start(programfolder());
+    if (!program)
+        return 1; // another program runs on this program folder
+    program->show();
     return app.exec();
 }

@@ -16,6 +16,11 @@ enum class tmaxrule : uint8_t { fixed, zmax, zcount, fmax, zmaxzcount, none };
 // `speclabel`: the caption is the special-number label of the current kind.
 enum class tcaptionrule : uint8_t { fixed, speclabel };
 
+// The catalogue's families, in the order the indicator tools list them; the special-number
+// family comes last.
+enum class tsyszbfamily : uint8_t { positions, pairs, sums, shapes, counts, omissions, specials };
+constexpr int syszbfamilycount = 7;
+
 struct tsyszbentry {
     std::string_view key;
     std::string_view caption;
@@ -23,6 +28,11 @@ struct tsyszbentry {
     tmaxrule maxrule;
     int32_t minvalue;
     int32_t maxoffset; // the maximum itself for `fixed`, else added to the kind's value
+    tsyszbfamily family;
+    // The fewest main and special numbers per working draw for which the key has a value:
+    // the positions it reads are there and its range is not empty.
+    int8_t minzcount;
+    int8_t minfcount;
 };
 
 // The program-wide result of the last lookup.
@@ -34,6 +44,9 @@ struct tsyszbinfo {
 };
 
 constexpr int syszbcount = 239;
+
+// The group name of a family in the system indicator collections.
+std::string_view syszbfamilyname(tsyszbfamily family);
 
 // Every entry, in catalogue order.
 std::span<const tsyszbentry> syszbcatalogue();

@@ -235,8 +235,9 @@ int32_t compressfile(const std::string& filename, std::string& output)
     return static_cast<int32_t>(grown);
 }
 
-int32_t decompressfile(const std::string& filename, std::string_view input)
+int32_t decompressfile(const std::string& filename, std::string_view input, int64_t limit)
 {
+    limit = std::min<int64_t>(limit, INT32_MAX);
     const fs::path target(filename);
     std::error_code ec;
     fs::create_directories(target.parent_path(), ec);
@@ -263,14 +264,15 @@ int32_t decompressfile(const std::string& filename, std::string_view input)
             z.avail_out = static_cast<uInt>(out.size());
             rc = inflate(&z, Z_NO_FLUSH);
             const std::size_t n = out.size() - z.avail_out;
-            // Z_BUF_ERROR without output: the stream ends before its trailer.
-            if ((rc != Z_OK && rc != Z_STREAM_END) || (rc == Z_OK && n == 0 && z.avail_in == 0))
+            length += static_cast<int64_t>(n);
+            // Z_BUF_ERROR without output: the stream ends before its trailer. Past the limit
+            // it stops at once: the rest is never inflated.
+            if ((rc != Z_OK && rc != Z_STREAM_END) || (rc == Z_OK && n == 0 && z.avail_in == 0) || length > limit)
                 ok = false;
             else if (n > 0 && std::fwrite(out.data(), 1, n, f) != n)
                 ok = false;
-            length += static_cast<int64_t>(n);
         }
-        ok = ok && z.avail_in == 0 && length <= INT32_MAX; // one stream, nothing after it
+        ok = ok && z.avail_in == 0; // one stream, nothing after it
         inflateEnd(&z);
     }
     ok = std::fflush(f) == 0 && ok;
@@ -305,7 +307,7 @@ int32_t compressfolder(const std::string& folder, const std::string& target)
     return savefileatomic(target, bytes) ? sst_packed : sst_notwritten;
 }
 
-int32_t uncompressfolder(const std::string& folder, const std::string& source)
+int32_t uncompressfolder(const std::string& folder, const std::string& source, const tsstlimits& limits)
 {
     if (!fileexists(source))
         return sst_missing;
@@ -351,9 +353,14 @@ int32_t uncompressfolder(const std::string& folder, const std::string& source)
     const ttempfolder_guard temp(maketempfolder(root));
     if (temp.path().empty())
         return sst_damaged;
-    for (const tentry& e : entries)
-        if (decompressfile(temp.path() + "/" + e.path, std::string_view(b).substr(e.offset, e.length)) < 0)
+    int64_t total = 0;
+    for (const tentry& e : entries) {
+        const int64_t limit = std::min(limits.entry, limits.total - total);
+        const int32_t n = decompressfile(temp.path() + "/" + e.path, std::string_view(b).substr(e.offset, e.length), limit);
+        if (n < 0)
             return sst_damaged;
+        total += n;
+    }
 
     // A later entry of the same path replaced the earlier one in the temporary folder.
     std::vector<std::pair<fs::path, fs::path>> moves;

@@ -27,6 +27,13 @@ constexpr int32_t sst_damaged = -3;    // a length, an entry path or a stream is
 
 constexpr std::size_t sst_blocksize = 16534;
 
+// What unpacking inflates at most: a packed file of a few kilobytes may inflate to
+// gigabytes, which the program would then read at every start.
+struct tsstlimits {
+    int64_t entry = int64_t{64} << 20;  // one file
+    int64_t total = int64_t{256} << 20; // all files together
+};
+
 // Packs every regular file under folder into target, in name order, a subfolder's files
 // where the subfolder is met. Symbolic links and special files are not packed; a file that
 // vanishes while packing is left out.
@@ -35,16 +42,17 @@ int32_t compressfolder(const std::string& folder, const std::string& target);
 // Unpacks source over folder: files the packed file holds are replaced, others are left
 // alone. Everything is inflated into a temporary folder beside it first and moved in only
 // when every entry is sound. An index line without "|" or without data unpacks nothing.
-int32_t uncompressfolder(const std::string& folder, const std::string& source);
+// An entry or the whole inflating past the limits is damage (sst_damaged).
+int32_t uncompressfolder(const std::string& folder, const std::string& source, const tsstlimits& limits = {});
 
 // Appends the file's zlib stream (level 9) to output; the number of bytes appended, -1 when
 // the file cannot be read.
 int32_t compressfile(const std::string& filename, std::string& output);
 
 // Inflates one whole zlib stream into filename (its folder is created when needed); the
-// file's new length, -1 when input is not exactly one sound stream, and the file is then
-// as it was.
-int32_t decompressfile(const std::string& filename, std::string_view input);
+// file's new length, -1 when input is not exactly one sound stream or inflates to more than
+// limit bytes, and the file is then as it was.
+int32_t decompressfile(const std::string& filename, std::string_view input, int64_t limit = tsstlimits{}.entry);
 
 // The text before (after) the first separator; empty when there is none.
 std::string strbefore(std::string_view text, std::string_view separator);

@@ -1,6 +1,5 @@
 #include "u_datainfo.h"
 
-#include "u_backup.h"
 #include "u_files.h"
 #include "u_inifile.h"
 #include "u_text.h"

@@ -13,15 +13,30 @@
 namespace fs = std::filesystem;
 
 std::function<bool(const std::string&)> savefileatomic_beforerename;
+std::string executablefolder_fortest;
 
 std::string programfolder()
 {
     std::string folder;
-    if (const char* home = std::getenv("ZIZ_HOME"); home && *home) {
+    if (const char* home = std::getenv("ZIZ_HOME"); home && *home)
         folder = home;
-    } else {
+    else if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') // relative: not set
+        folder = std::string(data) + "/rivavudoz";
+    else if (const char* user = std::getenv("HOME"); user && *user == '/')
+        folder = std::string(user) + "/.local/share/rivavudoz";
+    else
+        folder = executablefolder();
+    if (folder.empty() || folder.back() != '/')
+        folder.push_back('/');
+    return folder;
+}
+
+std::string executablefolder()
+{
+    std::string folder = executablefolder_fortest;
+    if (folder.empty()) {
         std::error_code ec;
-        fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+        const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
         folder = ec ? fs::current_path().string() : exe.parent_path().string();
     }
     if (folder.empty() || folder.back() != '/')
@@ -80,6 +95,15 @@ std::string resolvepath(const std::string& folder, std::string_view relative)
     return p.string();
 }
 
+std::string programresource(const std::string& folder, std::string_view relative, const std::string& bundle)
+{
+    const std::string own = resolvepath(folder, relative);
+    if (fileexists(own))
+        return own;
+    const std::string bundled = resolvepath(bundle, relative);
+    return fileexists(bundled) ? bundled : own;
+}
+
 bool fileexists(const std::string& path)
 {
     std::error_code ec;
@@ -110,28 +134,66 @@ std::optional<std::string> readfilebytes(const std::string& path)
     return data;
 }
 
+namespace {
+
+bool writeall(int fd, std::string_view bytes)
+{
+    const char* p = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t w = ::write(fd, p, left);
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w <= 0)
+            return false;
+        p += w;
+        left -= static_cast<std::size_t>(w);
+    }
+    return true;
+}
+
+// The file a path names, its symbolic links followed; a dangling link names the file it
+// would create.
+fs::path followlinks(const fs::path& path)
+{
+    fs::path p = path;
+    std::error_code ec;
+    for (int hops = 0; hops < 40 && fs::is_symlink(fs::symlink_status(p, ec)); ++hops) {
+        const fs::path target = fs::read_symlink(p, ec);
+        if (ec)
+            break;
+        p = target.is_absolute() ? target : p.parent_path() / target;
+    }
+    return p;
+}
+
+// root passes every permission check, but a file without any write bit was made read-only
+// on purpose all the same.
+bool maywrite(const std::string& path, const struct stat& st)
+{
+    return ::access(path.c_str(), W_OK) == 0 && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+}
+
+} // namespace
+
 bool savefileatomic(const std::string& path, std::string_view bytes)
 {
-    fs::path target(path);
+    const fs::path target = followlinks(path);
+    const std::string targetname = target.string();
+    struct stat old {};
+    const bool replacing = ::stat(targetname.c_str(), &old) == 0;
+    if (replacing && !maywrite(targetname, old))
+        return false;
     std::string temp = (target.parent_path() / ("." + target.filename().string() + ".tmpXXXXXX")).string();
     int fd = mkstemp(temp.data());
     if (fd < 0)
         return false;
-    bool ok = true;
-    const char* p = bytes.data();
-    std::size_t left = bytes.size();
-    while (ok && left > 0) {
-        ssize_t w = ::write(fd, p, left);
-        if (w < 0 && errno == EINTR)
-            continue;
-        if (w <= 0)
-            ok = false;
-        else {
-            p += w;
-            left -= static_cast<std::size_t>(w);
-        }
+    bool ok = writeall(fd, bytes);
+    if (ok && replacing && (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) &&
+        ::fchown(fd, old.st_uid, old.st_gid) != 0) {
+        // Another owner's file that we may write: the new file stays ours.
     }
-    if (ok && ::fchmod(fd, 0644) != 0)
+    if (ok && ::fchmod(fd, replacing ? old.st_mode & 07777 : 0644) != 0)
         ok = false;
     if (ok && ::fsync(fd) != 0)
         ok = false;
@@ -139,11 +201,35 @@ bool savefileatomic(const std::string& path, std::string_view bytes)
         ok = false;
     if (ok && savefileatomic_beforerename && !savefileatomic_beforerename(temp))
         ok = false;
-    if (ok && std::rename(temp.c_str(), path.c_str()) != 0)
+    if (ok && std::rename(temp.c_str(), targetname.c_str()) != 0)
         ok = false;
     if (!ok)
         std::remove(temp.c_str());
     return ok;
+}
+
+std::string keepbackup(const std::string& path)
+{
+    const auto bytes = readfilebytes(path);
+    if (!bytes)
+        return {};
+    for (int n = 0; n < 1000; ++n) {
+        const std::string name = path + ".bak" + (n == 0 ? std::string() : std::to_string(n));
+        // Exclusive: an older backup is never replaced.
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd < 0)
+            return {};
+        bool ok = writeall(fd, *bytes) && ::fsync(fd) == 0;
+        ok = ::close(fd) == 0 && ok;
+        if (!ok) {
+            std::remove(name.c_str());
+            return {};
+        }
+        return name;
+    }
+    return {};
 }
 
 std::optional<std::vector<std::string>> readtextlines(const std::string& path)

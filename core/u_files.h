@@ -7,8 +7,22 @@
 #include <string_view>
 #include <vector>
 
-// The program folder with a trailing '/': $ZIZ_HOME when set, else the executable's folder.
+// The program folder with a trailing '/': $ZIZ_HOME when set, else "rivavudoz" in the XDG
+// data folder ($XDG_DATA_HOME, else ~/.local/share), never the build tree, which is deleted
+// at will; the executable's folder only when there is no home folder at all.
 std::string programfolder();
+
+// The folder of the running executable, with a trailing '/': the program's own read-only
+// files are installed beside it.
+std::string executablefolder();
+// Test hook: when not empty, the folder executablefolder gives.
+extern std::string executablefolder_fortest;
+
+// One of the program's own read-only files (pictures, sounds): under the program folder
+// when it is there, else in bundle (beside the executable, where the build puts them); the
+// program folder's path when neither has it.
+std::string programresource(const std::string& folder, std::string_view relative,
+                            const std::string& bundle = executablefolder());
 
 // A relative path of the program ("save\\datainfo.ini" or "save/datainfo.ini") under a folder.
 // When the exact name does not exist, a case-insensitive match of each part is accepted
@@ -23,7 +37,14 @@ std::optional<std::string> readfilebytes(const std::string& path);
 
 // Writes bytes to a temporary file beside path, flushes it and renames it over path.
 // On any failure the old file is untouched and the temporary file removed; returns false.
+// What the user set on the old file holds: one the user may not write (no write permission,
+// for root no write bit at all) is not replaced, the new file gets the old one's permission
+// bits, and a symbolic link stays while the file it leads to is replaced.
 bool savefileatomic(const std::string& path, std::string_view bytes);
+
+// Copies the file byte for byte to "<path>.bak" beside it, or "<path>.bak1", "<path>.bak2" ...
+// when that name is taken; never replaces a file. The backup's path, empty when it failed.
+std::string keepbackup(const std::string& path);
 
 // Text files: GBK on disk, UTF-8 in memory; lines end in CRLF when written and in
 // CRLF or LF when read.

@@ -19,6 +19,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -96,6 +97,9 @@ struct tpublic : tmycompilerslot {
     // Set when the raw draws of the current kind could not be read: the table in memory is
     // then no copy of the file, and the file must never be overwritten by it.
     bool basedm_loadfailed = false;
+    // Set when the draw file held pieces that are no draws, which the table left out: the
+    // file is kept beside itself before it is first written over.
+    bool basedm_damaged = false;
     // Set when save/datainfo.ini is there but was not read (too large, unreadable): it is
     // then never written over, and that was said once when it was loaded.
     bool datainfo_keep = false;
@@ -111,6 +115,15 @@ struct tpublic : tmycompilerslot {
     int32_t selfcond_count = 0;
     std::vector<tselfcond_item> selfcond_ws_list = std::vector<tselfcond_item>(selfcond_ws_rows + 1);
     int32_t selfcond_ws_count = 0;
+    // Its indicator condition tables (rows 1.. their count); other pages append to them too.
+    tselfzb selfzb_list = tselfzb(selfzb_rows + 1), regularzb_list = tselfzb(selfzb_rows + 1),
+            fitcond_list = tselfzb(selfzb_rows + 1), tjfz_cond_list = tselfzb(selfzb_rows + 1),
+            lhselfzb_list = tselfzb(selfzb_rows + 1), fqselfzb_list = tselfzb(selfzb_rows + 1);
+    int32_t selfzb_count = 0, regularzb_count = 0, fitcond_count = 0, tjfz_cond_count = 0,
+            lhselfzb_count = 0, fqselfzb_count = 0;
+
+    // The program's one random generator, seeded once when the state is made; tests seed it.
+    std::mt19937 randomgen{std::random_device{}()};
 
     tsyszbinfo tsetaccostr; // the last system-indicator lookup
 

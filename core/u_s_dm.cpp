@@ -13,6 +13,11 @@ namespace {
 constexpr int32_t capacitystep = 1000;
 }
 
+bool isdrawrecord(const tdraw_rec& r)
+{
+    return r.fields[0] > 0 && std::all_of(r.fields + 1, r.fields + dm_fieldcount, [](int32_t v) { return v >= 0 && v <= 2000; });
+}
+
 t_s_dm::t_s_dm()
 {
     clear();
@@ -46,7 +51,10 @@ void t_s_dm::setrecordcount(int32_t n)
         capacity_ -= capacitystep;
     if (n >= capacity_) // a caller jumping several steps at once still gets room
         capacity_ = (n / capacitystep + 1) * capacitystep;
-    store_.resize(static_cast<std::size_t>(capacity_));
+    // The store itself never shrinks: a count that swings across a step (a temporary
+    // candidate draw appended and removed a million times) must not refill a step each time.
+    if (store_.size() < static_cast<std::size_t>(capacity_))
+        store_.resize(static_cast<std::size_t>(capacity_));
     count_ = n;
     if (n == 0) {
         recno_ = 0;

@@ -25,6 +25,9 @@ struct tdraw_rec {
 static_assert(sizeof(tdraw_rec) == 288, "a draw record is 288 bytes on disk");
 static_assert(std::endian::native == std::endian::little, "draw files are little-endian");
 
+// A record that can be a draw: a positive issue and every number field within 0..2000.
+bool isdrawrecord(const tdraw_rec& r);
+
 // The length byte and the 40 text bytes, copied as they are.
 struct ttimeblock {
     uint8_t len;

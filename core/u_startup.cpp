@@ -2,10 +2,13 @@
 
 #include "u_cpstyle.h"
 #include "u_errors.h"
+#include "u_files.h"
 #include "u_lwr.h"
 #include "u_workdm.h"
 #include "u_zbcollect.h"
 #include "u_zones.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -22,15 +25,62 @@ bool runstep(tpublic& pub, F&& step)
     }
 }
 
+// Leaves out of the table what the draw file held that is no draw, and tells the user
+// once: the records read, the records that cannot be draws, a cut record at the end.
+void dropdamage(tpublic& pub)
+{
+    t_s_dm& dm = pub.basedm;
+    const int32_t whole = dm.recordcount();
+    int32_t kept = 0;
+    for (int32_t n = 1; n <= whole; ++n)
+        if (isdrawrecord(dm.record(n)))
+            dm.record(++kept) = dm.record(n);
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(dm.filename(), ec);
+    const uint64_t read = static_cast<uint64_t>(whole) * sizeof(tdraw_rec);
+    const uint64_t trailing = ec || size < read ? 0 : size - read;
+    if (kept == whole && trailing == 0)
+        return;
+    dm.setrecordcount(kept);
+    dm.last();
+    pub.basedm_damaged = true;
+    std::string text = "数据文件“" + dm.filename() + "”已损坏：读到" + std::to_string(whole) + "条完整记录";
+    if (kept < whole)
+        text += "，其中" + std::to_string(whole - kept) + "条不是开奖数据（期号不是正数，或号码不在0到2000之间），已略去";
+    if (trailing > 0)
+        text += "；文件末尾的" + std::to_string(trailing) + "字节不足一条记录，已略去";
+    pub.notifier->showmessage(text + "。本软件第一次改写此文件之前，会把原文件原样备份在它旁边。");
+}
+
 // The raw draws of the current kind; an unreadable file leaves the table empty and is
 // marked, so that saving the empty table cannot destroy it.
 bool loadbasedm(tpublic& pub)
 {
     pub.basedm.clear();
     pub.basedm.setfilename(pub.path(basedatafile(pub.cur_cpindex)));
+    pub.basedm_damaged = false;
     const bool ok = runstep(pub, [&] { pub.basedm.loadfromfile(); });
     pub.basedm_loadfailed = !ok;
+    if (ok)
+        dropdamage(pub);
     return ok;
+}
+
+// A damaged draw file, kept byte for byte before it is first written over. False, with a
+// message, when it could not be kept: it must then not be written over.
+bool keepdamagedfile(tpublic& pub)
+{
+    const std::string& file = pub.basedm.filename();
+    if (fileexists(file)) {
+        const std::string backup = keepbackup(file);
+        if (backup.empty()) {
+            pub.notifier->showmessage("无法备份已损坏的数据文件“" + file + "”，它没有被改写。");
+            return false;
+        }
+        pub.notifier->showmessage("已损坏的数据文件“" + file + "”已原样备份为“" + backup + "”。");
+    }
+    pub.basedm_damaged = false;
+    return true;
 }
 
 } // namespace
@@ -72,6 +122,8 @@ void loadstartup(tpublic& pub)
 bool savebasedm(tpublic& pub)
 {
     if (pub.basedm_loadfailed)
+        return false;
+    if (pub.basedm_damaged && !keepdamagedfile(pub))
         return false;
     return runstep(pub, [&] { pub.basedm.sortandsave(); });
 }

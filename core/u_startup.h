@@ -4,7 +4,9 @@
 #include "u_public.h"
 
 // Settings, data version, kinds, the current kind's draws and working set, zone tables
-// and cold/warm/hot settings. A step that fails is reported and the rest still runs.
+// and cold/warm/hot settings. A step that fails is reported and the rest still runs. Draw
+// records that cannot be draws (isdrawrecord) and a cut record at the end of the draw file
+// are left out of the table and reported once, with the number of whole records read.
 void loadstartup(tpublic& pub);
 
 // The settings from save/datainfo.ini; what is wrong with the file is reported once and
@@ -16,7 +18,9 @@ std::string basedatafile(int cpindex);
 
 // Sorts the raw draws by issue and rewrites their file, unless the file could not be read
 // when it was loaded (basedm_loadfailed): the table is then no copy of it and the file is
-// kept. A write error is reported. False when nothing was written.
+// kept. A file that held pieces that are no draws (basedm_damaged, reported when it was
+// loaded) is first kept byte for byte beside itself ("<file>.bak", keepbackup), and not
+// rewritten when that fails. A write error is reported. False when nothing was written.
 bool savebasedm(tpublic& pub);
 
 // After the kind dialog made cur_cpindex current: its counts and ranges, its raw draws,

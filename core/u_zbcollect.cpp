@@ -157,10 +157,25 @@ bool writezbcollectfile(const std::string& path, const std::vector<tzbcollect_no
     return savetextlines(path, lines);
 }
 
+std::string syszbcollectname(int32_t zcount, int32_t fcount)
+{
+    return "syszbcollect_p" + std::to_string(zcount) + std::to_string(fcount) + ".zbc";
+}
+
+std::string syszbcollectpath(const tpublic& s)
+{
+    const std::string relative = "database/" + syszbcollectname(s.zcount, s.fcount);
+    const std::string file = s.path(relative);
+    if (fileexists(file))
+        return file;
+    // The collections are the program's own read-only files, built with it.
+    const std::string own = resolvepath(executablefolder(), relative);
+    return fileexists(own) ? own : file;
+}
+
 void loadsyszbcollect(tpublic& s)
 {
-    const std::string file =
-        s.path("database/syszbcollect_p" + std::to_string(s.zcount) + std::to_string(s.fcount) + ".zbc");
+    const std::string file = syszbcollectpath(s);
     if (!readzbcollectfile(file, s.zbcollect.sysgroups, *s.notifier))
         s.notifier->showmessage("缺少系统指标集的相关文件。");
     s.zbcollect.syscount = static_cast<int32_t>(s.zbcollect.sysgroups.size());

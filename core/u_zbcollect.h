@@ -50,7 +50,13 @@ bool readzbcollectfile(const std::string& path, std::vector<tzbcollect_node>& gr
 // Each group as "<<<" + name, then name + four blanks + code per indicator.
 bool writezbcollectfile(const std::string& path, const std::vector<tzbcollect_node>& groups, int32_t count);
 
-// database/syszbcollect_p<zcount><fcount>.zbc into the system groups.
+// "syszbcollect_p" + zcount + fcount + ".zbc", the system collection of one shape of
+// working draw (ten main and no special numbers: syszbcollect_p100.zbc).
+std::string syszbcollectname(int32_t zcount, int32_t fcount);
+// The system collection of the current shape: under the program folder's database/ when it
+// is there, else the one installed beside the executable; the former when neither exists.
+std::string syszbcollectpath(const tpublic& s);
+// The system collection of the current shape into the system groups.
 void loadsyszbcollect(tpublic& s);
 // save/selfzbcollect.zbc into the user groups.
 void loadselfzbcollect(tpublic& s);

@@ -192,6 +192,12 @@ std::span<const tzbkey> zbvaluekeys()
     return zbindex().keys();
 }
 
+bool iszbvaluekey(std::string_view key)
+{
+    const tzbkey* k = zbindex().find(key);
+    return k && k->e;
+}
+
 const tzbfuncentry* findzbfunc(std::string_view key)
 {
     const tzbkey* k = zbindex().find(key);

@@ -53,6 +53,9 @@ struct tzbkey {
 // key is present.
 std::span<const tzbkey> zbvaluekeys();
 
+// True when getzbvalue answers the key as a fixed key (exact, case-sensitive).
+bool iszbvaluekey(std::string_view key);
+
 // The table entry of a key of the indicator tables (whatever its F/E flags), for binding
 // at compile time; null for derived and unknown keys.
 const tzbfuncentry* findzbfunc(std::string_view key);

@@ -70,8 +70,10 @@ int32_t patternclass(tpattern p, const tpatternvalues& pv, std::size_t i)
 int32_t patternvalue(const tbtreenode& node, tpattern p)
 {
     const tpatterninfo info = patterninfo[static_cast<std::size_t>(p)];
+    // m may be 0: with nothing to classify, kind 3 counts none and unknown kinds give 0,
+    // while kinds 0..2 still miss the values they read. Only a missing kind or k is refused.
     const int32_t m = info.fixedvalues ? info.fixedvalues : node.argcount - 2;
-    if (m < 1)
+    if (m < 0)
         throw erangeerror("函数参数个数不足");
     const auto count = static_cast<std::size_t>(m);
     // The values now, 1 back and 2 back.

@@ -6,7 +6,7 @@ packages=(
   qt6-base-dev qt6-charts-dev qt6-multimedia-dev libqt6xml6 libqt6network6 libgl-dev
   zlib1g-dev libjpeg62-turbo-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-wqy-microhei
+  fonts-wqy-microhei qt6-translations-l10n
 )
 missing=()
 for p in "${packages[@]}"; do

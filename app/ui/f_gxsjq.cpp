@@ -201,7 +201,7 @@ Tf_gxsjq::Tf_gxsjq(tpublic& pub, Tf_addsj& addsj, Tf_xgzh& xgzh, QWidget* parent
     layout->addWidget(gb_add);
     layout->addWidget(gb_set);
     layout->addLayout(commands);
-    resize(900, 600);
+    resize(onscreensize(QSize(900, 600)));
     // Tab walks the window top to bottom, as laid out, not in the order the controls were made.
     QWidget* const taborder[] = {sg_sjk,    e_qs,        e_zh,            e_spec,   dt_date,  dt_time, b_add,
                                  b_picadd,  cb_gxsjq_limit, e_over_qs,    e_retain_qs, cb_gxsjq_overjq,

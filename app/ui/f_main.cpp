@@ -12,11 +12,13 @@
 #include "u_cpstyle.h"
 #include "u_elidedlabel.h"
 #include "u_errors.h"
+#include "u_files.h"
 #include "u_formparts.h"
 #include "u_localserver.h"
 #include "u_lwr.h"
 #include "u_main.h"
 #include "u_netinfo.h"
+#include "u_selfdraw.h"
 #include "u_startup.h"
 #include "u_workdm.h"
 #include "u_zbcollect.h"
@@ -73,13 +75,18 @@ Tf_main::Tf_main(tpublic& pub, QWidget* parent) : QMainWindow(parent), pub_(pub)
     // FormCreate: settings, data version, kinds, the current kind's draws, the working set,
     // the plan-formula library, zone tables and cold/warm/hot settings.
     makeprogramfolders(pub_);
+    // A missing picture leaves its strip to plain tiles.
+    loadtilestrips(pub_.exepath);
     loadstartup(pub_);
-    // Seam: the number-property tables, the tile pictures, the alarm conditions and history
-    // and the chart library load here as their parts arrive.
+    // Seam: the number-property tables, the alarm conditions and history and the chart
+    // library load here as their parts arrive.
     move(0, 0);
 }
 
-Tf_main::~Tf_main() = default;
+Tf_main::~Tf_main()
+{
+    freetilestrips();
+}
 
 void Tf_main::buildlayout()
 {
@@ -115,8 +122,8 @@ void Tf_main::buildlayout()
     setCentralWidget(central);
 
     StatusBar2 = named(new QStatusBar(this), "StatusBar2");
-    l_status2_info1 = named(new QLabel(StatusBar2), "l_status2_info1");
-    // The kind and play-way names come from files the user may edit.
+    // Texts from the draw file and the settings: any length, cut to fit.
+    l_status2_info1 = named(new telidedlabel(StatusBar2), "l_status2_info1");
     l_status2_info2 = named(new telidedlabel(StatusBar2), "l_status2_info2");
     StatusBar2->addWidget(l_status2_info1, 1);
     StatusBar2->addWidget(l_status2_info2, 1);
@@ -271,7 +278,7 @@ void Tf_main::showcpdatainfo()
 
 void Tf_main::playsound(const char* relative)
 {
-    pub_.notifier->playsound(pub_.path(relative));
+    pub_.notifier->playsound(programresource(pub_.exepath, relative));
 }
 
 void Tf_main::quickupdate()

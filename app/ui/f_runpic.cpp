@@ -1,18 +1,22 @@
 #include "f_runpic.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QThread>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
 constexpr int picwidth = 420;
 constexpr int picheight = 240;
+constexpr int maxexposewait = 1000; // ms
 
 QPixmap splashpicture()
 {
@@ -72,6 +76,15 @@ void Tf_runpic::showpainted()
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     show();
+    // The window system maps a new window a moment later; painting before that is lost, and
+    // the start-up that follows keeps the loop from painting it. So wait for the window to be
+    // shown (a second at most), then paint it and hand the picture over.
+    QElapsedTimer waited;
+    waited.start();
+    while (!(windowHandle() && windowHandle()->isExposed()) && waited.elapsed() < maxexposewait) {
+        QApplication::processEvents(QEventLoop::AllEvents);
+        QThread::msleep(5);
+    }
     repaint();
     QApplication::processEvents();
 }

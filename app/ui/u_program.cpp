@@ -2,15 +2,27 @@
 
 #include "f_main.h"
 #include "f_runpic.h"
+#include "u_files.h"
 #include "u_guinotifier.h"
+#include "u_programlock.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 namespace {
 constexpr char bundledfont[] = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+
+void nameapplication()
+{
+    QApplication::setApplicationName("riVAvudoz");
+    QApplication::setApplicationDisplayName("riVAvudoz");
 }
+
+} // namespace
 
 void loadbundledfont()
 {
@@ -20,12 +32,28 @@ void loadbundledfont()
         QApplication::setFont(QFont(families.first(), 9));
 }
 
+bool loadqttranslations()
+{
+    static QTranslator* translator = nullptr;
+    if (translator)
+        return true;
+    auto* t = new QTranslator(QCoreApplication::instance());
+    // "qt" gathers the catalogues of every Qt module the program uses.
+    if (!t->load(QLocale(QLocale::Chinese, QLocale::China), "qt", "_",
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete t;
+        return false;
+    }
+    QCoreApplication::installTranslator(t);
+    translator = t;
+    return true;
+}
+
 tprogram::tprogram(const std::string& exepath, tnotifier* notifier)
 {
     auto splash = std::make_unique<Tf_runpic>();
     splash->showpainted();
-    QApplication::setApplicationName("riVAvudoz");
-    QApplication::setApplicationDisplayName("riVAvudoz");
+    nameapplication();
     if (!notifier) {
         guinotifier_ = std::make_unique<tguinotifier>();
         notifier = guinotifier_.get();
@@ -39,6 +67,21 @@ tprogram::tprogram(const std::string& exepath, tnotifier* notifier)
 }
 
 tprogram::~tprogram() = default;
+
+std::unique_ptr<tprogram> tprogram::start(const std::string& exepath, tnotifier* notifier)
+{
+    makefolders(exepath); // a first start in the XDG data folder finds none
+    auto lock = std::make_unique<tprogramlock>(exepath);
+    if (!lock->trylock()) {
+        nameapplication();
+        tguinotifier gui;
+        (notifier ? notifier : &gui)->showmessage(lock->refusal());
+        return nullptr;
+    }
+    auto program = std::make_unique<tprogram>(exepath, notifier);
+    program->lock_ = std::move(lock);
+    return program;
+}
 
 void tprogram::show()
 {

@@ -9,12 +9,18 @@
 
 class Tf_main;
 class tguinotifier;
+class tprogramlock;
 
 class tprogram {
 public:
     // The program in folder exepath. notifier: null for the real message boxes.
     explicit tprogram(const std::string& exepath, tnotifier* notifier = nullptr);
     ~tprogram();
+    // The program in folder exepath once it holds the folder's lock (tprogramlock, until it
+    // is destroyed, after its saves at close); null, after "本软件已在运行。" and with nothing
+    // written, when another program runs on that folder (or, after its own message, when the
+    // folder cannot be written).
+    static std::unique_ptr<tprogram> start(const std::string& exepath, tnotifier* notifier = nullptr);
     tprogram(const tprogram&) = delete;
     tprogram& operator=(const tprogram&) = delete;
 
@@ -25,6 +31,7 @@ public:
     void show();
 
 private:
+    std::unique_ptr<tprogramlock> lock_; // released last
     std::unique_ptr<tguinotifier> guinotifier_;
     std::unique_ptr<tpublic> pub_;
     std::unique_ptr<Tf_main> main_;
@@ -32,3 +39,7 @@ private:
 
 // The bundled font as the application font, so every picture looks the same everywhere.
 void loadbundledfont();
+
+// Qt's own texts (the standard buttons, the file dialog) in Chinese like the program's own,
+// whatever the desktop's language; false when the translations are not installed.
+bool loadqttranslations();

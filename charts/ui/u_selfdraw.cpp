@@ -35,10 +35,11 @@ constexpr QRgb plaincolours[tilestrip_tiles] = {
     0x20a8b8, 0xe06898, 0x788020, 0x606060, 0xffffff,
 };
 
-QImage loadpicture(const std::string& exepath, const char* relative, std::vector<std::string>& missing)
+QImage loadpicture(const std::string& exepath, const std::string& bundle, const char* relative,
+                   std::vector<std::string>& missing)
 {
     QImage image;
-    const std::string path = resolvepath(exepath, relative);
+    const std::string path = programresource(exepath, relative, bundle);
     if (!fileexists(path) || !image.load(QString::fromStdString(path))) {
         missing.emplace_back(relative);
         return {};
@@ -106,14 +107,14 @@ ttilestrips& tilestrips()
     return strips;
 }
 
-std::vector<std::string> loadtilestrips(const std::string& exepath)
+std::vector<std::string> loadtilestrips(const std::string& exepath, const std::string& bundle)
 {
     std::vector<std::string> missing;
     ttilestrips& t = tilestrips();
     for (int i = 0; i < tilestrip_count; ++i)
-        t.strips[i] = loadpicture(exepath, stripinfo[i].file, missing);
-    t.zbzs_bg = loadpicture(exepath, zbzs_bgfile, missing);
-    t.hns_bg = loadpicture(exepath, hns_bgfile, missing);
+        t.strips[i] = loadpicture(exepath, bundle, stripinfo[i].file, missing);
+    t.zbzs_bg = loadpicture(exepath, bundle, zbzs_bgfile, missing);
+    t.hns_bg = loadpicture(exepath, bundle, hns_bgfile, missing);
     return missing;
 }
 

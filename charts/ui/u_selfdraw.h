@@ -4,6 +4,8 @@
 // one row of square tiles of its tile size t, tile i at x = t*i; in strips 2 and 4
 // tile 9 is the mask of tiles 0..8 (white where they are opaque, black where the
 // background shows through).
+#include "u_files.h"
+
 #include <QColor>
 #include <QImage>
 #include <QRect>
@@ -30,10 +32,11 @@ struct ttilestrips {
 // The program's one set of pictures.
 ttilestrips& tilestrips();
 
-// Loads the seven pictures from the program folder (with a trailing '/'). A picture that
-// is missing or unreadable stays empty and its tiles are drawn plain; the result names
-// those pictures ("pic/pic2.bmp").
-std::vector<std::string> loadtilestrips(const std::string& exepath);
+// Loads the seven pictures from the program folder (with a trailing '/'), or from bundle
+// (beside the executable) when the program folder has none (programresource). A picture
+// that is missing or unreadable stays empty and its tiles are drawn plain; the result
+// names those pictures ("pic/pic2.bmp").
+std::vector<std::string> loadtilestrips(const std::string& exepath, const std::string& bundle = executablefolder());
 void freetilestrips();
 
 // Tile size of a strip: 18 for strips 1, 4, 5, 46 for strip 2, 25 for strip 3; 0 for any

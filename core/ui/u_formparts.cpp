@@ -1,8 +1,16 @@
 #include "u_formparts.h"
 
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
+
+namespace {
+// Room a window manager's frame takes: the borders and the title bar.
+constexpr int framewidth = 16;
+constexpr int frameheight = 48;
+} // namespace
 
 QGridLayout* labelledrows(std::initializer_list<std::pair<QWidget*, QWidget*>> rows)
 {
@@ -25,4 +33,13 @@ QHBoxLayout* okcancelrow(QWidget* parent, QPushButton*& ok, QPushButton*& cancel
     row->addWidget(ok);
     row->addWidget(cancel);
     return row;
+}
+
+QSize onscreensize(const QSize& wanted)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return wanted;
+    const QSize room = screen->availableGeometry().size() - QSize(framewidth, frameheight);
+    return wanted.boundedTo(room);
 }

@@ -10,6 +10,7 @@
 class QGridLayout;
 class QHBoxLayout;
 class QPushButton;
+class QSize;
 class QWidget;
 
 inline QString q(const std::string& s)
@@ -30,3 +31,7 @@ QGridLayout* labelledrows(std::initializer_list<std::pair<QWidget*, QWidget*>> r
 // "确定" (the default button, named b_ok) and "取消" (named cancelname), right-aligned.
 QHBoxLayout* okcancelrow(QWidget* parent, QPushButton*& ok, QPushButton*& cancel,
                          const char* cancelname = "b_cancel");
+
+// A window's opening size: the size wanted, but no larger than the primary screen leaves free
+// once the window frame and title bar are counted, so every control is in sight.
+QSize onscreensize(const QSize& wanted);

@@ -1,6 +1,7 @@
 #include "u_codec.h"
 #include "u_compression.h"
 #include "u_files.h"
+#include "ziz_snapshot.h"
 #include "ziz_testing.h"
 
 #include <gtest/gtest.h>
@@ -41,18 +42,6 @@ std::string archive(const std::vector<std::pair<std::string, std::string>>& entr
         data += bytes;
     }
     return std::string("\x03zsf\x01", 5) + int32le(static_cast<int32_t>(index.size())) + index + data;
-}
-
-// Every file under a folder, relative path to bytes.
-std::map<std::string, std::string> snapshot(const std::string& folder)
-{
-    std::map<std::string, std::string> files;
-    if (!fs::exists(folder))
-        return files;
-    for (const auto& e : fs::recursive_directory_iterator(folder))
-        files[fs::relative(e.path(), folder).string() + (e.is_directory() ? "/" : "")] =
-            e.is_regular_file() ? *readfilebytes(e.path().string()) : std::string();
-    return files;
 }
 
 class Sst : public ::testing::Test {
@@ -178,6 +167,36 @@ TEST_F(Sst, AnUnsafeOrDamagedArchiveWritesNothingAnywhere)
     }
     EXPECT_FALSE(fs::exists(dir.path() + "../escape.txt"));
     EXPECT_FALSE(fs::exists("/tmp/escape.txt"));
+}
+
+TEST_F(Sst, AnEntryInflatingPastTheCapIsRefusedAndNothingIsWritten)
+{
+    // A few kilobytes that inflate to one byte more than the cap of one file.
+    const tsstlimits limits;
+    const std::string bomb = zstream(std::string(static_cast<std::size_t>(limits.entry) + 1, '\0'));
+    ASSERT_LT(bomb.size(), 200000u);
+    dir.write("save/datainfo.ini", "[normal]\r\n");
+    dir.write("cfg.sst", archive({{"lwrset.lwr|" + std::to_string(bomb.size()), bomb}}));
+    const auto before = snapshot(dir.path());
+    EXPECT_EQ(uncompressfolder(save, packed), sst_damaged);
+    EXPECT_EQ(snapshot(dir.path()), before);
+}
+
+TEST_F(Sst, TheCapsOfOneFileAndOfAllFilesHoldToTheByte)
+{
+    const std::string k = zstream(std::string(1000, 'k'));
+    const std::string line = "|" + std::to_string(k.size());
+    const std::string three = archive({{"a" + line, k}, {"b" + line, k}, {"c" + line, k}});
+    struct tcase {
+        int64_t entry, total;
+        int32_t result;
+    };
+    for (const tcase& c : {tcase{1000, 3000, 3}, tcase{999, 3000, sst_damaged}, tcase{1000, 2999, sst_damaged}}) {
+        fs::remove_all(save);
+        dir.write("cfg.sst", three);
+        EXPECT_EQ(uncompressfolder(save, packed, {c.entry, c.total}), c.result) << c.entry << " " << c.total;
+        EXPECT_EQ(snapshot(save).size(), c.result > 0 ? 3u : 0u);
+    }
 }
 
 TEST_F(Sst, ASymbolicLinkCannotLeadAnEntryOutOfTheFolder)

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 class DataInfo : public ::testing::Test {
@@ -298,7 +300,7 @@ TEST_F(DataInfo, LongTextsAreCutButTheCombinedPlansKeepTheirRoom)
 }
 
 // A file of something else: the program's defaults, and the user's file kept as it was.
-TEST_F(DataInfo, AFileWithoutTheProgramsSectionsIsBackedUpOnce)
+TEST_F(DataInfo, AFileWithoutTheProgramsSectionsIsBackedUp)
 {
     const std::string foreign = utf8togbk("[别的程序]\r\nkey=1\r\n");
     dir.write("save/datainfo.ini", foreign);
@@ -307,16 +309,29 @@ TEST_F(DataInfo, AFileWithoutTheProgramsSectionsIsBackedUpOnce)
     const tdatainfoload loaded = loaddatainfo(info, dir.path());
     EXPECT_FALSE(loaded.keep);
     EXPECT_EQ(loaded.message,
-              "设置文件save/datainfo.ini中没有本软件的设置，本次运行使用默认设置。原文件已备份为save/datainfo.ini.bak.1。");
-    EXPECT_EQ(dir.read("save/datainfo.ini.bak.1"), foreign);
+              "设置文件save/datainfo.ini中没有本软件的设置，本次运行使用默认设置。原文件已备份为save/datainfo.ini.bak1。");
+    EXPECT_EQ(dir.read("save/datainfo.ini.bak1"), foreign);
     EXPECT_EQ(dir.read("save/datainfo.ini.bak"), "an older backup");
-    // Loading it again finds its copy already there.
-    EXPECT_EQ(loaddatainfo(info, dir.path()).message, loaded.message);
-    EXPECT_FALSE(fileexists(dir.file("save/datainfo.ini.bak.2")));
 
     ASSERT_TRUE(savedatainfo(info, 0, dir.path()));
     EXPECT_EQ(loaddatainfo(info, dir.path()).message, "") << "now it holds the program's settings";
-    EXPECT_EQ(dir.read("save/datainfo.ini.bak.1"), foreign);
+    EXPECT_EQ(dir.read("save/datainfo.ini.bak1"), foreign);
+    EXPECT_FALSE(fileexists(dir.file("save/datainfo.ini.bak2")));
+}
+
+// No copy can be made: the file is then left alone.
+TEST_F(DataInfo, AForeignFileThatCannotBeBackedUpIsKept)
+{
+    dir.write("save/datainfo.ini", "[other]\r\n");
+    std::filesystem::permissions(dir.file("save"), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    tcpdatainfo info;
+    const tdatainfoload loaded = loaddatainfo(info, dir.path());
+    std::filesystem::permissions(dir.file("save"), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    if (!loaded.keep)
+        GTEST_SKIP() << "the folder stays writable for this user";
+    EXPECT_EQ(loaded.message, "设置文件save/datainfo.ini中没有本软件的设置，本次运行使用默认设置。原文件无法备份，因此不会改写该文件。");
 }
 
 TEST_F(DataInfo, AProcInfoOverTheLimitIsReported)

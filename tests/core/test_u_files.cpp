@@ -1,8 +1,13 @@
 #include "u_files.h"
 #include "ziz_testing.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
 
 TEST(Files, AtomicSaveReplacesAndFailedRenameKeepsOldFile)
 {
@@ -60,4 +65,139 @@ TEST(Files, RefusesUnsafeNamesAndPaths)
         EXPECT_FALSE(issaferelativepath(bad)) << bad;
     EXPECT_TRUE(issaferelativepath("save/tdsh/a.txt"));
     EXPECT_TRUE(issaferelativepath("save\\x.ini"));
+}
+
+namespace {
+
+mode_t permissions(const std::string& path)
+{
+    struct stat st {};
+    ::stat(path.c_str(), &st);
+    return st.st_mode & 07777;
+}
+
+// Sets or removes an environment variable for one test.
+class tenvvar {
+public:
+    tenvvar(const char* name, const char* value) : name_(name)
+    {
+        if (const char* old = std::getenv(name))
+            old_ = old;
+        value ? ::setenv(name, value, 1) : ::unsetenv(name);
+    }
+    ~tenvvar() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
+    tenvvar(const tenvvar&) = delete;
+    tenvvar& operator=(const tenvvar&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+} // namespace
+
+TEST(Files, AFileTheUserMayNotWriteIsNotReplaced)
+{
+    ttempfolder dir;
+    const std::string path = dir.file("database/basedata0.rec");
+    ASSERT_TRUE(savefileatomic(path, "old"));
+    ::chmod(path.c_str(), 0444);
+    EXPECT_FALSE(savefileatomic(path, "new"));
+    EXPECT_EQ(*readfilebytes(path), "old");
+    EXPECT_EQ(permissions(path), 0444u);
+    int count = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir.file("database"))) {
+        (void)e;
+        ++count;
+    }
+    EXPECT_EQ(count, 1) << "no temporary file is left behind";
+}
+
+TEST(Files, TheNewFileKeepsTheOldOnesPermissionBits)
+{
+    ttempfolder dir;
+    const std::string path = dir.file("save/datainfo.ini");
+    for (mode_t mode : {0640u, 0600u, 0664u, 0200u}) {
+        ASSERT_TRUE(savefileatomic(path, "old"));
+        ::chmod(path.c_str(), mode);
+        EXPECT_TRUE(savefileatomic(path, "new")) << std::oct << mode;
+        EXPECT_EQ(permissions(path), mode);
+        ::chmod(path.c_str(), 0644);
+        EXPECT_EQ(*readfilebytes(path), "new");
+    }
+    ASSERT_TRUE(savefileatomic(dir.file("save/fresh.ini"), "x"));
+    EXPECT_EQ(permissions(dir.file("save/fresh.ini")), 0644u);
+}
+
+TEST(Files, ASymbolicLinkStaysAndItsTargetIsReplaced)
+{
+    ttempfolder dir;
+    namespace fs = std::filesystem;
+    fs::create_directories(dir.file("elsewhere"));
+    dir.write("elsewhere/draws.rec", "old");
+    ::chmod(dir.file("elsewhere/draws.rec").c_str(), 0640);
+    // An absolute link, and a relative link that leads to it.
+    fs::create_symlink(dir.file("elsewhere/draws.rec"), dir.file("database/abs.rec"));
+    fs::create_symlink("abs.rec", dir.file("database/basedata0.rec"));
+
+    ASSERT_TRUE(savefileatomic(dir.file("database/basedata0.rec"), "new"));
+    EXPECT_TRUE(fs::is_symlink(dir.file("database/basedata0.rec")));
+    EXPECT_TRUE(fs::is_symlink(dir.file("database/abs.rec")));
+    EXPECT_EQ(dir.read("elsewhere/draws.rec"), "new");
+    EXPECT_EQ(permissions(dir.file("elsewhere/draws.rec")), 0640u);
+
+    // A dangling link: the file it leads to is made.
+    fs::create_symlink("made.rec", dir.file("database/basedata1.rec"));
+    ASSERT_TRUE(savefileatomic(dir.file("database/basedata1.rec"), "x"));
+    EXPECT_TRUE(fs::is_symlink(dir.file("database/basedata1.rec")));
+    EXPECT_EQ(dir.read("database/made.rec"), "x");
+}
+
+TEST(Files, ABackupNeverReplacesAnOlderOne)
+{
+    ttempfolder dir;
+    const std::string original("\x01\x00\xff\r\n", 5);
+    dir.write("database/basedata0.rec", original);
+    EXPECT_EQ(keepbackup(dir.file("database/basedata0.rec")), dir.file("database/basedata0.rec.bak"));
+    dir.write("database/basedata0.rec", "second");
+    EXPECT_EQ(keepbackup(dir.file("database/basedata0.rec")), dir.file("database/basedata0.rec.bak1"));
+    EXPECT_EQ(dir.read("database/basedata0.rec.bak"), original);
+    EXPECT_EQ(dir.read("database/basedata0.rec.bak1"), "second");
+    EXPECT_EQ(keepbackup(dir.file("database/missing.rec")), "");
+}
+
+TEST(Files, TheProgramFolderIsZizHomeElseTheXdgDataFolder)
+{
+    struct tcase {
+        const char* ziz_home;
+        const char* xdg_data_home;
+        const char* home;
+        const char* folder;
+    };
+    const tcase cases[] = {
+        {"/srv/ziz", "/x", "/home/u", "/srv/ziz/"},
+        {"/srv/ziz/", nullptr, nullptr, "/srv/ziz/"},
+        {nullptr, "/data", "/home/u", "/data/rivavudoz/"},
+        {"", "/data/", "/home/u", "/data//rivavudoz/"},
+        {nullptr, nullptr, "/home/u", "/home/u/.local/share/rivavudoz/"},
+        {nullptr, "relative/data", "/home/u", "/home/u/.local/share/rivavudoz/"}, // not an XDG path
+    };
+    for (const tcase& c : cases) {
+        const tenvvar ziz("ZIZ_HOME", c.ziz_home), xdg("XDG_DATA_HOME", c.xdg_data_home), home("HOME", c.home);
+        EXPECT_EQ(programfolder(), c.folder) << (c.ziz_home ? c.ziz_home : "-") << " " << (c.xdg_data_home ? c.xdg_data_home : "-");
+    }
+    // Without any home folder: beside the executable, as before.
+    const tenvvar ziz("ZIZ_HOME", nullptr), xdg("XDG_DATA_HOME", nullptr), home("HOME", nullptr);
+    EXPECT_EQ(programfolder(), executablefolder());
+}
+
+TEST(Files, TheProgramsOwnFilesComeFromTheProgramFolderElseBesideTheExecutable)
+{
+    ttempfolder folder, bundle;
+    bundle.write("pic/pic1.bmp", "bundled");
+    bundle.write("sound/dingdong.wav", "bundled");
+    folder.write("pic/pic1.bmp", "own");
+    EXPECT_EQ(programresource(folder.path(), "pic/pic1.bmp", bundle.path()), folder.file("pic/pic1.bmp"));
+    EXPECT_EQ(programresource(folder.path(), "sound\\dingdong.wav", bundle.path()), bundle.file("sound/dingdong.wav"));
+    EXPECT_EQ(programresource(folder.path(), "sound/none.wav", bundle.path()), folder.file("sound/none.wav"));
 }

@@ -310,8 +310,9 @@ TEST_F(Compiler, TheIdentifierTableIsTheIndicatorsFlaggedForFormulas)
     for (const std::string_view name : identnames)
         EXPECT_NE(findident(name), nullptr) << name;
     for (const tzbkey& k : zbvaluekeys()) {
-        if (k.entry && k.entry->f)
+        if (k.entry && k.entry->f) {
             EXPECT_NE(std::find(identnames.begin(), identnames.end(), k.key), identnames.end()) << k.key;
+        }
     }
     EXPECT_EQ(findident("z_c5ys"), nullptr);
     EXPECT_EQ(findident("Z_NUM1"), nullptr);

@@ -25,6 +25,8 @@ TEST_F(PatternNodes, FlagPatterns)
         // Four values: kinds 0 and 1 use the first two, kind 3 counts all four.
         {1, "e_dx(7,1,2,3,0,0)", 1},   {1, "e_dx(7,1,2,3,1,0)", 1},  {1, "e_dx(7,1,2,3,3,2)", 3},
         {1, "e_dx(7,1,2,3,2,4)", 1},
+        // No value formulas: nothing to count, and other kinds give 0.
+        {1, "e_dx(3,1)", 0},           {1, "e_jo(5,1)", 0},          {1, "e_yy(3,2)", 0},
         {1, "e_zh(1,4,9,0,0)", 3},     {1, "e_zh(1,4,9,1,0)", 2},
         {1, "e_yy(1,3,5,0,0)", 5},     {1, "e_yy(8,9,0,0)", 3},      {1, "e_yy(8,9,1,0)", 2},
         // Rise flags against the draw 1 back: (4, 7, 3) after (2, 4, 9).
@@ -33,8 +35,9 @@ TEST_F(PatternNodes, FlagPatterns)
         {1, "e_sj(z_num1,z_num2,z_num3,0,0)", 7},
         {1, "e_sj(z_num1,z_num2,z_num3,1,0)", 3},
     });
+    // A missing kind or k, or values a kind reads that are not there.
     expectthrows<erangeerror>(1, {"e_dx(1,2,3,2,0)", "e_jo(1,2,3,2,2006)", "e_jo(1,2)",
-                                  "e_jo(1,0,0)"});
+                                  "e_jo(1,0,0)", "e_dx(3)", "e_jo(0,0)", "e_zh(2,1)"});
 }
 
 TEST_F(PatternNodes, ThreeWayPatterns)
@@ -57,7 +60,11 @@ TEST_F(PatternNodes, ThreeWayPatterns)
         {3, "e_fgz(z_num1,z_num2,z_num3,2,2)", 1},
         // At record 2 the draw 2 back is record 1 again.
         {2, "e_fgz(z_num1,z_num2,z_num3,0,0)", 20},
+        // No value formulas: look-backs over nothing give 0 as well.
+        {3, "e_fgz((-1),2)", 0},       {3, "e_lgc(3,1)", 0},         {1, "e_012l(7,0)", 0},
     });
+    // The fixed layouts still need their three values, kind and k.
+    expectthrows<erangeerror>(3, {"e_fgz(1)", "e_sxp(3,1)", "e_dzx(0,0)"});
 }
 
 TEST_F(PatternNodes, ColdWarmHotPattern)

@@ -13,11 +13,13 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
@@ -262,6 +264,47 @@ TEST_F(gxsjqwindowtest, ReturnClosesAndRebuildsTheWorkingSet)
     EXPECT_FALSE(win->isVisible());
     EXPECT_EQ(win->result(), QDialog::Accepted);
     EXPECT_EQ(pub.workdm.recordcount(), 3);
+}
+
+// On an 800 x 600 screen every control is in sight, for a 6+1 and a ten-number kind.
+TEST_F(gxsjqwindowtest, FitsAnEightHundredBySixHundredScreen)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE(win->width(), screen.width() - 16) << "opens within the screen, frame included";
+    EXPECT_LE(win->height(), screen.height() - 48);
+    EXPECT_LE(win->height(), 600);
+    // What an 800 x 600 screen leaves inside the frame, under a panel.
+    const QSize small(784, 520);
+    tcpstyle ten = defaultcpstyle(0);
+    ten.zhgs = 10;
+    ten.zh_to = 10;
+    ten.hasspec = 0;
+    ten.fhgs = 0;
+    for (const char* kind : {"6+1", "10"}) {
+        if (std::string(kind) == "10") {
+            win->hide();
+            usekind(pub, ten);
+            win->show();
+        }
+        win->resize(small);
+        QApplication::processEvents();
+        EXPECT_EQ(win->size(), small) << kind;
+        for (QWidget* w : win->findChildren<QWidget*>()) {
+            if (!w->isVisible())
+                continue;
+            const QRect at(w->mapTo(win.get(), QPoint(0, 0)), w->size());
+            EXPECT_TRUE(win->rect().contains(at)) << kind << " " << w->objectName().toStdString();
+            if (qobject_cast<QPushButton*>(w)) {
+                EXPECT_GE(w->width(), w->minimumSizeHint().width()) << w->objectName().toStdString();
+            }
+        }
+        for (const char* name : {"b_add", "b_return", "b_modify", "e_zh", "e_qs"}) {
+            EXPECT_TRUE(win->findChild<QWidget*>(name)->isVisible()) << name;
+        }
+        EXPECT_GE(grid()->height(), 150) << kind;
+        QDir().mkpath(ZIZ_SCREENSHOT_DIR);
+        EXPECT_TRUE(win->grab().save(QString(ZIZ_SCREENSHOT_DIR) + "/gxsjq_800x600_" + kind + ".png"));
+    }
 }
 
 TEST_F(gxsjqwindowtest, Screenshot)

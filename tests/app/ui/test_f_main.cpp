@@ -1,5 +1,6 @@
 // The program as a user meets it: started in a program folder, driven through its menu,
 // dialogs, local socket and close box.
+#include "dialog_testing.h"
 #include "f_addsj.h"
 #include "f_cpstyle.h"
 #include "f_gxsjq.h"
@@ -103,17 +104,6 @@ protected:
     }
     Tf_main& main() { return program->mainwindow(); }
     tpublic& pub() { return program->pub(); }
-
-    // Acts on the modal dialog once its loop runs, then makes sure it is closed.
-    template <class D>
-    void whenshown(D* dialog, std::function<void(D&)> act)
-    {
-        QTimer::singleShot(0, dialog, [dialog, act] {
-            act(*dialog);
-            if (dialog->isVisible())
-                dialog->reject();
-        });
-    }
 
     std::string ask(QLocalSocket& socket, const std::string& line)
     {

@@ -117,7 +117,7 @@ TEST_F(selfdrawtest, TheCallersCompositionModeStays)
 TEST_F(selfdrawtest, MissingPicturesDrawPlainTiles)
 {
     ttempfolder empty;
-    const std::vector<std::string> missing = loadtilestrips(empty.path());
+    const std::vector<std::string> missing = loadtilestrips(empty.path(), empty.path());
     EXPECT_EQ(missing.size(), 7u);
     EXPECT_EQ(missing.front(), "pic/pic1.bmp");
     for (int strip = 1; strip <= 5; ++strip) {
@@ -126,6 +126,22 @@ TEST_F(selfdrawtest, MissingPicturesDrawPlainTiles)
         EXPECT_FALSE(painted(image).isNull()) << strip;
         EXPECT_TRUE(QRect(0, 0, 30, 30).contains(painted(image))) << strip;
     }
+}
+
+TEST_F(selfdrawtest, AProgramFolderWithoutPicturesTakesThoseBesideTheExecutable)
+{
+    ttempfolder folder;
+    EXPECT_TRUE(loadtilestrips(folder.path(), ZIZ_PROGRAMDIR).empty());
+    const QImage bundled = tilestrips().strips[0];
+    EXPECT_EQ(bundled.size(), QSize(18 * tilestrip_tiles, 18));
+
+    // A picture of the program folder's own comes first.
+    QImage own = makestrip(18, [](int, int, int) { return qRgb(1, 2, 3); });
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder.file("pic"))));
+    ASSERT_TRUE(own.save(QString::fromStdString(folder.file("pic/pic1.bmp"))));
+    EXPECT_TRUE(loadtilestrips(folder.path(), ZIZ_PROGRAMDIR).empty());
+    EXPECT_EQ(tilestrips().strips[0].pixel(0, 0), qRgb(1, 2, 3));
+    EXPECT_EQ(tilestrips().strips[1].size(), QSize(46 * tilestrip_tiles, 46));
 }
 
 TEST_F(selfdrawtest, TheBuildsPicturesHaveTheTileLayout)
@@ -147,9 +163,11 @@ TEST_F(selfdrawtest, TheBuildsPicturesHaveTheTileLayout)
         for (int tile = 0; tile < tilestrip_mask; ++tile) {
             EXPECT_EQ(image.pixel(tile * t, 0), qRgb(255, 255, 255)) << "white outside the shape";
             for (int y = 0; y < t; ++y)
-                for (int x = 0; x < t; ++x)
-                    if (image.pixel(mask + x, y) == qRgb(0, 0, 0))
+                for (int x = 0; x < t; ++x) {
+                    if (image.pixel(mask + x, y) == qRgb(0, 0, 0)) {
                         ASSERT_EQ(image.pixel(tile * t + x, y), qRgb(255, 255, 255)) << strip << "/" << tile;
+                    }
+                }
         }
     }
     EXPECT_FALSE(tilestrips().zbzs_bg.isNull());

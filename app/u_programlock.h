@@ -1,0 +1,31 @@
+#pragma once
+// One program at a time per program folder: two programs on one folder would each write
+// their own copy of the draws over the other's at close. The lock is a file in the folder,
+// held while the program runs; one left by a run that crashed (its process is gone) is
+// taken over.
+#include <QLockFile>
+
+#include <string>
+
+constexpr char programlock_file[] = ".rivavudoz.lock";
+constexpr char programlock_running[] = "本软件已在运行。";
+constexpr char programlock_unwritable[] = "程序文件夹不能写入，本软件无法运行：";
+
+class tprogramlock {
+public:
+    // The lock of folder (with a trailing '/'), not yet taken.
+    explicit tprogramlock(const std::string& folder);
+    tprogramlock(const tprogramlock&) = delete;
+    tprogramlock& operator=(const tprogramlock&) = delete;
+
+    // True when this program holds the folder now; false, with nothing written, when
+    // another program that still runs holds it or the folder cannot take the lock file.
+    bool trylock();
+    bool islocked() const { return file_.isLocked(); }
+    // After trylock failed: why, for the user.
+    std::string refusal() const;
+
+private:
+    std::string folder_;
+    QLockFile file_;
+};

@@ -1,0 +1,99 @@
+#pragma once
+// The per-candidate check of the group filter (checkzh) and the one-condition check
+// (checkcondzh). What candidates are tested against is taken once per batch into
+// tzhcheckdata (number masks, accepted values as bitsets, the history set), which every
+// thread shares read-only; each evaluating state holds its own compiled trees (tzhcheck).
+#include "u_btree_node.h"
+#include "u_zh.h"
+
+#include <bitset>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+// The accepted values of one row: a bit per value over the row's range, or the sorted values
+// when that range is too wide for bits. Empty: the row is not tested.
+class tvalueset {
+public:
+    explicit tvalueset(std::span<const int32_t> values);
+    bool empty() const { return empty_; }
+    bool contains(int32_t v) const;
+
+private:
+    static constexpr int64_t maxbits = 1 << 16;
+    bool empty_ = true;
+    int64_t lo_ = 0;
+    std::vector<uint64_t> bits_;
+    std::vector<int32_t> sorted_; // used when bits_ is empty
+};
+
+// One 出号设置 or 尾号设置 row, ready for counting.
+struct thitrow {
+    uint64_t mask = 0;              // the row's numbers (tail digits) below 64
+    bool once = true;               // no number twice in the row
+    std::array<uint8_t, 64> mult{}; // how often each number stands in the row
+    std::bitset<512> hits;          // accepted hit counts (larger counts never occur)
+    bool tolerance = false;
+    bool distinct = false;
+
+    explicit thitrow(const tselfcond_item& row);
+    bool accepts(int32_t h) const { return h >= 0 && h < 512 && hits[static_cast<std::size_t>(h)]; }
+};
+
+struct tzbrow {
+    tvalueset values;
+    bool tolerance = false;
+};
+
+// Everything a batch tests, from the page and the state as they stand when it starts.
+struct tzhcheckdata {
+    tzhcheckdata(const tzhpage& page, const tpublic& pub);
+
+    int32_t zcount = 0, zmin = 0, zmax = 0;
+    uint64_t selmask = 0, dmmask = 0;
+    int32_t dmcount = 0;
+    std::vector<thitrow> numrows, tailrows;
+    bool notequaldist = false, specnext = false, rcnumlimit = false;
+    int32_t rc_from = 0, rc_to = 0;
+    const std::unordered_set<uint64_t>* history = nullptr; // null: not tested
+    std::vector<tzbrow> regular, self;   // regularzb_list, selfzb_list rows 1..count
+    std::vector<bool> advtolerance;      // tfuncpart_collect entries
+
+    bool hastrees() const { return !regular.empty() || !self.empty() || !advtolerance.empty(); }
+};
+
+// The compiled trees of one evaluating state and the checks that run them.
+class tzhcheck {
+public:
+    explicit tzhcheck(tpublic& eval) : eval_(eval) {}
+
+    // Compiles the conditions of the page's tables (read from page.pub) for this state: the
+    // message of the first that does not compile, empty when all did.
+    std::string compile(const tzhpage& page);
+    tpublic& eval() const { return eval_; }
+
+    // checkzh on the zcount numbers of group; the working draws end as they were.
+    bool check(const tzhcheckdata& d, const uint8_t* group) const;
+    // checkcondzh: whether group passes condition a; tolerance plays no part.
+    bool checkcond(const tzhcheckdata& d, int32_t a, const uint8_t* group) const;
+
+private:
+    // Evaluates tree on group appended as the candidate draw.
+    template <class F>
+    bool oncandidate(const tzhcheckdata& d, const uint8_t* group, F evaluate) const;
+    void needtrees(const tzhcheckdata& d) const;
+
+    tpublic& eval_;
+    std::vector<tnodeptr> regular_, self_, adv_;
+};
+
+// 出号设置 hits of group: pairs (row number, position) that are equal.
+int32_t numberhits(const thitrow& row, const uint8_t* group, int32_t k);
+// 尾号设置 hits: distinct tail digits of the row found, or pairs (row digit, position tail).
+int32_t tailhits(const thitrow& row, const uint8_t* group, int32_t k);
+// The tests 去除等间距组合 and 去除特殊连号 reject group.
+bool equaldistance(const uint8_t* group, int32_t k);
+bool specialruns(const uint8_t* group, int32_t k);
+// The numbers of a group as a set mask; 0 when one lies outside 0..63.
+uint64_t groupmask(const uint8_t* group, int32_t k);

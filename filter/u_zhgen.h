@@ -1,0 +1,122 @@
+#pragma once
+// The candidate enumerations of the group filter and its random picks. An enumeration can
+// start at any position of its order, so that a run can cut it into chunks for threads
+// and still deliver the groups in the one order of the page.
+#include "u_public.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+// The k-subsets of a list of numbers, include before exclude: with an ascending list,
+// lexicographic order of ascending groups.
+class tcombcursor {
+public:
+    tcombcursor(std::span<const int32_t> entries, int32_t k);
+    // How many groups; 0 when k is below 1, above 10 or above the entries.
+    int64_t total() const { return total_; }
+    // Moves to group index (0-based, below total).
+    void seek(int64_t index);
+    void next(); // past the last group: stays there
+    // The k numbers of the current group, in the order the entries give them.
+    const uint8_t* group() const { return group_.data(); }
+
+private:
+    std::vector<uint8_t> entries_;
+    int32_t k_;
+    int64_t total_ = 0;
+    std::array<int32_t, 10> pos_{};
+    std::array<uint8_t, 10> group_{};
+};
+
+// Every filling of k positions with the numbers lo..hi, position 1 outermost, numbers
+// ascending: an odometer over (hi - lo + 1)^k fillings.
+class tfillcursor {
+public:
+    tfillcursor(int32_t lo, int32_t hi, int32_t k);
+    int64_t total() const { return total_; }
+    void seek(int64_t index);
+    void next();
+    const uint8_t* group() const { return group_.data(); }
+    // No number twice in the filling.
+    bool distinct() const;
+
+private:
+    int32_t lo_, hi_, k_;
+    int64_t total_ = 0;
+    std::array<uint8_t, 10> group_{};
+};
+
+// The candidates of the page's play way: sets over the selectable entries of zselnums
+// (b_permstyle 1), else ordered groups of 1 to 5 positions over zmin..zmax.
+struct tzhspace {
+    bool sets = true;
+    std::vector<int32_t> entries; // sets: the entries that are selectable
+    int32_t k = 0, lo = 0, hi = 0;
+    int64_t total = 0;
+};
+// The candidate space of genzh; zsel[c] tells whether an entry c is selectable.
+template <class Flags>
+tzhspace genzhspace(const tpublic& pub, std::span<const int32_t> zselnums, const Flags& zsel);
+// The space countcondzh walks: sets of start+1..end for lotto kinds, fillings with
+// repetition of 1 to 7 positions over zmin..zmax for digit kinds.
+tzhspace countzhspace(const tpublic& pub, int32_t start, int32_t end);
+
+// Walks the groups index first..last-1 of a space: visit(group) for every candidate (an
+// ordered filling only when it holds no number twice; a set sorted ascending).
+template <class Visit>
+void walkspace(const tzhspace& space, bool distinctonly, int64_t first, int64_t last, Visit visit);
+
+// 机选组号: zh_result becomes k unfiltered groups of zcount numbers, each the last zcount of
+// a shuffle of zmin..zmax that continues from the last one; sorted when the kind keeps its
+// numbers sorted.
+void jxzhgroups(tpublic& pub, int32_t k);
+// 过滤后机选: shuffles the number bytes of zh_result rows 1..count, then keeps at most k.
+void jxafterfilter(tpublic& pub, int32_t k);
+
+// ---- templates
+
+template <class Flags>
+tzhspace genzhspace(const tpublic& pub, std::span<const int32_t> zselnums, const Flags& zsel)
+{
+    tzhspace s;
+    s.k = pub.zcount;
+    s.sets = pub.cpdatainfo.cp[pub.cur_cpindex].b_permstyle == 1;
+    if (s.sets) {
+        for (const int32_t c : zselnums)
+            if (c >= 0 && c < static_cast<int32_t>(zsel.size()) && zsel[static_cast<std::size_t>(c)])
+                s.entries.push_back(c);
+        s.total = tcombcursor(s.entries, s.k).total();
+    } else {
+        s.lo = pub.zmin;
+        s.hi = pub.zmax;
+        s.total = s.k >= 1 && s.k <= 5 ? tfillcursor(s.lo, s.hi, s.k).total() : 0;
+    }
+    return s;
+}
+
+template <class Visit>
+void walkspace(const tzhspace& space, bool distinctonly, int64_t first, int64_t last, Visit visit)
+{
+    if (first >= last)
+        return;
+    if (space.sets) {
+        tcombcursor cur(space.entries, space.k);
+        cur.seek(first);
+        std::array<uint8_t, 10> g{};
+        for (int64_t i = first; i < last; ++i, cur.next()) {
+            std::copy(cur.group(), cur.group() + space.k, g.begin());
+            if (!std::is_sorted(g.begin(), g.begin() + space.k))
+                std::sort(g.begin(), g.begin() + space.k);
+            visit(g.data());
+        }
+        return;
+    }
+    tfillcursor cur(space.lo, space.hi, space.k);
+    cur.seek(first);
+    for (int64_t i = first; i < last; ++i, cur.next())
+        if (!distinctonly || cur.distinct())
+            visit(cur.group());
+}

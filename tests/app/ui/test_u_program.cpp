@@ -1,0 +1,286 @@
+// The program as a whole on its program folder: one program at a time, the folder without
+// ZIZ_HOME, and a damaged draw file met at start and written at close.
+#include "f_main.h"
+#include "u_compression.h"
+#include "u_files.h"
+#include "u_main.h"
+#include "u_program.h"
+#include "u_programlock.h"
+#include "ziz_qtapp.h"
+#include "ziz_snapshot.h"
+#include "ziz_testing.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string drawfile(const std::vector<std::vector<int32_t>>& draws, const std::string& time = {})
+{
+    std::string bytes;
+    for (const std::vector<int32_t>& d : draws) {
+        tdraw_rec r{};
+        std::copy(d.begin(), d.end(), r.fields);
+        r.timelen = static_cast<uint8_t>(std::min<std::size_t>(time.size(), dm_timetextsize));
+        std::memcpy(r.timetext, time.data(), r.timelen);
+        bytes.append(reinterpret_cast<const char*>(&r), sizeof r);
+    }
+    return bytes;
+}
+
+std::vector<std::string> containing(const std::vector<std::string>& texts, const std::string& part)
+{
+    std::vector<std::string> found;
+    std::copy_if(texts.begin(), texts.end(), std::back_inserter(found),
+                 [&](const std::string& t) { return t.find(part) != std::string::npos; });
+    return found;
+}
+
+// The real program, headless, in its own process.
+class trealprogram {
+public:
+    explicit trealprogram(const QProcessEnvironment& env)
+    {
+        process_.setProcessEnvironment(env);
+        process_.setProgram(ZIZ_PROGRAM);
+        process_.start();
+    }
+    ~trealprogram()
+    {
+        process_.kill();
+        process_.waitForFinished(5000);
+    }
+    trealprogram(const trealprogram&) = delete;
+    trealprogram& operator=(const trealprogram&) = delete;
+
+    bool running() const { return process_.state() == QProcess::Running; }
+    // As a crash or a power cut ends it: nothing of its own runs after.
+    void killhard()
+    {
+        process_.kill();
+        process_.waitForFinished(5000);
+    }
+
+private:
+    QProcess process_;
+};
+
+QProcessEnvironment headless()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.remove("ZIZ_HOME");
+    return env;
+}
+
+bool waitforfile(const std::string& path)
+{
+    return QTest::qWaitFor([&] { return fileexists(path); }, 30000);
+}
+
+class programtest : public ::testing::Test {
+protected:
+    ttempfolder folder;
+    tscriptednotifier notes;
+
+    void SetUp() override
+    {
+        ensureqtapp();
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+    void closeprogram(tprogram& program)
+    {
+        notes.answers = {tanswer::yes};
+        program.mainwindow().close();
+    }
+};
+
+TEST_F(programtest, ASecondStartOnTheFolderIsRefusedAndTheFirstSavesAtItsClose)
+{
+    std::unique_ptr<tprogram> first = tprogram::start(folder.path(), &notes);
+    ASSERT_TRUE(first);
+    first->show();
+    ASSERT_EQ(adddraw(first->pub(), "2009001", "1,2,3,4,5,6,7", ""), "");
+
+    const auto before = snapshot(folder.path());
+    tscriptednotifier secondnotes;
+    EXPECT_EQ(tprogram::start(folder.path(), &secondnotes), nullptr);
+    EXPECT_EQ(secondnotes.messages, std::vector<std::string>{"本软件已在运行。"});
+    EXPECT_EQ(snapshot(folder.path()), before) << "the second start writes nothing";
+
+    // The first runs on, and its close saves its draws; then the folder is free.
+    EXPECT_TRUE(first->mainwindow().isVisible());
+    closeprogram(*first);
+    first.reset();
+    const std::string saved = folder.read("database/basedata0.rec");
+    ASSERT_EQ(saved.size(), sizeof(tdraw_rec));
+    EXPECT_EQ(reinterpret_cast<const tdraw_rec*>(saved.data())->fields[0], 2009001);
+    EXPECT_FALSE(fileexists(folder.file(programlock_file)));
+    std::unique_ptr<tprogram> third = tprogram::start(folder.path(), &notes);
+    EXPECT_TRUE(third);
+    closeprogram(*third);
+}
+
+TEST_F(programtest, TheRealProgramHoldsItsFolderAndAKilledRunLeavesItFree)
+{
+    QProcessEnvironment env = headless();
+    env.insert("ZIZ_HOME", QString::fromStdString(folder.path()));
+    trealprogram first(env);
+    ASSERT_TRUE(waitforfile(folder.file(programlock_file)));
+    ASSERT_TRUE(waitforfile(folder.file("database/basedata0.rec")));
+
+    // Another process is refused while it runs.
+    EXPECT_EQ(tprogram::start(folder.path(), &notes), nullptr);
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"本软件已在运行。"});
+    EXPECT_TRUE(first.running());
+
+    first.killhard();
+    EXPECT_TRUE(fileexists(folder.file(programlock_file))) << "a killed run leaves its lock";
+    notes.messages.clear();
+    std::unique_ptr<tprogram> next = tprogram::start(folder.path(), &notes);
+    ASSERT_TRUE(next) << "the next start takes the lock over";
+    EXPECT_TRUE(containing(notes.messages, "本软件已在运行").empty());
+    closeprogram(*next);
+}
+
+TEST_F(programtest, WithoutZizHomeTheDrawsGoToTheXdgDataFolder)
+{
+    QProcessEnvironment env = headless();
+    env.insert("HOME", QString::fromStdString(folder.file("home")));
+    env.insert("XDG_DATA_HOME", QString::fromStdString(folder.file("xdg")));
+    trealprogram program(env);
+    EXPECT_TRUE(waitforfile(folder.file("xdg/rivavudoz/database/basedata0.rec")));
+    EXPECT_TRUE(fileexists(folder.file("xdg/rivavudoz/" + std::string(programlock_file))));
+    EXPECT_TRUE(fileexists(folder.file("xdg/rivavudoz/database/cps.typ")));
+    EXPECT_TRUE(QDir(QString::fromStdString(folder.file("xdg/rivavudoz/save"))).exists());
+
+    env.remove("XDG_DATA_HOME");
+    trealprogram second(env);
+    EXPECT_TRUE(waitforfile(folder.file("home/.local/share/rivavudoz/database/basedata0.rec")));
+}
+
+TEST_F(programtest, ADamagedDrawFileIsToldOnceAndKeptBeforeTheCloseRewritesIt)
+{
+    const std::string original =
+        drawfile({{2009001, 1, 2, 3, 4, 5, 6, 7}, {2009002, 7, 6, 5, 4, 3, 2, 1}}) + std::string(188, '\x7F');
+    ASSERT_EQ(original.size(), 764u);
+    folder.write("database/basedata0.rec", original);
+    std::unique_ptr<tprogram> program = tprogram::start(folder.path(), &notes);
+    ASSERT_TRUE(program);
+    program->show();
+    const std::vector<std::string> told = containing(notes.messages, "已损坏");
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find("读到2条完整记录"), std::string::npos) << told[0];
+    EXPECT_NE(told[0].find("188字节"), std::string::npos) << told[0];
+    EXPECT_EQ(folder.read("database/basedata0.rec"), original);
+
+    closeprogram(*program);
+    EXPECT_EQ(folder.read("database/basedata0.rec.bak"), original);
+    EXPECT_EQ(folder.read("database/basedata0.rec"), original.substr(0, 2 * sizeof(tdraw_rec)));
+    EXPECT_EQ(containing(notes.messages, "basedata0.rec.bak").size(), 1u);
+}
+
+TEST_F(programtest, TheCloseKeepsWhatTheUserSetOnTheDrawFile)
+{
+    namespace fs = std::filesystem;
+    const std::string old = drawfile({{2009001, 1, 2, 3, 4, 5, 6, 7}});
+    const std::string draws = folder.file("database/basedata0.rec");
+    auto permissions = [](const std::string& path) { return fs::status(path).permissions() & fs::perms::mask; };
+    auto run = [&] {
+        notes.messages.clear();
+        std::unique_ptr<tprogram> program = tprogram::start(folder.path(), &notes);
+        ASSERT_TRUE(program);
+        program->show();
+        ASSERT_EQ(adddraw(program->pub(), "2009002", "1,2,3,4,5,6,7", ""), "");
+        closeprogram(*program);
+    };
+
+    // Read-only: unchanged, and the save's own message says so.
+    folder.write("database/basedata0.rec", old);
+    fs::permissions(draws, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    run();
+    EXPECT_EQ(folder.read("database/basedata0.rec"), old);
+    EXPECT_EQ(containing(notes.messages, "无法保存数据文件：" + draws).size(), 1u);
+
+    // 0640 stays 0640.
+    fs::permissions(draws, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    run();
+    EXPECT_EQ(folder.read("database/basedata0.rec").size(), 2 * sizeof(tdraw_rec));
+    EXPECT_EQ(permissions(draws), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+    // A link to draws kept elsewhere: the link stays, the file it leads to holds the draws.
+    fs::create_directories(folder.file("elsewhere"));
+    fs::rename(draws, folder.file("elsewhere/draws.rec"));
+    fs::create_symlink(folder.file("elsewhere/draws.rec"), draws);
+    folder.write("elsewhere/draws.rec", old);
+    run();
+    EXPECT_TRUE(fs::is_symlink(draws));
+    EXPECT_EQ(folder.read("elsewhere/draws.rec").size(), 2 * sizeof(tdraw_rec));
+}
+
+TEST_F(programtest, APackedConfigurationInflatingPastTheCapIsRefusedAndChangesNothing)
+{
+    // One entry of a few kilobytes that inflates to a byte more than the cap.
+    const std::string zeros(static_cast<std::size_t>(tsstlimits{}.entry) + 1, '\0');
+    uLongf size = compressBound(zeros.size());
+    std::string bomb(size, '\0');
+    ASSERT_EQ(compress2(reinterpret_cast<Bytef*>(bomb.data()), &size, reinterpret_cast<const Bytef*>(zeros.data()),
+                        zeros.size(), 9),
+              Z_OK);
+    bomb.resize(size);
+    const std::string index = "datainfo.ini|" + std::to_string(bomb.size()) + "\r\n";
+    const auto length = static_cast<uint32_t>(index.size());
+    ttempfolder elsewhere;
+    elsewhere.write("big.sst", std::string("\x03zsf\x01", 5) + std::string(reinterpret_cast<const char*>(&length), 4) +
+                                   index + bomb);
+
+    std::unique_ptr<tprogram> program = tprogram::start(folder.path(), &notes);
+    ASSERT_TRUE(program);
+    program->show();
+    const auto before = snapshot(folder.path());
+    notes.messages.clear();
+    notes.files = {elsewhere.file("big.sst")};
+    program->mainwindow().n_loadset->trigger();
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"载入用户配置失败：该文件不是用户配置文件，或已损坏。"});
+    EXPECT_EQ(snapshot(folder.path()), before);
+    closeprogram(*program);
+}
+
+TEST_F(programtest, ADrawOfAnyLengthOnTheStatusLineKeepsTheWindowWithinTheScreen)
+{
+    // Largest issue, largest numbers and forty bytes of draw time.
+    folder.write("database/basedata0.rec",
+                 drawfile({{2111111110 - 1, 2000, 2000, 2000, 2000, 2000, 2000, 2000}}, std::string(40, '\xA8')));
+    std::unique_ptr<tprogram> program = tprogram::start(folder.path(), &notes);
+    ASSERT_TRUE(program);
+    program->show();
+    Tf_main& main = program->mainwindow();
+    QApplication::processEvents();
+    ASSERT_TRUE(main.l_status2_info1->text().contains("期号:2111111109"));
+    const int screen = QGuiApplication::primaryScreen()->availableGeometry().width();
+    EXPECT_LE(main.minimumSizeHint().width(), screen);
+    EXPECT_LE(main.frameGeometry().width(), screen);
+
+    const QString dir = ZIZ_SCREENSHOT_DIR;
+    ASSERT_TRUE(QDir().mkpath(dir));
+    EXPECT_TRUE(main.grab().save(dir + "/main_longdraw.png"));
+    closeprogram(*program);
+}
+
+} // namespace
