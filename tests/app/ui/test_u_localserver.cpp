@@ -143,6 +143,12 @@ TEST_F(localservertest, ASilentConnectionIsClosedAfterTheTimeOut)
     EXPECT_EQ(answers(waiting, 1), std::vector<std::string>{"ok\n"});
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool plainmalloc = false; // the sanitizer holds freed memory back in quarantine
+#else
+constexpr bool plainmalloc = true;
+#endif
+
 // Resident memory of the process in bytes.
 std::size_t residentbytes()
 {
@@ -177,7 +183,9 @@ TEST_F(localservertest, AFloodLeavesNothingBehind)
         if (round == 0)
             afterfirst = residentbytes();
     }
-    EXPECT_LT(residentbytes(), afterfirst + (std::size_t{8} << 20));
+    if (plainmalloc) {
+        EXPECT_LT(residentbytes(), afterfirst + (std::size_t{8} << 20));
+    }
     QLocalSocket& next = connect();
     send(next, "reload\n");
     EXPECT_EQ(answers(next, 1), std::vector<std::string>{"ok\n"});
