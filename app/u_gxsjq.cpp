@@ -30,18 +30,9 @@ bool blanknumbers(std::string_view text)
     return true;
 }
 
-bool inrange(const std::vector<int32_t>& numbers, int32_t from, int32_t to, tnotifier& say)
-{
-    for (int32_t v : numbers) {
-        if (v < from || v > to) {
-            say.showmessage("号码" + std::to_string(v) + "不在" + std::to_string(from) + "到" + std::to_string(to) + "之间");
-            return false;
-        }
-    }
-    return true;
-}
-
-// The checks 修改 and 添加 share; the first fault is reported.
+// The checks 修改 and 添加 share: the issue's length and the special text first, as the
+// dialog always asked, then the numbers read and the draw checked as every entry path
+// checks it. The first fault is reported.
 bool readdraw(tpublic& pub, std::string_view qs, std::string_view zh, std::string_view spec, int32_t& issue,
               std::vector<int32_t>& numbers)
 {
@@ -55,16 +46,15 @@ bool readdraw(tpublic& pub, std::string_view qs, std::string_view zh, std::strin
         return false;
     }
     std::vector<int32_t> mains, specials;
-    if (!readnumbers(zh, pub.cp_zcount, mains, say) || !readnumbers(spec, pub.cp_fcount, specials, say))
-        return false;
-    if (!readissue(qs, issue, say))
-        return false;
-    if (issue <= 0 || issue >= qh_candidate) {
-        say.showmessage(drawentry_issuemsg);
+    std::string why = readnumberlist(zh, '-', mains);
+    if (why.empty())
+        why = readnumberlist(spec, '-', specials);
+    if (why.empty())
+        why = checkdraw(pub, qs, mains, specials, issue);
+    if (!why.empty()) {
+        say.showmessage(why);
         return false;
     }
-    if (!inrange(mains, pub.zmin, pub.zmax, say) || !inrange(specials, pub.fmin, pub.fmax, say))
-        return false;
     numbers = std::move(mains);
     numbers.insert(numbers.end(), specials.begin(), specials.end());
     return true;

@@ -39,8 +39,8 @@ tgxsjqtexts gxsjqdrawtexts(const tpublic& pub, int32_t recno);
 bool gxsjqhasrow(const tpublic& pub, int32_t recno, const char* message);
 
 // 修改 confirmed: the issue must be seven characters, the special text present when the kind
-// has specials, every part an integer within the kind's range, and the issue held by no
-// other draw. Then record recno takes issue and numbers and moves to its place by issue.
+// has specials, every part an integer, the draw one of the kind (checkdraw), and the issue
+// held by no other draw. Then record recno takes issue and numbers and moves to its place by issue.
 // The first fault is reported and nothing changes (0); else the draw's new record number.
 int32_t gxsjqmodify(tpublic& pub, int32_t recno, std::string_view qs, std::string_view zh, std::string_view spec);
 

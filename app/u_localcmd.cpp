@@ -105,3 +105,34 @@ std::string localservername(std::string_view exepath)
         name += hex[(hash >> shift) & 0xf];
     return name;
 }
+
+bool tlocalcmdqueue::push(uint64_t connection, std::string line)
+{
+    std::size_t& count = counts_[connection];
+    if (count >= localcmd_maxqueued)
+        return false;
+    ++count;
+    lines_.emplace_back(connection, std::move(line));
+    return true;
+}
+
+std::size_t tlocalcmdqueue::queued(uint64_t connection) const
+{
+    const auto it = counts_.find(connection);
+    return it == counts_.end() ? 0 : it->second;
+}
+
+std::pair<uint64_t, std::string> tlocalcmdqueue::pop()
+{
+    std::pair<uint64_t, std::string> front = std::move(lines_.front());
+    lines_.pop_front();
+    if (--counts_[front.first] == 0)
+        counts_.erase(front.first);
+    return front;
+}
+
+void tlocalcmdqueue::drop(uint64_t connection)
+{
+    std::erase_if(lines_, [connection](const auto& l) { return l.first == connection; });
+    counts_.erase(connection);
+}

@@ -8,12 +8,25 @@
 //   adddraw<TAB>issue<TAB>numbers joined by ","[<TAB>draw-time text]
 // The program answers each line with one line: "ok", or "error " and the reason. While the
 // user has a dialog open, the line waits for it to close.
+//
+// Resources a sender can take are bounded: connections at once, lines waiting per
+// connection, answers left unread, and the time a connection may stay silent.
 #include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
-constexpr std::size_t localcmd_maxline = 1024; // bytes of one command line, line end excluded
+constexpr std::size_t localcmd_maxline = 1024;          // bytes of one command line, line end excluded
+constexpr std::size_t localcmd_maxconnections = 16;     // more are answered "error" and closed
+constexpr std::size_t localcmd_maxqueued = 64;          // lines of one connection waiting for a dialog
+constexpr std::size_t localcmd_maxunread = 64 * 1024;   // answer bytes a sender may leave unread
+constexpr int localcmd_idlems = 60000;                  // a connection silent this long is closed
+constexpr char localcmd_busymsg[] = "忙，请稍后再试";
+constexpr char localcmd_fullmsg[] = "连接太多，请稍后再试";
 
 enum class tlocalcmdkind { reload, adddraw };
 
@@ -50,3 +63,23 @@ private:
 // (FNV-1a, 64 bits, of the folder path as given), so that programs in different folders do
 // not answer for each other and a sender can compute it.
 std::string localservername(std::string_view exepath);
+
+// The command lines waiting while a dialog holds them back, in the order they arrived, each
+// with the connection it came from. A connection may have localcmd_maxqueued lines waiting;
+// its further lines are to be answered busy.
+class tlocalcmdqueue {
+public:
+    // False, and nothing taken, when the connection has its full share waiting.
+    bool push(uint64_t connection, std::string line);
+    bool empty() const { return lines_.empty(); }
+    std::size_t size() const { return lines_.size(); }
+    std::size_t queued(uint64_t connection) const;
+    // The oldest line; only when not empty.
+    std::pair<uint64_t, std::string> pop();
+    // A connection that has gone takes its lines with it.
+    void drop(uint64_t connection);
+
+private:
+    std::deque<std::pair<uint64_t, std::string>> lines_;
+    std::unordered_map<uint64_t, std::size_t> counts_;
+};

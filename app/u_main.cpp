@@ -13,26 +13,10 @@
 #include "u_zbcollect.h"
 
 #include <algorithm>
-#include <charconv>
-#include <optional>
+#include <span>
 #include <vector>
 
 namespace {
-
-// A decimal int32, blanks around it allowed.
-std::optional<int32_t> toint32(std::string_view text)
-{
-    const std::string t = trim(text);
-    const char* b = t.data();
-    const char* e = t.data() + t.size();
-    if (b != e && *b == '+')
-        ++b;
-    int32_t v = 0;
-    const auto r = std::from_chars(b, e, v);
-    if (t.empty() || r.ec != std::errc() || r.ptr != e)
-        return std::nullopt;
-    return v;
-}
 
 std::string joinnumbers(const tdraw_rec& r, int32_t from, int32_t count)
 {
@@ -43,29 +27,6 @@ std::string joinnumbers(const tdraw_rec& r, int32_t from, int32_t count)
         text += inttostr2(r.fields[i]);
     }
     return text;
-}
-
-// The numbers of a draw from outside, checked against the current kind.
-std::string readnumbers(const tpublic& pub, std::string_view nums, std::vector<int32_t>& values)
-{
-    const std::vector<std::string> items = splitlist(nums, ',');
-    if (items.empty())
-        return "没有号码";
-    if (static_cast<int32_t>(items.size()) > pub.cp_zcount + pub.cp_fcount)
-        return "号码个数超过本彩种的" + std::to_string(pub.cp_zcount + pub.cp_fcount) + "个";
-    const tcpstyle& cp = pub.cpstylelist[pub.cur_cpindex];
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const auto v = toint32(items[i]);
-        if (!v)
-            return "号码“" + items[i] + "”不是整数";
-        const bool main = static_cast<int32_t>(i) < pub.cp_zcount;
-        const int32_t lo = main ? cp.zh_from : cp.spec_from;
-        const int32_t hi = main ? cp.zh_to : cp.spec_to;
-        if (*v < lo || *v > hi)
-            return "号码" + std::to_string(*v) + "不在" + std::to_string(lo) + "到" + std::to_string(hi) + "之间";
-        values.push_back(*v);
-    }
-    return {};
 }
 
 // Reports the error of one step; the next step still runs.
@@ -81,6 +42,8 @@ void reportfailure(tpublic& pub, F&& step)
 
 void savesettings(tpublic& pub)
 {
+    if (pub.datainfo_keep)
+        return; // the file was not read: it stays as it is, as the load said
     if (!savedatainfo(pub.cpdatainfo, pub.cur_cpindex, pub.exepath))
         pub.notifier->showmessage("设置文件save/datainfo.ini保存失败。");
 }
@@ -128,25 +91,19 @@ std::string cpdatainfotext(const tpublic& pub)
 
 std::string adddraw(tpublic& pub, std::string_view qh, std::string_view nums, std::string_view time)
 {
-    const auto issue = toint32(qh);
-    if (!issue)
-        return "期号“" + trim(qh) + "”不是整数";
-    if (*issue <= 0 || *issue == qh_predict || *issue == qh_candidate)
-        return "期号" + std::to_string(*issue) + "不可用";
-    if (findissue(pub.basedm, *issue) > 0)
-        return "数据库中已经存在此期的记录";
     std::vector<int32_t> values;
-    if (std::string why = readnumbers(pub, nums, values); !why.empty())
+    if (std::string why = readnumberlist(nums, ',', values); !why.empty())
         return why;
-
-    t_s_dm& dm = pub.basedm;
-    dm.append();
-    dm.setfield(0, *issue);
-    // Missing numbers up to the kind's main count stay 0, as the record comes zeroed.
-    for (std::size_t i = 0; i < values.size(); ++i)
-        dm.setfield(static_cast<int>(i) + 1, values[i]);
-    dm.settimetext(std::string(time));
-    placesorted(dm, dm.recno());
+    // The numbers in drawn order: the main numbers first, the special numbers after them.
+    const std::span<const int32_t> all(values);
+    const std::size_t m = std::min(values.size(), static_cast<std::size_t>(std::max(pub.cp_zcount, 0)));
+    int32_t issue = 0;
+    if (std::string why = checkdraw(pub, qh, all.first(m), all.subspan(m), issue); !why.empty())
+        return why;
+    if (findissue(pub.basedm, issue) > 0)
+        return drawentry_existsmsg;
+    storedraw(pub, issue, values, false);
+    pub.basedm.settimetext(std::string(time));
     return {};
 }
 
@@ -199,7 +156,7 @@ std::string sstfilename(std::string name)
 
 void reloaduserconfig(tpublic& pub)
 {
-    loaddatainfo(pub.cpdatainfo, pub.exepath);
+    loadsettings(pub);
     // The play settings may differ now: the working set follows them before the pages hear.
     pub.bhno = 0;
     rebuildworkdm(pub);

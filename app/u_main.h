@@ -42,11 +42,10 @@ std::string latestdrawtext(const tpublic& pub);
 // The kind, play way, interval selection and data transform in force, for the status bar.
 std::string cpdatainfotext(const tpublic& pub);
 
-// The wm_adddraw handler's draw: issue, numbers joined by "," and a draw-time text, put into
-// basedm in issue order (the file follows at shutdown). Fewer numbers than the kind's main
-// numbers leave the rest 0. Refused, with nothing changed: an issue or number that is no
-// integer, an issue that is not positive or reserved, an issue basedm already holds, no
-// numbers, more numbers than the kind has, or a number outside the kind's range. Empty
+// The wm_adddraw handler's draw: issue, numbers joined by "," (main numbers, then special
+// numbers) and a draw-time text, put into basedm in issue order (the file follows at
+// shutdown). Refused, with nothing changed: a number that is no integer, a draw that fails
+// the check every entry path makes (checkdraw), or an issue basedm already holds. Empty
 // when appended, otherwise the reason.
 std::string adddraw(tpublic& pub, std::string_view qh, std::string_view nums, std::string_view time);
 

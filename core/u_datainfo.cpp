@@ -7,12 +7,17 @@
 #include <algorithm>
 #include <filesystem>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <variant>
 
 namespace {
 
 using tzhjhlist = decltype(tcpdatainfo::zhjh);
+constexpr char datainfofile[] = "save/datainfo.ini";
+constexpr char procinfofile[] = "database/procinfo.ini";
+// One value holds all twenty combined plans.
+constexpr std::size_t zhjh_maxbytes = std::tuple_size_v<tzhjhlist> * inifile_maxvalue;
 
 // A field of the record, whatever its type.
 using tref = std::variant<uint8_t*, int32_t*, bool*, std::string*, tzhjhlist*>;
@@ -207,7 +212,7 @@ void readfield(const tinifile& ini, std::string_view section, std::string_view k
         } else if constexpr (std::is_same_v<T, std::string>) {
             *p = ini.readstring(section, key, d);
         } else {
-            splitzhjh(ini.readstring(section, key, ""), *p);
+            splitzhjh(ini.readstring(section, key, "", zhjh_maxbytes), *p);
         }
     }, field);
 }
@@ -229,12 +234,12 @@ void writefield(tinifile& ini, std::string_view section, std::string_view key, t
 
 std::string datainfopath(const std::string& folder)
 {
-    return resolvepath(folder, "save/datainfo.ini");
+    return resolvepath(folder, datainfofile);
 }
 
 std::string procinfopath(const std::string& folder)
 {
-    return resolvepath(folder, "database/procinfo.ini");
+    return resolvepath(folder, procinfofile);
 }
 
 bool makeparent(const std::string& path)
@@ -242,9 +247,37 @@ bool makeparent(const std::string& path)
     return makefolders(std::filesystem::path(path).parent_path().string());
 }
 
+bool hasprogramsection(const tinifile& ini)
+{
+    for (const tfield& f : fields)
+        if (ini.sectionexists(f.section))
+            return true;
+    for (int kind = 0; kind < cp_kindcount; ++kind)
+        if (ini.sectionexists(kindsection(kind)))
+            return true;
+    return false;
+}
+
+constexpr char keepingmsg[] = "本次运行使用默认设置，且不会改写该文件。";
+
+// Why the file read is no settings file of ours, and what was done about it.
+tdatainfoload checkdatainfofile(const tinifile& ini, const std::string& folder)
+{
+    if (std::string fault = inireadfault(ini, datainfofile); !fault.empty())
+        return {true, fault + keepingmsg};
+    if (ini.blank() || hasprogramsection(ini))
+        return {};
+    const std::string prefix = std::string("设置文件") + datainfofile + "中没有本软件的设置，本次运行使用默认设置。";
+    const std::string backup = keepbackup(ini.filename());
+    if (backup.empty())
+        return {true, prefix + "原文件无法备份，因此不会改写该文件。"};
+    const std::string shown = backup.starts_with(folder) ? backup.substr(folder.size()) : backup;
+    return {false, prefix + "原文件已备份为" + shown + "。"};
+}
+
 } // namespace
 
-void loaddatainfo(tcpdatainfo& info, const std::string& folder)
+tdatainfoload loaddatainfo(tcpdatainfo& info, const std::string& folder)
 {
     const tinifile ini(datainfopath(folder));
     tcpdatainfo defaults;
@@ -262,6 +295,7 @@ void loaddatainfo(tcpdatainfo& info, const std::string& folder)
                       resolve(defaults.cp[kind], f.member));
         }
     }
+    return checkdatainfofile(ini, folder);
 }
 
 bool savedatainfo(const tcpdatainfo& info, int cur_cpindex, const std::string& folder)
@@ -281,7 +315,7 @@ bool savedatainfo(const tcpdatainfo& info, int cur_cpindex, const std::string& f
     return ini.updatefile();
 }
 
-double loadprocinfo(const std::string& folder)
+double loadprocinfo(const std::string& folder, std::string* fault)
 {
     const std::string path = procinfopath(folder);
     if (!fileexists(path)) {
@@ -291,7 +325,13 @@ double loadprocinfo(const std::string& folder)
         ini.writeinteger("basic", "i_proc_bbh", 1);
         ini.updatefile();
     }
-    return tinifile(path).readfloat("basic", "f_proc_bbh", 1);
+    const tinifile ini(path);
+    if (fault) {
+        *fault = inireadfault(ini, procinfofile);
+        if (!fault->empty())
+            *fault += keepingmsg;
+    }
+    return ini.readfloat("basic", "f_proc_bbh", 1);
 }
 
 bool saveprocinfo(double proc_bbh, const std::string& folder)

@@ -97,14 +97,28 @@ struct tcpdatainfo {
     bool operator==(const tcpdatainfo&) const = default;
 };
 
+// What loading the settings found of their file, for the one message of a load.
+struct tdatainfoload {
+    // The file is there but was not read (over the INI size limit, or unreadable): it must
+    // not be written over, and its saves are left out.
+    bool keep = false;
+    // For the user; empty when the file was read or is missing.
+    std::string message;
+};
+
 // Reads <folder>save/datainfo.ini; absent keys and non-numbers take their defaults, and so
 // do byte fields outside 0..255. A current kind beyond the last kind becomes kind 0.
-// Combined plans beyond the items of the file keep their values.
-void loaddatainfo(tcpdatainfo& info, const std::string& folder);
+// Combined plans beyond the items of the file keep their values. Texts are cut to
+// inifile_maxvalue GBK bytes (the combined plans, one value for twenty plans, to twenty
+// times that). A file that holds text but none of the program's sections is no settings
+// file of this program: its original is kept beside it (keepbackup) before anything can
+// write over it, and the message says where.
+tdatainfoload loaddatainfo(tcpdatainfo& info, const std::string& folder);
 // Writes every field; b_cur_cpindex is written from cur_cpindex. False when the file
 // could not be written (the old file is then untouched).
 bool savedatainfo(const tcpdatainfo& info, int cur_cpindex, const std::string& folder);
 
-// <folder>database/procinfo.ini, key f_proc_bbh of section basic.
-double loadprocinfo(const std::string& folder);
+// <folder>database/procinfo.ini, key f_proc_bbh of section basic. When fault is given it
+// receives, for the user, why a file that is there was not read (empty when it was).
+double loadprocinfo(const std::string& folder, std::string* fault = nullptr);
 bool saveprocinfo(double proc_bbh, const std::string& folder);

@@ -29,47 +29,92 @@ std::string notintmsg(std::string_view text)
     return "“" + std::string(text) + "”不是有效的整数值";
 }
 
-bool readissue(std::string_view text, int32_t& issue, tnotifier& notifier)
-{
-    const std::string t = trim(text);
-    if (gbklength(t) != drawentry_issuelength) {
-        notifier.showmessage(drawentry_issuemsg);
-        return false;
-    }
-    if (!textint(t, issue)) {
-        notifier.showmessage(notintmsg(t));
-        return false;
-    }
-    return true;
-}
-
-bool readnumbers(std::string_view text, int32_t count, std::vector<int32_t>& numbers, tnotifier& notifier)
+std::string readnumberlist(std::string_view text, char sep, std::vector<int32_t>& numbers)
 {
     numbers.clear();
-    if (count == 0 && trim(text).empty())
-        return true;
-    std::vector<std::string> parts;
-    for (std::size_t from = 0;;) {
-        const std::size_t at = text.find('-', from);
-        parts.push_back(trim(text.substr(from, at == std::string_view::npos ? at : at - from)));
-        if (at == std::string_view::npos)
-            break;
+    for (std::size_t from = 0; from <= text.size();) {
+        const std::size_t at = std::min(text.find(sep, from), text.size());
+        const std::string part = trim(text.substr(from, at - from));
         from = at + 1;
-    }
-    if (std::cmp_greater(parts.size(), count)) {
-        notifier.showmessage("本彩票中，开奖号码不能多于" + std::to_string(count) + "个");
-        return false;
-    }
-    parts.resize(static_cast<std::size_t>(count)); // missing parts are empty: no integer
-    for (const std::string& p : parts) {
+        if (part.empty())
+            continue;
         int32_t v = 0;
-        if (!textint(p, v)) {
-            notifier.showmessage(notintmsg(p));
-            return false;
-        }
+        if (!textint(part, v))
+            return notintmsg(part);
         numbers.push_back(v);
     }
-    return true;
+    return {};
+}
+
+namespace {
+
+// One part of a draw: the main or the special numbers.
+struct tdrawpart {
+    const std::string& label;
+    std::span<const int32_t> numbers;
+    int32_t count, from, to;
+};
+
+std::string checkcount(const tdrawpart& part)
+{
+    const auto got = static_cast<int64_t>(part.numbers.size());
+    if (got == part.count)
+        return {};
+    const std::string wanted = part.label + "应有" + std::to_string(part.count) + "个号码，";
+    return got < part.count ? wanted + "缺少" + std::to_string(part.count - got) + "个"
+                            : wanted + "多了" + std::to_string(got - part.count) + "个";
+}
+
+std::string checkvalues(const tdrawpart& part, bool distinct)
+{
+    for (std::size_t i = 0; i < part.numbers.size(); ++i) {
+        const int32_t v = part.numbers[i];
+        if (v < part.from || v > part.to)
+            return "号码" + std::to_string(v) + "不在" + std::to_string(part.from) + "到" + std::to_string(part.to) +
+                   "之间";
+        if (distinct && std::find(part.numbers.begin(), part.numbers.begin() + i, v) != part.numbers.begin() + i)
+            return part.label + "中号码" + std::to_string(v) + "重复出现";
+    }
+    return {};
+}
+
+} // namespace
+
+std::string checkdraw(const tpublic& pub, std::string_view issuetext, std::span<const int32_t> mains,
+                      std::span<const int32_t> specials, int32_t& issue)
+{
+    if (pub.basedm_loadfailed)
+        return drawentry_loadfailedmsg;
+    const std::string t = trim(issuetext);
+    if (gbklength(t) != drawentry_issuelength)
+        return drawentry_issuemsg;
+    int32_t n = 0;
+    if (!textint(t, n))
+        return notintmsg(t);
+    if (n <= 0)
+        return drawentry_issuemsg;
+    const tcpstyle& cp = pub.cpstylelist[pub.cur_cpindex];
+    // A kind without special numbers counts whatever follows the main numbers with them.
+    const bool hasspecials = pub.cp_fcount > 0;
+    std::vector<int32_t> allmains;
+    if (!hasspecials && !specials.empty()) {
+        allmains.assign(mains.begin(), mains.end());
+        allmains.insert(allmains.end(), specials.begin(), specials.end());
+        mains = allmains;
+        specials = {};
+    }
+    const tdrawpart parts[] = {
+        {cp.zh_label, mains, pub.cp_zcount, pub.zmin, pub.zmax},
+        {cp.spec_label, specials, pub.cp_fcount, pub.fmin, pub.fmax},
+    };
+    for (const tdrawpart& part : parts)
+        if (std::string why = checkcount(part); !why.empty())
+            return why;
+    for (const tdrawpart& part : parts)
+        if (std::string why = checkvalues(part, cp.ltorsz == 1); !why.empty())
+            return why;
+    issue = n;
+    return {};
 }
 
 std::string numberstext(std::span<const int32_t> numbers, std::string_view sep)
@@ -195,8 +240,7 @@ std::vector<int32_t> tdrawentry::numbers() const
 bool addentrydraw(tpublic& pub, std::string_view issuetext, const tdrawentry& entry, bool overwrite)
 {
     tnotifier& say = *pub.notifier;
-    const std::string t = trim(issuetext);
-    if (gbklength(t) != drawentry_issuelength) {
+    if (gbklength(trim(issuetext)) != drawentry_issuelength) {
         say.showmessage(drawentry_issuemsg);
         return false;
     }
@@ -204,10 +248,14 @@ bool addentrydraw(tpublic& pub, std::string_view issuetext, const tdrawentry& en
         say.showmessage("本彩票中，添加的开奖数据不能少于" + std::to_string(entry.m() + entry.s()) + "个");
         return false;
     }
-    int32_t issue = 0;
-    if (!readissue(t, issue, say))
-        return false;
     const std::vector<int32_t> numbers = entry.numbers();
+    const auto m = static_cast<std::size_t>(entry.m());
+    int32_t issue = 0;
+    if (std::string why = checkdraw(pub, issuetext, std::span(numbers).first(m), std::span(numbers).subspan(m), issue);
+        !why.empty()) {
+        say.showmessage(why);
+        return false;
+    }
     if (!storedraw(pub, issue, numbers, overwrite))
         return false;
     savebasedm(pub); // a failure is reported; the draw stays in memory

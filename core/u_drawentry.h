@@ -16,18 +16,30 @@ constexpr std::size_t drawentry_issuelength = 7;
 
 constexpr char drawentry_issuemsg[] = "期数必须是七位比如2009001";
 constexpr char drawentry_existsmsg[] = "数据库中已经存在此期的记录";
+// A draw added while the file could not be read would be lost at close: the table is
+// then never saved, so that the file is not overwritten.
+constexpr char drawentry_loadfailedmsg[] =
+    "本彩种的开奖数据文件未能读入，为免覆盖该文件，现在不能添加或修改开奖数据。";
 
 // A decimal int32 with an optional sign ("-12", "+7"); false for anything else.
 bool textint(std::string_view text, int32_t& value);
 // What a text that should be an integer and is not gets reported with.
 std::string notintmsg(std::string_view text);
 
-// The issue of an entry box: trimmed, seven characters, a number. Reports the first fault.
-bool readissue(std::string_view text, int32_t& issue, tnotifier& notifier);
+// The numbers of a text whose parts are separated by sep ("03-07-33", "3,1,4"), each part
+// trimmed. An empty part (a blank of an entry mask) holds no number, so a short entry
+// comes back short and the check below names what is missing. Empty when every other part
+// is an integer; otherwise the reason.
+std::string readnumberlist(std::string_view text, char sep, std::vector<int32_t>& numbers);
 
-// The numbers of a text written "03-07-33": exactly count parts at '-', each an integer
-// once trimmed. An empty text is no numbers when count is 0. Reports the first fault.
-bool readnumbers(std::string_view text, int32_t count, std::vector<int32_t>& numbers, tnotifier& notifier);
+// The one check of a draw of the current kind, whichever way it is entered (the grid's
+// 添加 and 修改, the tile dialog, the local socket): refused while the draw file could not
+// be read; the issue text trimmed must be seven characters and a positive number; then
+// exactly the kind's count of main and of special numbers, each within its part's range,
+// and in a lotto-type kind no number twice within a part. Empty when it is a draw of the
+// kind, issue then holding its number; otherwise the reason.
+std::string checkdraw(const tpublic& pub, std::string_view issuetext, std::span<const int32_t> mains,
+                      std::span<const int32_t> specials, int32_t& issue);
 
 // Numbers joined for display: two digits each, separated by sep ("03-07-33").
 std::string numberstext(std::span<const int32_t> numbers, std::string_view sep);

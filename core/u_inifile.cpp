@@ -3,6 +3,7 @@
 #include "u_codec.h"
 #include "u_files.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <cstdint>
@@ -128,8 +129,13 @@ tinifile::tinifile(std::string filename) : filename_(std::move(filename))
 
 void tinifile::load()
 {
-    std::optional<std::string> read = readfilebytes(filename_);
     std::error_code ec;
+    const auto size = std::filesystem::file_size(filename_, ec);
+    if (!ec && size > inifile_maxbytes) {
+        toolarge_ = unreadable_ = true;
+        return;
+    }
+    std::optional<std::string> read = readfilebytes(filename_);
     unreadable_ = !read && std::filesystem::exists(filename_, ec);
     std::string bytes = read.value_or(std::string());
     std::string_view rest = bytes;
@@ -205,10 +211,14 @@ const tinifile::tline* tinifile::findkey(std::string_view section, std::string_v
     return nullptr;
 }
 
-std::string tinifile::readstring(std::string_view section, std::string_view key, std::string_view def) const
+std::string tinifile::readstring(std::string_view section, std::string_view key, std::string_view def,
+                                 std::size_t maxbytes) const
 {
     const tline* line = findkey(section, key);
-    return line ? line->value : std::string(def);
+    if (!line)
+        return std::string(def);
+    // A GBK text is never longer than its UTF-8 form: short values need no measuring.
+    return line->value.size() <= maxbytes ? line->value : gbkcut(line->value, maxbytes);
 }
 
 int32_t tinifile::readinteger(std::string_view section, std::string_view key, int32_t def) const
@@ -273,6 +283,12 @@ void tinifile::writefloat(std::string_view section, std::string_view key, double
 void tinifile::writebool(std::string_view section, std::string_view key, bool value)
 {
     writestring(section, key, value ? "1" : "0");
+}
+
+bool tinifile::blank() const
+{
+    return sections_.empty() && std::all_of(preamble_.begin(), preamble_.end(),
+                                            [](const tline& line) { return trim(line.raw).empty(); });
 }
 
 bool tinifile::sectionexists(std::string_view section) const
@@ -341,4 +357,14 @@ bool tinifile::updatefile()
             put(line.raw);
     }
     return savefileatomic(filename_, bytes);
+}
+
+std::string inireadfault(const tinifile& ini, std::string_view shown)
+{
+    const std::string name = "设置文件" + std::string(shown);
+    if (ini.toolarge())
+        return name + "大于" + std::to_string(inifile_maxbytes >> 20) + "MB，未读取。";
+    if (ini.unreadable())
+        return name + "无法读取。";
+    return {};
 }

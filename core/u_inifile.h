@@ -4,8 +4,9 @@
 // line, a new key goes to the end of its section and a new section to the end of the file,
 // names match without regard to case but keep their spelling. GBK on disk.
 //
-// The file is read once on construction (a missing or unreadable file is empty) and
-// written only by updatefile. Lines this class does not change are written back byte for
+// The file is read once on construction (a missing or unreadable file is empty, and so is
+// one over inifile_maxbytes: no settings file is that large) and written only by
+// updatefile. Lines this class does not change are written back byte for
 // byte, so comments, stray text and even undecodable bytes survive a rewrite.
 #include <cstdint>
 #include <string>
@@ -13,14 +14,19 @@
 #include <unordered_map>
 #include <vector>
 
+constexpr std::size_t inifile_maxbytes = std::size_t{4} << 20; // a larger file is not read
+constexpr std::size_t inifile_maxvalue = 1024;                // GBK bytes of a value read
+
 class tinifile {
 public:
     explicit tinifile(std::string filename);
 
     const std::string& filename() const { return filename_; }
 
-    // Values come back trimmed of surrounding blanks; def when the key is absent.
-    std::string readstring(std::string_view section, std::string_view key, std::string_view def) const;
+    // Values come back trimmed of surrounding blanks and cut to maxbytes GBK bytes (never
+    // in the middle of a character); def when the key is absent.
+    std::string readstring(std::string_view section, std::string_view key, std::string_view def,
+                           std::size_t maxbytes = inifile_maxvalue) const;
     // def also when the value is not a whole int32 number: optional sign, then decimal digits
     // or "0x" and hex digits of 32 bits at most ("0xFFFFFFFF" is -1).
     int32_t readinteger(std::string_view section, std::string_view key, int32_t def) const;
@@ -35,6 +41,8 @@ public:
     void writefloat(std::string_view section, std::string_view key, double value);
     void writebool(std::string_view section, std::string_view key, bool value);
 
+    // Nothing but blank lines (or no file).
+    bool blank() const;
     bool sectionexists(std::string_view section) const;
     bool valueexists(std::string_view section, std::string_view key) const;
     // Key names of a section in file order, each once, spelled as in the file.
@@ -49,10 +57,13 @@ public:
     // and the file on disk is then as it was. A file that was there but could not be read
     // is never written over: memory holds none of its keys.
     bool updatefile();
+    // There but not read: it could not be read, or it is over inifile_maxbytes (toolarge).
     bool unreadable() const { return unreadable_; }
+    bool toolarge() const { return toolarge_; }
 
 private:
     bool unreadable_ = false;
+    bool toolarge_ = false;
     struct tline {
         std::string raw;    // the bytes of the line on disk, without the line break
         bool iskey = false; // "name=value" outside a comment
@@ -78,3 +89,7 @@ private:
     std::vector<tsection> sections_;
     std::unordered_map<std::string, std::size_t> sectionindex_; // folded name -> first section
 };
+
+// Why a file that is there was not read, for the user: "设置文件" + shown + "大于4MB，未读取。"
+// or "...无法读取。"; empty when it was read or is missing.
+std::string inireadfault(const tinifile& ini, std::string_view shown);

@@ -100,6 +100,9 @@ struct tpublic : tmycompilerslot {
     // Set when the draw file held pieces that are no draws, which the table left out: the
     // file is kept beside itself before it is first written over.
     bool basedm_damaged = false;
+    // Set when save/datainfo.ini is there but was not read (too large, unreadable): it is
+    // then never written over, and that was said once when it was loaded.
+    bool datainfo_keep = false;
 
     // The number-group tables: the filter's result list and every special-number group.
     std::unique_ptr<tzh_result> zh_result = std::make_unique<tzh_result>();

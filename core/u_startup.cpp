@@ -90,10 +90,21 @@ std::string basedatafile(int cpindex)
     return "database/basedata" + std::to_string(cpindex) + ".rec";
 }
 
+void loadsettings(tpublic& pub)
+{
+    const tdatainfoload loaded = loaddatainfo(pub.cpdatainfo, pub.exepath);
+    pub.datainfo_keep = loaded.keep;
+    if (!loaded.message.empty())
+        pub.notifier->showmessage(loaded.message);
+}
+
 void loadstartup(tpublic& pub)
 {
-    loaddatainfo(pub.cpdatainfo, pub.exepath);
-    pub.proc_bbh = loadprocinfo(pub.exepath);
+    loadsettings(pub);
+    std::string fault;
+    pub.proc_bbh = loadprocinfo(pub.exepath, &fault);
+    if (!fault.empty())
+        pub.notifier->showmessage(fault);
     // Seam: the number-property tables, the operator table with the shared formula
     // compilers, and the tile pictures load here.
     loadcpstyles(pub);

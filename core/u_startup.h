@@ -9,6 +9,10 @@
 // are left out of the table and reported once, with the number of whole records read.
 void loadstartup(tpublic& pub);
 
+// The settings from save/datainfo.ini; what is wrong with the file is reported once and
+// remembered in datainfo_keep.
+void loadsettings(tpublic& pub);
+
 // The file of the current kind's raw draws: "database/basedata<k>.rec".
 std::string basedatafile(int cpindex);
 

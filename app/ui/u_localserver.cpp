@@ -5,12 +5,14 @@
 #include <QLocalSocket>
 #include <QTimer>
 
-#include <memory>
-
 namespace {
 constexpr int probetimeoutms = 200;
-constexpr int maxconnections = 8;
 constexpr int retryms = 250;
+
+QByteArray replybytes(const std::string& reason)
+{
+    return QByteArray::fromStdString(localcmdreply(reason));
+}
 } // namespace
 
 tlocalserver::tlocalserver(const std::string& exepath, thandler handler, QObject* parent)
@@ -22,7 +24,7 @@ tlocalserver::tlocalserver(const std::string& exepath, thandler handler, QObject
     connect(retry_, &QTimer::timeout, this, [this] { runpending(); });
     // Only the user who runs the program may send it draws.
     server_->setSocketOptions(QLocalServer::UserAccessOption);
-    server_->setMaxPendingConnections(maxconnections);
+    server_->setMaxPendingConnections(static_cast<int>(localcmd_maxconnections));
     connect(server_, &QLocalServer::newConnection, this, [this] { onnewconnection(); });
 }
 
@@ -47,18 +49,80 @@ void tlocalserver::close()
 void tlocalserver::onnewconnection()
 {
     while (QLocalSocket* socket = server_->nextPendingConnection()) {
-        auto reader = std::make_shared<tlocalcmdreader>();
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket, reader] {
-            const QByteArray bytes = socket->readAll();
-            for (std::string& line : reader->feed(std::string_view(bytes.constData(), bytes.size())))
-                pending_.push_back({socket, std::move(line)});
-            if (reader->overflowed() && socket->state() == QLocalSocket::ConnectedState) {
-                socket->write(QByteArray::fromStdString(localcmdreply("命令太长")));
-                socket->disconnectFromServer();
-            }
-            runpending();
-        });
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        if (connections_.size() >= localcmd_maxconnections) {
+            socket->write(replybytes(localcmd_fullmsg));
+            socket->disconnectFromServer();
+            continue;
+        }
+        const uint64_t id = ++lastid_;
+        auto* idle = new QTimer(socket);
+        idle->setSingleShot(true);
+        connections_.emplace(id, tconnection{socket, idle, {}});
+        connect(idle, &QTimer::timeout, this, [this, id] { onidle(id); });
+        connect(socket, &QLocalSocket::readyRead, this, [this, id] { onreadyread(id); });
+        connect(socket, &QLocalSocket::disconnected, this, [this, id] { dropconnection(id); });
+        idle->start(idlems_);
+    }
+}
+
+void tlocalserver::onreadyread(uint64_t id)
+{
+    auto it = connections_.find(id);
+    if (it == connections_.end())
+        return;
+    it->second.idle->start(idlems_);
+    const QByteArray bytes = it->second.socket->readAll();
+    tlocalcmdreader& reader = it->second.reader;
+    const std::vector<std::string> lines = reader.feed(std::string_view(bytes.constData(), bytes.size()));
+    const bool overflowed = reader.overflowed();
+    for (const std::string& line : lines) {
+        // Lines run at once unless a dialog holds them back; only then do they queue.
+        if (!queue_.push(id, line))
+            answer(id, localcmd_busymsg);
+        else
+            runpending();
+        if (!connections_.contains(id))
+            return; // dropped meanwhile
+    }
+    if (overflowed) {
+        answer(id, "命令太长");
+        if (auto c = connections_.find(id); c != connections_.end())
+            c->second.socket->disconnectFromServer();
+    }
+}
+
+void tlocalserver::onidle(uint64_t id)
+{
+    const auto it = connections_.find(id);
+    if (it == connections_.end())
+        return;
+    // Waiting for an answer is no idling.
+    if (queue_.queued(id) > 0 || (running_ && runningid_ == id)) {
+        it->second.idle->start(idlems_);
+        return;
+    }
+    it->second.socket->disconnectFromServer();
+}
+
+void tlocalserver::dropconnection(uint64_t id)
+{
+    queue_.drop(id);
+    connections_.erase(id);
+}
+
+void tlocalserver::answer(uint64_t id, const std::string& reason)
+{
+    const auto it = connections_.find(id);
+    if (it == connections_.end())
+        return; // the sender has gone
+    QLocalSocket* socket = it->second.socket;
+    socket->write(replybytes(reason));
+    if (static_cast<std::size_t>(socket->bytesToWrite()) > localcmd_maxunread) {
+        // It sends and never reads.
+        dropconnection(id);
+        socket->abort();
+        socket->deleteLater();
     }
 }
 
@@ -67,20 +131,19 @@ void tlocalserver::runpending()
     if (running_)
         return; // the command running now picks these up when it ends
     running_ = true;
-    while (!pending_.empty()) {
+    while (!queue_.empty()) {
         if (QApplication::activeModalWidget()) {
             retry_->start();
             break;
         }
-        tpending p = std::move(pending_.front());
-        pending_.pop_front();
+        auto [id, line] = queue_.pop();
         tlocalcmd cmd;
-        std::string why = parselocalcmd(p.line, cmd);
-        if (why.empty())
+        std::string why = parselocalcmd(line, cmd);
+        if (why.empty()) {
+            runningid_ = id;
             why = handler_(cmd);
-        // The sender may have gone while the command ran.
-        if (p.socket)
-            p.socket->write(QByteArray::fromStdString(localcmdreply(why)));
+        }
+        answer(id, why);
     }
     running_ = false;
 }

@@ -3,19 +3,20 @@
 // the same user and hands each well-formed one to the main window, one at a time. While a
 // modal window is open the commands wait: a dialog may be showing the draws a command would
 // change, or be about to replace the whole draw table (the kind dialog), and a draw added
-// under it would be lost or edited in the wrong row.
+// under it would be lost or edited in the wrong row. What a sender can make the program
+// hold is bounded (u_localcmd): connections, waiting lines, unread answers, idle time.
 #include "u_localcmd.h"
 
-#include <QLocalSocket>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
-#include <deque>
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 
 class QLocalServer;
+class QLocalSocket;
 class QTimer;
 
 class tlocalserver : public QObject {
@@ -32,19 +33,36 @@ public:
     void close();
     QString servername() const { return name_; }
 
+    // A connection that sends nothing for this long is closed (localcmd_idlems).
+    void setidletimeout(int ms) { idlems_ = ms; }
+    // What the server holds now: open connections and lines waiting.
+    std::size_t connectioncount() const { return connections_.size(); }
+    std::size_t queuedcount() const { return queue_.size(); }
+
 private:
-    struct tpending {
-        QPointer<QLocalSocket> socket; // null once the sender is gone
-        std::string line;
+    struct tconnection {
+        QLocalSocket* socket;
+        QTimer* idle;
+        tlocalcmdreader reader;
     };
 
     void onnewconnection();
+    void onreadyread(uint64_t id);
+    void onidle(uint64_t id);
+    void dropconnection(uint64_t id);
+    // Writes the answer line; a sender that leaves too much unread is dropped.
+    void answer(uint64_t id, const std::string& reason);
     void runpending();
 
     QString name_;
     thandler handler_;
     QLocalServer* server_;
     QTimer* retry_; // looks again whether the modal window has gone
-    std::deque<tpending> pending_;
-    bool running_ = false; // a command is being carried out (it may open a message box)
+    int idlems_ = localcmd_idlems;
+    // Connections by a number of their own: a command run may end any of them.
+    std::map<uint64_t, tconnection> connections_;
+    uint64_t lastid_ = 0;
+    tlocalcmdqueue queue_;
+    bool running_ = false;  // a command is being carried out (it may open a message box)
+    uint64_t runningid_ = 0; // the connection whose command runs
 };

@@ -78,6 +78,24 @@ TEST(localcmd, AnOverlongLineOverflowsTheReaderForGood)
     EXPECT_TRUE(reader.feed("\nreload\n").empty());
 }
 
+TEST(localcmd, EachConnectionHasItsShareOfTheQueue)
+{
+    tlocalcmdqueue q;
+    for (std::size_t i = 0; i < localcmd_maxqueued; ++i)
+        ASSERT_TRUE(q.push(1, "a" + std::to_string(i)));
+    EXPECT_FALSE(q.push(1, "over")) << "the 65th line of one connection";
+    EXPECT_TRUE(q.push(2, "b"));
+    EXPECT_TRUE(q.push(3, "c"));
+    EXPECT_EQ(q.size(), localcmd_maxqueued + 2);
+    EXPECT_EQ(q.pop(), std::make_pair(uint64_t{1}, std::string("a0")));
+    EXPECT_TRUE(q.push(1, "again")) << "a line taken out makes room";
+    q.drop(1);
+    EXPECT_EQ(q.queued(1), 0u);
+    EXPECT_EQ(q.pop(), std::make_pair(uint64_t{2}, std::string("b")));
+    EXPECT_EQ(q.pop(), std::make_pair(uint64_t{3}, std::string("c")));
+    EXPECT_TRUE(q.empty());
+}
+
 TEST(localcmd, TheServerNameBelongsToTheFolder)
 {
     const std::string a = localservername("/opt/ziz/");

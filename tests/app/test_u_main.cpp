@@ -2,7 +2,10 @@
 
 #include "u_cpstyle.h"
 #include "u_datainfo.h"
+#include "u_drawentry.h"
 #include "u_files.h"
+#include "u_gxsjq.h"
+#include "u_inifile.h"
 #include "u_startup.h"
 #include "ziz_testing.h"
 
@@ -141,12 +144,12 @@ TEST_F(maintest, AnAddedDrawGoesToItsPlaceByIssue)
     EXPECT_EQ(fileissues(), (std::vector<int32_t>{2009001, 2009003}));
 }
 
-TEST_F(maintest, FewerNumbersThanTheKindLeaveTheRestZero)
+TEST_F(maintest, TheDrawTimeIsCutToItsField)
 {
     start();
-    EXPECT_EQ(adddraw(*pub, "2009004", "5,6", std::string(50, 't')), "");
+    EXPECT_EQ(adddraw(*pub, "2009004", "5,6,7,8,9,10,11", std::string(50, 't')), "");
     ASSERT_EQ(pub->basedm.recordcount(), 1);
-    EXPECT_EQ(fieldsof(pub->basedm, 1, 7), (std::vector<int32_t>{5, 6, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(fieldsof(pub->basedm, 1, 7), (std::vector<int32_t>{5, 6, 7, 8, 9, 10, 11}));
     EXPECT_EQ(pub->basedm.gettimetext(), std::string(40, 't'));
 }
 
@@ -161,22 +164,119 @@ TEST_F(maintest, DrawsThatAreNoDrawOfTheKindAreRefused)
     };
     const tcase cases[] = {
         {"2009001", "1,2,3,4,5,6,7", "数据库中已经存在此期的记录"},
-        {"20a9004", "1", "期号“20a9004”不是整数"},
-        {"", "1", "期号“”不是整数"},
-        {"99999999999", "1", "期号“99999999999”不是整数"},
-        {"0", "1", "期号0不可用"},
-        {"2111111111", "1", "期号2111111111不可用"},
-        {"2111111110", "1", "期号2111111110不可用"},
-        {"2009004", "", "没有号码"},
-        {"2009004", "1,2,3,4,5,6,7,8", "号码个数超过本彩种的7个"},
-        {"2009004", "1,x", "号码“x”不是整数"},
-        {"2009004", "34", "号码34不在1到33之间"},
-        {"2009004", "0", "号码0不在1到33之间"},
+        {"20a9004", "1,2,3,4,5,6,7", "“20a9004”不是有效的整数值"},
+        {"", "1,2,3,4,5,6,7", "期数必须是七位比如2009001"},
+        {"1", "1,2,3,4,5,6,7", "期数必须是七位比如2009001"},
+        {"99999999999", "1,2,3,4,5,6,7", "期数必须是七位比如2009001"},
+        {"0000000", "1,2,3,4,5,6,7", "期数必须是七位比如2009001"},
+        {"2111111111", "1,2,3,4,5,6,7", "期数必须是七位比如2009001"},
+        {"2009004", "", "主号应有6个号码，缺少6个"},
+        {"2009004", "5,6", "主号应有6个号码，缺少4个"},
+        {"2009004", "1,2,3,4,5,6", "特别号应有1个号码，缺少1个"},
+        {"2009004", "1,2,3,4,5,6,7,8", "特别号应有1个号码，多了1个"},
+        {"2009004", "1,x", "“x”不是有效的整数值"},
+        {"2009004", "1,2,3,4,5,34,7", "号码34不在1到33之间"},
+        {"2009004", "0,2,3,4,5,6,7", "号码0不在1到33之间"},
         {"2009004", "1,2,3,4,5,6,17", "号码17不在1到16之间"},
+        {"2009004", "1,2,3,4,6,6,7", "主号中号码6重复出现"},
     };
     for (const tcase& c : cases) {
         EXPECT_EQ(adddraw(*pub, c.qh, c.nums, ""), c.why) << c.qh << " " << c.nums;
         EXPECT_EQ(issuesof(pub->basedm), (std::vector<int32_t>{2009001})) << c.qh << " " << c.nums;
+    }
+}
+
+// Every way a draw enters the table makes the same check: the grid's 添加 and 修改, the
+// tile dialog and the local socket, on the 6+1 kind 0, a lotto kind 4 of ten numbers 1..10
+// and the digit kind 3 of ten numbers 1..10.
+TEST_F(maintest, EveryEntryPathChecksADrawAlike)
+{
+    {
+        tpublic setup(folder.path(), &notes);
+        loadcpstyles(setup);
+        setup.cpstylelist[4] = {"十码乐透", 10, 1, 10, 0, 0, 0, 0, 1, "", ""};
+        ASSERT_TRUE(savecpstyles(setup));
+    }
+    struct tcase {
+        const char* name;
+        int kind;
+        const char* issue;
+        std::vector<int32_t> mains, specials;
+        const char* why;      // of the grid and the socket; empty: stored
+        const char* tilewhy;  // of the tile dialog; null: its tiles cannot even enter the draw
+        const char* addwhy = nullptr; // the grid's 添加 when it differs
+    };
+    const std::vector<int32_t> ten{3, 1, 4, 10, 5, 9, 2, 6, 8, 7};
+    const std::vector<int32_t> eleven{3, 1, 4, 10, 5, 9, 2, 6, 8, 7, 1};
+    const std::vector<int32_t> ones(10, 1);
+    const tcase cases[] = {
+        {"a draw", 4, "2009001", ten, {}, "", ""},
+        {"a draw 6+1", 0, "2009001", {1, 2, 3, 4, 5, 6}, {16}, "", ""},
+        {"too few", 4, "2009001", {3, 1, 4}, {}, "主号应有10个号码，缺少7个", "本彩票中，添加的开奖数据不能少于10个"},
+        {"too few specials", 0, "2009001", {1, 2, 3, 4, 5, 6}, {}, "特别号应有1个号码，缺少1个",
+         "本彩票中，添加的开奖数据不能少于7个", "请输入特别号"},
+        {"too many", 4, "2009001", eleven, {}, "主号应有10个号码，多了1个", nullptr},
+        {"too many specials", 0, "2009001", {1, 2, 3, 4, 5, 6}, {7, 8}, "特别号应有1个号码，多了1个", nullptr},
+        {"repeated, lotto", 4, "2009001", ones, {}, "主号中号码1重复出现", nullptr},
+        {"repeated, digits", 3, "2009001", ones, {}, "", nullptr},
+        {"out of range", 4, "2009001", {3, 1, 4, 10, 5, 9, 2, 6, 8, 11}, {}, "号码11不在1到10之间", nullptr},
+        {"special out of range", 0, "2009001", {1, 2, 3, 4, 5, 6}, {17}, "号码17不在1到16之间", nullptr},
+        {"issue 1", 4, "1", ten, {}, drawentry_issuemsg, drawentry_issuemsg, gxsjq_badissuemsg},
+        {"issue 0000000", 4, "0000000", ten, {}, drawentry_issuemsg, drawentry_issuemsg},
+        {"issue not a number", 4, "20a9001", ten, {}, "“20a9001”不是有效的整数值", "“20a9001”不是有效的整数值"},
+    };
+    auto joined = [](const std::vector<int32_t>& v, const char* sep) {
+        std::string s;
+        for (int32_t n : v)
+            s += (s.empty() ? "" : sep) + std::to_string(n);
+        return s;
+    };
+    // A fresh start on the kind with one stored draw (to modify) before each path.
+    auto fresh = [&](int kind) {
+        settings(kind);
+        std::vector<int32_t> stored(static_cast<std::size_t>(kind == 0 ? 7 : 10));
+        for (std::size_t i = 0; i < stored.size(); ++i)
+            stored[i] = static_cast<int32_t>(i + 1);
+        folder.write("database/basedata" + std::to_string(kind) + ".rec", drawbytes({{2008001, stored, ""}}));
+        start();
+        notes.messages.clear();
+    };
+    auto said = [&] { return notes.messages.empty() ? std::string() : notes.messages.back(); };
+    for (const tcase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string zh = joined(c.mains, "-"), spec = joined(c.specials, "-");
+        std::vector<int32_t> all = c.mains;
+        all.insert(all.end(), c.specials.begin(), c.specials.end());
+        const bool stored = *c.why == 0;
+
+        fresh(c.kind);
+        EXPECT_EQ(gxsjqadd(*pub, c.issue, zh, spec, "") > 0, stored) << "添加";
+        EXPECT_EQ(said(), c.addwhy ? c.addwhy : c.why) << "添加";
+        EXPECT_EQ(pub->basedm.recordcount(), stored ? 2 : 1) << "添加";
+
+        fresh(c.kind);
+        EXPECT_EQ(gxsjqmodify(*pub, 1, c.issue, zh, spec) > 0, stored) << "修改";
+        EXPECT_EQ(said(), c.specials.empty() && pub->cp_fcount > 0 ? "请输入特别号" : c.why) << "修改";
+        EXPECT_EQ(pub->basedm.record(1).fields[0], stored ? 2009001 : 2008001) << "修改";
+
+        fresh(c.kind);
+        EXPECT_EQ(adddraw(*pub, c.issue, joined(all, ","), ""), c.why) << "socket";
+        EXPECT_EQ(pub->basedm.recordcount(), stored ? 2 : 1) << "socket";
+
+        fresh(c.kind);
+        tdrawentry tiles;
+        tiles.reset(*pub);
+        for (int32_t v : all)
+            tiles.click(v);
+        if (!c.tilewhy) {
+            std::vector<int32_t> sorted = all;
+            std::sort(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(std::min(c.mains.size(), sorted.size())));
+            EXPECT_NE(tiles.numbers(), sorted) << "the tiles refuse what makes it no draw";
+            continue;
+        }
+        EXPECT_EQ(addentrydraw(*pub, c.issue, tiles, false), *c.tilewhy == 0) << "tiles";
+        EXPECT_EQ(said(), c.tilewhy) << "tiles";
+        EXPECT_EQ(fileissues(c.kind).size(), *c.tilewhy == 0 ? 2u : 1u) << "tiles";
     }
 }
 
@@ -193,6 +293,23 @@ TEST_F(maintest, ShutdownWritesTheDrawsSortedAndTheSettings)
     EXPECT_EQ(info.cp[0].str_cpjc, "双");
     EXPECT_TRUE(fileexists(folder.file("save/selfzbcollect.zbc")));
     EXPECT_TRUE(fileexists(folder.file("save/zhgl_ssjh_gs_library.txt")));
+}
+
+// Settings written by something else: one message at the start, and the original stays
+// beside the file the program then writes.
+TEST_F(maintest, AForeignSettingsFileIsKeptBesideTheNewOne)
+{
+    const std::string foreign = "[Window]\r\nleft=10\r\n";
+    folder.write("save/datainfo.ini", foreign);
+    start();
+    ASSERT_EQ(notes.messages.size(), 1u);
+    EXPECT_NE(notes.messages[0].find("save/datainfo.ini.bak"), std::string::npos) << notes.messages[0];
+    shutdownsaves(*pub);
+    EXPECT_EQ(folder.read("save/datainfo.ini.bak"), foreign);
+    tinifile saved(folder.file("save/datainfo.ini"));
+    EXPECT_TRUE(saved.sectionexists("cp0"));
+    EXPECT_EQ(saved.readinteger("Window", "left", 0), 10) << "its lines stay in the file too";
+    EXPECT_EQ(notes.messages.size(), 1u);
 }
 
 TEST_F(maintest, AnEmptyTableIsWrittenAsOneForecastRow)

@@ -1,9 +1,12 @@
 #include "u_codec.h"
 #include "u_datainfo.h"
+#include "u_files.h"
 #include "u_inifile.h"
 #include "ziz_testing.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -265,4 +268,78 @@ TEST_F(DataInfo, ProcInfoIsCreatedReadAndWritten)
 
     dir.write("database/procinfo.ini", "[basic]\nf_proc_bbh=abc\n");
     EXPECT_EQ(loadprocinfo(dir.path()), 1);
+}
+
+TEST_F(DataInfo, AFileOverTheLimitIsNotReadAndKept)
+{
+    std::string huge = "[cp0]\r\nstr_playway_name=大\r\n";
+    huge.resize(std::size_t{5} << 20, ';');
+    dir.write("save/datainfo.ini", huge);
+    tcpdatainfo info;
+    const tdatainfoload loaded = loaddatainfo(info, dir.path());
+    EXPECT_TRUE(loaded.keep);
+    EXPECT_EQ(loaded.message, "设置文件save/datainfo.ini大于4MB，未读取。本次运行使用默认设置，且不会改写该文件。");
+    EXPECT_EQ(info, tcpdatainfo());
+    EXPECT_FALSE(savedatainfo(info, 0, dir.path()));
+    EXPECT_EQ(dir.read("save/datainfo.ini"), huge);
+    EXPECT_FALSE(fileexists(dir.file("save/datainfo.ini.bak")));
+}
+
+TEST_F(DataInfo, LongTextsAreCutButTheCombinedPlansKeepTheirRoom)
+{
+    std::string plans;
+    for (int i = 0; i < 20; ++i)
+        plans += (i ? "|" : "") + std::string("组") + std::to_string(i) + "$" + std::string(100, 'p');
+    dir.write("save/datainfo.ini", utf8togbk("[cp0]\r\nstr_playway_name=" + std::string(std::size_t{2} << 20, 'w') +
+                                             "\r\n[normal]\r\nstr_zhjh_set=" + plans + "\r\n"));
+    tcpdatainfo info;
+    EXPECT_EQ(loaddatainfo(info, dir.path()).message, "");
+    EXPECT_EQ(info.cp[0].str_playway_name, std::string(inifile_maxvalue, 'w'));
+    EXPECT_EQ(info.zhjh[19].name, "组19");
+    EXPECT_EQ(info.zhjh[19].content, std::string(100, 'p'));
+}
+
+// A file of something else: the program's defaults, and the user's file kept as it was.
+TEST_F(DataInfo, AFileWithoutTheProgramsSectionsIsBackedUp)
+{
+    const std::string foreign = utf8togbk("[别的程序]\r\nkey=1\r\n");
+    dir.write("save/datainfo.ini", foreign);
+    dir.write("save/datainfo.ini.bak", "an older backup");
+    tcpdatainfo info = changed();
+    const tdatainfoload loaded = loaddatainfo(info, dir.path());
+    EXPECT_FALSE(loaded.keep);
+    EXPECT_EQ(loaded.message,
+              "设置文件save/datainfo.ini中没有本软件的设置，本次运行使用默认设置。原文件已备份为save/datainfo.ini.bak1。");
+    EXPECT_EQ(dir.read("save/datainfo.ini.bak1"), foreign);
+    EXPECT_EQ(dir.read("save/datainfo.ini.bak"), "an older backup");
+
+    ASSERT_TRUE(savedatainfo(info, 0, dir.path()));
+    EXPECT_EQ(loaddatainfo(info, dir.path()).message, "") << "now it holds the program's settings";
+    EXPECT_EQ(dir.read("save/datainfo.ini.bak1"), foreign);
+    EXPECT_FALSE(fileexists(dir.file("save/datainfo.ini.bak2")));
+}
+
+// No copy can be made: the file is then left alone.
+TEST_F(DataInfo, AForeignFileThatCannotBeBackedUpIsKept)
+{
+    dir.write("save/datainfo.ini", "[other]\r\n");
+    std::filesystem::permissions(dir.file("save"), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    tcpdatainfo info;
+    const tdatainfoload loaded = loaddatainfo(info, dir.path());
+    std::filesystem::permissions(dir.file("save"), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    if (!loaded.keep)
+        GTEST_SKIP() << "the folder stays writable for this user";
+    EXPECT_EQ(loaded.message, "设置文件save/datainfo.ini中没有本软件的设置，本次运行使用默认设置。原文件无法备份，因此不会改写该文件。");
+}
+
+TEST_F(DataInfo, AProcInfoOverTheLimitIsReported)
+{
+    std::string fault = "unchanged";
+    loadprocinfo(dir.path(), &fault);
+    EXPECT_EQ(fault, "");
+    dir.write("database/procinfo.ini", "[basic]\r\nf_proc_bbh=2\r\n" + std::string(inifile_maxbytes, ';'));
+    EXPECT_EQ(loadprocinfo(dir.path(), &fault), 1);
+    EXPECT_EQ(fault, "设置文件database/procinfo.ini大于4MB，未读取。本次运行使用默认设置，且不会改写该文件。");
 }

@@ -1,5 +1,6 @@
 #include "u_cpstyle.h"
 #include "u_drawentry.h"
+#include "u_files.h"
 #include "ziz_testing.h"
 #include "ziz_teststate.h"
 
@@ -176,36 +177,93 @@ TEST_F(drawentrytest, PlaceSortedMovesARecordEitherWay)
     EXPECT_EQ(issues(pub.basedm), (std::vector<int32_t>{5, 20, 30, 35}));
 }
 
-TEST_F(drawentrytest, ReadNumbersWantsExactlyTheCountOfIntegers)
+TEST_F(drawentrytest, NumberListsSkipEmptyPartsAndRefuseNonIntegers)
 {
     struct tcase {
         const char* text;
-        int32_t count;
-        bool ok;
+        char sep;
         std::vector<int32_t> numbers;
-        const char* message;
+        const char* why;
     };
     const tcase cases[] = {
-        {"03-07-33", 3, true, {3, 7, 33}, nullptr},
-        {" 5 - 6", 2, true, {5, 6}, nullptr},
-        {"", 0, true, {}, nullptr},
-        {"03-07", 3, false, {}, "“”不是有效的整数值"},
-        {"-", 2, false, {}, "“”不是有效的整数值"},
-        {"1-2-3-4", 3, false, {}, "本彩票中，开奖号码不能多于3个"},
-        {"a-2", 2, false, {}, "“a”不是有效的整数值"},
-        {"99999999999", 1, false, {}, "“99999999999”不是有效的整数值"},
+        {"03-07-33", '-', {3, 7, 33}, ""},
+        {" 5 - 6", '-', {5, 6}, ""},
+        {"", '-', {}, ""},
+        {"03-07----", '-', {3, 7}, ""}, // the blanks of an entry mask: short, not garbage
+        {"3,1, 4", ',', {3, 1, 4}, ""},
+        {"1,,2", ',', {1, 2}, ""},
+        {"a-2", '-', {}, "“a”不是有效的整数值"},
+        {"1,2 3", ',', {}, "“2 3”不是有效的整数值"},
+        {"99999999999", '-', {}, "“99999999999”不是有效的整数值"},
     };
     for (const tcase& c : cases) {
-        notes.messages.clear();
         std::vector<int32_t> got;
-        EXPECT_EQ(readnumbers(c.text, c.count, got, notes), c.ok) << c.text;
-        if (c.ok) {
+        EXPECT_EQ(readnumberlist(c.text, c.sep, got), c.why) << c.text;
+        if (*c.why == 0) {
             EXPECT_EQ(got, c.numbers) << c.text;
-            EXPECT_TRUE(notes.messages.empty());
-        } else {
-            EXPECT_EQ(notes.messages, std::vector<std::string>{c.message}) << c.text;
         }
     }
+}
+
+// The one check every entry path makes, on a lotto kind of 6+1, a lotto kind of ten numbers
+// 1..10 and a digit kind of three numbers 0..9.
+TEST_F(drawentrytest, TheDrawCheckWantsExactlyADrawOfTheKind)
+{
+    tcpstyle ten = defaultcpstyle(1);
+    ten.zhgs = 10, ten.zh_to = 10, ten.hasspec = 0, ten.fhgs = 0;
+    tcpstyle digits = defaultcpstyle(2);
+    digits.zhgs = 3, digits.zh_from = 0, digits.zh_to = 9, digits.hasspec = 0, digits.fhgs = 0, digits.ltorsz = 0;
+    struct tcase {
+        const tcpstyle* kind;
+        const char* issue;
+        std::vector<int32_t> mains, specials;
+        const char* why;
+    };
+    const tcpstyle six = defaultcpstyle(0);
+    const tcase cases[] = {
+        {&six, "2009001", {1, 2, 3, 4, 5, 6}, {7}, ""},
+        {&six, " 2009001 ", {33, 2, 3, 4, 5, 6}, {16}, ""},
+        {&six, "2009001", {1, 2, 3, 4, 5}, {7}, "主号应有6个号码，缺少1个"},
+        {&six, "2009001", {1, 2, 3, 4, 5, 6, 8}, {7}, "主号应有6个号码，多了1个"},
+        {&six, "2009001", {1, 2, 3, 4, 5, 6}, {}, "特别号应有1个号码，缺少1个"},
+        {&six, "2009001", {1, 2, 3, 4, 5, 6}, {7, 8}, "特别号应有1个号码，多了1个"},
+        {&six, "2009001", {1, 2, 3, 4, 5, 34}, {7}, "号码34不在1到33之间"},
+        {&six, "2009001", {1, 2, 3, 4, 5, 0}, {7}, "号码0不在1到33之间"},
+        {&six, "2009001", {1, 2, 3, 4, 5, 6}, {17}, "号码17不在1到16之间"},
+        {&six, "2009001", {1, 2, 3, 4, 5, 5}, {7}, "主号中号码5重复出现"},
+        {&six, "2009001", {1, 2, 3, 4, 5, 7}, {7}, ""}, // a special may equal a main number
+        {&six, "200901", {1, 2, 3, 4, 5, 6}, {7}, drawentry_issuemsg},
+        {&six, "1", {1, 2, 3, 4, 5, 6}, {7}, drawentry_issuemsg},
+        {&six, "0000000", {1, 2, 3, 4, 5, 6}, {7}, drawentry_issuemsg},
+        {&six, "-200901", {1, 2, 3, 4, 5, 6}, {7}, drawentry_issuemsg},
+        {&six, "20a9001", {1, 2, 3, 4, 5, 6}, {7}, "“20a9001”不是有效的整数值"},
+        {&ten, "2009001", {3, 1, 4}, {}, "主号应有10个号码，缺少7个"},
+        {&ten, "2009001", {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, {}, "主号中号码1重复出现"},
+        {&ten, "2009001", {3, 1, 4, 10, 5, 9, 2, 6, 8, 7}, {}, ""},
+        {&ten, "2009001", {3, 1, 4, 10, 5, 9, 2, 6, 8, 7}, {1}, "主号应有10个号码，多了1个"},
+        {&digits, "2009001", {0, 0, 9}, {}, ""},
+        {&digits, "2009001", {0, 10, 9}, {}, "号码10不在0到9之间"},
+        {&digits, "2009001", {0, 1}, {}, "位应有3个号码，缺少1个"},
+    };
+    for (const tcase& c : cases) {
+        usekind(pub, *c.kind);
+        setcplabels(pub);
+        int32_t issue = 0;
+        EXPECT_EQ(checkdraw(pub, c.issue, c.mains, c.specials, issue), c.why) << c.issue << " " << c.mains.size();
+        EXPECT_EQ(issue, *c.why == 0 ? 2009001 : 0) << c.issue;
+    }
+}
+
+TEST_F(drawentrytest, NoDrawIsTakenWhileTheDrawFileCouldNotBeRead)
+{
+    pub.basedm_loadfailed = true;
+    int32_t issue = 0;
+    const std::vector<int32_t> mains{1, 2, 3, 4, 5, 6}, specials{7};
+    EXPECT_EQ(checkdraw(pub, "2009001", mains, specials, issue), drawentry_loadfailedmsg);
+    EXPECT_FALSE(addentrydraw(pub, "2009001", entry({1, 2, 3, 4, 5, 6, 7}), false));
+    EXPECT_EQ(notes.messages, std::vector<std::string>{drawentry_loadfailedmsg});
+    EXPECT_EQ(pub.basedm.recordcount(), 0);
+    EXPECT_FALSE(fileexists(folder.file("database/basedata0.rec")));
 }
 
 TEST_F(drawentrytest, CheckRewardFindsAWorkingDrawOrLeavesTheTexts)

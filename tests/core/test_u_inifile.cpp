@@ -1,3 +1,4 @@
+#include "u_codec.h"
 #include "u_files.h"
 #include "u_inifile.h"
 #include "ziz_testing.h"
@@ -171,8 +172,49 @@ TEST_F(IniFile, BrokenFilesAreReadWithoutHarm)
     EXPECT_EQ(tinifile(path).readinteger("t", "j", 0), 2);
     // a header without ']' opens no section
     EXPECT_FALSE(with("[s\nk=1\n").valueexists("s", "k"));
-    EXPECT_EQ(with(longline).readstring("s", "long", "").size(), 100000u);
+    EXPECT_EQ(with(longline).readstring("s", "long", "").size(), inifile_maxvalue);
     EXPECT_EQ(with(nuls).readstring("s", "k", ""), std::string("a\0b", 3));
+}
+
+TEST_F(IniFile, AFileOverTheLimitIsNotReadAndNeverWrittenOver)
+{
+    const std::string head = "[s]\r\nk=1\r\n";
+    const std::string atlimit = head + std::string(inifile_maxbytes - head.size(), ';');
+    EXPECT_EQ(with(atlimit).readinteger("s", "k", 0), 1) << "the limit itself is read";
+    EXPECT_TRUE(inireadfault(tinifile(path), "t.ini").empty());
+
+    const std::string over = atlimit + ";";
+    tinifile ini = with(over);
+    EXPECT_TRUE(ini.toolarge());
+    EXPECT_TRUE(ini.unreadable());
+    EXPECT_FALSE(ini.sectionexists("s"));
+    EXPECT_EQ(ini.readinteger("s", "k", 7), 7);
+    EXPECT_EQ(inireadfault(ini, "t.ini"), "设置文件t.ini大于4MB，未读取。");
+    ini.writeinteger("s", "k", 2);
+    EXPECT_FALSE(ini.updatefile());
+    EXPECT_EQ(dir.read("save/t.ini"), over);
+}
+
+// A value is cut at a character: "中" is two GBK bytes, so 1023 bytes is where it stops.
+TEST_F(IniFile, LongValuesAreCutWithoutSplittingACharacter)
+{
+    std::string chinese = "a";
+    for (int i = 0; i < 600; ++i)
+        chinese += "中";
+    tinifile ini = with(utf8togbk("[s]\r\nk=" + chinese + "\r\nshort=中文\r\n"));
+    const std::string cut = ini.readstring("s", "k", "");
+    EXPECT_EQ(gbklength(cut), inifile_maxvalue - 1);
+    EXPECT_EQ(cut, chinese.substr(0, 1 + 511 * 3));
+    EXPECT_EQ(ini.readstring("s", "k", "", 4096), chinese) << "a reader may allow more";
+    EXPECT_EQ(ini.readstring("s", "short", ""), "中文");
+}
+
+TEST_F(IniFile, BlankIsNothingButBlankLines)
+{
+    EXPECT_TRUE(tinifile(path).blank());
+    EXPECT_TRUE(with("\r\n  \r\n").blank());
+    EXPECT_FALSE(with("text\r\n").blank());
+    EXPECT_FALSE(with("[s]\r\n").blank());
 }
 
 TEST_F(IniFile, FailedUpdateReportsFalseAndKeepsTheFile)

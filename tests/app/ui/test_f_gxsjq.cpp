@@ -4,6 +4,7 @@
 #include "f_xgzh.h"
 #include "gxsjq_testing.h"
 #include "u_cpstyle.h"
+#include "u_drawentry.h"
 #include "ziz_qtapp.h"
 #include "ziz_testing.h"
 
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -176,6 +178,59 @@ TEST_F(gxsjqwindowtest, AddTakesTheEntryGroup)
     EXPECT_EQ(cell(3, 1), "2009004");
     EXPECT_FALSE(cell(3, 9).isEmpty()) << "the date and time of the pickers";
     EXPECT_EQ(win->findChild<QLineEdit*>("e_qs")->text(), "2009005");
+}
+
+// A row typed short names what is missing, and a number twice is no draw of this lotto kind.
+TEST_F(gxsjqwindowtest, AShortOrRepeatedRowSaysWhatIsWrong)
+{
+    typeinto(win->findChild<QLineEdit*>("e_zh"), "0102");
+    typeinto(win->findChild<QLineEdit*>("e_spec"), "07");
+    press("b_add");
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"红号应有6个号码，缺少4个"});
+    typeinto(win->findChild<QLineEdit*>("e_zh"), "010203040505");
+    press("b_add");
+    EXPECT_EQ(notes.messages.back(), "红号中号码5重复出现");
+    EXPECT_EQ(model()->rowCount(), 3);
+    QDir().mkpath(ZIZ_SCREENSHOT_DIR);
+    EXPECT_TRUE(win->grab().save(QString(ZIZ_SCREENSHOT_DIR) + "/gxsjq_shortrow.png"));
+}
+
+// The table of a draw file that could not be read is never saved: nothing entered is taken.
+TEST_F(gxsjqwindowtest, NoDrawIsTakenWhileTheDrawFileCouldNotBeRead)
+{
+    pub.basedm_loadfailed = true;
+    typeinto(win->findChild<QLineEdit*>("e_zh"), "010203040506");
+    typeinto(win->findChild<QLineEdit*>("e_spec"), "07");
+    press("b_add");
+    EXPECT_EQ(notes.messages, std::vector<std::string>{drawentry_loadfailedmsg});
+
+    clickcell(0, 1);
+    whenmodal([&] {
+        typeinto(xgzh->e_zh, "333231302928");
+        QTest::mouseClick(xgzh->b_ok, Qt::LeftButton);
+    });
+    press("b_modify");
+    EXPECT_EQ(notes.messages.back(), drawentry_loadfailedmsg);
+    EXPECT_EQ(cell(0, 2), "01");
+
+    QTest::mouseDClick(win->findChild<QGroupBox*>("gb_add"), Qt::LeftButton);
+    bool stayed = false;
+    whenmodal([&] {
+        typeinto(addsj->e_qs, "2009004");
+        for (int v : {5, 4, 3, 2, 1, 6, 9})
+            QTest::mouseClick(addsj->findChild<QLabel*>(QString("tile%1").arg(v)), Qt::LeftButton);
+        QTest::mouseClick(addsj->b_add, Qt::LeftButton);
+        stayed = addsj->isVisible();
+        QDir().mkpath(ZIZ_SCREENSHOT_DIR);
+        EXPECT_TRUE(addsj->grab().save(QString(ZIZ_SCREENSHOT_DIR) + "/addsj_refused.png"));
+        addsj->reject();
+    });
+    QTest::mouseClick(win->findChild<QPushButton*>("b_picadd"), Qt::LeftButton);
+    EXPECT_TRUE(stayed) << "the dialog stays open with its numbers";
+    EXPECT_EQ(notes.messages.size(), 3u);
+    EXPECT_EQ(notes.messages.back(), drawentry_loadfailedmsg);
+    EXPECT_EQ(model()->rowCount(), 3);
+    EXPECT_FALSE(QFile::exists(folder.file("database/basedata0.rec").c_str()));
 }
 
 TEST_F(gxsjqwindowtest, UntickingTheLimitDisablesTheCountsAndStoresZero)

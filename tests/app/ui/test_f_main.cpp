@@ -1,6 +1,7 @@
 // The program as a user meets it: started in a program folder, driven through its menu,
 // dialogs, local socket and close box.
 #include "dialog_testing.h"
+#include "f_addsj.h"
 #include "f_cpstyle.h"
 #include "f_gxsjq.h"
 #include "f_main.h"
@@ -12,6 +13,8 @@
 #include "u_datainfo.h"
 #include "u_drawentry.h"
 #include "u_files.h"
+#include "u_formparts.h"
+#include "u_inifile.h"
 #include "u_localcmd.h"
 #include "u_main.h"
 #include "u_program.h"
@@ -22,18 +25,22 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocalSocket>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabBar>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -335,7 +342,7 @@ TEST_F(mainwindowtest, DrawsAndReloadsFromOutside)
 
     // A draw that is no draw of the kind is refused; the pages hear of it all the same.
     EXPECT_EQ(ask(socket, "adddraw\t2009002\t1,2,3,4,5,6,7\n"), "error 数据库中已经存在此期的记录\n");
-    EXPECT_EQ(ask(socket, "adddraw\t2009003\t1,2,3,4,5,6,7,8\n"), "error 号码个数超过本彩种的7个\n");
+    EXPECT_EQ(ask(socket, "adddraw\t2009003\t1,2,3,4,5,6,7,8\n"), "error 特别号应有1个号码，多了1个\n");
     EXPECT_EQ(pub().basedm.recordcount(), 2);
     EXPECT_EQ(heard.size(), 3u);
     // What is no command does not reach the window.
@@ -348,6 +355,47 @@ TEST_F(mainwindowtest, DrawsAndReloadsFromOutside)
     EXPECT_EQ(heard.back(), wm_datachanged);
     // The file follows at shutdown only.
     EXPECT_EQ(fileissues(folder.read("database/basedata0.rec")), (std::vector<int32_t>{2009001}));
+}
+
+// A draw file that could not be read is never saved over, so no path may take a draw into
+// its table: the socket, the grid and the tile dialog all refuse and say why.
+TEST_F(mainwindowtest, NoDrawIsTakenWhileTheDrawFileCouldNotBeRead)
+{
+    folder.write("database/basedata0.rec/x", ""); // a folder in the file's place
+    start();
+    ASSERT_TRUE(pub().basedm_loadfailed);
+    notes.messages.clear();
+    QLocalSocket socket;
+    socket.connectToServer(main().localservername());
+    ASSERT_TRUE(socket.waitForConnected(2000));
+    EXPECT_EQ(ask(socket, "adddraw\t2009002\t11,12,13,14,15,16,9\n"), "error " + std::string(drawentry_loadfailedmsg) + "\n");
+
+    bool tilesstayed = false;
+    whenshown<Tf_gxsjq>(main().f_gxsjq, [&](Tf_gxsjq& g) {
+        g.e_qs->home(false);
+        QTest::keyClicks(g.e_qs, "2009002");
+        QTest::keyClicks(g.e_zh, "111213141516");
+        QTest::keyClicks(g.e_spec, "09");
+        QTest::mouseClick(g.b_add, Qt::LeftButton);
+        QTest::mouseDClick(g.gb_add, Qt::LeftButton);
+        whenshown<Tf_addsj>(main().f_addsj, [&](Tf_addsj& d) {
+            QTest::keyClicks(d.e_qs, "2009003");
+            for (int v : {11, 12, 13, 14, 15, 16, 9})
+                QTest::mouseClick(d.findChild<QLabel*>(QString("tile%1").arg(v)), Qt::LeftButton);
+            QTest::mouseClick(d.b_add, Qt::LeftButton);
+            tilesstayed = d.isVisible();
+        });
+        QTest::mouseClick(g.b_picadd, Qt::LeftButton);
+        EXPECT_EQ(g.sg_sjk->model()->rowCount(), 0);
+    });
+    main().n_gxsjq->trigger();
+
+    EXPECT_TRUE(tilesstayed);
+    EXPECT_EQ(notes.messages, std::vector<std::string>(2, drawentry_loadfailedmsg));
+    EXPECT_TRUE(pub().basedm.isempty());
+    notes.answers = {tanswer::yes};
+    main().close();
+    EXPECT_TRUE(std::filesystem::is_directory(folder.file("database/basedata0.rec")));
 }
 
 // The kind dialog makes its kind current at once and replaces the draw table on 确定: a draw
@@ -439,6 +487,45 @@ TEST_F(mainwindowtest, TheDrawDatabaseWindowOpensFromTheMenuAndThePagesHearOfIt)
     main().n_gxsjq->trigger();
     EXPECT_EQ(pub().bhno, 0);
     EXPECT_EQ(heard, (std::vector<int32_t>{wm_datachanged}));
+}
+
+// A settings file no settings file is that large: said once, defaults used, and the file
+// is as it was after the close, with no further message about it.
+TEST_F(mainwindowtest, ASettingsFileOverTheLimitIsNeitherReadNorWrittenOver)
+{
+    std::string huge = "[cp0]\r\nstr_playway_site=321\r\n";
+    huge.resize(std::size_t{5} << 20, ';');
+    folder.write("save/datainfo.ini", huge);
+    start();
+    auto aboutsettings = [&] {
+        return std::count_if(notes.messages.begin(), notes.messages.end(),
+                             [](const std::string& m) { return m.find("datainfo.ini") != std::string::npos; });
+    };
+    EXPECT_EQ(aboutsettings(), 1);
+    EXPECT_EQ(pub().curdatainfo().str_playway_site, "12345");
+    pub().curdatainfo().str_cpjc = "改过";
+    notes.answers = {tanswer::yes};
+    main().close();
+    EXPECT_FALSE(main().isVisible());
+    EXPECT_EQ(aboutsettings(), 1);
+    EXPECT_TRUE(folder.read("save/datainfo.ini") == huge);
+}
+
+// A hand-edited play-way name of 2 MB: cut when read, and shown elided, so the main window
+// keeps within the screen.
+TEST_F(mainwindowtest, AHugePlayWayNameKeepsTheWindowOnTheScreen)
+{
+    folder.write("save/datainfo.ini", "[cp0]\r\nstr_playway_name=" + std::string(std::size_t{2} << 20, 'W') + "\r\n");
+    start();
+    EXPECT_EQ(pub().curdatainfo().str_playway_name, std::string(inifile_maxvalue, 'W'));
+    QApplication::processEvents();
+    const QRect screen = main().screen()->availableGeometry();
+    EXPECT_LE(main().minimumSizeHint().width(), screen.width());
+    EXPECT_LE(main().frameGeometry().width(), screen.width());
+    EXPECT_NE(main().l_status2_info2->text().indexOf(q(std::string(inifile_maxvalue, 'W'))), -1)
+        << "the label keeps the whole text; only its painting is cut";
+    ASSERT_TRUE(QDir().mkpath(ZIZ_SCREENSHOT_DIR));
+    EXPECT_TRUE(main().grab().save(QString(ZIZ_SCREENSHOT_DIR) + "/main_longplayway.png"));
 }
 
 TEST_F(mainwindowtest, Screenshots)
