@@ -97,6 +97,7 @@ void tzbpxzcharts::fill(const std::vector<tchartpoint>& points, int32_t firstx, 
     barseries_->setLabelsFormat(percent ? "@value%" : "@value");
     const double top = values.isEmpty() ? 0.0 : *std::max_element(values.begin(), values.end());
     yaxis_->setRange(0, top > 0 ? top * 1.15 : 1.0);
+    yaxis_->applyNiceNumbers();
 
     // More points than a page: the scroll bar runs over the points' x; otherwise it stands still.
     const int32_t lastx = firstx + std::max(pointcount_ - 1, 0);
