@@ -1,6 +1,6 @@
 // One full paint of the largest self-drawn grid: 300 columns by 150 rows, every cell with
 // text and borders, a tile in every fifth cell and a line through every column.
-#include "bench_qtapp.h"
+#include "bench_support.h"
 #include "u_s_gridpaint.h"
 
 #include <QPainter>

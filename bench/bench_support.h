@@ -39,3 +39,7 @@ void timeeverydraw(benchmark::State& state, t_s_dm& dm, int32_t count, F value)
 
 // The counter "per_draw": the time of one iteration spread over count draws.
 void setperdraw(benchmark::State& state, int32_t count);
+
+// The one QApplication of the benchmarks (painting and forms need it); offscreen without a
+// display.
+void ensureguiapp();

@@ -1,6 +1,5 @@
 // The indicator analysis window: opening it on 100,000 working draws (initview with the
 // occurrence tab active) and one redraw of the moving-average image.
-#include "bench_qtapp.h"
 #include "bench_support.h"
 #include "f_zbpxz.h"
 #include "u_zbpxzpaint.h"

@@ -1,7 +1,11 @@
 // Draws the program's pictures into <program folder>/pic: the five tile strips and the two
-// background pictures. Run at build time; the pictures are the program's own.
+// background pictures; and the wait notice's turning wheel, sound/process.gif. Run at build
+// time; the pictures are the program's own.
 //   makepics <program folder>
+#include "gifwriter.h"
+
 #include <QColor>
+#include <QFile>
 #include <QDir>
 #include <QImage>
 #include <QLinearGradient>
@@ -112,6 +116,29 @@ bool save(const QImage& image, const QDir& dir, const char* name)
     return false;
 }
 
+// Eight spokes around a hub, one lit spoke a frame going round: the wait notice's wheel.
+bool savewheel(const QDir& dir)
+{
+    const QList<QColor> palette{QColor(192, 220, 192), QColor(60, 110, 60), QColor(140, 170, 140), QColor(20, 140, 40)};
+    QList<QImage> frames;
+    for (int f = 0; f < 8; ++f) {
+        QImage image(16, 16, QImage::Format_RGB32);
+        image.fill(palette[0]);
+        QPainter p(&image);
+        for (int s = 0; s < 8; ++s) {
+            const int dx[] = {0, 5, 7, 5, 0, -5, -7, -5}, dy[] = {-7, -5, 0, 5, 7, 5, 0, -5};
+            p.fillRect(QRect(7 + dx[s] - 1, 7 + dy[s] - 1, 3, 3), s == f ? palette[3] : palette[2]);
+        }
+        p.fillRect(QRect(6, 6, 4, 4), palette[1]);
+        frames << image;
+    }
+    QFile file(dir.filePath("process.gif"));
+    if (file.open(QIODevice::WriteOnly) && file.write(encodegif(frames, palette, 12)) > 0)
+        return true;
+    std::fprintf(stderr, "makepics: cannot write %s\n", qPrintable(file.fileName()));
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -132,5 +159,7 @@ int main(int argc, char* argv[])
     ok = save(strip(18, square), dir, "pic5.bmp") && ok;
     ok = save(background(QColor(252, 252, 246), QColor(236, 236, 226), 32), dir, "zbzs_bg.bmp") && ok;
     ok = save(background(QColor(246, 250, 255), QColor(226, 234, 246), 32), dir, "hns_bg.bmp") && ok;
+    QDir sound(QString::fromLocal8Bit(argv[1]));
+    ok = sound.mkpath("sound") && sound.cd("sound") && savewheel(sound) && ok;
     return ok ? 0 : 1;
 }

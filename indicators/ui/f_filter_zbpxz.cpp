@@ -5,7 +5,6 @@
 #include "u_public.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,18 +24,6 @@ QLineEdit* fourdigits(QWidget* parent, const char* name)
     return e;
 }
 
-QComboBox* valuecombo(QWidget* parent, const char* name, const char* text)
-{
-    auto* c = named(new QComboBox(parent), name);
-    c->setEditable(true);
-    QStringList items;
-    for (int v = 0; v <= 999; ++v)
-        items << QString::number(v);
-    c->addItems(items);
-    c->setCurrentText(text);
-    return c;
-}
-
 } // namespace
 
 Tf_filter_zbpxz::Tf_filter_zbpxz(tpublic& pub, QWidget* parent) : QDialog(parent), pub_(pub)
@@ -49,16 +36,11 @@ Tf_filter_zbpxz::Tf_filter_zbpxz(tpublic& pub, QWidget* parent) : QDialog(parent
                     const char* firstcaption, const char* firstname, QRadioButton*& second, const char* secondcaption,
                     const char* secondname) {
         box = named(new QCheckBox(caption, this), boxname);
-        auto* holder = new QWidget(this);
-        auto* h = new QHBoxLayout(holder);
-        h->setContentsMargins(0, 0, 0, 0);
-        first = named(new QRadioButton(firstcaption, holder), firstname);
-        second = named(new QRadioButton(secondcaption, holder), secondname);
+        first = named(new QRadioButton(firstcaption, this), firstname);
+        second = named(new QRadioButton(secondcaption, this), secondname);
         first->setChecked(true);
-        h->addWidget(first);
-        h->addWidget(second);
         grid->addWidget(box, row, 0);
-        grid->addWidget(holder, row++, 1);
+        grid->addWidget(inrow(this, {first, second}), row++, 1);
         connect(box, &QCheckBox::toggled, first, &QWidget::setEnabled);
         connect(box, &QCheckBox::toggled, second, &QWidget::setEnabled);
     };
@@ -67,11 +49,7 @@ Tf_filter_zbpxz::Tf_filter_zbpxz(tpublic& pub, QWidget* parent) : QDialog(parent
     pair(cb_updown, "升降", "cb_updown", rb_up, "升", "rb_up", rb_down, "降", "rb_down");
     me_qzfwfrom = fourdigits(this, "me_qzfwfrom");
     me_qzfwto = fourdigits(this, "me_qzfwto");
-    auto* range = new QHBoxLayout;
-    range->addWidget(me_qzfwfrom);
-    range->addWidget(new QLabel("<=取值范围<=", this));
-    range->addWidget(me_qzfwto);
-    range->addStretch();
+    QWidget* range = inrow(this, {me_qzfwfrom, new QLabel("<=取值范围<=", this), me_qzfwto});
     cb_rc = named(new QCheckBox("是否容错", this), "cb_rc");
     b_zqgl = named(new QPushButton("确定", this), "b_zqgl");
     b_fqgl = named(new QPushButton("导出到副号过滤", this), "b_fqgl");
@@ -82,7 +60,7 @@ Tf_filter_zbpxz::Tf_filter_zbpxz(tpublic& pub, QWidget* parent) : QDialog(parent
         buttons->addWidget(b);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addLayout(range);
+    layout->addWidget(range);
     layout->addWidget(cb_rc);
     layout->addLayout(buttons);
 
@@ -106,21 +84,4 @@ void Tf_filter_zbpxz::showEvent(QShowEvent* event)
     cb_rc->setChecked(false);
     QDialog::showEvent(event);
     centreonscreen(this);
-}
-
-Tf_selfsh_set::Tf_selfsh_set(QWidget* parent) : QDialog(parent)
-{
-    setObjectName("f_selfsh_set");
-    setWindowTitle("取值范围");
-    cb_qzfrom = valuecombo(this, "cb_qzfrom", "0");
-    cb_qzto = valuecombo(this, "cb_qzto", "9");
-    auto* range = new QHBoxLayout;
-    range->addWidget(cb_qzfrom);
-    range->addWidget(new QLabel("<=指标取值范围<=", this));
-    range->addWidget(cb_qzto);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(range);
-    layout->addLayout(okcancelrow(this, b_ok, b_cancel));
-    connect(b_ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(b_cancel, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -1,13 +1,12 @@
 #pragma once
-// 过滤设置 and 取值范围: the options with which the analysis window turns its chart's
-// values into a condition, and a plain range of indicator values.
+// 过滤设置: the options with which the analysis window turns its chart's values into a
+// condition.
 #include <QDialog>
 
 #include <cstdint>
 
 struct tpublic;
 class QCheckBox;
-class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -41,15 +40,4 @@ protected:
 
 private:
     tpublic& pub_;
-};
-
-class Tf_selfsh_set : public QDialog {
-    Q_OBJECT
-public:
-    explicit Tf_selfsh_set(QWidget* parent = nullptr);
-
-    QComboBox* cb_qzfrom;
-    QComboBox* cb_qzto;
-    QPushButton* b_ok;
-    QPushButton* b_cancel;
 };

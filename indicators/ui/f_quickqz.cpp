@@ -22,19 +22,6 @@ namespace {
 constexpr char hinttext[] = "文本框中输入的取值格式要求：不同的数值之间，以空格或逗号或其他非数值型字符分隔开即可。例子："
                             "如果要输入2、4、10,可以写成：2 4 10,或2,4,10,或2    4--10,以上形式都可以";
 
-QComboBox* valuecombo(QWidget* parent, const char* name, const char* text)
-{
-    auto* c = named(new QComboBox(parent), name);
-    c->setEditable(true);
-    QStringList items;
-    for (int v = 0; v < choice_maxvalues; ++v)
-        items << QString::number(v);
-    c->addItems(items);
-    c->setCurrentText(text);
-    c->setEnabled(false);
-    return c;
-}
-
 } // namespace
 
 Tf_quickqz::Tf_quickqz(tpublic& pub, Tf_hint& hint, QWidget* parent) : QDialog(parent), pub_(pub), hint_(hint)
@@ -47,8 +34,10 @@ Tf_quickqz::Tf_quickqz(tpublic& pub, Tf_hint& hint, QWidget* parent) : QDialog(p
     e_qz = named(new QLineEdit(this), "e_qz");
     e_qz->setMinimumWidth(260);
     rb_setfw = named(new QRadioButton("设定范围", this), "rb_setfw");
-    gb_from = valuecombo(this, "gb_from", "0");
-    gb_to = valuecombo(this, "gb_to", "2000");
+    gb_from = valuecombo(this, "gb_from", choice_maxvalues - 1, "0");
+    gb_from->setEnabled(false);
+    gb_to = valuecombo(this, "gb_to", choice_maxvalues - 1, "2000");
+    gb_to->setEnabled(false);
     b_cgfw = named(new QPushButton("常规范围", this), "b_cgfw");
     b_cgfw->setEnabled(false);
     Button1 = named(new QPushButton("提示", this), "Button1");

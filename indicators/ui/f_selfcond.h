@@ -1,7 +1,6 @@
 #pragma once
-// 出号设置 and 尾号设置: a number-hit condition (chosen numbers and the accepted counts of
-// drawn numbers among them) and a tail-count condition (chosen tails and the accepted counts
-// of drawn numbers ending in them), each with a filter assistant over the history.
+// 出号设置: a number-hit condition (chosen numbers and the accepted counts of drawn numbers
+// among them), with a filter assistant over the history.
 #include <QDialog>
 
 #include <cstdint>
@@ -50,39 +49,4 @@ private:
     tpublic& pub_;
     tzbpxzview* zbpxz_ = nullptr;
     int32_t firstnumber_ = 0; // zmin when the list was built
-};
-
-class Tf_wsset : public QDialog {
-    Q_OBJECT
-public:
-    explicit Tf_wsset(tpublic& pub, QWidget* parent = nullptr);
-
-    void setzbpxz(tzbpxzview* view);
-    // clb_gs with the counts 0..zcount, unchecked.
-    void setcounts(int32_t zcount);
-
-    std::vector<int32_t> checkedtails() const;
-    std::vector<int32_t> checkedcounts() const;
-
-    tchecklist* cb1;
-    tchecklist* clb_gs;
-    QCheckBox* cb_onlyone;
-    QCheckBox* cb_selfcond_ws_rc;
-    QPushButton* b_selall;
-    QPushButton* b_allnot;
-    QPushButton* b_reverse;
-    QPushButton* b_ok;
-    QPushButton* Button1;
-    QPushButton* b_filterzs;
-
-public slots:
-    void b_okClick();
-    void b_filterzsClick();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    tpublic& pub_;
-    tzbpxzview* zbpxz_ = nullptr;
 };

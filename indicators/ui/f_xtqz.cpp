@@ -17,8 +17,8 @@ Tf_xtqz::Tf_xtqz(tpublic& pub, QWidget* parent) : QDialog(parent), pub_(pub)
     setObjectName("f_xtqz");
     setWindowTitle("取值");
     cb_xtqz = named(new tchecklist(this), "cb_xtqz");
+    cb_xtqz->setpixelsize(16);
     cb_xtqz->setcolumns(3);
-    cb_xtqz->setpointsize(12);
     cb_xtqz->setMinimumSize(360, 300);
     e_zbmm = named(new QLineEdit(this), "e_zbmm");
     cb_xtqz_rc = named(new QCheckBox("容错", this), "cb_xtqz_rc");

@@ -10,10 +10,6 @@ tchecklist::tchecklist(QWidget* parent) : QListWidget(parent)
     setResizeMode(QListView::Adjust);
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    // A click anywhere on the row toggles it, as in a check list box.
-    connect(this, &QListWidget::itemClicked, this, [](QListWidgetItem* item) {
-        item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
-    });
 }
 
 void tchecklist::setcolumns(int columns)
@@ -26,6 +22,14 @@ void tchecklist::setpointsize(int size)
 {
     QFont f = font();
     f.setPointSize(size);
+    setFont(f);
+    updategrid();
+}
+
+void tchecklist::setpixelsize(int size)
+{
+    QFont f = font();
+    f.setPixelSize(size);
     setFont(f);
     updategrid();
 }
@@ -83,6 +87,22 @@ std::vector<int> tchecklist::checkedrows() const
         if (ischecked(r))
             rows.push_back(r);
     return rows;
+}
+
+std::vector<int32_t> tchecklist::checkedvalues(int32_t first) const
+{
+    std::vector<int32_t> values;
+    for (int row : checkedrows())
+        values.push_back(first + row);
+    return values;
+}
+
+void tchecklist::setcounts(int32_t last)
+{
+    std::vector<std::string> counts;
+    for (int32_t c = 0; c <= last; ++c)
+        counts.push_back(std::to_string(c));
+    setitems(counts);
 }
 
 void tchecklist::resizeEvent(QResizeEvent* event)

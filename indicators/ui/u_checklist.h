@@ -3,6 +3,7 @@
 // on to the next column, as the pickers show values and numbers.
 #include <QListWidget>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ public:
     int columns() const { return columns_; }
     void setcolumns(int columns);
     void setpointsize(int size);
+    void setpixelsize(int size);
 
     // Replaces the items by unchecked ones with these texts.
     void setitems(const std::vector<std::string>& texts);
@@ -25,6 +27,10 @@ public:
     void invert();
     void setcheckedrows(const std::vector<bool>& checked);
     std::vector<int> checkedrows() const;
+    // first + row of every checked row: the values the rows stand for.
+    std::vector<int32_t> checkedvalues(int32_t first) const;
+    // The counts "0" .. "last", unchecked.
+    void setcounts(int32_t last);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -1,12 +1,12 @@
 #include "u_choicetools.h"
 
 #include "u_choicelist.h"
+#include "u_dialogparts.h"
 #include "u_formparts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,17 +32,6 @@ QLineEdit* digitedit(QWidget* parent, const char* name, int digits)
     e->setMaxLength(digits);
     e->setFixedWidth(16 + 10 * digits);
     return e;
-}
-
-QComboBox* rangecombo(QWidget* parent, const char* name)
-{
-    auto* c = named(new QComboBox(parent), name);
-    c->setEditable(true);
-    QStringList items;
-    for (int v = 0; v < choice_maxvalues; ++v)
-        items << QString::number(v);
-    c->addItems(items);
-    return c;
 }
 
 QString text(const QWidget* w)
@@ -73,16 +62,10 @@ tchoicetoolbox::tchoicetoolbox(const tchoicetoolset& set, QWidget* parent) : QGr
                        const char* firstcaption, const char* firstname, QRadioButton*& second,
                        const char* secondcaption, const char* secondname) {
         box = toolbox(this, caption, boxname);
-        auto* holder = new QWidget(this);
-        auto* h = new QHBoxLayout(holder);
-        h->setContentsMargins(0, 0, 0, 0);
-        first = named(new QRadioButton(firstcaption, holder), firstname);
-        second = named(new QRadioButton(secondcaption, holder), secondname);
-        h->addWidget(first);
-        h->addWidget(second);
-        h->addStretch();
+        first = named(new QRadioButton(firstcaption, this), firstname);
+        second = named(new QRadioButton(secondcaption, this), secondname);
         grid->addWidget(box, row, 0);
-        grid->addWidget(holder, row++, 1, 1, 10);
+        grid->addWidget(inrow(this, {first, second}), row++, 1, 1, 10);
         connect(box, &QCheckBox::toggled, this, [this, box, first, second] { pairswitched(box, first, second); });
     };
     pairrow(cb_jo, "奇偶", "cb_jo", rb_js, "奇数", "rb_js", rb_os, "偶数", "rb_os");
@@ -108,15 +91,7 @@ tchoicetoolbox::tchoicetoolbox(const tchoicetoolset& set, QWidget* parent) : QGr
     }
     // Two bounds around a label, in one row.
     auto boundsrow = [&](QCheckBox* box, QWidget* from, const char* between, QWidget* to) {
-        auto* holder = new QWidget(this);
-        auto* h = new QHBoxLayout(holder);
-        h->setContentsMargins(0, 0, 0, 0);
-        from->setParent(holder);
-        to->setParent(holder);
-        h->addWidget(from);
-        h->addWidget(new QLabel(between, holder));
-        h->addWidget(to);
-        h->addStretch();
+        QWidget* holder = inrow(this, {from, new QLabel(between, this), to});
         grid->addWidget(box, row, 0);
         grid->addWidget(holder, row++, 1, 1, 10);
         return holder;
@@ -130,8 +105,8 @@ tchoicetoolbox::tchoicetoolbox(const tchoicetoolset& set, QWidget* parent) : QGr
         pairrow(cb_sj, "升降", "cb_sj", rb_sj_s, "升", "rb_sj_s", rb_sj_j, "降", "rb_sj_j");
     cb_qzfw = toolbox(this, "取值范围", "cb_qzfw");
     if (set.picker) {
-        qzfwcombofrom = rangecombo(this, "me_qzfwfrom");
-        qzfwcomboto = rangecombo(this, "me_qzfwto");
+        qzfwcombofrom = valuecombo(this, "me_qzfwfrom", choice_maxvalues - 1, "0");
+        qzfwcomboto = valuecombo(this, "me_qzfwto", choice_maxvalues - 1, "2000");
         boundsrow(cb_qzfw, qzfwcombofrom, "<=取值范围<=", qzfwcomboto);
     } else {
         qzfweditfrom = digitedit(this, "me_qzfwfrom", 3);
@@ -144,17 +119,9 @@ tchoicetoolbox::tchoicetoolbox(const tchoicetoolset& set, QWidget* parent) : QGr
         e_textsr = named(new QLineEdit(this), "e_textsr");
         b_textsr_load = named(new QPushButton("载入", this), "b_textsr_load");
         b_textsr_save = named(new QPushButton("保存", this), "b_textsr_save");
-        auto* holder = new QWidget(this);
-        auto* h = new QHBoxLayout(holder);
-        h->setContentsMargins(0, 0, 0, 0);
-        e_textsr->setParent(holder);
-        b_textsr_load->setParent(holder);
-        b_textsr_save->setParent(holder);
-        h->addWidget(e_textsr, 1);
-        h->addWidget(b_textsr_load);
-        h->addWidget(b_textsr_save);
+        e_textsr->setMinimumWidth(260);
         grid->addWidget(cb_textsr, row, 0);
-        grid->addWidget(holder, row++, 1, 1, 10);
+        grid->addWidget(inrow(this, {e_textsr, b_textsr_load, b_textsr_save}), row++, 1, 1, 10);
         connect(cb_textsr, &QCheckBox::toggled, this, &tchoicetoolbox::textsrswitched);
         textsrswitched();
     }

@@ -1,6 +1,12 @@
 #include "u_dialogparts.h"
 
+#include "u_checklist.h"
+
+#include <QComboBox>
+#include <QDialog>
 #include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
@@ -32,4 +38,57 @@ QVBoxLayout* buttoncolumn(std::initializer_list<QPushButton*> buttons)
         column->addWidget(b);
     column->addStretch();
     return column;
+}
+
+tchecklist* newchecklist(QWidget* parent, const char* name, int columns)
+{
+    auto* l = new tchecklist(parent);
+    l->setObjectName(name);
+    l->setcolumns(columns);
+    return l;
+}
+
+void conditionlayout(QDialog* dlg, QWidget* numbers, QLabel* gscaption, QWidget* counts,
+                     std::initializer_list<QWidget*> options, std::initializer_list<QPushButton*> buttons)
+{
+    auto* layout = new QVBoxLayout(dlg);
+    layout->addWidget(new QLabel("1、选择号码", dlg));
+    layout->addWidget(numbers, 1);
+    layout->addWidget(gscaption);
+    layout->addWidget(counts);
+    auto* row = new QHBoxLayout;
+    for (QWidget* o : options)
+        row->addWidget(o);
+    row->addStretch();
+    layout->addLayout(row);
+    auto* buttonrow = new QHBoxLayout;
+    for (QPushButton* b : buttons)
+        buttonrow->addWidget(b);
+    layout->addLayout(buttonrow);
+}
+
+QComboBox* valuecombo(QWidget* parent, const char* name, int last, const char* text)
+{
+    auto* c = new QComboBox(parent);
+    c->setObjectName(name);
+    c->setEditable(true);
+    QStringList items;
+    for (int v = 0; v <= last; ++v)
+        items << QString::number(v);
+    c->addItems(items);
+    c->setCurrentText(text);
+    return c;
+}
+
+QWidget* inrow(QWidget* parent, std::initializer_list<QWidget*> widgets)
+{
+    auto* holder = new QWidget(parent);
+    auto* row = new QHBoxLayout(holder);
+    row->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* w : widgets) {
+        w->setParent(holder);
+        row->addWidget(w);
+    }
+    row->addStretch();
+    return holder;
 }

@@ -5,9 +5,13 @@
 
 #include <initializer_list>
 
+class QComboBox;
+class QDialog;
+class QLabel;
 class QPushButton;
 class QVBoxLayout;
 class QWidget;
+class tchecklist;
 
 // Money green, the background of several pickers and of the wait notice.
 inline const QColor moneygreen(192, 220, 192);
@@ -16,3 +20,16 @@ void centreonscreen(QWidget* w);
 void setbackground(QWidget* w, const QColor& colour);
 // The buttons one below the other, then a stretch.
 QVBoxLayout* buttoncolumn(std::initializer_list<QPushButton*> buttons);
+
+// A check list of that many columns, named.
+tchecklist* newchecklist(QWidget* parent, const char* name, int columns);
+// A condition dialog: "1、选择号码" over its choice list, the counts caption over the
+// count list, then the options in a row and the buttons in a row.
+void conditionlayout(QDialog* dlg, QWidget* numbers, QLabel* gscaption, QWidget* counts,
+                     std::initializer_list<QWidget*> options, std::initializer_list<QPushButton*> buttons);
+
+// An editable list of the values "0" .. "last", showing text.
+QComboBox* valuecombo(QWidget* parent, const char* name, int last, const char* text);
+
+// The widgets side by side, left-aligned, in a holder widget of parent (one cell of a grid).
+QWidget* inrow(QWidget* parent, std::initializer_list<QWidget*> widgets);

@@ -11,6 +11,8 @@
 #include "f_qh.h"
 #include "f_quickqz.h"
 #include "f_selfcond.h"
+#include "f_selfsh_set.h"
+#include "f_wsset.h"
 #include "f_xtqz.h"
 #include "f_zbchoose.h"
 #include "f_zbpxz.h"

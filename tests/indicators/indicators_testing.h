@@ -3,8 +3,19 @@
 // cursor of the working draws stood.
 #include "u_filterzs.h"
 #include "u_public.h"
+#include "ziz_testing.h"
+
+#include <gtest/gtest.h>
 
 #include <vector>
+
+// A fresh state in a fresh program folder, its messages recorded.
+class statetest : public ::testing::Test {
+protected:
+    ttempfolder folder;
+    tscriptednotifier notes;
+    tpublic pub{folder.path(), &notes};
+};
 
 class tfakezbpxz final : public tzbpxzview {
 public:
@@ -26,3 +37,31 @@ public:
 private:
     tpublic& pub_;
 };
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDialog>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+// Runs act on the dialog once its modal loop runs; closes it with Cancel if act left it open.
+inline int execwith(QDialog& dialog, std::function<void(QDialog&)> act)
+{
+    QTimer::singleShot(0, &dialog, [&dialog, act] {
+        act(dialog);
+        if (dialog.isVisible())
+            dialog.reject();
+    });
+    return dialog.exec();
+}
+
+// A click where the button takes it: check boxes and radio buttons only on their box and
+// caption, which a wide layout cell leaves at the left.
+inline void clickbutton(QAbstractButton* b)
+{
+    const bool boxed = qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b);
+    QTest::mouseClick(b, Qt::LeftButton, {}, boxed ? QPoint(6, b->height() / 2) : b->rect().center());
+}

@@ -2,6 +2,7 @@
 #include "u_choicesel.h"
 #include "u_errors.h"
 #include "u_public.h"
+#include "indicators_testing.h"
 #include "ziz_testing.h"
 #include "ziz_teststate.h"
 
@@ -160,11 +161,8 @@ TEST(choicesel, QuickValuesFromTextOrRange)
 }
 
 // The picker's command: the typed list first, then the formula's current value.
-class choosebytoolstest : public ::testing::Test {
+class choosebytoolstest : public statetest {
 protected:
-    ttempfolder folder;
-    tscriptednotifier notes;
-    tpublic pub{folder.path(), &notes};
 
     void SetUp() override
     {

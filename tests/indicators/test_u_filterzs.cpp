@@ -10,11 +10,8 @@
 
 namespace {
 
-class filterzstest : public ::testing::Test {
+class filterzstest : public statetest {
 protected:
-    ttempfolder folder;
-    tscriptednotifier notes;
-    tpublic pub{folder.path(), &notes};
     tfakezbpxz view{pub};
 
     void SetUp() override

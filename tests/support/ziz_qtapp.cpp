@@ -1,6 +1,9 @@
 #include "ziz_qtapp.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QWidget>
 #include <QFont>
 #include <QFontDatabase>
 #include <QStringList>
@@ -27,4 +30,10 @@ QApplication& ensureqtapp()
         return a;
     }();
     return *app;
+}
+
+bool savescreenshot(QWidget& widget, const QString& name)
+{
+    QApplication::processEvents();
+    return QDir().mkpath(ZIZ_SCREENSHOT_DIR) && widget.grab().save(QString(ZIZ_SCREENSHOT_DIR) + "/" + name + ".png");
 }

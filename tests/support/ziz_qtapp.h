@@ -3,5 +3,10 @@
 // as the application font so offscreen pictures come out the same everywhere.
 
 class QApplication;
+class QString;
+class QWidget;
 
 QApplication& ensureqtapp();
+
+// Saves what the widget shows as build/screenshots/<name>.png, for a reviewer to look at.
+bool savescreenshot(QWidget& widget, const QString& name);
