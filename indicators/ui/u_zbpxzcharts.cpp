@@ -45,6 +45,7 @@ tzbpxzcharts::tzbpxzcharts(QWidget* parent, const QString& pietitle, const QStri
     bar = chartview(parent, bartitle);
     barset_ = new QBarSet(QString());
     barseries_ = new QBarSeries;
+    barset_->setLabelColor(Qt::black);
     barseries_->append(barset_);
     barseries_->setLabelsVisible(true);
     barseries_->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
