@@ -155,6 +155,8 @@ TEST_F(zbpxzform, OccurrenceTabOrdersBarsAndCountsTheStretch)
     f.combo_tjt_nearqs->setEditText("18");
     EXPECT_EQ(f.tjlist.tjqs, 18);
     EXPECT_EQ(f.sb_tjt->value(), 18);
+    QTest::keyClicks(f.combo_tjt_nearqs->lineEdit(), "x.-");
+    EXPECT_EQ(f.combo_tjt_nearqs->currentText(), "18") << "only whole numbers or 所有";
     QTest::mouseClick(f.rb_appcs_jx, Qt::LeftButton);
     EXPECT_EQ(f.appcs->barlabels(), (std::vector<std::string>{"3", "6", "2", "4", "5"}));
     QTest::mouseClick(f.rb_appcs_sx, Qt::LeftButton);
@@ -245,6 +247,11 @@ TEST_F(zbpxzform, TheLastTabIsRedrawnForANewSeriesWithItsSettings)
     EXPECT_EQ(pub.workdm.recno(), 80 - 36);
     EXPECT_EQ(f.sb_zhzs_h->value(), 44);
     EXPECT_EQ(f.sb_zhzs_h->maximum(), 80);
+
+    notes.files = {folder.file("vals")};
+    QTest::mouseClick(f.b_dczbz, Qt::LeftButton);
+    EXPECT_EQ(folder.read("vals.txt").substr(0, 15), "2009001    50\r\n");
+    EXPECT_EQ(pub.workdm.recno(), 44);
 }
 
 TEST_F(zbpxzform, RemainderTabAndTheCrosshair)
