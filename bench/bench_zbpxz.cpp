@@ -1,5 +1,5 @@
 // The indicator analysis window: opening it on 100,000 working draws (initview with the
-// occurrence tab active) and one redraw of the moving-average image.
+// occurrence tab active, repainted) and one redraw of the moving-average image.
 #include "bench_support.h"
 #include "f_zbpxz.h"
 #include "u_zbpxzpaint.h"
@@ -44,6 +44,7 @@ void BM_zbpxz_open_100000(benchmark::State& state)
         s.workdm.last();
         s.workdm.moveby(-zbpxz_lookback);
         f.setseries(sumseries());
+        QApplication::processEvents(); // the charts and combos repaint
         benchmark::DoNotOptimize(f.tjlist.tjqs);
     }
 }
