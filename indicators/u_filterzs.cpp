@@ -7,46 +7,21 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
-
-namespace {
-
-// Cursor 36 draws back from the last, as the window starts its view; the guard of the
-// caller puts it back afterwards.
-void showfromlookback(t_s_dm& dm, const tzbpxzseries& series, tzbpxzview& view)
-{
-    dm.last();
-    dm.moveby(-filterzs_lookback);
-    view.showseries(series);
-}
-
-} // namespace
 
 bool filterzs_formula(tpublic& s, const std::string& code, const std::string& caption, const std::string& zbcaption,
                       tzbpxzview& view)
 {
-    t_s_dm& dm = s.workdm;
-    const tcursorguard guard(dm);
     try {
         const std::unique_ptr<tbtreenode> root = s.mycompiler.compile(code);
         if (!root) {
             s.notifier->showmessage("公式有误");
             return false;
         }
-        tzbpxzseries series{-novalue, novalue, caption, zbcaption};
-        for (int32_t r = 1; r <= dm.recordcount(); ++r) {
-            dm.setrecno(r);
-            const int32_t v = root->evaluate();
-            dm.record(r).fields[filterzs_field] = v;
-            series.minvalue = std::min(series.minvalue, v);
-            series.maxvalue = std::max(series.maxvalue, v);
-        }
-        if (series.minvalue == series.maxvalue)
-            series.maxvalue = static_cast<int32_t>(
-                std::min<int64_t>(int64_t(series.minvalue) + s.zcount - 1, std::numeric_limits<int32_t>::max()));
-        s.tofilter_zb = code;
-        showfromlookback(dm, series, view);
-        return true;
+        tzbpxzopen open;
+        open.caption = caption;
+        open.zbcaption = zbcaption;
+        open.formula = code;
+        return openzbpxz(s, view, open, [&] { return root->evaluate(); });
     } catch (const ezizerror& e) {
         s.notifier->showmessage(e.what());
         return false;
@@ -56,15 +31,12 @@ bool filterzs_formula(tpublic& s, const std::string& code, const std::string& ca
 void filterzs_count(tpublic& s, const std::string& caption, const tdrawcount& count, tzbpxzview& view)
 {
     t_s_dm& dm = s.workdm;
-    const tcursorguard guard(dm);
     const int32_t n = std::clamp(s.zcount, 0, dm_fieldcount - 1);
-    for (int32_t r = 1; r <= dm.recordcount(); ++r) {
-        tdraw_rec& rec = dm.record(r);
-        rec.fields[filterzs_field] = count(std::span<const int32_t>(rec.fields + 1, std::size_t(n)));
-    }
-    s.tofilter_zb.clear();
-    s.tofilter_gs.clear();
-    showfromlookback(dm, {0, s.zcount, caption, caption}, view);
+    tzbpxzopen open;
+    open.caption = open.zbcaption = caption;
+    open.cleargs = true;
+    open.range = std::pair{0, s.zcount};
+    openzbpxz(s, view, open, [&] { return count(std::span<const int32_t>(dm.current().fields + 1, std::size_t(n))); });
 }
 
 int32_t selfcondhits(std::span<const int32_t> numbers, std::span<const uint8_t> chosen)

@@ -1,7 +1,9 @@
 #pragma once
 // The filter assistant (过滤助手): a dialog writes one value per working draw into the
-// scratch field of the indicator analysis window and shows the window on it. The window
-// belongs to this subsystem's later forms; the assistants reach it through tzbpxzview.
+// scratch field of the indicator analysis window and shows the window on it through its
+// one opener, openzbpxz.
+#include "u_zbpxz.h"
+
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -11,24 +13,9 @@ struct tpublic;
 struct tdraw_rec;
 
 // The scratch field of the stand-alone analysis window.
-constexpr int filterzs_field = 23;
+constexpr int filterzs_field = zbpxz_field;
 // The window opens this many draws back from the last.
-constexpr int32_t filterzs_lookback = 36;
-
-struct tzbpxzseries {
-    int32_t minvalue = 0;
-    int32_t maxvalue = 0;
-    std::string caption;   // the window's caption
-    std::string zbcaption; // the title of what it analyses
-};
-
-// The analysis window as the assistants see it: set up on the series in the draws and
-// shown modally; the cursor of workdm tells where its view starts.
-class tzbpxzview {
-public:
-    virtual ~tzbpxzview() = default;
-    virtual void showseries(const tzbpxzseries& series) = 0;
-};
+constexpr int32_t filterzs_lookback = zbpxz_lookback;
 
 // The formula's value on every working draw into the scratch field; range from the
 // values (a flat series spans zcount values); tofilter_zb := the formula. "公式有误" and

@@ -15,6 +15,7 @@
 #include "f_wsset.h"
 #include "f_xtqz.h"
 #include "f_zbchoose.h"
+#include "f_zbpxz.h"
 #include "u_public.h"
 
 void tindicatorforms::create(tpublic& pub, QWidget* parent)
@@ -34,4 +35,10 @@ void tindicatorforms::create(tpublic& pub, QWidget* parent)
     f_selfsh_set = new Tf_selfsh_set(parent);
     f_zbchoose = new Tf_zbchoose(pub, parent);
     f_groupfilter = new Tf_groupfilter(pub, parent);
+    f_zbpxz = new Tf_zbpxz(pub, parent);
+    f_getchoiceextend_plus->setzbpxz(f_zbpxz);
+    f_xtqz->setzbpxz(f_zbpxz);
+    f_quickqz->setzbpxz(f_zbpxz);
+    f_selfcond->setzbpxz(f_zbpxz);
+    f_wsset->setzbpxz(f_zbpxz);
 }

@@ -20,6 +20,7 @@ class Tf_selfsh_set;
 class Tf_wsset;
 class Tf_xtqz;
 class Tf_zbchoose;
+class Tf_zbpxz;
 
 struct tindicatorforms {
     Tf_formwait* f_formwait = nullptr;
@@ -37,6 +38,7 @@ struct tindicatorforms {
     Tf_selfsh_set* f_selfsh_set = nullptr;
     Tf_zbchoose* f_zbchoose = nullptr;
     Tf_groupfilter* f_groupfilter = nullptr;
+    Tf_zbpxz* f_zbpxz = nullptr; // the analysis window every filter assistant opens
 
     // The wait notice is placed over parent when it shows.
     void create(tpublic& pub, QWidget* parent);

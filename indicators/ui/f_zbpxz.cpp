@@ -1,0 +1,256 @@
+#include "f_zbpxz.h"
+
+#include "u_formparts.h"
+#include "u_issuemodel.h"
+#include "u_public.h"
+#include "u_zbpxzpaint.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// The eleven tabs in their order: object name and caption.
+struct ttabinfo {
+    const char* name;
+    const char* caption;
+};
+constexpr ttabinfo tabs[] = {
+    {"ts_ftc", "信号图"},           {"ts_tjt", "出现次数统计图"},       {"ts_fxtj", "分项统计"},
+    {"ts_txd", "特性图表"},         {"ts_jzzs", "均值走势图"},          {"ts_ylfbd", "遗漏分布图表"},
+    {"ts_mlsjfbd", "数据分布图"},   {"ts_mlsjtyzsd", "田野走势图"},     {"ts_sjzfdzs", "按期数分段走势"},
+    {"ts_dgqzylzs", "单个取值遗漏走势"}, {"ts_yszsd", "余数走势图"},
+};
+
+} // namespace
+
+// An editable combo of the shared issue list: whole numbers only, never adding what is typed.
+QComboBox* zbpxzissuecombo(QWidget* parent, const char* name, QAbstractItemModel* model)
+{
+    auto* cb = named(new QComboBox(parent), name);
+    cb->setEditable(true);
+    cb->setInsertPolicy(QComboBox::NoInsert);
+    cb->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cb->setMinimumContentsLength(10);
+    if (auto* view = qobject_cast<QListView*>(cb->view()))
+        view->setUniformItemSizes(true);
+    cb->setModel(model);
+    cb->setValidator(new QRegularExpressionValidator(QRegularExpression("-?[0-9]{0,10}"), cb));
+    return cb;
+}
+
+// A drop-down list of fixed items.
+QComboBox* zbpxzlistcombo(QWidget* parent, const char* name, const QStringList& items, int current)
+{
+    auto* cb = named(new QComboBox(parent), name);
+    cb->addItems(items);
+    cb->setCurrentIndex(current);
+    return cb;
+}
+
+Tf_zbpxz::Tf_zbpxz(tpublic& pub, QWidget* parent) : QDialog(parent), pub_(pub)
+{
+    setObjectName("f_zbpxz");
+    setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    issues_ = new tissuemodel(this);
+
+    pc_zbpxz = named(new QTabWidget(this), "pc_zbpxz");
+    std::array<QWidget*, std::size(tabs)> sheets{};
+    for (std::size_t i = 0; i < std::size(tabs); ++i) {
+        sheets[i] = named(new QWidget(pc_zbpxz), tabs[i].name);
+        pc_zbpxz->addTab(sheets[i], tabs[i].caption);
+    }
+    ts_ftc = sheets[0];
+    ts_tjt = sheets[1];
+    ts_fxtj = sheets[2];
+    ts_txd = sheets[3];
+    ts_jzzs = sheets[4];
+    ts_ylfbd = sheets[5];
+    ts_mlsjfbd = sheets[6];
+    ts_mlsjtyzsd = sheets[7];
+    ts_sjzfdzs = sheets[8];
+    ts_dgqzylzs = sheets[9];
+    ts_yszsd = sheets[10];
+
+    StatusBar1 = named(new QStatusBar(this), "StatusBar1");
+    StatusBar1->setSizeGripEnabled(false);
+    statuspanel = new QLabel(StatusBar1);
+    statuspanel->setMinimumWidth(1000);
+    StatusBar1->addWidget(statuspanel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(pc_zbpxz, 1);
+    layout->addWidget(StatusBar1);
+
+    createftc();
+    createtjt();
+    createfxtj();
+    cb_txd_startfrom = zbpxzissuecombo(ts_txd, "cb_txd_startfrom", issues_);
+    cb_txd_to = zbpxzissuecombo(ts_txd, "cb_txd_to", issues_);
+    placeholdertab("ts_txd", {cb_txd_startfrom, cb_txd_to});
+    createjzzs();
+    cb_ylfbd_startfrom = zbpxzissuecombo(ts_ylfbd, "cb_ylfbd_startfrom", issues_);
+    cb_ylfbd_to = zbpxzissuecombo(ts_ylfbd, "cb_ylfbd_to", issues_);
+    placeholdertab("ts_ylfbd", {cb_ylfbd_startfrom, cb_ylfbd_to});
+    placeholdertab("ts_mlsjfbd", {});
+    placeholdertab("ts_mlsjtyzsd", {});
+    placeholdertab("ts_sjzfdzs", {});
+    cb_dgqzylzs = named(new QComboBox(ts_dgqzylzs), "cb_dgqzylzs");
+    cb_dgqzylzs->setEditable(true);
+    cb_dgqzylzs->setInsertPolicy(QComboBox::NoInsert);
+    placeholdertab("ts_dgqzylzs", {cb_dgqzylzs});
+    createyszsd();
+
+    // FormCreate
+    pc_zbpxz->setCurrentWidget(ts_ftc);
+    connect(pc_zbpxz, &QTabWidget::currentChanged, this, [this] {
+        pc_zbpxzChange();
+        showactivetab();
+    });
+    resize(991, 576 + StatusBar1->sizeHint().height());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect r = screen->geometry();
+        setGeometry(0, 0, r.width(), r.height() - 80);
+    }
+}
+
+QWidget* Tf_zbpxz::placeholdertab(const char* name, std::initializer_list<QComboBox*> combos)
+{
+    QWidget* tab = pc_zbpxz->findChild<QWidget*>(name);
+    auto* row = new QHBoxLayout;
+    for (QComboBox* cb : combos)
+        row->addWidget(cb);
+    row->addStretch(1);
+    auto* layout = new QVBoxLayout(tab);
+    layout->addLayout(row);
+    layout->addStretch(1);
+    return tab;
+}
+
+void Tf_zbpxz::createftc()
+{
+    rb_ftc_cgd = named(new QRadioButton("常规图", ts_ftc), "rb_ftc_cgd");
+    rb_ftc_sjd = named(new QRadioButton("升降图", ts_ftc), "rb_ftc_sjd");
+    // The two belong to different groups of the tab: each is checked on its own.
+    rb_ftc_cgd->setAutoExclusive(false);
+    rb_ftc_sjd->setAutoExclusive(false);
+    cb_ftc_dxd = named(new QComboBox(ts_ftc), "cb_ftc_dxd");
+    for (int i = 1; i <= 1000; ++i)
+        cb_ftc_dxd->addItem(QString::number(i));
+    b_ftc_filter = named(new QPushButton("过滤设置", ts_ftc), "b_ftc_filter");
+    auto* row = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{rb_ftc_cgd, rb_ftc_sjd, cb_ftc_dxd, b_ftc_filter})
+        row->addWidget(w);
+    row->addStretch(1);
+    auto* layout = new QVBoxLayout(ts_ftc);
+    layout->addLayout(row);
+    layout->addStretch(1);
+}
+
+void Tf_zbpxz::setseries(const tzbpxzseries& series)
+{
+    minvalue = series.minvalue;
+    maxvalue = series.maxvalue;
+    zbcaption = series.zbcaption;
+    setWindowTitle(q(series.caption));
+    if (!series.status.empty())
+        statuspanel->setText(q(series.status));
+    b_ftc_filter->setEnabled(series.canfilter);
+    initview();
+}
+
+void Tf_zbpxz::showseries(const tzbpxzseries& series)
+{
+    setseries(series);
+    exec();
+    b_ftc_filter->setEnabled(true);
+}
+
+void Tf_zbpxz::closeview()
+{
+    if (isVisible())
+        reject();
+}
+
+void Tf_zbpxz::hostin(QWidget* panel)
+{
+    zbfield = zbpxz_fxdfield;
+    setParent(panel, Qt::Widget);
+    auto* layout = panel->layout() ? panel->layout() : new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(this);
+}
+
+void Tf_zbpxz::initview()
+{
+    rb_ftc_cgd->setChecked(true);
+    rb_ftc_sjd->setChecked(true);
+    txdflags.fill(0);
+    ylfbd_selvalue = -1;
+
+    filling_ = true;
+    combo_fq->setCurrentIndex(0); // "2"
+    combo_ys->setCurrentIndex(1); // "3"
+    const t_s_dm& dm = pub_.workdm;
+    issues_->setissues(zbpxzissues(dm));
+    const int start = zbpxzstartindex(dm.recordcount());
+    for (QComboBox* cb : {cb_ylfbd_startfrom, cb_txd_startfrom, me_from, cb_fxtj_from})
+        cb->setCurrentIndex(start);
+    for (QComboBox* cb : {cb_ylfbd_to, cb_fxtj_to, cb_txd_to, me_to})
+        cb->setCurrentIndex(dm.recordcount() - 1);
+    cb_dgqzylzs->clear();
+    for (int32_t v : zbpxzvaluelist(minvalue, maxvalue))
+        cb_dgqzylzs->addItem(QString::number(v));
+    cb_dgqzylzs->setEditText(cb_dgqzylzs->count() > 0 ? cb_dgqzylzs->itemText(0) : QString());
+    filling_ = false;
+    showactivetab();
+}
+
+void Tf_zbpxz::pc_zbpxzChange()
+{
+    statuspanel->setText(q(zbcaption) + "的" + pc_zbpxz->tabText(pc_zbpxz->currentIndex()));
+}
+
+void Tf_zbpxz::showactivetab()
+{
+    QWidget* tab = pc_zbpxz->currentWidget();
+    if (tab == ts_tjt)
+        ts_tjtShow();
+    else if (tab == ts_fxtj)
+        ts_fxtjShow();
+    else if (tab == ts_jzzs)
+        showimagetab(sb_zhzs_h, &Tf_zbpxz::drawjzzs);
+    else if (tab == ts_yszsd)
+        showimagetab(sb_yszsd_h, &Tf_zbpxz::drawyszsd);
+}
+
+void Tf_zbpxz::i_zhzsMouseMove(tzbpxzimage* image, int x, int y)
+{
+    if (crossimage_ && crossimage_ != image)
+        crossimage_->setcross(-1, -1);
+    image->setcross(x, y);
+    crossimage_ = image;
+    mousex = x;
+    mousey = y;
+}
+
+void Tf_zbpxz::resetcross()
+{
+    if (crossimage_)
+        crossimage_->setcross(-1, -1);
+    mousex = mousey = -1;
+}

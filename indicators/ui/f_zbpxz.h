@@ -1,0 +1,177 @@
+#pragma once
+// The indicator analysis window: one series over the working draws (written into the
+// draws by its opener), analysed on eleven tabs. The stand-alone window is shown modally by
+// every filter assistant; a second copy can be hosted in a page's panel.
+#include "u_zbpxz.h"
+
+#include <QDialog>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct tpublic;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QStatusBar;
+class QTabWidget;
+class tissuemodel;
+class tzbpxzcharts;
+class tzbpxzimage;
+
+class Tf_zbpxz : public QDialog, public tzbpxzview {
+    Q_OBJECT
+public:
+    // FormCreate: the stand-alone window fills the screen less 80 pixels.
+    explicit Tf_zbpxz(tpublic& pub, QWidget* parent = nullptr);
+
+    // The window as its openers see it.
+    int viewfield() const override { return zbfield; }
+    void showseries(const tzbpxzseries& series) override;
+    void closeview() override;
+
+    // Range, captions and status of a new series, 过滤设置 enabled by canfilter, then
+    // initview; showseries adds the modal showing.
+    void setseries(const tzbpxzseries& series);
+    // A borderless child filling panel, on the series field of the analysis page.
+    void hostin(QWidget* panel);
+
+    void initview();
+    void calctjt();
+    void showtjt();
+    void showfxtj();
+    void drawjzzs();
+    void drawyszsd();
+
+    uint8_t zbfield = zbpxz_field;
+    int32_t minvalue = 0;
+    int32_t maxvalue = 0;
+    std::string zbcaption;
+    int32_t mousex = -1, mousey = -1;
+    std::array<uint8_t, 501> txdflags{}; // 1..500
+    int32_t ylfbd_selvalue = -1;
+    ttjresult tjlist; // the last occurrence counts, tjlist.tjqs draws
+
+    QTabWidget* pc_zbpxz;
+    QWidget* ts_ftc;
+    QWidget* ts_tjt;
+    QWidget* ts_fxtj;
+    QWidget* ts_txd;
+    QWidget* ts_jzzs;
+    QWidget* ts_ylfbd;
+    QWidget* ts_mlsjfbd;
+    QWidget* ts_mlsjtyzsd;
+    QWidget* ts_sjzfdzs;
+    QWidget* ts_dgqzylzs;
+    QWidget* ts_yszsd;
+    QStatusBar* StatusBar1;
+    QLabel* statuspanel;
+
+    // 信号图
+    QRadioButton* rb_ftc_cgd;
+    QRadioButton* rb_ftc_sjd;
+    QComboBox* cb_ftc_dxd;
+    QPushButton* b_ftc_filter;
+
+    // 出现次数统计图
+    QRadioButton* rb_tjt_nearqs;
+    QComboBox* combo_tjt_nearqs;
+    QScrollBar* sb_tjt;
+    QRadioButton* rb_tjt_self;
+    QComboBox* me_from;
+    QComboBox* me_to;
+    QLabel* l_tjt;
+    QRadioButton* rb_appcs_xscs;
+    QRadioButton* rb_appcs_xsbfb;
+    QRadioButton* rb_appcs_regular;
+    QRadioButton* rb_appcs_jx;
+    QRadioButton* rb_appcs_sx;
+    QCheckBox* cb_appcs_3d;
+    QCheckBox* cb_appcs_showall;
+    tzbpxzcharts* appcs; // chart_appcs_pie, chart_appcs_bar, sb_appcs_bar
+
+    // 分项统计
+    QRadioButton* rb_jo;
+    QRadioButton* rb_zh;
+    QRadioButton* rb_fq;
+    QComboBox* combo_fq;
+    QRadioButton* rb_ys;
+    QComboBox* combo_ys;
+    QPushButton* b_fxtj_fqfw;
+    QRadioButton* rb_fxtj_nearqs;
+    QComboBox* combo_fxtj_nearqs;
+    QScrollBar* sb_fxtj;
+    QRadioButton* rb_fxtj_self;
+    QComboBox* cb_fxtj_from;
+    QComboBox* cb_fxtj_to;
+    QLabel* l_fxtj;
+    QRadioButton* rb_fxtj_xscs;
+    QRadioButton* rb_fxtj_xsbfb;
+    QCheckBox* cb_fxtj_3d;
+    tzbpxzcharts* fxtj; // Chart_fxtj_pie, chart_fxtj_bar, sb_fxtj_bar
+
+    // 特性图表, 遗漏分布图表, 单个取值遗漏走势: the draw and value pickers initview fills
+    QComboBox* cb_txd_startfrom;
+    QComboBox* cb_txd_to;
+    QComboBox* cb_ylfbd_startfrom;
+    QComboBox* cb_ylfbd_to;
+    QComboBox* cb_dgqzylzs;
+
+    // 均值走势图
+    QCheckBox* cb_cgx;
+    QCheckBox* cb_twojz;
+    QCheckBox* cb_threejz;
+    QCheckBox* cb_fourjz;
+    QCheckBox* cb_fivejz;
+    QCheckBox* cb_tenjz;
+    QLabel* Label1;
+    QComboBox* cb_jzzsshowqs;
+    QPushButton* b_dczbz;
+    tzbpxzimage* i_zhzs;
+    QScrollBar* sb_zhzs_h;
+
+    // 余数走势图
+    QComboBox* cb_yszsd;
+    QComboBox* cb_ysstyle;
+    tzbpxzimage* i_yszsd;
+    QScrollBar* sb_yszsd_h;
+
+private:
+    void createftc();
+    void createtjt();
+    void createfxtj();
+    void createjzzs();
+    void createyszsd();
+    QWidget* placeholdertab(const char* name, std::initializer_list<QComboBox*> combos);
+
+    void pc_zbpxzChange();
+    void showactivetab();
+    void i_zhzsMouseMove(tzbpxzimage* image, int x, int y);
+    void resetcross();
+
+    std::optional<tzbpxzstretch> stretch(bool self, const QComboBox* nearqs, const QComboBox* from,
+                                         const QComboBox* to) const;
+    QString qslabel(bool tofirst, const QComboBox* from, const QComboBox* to) const;
+    void ts_tjtShow();
+    void ts_fxtjShow();
+    void showimagetab(QScrollBar* sb, void (Tf_zbpxz::*draw)());
+    void scrollimage(int position, void (Tf_zbpxz::*draw)());
+
+    tpublic& pub_;
+    tissuemodel* issues_;
+    tzbpxzimage* crossimage_ = nullptr; // the image the cross was last drawn on
+    bool filling_ = false;              // initview refills the combos: no refresh per item
+};
+
+class QAbstractItemModel;
+// Controls the window's tabs share: an editable combo of the issue list (whole numbers
+// only, nothing typed is added) and a drop-down list of fixed items.
+QComboBox* zbpxzissuecombo(QWidget* parent, const char* name, QAbstractItemModel* model);
+QComboBox* zbpxzlistcombo(QWidget* parent, const char* name, const QStringList& items, int current);

@@ -1,0 +1,307 @@
+// The analysis window clicked offscreen: initview's pickers, the opener through a filter
+// assistant, the four working tabs and the crosshair over an image.
+#include "f_xtqz.h"
+#include "f_zbpxz.h"
+#include "u_indicatorforms.h"
+#include "u_public.h"
+#include "u_zbpxzcharts.h"
+#include "u_zbpxzpaint.h"
+#include "ziz_qtapp.h"
+#include "ziz_testing.h"
+#include "ziz_teststate.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class zbpxzform : public ::testing::Test {
+protected:
+    ttempfolder folder;
+    tscriptednotifier notes;
+    tpublic pub{folder.path(), &notes};
+
+    void SetUp() override
+    {
+        ensureqtapp();
+        pub.zcount = 5;
+    }
+
+    // count draws 2009001.. whose first number is value(i) and whose field 23 holds it too.
+    void draws(int32_t count, const std::function<int32_t(int32_t)>& value)
+    {
+        std::vector<std::vector<int32_t>> rows;
+        for (int32_t i = 0; i < count; ++i)
+            rows.push_back({value(i), 2, 3, 4, 5});
+        filldraws(pub.workdm, rows, 2009001);
+        for (int32_t r = 1; r <= count; ++r)
+            pub.workdm.record(r).fields[zbpxz_field] = value(r - 1);
+    }
+
+    static tzbpxzseries range(int32_t min, int32_t max, const std::string& zbcaption)
+    {
+        tzbpxzseries s;
+        s.minvalue = min;
+        s.maxvalue = max;
+        s.caption = zbcaption + "（过滤助手）";
+        s.zbcaption = zbcaption;
+        return s;
+    }
+
+    static void clicktab(Tf_zbpxz& f, QWidget* tab)
+    {
+        QTabBar* bar = f.pc_zbpxz->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(f.pc_zbpxz->indexOf(tab)).center());
+        QCoreApplication::processEvents(); // the tab's layout gives its image the final size
+    }
+
+    static void screenshot(QWidget& w, const QString& name)
+    {
+        ASSERT_TRUE(QDir().mkpath(ZIZ_SCREENSHOT_DIR));
+        EXPECT_TRUE(w.grab().save(QString(ZIZ_SCREENSHOT_DIR) + "/" + name + ".png"));
+    }
+
+    static bool blank(const QImage& img)
+    {
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixel(x, y) != qRgb(255, 255, 255))
+                    return false;
+        return true;
+    }
+};
+
+TEST_F(zbpxzform, InitviewPutsTheIssuePickersAndValues)
+{
+    Tf_zbpxz f(pub);
+    draws(250, [](int32_t i) { return i % 5 + 3; });
+    f.setseries(range(3, 7, "z"));
+    for (QComboBox* cb : {f.cb_ylfbd_startfrom, f.cb_txd_startfrom, f.me_from, f.cb_fxtj_from})
+        EXPECT_EQ(cb->currentText(), "2009151") << cb->objectName().toStdString();
+    for (QComboBox* cb : {f.cb_ylfbd_to, f.cb_txd_to, f.me_to, f.cb_fxtj_to})
+        EXPECT_EQ(cb->currentText(), "2009250") << cb->objectName().toStdString();
+    EXPECT_EQ(f.me_from->count(), 250);
+    EXPECT_EQ(f.cb_dgqzylzs->count(), 5);
+    EXPECT_EQ(f.cb_dgqzylzs->currentText(), "3");
+    EXPECT_EQ(f.cb_dgqzylzs->itemText(4), "7");
+    EXPECT_EQ(f.combo_fq->currentText(), "2");
+    EXPECT_EQ(f.combo_ys->currentText(), "3");
+
+    draws(60, [](int32_t) { return 1; });
+    f.setseries(range(8, 7, "z"));
+    EXPECT_EQ(f.cb_fxtj_from->currentText(), "2009001");
+    EXPECT_EQ(f.me_to->currentText(), "2009060");
+    EXPECT_EQ(f.cb_dgqzylzs->count(), 0);
+    EXPECT_EQ(f.cb_dgqzylzs->currentText(), "");
+}
+
+TEST_F(zbpxzform, AFilterAssistantOpensTheWindowModallyAndTheCursorComesBack)
+{
+    QWidget owner;
+    tindicatorforms forms;
+    forms.create(pub, &owner);
+    draws(50, [](int32_t) { return 4; });
+    pub.workdm.setrecno(20);
+    Tf_xtqz& picker = *forms.f_xtqz;
+    Tf_zbpxz& f = *forms.f_zbpxz;
+    picker.zbcode = "z_num2*0+4";
+    picker.e_zbmm->setText("和值");
+    ASSERT_TRUE(picker.b_glzs->isVisibleTo(&picker));
+
+    bool checked = false;
+    QTimer::singleShot(0, [&] {
+        checked = true;
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_TRUE(f.isModal());
+        EXPECT_EQ(f.minvalue, 4);
+        EXPECT_EQ(f.maxvalue, 8);
+        EXPECT_EQ(pub.workdm.recno(), 14);
+        EXPECT_EQ(f.windowTitle(), "z_num2*0+4（过滤助手）");
+        clicktab(f, f.ts_jzzs);
+        EXPECT_EQ(f.statuspanel->text(), "和值的均值走势图");
+        EXPECT_FALSE(blank(f.i_zhzs->picture()));
+        screenshot(f, "zbpxz_jzzs");
+        f.close();
+    });
+    QTest::mouseClick(picker.b_glzs, Qt::LeftButton);
+    EXPECT_TRUE(checked);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(pub.workdm.recno(), 20);
+    EXPECT_EQ(pub.tofilter_zb, "z_num2*0+4");
+    EXPECT_TRUE(f.b_ftc_filter->isEnabled());
+}
+
+TEST_F(zbpxzform, OccurrenceTabOrdersBarsAndCountsTheStretch)
+{
+    // The last 18 draws hold 2:3, 3:6, 4:3, 5:0, 6:6.
+    const std::vector<int32_t> last = {2, 2, 2, 3, 3, 3, 3, 3, 3, 4, 4, 4, 6, 6, 6, 6, 6, 6};
+    draws(30, [&](int32_t i) { return i < 12 ? 9 : last[std::size_t(i - 12)]; });
+    Tf_zbpxz f(pub);
+    f.show();
+    clicktab(f, f.ts_tjt);
+    f.setseries(range(2, 6, "和值"));
+    f.combo_tjt_nearqs->setEditText("18");
+    EXPECT_EQ(f.tjlist.tjqs, 18);
+    EXPECT_EQ(f.sb_tjt->value(), 18);
+    QTest::keyClicks(f.combo_tjt_nearqs->lineEdit(), "x.-");
+    EXPECT_EQ(f.combo_tjt_nearqs->currentText(), "18") << "only whole numbers or 所有";
+    QTest::mouseClick(f.rb_appcs_jx, Qt::LeftButton);
+    EXPECT_EQ(f.appcs->barlabels(), (std::vector<std::string>{"3", "6", "2", "4", "5"}));
+    QTest::mouseClick(f.rb_appcs_sx, Qt::LeftButton);
+    EXPECT_EQ(f.appcs->barlabels(), (std::vector<std::string>{"5", "2", "4", "3", "6"}));
+    QTest::mouseClick(f.rb_appcs_xsbfb, Qt::LeftButton);
+    EXPECT_EQ(f.appcs->slicelabels().back(), "6 33.33%");
+    screenshot(f, "zbpxz_tjt");
+
+    // 自定义 from the 5th draw to the 3rd counts nothing.
+    QTest::mouseClick(f.rb_tjt_self, Qt::LeftButton);
+    EXPECT_TRUE(f.me_from->isEnabled());
+    EXPECT_FALSE(f.sb_tjt->isEnabled());
+    f.me_from->setCurrentIndex(4);
+    f.me_to->setCurrentIndex(2);
+    EXPECT_EQ(f.l_tjt->text(), "共-1期");
+    for (double v : f.appcs->barvalues())
+        EXPECT_EQ(v, 0.0);
+    QTest::mouseClick(f.rb_tjt_nearqs, Qt::LeftButton);
+    EXPECT_EQ(f.l_tjt->text(), "");
+    EXPECT_EQ(f.tjlist.tjqs, 18);
+}
+
+TEST_F(zbpxzform, OccurrenceBarsPageAndNegativeValues)
+{
+    draws(12, [](int32_t i) { return i % 5 - 2; });
+    Tf_zbpxz f(pub);
+    f.show();
+    clicktab(f, f.ts_tjt);
+    f.setseries(range(-2, 2, "z"));
+    f.combo_tjt_nearqs->setCurrentText("20");
+    EXPECT_EQ(f.appcs->barlabels(), (std::vector<std::string>{"-2", "-1", "0", "1", "2"}));
+    double total = 0;
+    for (double v : f.appcs->barvalues())
+        total += v;
+    EXPECT_EQ(total, 12.0);
+
+    f.setseries(range(0, 29, "z"));
+    EXPECT_TRUE(f.appcs->sb_bar->isEnabled());
+    EXPECT_EQ(f.appcs->page(), (std::pair<int, int>{0, 19}));
+    f.appcs->sb_bar->setValue(5);
+    EXPECT_EQ(f.appcs->page(), (std::pair<int, int>{5, 24}));
+    QTest::mouseClick(f.cb_appcs_showall, Qt::LeftButton);
+    EXPECT_EQ(f.appcs->page(), (std::pair<int, int>{0, 29}));
+
+    f.setseries(range(0, 5000, "z"));
+    EXPECT_EQ(notes.messages.back(), "取值范围太宽，不能统计");
+    EXPECT_TRUE(f.appcs->barlabels().empty());
+}
+
+TEST_F(zbpxzform, ItemStatisticsTab)
+{
+    draws(10, [](int32_t i) { return i; });
+    Tf_zbpxz f(pub);
+    f.show();
+    clicktab(f, f.ts_fxtj);
+    f.setseries(range(0, 9, "z"));
+    EXPECT_EQ(f.fxtj->barlabels(), (std::vector<std::string>{"奇", "偶"}));
+    QTest::mouseClick(f.rb_ys, Qt::LeftButton);
+    f.combo_ys->setCurrentText("4");
+    EXPECT_EQ(f.fxtj->barlabels(), (std::vector<std::string>{"余0", "余1", "余2", "余3"}));
+    EXPECT_EQ(f.fxtj->barvalues(), (std::vector<double>{3, 3, 2, 2}));
+    QTest::mouseClick(f.rb_fq, Qt::LeftButton);
+    EXPECT_EQ(f.fxtj->barlabels(), (std::vector<std::string>{"1区", "2区"}));
+    f.combo_fq->setCurrentText("4");
+    EXPECT_EQ(f.fxtj->barvalues(), (std::vector<double>{2, 2, 3, 3}));
+    EXPECT_FALSE(f.b_fxtj_fqfw->isEnabled());
+    screenshot(f, "zbpxz_fxtj");
+}
+
+TEST_F(zbpxzform, TheLastTabIsRedrawnForANewSeriesWithItsSettings)
+{
+    draws(80, [](int32_t i) { return i % 10; });
+    Tf_zbpxz f(pub);
+    f.resize(900, 600);
+    f.show();
+    f.setseries(range(0, 9, "a"));
+    clicktab(f, f.ts_jzzs);
+    QTest::mouseClick(f.cb_fivejz, Qt::LeftButton);
+    f.cb_jzzsshowqs->setCurrentIndex(4);
+    const QImage first = f.i_zhzs->picture();
+
+    draws(80, [](int32_t i) { return 50 + (i * 7) % 30; });
+    f.setseries(range(50, 79, "b"));
+    EXPECT_EQ(f.pc_zbpxz->currentWidget(), f.ts_jzzs);
+    EXPECT_TRUE(f.cb_fivejz->isChecked());
+    EXPECT_EQ(f.cb_jzzsshowqs->currentText(), "显示66期");
+    EXPECT_NE(f.i_zhzs->picture(), first);
+    EXPECT_EQ(pub.workdm.recno(), 80 - 36);
+    EXPECT_EQ(f.sb_zhzs_h->value(), 44);
+    EXPECT_EQ(f.sb_zhzs_h->maximum(), 80);
+
+    notes.files = {folder.file("vals")};
+    QTest::mouseClick(f.b_dczbz, Qt::LeftButton);
+    EXPECT_EQ(folder.read("vals.txt").substr(0, 15), "2009001    50\r\n");
+    EXPECT_EQ(pub.workdm.recno(), 44);
+}
+
+TEST_F(zbpxzform, RemainderTabAndTheCrosshair)
+{
+    draws(80, [](int32_t i) { return i * 3 + 1; });
+    Tf_zbpxz f(pub);
+    f.resize(900, 600);
+    f.show();
+    f.setseries(range(1, 238, "c"));
+    clicktab(f, f.ts_yszsd);
+    const QImage picture = f.i_yszsd->picture();
+    EXPECT_FALSE(blank(picture));
+    EXPECT_EQ(picture.size(), f.i_yszsd->size());
+    screenshot(f, "zbpxz_yszsd");
+
+    QTest::mouseMove(f.i_yszsd, {100, 80});
+    QTest::mouseMove(f.i_yszsd, {200, 150});
+    EXPECT_EQ(f.mousex, 200);
+    EXPECT_EQ(f.mousey, 150);
+    EXPECT_EQ(f.i_yszsd->picture(), picture) << "the cross never changes the picture";
+    const QImage shown = f.i_yszsd->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int changed = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (shown.pixel(x, y) != picture.pixel(x, y)) {
+                ++changed;
+                EXPECT_TRUE(x == 200 || y == 150) << x << "," << y;
+            }
+    EXPECT_GT(changed, 0);
+
+    f.cb_ysstyle->setCurrentIndex(1);
+    EXPECT_EQ(f.mousex, -1);
+    EXPECT_EQ(f.i_yszsd->cross(), QPoint(-1, -1));
+    EXPECT_NE(f.i_yszsd->picture(), picture);
+}
+
+TEST_F(zbpxzform, TheStandAloneWindowFillsTheScreenAndHostsInAPanel)
+{
+    Tf_zbpxz f(pub);
+    EXPECT_EQ(f.pc_zbpxz->count(), 11);
+    EXPECT_EQ(f.pc_zbpxz->tabText(10), "余数走势图");
+    EXPECT_EQ(f.pc_zbpxz->currentWidget(), f.ts_ftc);
+    EXPECT_EQ(f.zbfield, 23);
+
+    QWidget panel;
+    auto* hosted = new Tf_zbpxz(pub);
+    hosted->hostin(&panel);
+    EXPECT_EQ(hosted->zbfield, 22);
+    EXPECT_EQ(hosted->viewfield(), 22);
+    EXPECT_EQ(hosted->parentWidget(), &panel);
+}
+
+} // namespace
