@@ -9,6 +9,7 @@
 #include "u_lwr.h"
 #include "u_startup.h"
 #include "u_text.h"
+#include "u_vergridlib.h"
 #include "u_workdm.h"
 #include "u_zbcollect.h"
 
@@ -155,6 +156,7 @@ void saveconfig(tpublic& pub)
     savesettings(pub);
     saveselfzbcollect(pub);
     savessjhgslibrary(pub);
+    savevergrid(pub);
 }
 
 bool applycpstylechange(tpublic& pub)
@@ -162,6 +164,7 @@ bool applycpstylechange(tpublic& pub)
     pub.bhno = 0;
     const bool ok = changecpstyle(pub);
     loadsyszbcollect(pub);
+    loadvergrid(pub);
     return ok;
 }
 
@@ -180,6 +183,7 @@ bool applyplayway(tpublic& pub, const std::string& name, const std::string& site
     pub.bhno = 0;
     const bool ok = rebuildworkdm(pub);
     loadsyszbcollect(pub);
+    loadvergrid(pub);
     return ok;
 }
 
@@ -206,6 +210,7 @@ void reloaduserconfig(tpublic& pub)
     loadsyszbcollect(pub);
     loadselfzbcollect(pub);
     reportfailure(pub, [&] { loadlwrset(pub); });
+    loadvergrid(pub);
 }
 
 void shutdownsaves(tpublic& pub)
@@ -221,4 +226,5 @@ void shutdownsaves(tpublic& pub)
     savesettings(pub);
     savessjhgslibrary(pub);
     saveselfzbcollect(pub);
+    savevergrid(pub);
 }

@@ -17,6 +17,9 @@ constexpr int ver_maxcolumns = dm_fieldcount - ver_firstfield;  // 31 columns ha
 constexpr int ver_gridcols = 300;
 constexpr int ver_gridrows = 80;
 constexpr int ver_statrows = 5;
+// The main window's data-changed message, sent to the analysis views after the forecast
+// draw was added or removed.
+constexpr int32_t ver_datachanged = 1034;
 constexpr char ver_defaulthelp[] = "在走势图上点击鼠标右健可进行各种设置和操作，每个子图表可转至过滤。";
 
 // The states of a feature: their names and the index of the last.
