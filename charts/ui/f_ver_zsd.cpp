@@ -507,19 +507,19 @@ void Tf_ver_zsd::selectindex(int32_t index)
 
 void Tf_ver_zsd::tv_gridChange()
 {
-    if (!selectednode()) {
-        if (nodes_.size() < 2) {
-            // No chart to show: the picture is emptied rather than left stale.
-            v_.vergrid.datainfo.count = 0;
-            paint_ver_zsd();
-            return;
-        }
+    if (!selectednode() && nodes_.size() >= 2) {
         const QSignalBlocker block(tv_grid);
         selectindex(1);
     }
     const tvernode* node = selectednode();
-    if (!node || node->isclass)
+    if (!node || node->isclass) {
+        // A chart that is gone is not left on the picture.
+        if (v_.curgrid >= pub_.grid_admin.setting.gridcount()) {
+            v_.vergrid.datainfo.count = 0;
+            paint_ver_zsd();
+        }
         return;
+    }
     v_.curgrid = node->chartindex;
     v_.vergrid.changed = 1;
     b_ver_zsd_refreshClick();

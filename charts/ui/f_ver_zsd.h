@@ -21,7 +21,6 @@ class QScrollBar;
 class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
-class tverimage;
 
 class Tf_ver_zsd : public QWidget {
     Q_OBJECT
@@ -59,7 +58,7 @@ public:
     QComboBox* cb_ver_zsd_from;
     QComboBox* cb_ver_zsd_to;
     QPushButton* p_ver_zsd_ifshow;
-    tverimage* i_ver_zsd;
+    QWidget* i_ver_zsd; // the chart image
     QScrollBar* sb_ver_zsd_v;
     QScrollBar* sb_ver_zsd_h;
     QTimer* t_ver_zsd;
