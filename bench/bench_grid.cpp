@@ -1,30 +1,14 @@
 // One full paint of the largest self-drawn grid: 300 columns by 150 rows, every cell with
 // text and borders, a tile in every fifth cell and a line through every column.
+#include "bench_support.h"
 #include "u_s_gridpaint.h"
 
-#include <QCoreApplication>
-#include <QGuiApplication>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 #include <string>
 
 namespace {
-
-// Painting text needs a QGuiApplication; without a display it runs offscreen.
-void ensureguiapp()
-{
-    static int argc = 1;
-    static char name[] = "ziz_bench";
-    static char* argv[] = {name, nullptr};
-    if (QCoreApplication::instance())
-        return;
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    // Never destroyed: Qt's own globals are gone by the time statics are torn down.
-    new QGuiApplication(argc, argv);
-}
 
 constexpr int cols = 300, rows = 150, colwidth = 20, rowheight = 18;
 

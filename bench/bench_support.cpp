@@ -1,6 +1,10 @@
 #include "bench_support.h"
 
+#include <QCoreApplication>
+#include <QGuiApplication>
+
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -49,4 +53,17 @@ void setperdraw(benchmark::State& state, int32_t count)
 {
     state.counters["per_draw"] =
         benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void ensureguiapp()
+{
+    static int argc = 1;
+    static char name[] = "ziz_bench";
+    static char* argv[] = {name, nullptr};
+    if (QCoreApplication::instance())
+        return;
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // Never destroyed: Qt's own globals are gone by the time statics are torn down.
+    new QGuiApplication(argc, argv);
 }

@@ -39,3 +39,6 @@ void timeeverydraw(benchmark::State& state, t_s_dm& dm, int32_t count, F value)
 
 // The counter "per_draw": the time of one iteration spread over count draws.
 void setperdraw(benchmark::State& state, int32_t count);
+
+// Painting text needs a QGuiApplication; without a display it runs offscreen.
+void ensureguiapp();
