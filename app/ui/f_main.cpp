@@ -245,6 +245,7 @@ void Tf_main::showtabs()
     const bool ordinary = isordinaryplayway(pub_);
     for (std::size_t i = 0; i < main_tabs.size(); ++i)
         PageControl1->setTabVisible(static_cast<int>(i), pages_[i] && !(ordinary && main_tabs[i].playwayonly));
+    PageControl1->updateGeometry(); // hiding tabs does not tell the layout
 }
 
 void Tf_main::showpage(int index)
@@ -398,8 +399,9 @@ void Tf_main::n_perm_styleClick()
 
 void Tf_main::n_playselClick()
 {
-    // Seam: the chart library, alarm conditions, plans and prediction schemes of the
-    // play way are saved here as their parts arrive.
+    // Seam: the alarm conditions, plans and prediction schemes of the play way are saved
+    // here as their parts arrive.
+    savevergrid(pub_);
     playsound("sound/mousedown.wav");
     f_playsel->playtype = pub_.curdatainfo().b_playsel;
     f_playsel->exec();

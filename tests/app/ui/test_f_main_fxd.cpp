@@ -50,6 +50,7 @@ TEST(mainwindowfxd, TheAnalysisPageIsDockedShownAndTold)
     QApplication::processEvents();
     EXPECT_TRUE(main.f_fxd->isVisible());
     EXPECT_EQ(main.PageControl1->currentIndex(), 3);
+    EXPECT_GT(main.PageControl1->height(), 10) << main.PageControl1->sizeHint().height();
     Tf_ver_zsd& tab = *main.f_fxd->ts_ver_zsd;
     EXPECT_EQ(tab.cb_ver_zsd_to->count(), 3);
 
