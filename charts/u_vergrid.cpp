@@ -357,7 +357,7 @@ void tverpainter::layout()
                           : item.gridtype == gt_value || item.gridtype == gt_list ? tw_("    " + item.str_caption)
                                                                                    : span * v_.cellsize;
         if (col + span > ver_gridcols || width + w > grid_bitmapwidth) {
-            tellonce(v_, v_.toldwide, "图表第" + std::to_string(i + 1) + "列起超出走势图的范围（" +
+            tellonce(v_, v_.toldlayout, "图表第" + std::to_string(i + 1) + "列起超出走势图的范围（" +
                                           std::to_string(ver_gridcols) + "列，" + std::to_string(grid_bitmapwidth) +
                                           "像素），未显示。");
             break;

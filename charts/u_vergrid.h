@@ -51,8 +51,9 @@ struct tverzsd {
     int32_t cellsize = 20;
     int32_t qh_from = 0, qh_to = 0; // the issues of the two range boxes
     int32_t shown = 0;              // chart columns the last painting laid out
-    int32_t toldwide = -1;          // the chart whose left-out columns were named
-    int32_t toldfit = -1;
+    // The chart last told that it has more columns than fields, more than the grid
+    // holds, or that the draws have too many numbers: each is said once per chart.
+    int32_t toldwide = -1, toldlayout = -1, toldfit = -1;
 };
 
 // Feature transform of a value v, given the value p at the draw before and q two before.

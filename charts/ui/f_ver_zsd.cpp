@@ -124,8 +124,8 @@ void Tf_ver_zsd::buildcontrols()
     panel->addWidget(cb_ver_zsd_from);
     panel->addWidget(named(new QLabel("<=区域<=", p_ver_zsd_control), "l_ver_zsd_range"));
     panel->addWidget(cb_ver_zsd_to);
-    connect(cb_ver_zsd_from, &QComboBox::currentIndexChanged, this, [this] { rangechanged(false); });
-    connect(cb_ver_zsd_to, &QComboBox::currentIndexChanged, this, [this] { rangechanged(true); });
+    connect(cb_ver_zsd_from, &QComboBox::currentIndexChanged, this, [this] { rangechanged(); });
+    connect(cb_ver_zsd_to, &QComboBox::currentIndexChanged, this, [this] { rangechanged(); });
 
     m_ver_zsd_help = named(new QPlainTextEdit(p_ver_zsd_control), "m_ver_zsd_help");
     m_ver_zsd_help->setReadOnly(true);
@@ -242,9 +242,8 @@ void Tf_ver_zsd::b_tv_grid_gxClick()
     ts_ver_zsdShow();
 }
 
-void Tf_ver_zsd::rangechanged(bool tochanged)
+void Tf_ver_zsd::rangechanged()
 {
-    (void)tochanged;
     if (filling_)
         return;
     if (cb_ver_zsd_to->currentIndex() < cb_ver_zsd_from->currentIndex()) {

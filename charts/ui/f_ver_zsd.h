@@ -105,7 +105,7 @@ private:
     QAction* menuitem(QMenu* menu, const char* name, const char* caption, void (Tf_ver_zsd::*click)(),
                       bool checkable = false);
 
-    void rangechanged(bool tochanged);
+    void rangechanged();
     void sb_ver_zsd_vChange(int position);
     void sb_ver_zsd_hChange(int position);
     void togglecolumn(QAction* item, tverflag flag);
