@@ -310,6 +310,7 @@ public:
 private:
     void frame();
     void layout();
+    int64_t columnwidth(const titem_data_info& item, int64_t span) const;
     void headers();
     void firstrow(int32_t from, int32_t to);
     void preparecolumn(tplan& p, int32_t from, int32_t to);
@@ -344,6 +345,16 @@ void tverpainter::frame()
     g_.fixedcols = pub_.curcp().ltorsz == 1 ? 1 : 2;
 }
 
+// The pixels a chart column takes (step 10 of the painting sets them).
+int64_t tverpainter::columnwidth(const titem_data_info& item, int64_t span) const
+{
+    if (item.gridtype == gt_empty)
+        return std::max(0, item.i_qz_to);
+    if (item.gridtype == gt_value || item.gridtype == gt_list)
+        return tw_("    " + item.str_caption);
+    return span * v_.cellsize;
+}
+
 void tverpainter::layout()
 {
     tdata_info& info = g_.datainfo;
@@ -353,9 +364,7 @@ void tverpainter::layout()
     for (int32_t i = 0; i < info.count; ++i) {
         titem_data_info& item = info.items[i];
         const int64_t span = colspanof(item);
-        const int64_t w = item.gridtype == gt_empty                                        ? std::max(0, item.i_qz_to)
-                          : item.gridtype == gt_value || item.gridtype == gt_list ? tw_("    " + item.str_caption)
-                                                                                   : span * v_.cellsize;
+        const int64_t w = columnwidth(item, span);
         if (col + span > ver_gridcols || width + w > grid_bitmapwidth) {
             tellonce(v_, v_.toldlayout, "图表第" + std::to_string(i + 1) + "列起超出走势图的范围（" +
                                           std::to_string(ver_gridcols) + "列，" + std::to_string(grid_bitmapwidth) +
@@ -424,15 +433,12 @@ void tverpainter::headers()
     for (const tplan& p : plans_) {
         const titem_data_info& item = *p.item;
         const int32_t fc = item.firstcol;
-        if (item.gridtype == gt_empty) {
-            g_.setcolwidth(fc, std::max(0, item.i_qz_to));
+        if (item.gridtype == gt_empty || item.gridtype == gt_value || item.gridtype == gt_list) {
+            g_.setcolwidth(fc, static_cast<int32_t>(columnwidth(item, 1)));
             g_.mergeincol(fc, 0, 1);
+        }
+        if (item.gridtype == gt_empty)
             continue;
-        }
-        if (item.gridtype == gt_value || item.gridtype == gt_list) {
-            g_.setcolwidth(fc, tw_("    " + item.str_caption));
-            g_.mergeincol(fc, 0, 1);
-        }
         g_.setcelltext(fc, 0, item.str_caption);
         if (item.gridtype == gt_trend && p.feature) {
             for (int32_t s = 0; s <= ver_tzstates[item.tzstyle].last; ++s)
