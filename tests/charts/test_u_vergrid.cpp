@@ -248,6 +248,33 @@ TEST_F(vergridtest, GroupColumnsAndEmptyRangesAndWideCharts)
     EXPECT_EQ(notes.messages.size(), 1u) << "named once";
 }
 
+TEST_F(vergridtest, DigitKindsShowTheDrawnDigitsAndValueColumnsTheirLabels)
+{
+    usekind(pub, {"三位", 3, 0, 9, 0, 0, 0, 0, 0, "", ""});
+    filldraws(pub.workdm, {{0, 6, 9}, {5, 5, 5}}, 2024001);
+    titem_data_info labelled = vercolumn(gt_value, "z_num2");
+    labelled.str_a = "零\\一\\二\\三\\四\\五";
+    labelled.bln_vari_bgcolor = 1;
+    titem_data_info list = vercolumn(gt_list, "");
+    list.str_b = "js";
+    titem_data_info spacer = vercolumn(gt_empty, "z_num1", 0, 33);
+    usechart({labelled, list, spacer});
+    ASSERT_TRUE(calc_ver_zsd(v));
+    fill();
+    EXPECT_EQ(v.vergrid.fixedcols, 2);
+    EXPECT_EQ(text(1, 0), "奖号");
+    EXPECT_EQ(text(1, 2), "069");
+    EXPECT_EQ(v.vergrid.cell(1, 2).color, v.vergrid.palette[0]) << "three different tails";
+    EXPECT_EQ(v.vergrid.cell(1, 3).color, v.vergrid.palette[2]);
+    EXPECT_EQ(rowtexts(0, 2), strings{"6"});
+    EXPECT_EQ(rowtexts(0, 3), strings{"五"});
+    EXPECT_EQ(v.vergrid.cell(v.vergrid.datainfo.items[0].firstcol, 3).color, v.vergrid.valuepalette[5]);
+    EXPECT_EQ(rowtexts(1, 2), strings{"9"});
+    EXPECT_EQ(rowtexts(1, 3), strings{"5,5,5"});
+    EXPECT_EQ(v.vergrid.getcolwidth(v.vergrid.datainfo.items[2].firstcol), 33);
+    EXPECT_EQ(text(v.vergrid.datainfo.items[2].firstcol, 0), "");
+}
+
 TEST_F(vergridtest, OmissionBarsRunFromTheLatestHitToTheEnd)
 {
     usevalues({0, 1, 0, 0});
