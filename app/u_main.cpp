@@ -9,6 +9,7 @@
 #include "u_lwr.h"
 #include "u_startup.h"
 #include "u_text.h"
+#include "u_vergridlib.h"
 #include "u_workdm.h"
 #include "u_zbcollect.h"
 
@@ -112,6 +113,7 @@ void saveconfig(tpublic& pub)
     savesettings(pub);
     saveselfzbcollect(pub);
     savessjhgslibrary(pub);
+    savevergrid(pub);
 }
 
 bool applycpstylechange(tpublic& pub)
@@ -119,6 +121,7 @@ bool applycpstylechange(tpublic& pub)
     pub.bhno = 0;
     const bool ok = changecpstyle(pub);
     loadsyszbcollect(pub);
+    loadvergrid(pub);
     return ok;
 }
 
@@ -137,6 +140,7 @@ bool applyplayway(tpublic& pub, const std::string& name, const std::string& site
     pub.bhno = 0;
     const bool ok = rebuildworkdm(pub);
     loadsyszbcollect(pub);
+    loadvergrid(pub);
     return ok;
 }
 
@@ -163,6 +167,7 @@ void reloaduserconfig(tpublic& pub)
     loadsyszbcollect(pub);
     loadselfzbcollect(pub);
     reportfailure(pub, [&] { loadlwrset(pub); });
+    loadvergrid(pub);
 }
 
 void shutdownsaves(tpublic& pub)
@@ -178,4 +183,5 @@ void shutdownsaves(tpublic& pub)
     savesettings(pub);
     savessjhgslibrary(pub);
     saveselfzbcollect(pub);
+    savevergrid(pub);
 }

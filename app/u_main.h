@@ -50,17 +50,17 @@ std::string cpdatainfotext(const tpublic& pub);
 std::string adddraw(tpublic& pub, std::string_view qh, std::string_view nums, std::string_view time);
 
 // The current configuration, saved before a change of kind or play way: the settings, the
-// user's indicator collection and the plan-formula library. Failures are reported.
+// user's indicator collection, the plan-formula library and the chart library. Failures are reported.
 void saveconfig(tpublic& pub);
 
-// After the kind dialog ended with OK: the kind's draws, working set, system indicators and
-// zone tables. The raw draws of the kind left were saved by the caller before. False when
+// After the kind dialog ended with OK: the kind's draws, working set, system indicators,
+// zone tables and chart library. The raw draws of the kind left were saved by the caller before. False when
 // something was reported.
 bool applycpstylechange(tpublic& pub);
 
 // The play-way dialog's choice: refused with a message, and nothing changed, when the
 // positions text does not fit the kind; otherwise stored, the working set rebuilt and the
-// system indicators of its shape loaded.
+// system indicators and chart library of its shape loaded.
 bool applyplayway(tpublic& pub, const std::string& name, const std::string& site);
 
 // The number order (1 ascending, 0 drawn order) stored and the working set rebuilt.
@@ -70,12 +70,12 @@ bool applypermstyle(tpublic& pub, uint8_t permstyle);
 std::string sstfilename(std::string name);
 
 // What a loaded packed configuration replaced, read again: the settings (the current kind
-// stays), the working set by its play settings, the cold/warm/hot settings and both
-// indicator collections.
+// stays), the working set by its play settings, the cold/warm/hot settings, both
+// indicator collections and the chart library.
 void reloaduserconfig(tpublic& pub);
 
 // The saves of shutdown that exist so far, in their order: the raw draws sorted by issue
 // (an empty table as one forecast row; never when the draw file could not be read), the
-// settings, the plan-formula library and the user's indicator collection. Each failure is
+// settings, the plan-formula library, the user's indicator collection and the chart library. Each failure is
 // reported and the next save still runs.
 void shutdownsaves(tpublic& pub);

@@ -4,6 +4,8 @@
 // grid painted (charts/ui/u_s_gridpaint.h). The grid never moves data between rows: the
 // owner writes the draws it shows below the fixed rows, and toprow only tells the grid
 // which data row stands in the first scrollable screen row.
+#include "u_gridadmin.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -93,29 +95,7 @@ public:
     int tilestrip() const;
 };
 
-// The column descriptors of a vertical chart, kept on the grid for its owner.
-struct titem_data_info {
-    std::string str_caption;
-    std::string str_zb;
-    std::string str_note;
-    uint8_t bln_vari_bgcolor = 0;
-    uint8_t bln_drawlinkline = 0;
-    uint8_t bln_showylz = 0;
-    uint8_t bln_showcyli = 0;
-    uint8_t tzstyle = 0;
-    uint8_t gridtype = 0;
-    int32_t colspan = 0;  // derived when painting
-    int32_t firstcol = 0; // derived when painting
-    uint8_t b_szws = 0;
-    int32_t i_qz_from = 0;
-    int32_t i_qz_to = 0;
-    uint8_t hasbelow = 0; // derived by the computation
-    uint8_t hasabove = 0; // derived by the computation
-    std::string str_a;
-    std::string str_b;
-    std::string str_c;
-};
-
+// The columns of a vertical chart, kept on the grid for its owner.
 struct tdata_info {
     static constexpr int itemcapacity = 3000;
     static constexpr int rangecapacity = 40;

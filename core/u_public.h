@@ -13,6 +13,7 @@
 #include "u_zbcollect.h"
 #include "u_netinfo.h"
 #include "u_gs.h"
+#include "u_gridadmin.h"
 #include "u_mycompiler.h"
 #include "u_selfcond.h"
 
@@ -165,6 +166,12 @@ struct tpublic : tmycompilerslot {
     // plan-formula library.
     tzbcollect zbcollect;
     std::vector<tzhgl_ssjh_gs_library> ssjh_gs_library;
+
+    // The vertical trend chart library of the current play setting, the file it was loaded
+    // from, and whether that load failed (the file is then never saved over unasked).
+    tgrid_admin grid_admin;
+    std::string grid_admin_file;
+    bool grid_admin_loadfailed = false;
 
     // Selector formulas of the magic variants 0..3 (妙算, 巧算, 智算, 慧算): the prediction
     // pages fill and save them, sh_gsfollow reads them.

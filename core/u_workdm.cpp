@@ -1,5 +1,6 @@
 #include "u_workdm.h"
 
+#include "u_drawentry.h"
 #include "u_text.h"
 
 #include "u_files.h"
@@ -364,5 +365,32 @@ bool tplaywaylist::movedown(tnotifier& notifier)
         std::swap(lines[i], lines[i + 1]);
         itemindex = i + 1;
     }
+    return true;
+}
+
+void setforecastrow(tpublic& pub, std::span<const int32_t> numbers)
+{
+    t_s_dm& dm = pub.workdm;
+    int32_t at = findissue(dm, qh_predict);
+    if (at == 0) {
+        dm.append();
+        at = dm.recordcount();
+    }
+    tdraw_rec& r = dm.record(at);
+    r = tdraw_rec{};
+    r.fields[0] = qh_predict;
+    for (std::size_t i = 0; i < numbers.size() && i + 1 < dm_fieldcount; ++i)
+        r.fields[i + 1] = numbers[i];
+    dm.setrecno(at);
+}
+
+bool removeforecastrow(tpublic& pub)
+{
+    t_s_dm& dm = pub.workdm;
+    const int32_t at = findissue(dm, qh_predict);
+    if (at == 0)
+        return false;
+    dm.setrecno(at);
+    dm.delete_(false);
     return true;
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,11 @@ std::string parseplaywaysite(std::string_view text, int32_t rawfields, tplayways
 // is reported and nothing is changed (false); a working set left empty by that gets the
 // placeholder draw. Afterwards the cursor of workdm is not defined.
 bool rebuildworkdm(tpublic& pub);
+// The forecast row (issue qh_predict) of the working set: a zeroed record holding the
+// numbers in fields 1.., appended at the end or put in place of the one there. Removing
+// it leaves the table's file alone; false when there was none.
+void setforecastrow(tpublic& pub, std::span<const int32_t> numbers);
+bool removeforecastrow(tpublic& pub);
 // The three steps of the rebuild, in this order; basedm must not be empty.
 void buildworkdm(tpublic& pub, const tplaywaysite& site);
 void applyjgcl(tpublic& pub);

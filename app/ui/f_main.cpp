@@ -3,6 +3,7 @@
 #include "f_addsj.h"
 #include "f_checkreward.h"
 #include "f_cpstyle.h"
+#include "f_fxd.h"
 #include "f_gxsjq.h"
 #include "f_perm_style.h"
 #include "f_playsel.h"
@@ -20,6 +21,7 @@
 #include "u_netinfo.h"
 #include "u_selfdraw.h"
 #include "u_startup.h"
+#include "u_vergridlib.h"
 #include "u_workdm.h"
 #include "u_zbcollect.h"
 
@@ -36,6 +38,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStackedLayout>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -78,8 +81,9 @@ Tf_main::Tf_main(tpublic& pub, QWidget* parent) : QMainWindow(parent), pub_(pub)
     // A missing picture leaves its strip to plain tiles.
     loadtilestrips(pub_.exepath);
     loadstartup(pub_);
-    // Seam: the number-property tables, the alarm conditions and history and the chart
-    // library load here as their parts arrive.
+    loadvergrid(pub_);
+    // Seam: the number-property tables and the alarm conditions and history load here as
+    // their parts arrive.
     move(0, 0);
 }
 
@@ -153,6 +157,9 @@ void Tf_main::buildmenu()
     n_perm_style = item(N10, "n_perm_style", "排列方式", &Tf_main::n_perm_styleClick);
     N10->addSeparator();
     n_playsel = item(N10, "n_playsel", "玩法设置", &Tf_main::n_playselClick);
+    n_fxd = MainMenu1->addAction("综合分析");
+    n_fxd->setObjectName("n_fxd");
+    connect(n_fxd, &QAction::triggered, this, [this] { n_fxdClick(); });
 
     pm_cpdatainfo = named(new QMenu(this), "pm_cpdatainfo");
     n_cpdatainfo_playway = item(pm_cpdatainfo, "n_cpdatainfo_playway", "玩法设置", &Tf_main::n_playselClick);
@@ -163,7 +170,7 @@ void Tf_main::buildmenu()
 
 void Tf_main::setenabledcommands(bool enabled)
 {
-    for (QAction* a : {n_saveset, n_loadset, n_gxsjq, n_cpstyle, n_playway, n_perm_style, n_playsel})
+    for (QAction* a : {n_saveset, n_loadset, n_gxsjq, n_cpstyle, n_playway, n_perm_style, n_playsel, n_fxd})
         a->setEnabled(enabled);
 }
 
@@ -197,6 +204,14 @@ void Tf_main::FormShow()
     linkstyle(l_status2_info2, "maroon");
     setWindowState(windowState() | Qt::WindowMaximized);
     // Seam: the pages are created and docked here as their parts arrive; the skin applies.
+    f_fxd = new Tf_fxd(pub_, [this](int32_t m) { notifyviews(m); }, Panel1);
+    pages_[3] = f_fxd;
+    bus_.attach(tbusreceiver::f_fxd, [this](int32_t m) { f_fxd->onmessage(m); });
+    auto* stack = new QStackedLayout(Panel1);
+    for (QWidget* page : pages_)
+        if (page)
+            stack->addWidget(page);
+    connect(PageControl1, &QTabBar::tabBarClicked, this, [this](int index) { showpage(index); });
     {
         twait wait;
         pub_.netinfo_download.clear();
@@ -240,6 +255,22 @@ void Tf_main::showtabs()
     const bool ordinary = isordinaryplayway(pub_);
     for (std::size_t i = 0; i < main_tabs.size(); ++i)
         PageControl1->setTabVisible(static_cast<int>(i), pages_[i] && !(ordinary && main_tabs[i].playwayonly));
+    PageControl1->updateGeometry(); // hiding tabs does not tell the layout
+}
+
+void Tf_main::showpage(int index)
+{
+    QWidget* page = index >= 0 && index < static_cast<int>(pages_.size()) ? pages_[index] : nullptr;
+    if (!page)
+        return;
+    static_cast<QStackedLayout*>(Panel1->layout())->setCurrentWidget(page);
+    PageControl1->setCurrentIndex(index);
+    playsound("sound/mousedown.wav");
+}
+
+void Tf_main::n_fxdClick()
+{
+    showpage(3);
 }
 
 void Tf_main::broadcast(int32_t message)
@@ -378,8 +409,9 @@ void Tf_main::n_perm_styleClick()
 
 void Tf_main::n_playselClick()
 {
-    // Seam: the chart library, alarm conditions, plans and prediction schemes of the
-    // play way are saved here as their parts arrive.
+    // Seam: the alarm conditions, plans and prediction schemes of the play way are saved
+    // here as their parts arrive.
+    savevergrid(pub_);
     playsound("sound/mousedown.wav");
     f_playsel->playtype = pub_.curdatainfo().b_playsel;
     f_playsel->exec();

@@ -22,6 +22,7 @@ class QWidget;
 class Tf_addsj;
 class Tf_checkreward;
 class Tf_cpstyle;
+class Tf_fxd;
 class Tf_gxsjq;
 class Tf_perm_style;
 class Tf_playsel;
@@ -74,6 +75,7 @@ public:
     QAction* n_playway;
     QAction* n_perm_style;
     QAction* n_playsel;
+    QAction* n_fxd; // 综合分析
     QMenu* pm_cpdatainfo;
     QAction* n_cpdatainfo_playway;
     QTabBar* PageControl1;
@@ -94,6 +96,7 @@ public:
     Tf_playway* f_playway = nullptr;
     Tf_perm_style* f_perm_style = nullptr;
     tindicatorforms indicatorforms; // the pickers and the wait notice
+    Tf_fxd* f_fxd = nullptr; // the analysis page, docked at the first showing
 
 signals:
     // After the first showing's steps (FormShow) ran.
@@ -110,6 +113,9 @@ private:
     void FormShow();
     void setenabledcommands(bool enabled);
     void showtabs();
+    // Makes the page of tab index the one shown in Panel1 and selects its tab.
+    void showpage(int index);
+    void n_fxdClick();
 
     // The main window's own receiver on the bus.
     void onmessage(int32_t message);

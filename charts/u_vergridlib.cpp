@@ -1,0 +1,352 @@
+#include "u_vergridlib.h"
+
+#include "u_czb.h"
+#include "u_errors.h"
+#include "u_files.h"
+#include "u_text.h"
+#include "u_xmlfile.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr char rootname[] = "ver_grid";
+constexpr int numparam_maxparts = 51;
+
+// One class of a file with its charts, as read.
+struct tfileclass {
+    std::string name;
+    std::vector<tgrid_item> charts;
+};
+
+titem_data_info readitem(const QDomElement& e)
+{
+    titem_data_info item;
+    item.str_caption = readxmlattr(e, "str_caption");
+    item.str_zb = readxmlattr(e, "str_zb");
+    item.str_note = readxmlattr(e, "str_note");
+    item.str_a = readxmlattr(e, "str_a");
+    item.str_b = readxmlattr(e, "str_b");
+    item.str_c = readxmlattr(e, "str_c");
+    setgridnumparam(item, readxmlattr(e, "str_num_param"));
+    return item;
+}
+
+tgrid_item readchart(const QDomElement& e)
+{
+    tgrid_item chart;
+    chart.str_grid_mm = readxmlattr(e, "str_grid_mm");
+    chart.bln_tjq = readxmlbool(e, "bln_tjq", true) ? 1 : 0;
+    const std::vector<QDomElement> columns = xmlchildren(e);
+    if (columns.size() > grid_maxitems)
+        throw erangeerror("图表“" + chart.str_grid_mm + "”有" + std::to_string(columns.size()) + "列，多于" +
+                          std::to_string(grid_maxitems) + "列");
+    for (const QDomElement& c : columns)
+        chart.items.push_back(readitem(c));
+    return chart;
+}
+
+// Every class of the document; raises the error of the first fault.
+std::vector<tfileclass> readclasses(const QDomDocument& doc)
+{
+    std::vector<tfileclass> classes;
+    for (const QDomElement& c : xmlchildren(doc.documentElement())) {
+        tfileclass fc{readxmlattr(c, "str_grid_class_mm"), {}};
+        for (const QDomElement& g : xmlchildren(c))
+            fc.charts.push_back(readchart(g));
+        classes.push_back(std::move(fc));
+    }
+    return classes;
+}
+
+std::string loadfailure(const std::string& path, const std::string& why)
+{
+    return "图表文件“" + path + "”无法载入：" + why + "。图表库未改变。";
+}
+
+// The classes of a library file; false, reported, on any fault.
+bool readlibfile(tpublic& pub, const std::string& path, std::vector<tfileclass>& classes)
+{
+    QDomDocument doc;
+    std::string error;
+    if (!readxmlfile(path, doc, error)) {
+        pub.notifier->showmessage(loadfailure(path, error));
+        return false;
+    }
+    try {
+        classes = readclasses(doc);
+    } catch (const ezizerror& e) {
+        pub.notifier->showmessage(loadfailure(path, e.what()));
+        return false;
+    }
+    return true;
+}
+
+std::string limitfailure(int32_t classes, int32_t charts)
+{
+    if (classes > grid_maxclasses)
+        return "分类多于" + std::to_string(grid_maxclasses) + "个";
+    if (charts > grid_maxcharts)
+        return "图表多于" + std::to_string(grid_maxcharts) + "个";
+    return {};
+}
+
+void writechart(QDomDocument& doc, QDomElement& parent, const tgrid_item& chart, int32_t k)
+{
+    QDomElement g = doc.createElement(QString("grid%1").arg(k));
+    writexmlattr(g, "str_grid_mm", chart.str_grid_mm);
+    writexmlbool(g, "bln_tjq", chart.bln_tjq != 0);
+    for (int32_t i = 0; i < chart.itemcount(); ++i) {
+        const titem_data_info& item = chart.items[i];
+        QDomElement e = doc.createElement(QString("grid_item%1").arg(i));
+        writexmlattr(e, "str_caption", item.str_caption);
+        writexmlattr(e, "str_zb", item.str_zb);
+        writexmlattr(e, "str_note", item.str_note);
+        writexmlattr(e, "str_a", item.str_a);
+        writexmlattr(e, "str_b", item.str_b);
+        writexmlattr(e, "str_c", item.str_c);
+        writexmlattr(e, "str_num_param", gridnumparam(item));
+        g.appendChild(e);
+    }
+    parent.appendChild(g);
+}
+
+// Class c of the library as element "grid_class<at>".
+void writeclass(QDomDocument& doc, const tgrid_admin& lib, int32_t c, int32_t at)
+{
+    QDomElement e = doc.createElement(QString("grid_class%1").arg(at));
+    writexmlattr(e, "str_grid_class_mm", lib.classes.classnames[c]);
+    int32_t k = 0;
+    for (const tgrid_item& chart : lib.setting.grids)
+        if (chart.classindex == c)
+            writechart(doc, e, chart, k++);
+    doc.documentElement().appendChild(e);
+}
+
+bool savereported(const tpublic& pub, const std::string& path, const QDomDocument& doc)
+{
+    if (savexmlfile(path, doc))
+        return true;
+    pub.notifier->showmessage("图表文件“" + path + "”保存失败，请检查文件能否写入。");
+    return false;
+}
+
+bool validchart(const tpublic& pub, int32_t index)
+{
+    return index >= 0 && index < pub.grid_admin.setting.gridcount();
+}
+
+bool validclass(const tpublic& pub, int32_t index)
+{
+    return index >= 0 && index < pub.grid_admin.classes.classcount();
+}
+
+} // namespace
+
+std::string vergridfile(const tpublic& pub)
+{
+    return "save/vergrid_p" + std::to_string(pub.zcount) + std::to_string(pub.fcount) + ".vg";
+}
+
+std::string gridnumparam(const titem_data_info& item)
+{
+    const std::array<int32_t, 9> parts = {item.bln_drawlinkline != 0, item.bln_showylz != 0, item.tzstyle,
+                                          item.gridtype, item.i_qz_from, item.i_qz_to, item.b_szws,
+                                          item.bln_showcyli != 0, item.bln_vari_bgcolor != 0};
+    std::string text;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        text += (i ? "\\" : "") + std::to_string(parts[i]);
+    return text;
+}
+
+void setgridnumparam(titem_data_info& item, const std::string& text)
+{
+    const std::vector<std::string> fields = splitlist(text, '\\');
+    if (fields.size() > numparam_maxparts)
+        throw erangeerror("参数多于" + std::to_string(numparam_maxparts) + "个");
+    std::array<int32_t, 9> p{};
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const int32_t v = czbparam(fields[i]);
+        if (i < p.size())
+            p[i] = v;
+    }
+    if (p[6] < 0 || p[6] > 255)
+        throw erangeerror("数值位数" + std::to_string(p[6]) + "超出0..255");
+    item.bln_drawlinkline = p[0] != 0;
+    item.bln_showylz = p[1] != 0;
+    // Byte fields keep their low byte, as a byte does.
+    item.tzstyle = static_cast<uint8_t>(p[2]);
+    item.gridtype = static_cast<uint8_t>(p[3]);
+    item.i_qz_from = p[4];
+    item.i_qz_to = p[5];
+    item.b_szws = static_cast<uint8_t>(p[6]);
+    item.bln_showcyli = p[7] != 0;
+    item.bln_vari_bgcolor = p[8] != 0;
+}
+
+bool newvergridxml(const std::string& path)
+{
+    return savexmlfile(path, newxmldocument(rootname));
+}
+
+bool loadgridlib(tpublic& pub, const std::string& path, bool createmissing)
+{
+    if (!fileexists(path)) {
+        if (!createmissing) {
+            pub.notifier->showmessage("图表文件“" + path + "”不存在。图表库未改变。");
+            return false;
+        }
+        if (!newvergridxml(path)) {
+            pub.notifier->showmessage("无法创建图表文件“" + path + "”。");
+            return false;
+        }
+    }
+    std::vector<tfileclass> classes;
+    if (!readlibfile(pub, path, classes))
+        return false;
+    tgrid_admin lib;
+    for (std::size_t c = 0; c < classes.size(); ++c) {
+        lib.classes.classnames.push_back(classes[c].name);
+        for (tgrid_item& chart : classes[c].charts) {
+            chart.classindex = static_cast<int32_t>(c);
+            lib.setting.grids.push_back(std::move(chart));
+        }
+    }
+    if (const std::string why = limitfailure(lib.classes.classcount(), lib.setting.gridcount()); !why.empty()) {
+        pub.notifier->showmessage(loadfailure(path, why));
+        return false;
+    }
+    pub.grid_admin = std::move(lib);
+    return true;
+}
+
+bool savegridlib(const tpublic& pub, const std::string& path)
+{
+    QDomDocument doc = newxmldocument(rootname);
+    for (int32_t c = 0; c < pub.grid_admin.classes.classcount(); ++c)
+        writeclass(doc, pub.grid_admin, c, c);
+    return savereported(pub, path, doc);
+}
+
+bool importgridclass(tpublic& pub, const std::string& path)
+{
+    if (!fileexists(path)) {
+        pub.notifier->showmessage("图表文件“" + path + "”不存在。图表库未改变。");
+        return false;
+    }
+    std::vector<tfileclass> classes;
+    if (!readlibfile(pub, path, classes))
+        return false;
+    tgrid_admin lib = pub.grid_admin;
+    std::vector<std::string>& names = lib.classes.classnames;
+    for (tfileclass& fc : classes) {
+        auto at = std::find(names.begin(), names.end(), fc.name);
+        if (at == names.end())
+            at = names.insert(names.end(), fc.name);
+        const auto classindex = static_cast<int32_t>(at - names.begin());
+        for (tgrid_item& chart : fc.charts) {
+            chart.classindex = classindex;
+            lib.setting.grids.push_back(std::move(chart));
+        }
+    }
+    if (const std::string why = limitfailure(lib.classes.classcount(), lib.setting.gridcount()); !why.empty()) {
+        pub.notifier->showmessage(loadfailure(path, why));
+        return false;
+    }
+    pub.grid_admin = std::move(lib);
+    const std::string last = classes.empty() ? std::string() : classes.back().name;
+    pub.notifier->showmessage("已加载《" + last + "》分类图表到图表系统");
+    return true;
+}
+
+bool savegridclass(const tpublic& pub, const std::string& path, int32_t classindex)
+{
+    if (!validclass(pub, classindex))
+        return false;
+    QDomDocument doc = newxmldocument(rootname);
+    writeclass(doc, pub.grid_admin, classindex, 0);
+    return savereported(pub, path, doc);
+}
+
+void loadvergrid(tpublic& pub)
+{
+    pub.grid_admin_file = vergridfile(pub);
+    pub.grid_admin_loadfailed = !loadgridlib(pub, pub.path(pub.grid_admin_file), true);
+    if (pub.grid_admin_loadfailed)
+        pub.grid_admin = tgrid_admin{};
+}
+
+bool savevergrid(tpublic& pub, bool force)
+{
+    if (pub.grid_admin_file.empty())
+        pub.grid_admin_file = vergridfile(pub);
+    if (pub.grid_admin_loadfailed && !force)
+        return false;
+    if (!savegridlib(pub, pub.path(pub.grid_admin_file)))
+        return false;
+    pub.grid_admin_loadfailed = false;
+    return true;
+}
+
+bool addgrid(tpublic& pub, const tgrid_item& chart)
+{
+    if (pub.grid_admin.setting.gridcount() >= grid_maxcharts)
+        return false;
+    pub.grid_admin.setting.grids.push_back(chart);
+    return true;
+}
+
+bool deletegrid(tpublic& pub, int32_t index)
+{
+    if (!validchart(pub, index))
+        return false;
+    auto& grids = pub.grid_admin.setting.grids;
+    grids.erase(grids.begin() + index);
+    return true;
+}
+
+bool swapgrids(tpublic& pub, int32_t a, int32_t b)
+{
+    if (!validchart(pub, a) || !validchart(pub, b))
+        return false;
+    std::swap(pub.grid_admin.setting.grids[a], pub.grid_admin.setting.grids[b]);
+    return true;
+}
+
+bool deletegridclass(tpublic& pub, int32_t classindex)
+{
+    if (!validclass(pub, classindex))
+        return false;
+    auto& grids = pub.grid_admin.setting.grids;
+    std::erase_if(grids, [classindex](const tgrid_item& g) { return g.classindex == classindex; });
+    for (tgrid_item& g : grids)
+        if (g.classindex > classindex)
+            --g.classindex;
+    auto& names = pub.grid_admin.classes.classnames;
+    names.erase(names.begin() + classindex);
+    return true;
+}
+
+bool swapgridclasses(tpublic& pub, int32_t a, int32_t b)
+{
+    if (!validclass(pub, a) || !validclass(pub, b))
+        return false;
+    for (tgrid_item& g : pub.grid_admin.setting.grids) {
+        if (g.classindex == a)
+            g.classindex = b;
+        else if (g.classindex == b)
+            g.classindex = a;
+    }
+    std::swap(pub.grid_admin.classes.classnames[a], pub.grid_admin.classes.classnames[b]);
+    return true;
+}
+
+std::string withextension(std::string name, const std::string& ext)
+{
+    if (name.find(ext) == std::string::npos)
+        name += ext;
+    return name;
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The vertical chart library in its files and the commands that reshape it. A library
+// file (.vg, .tbx, .ltb) is XML: root "ver_grid", one "grid_class<c>" per class, in it
+// one "grid<k>" per chart, in that one "grid_item<i>" per column. Reading takes the
+// children by position and is all or nothing: a file with a fault changes nothing.
+#include "u_public.h"
+
+#include <cstdint>
+#include <string>
+
+// "save/vergrid_p<zcount><fcount>.vg" of the current play setting, relative.
+std::string vergridfile(const tpublic& pub);
+
+// The nine numbers of a column joined by "\": link line, omissions, feature, kind, value
+// from, value to, digit count, omission bars, value backgrounds.
+std::string gridnumparam(const titem_data_info& item);
+// Sets those fields from such a text: missing parts 0, parts after the ninth ignored.
+// A part that is no number raises econverterror; more than 51 parts or a digit count
+// outside 0..255 raise erangeerror.
+void setgridnumparam(titem_data_info& item, const std::string& text);
+
+// An empty library file: the declaration and the root "ver_grid".
+bool newvergridxml(const std::string& path);
+
+// Replaces the library by the file. A missing file is created empty first when
+// createmissing is set, else reported. A fault is reported naming the file, and the
+// library is kept. False when the library was not replaced.
+bool loadgridlib(tpublic& pub, const std::string& path, bool createmissing);
+// Writes the whole library; a chart whose class index names no class is left out.
+bool savegridlib(const tpublic& pub, const std::string& path);
+// Adds the file's classes (a name already there, letter case counting, is reused) and
+// appends every chart of the file; then "已加载《<last class of the file>》分类图表到图表系统".
+// All or nothing, within the library's limits.
+bool importgridclass(tpublic& pub, const std::string& path);
+// Writes one class and its charts as the file's only class "grid_class0".
+bool savegridclass(const tpublic& pub, const std::string& path, int32_t classindex);
+
+// The library of the current play setting: loaded at start, after a change of kind or
+// play way and after a configuration was unpacked; the file is created when missing.
+// A failed load is remembered: the automatic saves then keep the file.
+void loadvergrid(tpublic& pub);
+// Saves the library to the file it came from (before a change, packing and shutdown).
+// Nothing is written when that file failed to load, unless force is set.
+bool savevergrid(tpublic& pub, bool force = false);
+
+// ---- library commands of the chart tab (indexes are checked; false changes nothing)
+
+// A new chart at the end of the library; false when the library is full.
+bool addgrid(tpublic& pub, const tgrid_item& chart);
+bool deletegrid(tpublic& pub, int32_t index);
+// Swaps two charts whole (columns, name, class, flag).
+bool swapgrids(tpublic& pub, int32_t a, int32_t b);
+// Drops a class and every chart of it; later classes move down one place.
+bool deletegridclass(tpublic& pub, int32_t classindex);
+// Swaps classes a and b: their names, and the class of their charts; chart order stays.
+bool swapgridclasses(tpublic& pub, int32_t a, int32_t b);
+
+// A file name from a file dialog with its extension (".ltb", ".tbx") appended unless the
+// name holds it anywhere.
+std::string withextension(std::string name, const std::string& ext);

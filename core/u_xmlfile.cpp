@@ -1,0 +1,109 @@
+#include "u_xmlfile.h"
+
+#include "u_codec.h"
+#include "u_errors.h"
+#include "u_files.h"
+
+#include <QString>
+#include <QTextStream>
+
+namespace {
+
+constexpr char xmldeclaration[] = "<?xml version=\"1.0\" encoding=\"GB2312\"?>";
+
+QString qs(const std::string& s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+} // namespace
+
+QDomDocument newxmldocument(const std::string& rootname)
+{
+    QDomDocument doc;
+    doc.appendChild(doc.createProcessingInstruction("xml", "version=\"1.0\" encoding=\"GB2312\""));
+    doc.appendChild(doc.createElement(qs(rootname)));
+    return doc;
+}
+
+bool readxmlfile(const std::string& path, QDomDocument& doc, std::string& error)
+{
+    const std::optional<std::string> bytes = readfilebytes(path);
+    if (!bytes) {
+        error = "无法读取文件";
+        return false;
+    }
+    // The declaration names GB2312, which lacks characters GBK files hold: decode first.
+    QString message;
+    int line = 0, column = 0;
+    QDomDocument parsed;
+    if (!parsed.setContent(qs(gbktoutf8(*bytes)), &message, &line, &column)) {
+        error = message.toStdString() + "（第" + std::to_string(line) + "行第" + std::to_string(column) + "列）";
+        return false;
+    }
+    if (parsed.documentElement().isNull()) {
+        error = "没有根元素";
+        return false;
+    }
+    doc = parsed;
+    return true;
+}
+
+bool savexmlfile(const std::string& path, const QDomDocument& doc)
+{
+    // Serialise everything but a declaration the document may carry: ours goes first.
+    std::string text = xmldeclaration;
+    for (QDomNode n = doc.firstChild(); !n.isNull(); n = n.nextSibling()) {
+        if (n.isProcessingInstruction() && n.toProcessingInstruction().target() == "xml")
+            continue;
+        QString part;
+        QTextStream stream(&part);
+        n.save(stream, -1);
+        text += part.toStdString();
+    }
+    return savefileatomic(path, utf8togbk(text));
+}
+
+std::vector<QDomElement> xmlchildren(const QDomNode& node)
+{
+    std::vector<QDomElement> children;
+    for (QDomElement e = node.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        children.push_back(e);
+    return children;
+}
+
+std::string readxmlattr(const QDomElement& e, const char* name, const std::string& def)
+{
+    return e.hasAttribute(name) ? e.attribute(name).toStdString() : def;
+}
+
+bool readxmlbool(const QDomElement& e, const char* name, bool def)
+{
+    if (!e.hasAttribute(name))
+        return def;
+    const QString text = e.attribute(name).trimmed();
+    if (text.compare("true", Qt::CaseInsensitive) == 0)
+        return true;
+    if (text.compare("false", Qt::CaseInsensitive) == 0)
+        return false;
+    bool ok = false;
+    const qlonglong n = text.toLongLong(&ok);
+    if (!ok)
+        throw econverterror("“" + text.toStdString() + "”不是有效的逻辑值");
+    return n != 0;
+}
+
+void writexmlattr(QDomElement& e, const char* name, const std::string& value)
+{
+    e.setAttribute(name, qs(value));
+}
+
+void writexmlattr(QDomElement& e, const char* name, int32_t value)
+{
+    e.setAttribute(name, QString::number(value));
+}
+
+void writexmlbool(QDomElement& e, const char* name, bool value)
+{
+    e.setAttribute(name, value ? "True" : "False");
+}

@@ -1,0 +1,69 @@
+// The analysis page in the main window: docked at the first showing, shown by 综合分析,
+// told of changes on the bus; the chart library file of the play setting.
+#include "f_fxd.h"
+#include "f_main.h"
+#include "f_ver_zsd.h"
+#include "u_files.h"
+#include "u_program.h"
+#include "u_vergridlib.h"
+#include "ziz_qtapp.h"
+#include "ziz_testing.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QTabBar>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+TEST(mainwindowfxd, TheAnalysisPageIsDockedShownAndTold)
+{
+    ensureqtapp();
+    QApplication::setQuitOnLastWindowClosed(false);
+    ttempfolder folder;
+    tscriptednotifier notes;
+    std::string bytes;
+    for (int32_t i = 0; i < 3; ++i) {
+        tdraw_rec r{};
+        r.fields[0] = 2009001 + i;
+        for (int32_t k = 1; k <= 7; ++k)
+            r.fields[k] = k + i;
+        bytes.append(reinterpret_cast<const char*>(&r), sizeof r);
+    }
+    folder.write("database/basedata0.rec", bytes);
+    tprogram program(folder.path(), &notes);
+    Tf_main& main = program.mainwindow();
+    EXPECT_TRUE(fileexists(folder.file(vergridfile(program.pub())))) << "created when the window was";
+    EXPECT_EQ(program.pub().grid_admin_file, "save/vergrid_p" + std::to_string(program.pub().zcount) +
+                                                 std::to_string(program.pub().fcount) + ".vg");
+    program.show();
+
+    ASSERT_NE(main.f_fxd, nullptr);
+    EXPECT_TRUE(main.PageControl1->isTabVisible(3));
+    main.n_fxd->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(main.f_fxd->isVisible());
+    EXPECT_EQ(main.PageControl1->currentIndex(), 3);
+    EXPECT_GT(main.PageControl1->height(), 10) << main.PageControl1->sizeHint().height();
+    Tf_ver_zsd& tab = *main.f_fxd->ts_ver_zsd;
+    EXPECT_EQ(tab.cb_ver_zsd_to->count(), 3);
+
+    program.pub().workdm.append();
+    program.pub().workdm.record(4).fields[0] = 2009004;
+    main.broadcast(1034);
+    EXPECT_EQ(tab.cb_ver_zsd_to->currentText(), "2009004");
+
+    main.setWindowState(Qt::WindowNoState);
+    main.resize(1024, 700);
+    QApplication::processEvents();
+    ASSERT_TRUE(QDir().mkpath(ZIZ_SCREENSHOT_DIR));
+    EXPECT_TRUE(main.grab().save(QString(ZIZ_SCREENSHOT_DIR) + "/main_fxd.png"));
+}
+
+} // namespace

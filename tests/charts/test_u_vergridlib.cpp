@@ -1,0 +1,234 @@
+#include "vergrid_testing.h"
+
+#include "u_files.h"
+#include "u_vergridlib.h"
+#include "u_xmlfile.h"
+
+namespace {
+
+using strings = std::vector<std::string>;
+
+// "常用" [P, R] and "形态" [Q], filed in the order P, Q, R.
+void threecharts(tpublic& pub)
+{
+    pub.grid_admin = {};
+    pub.grid_admin.classes.classnames = {"常用", "形态"};
+    titem_data_info d = vercolumn(gt_distribution, "z_num1", 1, 33);
+    d.bln_showylz = 1;
+    d.b_szws = 2;
+    d.str_b = "z_num1\\z_num2\\1";
+    d.str_note = "第一行\r\n第二行\r\n";
+    pub.grid_admin.setting.grids = {verchart("P", 0, {d}), verchart("Q", 1), verchart("R", 0)};
+    pub.grid_admin.setting.grids[2].bln_tjq = 0;
+}
+
+strings chartnames(const tgrid_admin& lib)
+{
+    strings names;
+    for (const tgrid_item& g : lib.setting.grids)
+        names.push_back(g.str_grid_mm + "@" + std::to_string(g.classindex));
+    return names;
+}
+
+// Element names of the file under its root, two levels deep.
+strings tree(const std::string& path)
+{
+    QDomDocument doc;
+    std::string error;
+    EXPECT_TRUE(readxmlfile(path, doc, error)) << error;
+    strings out;
+    for (const QDomElement& c : xmlchildren(doc.documentElement())) {
+        std::string line = c.tagName().toStdString() + " " + readxmlattr(c, "str_grid_class_mm") + ":";
+        for (const QDomElement& g : xmlchildren(c))
+            line += " " + g.tagName().toStdString() + " " + readxmlattr(g, "str_grid_mm");
+        out.push_back(line);
+    }
+    return out;
+}
+
+class vergridlibtest : public vergridtest {
+protected:
+    // A library file of one class "C" whose one chart has one column of this str_num_param.
+    void writeparam(const std::string& name, const std::string& param)
+    {
+        folder.write(name, utf8togbk("<?xml version=\"1.0\" encoding=\"GB2312\"?><ver_grid>"
+                                     "<grid_class0 str_grid_class_mm=\"C\"><grid0 str_grid_mm=\"G\">"
+                                     "<grid_item0 str_num_param=\"" + param + "\"/></grid0></grid_class0></ver_grid>"));
+    }
+    // A library file of n classes, each holding charts charts of columns columns.
+    void writesized(const std::string& name, int classes, int charts, int columns)
+    {
+        std::string xml = "<?xml version=\"1.0\" encoding=\"GB2312\"?><ver_grid>";
+        for (int c = 0; c < classes; ++c) {
+            xml += "<grid_class" + std::to_string(c) + " str_grid_class_mm=\"k" + std::to_string(c) + "\">";
+            for (int g = 0; g < charts; ++g) {
+                xml += "<grid" + std::to_string(g) + ">";
+                for (int i = 0; i < columns; ++i)
+                    xml += "<grid_item" + std::to_string(i) + "/>";
+                xml += "</grid" + std::to_string(g) + ">";
+            }
+            xml += "</grid_class" + std::to_string(c) + ">";
+        }
+        folder.write(name, xml + "</ver_grid>");
+    }
+};
+
+TEST_F(vergridlibtest, ClassesAreWrittenWithTheirChartsAndReadBackInClassOrder)
+{
+    threecharts(pub);
+    ASSERT_TRUE(savegridlib(pub, folder.file("save/a.tbx")));
+    EXPECT_EQ(tree(folder.file("save/a.tbx")),
+              (strings{"grid_class0 常用: grid0 P grid1 R", "grid_class1 形态: grid0 Q"}));
+    const std::string bytes = folder.read("save/a.tbx");
+    EXPECT_EQ(bytes.rfind("<?xml version=\"1.0\" encoding=\"GB2312\"?>", 0), 0u);
+    EXPECT_NE(bytes.find(utf8togbk("形态")), std::string::npos);
+    EXPECT_NE(bytes.find("str_num_param=\"1\\1\\0\\2\\1\\33\\2\\0\\0\""), std::string::npos) << bytes;
+
+    pub.grid_admin = {};
+    ASSERT_TRUE(loadgridlib(pub, folder.file("save/a.tbx"), false));
+    EXPECT_EQ(chartnames(pub.grid_admin), (strings{"P@0", "R@0", "Q@1"}));
+    EXPECT_EQ(pub.grid_admin.classes.classnames, (strings{"常用", "形态"}));
+    const titem_data_info& d = pub.grid_admin.setting.grids[0].items.at(0);
+    EXPECT_EQ(d.str_note, "第一行\r\n第二行\r\n");
+    EXPECT_EQ(d.str_b, "z_num1\\z_num2\\1");
+    EXPECT_EQ(gridnumparam(d), "1\\1\\0\\2\\1\\33\\2\\0\\0");
+    EXPECT_EQ(pub.grid_admin.setting.grids[1].bln_tjq, 0);
+    EXPECT_EQ(pub.grid_admin.setting.grids[0].bln_tjq, 1);
+    EXPECT_TRUE(notes.messages.empty());
+}
+
+TEST_F(vergridlibtest, NumberParametersMissingPartsAreZeroAndLaterOnesIgnored)
+{
+    titem_data_info item;
+    setgridnumparam(item, "1\\0\\5\\1\\0\\9");
+    EXPECT_EQ(gridnumparam(item), "1\\0\\5\\1\\0\\9\\0\\0\\0");
+    setgridnumparam(item, "0\\1\\0\\1\\-3\\12\\255\\1\\1\\7\\8");
+    EXPECT_EQ(gridnumparam(item), "0\\1\\0\\1\\-3\\12\\255\\1\\1");
+    setgridnumparam(item, "");
+    EXPECT_EQ(gridnumparam(item), "0\\0\\0\\0\\0\\0\\0\\0\\0");
+}
+
+TEST_F(vergridlibtest, AFaultyFileChangesNothing)
+{
+    threecharts(pub);
+    const tgrid_admin before = pub.grid_admin;
+    const char* params[] = {"1\\x\\0", "0\\0\\0\\0\\0\\0\\256", "0\\0\\0\\0\\0\\0\\-1", "0\\0\\0\\0\\99999999999"};
+    for (const char* p : params) {
+        writeparam("save/bad.tbx", p);
+        notes.messages.clear();
+        EXPECT_FALSE(loadgridlib(pub, folder.file("save/bad.tbx"), false)) << p;
+        EXPECT_FALSE(importgridclass(pub, folder.file("save/bad.tbx"))) << p;
+        ASSERT_EQ(notes.messages.size(), 2u) << p;
+        EXPECT_NE(notes.messages[0].find("bad.tbx"), std::string::npos) << notes.messages[0];
+        EXPECT_EQ(chartnames(pub.grid_admin), chartnames(before));
+    }
+    std::string many;
+    for (int i = 0; i < 52; ++i)
+        many += "0\\";
+    writeparam("save/bad.tbx", many + "0");
+    EXPECT_FALSE(loadgridlib(pub, folder.file("save/bad.tbx"), false));
+
+    struct tsize {
+        int classes, charts, columns;
+        bool ok;
+    };
+    for (const tsize& s : {tsize{51, 1, 61, true}, tsize{52, 0, 0, false}, tsize{1, 502, 0, false},
+                           tsize{1, 1, 62, false}}) {
+        writesized("save/size.tbx", s.classes, s.charts, s.columns);
+        EXPECT_EQ(loadgridlib(pub, folder.file("save/size.tbx"), false), s.ok) << s.classes << " " << s.charts;
+    }
+    folder.write("save/notxml.tbx", "ver_grid");
+    EXPECT_FALSE(loadgridlib(pub, folder.file("save/notxml.tbx"), false));
+    EXPECT_EQ(pub.grid_admin.classes.classcount(), 51) << "the last good load";
+
+    // Importing beyond the limits changes nothing either.
+    writesized("save/size.tbx", 1, 450, 0);
+    ASSERT_TRUE(importgridclass(pub, folder.file("save/size.tbx")));
+    EXPECT_EQ(pub.grid_admin.setting.gridcount(), 501);
+    EXPECT_FALSE(importgridclass(pub, folder.file("save/size.tbx")));
+    EXPECT_EQ(pub.grid_admin.setting.gridcount(), 501);
+}
+
+TEST_F(vergridlibtest, OnlyThePlaySettingFileIsCreatedWhenMissing)
+{
+    pub.zcount = 5;
+    pub.fcount = 2;
+    loadvergrid(pub);
+    EXPECT_EQ(pub.grid_admin_file, "save/vergrid_p52.vg");
+    EXPECT_FALSE(pub.grid_admin_loadfailed);
+    EXPECT_EQ(folder.read("save/vergrid_p52.vg"), "<?xml version=\"1.0\" encoding=\"GB2312\"?><ver_grid/>");
+
+    threecharts(pub);
+    notes.messages.clear();
+    EXPECT_FALSE(loadgridlib(pub, folder.file("save/none.tbx"), false));
+    EXPECT_EQ(notes.messages.size(), 1u);
+    EXPECT_FALSE(fileexists(folder.file("save/none.tbx")));
+    EXPECT_EQ(pub.grid_admin.setting.gridcount(), 3);
+    EXPECT_FALSE(importgridclass(pub, folder.file("save/none.ltb")));
+    EXPECT_EQ(pub.grid_admin.setting.gridcount(), 3);
+}
+
+TEST_F(vergridlibtest, AFileThatFailedToLoadIsNotSavedOverUnlessForced)
+{
+    pub.zcount = 3;
+    writeparam("save/vergrid_p30.vg", "1\\x");
+    const std::string bytes = folder.read("save/vergrid_p30.vg");
+    loadvergrid(pub);
+    ASSERT_EQ(notes.messages.size(), 1u);
+    EXPECT_NE(notes.messages[0].find("vergrid_p30.vg"), std::string::npos);
+    EXPECT_TRUE(pub.grid_admin_loadfailed);
+    EXPECT_EQ(pub.grid_admin.setting.gridcount(), 0);
+    threecharts(pub);
+    EXPECT_FALSE(savevergrid(pub));
+    EXPECT_EQ(folder.read("save/vergrid_p30.vg"), bytes);
+    EXPECT_TRUE(savevergrid(pub, true));
+    EXPECT_NE(folder.read("save/vergrid_p30.vg"), bytes);
+    EXPECT_FALSE(pub.grid_admin_loadfailed);
+}
+
+TEST_F(vergridlibtest, ImportReusesClassesByExactNameAndAppendsCharts)
+{
+    pub.grid_admin.classes.classnames = {"A", "B"};
+    pub.grid_admin.setting.grids = {verchart("X", 0)};
+    tpublic other{folder.path()};
+    other.grid_admin.classes.classnames = {"a", "B"};
+    other.grid_admin.setting.grids = {verchart("S", 0), verchart("T", 1)};
+    ASSERT_TRUE(savegridlib(other, folder.file("save/in.ltb")));
+    ASSERT_TRUE(importgridclass(pub, folder.file("save/in.ltb")));
+    EXPECT_EQ(pub.grid_admin.classes.classnames, (strings{"A", "B", "a"}));
+    EXPECT_EQ(chartnames(pub.grid_admin), (strings{"X@0", "S@2", "T@1"}));
+    EXPECT_EQ(notes.messages, strings{"已加载《B》分类图表到图表系统"});
+}
+
+TEST_F(vergridlibtest, OneClassIsSavedAsTheFilesOnlyClass)
+{
+    threecharts(pub);
+    ASSERT_TRUE(savegridclass(pub, folder.file("save/k.ltb"), 1));
+    EXPECT_EQ(tree(folder.file("save/k.ltb")), (strings{"grid_class0 形态: grid0 Q"}));
+    EXPECT_FALSE(savegridclass(pub, folder.file("save/k2.ltb"), 2));
+}
+
+TEST_F(vergridlibtest, ClassCommandsKeepChartOrder)
+{
+    threecharts(pub);
+    ASSERT_TRUE(swapgridclasses(pub, 0, 1));
+    EXPECT_EQ(pub.grid_admin.classes.classnames, (strings{"形态", "常用"}));
+    EXPECT_EQ(chartnames(pub.grid_admin), (strings{"P@1", "Q@0", "R@1"}));
+    EXPECT_FALSE(swapgridclasses(pub, 1, 2));
+    ASSERT_TRUE(swapgridclasses(pub, 1, 0));
+    ASSERT_TRUE(deletegridclass(pub, 0));
+    EXPECT_EQ(pub.grid_admin.classes.classnames, (strings{"形态"}));
+    EXPECT_EQ(chartnames(pub.grid_admin), (strings{"Q@0"}));
+    EXPECT_FALSE(deletegrid(pub, 1));
+    EXPECT_TRUE(deletegrid(pub, 0));
+    EXPECT_EQ(pub.grid_admin.setting.gridcount(), 0);
+}
+
+TEST(vergridfiles, ExtensionsAreAddedUnlessTheNameHoldsThem)
+{
+    EXPECT_EQ(withextension("lib", ".tbx"), "lib.tbx");
+    EXPECT_EQ(withextension("x.tbx.bak", ".tbx"), "x.tbx.bak");
+    EXPECT_EQ(withextension("/tmp/a.ltb", ".ltb"), "/tmp/a.ltb");
+}
+
+} // namespace
