@@ -313,7 +313,7 @@ TEST_F(vergridtest, TheForecastDrawIsOneZeroedRecord)
 
     pub.workdm.record(5).fields[40] = 9;
     const int32_t before = pub.workdm.recordcount();
-    for (const std::vector<int32_t> n : {std::vector<int32_t>{1, 1, 1}, std::vector<int32_t>{2, 3, 4}}) {
+    for (const std::vector<int32_t>& n : {std::vector<int32_t>{1, 1, 1}, std::vector<int32_t>{2, 3, 4}}) {
         setforecastrow(pub, n);
         pub.workdm.record(pub.workdm.recordcount()).fields[40] = 7;
     }
