@@ -16,6 +16,9 @@ public:
     virtual std::string pickfile(const std::string& caption, const std::string& filter, bool forsave) = 0;
     virtual void opentext(const std::string& path) = 0;
     virtual void playsound(const std::string& path) = 0;
+    // The program-wide wait notice: a text shows it (or changes its text), an empty text
+    // hides it. Long loops on the GUI thread call it before and after.
+    virtual void showwait(const std::string& text) { (void)text; }
 };
 
 // Says nothing and answers Cancel: for tables and tools used without a user.

@@ -31,6 +31,7 @@ public:
     std::vector<std::string> questions;
     std::vector<std::string> opened;
     std::vector<std::string> sounds;
+    std::vector<std::string> waits;  // every showwait text, "" for hiding
     std::deque<tanswer> answers;     // popped per ask; cancel when empty
     std::deque<std::string> files;   // popped per pickfile; empty when none
 
@@ -39,4 +40,5 @@ public:
     std::string pickfile(const std::string&, const std::string&, bool) override;
     void opentext(const std::string& path) override { opened.push_back(path); }
     void playsound(const std::string& path) override { sounds.push_back(path); }
+    void showwait(const std::string& text) override { waits.push_back(text); }
 };
