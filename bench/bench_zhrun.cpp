@@ -33,23 +33,7 @@ tpublic& runstate()
 {
     return benchstate("zhrun_c33_6", [](tpublic& s) {
         std::filesystem::create_directories(s.exepath);
-        s.zmin = 1;
-        s.zmax = 33;
-        s.zcount = 6;
-        s.curdatainfo().b_permstyle = 1;
-        s.curcp().ltorsz = 1;
-        buildfqtables(s);
-        std::mt19937 rng(10000);
-        std::vector<int32_t> nums(33);
-        for (int32_t i = 1; i <= 10000; ++i) {
-            std::iota(nums.begin(), nums.end(), 1);
-            std::shuffle(nums.begin(), nums.end(), rng);
-            std::sort(nums.begin(), nums.begin() + 6);
-            s.workdm.append();
-            tdraw_rec& r = s.workdm.record(s.workdm.recno());
-            r.fields[0] = 2000000 + i;
-            std::copy(nums.begin(), nums.begin() + 6, r.fields + 1);
-        }
+        usesetkind(s, 6, 33, 10000, 10000);
     });
 }
 

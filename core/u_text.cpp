@@ -98,6 +98,15 @@ std::vector<std::string> splitlist(std::string_view text, char sep)
     return fields;
 }
 
+std::string oneline(std::string_view text)
+{
+    std::string r(text);
+    for (char& c : r)
+        if (c == '\r' || c == '\n')
+            c = ' ';
+    return r;
+}
+
 std::string quotefield(std::string_view text, char sep)
 {
     bool quote = !text.empty() && text.front() == '"';

@@ -38,6 +38,9 @@ std::string trim(std::string_view text);
 //   text gives no fields.
 std::vector<std::string> splitlist(std::string_view text, char sep);
 
+// The text with every line break as a blank: a stored field that must stay on its line.
+std::string oneline(std::string_view text);
+
 // The text as one field of a list that splitlist(.., sep) reads back whole: in double quotes
 // (inner quotes doubled) when it holds a blank, a control character or sep, or begins
 // with a quote; otherwise unchanged.

@@ -23,16 +23,6 @@ std::string filenameof(const std::string& path)
     return std::filesystem::path(path).filename().string();
 }
 
-// A line break inside a stored text would split its line and forge a new one.
-std::string oneline(std::string_view text)
-{
-    std::string r(text);
-    for (char& c : r)
-        if (c == '\r' || c == '\n')
-            c = ' ';
-    return r;
-}
-
 template <class Found>
 bool findin(const tzbcollect& c, Found found, const tzbcollect_node_data_type*& item, std::string& group)
 {

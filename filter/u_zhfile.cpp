@@ -16,16 +16,6 @@ constexpr std::array<std::string_view, 6> headers = {"{常规参数}", "{常用�
                                                      "{出号设置}", "{尾号设置}", "{高级条件}"};
 constexpr int32_t advrowcapacity = 100;
 
-// A line break inside a stored text would split its line.
-std::string oneline(std::string_view text)
-{
-    std::string r(text);
-    for (char& c : r)
-        if (c == '\r' || c == '\n')
-            c = ' ';
-    return r;
-}
-
 std::string field(std::string_view text)
 {
     return quotefield(oneline(text), '\\');
