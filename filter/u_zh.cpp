@@ -91,6 +91,11 @@ void tzhpage::genzh(std::span<const int32_t> zselnums)
     compiled().genzh(zselnums);
 }
 
+void tzhpage::filterresult()
+{
+    compiled().filterresult();
+}
+
 bool tzhpage::checkzh()
 {
     return compiled().checkzh(curgroup.data() + 1);

@@ -129,6 +129,9 @@ struct tzhpage {
     // after zh_result_count: sets over the selectable entries of zselnums, or ordered
     // groups. More than 1,000,000 groups end with erangeerror, the groups before it stored.
     void genzh(std::span<const int32_t> zselnums);
+    // After compileconds. Keeps, in order, the groups of zh_result that pass the check
+    // (继续过滤); an error leaves the list as it was.
+    void filterresult();
     // The check of curgroup; of the group on cur_zh against condition a (1-based, numbered
     // 常用指标, 自定义指标, 出号设置, 尾号设置, 高级条件).
     bool checkzh();

@@ -94,10 +94,10 @@ TEST_F(Threads, ContinueFilterKeepsOrderAndLeavesTheListOnError)
     for (const int32_t threads : {1, 4}) {
         generate(threads);
         ASSERT_EQ(s.zh_result_count, all);
-        page->conds->filterresult();
+        page->filterresult();
         EXPECT_EQ(s.zh_result_count, all);
         page->zsel[20] = 0;
-        page->conds->filterresult();
+        page->filterresult();
         EXPECT_EQ(s.zh_result_count, all - 969); // C(19,3) groups hold 20
         EXPECT_EQ(row(s.zh_result_count), "16 17 18 19");
         page->zsel[20] = 1;
@@ -110,20 +110,20 @@ TEST_F(Threads, ContinueFilterKeepsOrderAndLeavesTheListOnError)
     std::vector<tzh_result_item> before;
     for (int32_t r = 1; r <= all; ++r)
         before.push_back(s.zh_result->row(r));
-    const toutcome one = outcome(1, [&] { page->conds->filterresult(); });
+    const toutcome one = outcome(1, [&] { page->filterresult(); });
     EXPECT_NE(one.error, "");
     EXPECT_EQ(s.zh_result_count, all);
     EXPECT_TRUE(one.rows == before);
-    expectsame(one, outcome(4, [&] { page->conds->filterresult(); }));
+    expectsame(one, outcome(4, [&] { page->filterresult(); }));
 
     s.selfzb_list[1].tolerance = 0;
     s.selfzb_count = 1;
     ASSERT_TRUE(page->compileconds());
-    const toutcome kept1 = outcome(1, [&] { page->conds->filterresult(); });
+    const toutcome kept1 = outcome(1, [&] { page->filterresult(); });
     EXPECT_GT(kept1.rows.size(), 0u);
     s.zh_result_count = all;
     std::copy(before.begin(), before.end(), &s.zh_result->row(1));
-    expectsame(kept1, outcome(4, [&] { page->conds->filterresult(); }));
+    expectsame(kept1, outcome(4, [&] { page->filterresult(); }));
     for (const tzh_result_item& g : kept1.rows)
         EXPECT_TRUE(g[0] + g[1] + g[2] + g[3] >= 30 && g[0] + g[1] + g[2] + g[3] <= 34);
 }
