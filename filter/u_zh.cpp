@@ -430,7 +430,7 @@ void tzhpage::runcontfilter()
         pub.workdm.last();
         if (cb_nothistory)
             fillhist();
-        compiled().filterresult(); // keeps the list as it was on an error
+        filterresult(); // keeps the list as it was on an error
     }
     finishrun(microsecondssince(started));
 }
