@@ -1,3 +1,4 @@
+#include "u_btree_node.h"
 #include "u_files.h"
 #include "zhpage_testing.h"
 
@@ -178,6 +179,24 @@ TEST_F(ZhPage, BackToTheOriginalNumbersThroughTheDataTransform)
     page->n_returntoysjgclick();
     EXPECT_EQ(notes.messages.back(), "数据变换表中没有第2期的记录，无法恢复到原始投注结果。");
     EXPECT_EQ(row(1), "07 08 09");
+}
+
+TEST_F(ZhPage, SpecialZoneConditionsCompileIntoTheCallersTrees)
+{
+    page_(1, 10, 3, true);
+    std::vector<std::unique_ptr<tbtreenode>> trees;
+    for (const char* code : {"z_hz", "z_kd"}) {
+        tselfzbnode row;
+        row.code = code;
+        ASSERT_TRUE(appendcondrow(s.lhselfzb_list, s.lhselfzb_count, row, notes));
+        ASSERT_TRUE(appendcondrow(s.fqselfzb_list, s.fqselfzb_count, row, notes));
+    }
+    EXPECT_TRUE(page->compilelhconds(trees));
+    EXPECT_EQ(trees.size(), 2u);
+    s.fqselfzb_list[2].code = "z_kd+";
+    EXPECT_FALSE(page->compilefqconds(trees));
+    EXPECT_EQ(notes.messages.back(), "第2条自定义指标有误,请修正好");
+    EXPECT_TRUE(trees.empty());
 }
 
 } // namespace

@@ -92,20 +92,23 @@ TEST_F(FilterRun, EveryErrorLeavesTheDrawsTheListAndTheStateAsBefore)
     struct tcase {
         const char* what;
         std::function<void(tzhpagetest&, tzhpage&)> setup;
+        const char* says;    // the message begins so
         int32_t removed = 0; // draws the command removes for good
     };
     const tcase cases[] = {
-        {"range box", [](tzhpagetest&, tzhpage& p) { p.combo_rcnum_to = "三"; }},
-        {"back-test issue", [](tzhpagetest&, tzhpage& p) { p.cb_glqh = "2024x"; }},
-        {"evaluation", [](tzhpagetest& t, tzhpage&) { t.selfzbrow("100/(z_num1-3)", {}); }},
+        {"range box", [](tzhpagetest&, tzhpage& p) { p.combo_rcnum_to = "三"; }, "'三' 不是有效的整数值"},
+        {"back-test issue", [](tzhpagetest&, tzhpage& p) { p.cb_glqh = "2024x"; }, "'2024x' 不是有效的整数值"},
+        {"evaluation", [](tzhpagetest& t, tzhpage&) { t.selfzbrow("100/(z_num1-3)", {}); }, ""},
         {"evaluation in 任选三",
          [](tzhpagetest& t, tzhpage& p) {
              t.rxplayway();
              p.rb_rx = 3;
              t.regularrow("除法", "100/(z_num1-3)", {1});
-         }},
-        {"capacity", [](tzhpagetest& t, tzhpage&) { t.widekind(); }},
-        {"forecast row", [](tzhpagetest& t, tzhpage&) { adddraw(t.state().workdm, qh_predict, {1, 2, 3}); }, 1},
+         },
+         ""},
+        {"capacity", [](tzhpagetest& t, tzhpage&) { t.widekind(); }, "投注结果超过1000000注，请增加过滤条件后再过滤。"},
+        {"forecast row", [](tzhpagetest& t, tzhpage&) { adddraw(t.state().workdm, qh_predict, {1, 2, 3}); },
+         "在过滤前，如果预测区存在", 1},
     };
     for (const tcase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -120,6 +123,7 @@ TEST_F(FilterRun, EveryErrorLeavesTheDrawsTheListAndTheStateAsBefore)
         s.workdm.setrecno(2);
         page->b_filterclick(false);
         ASSERT_EQ(notes.messages.size(), 1u);
+        EXPECT_EQ(notes.messages[0].rfind(c.says, 0), 0u) << notes.messages[0];
         EXPECT_EQ(s.zcount, zcount);
         EXPECT_EQ(s.workdm.recordcount(), count);
         EXPECT_EQ(s.workdm.recno(), 2);
