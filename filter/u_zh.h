@@ -247,10 +247,10 @@ private:
     tzhconds& compiled();
     void runfilter(bool xzsgl);
     void runcontfilter();
-    // Steps of both runs: the collect and compile before it (false: end), the restore point
-    // and the result page after it.
+    // Steps of both runs: the collect, the compile and the forecast-row stop before it
+    // (false: end); the restore point, the result page and the label after it.
     bool prepareconds();
-    void finishrun(int64_t started);
+    void finishrun(int64_t micros);
     bool isrxplayway() const;
     tzhfileset zhfileset();
     void applyzhfile(const tzhfileset& set);
