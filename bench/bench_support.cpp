@@ -1,5 +1,7 @@
 #include "bench_support.h"
 
+#include "u_zones.h"
+
 #include <QApplication>
 
 #include <algorithm>
@@ -9,6 +11,7 @@
 #include <memory>
 #include <numeric>
 #include <random>
+#include <vector>
 
 void appendrandomdraws(t_s_dm& dm, int32_t count, int32_t places, uint32_t seed)
 {
@@ -21,6 +24,28 @@ void appendrandomdraws(t_s_dm& dm, int32_t count, int32_t places, uint32_t seed)
         std::iota(std::begin(nums), std::end(nums), 1);
         std::shuffle(std::begin(nums), std::end(nums), rng);
         std::copy(nums, nums + places, r.fields + 1);
+    }
+}
+
+void usesetkind(tpublic& s, int32_t k, int32_t hi, int32_t count, uint32_t seed)
+{
+    s.zmin = 1;
+    s.zmax = hi;
+    s.zcount = k;
+    s.curdatainfo().b_permstyle = 1;
+    s.curcp().ltorsz = 1;
+    buildfqtables(s);
+    t_s_dm& dm = s.workdm;
+    std::mt19937 rng(seed);
+    std::vector<int32_t> nums(static_cast<std::size_t>(hi));
+    for (int32_t i = 1; i <= count; ++i) {
+        std::iota(nums.begin(), nums.end(), 1);
+        std::shuffle(nums.begin(), nums.end(), rng);
+        std::sort(nums.begin(), nums.begin() + k);
+        dm.append();
+        tdraw_rec& r = dm.record(dm.recno());
+        r.fields[0] = 2000000 + i;
+        std::copy(nums.begin(), nums.begin() + k, r.fields + 1);
     }
 }
 

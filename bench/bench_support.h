@@ -12,6 +12,10 @@
 // numbers go into fields 1..places. The same seed gives the same draws.
 void appendrandomdraws(t_s_dm& dm, int32_t count, int32_t places, uint32_t seed);
 
+// A lotto kind of k numbers out of 1..hi kept sorted, with its zones, and count working draws
+// (issues 2000001..), each the first k numbers of a fresh shuffle of 1..hi, sorted.
+void usesetkind(tpublic& s, int32_t k, int32_t hi, int32_t count, uint32_t seed);
+
 // A working set of count random draws of places numbers 1..10 (zcount = places).
 void fillworkset(tpublic& s, int32_t count, int32_t places, uint32_t seed);
 

@@ -31,23 +31,7 @@ constexpr trange commonconds[] = {
 tpublic& c33state()
 {
     return benchstate("zh_c33_6", [](tpublic& s) {
-        s.zmin = 1;
-        s.zmax = 33;
-        s.zcount = 6;
-        s.curdatainfo().b_permstyle = 1;
-        s.curcp().ltorsz = 1;
-        buildfqtables(s);
-        std::mt19937 rng(33);
-        std::vector<int32_t> nums(33);
-        for (int32_t i = 1; i <= 999; ++i) {
-            std::iota(nums.begin(), nums.end(), 1);
-            std::shuffle(nums.begin(), nums.end(), rng);
-            std::sort(nums.begin(), nums.begin() + 6);
-            s.workdm.append();
-            tdraw_rec& r = s.workdm.record(s.workdm.recno());
-            r.fields[0] = 2000000 + i;
-            std::copy(nums.begin(), nums.begin() + 6, r.fields + 1);
-        }
+        usesetkind(s, 6, 33, 999, 33);
         const tfqbound& zones3 = s.zones.fqbounds3();
         const std::string zone3 = "combine_count(z_num1,z_num2,z_num3,z_num4,z_num5,z_num6," +
                                   std::to_string(zones3[2] + 1) + "," + std::to_string(zones3[3]) + ")";

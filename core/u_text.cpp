@@ -98,6 +98,31 @@ std::vector<std::string> splitlist(std::string_view text, char sep)
     return fields;
 }
 
+std::string oneline(std::string_view text)
+{
+    std::string r(text);
+    for (char& c : r)
+        if (c == '\r' || c == '\n')
+            c = ' ';
+    return r;
+}
+
+std::string quotefield(std::string_view text, char sep)
+{
+    bool quote = !text.empty() && text.front() == '"';
+    for (const char c : text)
+        quote = quote || isblankbyte(c) || c == sep;
+    if (!quote)
+        return std::string(text);
+    std::string r = "\"";
+    for (const char c : text) {
+        if (c == '"')
+            r += '"';
+        r += c;
+    }
+    return r + '"';
+}
+
 std::string trim(std::string_view s)
 {
     auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };

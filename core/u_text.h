@@ -37,3 +37,11 @@ std::string trim(std::string_view text);
 //   separator that is the very last character adds one empty field; an empty or blank
 //   text gives no fields.
 std::vector<std::string> splitlist(std::string_view text, char sep);
+
+// The text with every line break as a blank: a stored field that must stay on its line.
+std::string oneline(std::string_view text);
+
+// The text as one field of a list that splitlist(.., sep) reads back whole: in double quotes
+// (inner quotes doubled) when it holds a blank, a control character or sep, or begins
+// with a quote; otherwise unchanged.
+std::string quotefield(std::string_view text, char sep);

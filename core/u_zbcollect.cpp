@@ -23,28 +23,6 @@ std::string filenameof(const std::string& path)
     return std::filesystem::path(path).filename().string();
 }
 
-// A line break inside a stored text would split its line and forge a new one.
-std::string oneline(std::string_view text)
-{
-    std::string r(text);
-    for (char& c : r)
-        if (c == '\r' || c == '\n')
-            c = ' ';
-    return r;
-}
-
-void splititem(const std::string& line, tzbcollect_node_data_type& item)
-{
-    const std::size_t blank = line.find(' ');
-    if (blank == std::string::npos) {
-        item.zb_name = line;
-        item.zb_code = line;
-    } else {
-        item.zb_name = line.substr(0, blank);
-        item.zb_code = trim(std::string_view(line).substr(blank + 1));
-    }
-}
-
 template <class Found>
 bool findin(const tzbcollect& c, Found found, const tzbcollect_node_data_type*& item, std::string& group)
 {
@@ -78,20 +56,7 @@ bool parseint32(std::string_view text, int32_t& v)
 // Quoted when the list splitter would otherwise cut or unquote the field.
 std::string libraryfield(std::string_view text)
 {
-    std::string s = oneline(text);
-    bool quote = !s.empty() && s.front() == '"';
-    for (unsigned char c : s)
-        if (c <= ' ' || c == '\\')
-            quote = true;
-    if (!quote)
-        return s;
-    std::string r = "\"";
-    for (char c : s) {
-        if (c == '"')
-            r += '"';
-        r += c;
-    }
-    return r + '"';
+    return quotefield(oneline(text), '\\');
 }
 
 } // namespace
@@ -118,6 +83,26 @@ void tzbcollect_node::add(std::string code, std::string name)
     ++zb_count;
 }
 
+tzbcollectline parsezbcollectline(std::string_view raw, std::string& group, tzbcollect_node_data_type& item)
+{
+    const std::string line = trim(raw);
+    if (line.empty())
+        return tzbcollectline::empty;
+    if (const std::size_t tag = line.find(grouptag); tag != std::string::npos) {
+        group = line.substr(tag + grouptag.size());
+        return tzbcollectline::group;
+    }
+    const std::size_t blank = line.find(' ');
+    if (blank == std::string::npos) {
+        item.zb_name = line;
+        item.zb_code = line;
+    } else {
+        item.zb_name = line.substr(0, blank);
+        item.zb_code = trim(std::string_view(line).substr(blank + 1));
+    }
+    return tzbcollectline::item;
+}
+
 bool readzbcollectfile(const std::string& path, std::vector<tzbcollect_node>& groups, tnotifier& notifier)
 {
     groups.clear();
@@ -126,16 +111,18 @@ bool readzbcollectfile(const std::string& path, std::vector<tzbcollect_node>& gr
         return false;
     int32_t dropped = 0;
     for (const std::string& raw : *lines) {
-        const std::string line = trim(raw);
-        if (line.empty())
+        std::string group;
+        tzbcollect_node_data_type item;
+        const tzbcollectline kind = parsezbcollectline(raw, group, item);
+        if (kind == tzbcollectline::group) {
+            groups.emplace_back().zb_group = std::move(group);
+        } else if (kind == tzbcollectline::empty) {
             continue;
-        if (const std::size_t tag = line.find(grouptag); tag != std::string::npos) {
-            groups.emplace_back().zb_group = line.substr(tag + grouptag.size());
         } else if (groups.empty() || groups.back().zb_count >= tzbcollect_node::capacity) {
             ++dropped;
         } else {
             tzbcollect_node& g = groups.back();
-            splititem(line, g.item(++g.zb_count));
+            g.item(++g.zb_count) = std::move(item);
         }
     }
     if (dropped > 0)

@@ -42,6 +42,12 @@ struct tzbcollect {
     bool selfunreadable = false;
 };
 
+// One line of a collection file, trimmed: empty, a group header ("<<<" + the group name,
+// into group) or an indicator (into item: the name before the first blank, the code after
+// it, trimmed; a line without a blank is both).
+enum class tzbcollectline { empty, group, item };
+tzbcollectline parsezbcollectline(std::string_view line, std::string& group, tzbcollect_node_data_type& item);
+
 // Collection files (".zbc", GBK): a line "<<<" + group name opens a group; any other
 // line is one indicator, the name before the first blank and the code after it. Lines
 // that belong to no group, and indicators beyond 200 in a group, are dropped with one

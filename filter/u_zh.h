@@ -4,6 +4,7 @@
 // rows, the result-page fields, and the generation and check commands a filter run calls.
 // The condition tables themselves are program-wide (core/u_selfcond.h).
 #include "u_public.h"
+#include "u_zhfile.h"
 #include "u_zhtable.h"
 
 #include <array>
@@ -14,7 +15,19 @@
 #include <unordered_set>
 #include <vector>
 
+class tbtreenode;
 class tzhconds;
+
+// The analysis views the page tells that the working draws changed after it removed the
+// forecast row; the main window implements it with its change bus.
+class tzhviews {
+public:
+    virtual ~tzhviews() = default;
+    virtual void notifyviews() = 0;
+};
+
+constexpr char zh_nobacktest[] = "未开奖期"; // the back-test box's text for no back-test
+constexpr char zh_rxplayway[] = "任选玩法";
 
 constexpr int32_t zh_maxnum = 49;          // the flag arrays cover the numbers 0..49
 constexpr int32_t loadzbinfo_rows = 1801;  // common indicators
@@ -46,14 +59,6 @@ struct tloadallinfo_data {
 struct tfuncpart_data {
     std::string kind;
     std::string formula;
-};
-
-// One advanced condition in force; row indexes tfuncpart.
-struct tfuncpart_collect_data {
-    std::string text;
-    std::string formula;
-    int32_t row = 0;
-    uint8_t tolerance = 0;
 };
 
 struct tzhpage {
@@ -140,9 +145,123 @@ struct tzhpage {
     // 过滤后机选: genzh over zselnums, then a random choice of the me_jxzh count of them.
     void xzsgl(std::span<const int32_t> zselnums);
 
+    // ---- The page's controls as data, and its commands. The window binds its widgets to
+    // these fields and calls these operations; the lists keep their lines as text.
+    tzhviews* views = nullptr; // told when a command removed the forecast row
+
+    std::vector<std::string> cb_glqh_items; // the working issues, then "未开奖期"
+    std::string cb_glqh = zh_nobacktest;    // the back-test issue
+    bool rb_jxzh = false;                   // 机选组号; 常规组号 when false
+    int32_t rb_rx = 0;                      // 任选一 .. 任选八 checked: 1..8; 0 none
+    bool gb_rx = false;                     // the 任选 box shows (play way 任选玩法)
+    std::string combo_rcnum_from = "0", combo_rcnum_to = "3";
+    bool combo_rcnum_enabled = false;
+    bool b_contfilter = false; // 继续过滤 enabled (by the first run)
+    std::string l_zhgl_tzresult = "投注结果：";
+    int64_t elapsed = 0; // microseconds the last run took
+    std::string m_zqkxhm, m_zqdm; // the selectable numbers and the 胆码 as text
+    std::vector<std::string> lb_selfzb, lb_selfcond, lb_wsset;
+    std::array<std::string, funcpart_rows> advtext; // the advanced rows' display texts
+    tjlq restorering;
+
+    // The common-indicator grid: one tab per group, then "取值汇总"; the vertical scroll bar.
+    std::vector<std::string> tc_regular;
+    int32_t tc_regular_index = 0;
+    int32_t sb_loadzb_v = 1, sb_loadzb_v_max = 1;
+
+    // The result grid: the header, the groups resultfirst..resultlast of the page shown.
+    std::vector<std::string> resultheader;
+    int32_t resultfirst = 1, resultlast = 0;
+    std::string l_zh_pageinfo = "第0页/ 0页";
+
+    // Page creation: the advanced rows, the range boxes, no result, every condition reset.
+    void formcreate();
+    // Empties every main-zone condition: all numbers selectable, no 胆码.
+    void resetzqgl();
+    // The total-tolerance switch enables the range boxes.
+    void cb_rcnumlimitclick() { combo_rcnum_enabled = cb_rcnumlimit; }
+
+    // 常规过滤 (xzsgl false) and 过滤后机选; 继续过滤. Errors are shown, the result list and
+    // the working draws stay as they were.
+    void b_filterclick(bool xzsgl);
+    void b_contfilterclick();
+    // Moves the working draws from the back-test issue on into holddm, and back.
+    void splitbacktest();
+    void restorebacktest();
+    // Compiles the 自定义指标 of 蓝号过滤 or 副区过滤 into trees (rows 1..count); false after
+    // the message of the first that does not compile. Freeing is clearing trees.
+    bool compilelhconds(std::vector<std::unique_ptr<tbtreenode>>& trees);
+    bool compilefqconds(std::vector<std::unique_ptr<tbtreenode>>& trees);
+
+    // Condition files: every main-zone condition to a .zh file; a file read in full, then
+    // in place of every main-zone condition. False after a message.
+    bool savezhfile(const std::string& name);
+    bool loadzhfile(const std::string& name);
+    // 恢复上一次过滤条件: one restore point back.
+    void restorelast();
+    // At shutdown: the conditions to exitset.zh, the restore points deleted.
+    void saveexit();
+
+    // The common-indicator table from its .zbc file; the advanced rows from funcpart.fp.
+    void loadregularzb();
+    void loadfuncpart();
+    // regularzb_list from the ticked common indicators: the index of the last ticked one
+    // without values, -1 when every ticked one has values.
+    int32_t collectregularzb();
+    // tfuncpart_collect from the ticked advanced rows.
+    void collectfuncpart();
+    // The reverse after a load: ticks the common indicators regularzb_list names (the ones
+    // the table lacks go to 自定义指标, with a message), and sets the advanced rows.
+    void selectregularzb();
+    void showfuncpart();
+    // tc_regular: the scroll bar to the selected group's header; the summary of the chosen
+    // common indicators (the lines of the hint window).
+    void tc_regularchange(int32_t index);
+    std::vector<std::string> regularsummary() const;
+
+    // The result grid: empty with the kind's labels; the current page (clamped); paging.
+    void clearresult();
+    void showresultpage();
+    int32_t resultcolcount() const { return static_cast<int32_t>(resultheader.size()); }
+    int32_t resultrowcount() const { return resultlast - resultfirst + 2; } // the header too
+    std::string resultcell(int32_t col, int32_t row) const;
+    void b_zh_firstpageclick();
+    void b_zh_priorpageclick();
+    void b_zh_nextpageclick();
+    void b_zh_lastpageclick();
+    // 清空组号; 清除预测区; 恢复到原始投注结果.
+    void n_zq_clearzhclick();
+    void n_clearpredictclick();
+    void n_returntoysjgclick();
+
+    // The answers to the change bus: data changed, kind or play way changed, indicator
+    // collections reloaded.
+    void datachanged();
+    void playwaychanged();
+    void zbsetchanged();
+
 private:
+    // The list a run builds apart from the one shown, which stays when the run fails.
+    std::unique_ptr<tzh_result> spareresult_;
+
     tzhconds& compiled();
+    void runfilter(bool xzsgl);
+    void runcontfilter();
+    // Steps of both runs: the collect, the compile and the forecast-row stop before it
+    // (false: end); the restore point, the result page and the label after it.
+    bool prepareconds();
+    void finishrun(int64_t micros);
+    bool isrxplayway() const;
+    tzhfileset zhfileset();
+    void applyzhfile(const tzhfileset& set);
+    void chimes();
 };
+
+// The lines of the condition lists: 自定义指标, 出号设置 and 尾号设置 (lotto: the kind's
+// lotto flag is 1).
+std::string selfzbline(const tselfzbnode& row);
+std::string selfcondline(const tselfcond_item& row);
+std::string wssetline(const tselfcond_item& row, bool lotto);
 
 // The count text of 机选: trimmed, empty means 10; a text that is no number raises
 // econverterror, a count outside 0..1,000,000 erangeerror.

@@ -120,6 +120,13 @@ tzhcheckdata::tzhcheckdata(const tzhpage& page, const tpublic& pub)
         if (page.zdm[static_cast<std::size_t>(c)])
             dmmask |= uint64_t{1} << c;
     }
+    if (history) {
+        historybits.assign(std::size_t{1} << 10, 0);
+        for (const uint64_t past : *history) {
+            const uint64_t h = (past * 0x9E3779B97F4A7C15ull) >> 48;
+            historybits[h / 64] |= uint64_t{1} << (h % 64);
+        }
+    }
     for (int32_t r = 1; r <= pub.selfcond_count; ++r)
         numrows.emplace_back(pub.selfcond_list[static_cast<std::size_t>(r)]);
     for (int32_t r = 1; r <= pub.selfcond_ws_count; ++r)
@@ -232,7 +239,7 @@ bool tzhcheck::check(const tzhcheckdata& d, const uint8_t* g) const
         return false;
     if (d.specnext && specialruns(g, k))
         return false;
-    if (d.history && d.history->contains(mask))
+    if (d.history && d.maybepast(mask) && d.history->contains(mask))
         return false;
 
     if (d.hastrees()) {

@@ -90,3 +90,17 @@ TEST(Text, SplitList)
     for (const auto& c : cases)
         EXPECT_EQ(splitlist(c.text, c.sep), c.want) << "[" << c.text << "] sep " << c.sep;
 }
+
+TEST(Text, QuotedFieldsReadBackWhole)
+{
+    const std::string texts[] = {"z_hz", "", "a b", "a\\b", "\"x\"", "in(z_hz,1,2)", "中文 指标", "a\tb", "x\"y"};
+    for (const std::string& text : texts) {
+        const std::string line = "before\\" + quotefield(text, '\\') + "\\after";
+        const std::vector<std::string> fields = splitlist(line, '\\');
+        ASSERT_EQ(fields.size(), 3u) << line;
+        EXPECT_EQ(fields[1], text) << line;
+    }
+    EXPECT_EQ(quotefield("z_hz", '\\'), "z_hz");
+    EXPECT_EQ(quotefield("1,2", ','), "\"1,2\"");
+    EXPECT_EQ(oneline("a\r\nb"), "a  b");
+}

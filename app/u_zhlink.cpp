@@ -1,0 +1,13 @@
+#include "u_zhlink.h"
+
+void attachzhpage(tbus& bus, tzhpage& page)
+{
+    bus.attach(tbusreceiver::f_zh, [&page](int32_t message) {
+        switch (message) {
+        case wm_datachanged: page.datachanged(); break;
+        case wm_playwaychanged: page.playwaychanged(); break;
+        case wm_zbsetchanged: page.zbsetchanged(); break;
+        default: break;
+        }
+    });
+}

@@ -1,0 +1,234 @@
+#include "u_files.h"
+#include "u_zhfile.h"
+#include "zhpage_testing.h"
+
+namespace {
+
+using ZhFile = tzhpagetest;
+
+TEST(ZhFileFormat, LinesAsThePageWritesThem)
+{
+    tzhfileset set;
+    set.zsel = {1, 1, 1, 0, 0};
+    set.zdm = {0, 1, 0, 0, 0};
+    set.rcnumlimit = true;
+    set.rcnum_from = "1";
+    set.rcnum_to = "3";
+    tselfzbnode zb;
+    zb.name = "name";
+    zb.code = "code";
+    zb.values = {3, 5, 7};
+    zb.tolerance = 1;
+    set.regular = {zb};
+    zb.name = "my name";
+    zb.values.clear();
+    zb.tolerance = 0;
+    set.self = {zb};
+    tselfcond_item hit;
+    hit.n = 3;
+    hit.numbers = {1, 2, 3};
+    hit.hits = {0, 1};
+    hit.tolerance = 1;
+    set.numrows = {hit};
+    set.adv = {{"K-基本类型:ABB;", "combine_cond(in(z_hz,1),0,0)", 2, 1}};
+    EXPECT_EQ(zhfilelines(set), (std::vector<std::string>{
+                                    "{常规参数}", "1,1,1,0,0\\0,1,0,0,0\\0,0,0,1,1,3\\", "{常用指标}",
+                                    "name\\code\\3,5,7\\1", "{自定义指标}", "myname\\code\\\\0", "{出号设置}",
+                                    "1,2,3\\0,1\\0\\1", "{尾号设置}", "{高级条件}",
+                                    "K-基本类型:ABB;\\combine_cond(in(z_hz,1),0,0)\\2\\1"}));
+}
+
+TEST(ZhFileFormat, FieldsWithBlanksOrBackslashesAreQuotedAndReadBackWhole)
+{
+    tzhfileset set;
+    tselfzbnode zb;
+    zb.name = "a\\b";
+    zb.code = "z_hz + z_kd";
+    zb.values = {1};
+    set.regular = {zb};
+    set.rcnum_from = "1 2";
+    set.rcnum_to = "3";
+    tzhfileset back;
+    std::string error;
+    ASSERT_TRUE(parsezhfile(zhfilelines(set), 0, back, error)) << error;
+    EXPECT_EQ(back.regular[0].code, "z_hz + z_kd");
+    EXPECT_EQ(back.rcnum_from, "1 2");
+    EXPECT_EQ(back.rcnum_to, "3");
+}
+
+TEST(ZhFileFormat, DamagedLinesAreNamedAndNothingIsRead)
+{
+    struct tcase {
+        std::vector<std::string> lines;
+        const char* says;
+    };
+    std::vector<std::string> toomany = {"{自定义指标}"};
+    for (int i = 0; i <= selfzb_rows; ++i)
+        toomany.push_back("a\\z_hz\\1\\0");
+    const tcase cases[] = {
+        {{"{常规参数}", "1,1\\0,0"}, "第2行有误（数据项不足）"},
+        {{"1,1\\0,0\\0,0,0,1,1"}, "第1行有误（数据项不足）"},
+        {{"{常用指标}", "a\\z_hz\\1,x\\0"}, "第2行有误（'x' 不是有效的整数值）"},
+        {{"{出号设置}", "1,256\\1\\0\\0"}, "第2行有误（号码256超出0到255的范围）"},
+        {{"{尾号设置}", "", "1\\1\\y\\0"}, "第3行有误（'y' 不是有效的整数值）"},
+        {{"{高级条件}", "t\\f\\4\\0"}, "第2行有误（高级条件行号4不存在）"},
+        {toomany, "第2002行有误（条件超过2000条）"},
+    };
+    for (const tcase& c : cases) {
+        tzhfileset set;
+        std::string error;
+        EXPECT_FALSE(parsezhfile(c.lines, 4, set, error));
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    }
+}
+
+TEST(ZhFileFormat, NamesGetTheExtensionUnlessTheyHoldIt)
+{
+    EXPECT_EQ(zhfilename("a"), "a.zh");
+    EXPECT_EQ(zhfilename("a.zh.txt"), "a.zh.txt");
+    EXPECT_EQ(zhfilename("a.zh"), "a.zh");
+}
+
+TEST(RestoreRing, CyclesOverFiveSlots)
+{
+    tjlq ring;
+    EXPECT_TRUE(ring.isempty());
+    ring.push();
+    EXPECT_EQ(ring.newest, 0);
+    EXPECT_TRUE(ring.isempty());
+    for (int i = 2; i <= 6; ++i)
+        ring.push();
+    EXPECT_EQ(ring.newest, 0); // the sixth run writes slot 0 again
+    EXPECT_EQ(ring.oldest, 1);
+    EXPECT_EQ(ring.count, 4);
+    ring.pop();
+    EXPECT_EQ(ring.newest, 4);
+    EXPECT_EQ(ring.count, 3);
+}
+
+TEST_F(ZhFile, ARoundTripRestoresFlagsRowsAndValues)
+{
+    page_(1, 10, 3, true);
+    page->zsel[4] = 0;
+    page->zdm[2] = 1;
+    page->cb_notequaldist = true;
+    page->cb_rcnumlimit = true;
+    page->combo_rcnum_from = "1";
+    page->combo_rcnum_to = "2";
+    regularrow("和值", "z_hz", {6, 7});
+    page->tloadzbinfo[0].tolerance = 1;
+    selfzb("z_kd", {2, 3}, true);
+    s.selfzb_list[1].name = "跨 度";
+    selfzb("z_jsgs", {});
+    hitrow(false, {1, 2, 3}, {0, 1}, true);
+    hitrow(true, {3}, {1}, false, true);
+    page->advsel[1] = true;
+    page->advrc[1] = true;
+    page->advtext[1] = "定位:1";
+    page->tfuncpart[1].formula = "in(z_num1,1)";
+    ASSERT_TRUE(page->savezhfile(dir.file("set")));
+
+    page->resetzqgl();
+    page->cb_notequaldist = false;
+    ASSERT_TRUE(page->loadzhfile(dir.file("set.zh")));
+    EXPECT_EQ(page->zsel[4], 0);
+    EXPECT_EQ(page->zsel[5], 1);
+    EXPECT_EQ(page->zdm[2], 1);
+    EXPECT_TRUE(page->cb_notequaldist);
+    EXPECT_TRUE(page->cb_rcnumlimit);
+    EXPECT_TRUE(page->combo_rcnum_enabled);
+    EXPECT_EQ(page->combo_rcnum_to, "2");
+    EXPECT_EQ(page->tloadzbinfo[0].selected, 1);
+    EXPECT_EQ(page->tloadzbinfo[0].tolerance, 1);
+    EXPECT_EQ(page->tloadzbinfo[0].values, (std::vector<int32_t>{6, 7}));
+    ASSERT_EQ(s.selfzb_count, 2);
+    EXPECT_EQ(s.selfzb_list[1].name, "跨度");
+    EXPECT_EQ(s.selfzb_list[1].values, (std::vector<int32_t>{2, 3}));
+    EXPECT_EQ(s.selfzb_list[2].count(), 0);
+    EXPECT_EQ(page->lb_selfzb, (std::vector<std::string>{"跨度  容错  取值：2 3 ", "z_jsgs  取值："}));
+    ASSERT_EQ(s.selfcond_count, 1);
+    EXPECT_EQ(s.selfcond_list[1].hits, (std::vector<int32_t>{0, 1}));
+    EXPECT_EQ(page->lb_selfcond, std::vector<std::string>{"号码组:01 02 03   命中个数0 1 容错"});
+    ASSERT_EQ(s.selfcond_ws_count, 1);
+    EXPECT_EQ(page->lb_wsset, std::vector<std::string>{"尾号组3   命中个数1 (重复尾数不累加)"});
+    EXPECT_TRUE(page->advsel[1]);
+    EXPECT_TRUE(page->advrc[1]);
+    EXPECT_EQ(page->advtext[1], "定位:1");
+    EXPECT_EQ(page->tfuncpart[1].formula, "in(z_num1,1)");
+    EXPECT_FALSE(page->advsel[0]);
+    EXPECT_EQ(page->m_zqkxhm, "01 02 03 05 06 07 08 09 10 ");
+    EXPECT_EQ(page->m_zqdm, "02 ");
+    EXPECT_TRUE(notes.messages.empty());
+}
+
+TEST_F(ZhFile, ACommonIndicatorTheTableLacksBecomesASelfDefinedOne)
+{
+    page_(1, 10, 3, true);
+    savetextlines(dir.file("old.zh"), {"{常用指标}", "和值\\z_hz\\\\1", "{自定义指标}", "a\\z_kd\\1\\0"});
+    ASSERT_TRUE(page->loadzhfile(dir.file("old.zh")));
+    ASSERT_EQ(s.selfzb_count, 2);
+    EXPECT_EQ(s.selfzb_list[2].name, "z_hz");
+    EXPECT_EQ(s.selfzb_list[2].count(), 0);
+    EXPECT_EQ(s.selfzb_list[2].tolerance, 1);
+    EXPECT_EQ(page->lb_selfzb.back(), "z_hz  容错  取值：");
+    ASSERT_EQ(notes.messages.size(), 1u);
+    EXPECT_EQ(notes.messages[0].rfind("由于用户对组号面版中常用指标的删减", 0), 0u);
+    EXPECT_NE(notes.messages[0].find("指标1:z_hz "), std::string::npos);
+}
+
+TEST_F(ZhFile, ADamagedFileLeavesThePageAsItWas)
+{
+    page_(1, 10, 3, true);
+    selfzb("z_kd", {2});
+    page->zsel[3] = 0;
+    savetextlines(dir.file("bad.zh"), {"{自定义指标}", "a\\z_hz\\1\\0", "{出号设置}", "1,2\\x\\0\\0"});
+    EXPECT_FALSE(page->loadzhfile(dir.file("bad.zh")));
+    EXPECT_NE(notes.messages.back().find("第4行"), std::string::npos);
+    EXPECT_EQ(s.selfzb_count, 1);
+    EXPECT_EQ(s.selfzb_list[1].code, "z_kd");
+    EXPECT_EQ(page->zsel[3], 0);
+    EXPECT_FALSE(page->loadzhfile(dir.file("missing.zh")));
+    EXPECT_EQ(s.selfzb_count, 1);
+}
+
+TEST_F(ZhFile, GeneralItemsBeyondTheKindAreIgnored)
+{
+    page_(1, 5, 3, true);
+    savetextlines(dir.file("wide.zh"), {"1,0,1,0,1,0,0,0\\0,0,0,0,0,1,1\\1,0,0,0,0,3\\"});
+    ASSERT_TRUE(page->loadzhfile(dir.file("wide.zh")));
+    EXPECT_EQ(page->selnums(), (std::vector<int32_t>{1, 3, 5}));
+    EXPECT_EQ(page->zsel[6], 0);
+    EXPECT_EQ(page->zdm[6], 0);
+    EXPECT_TRUE(page->cb_nothistory);
+}
+
+TEST_F(ZhFile, StepsBackThroughTheRestorePoints)
+{
+    page_(1, 6, 3, true, {{1, 2, 3}});
+    page->cb_notequaldist = true;
+    page->b_filterclick(false);
+    page->restorelast();
+    EXPECT_EQ(notes.messages.back(), "没有过滤条件可供恢复");
+
+    page->cb_notequaldist = false;
+    page->b_filterclick(false);
+    page->restorelast();
+    EXPECT_TRUE(page->cb_notequaldist); // the first run's conditions
+    EXPECT_TRUE(page->restorering.isempty());
+
+    for (int i = 0; i < 6; ++i)
+        page->b_filterclick(false);
+    EXPECT_EQ(page->restorering.count, 4);
+    for (int32_t slot = 0; slot < zh_restorepoints; ++slot)
+        EXPECT_TRUE(restorepoint(slot));
+    std::remove(dir.file(restorepointname(page->restorering.newest == 0 ? 4 : page->restorering.newest - 1)).c_str());
+    page->restorelast();
+    EXPECT_EQ(notes.messages.back(), "恢复上一次过滤条件的相关文件不存在");
+
+    page->saveexit();
+    EXPECT_TRUE(fileexists(dir.file("exitset.zh")));
+    for (int32_t slot = 0; slot < zh_restorepoints; ++slot)
+        EXPECT_FALSE(restorepoint(slot));
+}
+
+} // namespace
