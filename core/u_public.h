@@ -19,6 +19,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -108,6 +109,9 @@ struct tpublic : tmycompilerslot {
     int32_t selfcond_count = 0;
     std::vector<tselfcond_item> selfcond_ws_list = std::vector<tselfcond_item>(selfcond_ws_rows + 1);
     int32_t selfcond_ws_count = 0;
+
+    // The program's one random generator, seeded once when the state is made; tests seed it.
+    std::mt19937 randomgen{std::random_device{}()};
 
     tsyszbinfo tsetaccostr; // the last system-indicator lookup
 

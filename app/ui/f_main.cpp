@@ -7,6 +7,7 @@
 #include "f_perm_style.h"
 #include "f_playsel.h"
 #include "f_playway.h"
+#include "f_tdsh.h"
 #include "f_xgzh.h"
 #include "u_compression.h"
 #include "u_cpstyle.h"
@@ -96,9 +97,14 @@ void Tf_main::buildlayout()
         PageControl1->setTabVisible(i, false); // hidden until its page exists
     }
     column->addWidget(PageControl1);
+    connect(PageControl1, &QTabBar::currentChanged, this, [this](int i) {
+        if (PageControl1->tabData(i).toString() == "ts_tdsh")
+            n_tdshClick();
+    });
 
     Panel1 = named(new QWidget(central), "Panel1");
     Panel1->setAutoFillBackground(true);
+    (new QVBoxLayout(Panel1))->setContentsMargins(0, 0, 0, 0);
     column->addWidget(Panel1, 1);
 
     p_ad = named(new QFrame(central), "p_ad");
@@ -133,6 +139,8 @@ void Tf_main::buildmenu()
         connect(a, &QAction::triggered, this, [this, click] { (this->*click)(); });
         return a;
     };
+    N1 = named(MainMenu1->addMenu("功能组件"), "N1");
+    n_tdsh = item(N1, "n_tdsh", "定胆杀号", &Tf_main::n_tdshClick);
     N2 = named(MainMenu1->addMenu("配置管理"), "N2");
     n_saveset = item(N2, "n_saveset", "保存用户配置", &Tf_main::n_savesetClick);
     n_loadset = item(N2, "n_loadset", "载入用户配置", &Tf_main::n_loadsetClick);
@@ -154,7 +162,7 @@ void Tf_main::buildmenu()
 
 void Tf_main::setenabledcommands(bool enabled)
 {
-    for (QAction* a : {n_saveset, n_loadset, n_gxsjq, n_cpstyle, n_playway, n_perm_style, n_playsel})
+    for (QAction* a : {n_tdsh, n_saveset, n_loadset, n_gxsjq, n_cpstyle, n_playway, n_perm_style, n_playsel})
         a->setEnabled(enabled);
 }
 
@@ -187,7 +195,8 @@ void Tf_main::FormShow()
     linkstyle(l_status2_info1, "blue");
     linkstyle(l_status2_info2, "maroon");
     setWindowState(windowState() | Qt::WindowMaximized);
-    // Seam: the pages are created and docked here as their parts arrive; the skin applies.
+    // Seam: the pages are created here as their parts arrive; the skin applies.
+    createpages();
     {
         twait wait;
         pub_.netinfo_download.clear();
@@ -326,6 +335,7 @@ void Tf_main::n_cpstyleClick()
     if (ok || encodecpstyle(pub_.curcp(), 0) != before) {
         twait wait;
         applycpstylechange(pub_);
+        f_tdsh->loadallfa();
         broadcast(wm_playwaychanged);
         broadcast(wm_datachanged);
         broadcast(wm_zbsetchanged);
@@ -411,7 +421,8 @@ void Tf_main::n_loadsetClick()
     }
     twait wait;
     reloaduserconfig(pub_);
-    // Seam: the chart library, schemes, plans and alarms reload here as their parts arrive.
+    f_tdsh->loadallfa();
+    // Seam: the chart library, plans and alarms reload here as their parts arrive.
     showcpdatainfo();
     broadcast(wm_playwaychanged);
     broadcast(wm_datachanged);
@@ -428,6 +439,39 @@ void Tf_main::n_gxsjqClick()
     pub_.bhno = 0;
     showcpdatainfo();
     broadcast(wm_datachanged);
+}
+
+void Tf_main::createpages()
+{
+    f_tdsh = new Tf_tdsh(pub_, indicatorforms.f_zbchoose, Panel1);
+    f_tdsh->hide();
+    Panel1->layout()->addWidget(f_tdsh);
+    pages_[2] = f_tdsh;
+    bus_.attach(tbusreceiver::f_tdsh, [this](int32_t m) {
+        if (m == wm_datachanged)
+            f_tdsh->wm_datachanged();
+        else if (m == wm_playwaychanged)
+            f_tdsh->wm_playwaychanged();
+    });
+}
+
+void Tf_main::dockpage(QWidget* page, const char* tab)
+{
+    for (QWidget* other : pages_)
+        if (other && other != page)
+            other->hide();
+    page->show();
+    for (int i = 0; i < PageControl1->count(); ++i)
+        if (PageControl1->tabData(i).toString() == tab && PageControl1->currentIndex() != i)
+            PageControl1->setCurrentIndex(i);
+}
+
+void Tf_main::n_tdshClick()
+{
+    // The page appends its own forecast row for every run; a stale one must not stay.
+    if (pub_.workdm.recordcount() > 0 && pub_.workdm.record(pub_.workdm.recordcount()).fields[0] == qh_predict)
+        pub_.workdm.setrecordcount(pub_.workdm.recordcount() - 1);
+    dockpage(f_tdsh, "ts_tdsh");
 }
 
 bool Tf_main::eventFilter(QObject* watched, QEvent* event)

@@ -141,13 +141,13 @@ TEST_F(mainwindowtest, FirstStartInAnEmptyProgramFolder)
     EXPECT_TRUE(main().isVisible());
     EXPECT_EQ(heard, (std::vector<int32_t>{wm_playwaychanged, wm_datachanged, wm_zbsetchanged}));
 
-    // Eight tabs, hidden while their pages do not exist.
+    // Eight tabs, hidden while their pages do not exist: the fix/kill page does.
     ASSERT_EQ(main().PageControl1->count(), 8);
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(main().PageControl1->tabText(i), QString::fromUtf8(main_tabs[i].caption));
-        EXPECT_FALSE(main().PageControl1->isTabVisible(i));
+        EXPECT_EQ(main().PageControl1->isTabVisible(i), std::string_view(main_tabs[i].name) == "ts_tdsh");
     }
-    for (QAction* a : {main().n_cpstyle, main().n_playway, main().n_perm_style, main().n_playsel, main().n_gxsjq,
+    for (QAction* a : {main().n_tdsh, main().n_cpstyle, main().n_playway, main().n_perm_style, main().n_playsel, main().n_gxsjq,
                        main().n_saveset, main().n_loadset})
         EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
     EXPECT_EQ(main().n_cpstyle->text(), "彩种选择");
