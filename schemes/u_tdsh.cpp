@@ -155,9 +155,15 @@ std::string ttdsh::filename(ttdshtab t)
     }
 }
 
+bool tdshpathmissing(const std::string& path)
+{
+    std::error_code ec;
+    return !std::filesystem::exists(path, ec);
+}
+
 bool ttdsh::loadfile(const std::string& path, tfaarray& a, int32_t perscheme, const std::function<std::string()>& line)
 {
-    if (!fileexists(path)) {
+    if (tdshpathmissing(path)) {
         std::vector<std::string> lines(static_cast<std::size_t>(perscheme) * tdsh_schemes);
         for (std::string& l : lines)
             l = line();

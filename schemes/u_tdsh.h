@@ -62,6 +62,10 @@ private:
     std::vector<std::string> lines_;
 };
 
+// Nothing at all is at the path: a file there that cannot be read is not missing and is
+// never created afresh over.
+bool tdshpathmissing(const std::string& path);
+
 // Writes a scheme or list file (GBK, CRLF, atomic), creating its folder first.
 bool savetdshlines(const std::string& path, const std::vector<std::string>& lines);
 

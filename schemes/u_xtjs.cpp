@@ -138,7 +138,7 @@ bool loadxtjszblist(tpublic& pub, std::vector<std::string>& lines)
 {
     lines.clear();
     const std::string path = pub.path(xtjs_zbfile);
-    if (!fileexists(path) && !savetdshlines(path, {xtjs_zbdefault.begin(), xtjs_zbdefault.end()})) {
+    if (tdshpathmissing(path) && !savetdshlines(path, {xtjs_zbdefault.begin(), xtjs_zbdefault.end()})) {
         pub.notifier->showmessage("无法创建文件" + path);
         return false;
     }
@@ -154,6 +154,10 @@ bool loadxtjszblist(tpublic& pub, std::vector<std::string>& lines)
 bool savextjszblist(tpublic& pub, const std::vector<std::string>& lines)
 {
     const std::string path = pub.path(xtjs_zbfile);
+    if (!tdshpathmissing(path) && !readfilebytes(path)) {
+        pub.notifier->showmessage("无法读取文件" + path + "，该文件未被改写。");
+        return false;
+    }
     if (savetdshlines(path, lines))
         return true;
     pub.notifier->showmessage("无法保存文件" + path);

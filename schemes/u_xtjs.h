@@ -65,7 +65,8 @@ extern const std::array<const char*, 3> xtjs_zbdefault;
 // The list's lines; a missing file is created with the default lines first. A file that
 // cannot be read (or created) is reported and gives false, lines left empty.
 bool loadxtjszblist(tpublic& pub, std::vector<std::string>& lines);
-// Writes the list (an empty list is an empty file); a failure is reported.
+// Writes the list (an empty list is an empty file); a failure is reported, and a file that
+// is there but cannot be read is never written over.
 bool savextjszblist(tpublic& pub, const std::vector<std::string>& lines);
 
 // The scheme files of the common indicators in before whose file no line of after keeps:
