@@ -131,7 +131,7 @@ TEST_F(xtjstest, IndicatorNamesBecomeSafeShortFileNames)
     const std::string twenty = "一二三四五六七八九十甲乙丙丁戊己庚辛壬癸";
     EXPECT_EQ(xtjszbfile(pub, twenty), folder.file("save/tdsh/杀一二三四五六七八九十甲乙丙丁戊5.txt"));
     EXPECT_EQ(xtjszbfile(pub, "上/下"), folder.file("save/tdsh/杀上_下5.txt"));
-    EXPECT_EQ(xtjszbfile(pub, "a\\b:c*d?\"<>|\te"), folder.file("save/tdsh/杀a_b_c_d_____e5.txt"));
+    EXPECT_EQ(xtjszbfile(pub, "a\\b:c*d?\"<>|\te"), folder.file("save/tdsh/杀a_b_c_d______e5.txt"));
     EXPECT_EQ(xtjszbfile(pub, ".."), folder.file("save/tdsh/杀..5.txt")) << "the prefix keeps it a bare name";
     std::string name, code;
     splitzbline("和值", name, code);
