@@ -117,9 +117,10 @@ struct trun {
 };
 
 // Values of the list column: mode 0 the flagged values of from..to ascending, each as
-// " " + text; modes 1 and 2 the values by frequency, each as text + " ". Values without a
-// slot are left out.
-std::string listtext(const trun& run, int32_t from, int32_t to, const std::function<std::string(int32_t)>& text)
+// " " + text (text + " " when blankafter); modes 1 and 2 the values by frequency, each as
+// text + " ". Values without a slot are left out.
+std::string listtext(const trun& run, int32_t from, int32_t to, const std::function<std::string(int32_t)>& text,
+                     bool blankafter = false)
 {
     std::string out;
     if (run.p.mode == 0) {
@@ -129,7 +130,7 @@ std::string listtext(const trun& run, int32_t from, int32_t to, const std::funct
                 flag[static_cast<std::size_t>(v)] = true;
         for (int32_t v = std::max(from, 0); v <= std::min(to, flagtop); ++v)
             if (flag[static_cast<std::size_t>(v)])
-                out += " " + text(v);
+                out += blankafter ? text(v) + " " : " " + text(v);
         return out;
     }
     std::vector<int32_t> vs;
@@ -238,11 +239,11 @@ void fx_numbers(trun& run, const tnumtab& rule)
     for (int32_t r = 1; r <= run.forecastrow(); ++r) {
         run.record(r);
         run.evaluate();
-        g.cell(0, r) = num(r);
         const bool drawn = r <= run.d;
         std::string text;
         if (drawn) {
             text = zonetext(run, first, count, [&rule](int32_t v) { return rule.tail ? num(v % 10) : inttostr2(v); });
+            g.cell(0, r) = num(r);
             g.cell(1, r) = num(run.field(0));
             g.cell(2, r) = text;
         } else {
@@ -338,11 +339,11 @@ void fx_xtjs(trun& run, ttdsh& t)
     for (int32_t r = 1; r <= run.forecastrow(); ++r) {
         run.record(r);
         run.evaluate();
-        g.cell(0, r) = num(r);
         const bool drawn = r <= run.d;
         int32_t actual = 0;
         if (drawn) {
             actual = state->evaluate();
+            g.cell(0, r) = num(r);
             g.cell(1, r) = num(run.field(0));
             g.cell(3, r) = nametext(actual);
         } else {
@@ -405,7 +406,6 @@ void fx_selfsh(trun& run, ttdsh& t)
     for (int32_t r = 1; r <= run.forecastrow(); ++r) {
         run.record(r);
         run.evaluate();
-        g.cell(0, r) = num(r);
         const bool drawn = r <= run.d;
         int32_t actual = 0;
         if (drawn) {
@@ -415,6 +415,7 @@ void fx_selfsh(trun& run, ttdsh& t)
                 text += (f > 1 ? " " : "") + inttostr2(run.field(f));
             if (run.s.fcount > 0)
                 text += "-" + zonetext(run, run.s.zcount + 1, run.s.fcount, inttostr2);
+            g.cell(0, r) = num(r);
             g.cell(1, r) = num(run.field(0));
             g.cell(2, r) = text;
             g.cell(3, r) = num(actual);
@@ -440,7 +441,7 @@ void fx_selfsh(trun& run, ttdsh& t)
             g.cell(n + 5, r) = num(n - rightcount);
             g.cell(n + 6, r) = wrong;
         }
-        g.cell(n + 4, r) = listtext(run, 0, freqtop, padded);
+        g.cell(n + 4, r) = listtext(run, 0, freqtop, padded, true);
     }
     run.accuracies(4, "正确率(%)");
     run.failuremessage("：", true);
@@ -468,7 +469,6 @@ void fx_ddtj(trun& run, ttdsh& t)
     for (int32_t r = 1; r <= run.forecastrow(); ++r) {
         run.record(r);
         run.evaluate();
-        g.cell(0, r) = num(r);
         const bool drawn = r <= run.d;
         // The draw as one number, its digits sorted for the group styles; -1 when it has none.
         int64_t target = -1;
@@ -476,6 +476,7 @@ void fx_ddtj(trun& run, ttdsh& t)
             std::string text;
             for (int32_t f = 1; f <= zcount; ++f)
                 text += num(run.field(f));
+            g.cell(0, r) = num(r);
             g.cell(1, r) = num(run.field(0));
             g.cell(2, r) = text;
             if (!text.empty() && text.size() <= 9 && text.find('-') == std::string::npos) {
