@@ -98,6 +98,7 @@ void Tf_tdsh::buildtab(ttdshtab t)
         u.cb_fa->addItem(s);
     u.cb_gsgs = combo(objname("cb_", info.key, "_gsgs"));
     u.cb_gsgs->setEditable(true);
+    u.cb_gsgs->setInsertPolicy(QComboBox::NoInsert);
     fillcounts(u.cb_gsgs, info.capacity, QString::number(info.defaultcount));
     u.cb_line = combo(info.lineselector);
     fillcounts(u.cb_line, info.defaultcount, "1");
@@ -156,7 +157,16 @@ void Tf_tdsh::buildtab(ttdshtab t)
     if (u.cb_lbxs)
         connect(u.cb_lbxs, &QComboBox::activated, this, [this, t] { schemechanged(t); });
     connect(u.cb_gsgs, &QComboBox::activated, this, [this, t] { countchanged(t); });
-    connect(u.cb_gsgs->lineEdit(), &QLineEdit::returnPressed, this, [this, t] { countchanged(t); });
+    // A typed count that is one of the items arrives as activated; any other is refused.
+    // The combo hands the Return key to its edit again: the modified flag lets one through.
+    connect(u.cb_gsgs->lineEdit(), &QLineEdit::returnPressed, this, [this, t] {
+        QLineEdit* typed = tab(t).cb_gsgs->lineEdit();
+        if (!typed->isModified())
+            return;
+        typed->setModified(false);
+        if (tab(t).cb_gsgs->findText(typed->text().trimmed()) < 0)
+            formulacount(t);
+    });
     connect(u.cb_qsq, &QComboBox::activated, this, [this, t] { runfx(t); });
     connect(u.b_save, &QPushButton::clicked, this, [this, t] { save(t); });
     if (u.b_start)
