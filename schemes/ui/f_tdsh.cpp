@@ -278,6 +278,8 @@ void Tf_tdsh::save(ttdshtab t)
 void Tf_tdsh::runfx(ttdshtab t)
 {
     ttdshtabui& u = tab(t);
+    if (u.cb_qsq->count() == 0)
+        return; // no draws listed yet: the data-changed message fills the periods
     const int32_t n = formulacount(t);
     if (!n)
         return;
@@ -375,6 +377,8 @@ void Tf_tdsh::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     FormShow();
+    // The active sheet shows with the page, and a sheet shown tests its scheme.
+    tabshown(pc_tdsh->currentIndex());
 }
 
 void Tf_tdsh::FormShow()
