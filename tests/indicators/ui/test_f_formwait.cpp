@@ -97,6 +97,7 @@ TEST_F(formwaittest, TheBuildDrawsTheTurningWheel)
     EXPECT_EQ(w.movie->frameCount(), 8);
     showwait("正在排序中，请稍候...");
     EXPECT_EQ(w.movie->state(), QMovie::Running);
+    EXPECT_TRUE(savescreenshot(w, "formwait_wheel"));
     QImage first = w.movie->currentImage();
     EXPECT_EQ(first.size(), QSize(16, 16));
     EXPECT_EQ(first.pixelColor(0, 0), QColor(192, 220, 192));
