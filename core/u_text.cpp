@@ -3,6 +3,9 @@
 #include "u_codec.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 std::string inttostr2(int32_t n)
 {
@@ -131,4 +134,56 @@ std::string trim(std::string_view s)
     while (!s.empty() && blank(s.back()))
         s.remove_suffix(1);
     return std::string(s);
+}
+
+std::string floattostr(double v)
+{
+    if (std::isnan(v))
+        return "NAN";
+    if (std::isinf(v))
+        return v < 0 ? "-INF" : "INF";
+    if (v == 0)
+        return "0";
+    // 15 significant digits, rounded once; the exponent is the rounded one.
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.14e", v);
+    const std::string_view text(buf);
+    const std::size_t e = text.find('e');
+    const int exponent = std::atoi(buf + e + 1);
+    const bool negative = text.front() == '-';
+    std::string digits;
+    for (char c : text.substr(0, e))
+        if (c >= '0' && c <= '9')
+            digits.push_back(c);
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    std::string out = negative ? "-" : "";
+    if (exponent >= -5 && exponent < 15) {
+        if (exponent < 0) {
+            out += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+        } else {
+            const auto whole = static_cast<std::size_t>(exponent) + 1;
+            if (digits.size() <= whole)
+                out += digits + std::string(whole - digits.size(), '0');
+            else
+                out += digits.substr(0, whole) + "." + digits.substr(whole);
+        }
+        return out;
+    }
+    out += digits.substr(0, 1);
+    if (digits.size() > 1)
+        out += "." + digits.substr(1);
+    return out + "E" + std::to_string(exponent);
+}
+
+std::string accuracytext(int64_t hits, int64_t count)
+{
+    if (count <= 0)
+        return "0";
+    // Thousandths, rounded half to even in integers: no binary fraction decides a tie.
+    int64_t q = hits * 1000 / count;
+    const int64_t twice = 2 * (hits * 1000 % count);
+    if (twice > count || (twice == count && q % 2 != 0))
+        ++q;
+    return floattostr(static_cast<double>(q) / 10.0);
 }

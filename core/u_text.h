@@ -19,6 +19,15 @@ std::string inttostr2(int32_t n);
 // sign) or with blanks; a longer text keeps its last width characters.
 std::string padnum(int32_t number, int32_t width, bool blank);
 
+// The general float format: up to 15 significant digits, no trailing zeros; fixed for
+// 1e-5 <= |v| < 1e15, otherwise a mantissa and "E" with the exponent ("1E15", "1.5E-6").
+std::string floattostr(double v);
+
+// An accuracy as every grid and summary shows it: hits / count brought to three decimals
+// (an exact half to the even neighbour, in integers), times 100, through floattostr
+// (5 of 16 gives "31.2"). "0" when count is not positive.
+std::string accuracytext(int64_t hits, int64_t count);
+
 // Adds fill (length - text length) times, at the right end or the left. Text length is
 // counted in GBK bytes, as the widths of stored files are.
 std::string padstr(std::string_view text, std::string_view fill, int32_t length, bool right);

@@ -8,6 +8,7 @@
 #include "f_perm_style.h"
 #include "f_playsel.h"
 #include "f_playway.h"
+#include "f_tdsh.h"
 #include "f_xgzh.h"
 #include "u_compression.h"
 #include "u_cpstyle.h"
@@ -146,6 +147,8 @@ void Tf_main::buildmenu()
         connect(a, &QAction::triggered, this, [this, click] { (this->*click)(); });
         return a;
     };
+    N1 = named(MainMenu1->addMenu("功能组件"), "N1");
+    n_tdsh = item(N1, "n_tdsh", "定胆杀号", &Tf_main::n_tdshClick);
     N2 = named(MainMenu1->addMenu("配置管理"), "N2");
     n_saveset = item(N2, "n_saveset", "保存用户配置", &Tf_main::n_savesetClick);
     n_loadset = item(N2, "n_loadset", "载入用户配置", &Tf_main::n_loadsetClick);
@@ -170,7 +173,7 @@ void Tf_main::buildmenu()
 
 void Tf_main::setenabledcommands(bool enabled)
 {
-    for (QAction* a : {n_saveset, n_loadset, n_gxsjq, n_cpstyle, n_playway, n_perm_style, n_playsel, n_fxd})
+    for (QAction* a : {n_tdsh, n_saveset, n_loadset, n_gxsjq, n_cpstyle, n_playway, n_perm_style, n_playsel, n_fxd})
         a->setEnabled(enabled);
 }
 
@@ -203,15 +206,8 @@ void Tf_main::FormShow()
     linkstyle(l_status2_info1, "blue");
     linkstyle(l_status2_info2, "maroon");
     setWindowState(windowState() | Qt::WindowMaximized);
-    // Seam: the pages are created and docked here as their parts arrive; the skin applies.
-    f_fxd = new Tf_fxd(pub_, [this](int32_t m) { notifyviews(m); }, Panel1);
-    pages_[3] = f_fxd;
-    bus_.attach(tbusreceiver::f_fxd, [this](int32_t m) { f_fxd->onmessage(m); });
-    auto* stack = new QStackedLayout(Panel1);
-    for (QWidget* page : pages_)
-        if (page)
-            stack->addWidget(page);
-    connect(PageControl1, &QTabBar::tabBarClicked, this, [this](int index) { showpage(index); });
+    // Seam: the pages are created here as their parts arrive; the skin applies.
+    createpages();
     {
         twait wait;
         pub_.netinfo_download.clear();
@@ -366,6 +362,7 @@ void Tf_main::n_cpstyleClick()
     if (ok || encodecpstyle(pub_.curcp(), 0) != before) {
         twait wait;
         applycpstylechange(pub_);
+        f_tdsh->loadallfa();
         broadcast(wm_playwaychanged);
         broadcast(wm_datachanged);
         broadcast(wm_zbsetchanged);
@@ -452,7 +449,8 @@ void Tf_main::n_loadsetClick()
     }
     twait wait;
     reloaduserconfig(pub_);
-    // Seam: the chart library, schemes, plans and alarms reload here as their parts arrive.
+    f_tdsh->loadallfa();
+    // Seam: the chart library, plans and alarms reload here as their parts arrive.
     showcpdatainfo();
     broadcast(wm_playwaychanged);
     broadcast(wm_datachanged);
@@ -469,6 +467,43 @@ void Tf_main::n_gxsjqClick()
     pub_.bhno = 0;
     showcpdatainfo();
     broadcast(wm_datachanged);
+}
+
+// The pages that exist, each in its tab's slot and on its bus slot, stacked in Panel1; a
+// click on a tab runs the tab's menu item.
+void Tf_main::createpages()
+{
+    f_tdsh = new Tf_tdsh(pub_, indicatorforms.f_zbchoose, Panel1);
+    pages_[2] = f_tdsh;
+    bus_.attach(tbusreceiver::f_tdsh, [this](int32_t m) {
+        if (m == wm_datachanged)
+            f_tdsh->wm_datachanged();
+        else if (m == wm_playwaychanged)
+            f_tdsh->wm_playwaychanged();
+    });
+    f_fxd = new Tf_fxd(pub_, [this](int32_t m) { notifyviews(m); }, Panel1);
+    pages_[3] = f_fxd;
+    bus_.attach(tbusreceiver::f_fxd, [this](int32_t m) { f_fxd->onmessage(m); });
+
+    auto* stack = new QStackedLayout(Panel1);
+    stack->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* page : pages_)
+        if (page)
+            stack->addWidget(page);
+    connect(PageControl1, &QTabBar::tabBarClicked, this, [this](int index) {
+        if (index == 2)
+            n_tdshClick();
+        else
+            showpage(index);
+    });
+}
+
+void Tf_main::n_tdshClick()
+{
+    // The page appends its own forecast row for every run; a stale one must not stay.
+    if (pub_.workdm.recordcount() > 0 && pub_.workdm.record(pub_.workdm.recordcount()).fields[0] == qh_predict)
+        pub_.workdm.setrecordcount(pub_.workdm.recordcount() - 1);
+    showpage(2);
 }
 
 bool Tf_main::eventFilter(QObject* watched, QEvent* event)

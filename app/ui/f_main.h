@@ -27,6 +27,7 @@ class Tf_gxsjq;
 class Tf_perm_style;
 class Tf_playsel;
 class Tf_playway;
+class Tf_tdsh;
 class Tf_xgzh;
 class tlocalserver;
 struct tlocalcmd;
@@ -65,6 +66,8 @@ public:
 
     // Menu and layout, by their names.
     QMenuBar* MainMenu1;
+    QMenu* N1;  // 功能组件
+    QAction* n_tdsh;
     QMenu* N2;  // 配置管理
     QMenu* N8;  // 站点数据管理
     QMenu* N10; // 玩法及参数设置
@@ -97,6 +100,7 @@ public:
     Tf_perm_style* f_perm_style = nullptr;
     tindicatorforms indicatorforms; // the pickers and the wait notice
     Tf_fxd* f_fxd = nullptr; // the analysis page, docked at the first showing
+    Tf_tdsh* f_tdsh = nullptr;      // the fix/kill page, created at the first showing
 
 signals:
     // After the first showing's steps (FormShow) ran.
@@ -129,6 +133,8 @@ private:
     void n_savesetClick();
     void n_loadsetClick();
     void n_gxsjqClick();
+    void n_tdshClick();
+    void createpages();
 
     std::string onlocalcmd(const tlocalcmd& cmd);
     void playsound(const char* relative);

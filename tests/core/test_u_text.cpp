@@ -104,3 +104,24 @@ TEST(Text, QuotedFieldsReadBackWhole)
     EXPECT_EQ(quotefield("1,2", ','), "\"1,2\"");
     EXPECT_EQ(oneline("a\r\nb"), "a  b");
 }
+
+TEST(Text, FloatToStrGeneralFormat)
+{
+    const std::pair<double, const char*> cases[] = {
+        {0, "0"}, {1e15, "1E15"}, {0.1 + 0.2, "0.3"}, {1.0 / 3, "0.333333333333333"}, {1.5e-6, "1.5E-6"},
+        {1e-5, "0.00001"}, {83.3, "83.3"}, {100, "100"}, {-2.5, "-2.5"}, {999999999999999.0, "999999999999999"},
+        {123456789012345678.0, "1.23456789012346E17"}, {2.0 / 3 * 100, "66.6666666666667"},
+    };
+    for (const auto& [v, text] : cases)
+        EXPECT_EQ(floattostr(v), text) << v;
+}
+
+TEST(Text, AccuracyRoundsThousandthsHalfToEven)
+{
+    const std::tuple<int, int, const char*> cases[] = {
+        {5, 16, "31.2"}, {3, 16, "18.8"}, {1, 6, "16.7"}, {7, 8, "87.5"}, {13, 16, "81.2"},
+        {2, 3, "66.7"},  {0, 4, "0"},     {4, 4, "100"},  {5, 6, "83.3"}, {1, 0, "0"},
+    };
+    for (const auto& [hits, count, text] : cases)
+        EXPECT_EQ(accuracytext(hits, count), text) << hits << "/" << count;
+}

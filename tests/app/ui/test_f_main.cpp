@@ -8,6 +8,8 @@
 #include "f_perm_style.h"
 #include "f_playsel.h"
 #include "f_playway.h"
+#include "f_tdsh.h"
+#include "u_fxgridmodel.h"
 #include "u_codec.h"
 #include "u_cpstyle.h"
 #include "u_datainfo.h"
@@ -20,10 +22,12 @@
 #include "u_program.h"
 #include "ziz_qtapp.h"
 #include "ziz_testing.h"
+#include "ziz_teststate.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -138,13 +142,14 @@ TEST_F(mainwindowtest, FirstStartInAnEmptyProgramFolder)
     EXPECT_TRUE(main().isVisible());
     EXPECT_EQ(heard, (std::vector<int32_t>{wm_playwaychanged, wm_datachanged, wm_zbsetchanged}));
 
-    // Eight tabs, hidden while their pages do not exist (综合分析 has its page).
+    // Eight tabs, hidden while their pages do not exist: 综合分析 and 定胆杀号 have theirs.
     ASSERT_EQ(main().PageControl1->count(), 8);
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(main().PageControl1->tabText(i), QString::fromUtf8(main_tabs[i].caption));
-        EXPECT_EQ(main().PageControl1->isTabVisible(i), i == 3) << i;
+        const std::string_view name = main_tabs[i].name;
+        EXPECT_EQ(main().PageControl1->isTabVisible(i), name == "ts_fxd" || name == "ts_tdsh") << i;
     }
-    for (QAction* a : {main().n_cpstyle, main().n_playway, main().n_perm_style, main().n_playsel, main().n_gxsjq,
+    for (QAction* a : {main().n_tdsh, main().n_cpstyle, main().n_playway, main().n_perm_style, main().n_playsel, main().n_gxsjq,
                        main().n_saveset, main().n_loadset})
         EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
     EXPECT_EQ(main().n_cpstyle->text(), "彩种选择");
@@ -177,6 +182,31 @@ TEST_F(mainwindowtest, ChoosingKind5LoadsItsDrawsAndTellsThePagesInOrder)
     EXPECT_EQ(heard, (std::vector<int32_t>{wm_playwaychanged, wm_datachanged, wm_zbsetchanged}));
     EXPECT_EQ(main().l_status2_info2->text(), "自定义彩种5  原始玩法  无间隔  无变换");
     EXPECT_TRUE(main().l_status2_info1->text().contains("期号:2010003"));
+}
+
+TEST_F(mainwindowtest, TheFixKillPageDocksAndFollowsTheKind)
+{
+    folder.write("database/basedata0.rec", drawbytes({{2009001, 1, 2, 3, 4, 5, 6, 7}, {2009002, 7, 6, 5, 4, 3, 2, 1}}));
+    start();
+    ASSERT_NE(main().f_tdsh, nullptr);
+    EXPECT_TRUE(fileexists(folder.file("save/tdsh/hmsh0.txt")));
+    EXPECT_FALSE(main().f_tdsh->isVisible());
+    adddraw(pub().workdm, qh_predict, {}); // a forecast row some page left behind
+    main().n_tdsh->trigger();
+    EXPECT_TRUE(main().f_tdsh->isVisible());
+    EXPECT_EQ(main().f_tdsh->parentWidget(), main().Panel1);
+    EXPECT_EQ(main().PageControl1->tabData(main().PageControl1->currentIndex()).toString(), "ts_tdsh");
+    EXPECT_EQ(pub().workdm.recordcount(), 2);
+    EXPECT_EQ(main().f_tdsh->tab(ttdshtab::hmsh).cb_qsq->currentText(), "2009001");
+    EXPECT_EQ(main().f_tdsh->tab(ttdshtab::hmsh).model->grid().rowcount, 6) << "the page tested its scheme";
+    EXPECT_TRUE(savescreenshot(main(), "f_main_tdsh"));
+
+    whenshown<Tf_cpstyle>(main().f_cpstyle, [](Tf_cpstyle& d) {
+        QTest::mouseClick(d.rb[5], Qt::LeftButton);
+        QTest::mouseClick(d.b_ok, Qt::LeftButton);
+    });
+    main().n_cpstyle->trigger();
+    EXPECT_TRUE(fileexists(folder.file("save/tdsh/hmsh5.txt"))) << "the kind's schemes load before the broadcast";
 }
 
 TEST_F(mainwindowtest, CancellingTheKindDialogChangesNothing)

@@ -1,0 +1,72 @@
+#pragma once
+// The back-test of a scheme: the first N lines of one scheme evaluated on every working
+// draw from a start issue on and on the forecast row, written as a grid of texts. Row 0
+// holds the captions, rows 1..D the draws, D + 1 the forecast row, D + 2 the captions
+// again and D + 3 the accuracies; a formula cell on a draw row ends with "    正确" when
+// the formula was right. The forecast row exists only during a run; the cursor of the
+// working draws ends where it was.
+#include "u_btree_node.h"
+#include "u_gs.h"
+#include "u_tdsh.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct tpublic;
+
+constexpr char fx_rightmark[] = "    正确";
+
+// A column's width: the width of the sample text in the grid's font plus extra pixels;
+// an empty sample keeps the default width.
+struct tcolwidth {
+    std::string sample;
+    int32_t extra = 0;
+};
+
+struct tfxgrid {
+    int32_t colcount = 0, rowcount = 0;
+    std::vector<std::string> cells; // row by row
+    std::vector<tcolwidth> widths;  // one per column
+    int32_t selcol = 2, selrow = 0; // the cell selected after the run
+    std::string message;            // shown after the run; empty when none
+    bool filled = false;            // false when the run stopped before its rows
+
+    void resize(int32_t cols, int32_t rows);
+    std::string& cell(int32_t col, int32_t row) { return cells[index(col, row)]; }
+    const std::string& cell(int32_t col, int32_t row) const { return cells[index(col, row)]; }
+
+private:
+    std::size_t index(int32_t col, int32_t row) const;
+};
+
+struct tfxparams {
+    int32_t fa = 1;      // scheme 1..10
+    int32_t n = 1;       // formulas: lines 1..n
+    int32_t startqh = 0; // the first issue tested
+    int32_t mode = 0;    // list display: 0 常规显示, 1 frequency low to high, 2 high to low
+};
+
+// One formula line of a scheme, compiled once: a line beginning with "[q]" for the older
+// evaluator (the text after the prefix), any other for the formula compiler.
+class tschemeline {
+public:
+    tschemeline(tpublic& s, std::string_view text);
+    // The value on the draw under the cursor. False when the line does not compile or its
+    // evaluation fails; error then takes the failure's text (unchanged for a line that does
+    // not compile).
+    bool evaluate(int32_t& value, std::string& error) const;
+    bool compiled() const { return q_ || tree_ != nullptr; }
+
+private:
+    tpublic* s_;
+    bool q_ = false;
+    tgs_program program_;
+    tnodeptr tree_;
+};
+
+// The tab's back-test of scheme p.fa. A start issue that is no working draw, a count
+// outside 1..the tab's lines per scheme or a custom-kill code that does not compile stop
+// the run with its message and no rows.
+tfxgrid tdshfx(ttdsh& t, ttdshtab tab, const tfxparams& p);

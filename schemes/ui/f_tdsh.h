@@ -1,0 +1,103 @@
+#pragma once
+// 提胆与杀号: the fix/kill page. Eight tabs, each a grid over a group box with the scheme,
+// formula count, line, period and list-display choices, the formula edit and its buttons;
+// the shape-kill tab adds its 25 choices and the common-indicator list, the big-base tab
+// its style. The computation is ttdsh and tdshfx; the form wires its controls to them.
+#include "u_tdsh.h"
+#include "u_tdshfx.h"
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+struct tpublic;
+class QButtonGroup;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTableView;
+class Tf_zbchoose;
+class Tf_zbcollect;
+class tfxgridmodel;
+
+// The controls of one tab (names from the tab table: cb_<key>_fa ...).
+struct ttdshtabui {
+    QWidget* sheet = nullptr;
+    QTableView* sg = nullptr;
+    tfxgridmodel* model = nullptr;
+    QGroupBox* box = nullptr;
+    QComboBox* cb_fa = nullptr;
+    QComboBox* cb_gsgs = nullptr;
+    QComboBox* cb_line = nullptr;
+    QComboBox* cb_qsq = nullptr;
+    QComboBox* cb_lbxs = nullptr; // none on 大底推荐
+    QLineEdit* e = nullptr;
+    QPushButton* b_save = nullptr;
+    QPushButton* b_aux = nullptr;
+    QPushButton* b_start = nullptr; // none on 自定义杀
+    QProgressBar* pb = nullptr;
+};
+
+class Tf_tdsh : public QWidget {
+    Q_OBJECT
+public:
+    // FormCreate. zbchoose: the indicator chooser of the list editor's 添加 (may be null).
+    Tf_tdsh(tpublic& pub, Tf_zbchoose* zbchoose, QWidget* parent = nullptr);
+    ~Tf_tdsh() override;
+
+    ttdsh& tdsh() { return tdsh_; }
+    ttdshtabui& tab(ttdshtab t) { return tabs_[static_cast<std::size_t>(t)]; }
+
+    // Reloads every scheme of the current kind and shows line 1 of each tab's scheme.
+    void loadallfa();
+    // The page's answers to the main window's change messages.
+    void wm_datachanged();
+    void wm_playwaychanged();
+    // The tab's back-test with the choices its controls hold.
+    void runfx(ttdshtab t);
+
+    QTabWidget* pc_tdsh;
+    QComboBox* cb_ddtj_style;
+    QGroupBox* GroupBox12;
+    std::array<QRadioButton*, xtjs_choicecount> rb_xtjs{}; // the 24 shapes, then rb_xtjs_zb
+    QComboBox* combo_xtjs_zb;
+    QPushButton* b_xtjs_zbchoose;
+    Tf_zbcollect* f_zbcollect;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildtab(ttdshtab t);
+    QWidget* buildxtjschoice(QWidget* parent);
+    void FormShow();
+
+    // Handlers shared by every tab.
+    void showline(ttdshtab t);
+    void schemechanged(ttdshtab t);
+    void countchanged(ttdshtab t);
+    void save(ttdshtab t);
+    void tabshown(int index);
+
+    void afterddtjload();
+    void afterxtjsload();
+    void cb_ddtj_styleChange();
+    void rb_dxjoClick();
+    void b_xtjs_zbchooseClick();
+
+    int32_t scheme(ttdshtab t) const;
+    // The typed formula count; 0, reported, when it is no number of 1..the tab's lines.
+    int32_t formulacount(ttdshtab t);
+    void fillcounts(QComboBox* combo, int32_t to, const QString& text);
+    void syncchoices();
+
+    tpublic& pub_;
+    ttdsh tdsh_;
+    std::array<ttdshtabui, tdsh_tabcount> tabs_;
+    QButtonGroup* xtjsgroup_;
+};

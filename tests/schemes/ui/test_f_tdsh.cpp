@@ -1,0 +1,250 @@
+// The fix/kill page through its controls: tabs by kind, period choice, editing and saving
+// a line, the shape choices, the common-indicator editor and a refused formula count.
+#include "f_tdsh.h"
+#include "f_zbcollect.h"
+#include "schemes_testing.h"
+#include "u_files.h"
+#include "u_fxgridmodel.h"
+#include "ziz_qtapp.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+#include <filesystem>
+#include <functional>
+
+namespace {
+
+class tdshpagetest : public schemetest {
+protected:
+    std::unique_ptr<Tf_tdsh> page;
+
+    void SetUp() override { ensureqtapp(); }
+
+    // Kind 5, digits, three numbers; count draws, issues 2024001..
+    void digitdraws(int count)
+    {
+        setkind(5, false, 3, 0);
+        std::vector<std::vector<int32_t>> draws;
+        for (int i = 0; i < count; ++i)
+            draws.push_back({i % 10, (i * 3 + 1) % 10, (i * 7 + 2) % 10});
+        setdraws(draws, 2024001);
+    }
+    Tf_tdsh& open()
+    {
+        page = std::make_unique<Tf_tdsh>(pub, nullptr);
+        page->resize(1100, 640);
+        page->show();
+        page->wm_playwaychanged();
+        page->wm_datachanged();
+        QApplication::processEvents();
+        return *page;
+    }
+    const tfxgrid& grid(ttdshtab t) { return page->tab(t).model->grid(); }
+
+    // A choice the way a user makes it: the arrow keys on the focused combo.
+    static void choose(QComboBox* c, int index)
+    {
+        c->setFocus();
+        while (c->currentIndex() != index)
+            QTest::keyClick(c, c->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
+    }
+    static void typecount(QComboBox* c, const QString& text)
+    {
+        c->lineEdit()->selectAll();
+        QTest::keyClicks(c->lineEdit(), text);
+        QTest::keyClick(c->lineEdit(), Qt::Key_Return);
+    }
+    static void click(QAbstractButton* b)
+    {
+        const bool boxed = qobject_cast<QRadioButton*>(b);
+        QTest::mouseClick(b, Qt::LeftButton, {}, boxed ? QPoint(6, b->height() / 2) : b->rect().center());
+    }
+    void showtab(ttdshtab t) { page->pc_tdsh->setCurrentIndex(static_cast<int>(t)); }
+    // Runs act on the list editor once its modal loop runs.
+    void whencollecting(std::function<void(Tf_zbcollect&)> act)
+    {
+        Tf_zbcollect* d = page->f_zbcollect;
+        QTimer::singleShot(0, d, [d, act] {
+            act(*d);
+            if (d->isVisible())
+                d->reject();
+        });
+    }
+};
+
+TEST_F(tdshpagetest, ADigitKindShowsItsTabsAndTestsTheLastFiftyDraws)
+{
+    digitdraws(120);
+    Tf_tdsh& p = open();
+    const std::array<bool, 8> visible = {true, false, true, false, false, true, true, true};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(p.pc_tdsh->isTabVisible(i), visible[static_cast<std::size_t>(i)]) << i;
+    EXPECT_EQ(p.pc_tdsh->tabText(0), "位杀号");
+    for (ttdshtab t : {ttdshtab::hmsh, ttdshtab::ddtj, ttdshtab::xtjs, ttdshtab::selfsh}) {
+        EXPECT_EQ(p.tab(t).cb_qsq->currentIndex(), 70);
+        EXPECT_EQ(p.tab(t).cb_qsq->currentText(), "2024071");
+    }
+    // The active tab ran on the new data: 50 draws, the forecast row, captions, accuracies.
+    EXPECT_EQ(grid(ttdshtab::hmsh).rowcount, 54);
+    EXPECT_EQ(grid(ttdshtab::hmsh).colcount, 13);
+    EXPECT_EQ(p.tab(ttdshtab::hmsh).cb_gsgs->currentText(), "5");
+    EXPECT_EQ(p.tab(ttdshtab::hmsh).e->text(), "ref(z_hw,1)");
+    EXPECT_EQ(pub.workdm.recordcount(), 120);
+    EXPECT_TRUE(savescreenshot(p, "f_tdsh_hmsh"));
+    for (ttdshtab t : {ttdshtab::hmtd, ttdshtab::ddtj, ttdshtab::xtjs, ttdshtab::selfsh}) {
+        showtab(t);
+        EXPECT_TRUE(savescreenshot(p, QString("f_tdsh_") + tabinfo(t).key));
+    }
+    EXPECT_EQ(grid(ttdshtab::ddtj).colcount, 54) << "50 big-base formulas";
+    EXPECT_EQ(grid(ttdshtab::xtjs).cell(3, 0), "单选奇偶");
+    EXPECT_EQ(grid(ttdshtab::selfsh).rowcount, 0) << "the custom kill waits for its indicator";
+    EXPECT_TRUE(notes.messages.empty());
+}
+
+TEST_F(tdshpagetest, ALottoKindWithOneSpecialNumber)
+{
+    setkind(2, true, 5, 1);
+    std::vector<std::vector<int32_t>> draws;
+    for (int i = 0; i < 8; ++i)
+        draws.push_back({1 + i % 10, 2, 3, 4, 5 + i % 5, 1 + i % 12});
+    setdraws(draws, 100);
+    Tf_tdsh& p = open();
+    const std::array<bool, 8> visible = {true, true, true, false, true, false, true, true};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(p.pc_tdsh->isTabVisible(i), visible[static_cast<std::size_t>(i)]) << i;
+    EXPECT_EQ(p.pc_tdsh->tabText(0), "红码杀号");
+    EXPECT_EQ(p.pc_tdsh->tabText(1), "蓝码杀号");
+    EXPECT_EQ(p.pc_tdsh->tabText(2), "红码定胆");
+    EXPECT_EQ(p.pc_tdsh->tabText(4), "红码杀尾");
+    EXPECT_EQ(p.tab(ttdshtab::lmsh).cb_qsq->currentIndex(), 0);
+    showtab(ttdshtab::lmsh);
+    EXPECT_EQ(grid(ttdshtab::lmsh).rowcount, 12);
+    EXPECT_EQ(grid(ttdshtab::lmsh).cell(2, 0), "副区号码");
+    showtab(ttdshtab::hmsw);
+    EXPECT_EQ(grid(ttdshtab::hmsw).cell(2, 0), "主区尾号");
+    EXPECT_TRUE(savescreenshot(p, "f_tdsh_hmsw"));
+}
+
+TEST_F(tdshpagetest, EditingALineSavesTheFileAndTestsAgain)
+{
+    digitdraws(60);
+    Tf_tdsh& p = open();
+    showtab(ttdshtab::hmtd);
+    ttdshtabui& u = p.tab(ttdshtab::hmtd);
+    choose(u.cb_fa, 2);
+    choose(u.cb_line, 3);
+    EXPECT_EQ(u.e->text(), "ref(z_hw,1)");
+    u.e->clear();
+    QTest::keyClicks(u.e, "z_num1+7");
+    click(u.b_save);
+    const std::vector<std::string> file = lines("save/tdsh/hmtd5.txt");
+    ASSERT_EQ(file.size(), 150u);
+    EXPECT_EQ(file[33], "z_num1+7");
+    EXPECT_EQ(p.tdsh().fa_hmtd.line(3, 4), "z_num1+7");
+    // Row 1 is draw 2024011 (index 10): z_num1 = 0, so formula 4 forecasts 7.
+    EXPECT_EQ(grid(ttdshtab::hmtd).cell(6, 1).substr(0, 2), "07");
+    choose(u.cb_fa, 0);
+    EXPECT_EQ(grid(ttdshtab::hmtd).cell(6, 1).substr(0, 2), "02") << "scheme 1 keeps ref(z_hw,1)";
+}
+
+TEST_F(tdshpagetest, ATypedCountIsCheckedBeforeItRefillsTheLines)
+{
+    digitdraws(20);
+    Tf_tdsh& p = open();
+    ttdshtabui& u = p.tab(ttdshtab::hmsh);
+    typecount(u.cb_gsgs, "61");
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"公式个数必须是1到60之间的整数"});
+    typecount(u.cb_gsgs, "x");
+    EXPECT_EQ(notes.messages.size(), 2u);
+    typecount(u.cb_gsgs, "8");
+    EXPECT_EQ(u.cb_line->count(), 8);
+    EXPECT_EQ(grid(ttdshtab::hmsh).colcount, 16);
+}
+
+TEST_F(tdshpagetest, AShapeChoiceReloadsItsSchemesAndTestsThem)
+{
+    digitdraws(30);
+    Tf_tdsh& p = open();
+    showtab(ttdshtab::xtjs);
+    ttdshtabui& u = p.tab(ttdshtab::xtjs);
+    typecount(u.cb_gsgs, "7");
+    click(p.rb_xtjs[17]); // 组选大中小
+    EXPECT_FALSE(p.combo_xtjs_zb->isEnabled());
+    EXPECT_TRUE(fileexists(folder.file("save/tdsh/zxdzx5.txt")));
+    EXPECT_EQ(lines("save/tdsh/zxdzx5.txt")[0], p.tdsh().fa_xtjs.line(1, 1));
+    EXPECT_EQ(u.cb_gsgs->currentText(), "7") << "the count stays";
+    EXPECT_EQ(grid(ttdshtab::xtjs).cell(3, 0), "组选大中小");
+    EXPECT_EQ(grid(ttdshtab::xtjs).colcount, 14);
+
+    click(p.rb_xtjs[xtjs_zbchoice]);
+    EXPECT_TRUE(p.combo_xtjs_zb->isEnabled());
+    EXPECT_EQ(p.combo_xtjs_zb->currentText(), "百位    z_num1");
+    EXPECT_TRUE(fileexists(folder.file("save/tdsh/杀百位5.txt")));
+    EXPECT_EQ(grid(ttdshtab::xtjs).cell(3, 0), "百位");
+    choose(p.combo_xtjs_zb, 2);
+    EXPECT_TRUE(fileexists(folder.file("save/tdsh/杀个位5.txt")));
+    EXPECT_EQ(grid(ttdshtab::xtjs).cell(3, 0), "个位");
+    EXPECT_TRUE(savescreenshot(p, "f_tdsh_xtjs_zb"));
+}
+
+TEST_F(tdshpagetest, TheListEditorDeletesFilesOnlyWhenConfirmed)
+{
+    digitdraws(30);
+    Tf_tdsh& p = open();
+    showtab(ttdshtab::xtjs);
+    click(p.rb_xtjs[xtjs_zbchoice]);
+    choose(p.combo_xtjs_zb, 1);
+    ASSERT_TRUE(fileexists(folder.file("save/tdsh/杀十位5.txt")));
+
+    whencollecting([](Tf_zbcollect& d) {
+        d.lb_zb->setCurrentRow(1);
+        QTest::mouseClick(d.Button2, Qt::LeftButton);
+        EXPECT_EQ(d.lb_zb->count(), 2);
+        QTest::mouseClick(d.Button6, Qt::LeftButton);
+    });
+    click(p.b_xtjs_zbchoose);
+    EXPECT_TRUE(fileexists(folder.file("save/tdsh/杀十位5.txt")));
+    EXPECT_EQ(p.combo_xtjs_zb->count(), 3);
+    EXPECT_EQ(p.combo_xtjs_zb->currentIndex(), 1);
+
+    whencollecting([](Tf_zbcollect& d) {
+        EXPECT_TRUE(savescreenshot(d, "f_zbcollect"));
+        d.lb_zb->setCurrentRow(1);
+        QTest::mouseClick(d.Button2, Qt::LeftButton);
+        d.lb_zb->setCurrentRow(1);
+        QTest::mouseClick(d.Button3, Qt::LeftButton); // 个位 up
+        QTest::mouseClick(d.Button5, Qt::LeftButton);
+    });
+    click(p.b_xtjs_zbchoose);
+    EXPECT_FALSE(fileexists(folder.file("save/tdsh/杀十位5.txt")));
+    EXPECT_TRUE(fileexists(folder.file("save/tdsh/杀百位5.txt")));
+    EXPECT_EQ(lines("save/tdsh/xtjs_zb.txt"), (std::vector<std::string>{"个位    z_num3", "百位    z_num1"}));
+    EXPECT_EQ(p.combo_xtjs_zb->count(), 2);
+    EXPECT_EQ(p.combo_xtjs_zb->currentIndex(), 0);
+    EXPECT_EQ(grid(ttdshtab::xtjs).cell(3, 0), "个位");
+}
+
+TEST_F(tdshpagetest, ABigBaseStyleBringsItsFileAndCounts)
+{
+    digitdraws(30);
+    Tf_tdsh& p = open();
+    showtab(ttdshtab::ddtj);
+    choose(p.cb_ddtj_style, 3);
+    EXPECT_EQ(lines("save/tdsh/ddtj_zx5.txt").size(), 2200u);
+    ttdshtabui& u = p.tab(ttdshtab::ddtj);
+    EXPECT_EQ(u.cb_gsgs->count(), 220);
+    EXPECT_EQ(u.cb_gsgs->currentText(), "50");
+    EXPECT_EQ(u.cb_line->count(), 50);
+    EXPECT_EQ(grid(ttdshtab::ddtj).cell(4, grid(ttdshtab::ddtj).rowcount - 2), "组选公式1");
+}
+
+} // namespace
