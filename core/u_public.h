@@ -126,9 +126,6 @@ struct tpublic : tmycompilerslot {
     // The program's one random generator, seeded once when the state is made; tests seed it.
     std::mt19937 randomgen{std::random_device{}()};
 
-    // The program's one random generator, seeded once when the state is made; tests seed it.
-    std::mt19937 randomgen{std::random_device{}()};
-
     tsyszbinfo tsetaccostr; // the last system-indicator lookup
 
     // Zone tables of the current kind and the last number grouping.

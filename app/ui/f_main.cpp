@@ -39,6 +39,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStackedLayout>
 #include <QStatusBar>
 #include <QTabBar>
@@ -256,10 +257,10 @@ void Tf_main::showtabs()
 
 void Tf_main::showpage(int index)
 {
-    QWidget* page = index >= 0 && index < static_cast<int>(pages_.size()) ? pages_[index] : nullptr;
-    if (!page)
+    QWidget* frame = index >= 0 && index < static_cast<int>(frames_.size()) ? frames_[index] : nullptr;
+    if (!frame)
         return;
-    static_cast<QStackedLayout*>(Panel1->layout())->setCurrentWidget(page);
+    static_cast<QStackedLayout*>(Panel1->layout())->setCurrentWidget(frame);
     PageControl1->setCurrentIndex(index);
     playsound("sound/mousedown.wav");
 }
@@ -485,11 +486,22 @@ void Tf_main::createpages()
     pages_[3] = f_fxd;
     bus_.attach(tbusreceiver::f_fxd, [this](int32_t m) { f_fxd->onmessage(m); });
 
+    // Nothing shows until a page is docked. Each page sits in a frame that scrolls when the
+    // screen is smaller than the page, so no page widens the window past the screen.
     auto* stack = new QStackedLayout(Panel1);
     stack->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* page : pages_)
-        if (page)
-            stack->addWidget(page);
+    stack->addWidget(new QWidget(Panel1));
+    for (std::size_t i = 0; i < pages_.size(); ++i) {
+        if (!pages_[i])
+            continue;
+        auto* frame = new QScrollArea(Panel1);
+        frame->setObjectName(QString("frame_") + main_tabs[i].name);
+        frame->setFrameShape(QFrame::NoFrame);
+        frame->setWidgetResizable(true);
+        frame->setWidget(pages_[i]);
+        frames_[i] = frame;
+        stack->addWidget(frame);
+    }
     connect(PageControl1, &QTabBar::tabBarClicked, this, [this](int index) {
         if (index == 2)
             n_tdshClick();

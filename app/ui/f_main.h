@@ -145,4 +145,5 @@ private:
     bool shown_ = false;
     // The docked page of each tab; a tab without its page stays hidden.
     std::array<QWidget*, 8> pages_{};
+    std::array<QWidget*, 8> frames_{}; // the scrolling frame of each page in Panel1
 };

@@ -89,8 +89,9 @@ TEST_F(xtjstest, EveryNameAgreesWithItsStateFunction)
         }
         // Classes of the digit alone reach every state; those against the mean or earlier
         // draws need not (three digits are never all above their mean).
-        if (shape.alphabet <= 4 || shape.alphabet == 7)
+        if (shape.alphabet <= 4 || shape.alphabet == 7) {
             EXPECT_EQ(static_cast<int32_t>(seen.size()), kind.max + 1) << shape.caption;
+        }
     }
 }
 

@@ -194,7 +194,7 @@ TEST_F(mainwindowtest, TheFixKillPageDocksAndFollowsTheKind)
     adddraw(pub().workdm, qh_predict, {}); // a forecast row some page left behind
     main().n_tdsh->trigger();
     EXPECT_TRUE(main().f_tdsh->isVisible());
-    EXPECT_EQ(main().f_tdsh->parentWidget(), main().Panel1);
+    EXPECT_TRUE(main().Panel1->isAncestorOf(main().f_tdsh));
     EXPECT_EQ(main().PageControl1->tabData(main().PageControl1->currentIndex()).toString(), "ts_tdsh");
     EXPECT_EQ(pub().workdm.recordcount(), 2);
     EXPECT_EQ(main().f_tdsh->tab(ttdshtab::hmsh).cb_qsq->currentText(), "2009001");
