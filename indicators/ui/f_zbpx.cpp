@@ -219,8 +219,9 @@ void Tf_zbpx::b_okClick()
     src.yyzbtext = text(e_yyzb);
     src.selfzb = text(e_selfzb);
     src.zbmm = text(e_zbmm);
-    src.from = text(me_zbqzfrom);
-    src.to = text(me_zbqzto);
+    // As shown: a blank left inside the mask stays and is refused, not closed up.
+    src.from = me_zbqzfrom->displayText().toStdString();
+    src.to = me_zbqzto->displayText().toStdString();
     zbpxstart(pub_, dialogs_.zbpxz, src);
 }
 
