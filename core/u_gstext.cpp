@@ -79,6 +79,18 @@ std::string delspace(std::string_view text)
     return out;
 }
 
+std::string asciilower(std::string_view text)
+{
+    std::string out(text);
+    std::ranges::transform(out, out.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
+    return out;
+}
+
+std::string cleanformula(std::string_view text)
+{
+    return asciilower(delspace(text));
+}
+
 void getxtgs(std::string_view formula, uint8_t kind, std::string& out)
 {
     if (kind > xt_maxkind)

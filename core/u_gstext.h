@@ -21,6 +21,10 @@ bool checkselfgs(std::string_view text, tnotifier& notifier);
 // The text without its blanks; only ' ' goes, other white space stays. The compiler skips
 // no blanks, so typed formulas pass through here.
 std::string delspace(std::string_view text);
+// A typed formula as it is stored and compiled: without blanks, ASCII letters in lower case.
+std::string cleanformula(std::string_view text);
+// ASCII letters in lower case; other bytes (GBK names) stay.
+std::string asciilower(std::string_view text);
 
 // State kinds 0..11 (0 the formula itself, 1 奇偶 ... 11 冷温热).
 constexpr uint8_t xt_maxkind = 11;

@@ -47,11 +47,7 @@ std::vector<tzbtreegroup> zbchoosetree(const tzbcollect& c, tzbshowmode mode)
 
 bool zbchooseaccept(std::string& code, std::string& name)
 {
-    std::string cleaned = delspace(code);
-    std::ranges::transform(cleaned, cleaned.begin(), [](char ch) {
-        return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
-    });
-    code = cleaned;
+    code = cleanformula(code);
     if (code.empty())
         return false;
     name = delspace(name);

@@ -10,6 +10,7 @@
 #include "f_playway.h"
 #include "f_tdsh.h"
 #include "f_xgzh.h"
+#include "f_zbpx.h"
 #include "u_compression.h"
 #include "u_cpstyle.h"
 #include "u_elidedlabel.h"
@@ -164,6 +165,9 @@ void Tf_main::buildmenu()
     n_fxd = MainMenu1->addAction("综合分析");
     n_fxd->setObjectName("n_fxd");
     connect(n_fxd, &QAction::triggered, this, [this] { n_fxdClick(); });
+    n_zbpx = MainMenu1->addAction("指标管理");
+    n_zbpx->setObjectName("n_zbpx");
+    connect(n_zbpx, &QAction::triggered, this, [this] { n_zbpxClick(); });
 
     pm_cpdatainfo = named(new QMenu(this), "pm_cpdatainfo");
     n_cpdatainfo_playway = item(pm_cpdatainfo, "n_cpdatainfo_playway", "玩法设置", &Tf_main::n_playselClick);
@@ -174,7 +178,7 @@ void Tf_main::buildmenu()
 
 void Tf_main::setenabledcommands(bool enabled)
 {
-    for (QAction* a : {n_tdsh, n_saveset, n_loadset, n_gxsjq, n_cpstyle, n_playway, n_perm_style, n_playsel, n_fxd})
+    for (QAction* a : {n_tdsh, n_saveset, n_loadset, n_gxsjq, n_cpstyle, n_playway, n_perm_style, n_playsel, n_fxd, n_zbpx})
         a->setEnabled(enabled);
 }
 
@@ -268,6 +272,16 @@ void Tf_main::showpage(int index)
 void Tf_main::n_fxdClick()
 {
     showpage(3);
+}
+
+void Tf_main::n_zbpxClick()
+{
+    showpage(7);
+}
+
+void Tf_main::selfzbchanged()
+{
+    broadcast(wm_selfzbchanged);
 }
 
 void Tf_main::broadcast(int32_t message)
@@ -485,6 +499,10 @@ void Tf_main::createpages()
     f_fxd = new Tf_fxd(pub_, [this](int32_t m) { notifyviews(m); }, Panel1);
     pages_[3] = f_fxd;
     bus_.attach(tbusreceiver::f_fxd, [this](int32_t m) { f_fxd->onmessage(m); });
+    const tindicatorforms& forms = indicatorforms;
+    f_zbpx = new Tf_zbpx(pub_, {*forms.f_zbpxz, *forms.f_fzsr, *forms.f_addselfzb, *forms.f_memo}, *this, Panel1);
+    pages_[7] = f_zbpx;
+    bus_.attach(tbusreceiver::f_zbpx, [this](int32_t m) { f_zbpx->onmessage(m); });
 
     // Nothing shows until a page is docked. Each page sits in a frame that scrolls when the
     // screen is smaller than the page, so no page widens the window past the screen.

@@ -5,6 +5,7 @@
 #include "u_bus.h"
 #include "u_indicatorforms.h"
 #include "u_public.h"
+#include "u_selfzbshell.h"
 
 #include <QMainWindow>
 
@@ -29,10 +30,11 @@ class Tf_playsel;
 class Tf_playway;
 class Tf_tdsh;
 class Tf_xgzh;
+class Tf_zbpx;
 class tlocalserver;
 struct tlocalcmd;
 
-class Tf_main : public QMainWindow {
+class Tf_main : public QMainWindow, public tselfzbshell {
     Q_OBJECT
 public:
     // FormCreate: loads the settings, kinds, draws and working set of pub's program folder.
@@ -48,6 +50,8 @@ public:
     // The change bus as the pages see it.
     void broadcast(int32_t message);
     void notifyviews(int32_t message);
+    // The indicator tools changed the user's indicators: wm_selfzbchanged to everybody.
+    void selfzbchanged() override;
 
     // wm_dataupdated from outside: refresh, rebuild from the raw draws in memory, broadcast.
     void ondataupdated();
@@ -79,6 +83,7 @@ public:
     QAction* n_perm_style;
     QAction* n_playsel;
     QAction* n_fxd; // 综合分析
+    QAction* n_zbpx; // 指标管理
     QMenu* pm_cpdatainfo;
     QAction* n_cpdatainfo_playway;
     QTabBar* PageControl1;
@@ -101,6 +106,7 @@ public:
     tindicatorforms indicatorforms; // the pickers and the wait notice
     Tf_fxd* f_fxd = nullptr; // the analysis page, docked at the first showing
     Tf_tdsh* f_tdsh = nullptr;      // the fix/kill page, created at the first showing
+    Tf_zbpx* f_zbpx = nullptr; // the indicator manager, docked at the first showing
 
 signals:
     // After the first showing's steps (FormShow) ran.
@@ -120,6 +126,7 @@ private:
     // Makes the page of tab index the one shown in Panel1 and selects its tab.
     void showpage(int index);
     void n_fxdClick();
+    void n_zbpxClick();
 
     // The main window's own receiver on the bus.
     void onmessage(int32_t message);

@@ -1,5 +1,6 @@
 #include "f_zbchoose.h"
 
+#include "f_fzsr.h"
 #include "u_dialogparts.h"
 #include "u_formparts.h"
 #include "u_public.h"
@@ -11,10 +12,6 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-
-namespace {
-constexpr int coderole = Qt::UserRole;
-}
 
 Tf_zbchoose::Tf_zbchoose(tpublic& pub, QWidget* parent) : QDialog(parent), pub_(pub)
 {
@@ -39,13 +36,31 @@ Tf_zbchoose::Tf_zbchoose(tpublic& pub, QWidget* parent) : QDialog(parent), pub_(
     layout->addLayout(okcancelrow(this, b_ok, b_cancel));
 
     connect(tv_zbzs, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
-        if (!item || item->data(0, coderole).isNull())
+        if (!item || item->data(0, zbcoderole).isNull())
             return;
-        e_zbcode->setText(item->data(0, coderole).toString());
+        e_zbcode->setText(item->data(0, zbcoderole).toString());
         e_zbname->setText(item->text(0));
     });
     connect(b_ok, &QPushButton::clicked, this, &Tf_zbchoose::b_okClick);
     connect(b_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(b_fzsr, &QPushButton::clicked, this, &Tf_zbchoose::b_fzsrClick);
+}
+
+void Tf_zbchoose::setfzsr(Tf_fzsr* fzsr)
+{
+    fzsr_ = fzsr;
+    b_fzsr->setVisible(fzsr != nullptr);
+}
+
+void Tf_zbchoose::b_fzsrClick()
+{
+    if (!fzsr_)
+        return;
+    fzsr_->e_fzsr->clear();
+    if (fzsr_->exec() != QDialog::Accepted)
+        return;
+    e_zbcode->setText(fzsr_->e_fzsr->text());
+    e_zbname->setText(fzsr_->e_fzsr->text());
 }
 
 void Tf_zbchoose::showEvent(QShowEvent* event)
@@ -57,14 +72,7 @@ void Tf_zbchoose::showEvent(QShowEvent* event)
 
 void Tf_zbchoose::buildtree()
 {
-    tv_zbzs->clear();
-    for (const tzbtreegroup& g : zbchoosetree(pub_.zbcollect, showmode)) {
-        auto* top = new QTreeWidgetItem(tv_zbzs, QStringList(q(g.name)));
-        for (const tzbtreeentry& e : g.entries) {
-            auto* leaf = new QTreeWidgetItem(top, QStringList(q(e.name)));
-            leaf->setData(0, coderole, q(e.code));
-        }
-    }
+    fillzbtree(tv_zbzs, zbchoosetree(pub_.zbcollect, showmode), false);
 }
 
 void Tf_zbchoose::b_okClick()

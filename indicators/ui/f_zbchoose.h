@@ -8,6 +8,7 @@ struct tpublic;
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
+class Tf_fzsr;
 
 class Tf_zbchoose : public QDialog {
     Q_OBJECT
@@ -19,13 +20,17 @@ public:
 
     QLineEdit* e_zbcode;
     QLineEdit* e_zbname;
-    QPushButton* b_fzsr; // 辅助输入: hidden until the formula assistant exists
+    QPushButton* b_fzsr; // 辅助输入: shown once the formula assistant is given
     QTreeWidget* tv_zbzs;
     QPushButton* b_ok;
     QPushButton* b_cancel;
 
+    // The formula assistant behind 辅助输入.
+    void setfzsr(Tf_fzsr* fzsr);
+
 public slots:
     void b_okClick();
+    void b_fzsrClick();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -34,4 +39,5 @@ private:
     void buildtree();
 
     tpublic& pub_;
+    Tf_fzsr* fzsr_ = nullptr;
 };

@@ -1,6 +1,9 @@
 #include "u_dialogparts.h"
 
 #include "u_checklist.h"
+#include "u_formparts.h"
+#include "u_zbchoose.h"
+#include "u_zbpx.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -10,6 +13,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -91,4 +95,17 @@ QWidget* inrow(QWidget* parent, std::initializer_list<QWidget*> widgets)
     }
     row->addStretch();
     return holder;
+}
+
+void fillzbtree(QTreeWidget* tree, const std::vector<tzbtreegroup>& groups, bool showcode)
+{
+    static_assert(zbcoderole == Qt::UserRole);
+    tree->clear();
+    for (const tzbtreegroup& g : groups) {
+        auto* top = new QTreeWidgetItem(tree, QStringList(q(g.name)));
+        for (const tzbtreeentry& e : g.entries) {
+            auto* leaf = new QTreeWidgetItem(top, QStringList(q(showcode ? zbpxline(e.name, e.code) : e.name)));
+            leaf->setData(0, zbcoderole, q(e.code));
+        }
+    }
 }

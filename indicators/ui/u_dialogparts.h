@@ -4,14 +4,17 @@
 #include <QColor>
 
 #include <initializer_list>
+#include <vector>
 
 class QComboBox;
 class QDialog;
 class QLabel;
 class QPushButton;
+class QTreeWidget;
 class QVBoxLayout;
 class QWidget;
 class tchecklist;
+struct tzbtreegroup;
 
 // Money green, the background of several pickers and of the wait notice.
 inline const QColor moneygreen(192, 220, 192);
@@ -33,3 +36,8 @@ QComboBox* valuecombo(QWidget* parent, const char* name, int last, const char* t
 
 // The widgets side by side, left-aligned, in a holder widget of parent (one cell of a grid).
 QWidget* inrow(QWidget* parent, std::initializer_list<QWidget*> widgets);
+
+// The indicator trees: a top node per group, a leaf per entry carrying its code under
+// zbcoderole. A leaf shows the name, or the name, four blanks and the code.
+constexpr int zbcoderole = 0x0100; // Qt::UserRole
+void fillzbtree(QTreeWidget* tree, const std::vector<tzbtreegroup>& groups, bool showcode);

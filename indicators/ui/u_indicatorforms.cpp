@@ -1,13 +1,16 @@
 #include "u_indicatorforms.h"
 
+#include "f_addselfzb.h"
 #include "f_condchoice.h"
 #include "f_coldhotset.h"
 #include "f_filter_zbpxz.h"
 #include "f_formwait.h"
+#include "f_fzsr.h"
 #include "f_getchoiceextend.h"
 #include "f_getchoiceextend_plus.h"
 #include "f_groupfilter.h"
 #include "f_hint.h"
+#include "f_memo.h"
 #include "f_qh.h"
 #include "f_quickqz.h"
 #include "f_selfcond.h"
@@ -15,6 +18,7 @@
 #include "f_wsset.h"
 #include "f_xtqz.h"
 #include "f_zbchoose.h"
+#include "f_zbcode.h"
 #include "f_zbpxz.h"
 #include "u_public.h"
 
@@ -36,6 +40,11 @@ void tindicatorforms::create(tpublic& pub, QWidget* parent)
     f_zbchoose = new Tf_zbchoose(pub, parent);
     f_groupfilter = new Tf_groupfilter(pub, parent);
     f_zbpxz = new Tf_zbpxz(pub, parent);
+    f_fzsr = new Tf_fzsr(pub, parent);
+    f_addselfzb = new Tf_addselfzb(pub, *f_fzsr, parent);
+    f_zbcode = new Tf_zbcode(pub, parent);
+    f_memo = new Tf_memo(parent);
+    f_zbchoose->setfzsr(f_fzsr);
     f_getchoiceextend_plus->setzbpxz(f_zbpxz);
     f_xtqz->setzbpxz(f_zbpxz);
     f_quickqz->setzbpxz(f_zbpxz);

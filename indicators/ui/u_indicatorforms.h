@@ -5,14 +5,17 @@
 
 struct tpublic;
 class QWidget;
+class Tf_addselfzb;
 class Tf_condchoice;
 class Tf_coldhotset;
 class Tf_filter_zbpxz;
 class Tf_formwait;
+class Tf_fzsr;
 class Tf_getchoiceextend;
 class Tf_getchoiceextend_plus;
 class Tf_groupfilter;
 class Tf_hint;
+class Tf_memo;
 class Tf_qh;
 class Tf_quickqz;
 class Tf_selfcond;
@@ -20,6 +23,7 @@ class Tf_selfsh_set;
 class Tf_wsset;
 class Tf_xtqz;
 class Tf_zbchoose;
+class Tf_zbcode;
 class Tf_zbpxz;
 
 struct tindicatorforms {
@@ -39,6 +43,10 @@ struct tindicatorforms {
     Tf_zbchoose* f_zbchoose = nullptr;
     Tf_groupfilter* f_groupfilter = nullptr;
     Tf_zbpxz* f_zbpxz = nullptr; // the analysis window every filter assistant opens
+    Tf_fzsr* f_fzsr = nullptr;   // the formula assistant wherever a formula is typed
+    Tf_addselfzb* f_addselfzb = nullptr;
+    Tf_zbcode* f_zbcode = nullptr;
+    Tf_memo* f_memo = nullptr;
 
     // The wait notice is placed over parent when it shows.
     void create(tpublic& pub, QWidget* parent);

@@ -3,6 +3,7 @@
 // cursor of the working draws stood.
 #include "u_filterzs.h"
 #include "u_public.h"
+#include "u_selfzbshell.h"
 #include "ziz_testing.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,13 @@ protected:
     ttempfolder folder;
     tscriptednotifier notes;
     tpublic pub{folder.path(), &notes};
+};
+
+// Counts the change notices the indicator tools send.
+class tcountingshell final : public tselfzbshell {
+public:
+    int times = 0;
+    void selfzbchanged() override { ++times; }
 };
 
 class tfakezbpxz final : public tzbpxzview {

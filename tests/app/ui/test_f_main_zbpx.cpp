@@ -1,0 +1,87 @@
+// The indicator manager in the main window: docked at the first showing, shown by its menu
+// item, its changes broadcast once and heard back by the page through the bus.
+#include "f_addselfzb.h"
+#include "f_main.h"
+#include "f_memo.h"
+#include "f_zbchoose.h"
+#include "f_zbpx.h"
+#include "u_program.h"
+#include "ziz_qtapp.h"
+#include "ziz_testing.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Acts on the dialog once the click's modal loop runs; closes it with Cancel if left open.
+void whenshown(QDialog& dialog, std::function<void()> act)
+{
+    QTimer::singleShot(0, &dialog, [&dialog, act] {
+        act();
+        if (dialog.isVisible())
+            dialog.reject();
+    });
+}
+
+TEST(mainwindowzbpx, TheIndicatorManagerIsDockedAndItsChangesGoOutOnce)
+{
+    ensureqtapp();
+    QApplication::setQuitOnLastWindowClosed(false);
+    ttempfolder folder;
+    tscriptednotifier notes;
+    tprogram program(folder.path(), &notes);
+    Tf_main& main = program.mainwindow();
+    program.show();
+
+    ASSERT_NE(main.f_zbpx, nullptr);
+    EXPECT_TRUE(main.PageControl1->isTabVisible(7));
+    ASSERT_TRUE(main.n_zbpx->isEnabled());
+    main.n_zbpx->trigger();
+    QApplication::processEvents();
+    Tf_zbpx& page = *main.f_zbpx;
+    EXPECT_TRUE(page.isVisible());
+    EXPECT_EQ(main.PageControl1->currentIndex(), 7);
+    EXPECT_FALSE(main.indicatorforms.f_zbchoose->b_fzsr->isHidden()) << "the chooser's 辅助输入 is there";
+
+    std::vector<int32_t> heard;
+    main.bus().attach(tbusreceiver::f_set, [&](int32_t m) { heard.push_back(m); });
+    Tf_memo& memo = *main.indicatorforms.f_memo;
+    whenshown(memo, [&] {
+        memo.m_content->setPlainText("我的指标");
+        memo.b_ok->click();
+    });
+    page.b_editfz->click();
+    EXPECT_EQ(heard, std::vector<int32_t>{wm_selfzbchanged});
+    ASSERT_EQ(page.cb_fz->count(), 1) << "the page heard its own change";
+    EXPECT_EQ(page.cb_fz->itemText(0), "我的指标");
+
+    Tf_addselfzb& add = *main.indicatorforms.f_addselfzb;
+    whenshown(add, [&] {
+        add.Edit1->setText("z_hz % 3");
+        add.b_ok->click();
+    });
+    page.b_add->click();
+    EXPECT_EQ(heard.size(), 2u);
+    ASSERT_EQ(page.lb_save->count(), 1);
+    EXPECT_EQ(page.lb_save->item(0)->text(), "z_hz%3    z_hz%3");
+    EXPECT_TRUE(page.lb_save->item(0)->isSelected());
+
+    main.setWindowState(Qt::WindowNoState);
+    main.resize(1024, 700);
+    QApplication::processEvents();
+    ASSERT_TRUE(QDir().mkpath(ZIZ_SCREENSHOT_DIR));
+    EXPECT_TRUE(main.grab().save(QString(ZIZ_SCREENSHOT_DIR) + "/main_zbpx.png"));
+}
+
+} // namespace
