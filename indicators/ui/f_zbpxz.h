@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -242,3 +243,5 @@ QComboBox* zbpxzlistcombo(QWidget* parent, const char* name, const QStringList& 
 QStringList zbpxzshowqs();
 // The horizontal scroll bar under an image: large change 10.
 QScrollBar* zbpxzimagebar(QWidget* parent, const char* name);
+// An image tab: the settings in a row over the image (or its panel), the scroll bar under it.
+void zbpxzimagetab(QWidget* tab, std::initializer_list<QWidget*> settings, QWidget* image, QScrollBar* bar);

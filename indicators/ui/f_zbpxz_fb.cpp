@@ -32,8 +32,9 @@ QStringList numbered(const char* prefix, int count)
     return items;
 }
 
-// The settings row over an image, the image and its scroll bar.
-void imagetab(QWidget* tab, std::initializer_list<QWidget*> settings, QWidget* image, QScrollBar* bar)
+} // namespace
+
+void zbpxzimagetab(QWidget* tab, std::initializer_list<QWidget*> settings, QWidget* image, QScrollBar* bar)
 {
     auto* row = new QHBoxLayout;
     for (QWidget* w : settings)
@@ -44,8 +45,6 @@ void imagetab(QWidget* tab, std::initializer_list<QWidget*> settings, QWidget* i
     layout->addWidget(image, 1);
     layout->addWidget(bar);
 }
-
-} // namespace
 
 void Tf_zbpxz::wireimage(tzbpxzimage* image, QWidget* tab, void (Tf_zbpxz::*draw)())
 {
@@ -68,7 +67,7 @@ void Tf_zbpxz::createsjfbd()
     cb_sysjfbdqs = zbpxzlistcombo(t, "cb_sysjfbdqs", zbpxzshowqs(), 0);
     i_mlsjfbd = named(new tzbpxzimage(t), "i_mlsjfbd");
     sb_mlsjfbd_h = zbpxzimagebar(t, "sb_mlsjfbd_h");
-    imagetab(t, {new QLabel("最小值：", t), e_fbd_min, new QLabel("最大值：", t), e_fbd_max, cb_fbd_style, b_fbd_gx,
+    zbpxzimagetab(t, {new QLabel("最小值：", t), e_fbd_min, new QLabel("最大值：", t), e_fbd_max, cb_fbd_style, b_fbd_gx,
                  cb_sysjfbdqs},
              i_mlsjfbd, sb_mlsjfbd_h);
 
@@ -93,7 +92,7 @@ void Tf_zbpxz::createtyzsd()
     i_mlsjtyzsd = named(new tzbpxzimage(t), "i_mlsjtyzsd");
     sb_mlsjtyzsd_h = zbpxzimagebar(t, "sb_mlsjtyzsd_h");
     f_tyzsd_modify = new Tf_tyzsd_modify(this);
-    imagetab(t, {new QLabel("总行数：", t), cb_tyd_zhs, cb_mlsjtyzsd, cb_sysjtyzsdqs, b_tyd_modify}, i_mlsjtyzsd,
+    zbpxzimagetab(t, {new QLabel("总行数：", t), cb_tyd_zhs, cb_mlsjtyzsd, cb_sysjtyzsdqs, b_tyd_modify}, i_mlsjtyzsd,
              sb_mlsjtyzsd_h);
 
     connect(cb_tyd_zhs, &QComboBox::currentIndexChanged, this, &Tf_zbpxz::cb_tyd_zhsChange);

@@ -31,18 +31,6 @@ QWidget* imagepanel(QWidget* tab, const char* name, tzbpxzimage*& image, const c
     return panel;
 }
 
-void paneltab(QWidget* tab, std::initializer_list<QWidget*> settings, QWidget* panel, QScrollBar* bar)
-{
-    auto* row = new QHBoxLayout;
-    for (QWidget* w : settings)
-        row->addWidget(w);
-    row->addStretch(1);
-    auto* layout = new QVBoxLayout(tab);
-    layout->addLayout(row);
-    layout->addWidget(panel, 1);
-    layout->addWidget(bar);
-}
-
 // A scroll bar set without telling its handler.
 void setbar(QScrollBar* sb, int maximum, int position)
 {
@@ -69,7 +57,7 @@ void Tf_zbpxz::createqd()
     cb_xslr = zbpxzlistcombo(t, "cb_xslr", figures, 0);
     p_sjzfdzs = imagepanel(t, "p_sjzfdzs", i_sjzfdzs, "i_sjzfdzs");
     sb_sjzfdzs_h = zbpxzimagebar(t, "sb_sjzfdzs_h");
-    paneltab(t,
+    zbpxzimagetab(t,
               {new QLabel("区段长度：", t), cb_qdcd, new QLabel("位置调节：", t), cb_wztj, new QLabel("显示内容：", t),
                cb_xslr},
               p_sjzfdzs, sb_sjzfdzs_h);
@@ -90,7 +78,7 @@ void Tf_zbpxz::createdgqzyl()
     cb_dgqzylzs->setMinimumContentsLength(6);
     p_dgqzylzs = imagepanel(t, "p_dgqzylzs", i_dgqzylzs, "i_dgqzylzs");
     sb_dgqzylzzs_h = zbpxzimagebar(t, "sb_dgqzylzzs_h");
-    paneltab(t, {new QLabel("取值选择", t), cb_dgqzylzs}, p_dgqzylzs, sb_dgqzylzzs_h);
+    zbpxzimagetab(t, {new QLabel("取值选择", t), cb_dgqzylzs}, p_dgqzylzs, sb_dgqzylzzs_h);
 
     connect(cb_dgqzylzs, &QComboBox::currentIndexChanged, this, [this] {
         if (!filling_)
