@@ -4,6 +4,7 @@
 #include "u_zbpxz.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 
 namespace {

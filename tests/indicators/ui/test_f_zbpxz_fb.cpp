@@ -196,6 +196,32 @@ TEST_F(zbpxzfbform, OmissionTabFollowsTheChosenValue)
     EXPECT_EQ(f.ylcount(), 0);
 }
 
+TEST_F(zbpxzfbform, OnlyTheSegmentHoldingTheForecastRowIsOutlined)
+{
+    draws(13, [](int32_t i) { return i; });
+    pub.workdm.record(13).fields[0] = qh_predict;
+    Tf_zbpxz f(pub);
+    f.resize(1000, 600);
+    f.show();
+    f.setseries(range(0, 12, "z"));
+    clicktab(f, f.ts_sjzfdzs);
+    pub.workdm.last(); // the cursor on the forecast row must not outline every point
+    f.cb_xslr->setCurrentIndex(1);
+    ASSERT_EQ(f.qdcount(), 3);
+    const QImage img = f.i_sjzfdzs->picture();
+    const double step = (img.width() - 60) / 19.0;
+    const double newest = 30 + 2 * step; // x = 3
+    int red = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixel(x, y) == qRgb(255, 0, 0)) {
+                ++red;
+                EXPECT_LE(std::abs(x - newest), step / 2 + 2) << x << "," << y;
+            }
+    EXPECT_GT(red, 0);
+    EXPECT_EQ(pub.workdm.recno(), 13);
+}
+
 TEST_F(zbpxzfbform, TheCrossMovesOverTheNewImagesToo)
 {
     draws(40, [](int32_t i) { return i % 5; });
