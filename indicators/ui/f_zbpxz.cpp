@@ -60,6 +60,19 @@ QComboBox* zbpxzlistcombo(QWidget* parent, const char* name, const QStringList& 
     return cb;
 }
 
+QStringList zbpxzshowqs()
+{
+    return {"显示36期", "显示45期", "显示54期", "显示60期", "显示66期"};
+}
+
+QScrollBar* zbpxzimagebar(QWidget* parent, const char* name)
+{
+    auto* sb = named(new QScrollBar(Qt::Horizontal, parent), name);
+    sb->setRange(1, 1);
+    sb->setPageStep(10);
+    return sb;
+}
+
 Tf_zbpxz::Tf_zbpxz(tpublic& pub, QWidget* parent) : QDialog(parent), pub_(pub)
 {
     setObjectName("f_zbpxz");
@@ -106,13 +119,10 @@ Tf_zbpxz::Tf_zbpxz(tpublic& pub, QWidget* parent) : QDialog(parent), pub_(pub)
     cb_ylfbd_startfrom = zbpxzissuecombo(ts_ylfbd, "cb_ylfbd_startfrom", issues_);
     cb_ylfbd_to = zbpxzissuecombo(ts_ylfbd, "cb_ylfbd_to", issues_);
     placeholdertab("ts_ylfbd", {cb_ylfbd_startfrom, cb_ylfbd_to});
-    placeholdertab("ts_mlsjfbd", {});
-    placeholdertab("ts_mlsjtyzsd", {});
-    placeholdertab("ts_sjzfdzs", {});
-    cb_dgqzylzs = named(new QComboBox(ts_dgqzylzs), "cb_dgqzylzs");
-    cb_dgqzylzs->setEditable(true);
-    cb_dgqzylzs->setInsertPolicy(QComboBox::NoInsert);
-    placeholdertab("ts_dgqzylzs", {cb_dgqzylzs});
+    createsjfbd();
+    createtyzsd();
+    createqd();
+    createdgqzyl();
     createyszsd();
 
     // FormCreate
@@ -215,7 +225,7 @@ void Tf_zbpxz::initview()
     cb_dgqzylzs->clear();
     for (int32_t v : zbpxzvaluelist(minvalue, maxvalue))
         cb_dgqzylzs->addItem(QString::number(v));
-    cb_dgqzylzs->setEditText(cb_dgqzylzs->count() > 0 ? cb_dgqzylzs->itemText(0) : QString());
+    cb_dgqzylzs->setCurrentIndex(0);
     filling_ = false;
     showactivetab();
 }
@@ -236,6 +246,14 @@ void Tf_zbpxz::showactivetab()
         showimagetab(sb_zhzs_h, &Tf_zbpxz::drawjzzs);
     else if (tab == ts_yszsd)
         showimagetab(sb_yszsd_h, &Tf_zbpxz::drawyszsd);
+    else if (tab == ts_mlsjfbd)
+        showimagetab(sb_mlsjfbd_h, &Tf_zbpxz::b_fbd_gxClick);
+    else if (tab == ts_mlsjtyzsd)
+        showimagetab(sb_mlsjtyzsd_h, &Tf_zbpxz::cb_tyd_zhsChange);
+    else if (tab == ts_sjzfdzs)
+        ts_sjzfdzsShow();
+    else if (tab == ts_dgqzylzs)
+        ts_dgqzylzsShow();
 }
 
 void Tf_zbpxz::i_zhzsMouseMove(tzbpxzimage* image, int x, int y)

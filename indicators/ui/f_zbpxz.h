@@ -3,12 +3,15 @@
 // draws by its opener), analysed on eleven tabs. The stand-alone window is shown modally by
 // every filter assistant; a second copy can be hosted in a page's panel.
 #include "u_zbpxz.h"
+#include "u_zbpxzfb.h"
+#include "u_zbpxzqd.h"
 
 #include <QDialog>
 #include <QStringList>
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -17,11 +20,13 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
 class QStatusBar;
 class QTabWidget;
+class Tf_tyzsd_modify;
 class tissuemodel;
 class tzbpxzcharts;
 class tzbpxzimage;
@@ -49,6 +54,19 @@ public:
     void showfxtj();
     void drawjzzs();
     void drawyszsd();
+    // 数据分布图, 田野走势图
+    void b_fbd_gxClick(); // 更新: the order of the edits' range, then the image
+    void drawsjfbd();
+    void cb_tyd_zhsChange(); // the rows of the chosen row count, then the image
+    void drawtyzsd();
+    void b_tyd_modifyClick();
+    // 按期数分段走势, 单个取值遗漏走势
+    void calcqd();
+    void drawqd();
+    void calcyllist();
+    void drawdgqzyl();
+    int32_t qdcount() const { return int32_t(qdlist.size()); }
+    int32_t ylcount() const { return int32_t(yllist.items.size()); }
 
     uint8_t zbfield = zbpxz_field;
     int32_t minvalue = 0;
@@ -58,6 +76,12 @@ public:
     std::array<uint8_t, 501> txdflags{}; // 1..500
     int32_t ylfbd_selvalue = -1;
     ttjresult tjlist; // the last occurrence counts, tjlist.tjqs draws
+    tfbdgroups fbdgroups;        // the order of 数据分布图
+    ttyrows tyrows{};            // the rows of the ten field charts
+    std::vector<tqditem> qdlist; // the segments, newest first
+    int32_t qdfirst = 1;         // the segment at the left edge
+    tyllist yllist;              // the chosen value's omissions
+    int32_t ylfirst = 1;         // the entry plotted first
 
     QTabWidget* pc_zbpxz;
     QWidget* ts_ftc;
@@ -143,12 +167,49 @@ public:
     tzbpxzimage* i_yszsd;
     QScrollBar* sb_yszsd_h;
 
+    // 数据分布图
+    QLineEdit* e_fbd_min;
+    QLineEdit* e_fbd_max;
+    QComboBox* cb_fbd_style;
+    QPushButton* b_fbd_gx;
+    QComboBox* cb_sysjfbdqs;
+    tzbpxzimage* i_mlsjfbd;
+    QScrollBar* sb_mlsjfbd_h;
+
+    // 田野走势图
+    QComboBox* cb_tyd_zhs;
+    QComboBox* cb_mlsjtyzsd;
+    QComboBox* cb_sysjtyzsdqs;
+    QPushButton* b_tyd_modify;
+    tzbpxzimage* i_mlsjtyzsd;
+    QScrollBar* sb_mlsjtyzsd_h;
+    Tf_tyzsd_modify* f_tyzsd_modify;
+
+    // 按期数分段走势
+    QComboBox* cb_qdcd;
+    QComboBox* cb_wztj;
+    QComboBox* cb_xslr;
+    QWidget* p_sjzfdzs;
+    tzbpxzimage* i_sjzfdzs;
+    QScrollBar* sb_sjzfdzs_h;
+
+    // 单个取值遗漏走势 (cb_dgqzylzs above)
+    QWidget* p_dgqzylzs;
+    tzbpxzimage* i_dgqzylzs;
+    QScrollBar* sb_dgqzylzzs_h;
+
 private:
     void createftc();
     void createtjt();
     void createfxtj();
     void createjzzs();
     void createyszsd();
+    void createsjfbd();
+    void createtyzsd();
+    void createqd();
+    void createdgqzyl();
+    // The crosshair over an image, and its redraw when it is resized on its active tab.
+    void wireimage(tzbpxzimage* image, QWidget* tab, void (Tf_zbpxz::*draw)());
     QWidget* placeholdertab(const char* name, std::initializer_list<QComboBox*> combos);
 
     void pc_zbpxzChange();
@@ -163,6 +224,9 @@ private:
     void ts_fxtjShow();
     void showimagetab(QScrollBar* sb, void (Tf_zbpxz::*draw)());
     void scrollimage(int position, void (Tf_zbpxz::*draw)());
+    void ts_sjzfdzsShow();
+    void qdchanged();
+    void ts_dgqzylzsShow();
 
     tpublic& pub_;
     tissuemodel* issues_;
@@ -175,3 +239,9 @@ class QAbstractItemModel;
 // only, nothing typed is added) and a drop-down list of fixed items.
 QComboBox* zbpxzissuecombo(QWidget* parent, const char* name, QAbstractItemModel* model);
 QComboBox* zbpxzlistcombo(QWidget* parent, const char* name, const QStringList& items, int current);
+// The display counts of the images that run along the draws: "显示36期" .. "显示66期".
+QStringList zbpxzshowqs();
+// The horizontal scroll bar under an image: large change 10.
+QScrollBar* zbpxzimagebar(QWidget* parent, const char* name);
+// An image tab: the settings in a row over the image (or its panel), the scroll bar under it.
+void zbpxzimagetab(QWidget* tab, std::initializer_list<QWidget*> settings, QWidget* image, QScrollBar* bar);

@@ -16,16 +16,6 @@
 
 namespace {
 
-const QStringList showqs = {"显示36期", "显示45期", "显示54期", "显示60期", "显示66期"};
-
-QScrollBar* imagebar(QWidget* parent, const char* name)
-{
-    auto* sb = named(new QScrollBar(Qt::Horizontal, parent), name);
-    sb->setRange(1, 1);
-    sb->setPageStep(10);
-    return sb;
-}
-
 QCheckBox* linebox(QWidget* parent, const char* name, const char* caption, bool checked)
 {
     auto* cb = named(new QCheckBox(caption, parent), name);
@@ -48,10 +38,10 @@ void Tf_zbpxz::createjzzs()
                               "蓝色:十期均期   ",
                               t),
                    "Label1");
-    cb_jzzsshowqs = zbpxzlistcombo(t, "cb_jzzsshowqs", showqs, 0);
+    cb_jzzsshowqs = zbpxzlistcombo(t, "cb_jzzsshowqs", zbpxzshowqs(), 0);
     b_dczbz = named(new QPushButton("导出指标值", t), "b_dczbz");
     i_zhzs = named(new tzbpxzimage(t), "i_zhzs");
-    sb_zhzs_h = imagebar(t, "sb_zhzs_h");
+    sb_zhzs_h = zbpxzimagebar(t, "sb_zhzs_h");
 
     auto* boxes = new QHBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{cb_cgx, cb_twojz, cb_threejz, cb_fourjz, cb_fivejz, cb_tenjz,
@@ -80,13 +70,13 @@ void Tf_zbpxz::createjzzs()
 void Tf_zbpxz::createyszsd()
 {
     QWidget* t = ts_yszsd;
-    cb_yszsd = zbpxzlistcombo(t, "cb_yszsd", showqs, 0);
+    cb_yszsd = zbpxzlistcombo(t, "cb_yszsd", zbpxzshowqs(), 0);
     QStringList styles;
     for (std::string_view s : ysstyles)
         styles << q(std::string(s));
     cb_ysstyle = zbpxzlistcombo(t, "cb_ysstyle", styles, 0);
     i_yszsd = named(new tzbpxzimage(t), "i_yszsd");
-    sb_yszsd_h = imagebar(t, "sb_yszsd_h");
+    sb_yszsd_h = zbpxzimagebar(t, "sb_yszsd_h");
 
     auto* settings = new QHBoxLayout;
     settings->addWidget(cb_yszsd);

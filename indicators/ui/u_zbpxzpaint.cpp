@@ -11,7 +11,10 @@ namespace {
 
 constexpr std::array<QRgb, jz_lines> jzcolors = {0x000000, 0x008000, qRgb(163, 64, 191), qRgb(248, 134, 7),
                                                   0xFF0000, 0x0000FF};
-const QColor purple(0x80, 0x00, 0x80);
+
+} // namespace
+
+namespace zbpxzpaint {
 
 QImage blank(QSize size, const QFont& font, QPainter& p)
 {
@@ -59,7 +62,9 @@ void polyline(QPainter& p, const std::vector<QPoint>& px, QColor color)
         p.drawLine(px[i - 1], px[i]);
 }
 
-} // namespace
+} // namespace zbpxzpaint
+
+using namespace zbpxzpaint;
 
 QImage paintjzzs(tjzzsimage& img, t_s_dm& dm, const std::array<bool, jz_lines>& shown, QSize size, const QFont& font)
 {

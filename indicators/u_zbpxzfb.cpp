@@ -1,0 +1,218 @@
+#include "u_zbpxzfb.h"
+
+#include "u_files.h"
+#include "u_public.h"
+#include "u_text.h"
+#include "u_zbpxz.h"
+
+#include <algorithm>
+
+namespace {
+
+// The frame both row charts share: the draw window, ticks, one y step per row.
+void rowframe(tcoordinate& c, const t_s_dm& dm, int32_t start, int32_t n)
+{
+    c.minorticklen = 5;
+    c.majorticklen = 10;
+    zbpxzxwindow(c, dm, start, n);
+    c.yminorstep = c.ymajorstep = 1;
+}
+
+// The records the draw window shows: start and up to n more, not past the last draw.
+int32_t windowlast(const t_s_dm& dm, int32_t start, int32_t n)
+{
+    return int32_t(std::min<int64_t>(int64_t(start) + std::max(n, 0), dm.recordcount()));
+}
+
+} // namespace
+
+tfbdgroups buildfbd(int32_t from, int32_t to, int32_t step)
+{
+    tfbdgroups order;
+    const int64_t n = int64_t(to) - from + 1;
+    if (n <= 0)
+        return order;
+    order.values.reserve(std::size_t(n));
+    int64_t v = from, base = from;
+    for (int64_t k = 1; k <= n; ++k) {
+        order.values.push_back(int32_t(v));
+        v += step;
+        if (v > to)
+            v = ++base;
+    }
+    int32_t size = 1;
+    for (std::size_t k = 1; k < order.values.size(); ++k) {
+        if (order.values[k] < order.values[k - 1]) {
+            order.groups.push_back(size);
+            size = 0;
+        }
+        ++size;
+    }
+    order.groups.push_back(size);
+    return order;
+}
+
+int32_t fbdpos(const tfbdgroups& order, int32_t v)
+{
+    const auto at = std::ranges::find(order.values, v);
+    return at == order.values.end() ? int32_t(order.values.size()) : int32_t(at - order.values.begin()) + 1;
+}
+
+std::vector<double> fbdseparators(const tfbdgroups& order)
+{
+    std::vector<double> lines;
+    int32_t last = 0;
+    for (std::size_t g = 0; g + 1 < order.groups.size(); ++g) {
+        last += order.groups[g];
+        lines.push_back(last + 0.5);
+    }
+    return lines;
+}
+
+std::string fbdrangeerror(std::string_view mintext, std::string_view maxtext, int32_t& minvalue, int32_t& maxvalue)
+{
+    const std::optional<int32_t> lo = zbpxzissue(trim(mintext));
+    const std::optional<int32_t> hi = zbpxzissue(trim(maxtext));
+    if (!lo || !hi)
+        return "请输入整数";
+    if (*hi < *lo)
+        return "最大值不能小于最小值";
+    if (int64_t(*hi) - *lo >= fbd_maxvalues)
+        return "数据分布图中，最大值与最小值之差不能大于100。";
+    minvalue = *lo;
+    maxvalue = *hi;
+    return {};
+}
+
+trowimage sjfbdimage(const t_s_dm& dm, int field, const tfbdgroups& order, int32_t start, int32_t n,
+                     int32_t width, int32_t height)
+{
+    trowimage img;
+    tcoordinate& c = img.coord;
+    c.x0 = 30;
+    c.y0 = height - 40;
+    c.plotwidth = float(width - 60);
+    c.plotheight = float(height - 60);
+    rowframe(c, dm, start, n);
+    // Position 1 sits on the x axis; the labels stand beside positions 2..n.
+    const int32_t count = int32_t(order.values.size());
+    c.ymin = 1;
+    c.ymax = std::max(count, 1);
+    for (int32_t p = 2; p <= std::min(count, coord_maxlabels + 1); ++p)
+        c.ylabels[std::size_t(p - 1)] = inttostr2(order.values[std::size_t(p - 1)]);
+    c.ylabelcount = uint16_t(std::clamp(count - 1, 0, coord_maxlabels));
+    img.separators = fbdseparators(order);
+
+    img.first = start;
+    img.last = windowlast(dm, start, n);
+    for (int32_t r = img.first; r <= img.last; ++r) {
+        const int32_t v = dm.record(r).fields[field];
+        img.values.push_back(v);
+        img.rows.push_back(fbdpos(order, v));
+    }
+    return img;
+}
+
+std::string tyzsdfile(int32_t n)
+{
+    return "database/tyzsd" + std::to_string(n) + ".txt";
+}
+
+std::vector<std::string> tyzsddefault(int32_t n)
+{
+    std::vector<std::string> lines;
+    for (int c = 1; c <= ty_charts; ++c)
+        for (int32_t r = 1; r <= n; ++r)
+            lines.push_back(inttostr2(r));
+    return lines;
+}
+
+ttyrows tyrowsfromlines(const std::vector<std::string>& lines, int32_t n)
+{
+    ttyrows rows{};
+    const int32_t kept = std::clamp(n, 0, ty_maxrows);
+    for (int c = 0; c < ty_charts; ++c)
+        for (int32_t r = 0; r < kept; ++r) {
+            const std::size_t line = std::size_t(c) * std::size_t(n) + std::size_t(r);
+            if (line < lines.size())
+                rows[std::size_t(c)][std::size_t(r)] = lines[line];
+        }
+    return rows;
+}
+
+std::vector<std::string> tylinesfromrows(const ttyrows& rows, int32_t n)
+{
+    std::vector<std::string> lines;
+    for (int c = 0; c < ty_charts; ++c)
+        for (int32_t r = 0; r < std::clamp(n, 0, ty_maxrows); ++r)
+            lines.push_back(rows[std::size_t(c)][std::size_t(r)]);
+    return lines;
+}
+
+ttyrows loadtyrows(tpublic& s, int32_t n)
+{
+    const std::string path = s.path(tyzsdfile(n));
+    if (!fileexists(path)) {
+        const std::vector<std::string> lines = tyzsddefault(n);
+        if (!savetextlines(path, lines))
+            s.notifier->showmessage("无法创建文件" + path);
+        return tyrowsfromlines(lines, n);
+    }
+    const std::optional<std::vector<std::string>> lines = readtextlines(path);
+    if (!lines) {
+        s.notifier->showmessage("无法读取文件" + path);
+        return tyrowsfromlines(tyzsddefault(n), n);
+    }
+    return tyrowsfromlines(*lines, n);
+}
+
+bool savetyrows(tpublic& s, int32_t n, const ttyrows& rows)
+{
+    const std::string path = s.path(tyzsdfile(n));
+    if (savetextlines(path, tylinesfromrows(rows, n)))
+        return true;
+    s.notifier->showmessage("无法写入文件" + path);
+    return false;
+}
+
+int32_t tyrow(std::span<const std::string> rows, int32_t n, int32_t v)
+{
+    const std::string text = inttostr2(v);
+    const int32_t count = std::min<int32_t>(n, int32_t(rows.size()));
+    for (int32_t r = 1; r <= count; ++r)
+        if (rows[std::size_t(r - 1)].find(text) != std::string::npos)
+            return r;
+    return n + 1;
+}
+
+trowimage tyzsdimage(const t_s_dm& dm, int field, std::span<const std::string> rows, int32_t n, int32_t start,
+                     int32_t shown, int32_t width, int32_t height, int32_t row1width)
+{
+    trowimage img;
+    tcoordinate& c = img.coord;
+    c.x0 = row1width + 20;
+    c.y0 = height - 40;
+    c.plotwidth = float(width - 220);
+    c.plotheight = float(height - 60);
+    rowframe(c, dm, start, shown);
+    c.ymin = 0;
+    c.ymax = n + 1;
+    const int32_t labels = std::min<int32_t>(n, int32_t(rows.size()));
+    for (int32_t r = 1; r <= labels; ++r)
+        c.ylabels[std::size_t(r)] = rows[std::size_t(r - 1)];
+    c.ylabelcount = uint16_t(std::max(labels, 0));
+    c.ylabelwidth = row1width;
+    // Nine lines between rows, whatever the row count: with fewer rows the upper ones lie
+    // above the plot.
+    for (int k = 1; k <= 9; ++k)
+        img.separators.push_back(k + 0.5);
+
+    img.first = start;
+    img.last = windowlast(dm, start, shown);
+    for (int32_t r = img.first; r <= img.last; ++r) {
+        const int32_t v = dm.record(r).fields[field];
+        img.values.push_back(v);
+        img.rows.push_back(tyrow(rows, n, v));
+    }
+    return img;
+}

@@ -1,0 +1,157 @@
+// The images of the analysis window that plot figures rather than draws: 按期数分段走势
+// (one figure per segment of draws) and 单个取值遗漏走势 (the omissions of one value).
+#include "f_zbpxz.h"
+
+#include "u_formparts.h"
+#include "u_public.h"
+#include "u_zbpxzfbpaint.h"
+#include "u_zbpxzpaint.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace {
+
+bool lastisforecast(const t_s_dm& dm)
+{
+    return !dm.isempty() && dm.record(dm.recordcount()).fields[0] == qh_predict;
+}
+
+// The image in a panel of its own, the settings row over it and its scroll bar under it.
+QWidget* imagepanel(QWidget* tab, const char* name, tzbpxzimage*& image, const char* imagename)
+{
+    auto* panel = named(new QWidget(tab), name);
+    image = named(new tzbpxzimage(panel), imagename);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(image);
+    return panel;
+}
+
+// A scroll bar set without telling its handler.
+void setbar(QScrollBar* sb, int maximum, int position)
+{
+    const QSignalBlocker quiet(sb);
+    sb->setRange(1, std::max(maximum, 1));
+    sb->setPageStep(10);
+    sb->setValue(position);
+}
+
+} // namespace
+
+void Tf_zbpxz::createqd()
+{
+    QWidget* t = ts_sjzfdzs;
+    QStringList lengths, adjusts, figures;
+    for (int32_t l : qdlengths)
+        lengths << QString::number(l);
+    for (int32_t a = qd_maxadjust; a >= -qd_maxadjust; --a)
+        adjusts << QString::number(a);
+    for (std::string_view f : qdfigures)
+        figures << q(std::string(f));
+    cb_qdcd = zbpxzlistcombo(t, "cb_qdcd", lengths, int(lengths.indexOf("5")));
+    cb_wztj = zbpxzlistcombo(t, "cb_wztj", adjusts, int(adjusts.indexOf("1")));
+    cb_xslr = zbpxzlistcombo(t, "cb_xslr", figures, 0);
+    p_sjzfdzs = imagepanel(t, "p_sjzfdzs", i_sjzfdzs, "i_sjzfdzs");
+    sb_sjzfdzs_h = zbpxzimagebar(t, "sb_sjzfdzs_h");
+    zbpxzimagetab(t,
+              {new QLabel("区段长度：", t), cb_qdcd, new QLabel("位置调节：", t), cb_wztj, new QLabel("显示内容：", t),
+               cb_xslr},
+              p_sjzfdzs, sb_sjzfdzs_h);
+
+    for (QComboBox* cb : {cb_qdcd, cb_wztj, cb_xslr})
+        connect(cb, &QComboBox::currentIndexChanged, this, &Tf_zbpxz::qdchanged);
+    connect(sb_sjzfdzs_h, &QScrollBar::valueChanged, this, [this](int position) {
+        qdfirst = qdcount() - position + 1;
+        drawqd();
+    });
+    wireimage(i_sjzfdzs, t, &Tf_zbpxz::drawqd);
+}
+
+void Tf_zbpxz::createdgqzyl()
+{
+    QWidget* t = ts_dgqzylzs;
+    cb_dgqzylzs = named(new QComboBox(t), "cb_dgqzylzs");
+    cb_dgqzylzs->setMinimumContentsLength(6);
+    p_dgqzylzs = imagepanel(t, "p_dgqzylzs", i_dgqzylzs, "i_dgqzylzs");
+    sb_dgqzylzzs_h = zbpxzimagebar(t, "sb_dgqzylzzs_h");
+    zbpxzimagetab(t, {new QLabel("取值选择", t), cb_dgqzylzs}, p_dgqzylzs, sb_dgqzylzzs_h);
+
+    connect(cb_dgqzylzs, &QComboBox::currentIndexChanged, this, [this] {
+        if (!filling_)
+            ts_dgqzylzsShow();
+    });
+    connect(sb_dgqzylzzs_h, &QScrollBar::valueChanged, this, [this](int position) {
+        ylfirst = position;
+        drawdgqzyl();
+    });
+    wireimage(i_dgqzylzs, t, &Tf_zbpxz::drawdgqzyl);
+}
+
+void Tf_zbpxz::calcqd()
+{
+    const auto figure = tqdfigure(std::clamp(cb_xslr->currentIndex(), 0, int(qdfigures.size()) - 1));
+    qdlist = ::calcqd(pub_.workdm, zbfield, cb_qdcd->currentText().toInt(), cb_wztj->currentText().toInt(), figure);
+}
+
+void Tf_zbpxz::drawqd()
+{
+    t_s_dm& dm = pub_.workdm;
+    if (dm.isempty())
+        return;
+    tqdimage img = qdimage(qdlist, qdfirst, lastisforecast(dm), i_sjzfdzs->width(), i_sjzfdzs->height());
+    i_sjzfdzs->setpicture(paintqd(img, dm, i_sjzfdzs->size(), i_sjzfdzs->font()));
+    resetcross();
+}
+
+void Tf_zbpxz::ts_sjzfdzsShow()
+{
+    calcqd();
+    qdfirst = std::min(qd_positions, qdcount());
+    drawqd();
+    setbar(sb_sjzfdzs_h, qdcount(), qdcount() - qdfirst + 1);
+}
+
+// Any of the three settings: the segments anew, the scrolled place kept as far as the new
+// segments reach.
+void Tf_zbpxz::qdchanged()
+{
+    calcqd();
+    const int32_t position = qdclamp(qdcount() - qdfirst + 1, qdcount());
+    qdfirst = qdcount() - position + 1;
+    setbar(sb_sjzfdzs_h, qdcount(), position);
+    drawqd();
+}
+
+void Tf_zbpxz::calcyllist()
+{
+    yllist = ::calcyllist(pub_.workdm, zbfield, cb_dgqzylzs->currentText().toInt());
+    ylfirst = yllist.ylfirst;
+}
+
+void Tf_zbpxz::drawdgqzyl()
+{
+    t_s_dm& dm = pub_.workdm;
+    if (dm.isempty() || cb_dgqzylzs->count() == 0) {
+        i_dgqzylzs->setpicture({});
+        resetcross();
+        return;
+    }
+    tylimage img = dgqzylimage(yllist, ylfirst, cb_dgqzylzs->currentText().toStdString(), lastisforecast(dm),
+                               i_dgqzylzs->width(), i_dgqzylzs->height());
+    i_dgqzylzs->setpicture(paintdgqzyl(img, dm, i_dgqzylzs->size(), i_dgqzylzs->font()));
+    resetcross();
+}
+
+void Tf_zbpxz::ts_dgqzylzsShow()
+{
+    if (cb_dgqzylzs->count() == 0)
+        yllist = {};
+    else
+        calcyllist();
+    drawdgqzyl();
+    setbar(sb_dgqzylzzs_h, ylcount(), ylfirst);
+}
