@@ -204,7 +204,7 @@ void Tf_main::FormShow()
     linkstyle(l_status2_info2, "maroon");
     setWindowState(windowState() | Qt::WindowMaximized);
     // Seam: the pages are created and docked here as their parts arrive; the skin applies.
-    f_fxd = new Tf_fxd(pub_, [this](int32_t m) { notifyviews(m); }, Panel1);
+    f_fxd = new Tf_fxd(pub_, *this, indicatorforms.f_coldhotset, Panel1);
     pages_[3] = f_fxd;
     bus_.attach(tbusreceiver::f_fxd, [this](int32_t m) { f_fxd->onmessage(m); });
     auto* stack = new QStackedLayout(Panel1);
@@ -283,6 +283,11 @@ void Tf_main::notifyviews(int32_t message)
     bus_.notifyviews(message);
 }
 
+void Tf_main::applychartset()
+{
+    // Seam: the chart settings reach the pages' charts as those charts arrive.
+}
+
 void Tf_main::onmessage(int32_t message)
 {
     if (message == wm_datachanged)
@@ -300,6 +305,8 @@ void Tf_main::ondatachanged()
 void Tf_main::onplaywaychanged()
 {
     showtabs();
+    if (f_fxd)
+        f_fxd->setkindtabs(isordinaryplayway(pub_), pub_.zcount);
     // Seam: the menu items of the play-way pages follow the same rule as their parts arrive.
 }
 

@@ -3,6 +3,7 @@
 // the first change broadcasts, its menu holds the kind, play-way and configuration
 // commands, and closing it saves the user's state.
 #include "u_bus.h"
+#include "u_fxd.h"
 #include "u_indicatorforms.h"
 #include "u_public.h"
 
@@ -31,7 +32,7 @@ class Tf_xgzh;
 class tlocalserver;
 struct tlocalcmd;
 
-class Tf_main : public QMainWindow {
+class Tf_main : public QMainWindow, public tfxdhost {
     Q_OBJECT
 public:
     // FormCreate: loads the settings, kinds, draws and working set of pub's program folder.
@@ -46,7 +47,10 @@ public:
 
     // The change bus as the pages see it.
     void broadcast(int32_t message);
-    void notifyviews(int32_t message);
+    void notifyviews(int32_t message) override;
+    // tfxdhost
+    void applychartset() override;
+    void showfxd() override { n_fxdClick(); }
 
     // wm_dataupdated from outside: refresh, rebuild from the raw draws in memory, broadcast.
     void ondataupdated();

@@ -29,12 +29,28 @@
 
 namespace {
 
+// The main window as the page sees it: notices are recorded and reach the page again.
+struct trecordinghost : tfxdhost {
+    std::vector<int32_t> notices;
+    std::function<void(int32_t)> tell;
+    int shown = 0;
+    void notifyviews(int32_t m) override
+    {
+        notices.push_back(m);
+        if (tell)
+            tell(m);
+    }
+    void applychartset() override {}
+    void showfxd() override { ++shown; }
+};
+
 class fxdtest : public ::testing::Test {
 protected:
     ttempfolder folder;
     tscriptednotifier notes;
     tpublic pub{folder.path(), &notes};
-    std::vector<int32_t> notices;
+    trecordinghost host;
+    std::vector<int32_t>& notices = host.notices;
     std::unique_ptr<Tf_fxd> page;
 
     void SetUp() override
@@ -53,10 +69,9 @@ protected:
         c.bln_showylz = c.bln_drawlinkline = 1;
         pub.grid_admin.classes.classnames = {"常用"};
         pub.grid_admin.setting.grids = {tgrid_item{{c}, 1, "P", 0}};
-        page = std::make_unique<Tf_fxd>(pub, [this](int32_t m) {
-            notices.push_back(m);
-            page->onmessage(m); // the page is one of the views
-        });
+        host.tell = [this](int32_t m) { page->onmessage(m); }; // the page is one of the views
+        page = std::make_unique<Tf_fxd>(pub, host);
+        page->pc_redfxd->setCurrentIndex(tab_ver_zsd);
         page->resize(1000, 650);
         page->show();
         QApplication::processEvents();
@@ -78,7 +93,7 @@ protected:
 TEST_F(fxdtest, TheFirstShowingFillsTheTreeAndDataChangesTheRange)
 {
     EXPECT_EQ(page->windowTitle(), "走势分析");
-    EXPECT_EQ(page->pc_redfxd->tabText(0), "纵向走势");
+    EXPECT_EQ(page->pc_redfxd->tabText(1), "纵向走势");
     EXPECT_EQ(tab().tv_grid->topLevelItemCount(), 1);
     EXPECT_EQ(tab().cb_ver_zsd_to->currentText(), "2024005");
     EXPECT_EQ(tab().chart().vergrid.getcelltext(0, 2), "2024001");
