@@ -237,8 +237,17 @@ Tf_zhyltb::Tf_zhyltb(tpublic& pub, tfxdstate& fxd, QWidget* parent) : QWidget(pa
             fill_zhyltb();
     };
     for (QComboBox* box : {cb_zhyltb_startfrom, cb_zhyltb_to}) {
+        // A listed issue chosen or typed comes as activated; any other typed text on Enter.
+        box->setInsertPolicy(QComboBox::NoInsert);
         connect(box, &QComboBox::activated, this, fill);
-        connect(box->lineEdit(), &QLineEdit::returnPressed, this, fill);
+        // The box may pass one Enter on twice: a typed text is taken once.
+        connect(box->lineEdit(), &QLineEdit::textEdited, this, [this] { typed_ = true; });
+        connect(box->lineEdit(), &QLineEdit::returnPressed, this, [this, box, fill] {
+            if (typed_ && box->findText(box->currentText()) < 0) {
+                typed_ = false;
+                fill();
+            }
+        });
     }
     for (QComboBox* box : {cb_specshow, cb_fq, cb_sortaccofq})
         connect(box, &QComboBox::currentIndexChanged, this, fill);

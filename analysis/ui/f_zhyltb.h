@@ -50,4 +50,5 @@ private:
     tzhyltb table_;
     tzhyltbmodel* model_;
     bool filling_ = false;
+    bool typed_ = false; // an issue box edited since the last Enter
 };
