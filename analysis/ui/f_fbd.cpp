@@ -3,6 +3,7 @@
 #include "f_coldhotset.h"
 #include "u_bundledfont.h"
 #include "u_formparts.h"
+#include "u_errors.h"
 #include "u_gridview.h"
 
 #include <QComboBox>
@@ -90,8 +91,13 @@ void Tf_fbd::refresh_fbd()
         return;
     QWidget* canvas = p_fbd->canvas();
     const QFontMetrics metrics(QFont(bundledfontfamily(), fbd_.grid_fbd.cell(1, 2).font.size));
-    ::refresh_fbd(pub_, fbd_, fxd_.hm_showstyle, canvas->width(), canvas->height(),
-                  [&metrics](const std::string& text) { return metrics.horizontalAdvance(q(text)); });
+    try {
+        ::refresh_fbd(pub_, fbd_, fxd_.hm_showstyle, canvas->width(), canvas->height(),
+                      [&metrics](const std::string& text) { return metrics.horizontalAdvance(q(text)); });
+    } catch (const ezizerror& e) {
+        // Cold/warm/hot settings read from a file may hold a window the counts refuse.
+        pub_.notifier->showmessage(e.what());
+    }
     p_fbd->refresh();
 }
 

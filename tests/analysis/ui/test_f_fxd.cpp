@@ -20,6 +20,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
+#include <QScrollBar>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -128,6 +131,32 @@ TEST_F(fxdtest, TheForecastDialogTakesTwoDigitsPerNumber)
     whenshown(page->f_addpredict, [this] { page->f_addpredict->reject(); });
     tab().n_ver_zsd_addpredict->trigger();
     EXPECT_EQ(notices.size(), 1u) << "cancelled";
+}
+
+TEST_F(fxdtest, TheWheelScrollsTheChartEveryFifthMessageUnlessTheTreeHasTheFocus)
+{
+    QScrollBar* bar = tab().sb_ver_zsd_v;
+    bar->setValue(bar->minimum());
+    const auto wheel = [this](int times) {
+        for (int i = 0; i < times; ++i) {
+            QWheelEvent e(QPointF(30, 30), tab().i_ver_zsd->mapToGlobal(QPointF(30, 30)), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            // As the window system delivers it, so that it travels up to the page.
+            QSpontaneKeyEvent::setSpontaneous(&e);
+            QApplication::instance()->notify(tab().i_ver_zsd, &e);
+        }
+    };
+    pub.wheelcount = 0;
+    wheel(4);
+    EXPECT_EQ(bar->value(), bar->minimum());
+    wheel(1);
+    EXPECT_EQ(bar->value(), bar->minimum() + 1);
+    tab().tv_grid->setFocus();
+    QApplication::processEvents();
+    if (tab().tv_grid->hasFocus()) {
+        wheel(5);
+        EXPECT_EQ(bar->value(), bar->minimum() + 1);
+    }
 }
 
 TEST_F(fxdtest, TheHintDialogShowsTheColumnsNote)

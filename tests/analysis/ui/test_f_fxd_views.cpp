@@ -373,6 +373,16 @@ TEST_F(fxdviews, TheDistributionChartPicksScrollsOnTheFifthWheelMessageAndSetsCo
     savescreenshot(*page, "fxd_fbd_lwr");
 }
 
+TEST_F(fxdviews, AColdWarmHotWindowTheCountsRefuseIsReported)
+{
+    open(3, 10, {{2, 3, 7}, {3, 6, 8}, {4, 6, 9}});
+    choose(tab_fbd);
+    pub.lwr_qs = 300; // as a settings file may hold it
+    QTest::mouseClick(fbd().rb_fbd_lwr, Qt::LeftButton);
+    ASSERT_FALSE(notes.messages.empty());
+    EXPECT_EQ(notes.messages.back(), "冷温热统计期数不能超过255");
+}
+
 TEST_F(fxdviews, AKindBeyondFortyNineShowsItsNotice)
 {
     open(5, 80, {{1, 20, 40, 60, 80}});
