@@ -151,6 +151,12 @@ struct tpublic : tmycompilerslot {
     int32_t fbd_from = 0, fbd_to = 0;
     std::array<uint8_t, 2001> fbd_sel{};
 
+    // The omission grid filled last (0 the analysis page's table, 1 the indicator analysis
+    // window's): each paints in its own colours only while this names it.
+    uint8_t ylfbd_owner = 0;
+    // Wheel messages counted by the pages that scroll one step per five of them.
+    int32_t wheelcount = 0;
+
     // Operator priorities of the formula compiler, filled from operpriorities at
     // construction and never changed.
     tdictionary operdict;

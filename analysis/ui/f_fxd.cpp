@@ -1,37 +1,93 @@
 #include "f_fxd.h"
 
+#include "f_fbd.h"
 #include "f_ver_zsd.h"
+#include "f_zhyltb.h"
 #include "u_formparts.h"
+#include "u_workdm.h"
 
+#include <QAction>
+#include <QActionGroup>
+#include <QComboBox>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace {
 
-constexpr int32_t msg_datachanged = 1034;
-constexpr int32_t msg_zbsetchanged = 1036;
+constexpr const char* speedcaptions[] = {"慢速", "中速", "快速", "特快"};
+constexpr const char* speednames[] = {"pm_item_slow", "pm_item_mid", "pm_item_quick", "pm_item_veryquick"};
+constexpr std::array<int, 4> speeds = {1000, 800, 500, 200};
+
+struct tstyleitem {
+    const char* name;
+    const char* caption;
+};
+constexpr tstyleitem styleitems[] = {{"pm_item_ballnum", "球+数字"},
+                                     {"pm_item_ball", "球"},
+                                     {"pm_item_squarenum", "方块+数字"},
+                                     {"pm_item_square", "方块"}};
+
+QAction* checkitem(QMenu* menu, QActionGroup* group, const char* name, const char* caption, bool checked)
+{
+    QAction* a = menu->addAction(QString::fromUtf8(caption));
+    a->setObjectName(name);
+    a->setCheckable(true);
+    a->setChecked(checked);
+    if (group)
+        group->addAction(a);
+    return a;
+}
 
 } // namespace
 
-Tf_fxd::Tf_fxd(tpublic& pub, std::function<void(int32_t)> notifyviews, QWidget* parent)
-    : QWidget(parent), pub_(pub), notifyviews_(std::move(notifyviews))
+Tf_fxd::Tf_fxd(tpublic& pub, tfxdhost& host, Tf_coldhotset* coldhotset, QWidget* parent)
+    : QWidget(parent), pub_(pub), host_(host)
 {
     setObjectName("f_fxd");
     setWindowTitle("走势分析");
+    buildtabs(coldhotset);
+    builddialogs();
+    buildmenus();
+}
+
+void Tf_fxd::buildtabs(Tf_coldhotset* coldhotset)
+{
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     pc_redfxd = named(new QTabWidget(this), "pc_redfxd");
     ts_ver_zsd = new Tf_ver_zsd(pub_, *this, pc_redfxd);
-    pc_redfxd->addTab(ts_ver_zsd, "纵向走势");
+    ts_fbd = new Tf_fbd(pub_, fxd, coldhotset, pc_redfxd);
+    ts_zhyltb = new Tf_zhyltb(pub_, fxd, pc_redfxd);
+    sheets[tab_ver_zsd] = ts_ver_zsd;
+    sheets[tab_fbd] = ts_fbd;
+    sheets[tab_zhyltb] = ts_zhyltb;
+    for (int i = 0; i < fxd_tabcount; ++i) {
+        if (!sheets[i])
+            sheets[i] = named(new QWidget(pc_redfxd), fxd_tabs[i].name);
+        pc_redfxd->addTab(sheets[i], QString::fromUtf8(fxd_tabs[i].caption));
+    }
+    pc_redfxd->setCurrentIndex(tab_zbzs);
     column->addWidget(pc_redfxd);
     connect(pc_redfxd, &QTabWidget::currentChanged, this, [this] { pagechanged(); });
+    const auto popup = [this](bool pickrow, QPoint at) { (pickrow ? pm2 : pm1)->popup(at); };
+    connect(ts_fbd, &Tf_fbd::popup, this, popup);
+    connect(ts_zhyltb, &Tf_zhyltb::popup, this, popup);
+}
 
+void Tf_fxd::builddialogs()
+{
     f_hint = named(new QDialog(this), "f_hint");
     f_hint->setWindowTitle("提示");
     f_hint->resize(360, 220);
@@ -56,6 +112,60 @@ Tf_fxd::Tf_fxd(tpublic& pub, std::function<void(int32_t)> notifyviews, QWidget* 
     connect(cancel, &QPushButton::clicked, f_addpredict, &QDialog::reject);
 }
 
+void Tf_fxd::buildmenus()
+{
+    // The vertical chart's menu item that has no action yet.
+    m_ver_zsd_fq = ts_ver_zsd->pm_ver_zsd->addAction("转至副区过滤(待合并）");
+    m_ver_zsd_fq->setObjectName("m_ver_zsd_fq");
+
+    pm1 = named(new QMenu(this), "pm1");
+    QMenu* style = pm1->addMenu("显示模式");
+    auto* styles = new QActionGroup(this);
+    std::array<QAction**, 4> styleactions = {&pm_item_ballnum, &pm_item_ball, &pm_item_squarenum, &pm_item_square};
+    for (int i = 0; i < 4; ++i) {
+        *styleactions[i] = checkitem(style, styles, styleitems[i].name, styleitems[i].caption, i == 0);
+        connect(*styleactions[i], &QAction::triggered, this, [this, i] { setshowstyle(static_cast<uint8_t>(i)); });
+    }
+    auto* moving = new QActionGroup(this);
+    pm_item_startmove = checkitem(pm1, moving, "pm_item_startmove", "开始滚动", false);
+    N_stopmove = checkitem(pm1, moving, "N_stopmove", "停止滚动", true);
+    connect(pm_item_startmove, &QAction::triggered, this, [this] { pm_item_startmoveClick(); });
+    connect(N_stopmove, &QAction::triggered, this, [this] { N_stopmoveClick(); });
+    QMenu* direction = pm1->addMenu("滚动方向");
+    auto* directions = new QActionGroup(this);
+    N_scroll_down = checkitem(direction, directions, "N_scroll_down", "向下滚动", true);
+    n_scroll_up = checkitem(direction, directions, "n_scroll_up", "向上滚动", false);
+    QMenu* speed = pm1->addMenu("滚动速度");
+    auto* speedgroup = new QActionGroup(this);
+    for (int i = 0; i < 4; ++i) {
+        pm_item_speed[i] = checkitem(speed, speedgroup, speednames[i], speedcaptions[i], i == 0);
+        connect(pm_item_speed[i], &QAction::triggered, this, [this, i] { setspeed(i); });
+    }
+    pm1->addSeparator();
+    n_selfcond = pm1->addAction("过滤条件");
+    n_selfcond->setObjectName("n_selfcond");
+    n_selfcond->setEnabled(host_.canaddforselfcond());
+    connect(n_selfcond, &QAction::triggered, this, [this] { host_.addforselfcond(); });
+
+    pm2 = named(new QMenu(this), "pm2");
+    n_clearxh = pm2->addAction("清除选号区");
+    n_clearxh->setObjectName("n_clearxh");
+    n_xhtoyc = pm2->addAction("将选号导入到预测区");
+    n_xhtoyc->setObjectName("n_xhtoyc");
+    n_clearyc = pm2->addAction("清除预测区");
+    n_clearyc->setObjectName("n_clearyc");
+    connect(n_clearxh, &QAction::triggered, this, [this] { n_clearxhClick(); });
+    connect(n_xhtoyc, &QAction::triggered, this, [this] { n_xhtoycClick(); });
+    connect(n_clearyc, &QAction::triggered, this, [this] { n_clearycClick(); });
+
+    t_zhyltb_scroll = named(new QTimer(this), "t_zhyltb_scroll");
+    t_redfbd_scroll = named(new QTimer(this), "t_redfbd_scroll");
+    for (QTimer* t : {t_zhyltb_scroll, t_redfbd_scroll})
+        t->setInterval(speeds[0]);
+    connect(t_zhyltb_scroll, &QTimer::timeout, this, [this] { t_zhyltb_scrollTimer(); });
+    connect(t_redfbd_scroll, &QTimer::timeout, this, [this] { t_redfbd_scrollTimer(); });
+}
+
 void Tf_fxd::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
@@ -68,21 +178,85 @@ void Tf_fxd::showEvent(QShowEvent* event)
 void Tf_fxd::FormShow()
 {
     ts_ver_zsd->fill_tv_grid();
-    pagechanged();
+    fxd.xhq_flags.fill(0);
+    showactive();
+}
+
+int Tf_fxd::activetab() const
+{
+    return pc_redfxd->currentIndex();
 }
 
 void Tf_fxd::pagechanged()
 {
-    if (pc_redfxd->currentWidget() == ts_ver_zsd)
+    if (shown_)
+        showactive();
+}
+
+// The show handler of the active tab; views that come later add theirs here.
+void Tf_fxd::showactive()
+{
+    switch (activetab()) {
+    case tab_ver_zsd:
         ts_ver_zsd->ts_ver_zsdShow();
+        break;
+    case tab_fbd:
+        ts_fbd->ts_fbdShow();
+        break;
+    case tab_zhyltb:
+        ts_zhyltb->ts_zhyltbShow();
+        break;
+    default:
+        break;
+    }
 }
 
 void Tf_fxd::onmessage(int32_t message)
 {
-    if (message == msg_datachanged)
-        ts_ver_zsd->ondatachanged();
-    else if (message == msg_zbsetchanged)
-        ts_ver_zsd->fill_tv_grid();
+    switch (message) {
+    case fxd_datachanged:
+        ondatachanged();
+        break;
+    case fxd_playwaychanged:
+        // The radio pairs and combination lists of the indicator-combination and shape
+        // views are set here once those views exist.
+        break;
+    case fxd_zbsetchanged:
+        if (shown_) {
+            ts_ver_zsd->fill_tv_grid();
+            if (activetab() == tab_ver_zsd)
+                showactive();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+// The data-changed steps in their order; later views add theirs in place.
+void Tf_fxd::ondatachanged()
+{
+    {
+        const tcursorguard guard(pub_.workdm);
+        ts_ver_zsd->fillrange();
+        ts_ver_zsd->chart().vergrid.toprow = 0;
+    }
+    if (shown_)
+        showactive();
+}
+
+void Tf_fxd::setkindtabs(bool ordinary, int32_t zcount)
+{
+    for (int i = 0; i < fxd_tabcount; ++i)
+        pc_redfxd->setTabVisible(i, fxd_tabvisible(fxd_tabs[i], ordinary, zcount));
+}
+
+void Tf_fxd::showtab(int index)
+{
+    if (index < 0 || index >= fxd_tabcount || !pc_redfxd->isTabVisible(index))
+        return;
+    pc_redfxd->setCurrentIndex(index);
+    host_.showfxd();
 }
 
 void Tf_fxd::showhint(const std::string& note)
@@ -115,6 +289,130 @@ bool Tf_fxd::askforecast(const std::string& mask, std::string& text)
 
 void Tf_fxd::notifyviews(int32_t message)
 {
-    if (notifyviews_)
-        notifyviews_(message);
+    host_.notifyviews(message);
+}
+
+// ---- the two views' menus
+
+void Tf_fxd::setshowstyle(uint8_t style)
+{
+    fxd.hm_showstyle = style;
+    refresh_hmview();
+}
+
+void Tf_fxd::refresh_hmview()
+{
+    if (activetab() == tab_zhyltb)
+        ts_zhyltb->b_zhyltbClick();
+    else if (activetab() == tab_fbd)
+        ts_fbd->b_fbd_refreshClick();
+}
+
+void Tf_fxd::n_clearxhClick()
+{
+    if (activetab() == tab_zhyltb) {
+        fxd.xhq_flags.fill(0);
+        ts_zhyltb->refreshpicks();
+    } else if (activetab() == tab_fbd)
+        ts_fbd->clearpicks();
+}
+
+void Tf_fxd::n_xhtoycClick()
+{
+    if (activetab() == tab_zhyltb) {
+        if (fxd_writeforecast(pub_, xhq_picks(fxd, pub_.zmax, pub_.zcount), "选号区主号个数应为")) {
+            QComboBox* to = ts_zhyltb->cb_zhyltb_to;
+            if (to->count() == 0 || to->itemText(to->count() - 1) != QString::number(qh_predict))
+                to->addItem(QString::number(qh_predict));
+            to->setCurrentIndex(to->count() - 1);
+            ts_zhyltb->b_zhyltbClick();
+        }
+    } else if (activetab() == tab_fbd) {
+        if (fxd_writeforecast(pub_, fbd_picks(pub_, ts_fbd->chart()), "选号区号码个数应为"))
+            ts_fbd->b_fbd_refreshClick();
+    } else
+        return;
+    host_.notifyviews(fxd_datachanged);
+}
+
+void Tf_fxd::n_clearycClick()
+{
+    {
+        const tcursorguard guard(pub_.workdm);
+        if (!removeforecastrow(pub_))
+            return;
+    }
+    QComboBox* to = ts_zhyltb->cb_zhyltb_to;
+    if (to->count() > 0) {
+        to->removeItem(to->count() - 1);
+        to->setCurrentIndex(to->count() - 1);
+    }
+    refresh_hmview();
+    host_.notifyviews(fxd_datachanged);
+}
+
+QTimer* Tf_fxd::activetimer() const
+{
+    return activetab() == tab_zhyltb ? t_zhyltb_scroll : activetab() == tab_fbd ? t_redfbd_scroll : nullptr;
+}
+
+void Tf_fxd::pm_item_startmoveClick()
+{
+    pm_item_startmove->setChecked(true);
+    if (QTimer* t = activetimer())
+        t->start();
+}
+
+void Tf_fxd::N_stopmoveClick()
+{
+    N_stopmove->setChecked(true);
+    if (QTimer* t = activetimer())
+        t->stop();
+}
+
+void Tf_fxd::setspeed(int index)
+{
+    pm_item_speed[index]->setChecked(true);
+    if (QTimer* t = activetimer())
+        t->setInterval(speeds[index]);
+}
+
+void Tf_fxd::stopscroll(QTimer* timer)
+{
+    timer->stop();
+    N_stopmove->setChecked(true);
+}
+
+void Tf_fxd::t_zhyltb_scrollTimer()
+{
+    if (activetab() != tab_zhyltb) {
+        stopscroll(t_zhyltb_scroll);
+        return;
+    }
+    QScrollBar* bar = ts_zhyltb->sg_zhyltb->verticalScrollBar();
+    bar->setValue(bar->value() + (N_scroll_down->isChecked() ? 1 : -1));
+}
+
+void Tf_fxd::t_redfbd_scrollTimer()
+{
+    if (activetab() != tab_fbd) {
+        stopscroll(t_redfbd_scroll);
+        return;
+    }
+    ts_fbd->sb_fbd_v->setValue(ts_fbd->sb_fbd_v->value() + (N_scroll_down->isChecked() ? 1 : -1));
+}
+
+void Tf_fxd::wheelEvent(QWheelEvent* event)
+{
+    event->ignore();
+    if (!fxd_wheelstep(pub_.wheelcount))
+        return;
+    const int step = event->angleDelta().y() > 0 ? -1 : 1;
+    QScrollBar* bar = nullptr;
+    if (activetab() == tab_fbd)
+        bar = ts_fbd->sb_fbd_v;
+    else if (activetab() == tab_ver_zsd && !ts_ver_zsd->tv_grid->hasFocus())
+        bar = ts_ver_zsd->sb_ver_zsd_v;
+    if (bar)
+        bar->setValue(bar->value() + step);
 }

@@ -1,52 +1,110 @@
 #pragma once
-// The analysis page 综合分析 ("走势分析"): a page control whose tabs are the analysis views.
-// So far it holds the vertical trend charts (纵向走势); it hears the main window's change
-// messages and lends the chart tab the hint and forecast dialogs.
+// The analysis page 综合分析 ("走势分析"): a page control whose fourteen tabs are the
+// analysis views. The frame hears the main window's change messages, keeps the page's
+// shared state, and holds the two popup menus and the scroll timers that the omission
+// table and the distribution chart share. Views that come later are empty sheets.
+#include "u_fxd.h"
 #include "u_vergrid.h"
 
 #include <QWidget>
 
-#include <functional>
+#include <array>
 
+class QAction;
 class QDialog;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QTabWidget;
+class QTimer;
+class Tf_coldhotset;
+class Tf_fbd;
 class Tf_ver_zsd;
+class Tf_zhyltb;
 
 class Tf_fxd : public QWidget, public tchartlinks {
     Q_OBJECT
 public:
-    // notifyviews reaches the analysis views through the main window.
-    Tf_fxd(tpublic& pub, std::function<void(int32_t)> notifyviews, QWidget* parent = nullptr);
+    // host reaches the main window; coldhotset is the program's 冷热号设置 dialog (may be null).
+    Tf_fxd(tpublic& pub, tfxdhost& host, Tf_coldhotset* coldhotset = nullptr, QWidget* parent = nullptr);
 
     // The main window's messages.
     void onmessage(int32_t message);
+    // The kind tabs shown or hidden by the play way (the main window's rule).
+    void setkindtabs(bool ordinary, int32_t zcount);
+    // Another page brings a tab to the front and chooses the page.
+    void showtab(int index);
 
     // tchartlinks
     void showhint(const std::string& note) override;
     bool askforecast(const std::string& mask, std::string& text) override;
     void notifyviews(int32_t message) override;
 
+    tfxdstate fxd;
     QTabWidget* pc_redfxd;
+    std::array<QWidget*, fxd_tabcount> sheets{}; // the tab sheets, in the order of fxd_tabs
     Tf_ver_zsd* ts_ver_zsd;
+    Tf_fbd* ts_fbd;
+    Tf_zhyltb* ts_zhyltb;
+    QAction* m_ver_zsd_fq; // 转至副区过滤(待合并）: no action
+
     // The hint dialog and the forecast dialog with its number edit.
     QDialog* f_hint;
     QPlainTextEdit* m_hint;
     QDialog* f_addpredict;
     QLineEdit* e_predict;
 
+    // The view menu (pm1) and the pick-row menu (pm2) of 遗漏图表 and 分布图.
+    QMenu* pm1;
+    QAction* pm_item_ballnum;
+    QAction* pm_item_ball;
+    QAction* pm_item_squarenum;
+    QAction* pm_item_square;
+    QAction* pm_item_startmove;
+    QAction* N_stopmove;
+    QAction* N_scroll_down;
+    QAction* n_scroll_up;
+    std::array<QAction*, 4> pm_item_speed{}; // 慢速, 中速, 快速, 特快
+    QAction* n_selfcond;
+    QMenu* pm2;
+    QAction* n_clearxh;
+    QAction* n_xhtoyc;
+    QAction* n_clearyc;
+    QTimer* t_zhyltb_scroll;
+    QTimer* t_redfbd_scroll;
+
     // The mask of a forecast text ("!99-99:99;1;_") as the number edit takes it.
     static QString editmask(const std::string& mask);
 
+    // Menu and timer handlers.
+    void setshowstyle(uint8_t style);
+    void refresh_hmview();
+    void n_clearxhClick();
+    void n_xhtoycClick();
+    void n_clearycClick();
+    void pm_item_startmoveClick();
+    void N_stopmoveClick();
+    void setspeed(int index);
+    void t_zhyltb_scrollTimer();
+    void t_redfbd_scrollTimer();
+
 protected:
     void showEvent(QShowEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
+    void buildtabs(Tf_coldhotset* coldhotset);
+    void builddialogs();
+    void buildmenus();
     void FormShow();
     void pagechanged();
+    void showactive();
+    void ondatachanged();
+    int activetab() const;
+    QTimer* activetimer() const;
+    void stopscroll(QTimer* timer);
 
     tpublic& pub_;
-    std::function<void(int32_t)> notifyviews_;
+    tfxdhost& host_;
     bool shown_ = false;
 };

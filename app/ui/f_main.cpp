@@ -294,6 +294,11 @@ void Tf_main::notifyviews(int32_t message)
     bus_.notifyviews(message);
 }
 
+void Tf_main::applychartset()
+{
+    // Seam: the chart settings reach the pages' charts as those charts arrive.
+}
+
 void Tf_main::onmessage(int32_t message)
 {
     if (message == wm_datachanged)
@@ -311,6 +316,8 @@ void Tf_main::ondatachanged()
 void Tf_main::onplaywaychanged()
 {
     showtabs();
+    if (f_fxd)
+        f_fxd->setkindtabs(isordinaryplayway(pub_), pub_.zcount);
     // Seam: the menu items of the play-way pages follow the same rule as their parts arrive.
 }
 
@@ -496,7 +503,7 @@ void Tf_main::createpages()
         else if (m == wm_playwaychanged)
             f_tdsh->wm_playwaychanged();
     });
-    f_fxd = new Tf_fxd(pub_, [this](int32_t m) { notifyviews(m); }, Panel1);
+    f_fxd = new Tf_fxd(pub_, *this, indicatorforms.f_coldhotset, Panel1);
     pages_[3] = f_fxd;
     bus_.attach(tbusreceiver::f_fxd, [this](int32_t m) { f_fxd->onmessage(m); });
     const tindicatorforms& forms = indicatorforms;

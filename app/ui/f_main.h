@@ -3,6 +3,7 @@
 // the first change broadcasts, its menu holds the kind, play-way and configuration
 // commands, and closing it saves the user's state.
 #include "u_bus.h"
+#include "u_fxd.h"
 #include "u_indicatorforms.h"
 #include "u_public.h"
 #include "u_selfzbshell.h"
@@ -34,7 +35,7 @@ class Tf_zbpx;
 class tlocalserver;
 struct tlocalcmd;
 
-class Tf_main : public QMainWindow, public tselfzbshell {
+class Tf_main : public QMainWindow, public tselfzbshell, public tfxdhost {
     Q_OBJECT
 public:
     // FormCreate: loads the settings, kinds, draws and working set of pub's program folder.
@@ -49,9 +50,12 @@ public:
 
     // The change bus as the pages see it.
     void broadcast(int32_t message);
-    void notifyviews(int32_t message);
+    void notifyviews(int32_t message) override;
     // The indicator tools changed the user's indicators: wm_selfzbchanged to everybody.
     void selfzbchanged() override;
+    // tfxdhost
+    void applychartset() override;
+    void showfxd() override { n_fxdClick(); }
 
     // wm_dataupdated from outside: refresh, rebuild from the raw draws in memory, broadcast.
     void ondataupdated();

@@ -226,6 +226,12 @@ void Tf_ver_zsd::ondatachanged()
 
 void Tf_ver_zsd::b_tv_grid_gxClick()
 {
+    fillrange();
+    ts_ver_zsdShow();
+}
+
+void Tf_ver_zsd::fillrange()
+{
     const std::vector<std::string> items = verrangeitems(pub_);
     {
         filling_ = true;
@@ -239,7 +245,6 @@ void Tf_ver_zsd::b_tv_grid_gxClick()
         cb_ver_zsd_to->setCurrentIndex(count - 1);
         filling_ = false;
     }
-    ts_ver_zsdShow();
 }
 
 void Tf_ver_zsd::rangechanged()

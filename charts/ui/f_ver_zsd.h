@@ -36,6 +36,7 @@ public:
     void fill_tv_grid();
     void ts_ver_zsdShow();
     void ondatachanged(); // message 1034: refill the range boxes, toprow 0, show again
+    void fillrange();     // the range boxes refilled from the working draws, nothing shown
 
     // Handlers of the tab (names as the controls they serve).
     void tv_gridChange();

@@ -45,6 +45,10 @@ protected:
     }
     void wheelEvent(QWheelEvent* e) override
     {
+        if (view_.ownrows()) {
+            e->ignore();
+            return;
+        }
         QScrollBar* bar = view_.vscrollbar();
         const int notches = e->angleDelta().y() / 120;
         bar->setValue(bar->value() - notches * QApplication::wheelScrollLines());
@@ -86,9 +90,9 @@ void tgridview::refresh()
     const int scrolledwidth = canvas_->width() - grid_.fixedwidth();
     hbar_->setRange(0, std::max(0, grid_.totalwidth - grid_.fixedwidth() - scrolledwidth));
     hbar_->setPageStep(std::max(1, scrolledwidth));
-    vbar_->setRange(0, std::max(0, grid_.datarows - grid_.visrows));
-    vbar_->setPageStep(std::max(1, grid_.visrows));
-    {
+    if (!ownrows_) {
+        vbar_->setRange(0, std::max(0, grid_.datarows - grid_.visrows));
+        vbar_->setPageStep(std::max(1, grid_.visrows));
         const QSignalBlocker block(vbar_);
         vbar_->setValue(grid_.toprow);
     }
@@ -104,6 +108,10 @@ void tgridview::canvasresized()
 
 void tgridview::paintcanvas(QPainter& p)
 {
+    // An owner may leave a margin round the grid's rectangle.
+    const QRect inside(grid_.rect.left, grid_.rect.top, grid_.rect.width(), grid_.rect.height());
+    if (inside != canvas_->rect())
+        p.fillRect(canvas_->rect(), Qt::white);
     painter_.paint(grid_, p);
 }
 

@@ -21,6 +21,10 @@ public:
 
     // After the owner filled the cells (and datarows): scroll ranges and a repaint.
     void refresh();
+    // The owner sets the vertical scroll bar's range itself (toprow in its own units) and
+    // scrolls on the wheel itself: the canvas then passes wheel events on to its parents.
+    void setownrows(bool on) { ownrows_ = on; }
+    bool ownrows() const { return ownrows_; }
 
 signals:
     // Screen cells as cellatpoint gives them; the owner's data row is
@@ -44,4 +48,5 @@ private:
     QWidget* canvas_;
     QScrollBar* hbar_;
     QScrollBar* vbar_;
+    bool ownrows_ = false;
 };

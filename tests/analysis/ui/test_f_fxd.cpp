@@ -20,6 +20,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
+#include <QScrollBar>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -29,12 +32,28 @@
 
 namespace {
 
+// The main window as the page sees it: notices are recorded and reach the page again.
+struct trecordinghost : tfxdhost {
+    std::vector<int32_t> notices;
+    std::function<void(int32_t)> tell;
+    int shown = 0;
+    void notifyviews(int32_t m) override
+    {
+        notices.push_back(m);
+        if (tell)
+            tell(m);
+    }
+    void applychartset() override {}
+    void showfxd() override { ++shown; }
+};
+
 class fxdtest : public ::testing::Test {
 protected:
     ttempfolder folder;
     tscriptednotifier notes;
     tpublic pub{folder.path(), &notes};
-    std::vector<int32_t> notices;
+    trecordinghost host;
+    std::vector<int32_t>& notices = host.notices;
     std::unique_ptr<Tf_fxd> page;
 
     void SetUp() override
@@ -53,10 +72,9 @@ protected:
         c.bln_showylz = c.bln_drawlinkline = 1;
         pub.grid_admin.classes.classnames = {"常用"};
         pub.grid_admin.setting.grids = {tgrid_item{{c}, 1, "P", 0}};
-        page = std::make_unique<Tf_fxd>(pub, [this](int32_t m) {
-            notices.push_back(m);
-            page->onmessage(m); // the page is one of the views
-        });
+        host.tell = [this](int32_t m) { page->onmessage(m); }; // the page is one of the views
+        page = std::make_unique<Tf_fxd>(pub, host);
+        page->pc_redfxd->setCurrentIndex(tab_ver_zsd);
         page->resize(1000, 650);
         page->show();
         QApplication::processEvents();
@@ -78,7 +96,7 @@ protected:
 TEST_F(fxdtest, TheFirstShowingFillsTheTreeAndDataChangesTheRange)
 {
     EXPECT_EQ(page->windowTitle(), "走势分析");
-    EXPECT_EQ(page->pc_redfxd->tabText(0), "纵向走势");
+    EXPECT_EQ(page->pc_redfxd->tabText(1), "纵向走势");
     EXPECT_EQ(tab().tv_grid->topLevelItemCount(), 1);
     EXPECT_EQ(tab().cb_ver_zsd_to->currentText(), "2024005");
     EXPECT_EQ(tab().chart().vergrid.getcelltext(0, 2), "2024001");
@@ -113,6 +131,32 @@ TEST_F(fxdtest, TheForecastDialogTakesTwoDigitsPerNumber)
     whenshown(page->f_addpredict, [this] { page->f_addpredict->reject(); });
     tab().n_ver_zsd_addpredict->trigger();
     EXPECT_EQ(notices.size(), 1u) << "cancelled";
+}
+
+TEST_F(fxdtest, TheWheelScrollsTheChartEveryFifthMessageUnlessTheTreeHasTheFocus)
+{
+    QScrollBar* bar = tab().sb_ver_zsd_v;
+    bar->setValue(bar->minimum());
+    const auto wheel = [this](int times) {
+        for (int i = 0; i < times; ++i) {
+            QWheelEvent e(QPointF(30, 30), tab().i_ver_zsd->mapToGlobal(QPointF(30, 30)), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            // As the window system delivers it, so that it travels up to the page.
+            QSpontaneKeyEvent::setSpontaneous(&e);
+            QApplication::instance()->notify(tab().i_ver_zsd, &e);
+        }
+    };
+    pub.wheelcount = 0;
+    wheel(4);
+    EXPECT_EQ(bar->value(), bar->minimum());
+    wheel(1);
+    EXPECT_EQ(bar->value(), bar->minimum() + 1);
+    tab().tv_grid->setFocus();
+    QApplication::processEvents();
+    if (tab().tv_grid->hasFocus()) {
+        wheel(5);
+        EXPECT_EQ(bar->value(), bar->minimum() + 1);
+    }
 }
 
 TEST_F(fxdtest, TheHintDialogShowsTheColumnsNote)

@@ -4,6 +4,7 @@
 #include "f_main.h"
 #include "f_ver_zsd.h"
 #include "u_files.h"
+#include "u_main.h"
 #include "u_program.h"
 #include "u_vergridlib.h"
 #include "ziz_qtapp.h"
@@ -12,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QTabWidget>
 #include <QDir>
 #include <QTabBar>
 
@@ -51,6 +53,13 @@ TEST(mainwindowfxd, TheAnalysisPageIsDockedShownAndTold)
     EXPECT_TRUE(main.f_fxd->isVisible());
     EXPECT_EQ(main.PageControl1->currentIndex(), 3);
     EXPECT_GT(main.PageControl1->height(), 10) << main.PageControl1->sizeHint().height();
+    // The kind tabs follow the play way; another page can bring a tab and the page forward.
+    EXPECT_EQ(main.f_fxd->pc_redfxd->isTabVisible(tab_fbd), !isordinaryplayway(program.pub()));
+    EXPECT_TRUE(main.f_fxd->pc_redfxd->isTabVisible(tab_ver_zsd));
+    main.PageControl1->setCurrentIndex(0);
+    main.f_fxd->showtab(tab_ver_zsd);
+    EXPECT_EQ(main.PageControl1->currentIndex(), 3);
+    EXPECT_EQ(main.f_fxd->pc_redfxd->currentIndex(), tab_ver_zsd);
     Tf_ver_zsd& tab = *main.f_fxd->ts_ver_zsd;
     EXPECT_EQ(tab.cb_ver_zsd_to->count(), 3);
 

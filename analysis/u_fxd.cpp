@@ -1,0 +1,100 @@
+#include "u_fxd.h"
+
+#include "u_codec.h"
+#include "u_drawentry.h"
+#include "u_text.h"
+#include "u_workdm.h"
+
+#include <charconv>
+
+bool fxd_tabvisible(const tfxdtab& tab, bool ordinary, int32_t zcount)
+{
+    switch (tab.show) {
+    case tfxdshow::always:
+        return true;
+    case tfxdshow::kind:
+        return !ordinary;
+    case tfxdshow::kindmulti:
+        return !ordinary && zcount != 1;
+    }
+    return false;
+}
+
+int32_t tzsymbolclass(std::string_view symbol)
+{
+    if (symbol.empty())
+        return 0;
+    // Positions count code-page bytes: each Chinese symbol takes two, each digit one.
+    static const std::string symbols = utf8togbk(tz_symbols);
+    const std::size_t at = symbols.find(utf8togbk(symbol));
+    return at == std::string::npos ? 0 : static_cast<int32_t>((at + 1) % 3);
+}
+
+std::vector<int32_t> xhq_picks(const tfxdstate& state, int32_t zmax, int32_t zcount)
+{
+    std::vector<int32_t> picks;
+    for (int32_t v = 1; v <= std::min(zmax, xhq_maxnum) && static_cast<int32_t>(picks.size()) <= zcount; ++v)
+        if (state.xhq_flags[v])
+            picks.push_back(v);
+    return picks;
+}
+
+bool wholenumber(std::string_view text, int32_t& value)
+{
+    const std::string t = trim(text);
+    const char* b = t.data();
+    const char* e = b + t.size();
+    if (b != e && *b == '+')
+        ++b;
+    const auto [end, ec] = std::from_chars(b, e, value);
+    return b != e && ec == std::errc() && end == e;
+}
+
+bool fxd_range(const tpublic& pub, std::string_view fromtext, std::string_view totext, int32_t& from, int32_t& to)
+{
+    int32_t recs[2] = {};
+    const std::string_view texts[2] = {fromtext, totext};
+    for (int i = 0; i < 2; ++i) {
+        int32_t issue = 0;
+        if (!wholenumber(texts[i], issue)) {
+            pub.notifier->showmessage("请输入整数");
+            return false;
+        }
+        recs[i] = findissue(pub.workdm, issue);
+        if (recs[i] == 0) {
+            pub.notifier->showmessage("期号" + trim(texts[i]) + "不存在");
+            return false;
+        }
+    }
+    if (recs[0] > recs[1]) {
+        pub.notifier->showmessage("起始期号不能大于终止期号");
+        return false;
+    }
+    from = recs[0];
+    to = recs[1];
+    return true;
+}
+
+bool fxd_writeforecast(tpublic& pub, const std::vector<int32_t>& picks, std::string_view message)
+{
+    if (static_cast<int32_t>(picks.size()) != pub.zcount) {
+        pub.notifier->showmessage(std::string(message) + std::to_string(pub.zcount) + "个");
+        return false;
+    }
+    const tcursorguard guard(pub.workdm);
+    std::vector<int32_t> fields = picks;
+    fields.push_back(1);
+    fields.push_back(2);
+    setforecastrow(pub, fields);
+    return true;
+}
+
+bool fxd_wheelstep(int32_t& wheelcount)
+{
+    if (wheelcount < 0)
+        wheelcount = 0;
+    if (++wheelcount <= 4)
+        return false;
+    wheelcount = 0;
+    return true;
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The 遗漏图表 tab: the number omission table over a range of working draws, with its pick
+// row (选号区) and statistics rows, painted in bands and tiles by a delegate; the boxes that
+// choose the range, the order, the zones and the display filter.
+#include "u_fxd.h"
+#include "u_zhyltb.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QPushButton;
+class QTableView;
+class tzhyltbmodel;
+
+class Tf_zhyltb : public QWidget {
+    Q_OBJECT
+public:
+    Tf_zhyltb(tpublic& pub, tfxdstate& fxd, QWidget* parent = nullptr);
+
+    void ts_zhyltbShow();  // range boxes refilled, then filled
+    void fill_zhyltb();    // the range checked; a bad range leaves the table as it was
+    void b_zhyltbClick() { fill_zhyltb(); }
+    // The pick row repainted from the pick flags, without a fill.
+    void refreshpicks();
+
+    const tzhyltb& table() const { return table_; }
+    int pickrow() const; // model row of 选号区
+
+    QTableView* sg_zhyltb;
+    QComboBox* cb_zhyltb_startfrom;
+    QComboBox* cb_zhyltb_to;
+    QComboBox* cb_specshow;
+    QComboBox* cb_fq;
+    QComboBox* cb_sortaccofq;
+    QPushButton* b_zhyltb;
+
+signals:
+    // A right click: on the pick row (pm2) or elsewhere (pm1), at a screen point.
+    void popup(bool pickrow, QPoint at);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void sg_zhyltbMouseDown(Qt::MouseButton button, QPoint pos);
+    void setcolumnwidths();
+
+    tpublic& pub_;
+    tfxdstate& fxd_;
+    tzhyltb table_;
+    tzhyltbmodel* model_;
+    bool filling_ = false;
+    bool typed_ = false; // an issue box edited since the last Enter
+};

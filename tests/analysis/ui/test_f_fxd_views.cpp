@@ -1,0 +1,396 @@
+// The analysis page's frame with its tabs, the omission table and the distribution chart,
+// clicked offscreen: picks, the forecast row, display modes, scrolling and the wheel.
+#include "f_fbd.h"
+#include "f_fxd.h"
+#include "f_ver_zsd.h"
+#include "f_zhyltb.h"
+
+#include "f_coldhotset.h"
+#include "u_gridview.h"
+#include "u_public.h"
+#include "ziz_qtapp.h"
+#include "ziz_testing.h"
+#include "ziz_teststate.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtTest/qtestspontaneevent.h>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+struct thost : tfxdhost {
+    std::vector<int32_t> notices;
+    std::function<void(int32_t)> tell;
+    int shown = 0;
+    void notifyviews(int32_t m) override
+    {
+        notices.push_back(m);
+        if (tell)
+            tell(m);
+    }
+    void applychartset() override {}
+    void showfxd() override { ++shown; }
+};
+
+class fxdviews : public ::testing::Test {
+protected:
+    ttempfolder folder;
+    tscriptednotifier notes;
+    tpublic pub{folder.path(), &notes};
+    thost host;
+    std::unique_ptr<Tf_coldhotset> coldhot;
+    std::unique_ptr<Tf_fxd> page;
+
+    void SetUp() override { ensureqtapp(); }
+
+    void open(int32_t zcount, int32_t zmax, const std::vector<std::vector<int32_t>>& draws, bool show = true)
+    {
+        usekind(pub, {"测试", uint8_t(zcount), 1, uint8_t(zmax), 0, 0, 0, 0, 1, "", ""});
+        pub.cpstylelist[0].zh_label = "号码";
+        pub.zcount = zcount;
+        filldraws(pub.workdm, draws, 2024001);
+        coldhot = std::make_unique<Tf_coldhotset>();
+        host.tell = [this](int32_t m) { page->onmessage(m); };
+        page = std::make_unique<Tf_fxd>(pub, host, coldhot.get());
+        page->resize(1100, 700);
+        if (show) {
+            page->show();
+            QApplication::processEvents();
+        }
+    }
+    void choose(int tab)
+    {
+        page->pc_redfxd->setCurrentIndex(tab);
+        QApplication::processEvents();
+    }
+    Tf_zhyltb& yl() { return *page->ts_zhyltb; }
+    Tf_fbd& fbd() { return *page->ts_fbd; }
+    QString text(int row, int col) { return yl().sg_zhyltb->model()->index(row, col).data().toString(); }
+    QStringList column(int col)
+    {
+        QStringList v;
+        for (int r = 0; r < yl().sg_zhyltb->model()->rowCount(); ++r)
+            v << text(r, col);
+        return v;
+    }
+    // Clicks a cell of the omission table by its model row and column.
+    void clickcell(int row, int col, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTableView* v = yl().sg_zhyltb;
+        v->scrollTo(v->model()->index(row, col));
+        QTest::mouseClick(v->viewport(), button, {}, v->visualRect(v->model()->index(row, col)).center());
+    }
+    void clickfbd(int col, int row, Qt::MouseButton button = Qt::LeftButton)
+    {
+        const t_s_grid& g = fbd().chart().grid_fbd;
+        const trect e = g.extent(col, row);
+        QTest::mouseClick(fbd().p_fbd->canvas(), button, {}, QPoint(g.rect.left + e.left - g.hscroll + 4, g.rect.top + e.top + 4));
+    }
+    void pickcolumnof(int32_t v)
+    {
+        const tzhyltb& t = yl().table();
+        for (int c = 1; c <= t.n; ++c)
+            if (t.order[c] == v)
+                clickcell(yl().pickrow(), c);
+    }
+};
+
+TEST_F(fxdviews, TabsFollowThePlayWayAndRangesStartAtTheHundredthDrawFromTheEnd)
+{
+    std::vector<std::vector<int32_t>> draws;
+    for (int i = 0; i < 150; ++i)
+        draws.push_back({i % 10 + 1, (i + 3) % 10 + 1});
+    open(2, 10, draws, false);
+    ASSERT_EQ(page->pc_redfxd->count(), 14);
+    EXPECT_EQ(page->pc_redfxd->currentIndex(), tab_zbzs);
+    page->setkindtabs(false, 1);
+    QStringList shown;
+    for (int i = 0; i < 14; ++i)
+        if (page->pc_redfxd->isTabVisible(i))
+            shown << page->pc_redfxd->tabText(i);
+    EXPECT_EQ(shown.size(), 11);
+    EXPECT_FALSE(shown.contains("指标组合") || shown.contains("形态走势") || shown.contains("形态图表"));
+    page->setkindtabs(true, 2);
+    shown.clear();
+    for (int i = 0; i < 14; ++i)
+        if (page->pc_redfxd->isTabVisible(i))
+            shown << page->pc_redfxd->tabText(i);
+    EXPECT_EQ(shown, (QStringList{"指标走势", "纵向走势", "指标剖析"}));
+    page->setkindtabs(false, 2);
+
+    // Before the first showing a data change refills the combos and computes nothing.
+    page->pc_redfxd->setCurrentIndex(tab_zhyltb);
+    pub.workdm.setrecno(7);
+    page->onmessage(fxd_datachanged);
+    EXPECT_EQ(page->ts_ver_zsd->cb_ver_zsd_from->currentText(), "2024051");
+    EXPECT_EQ(pub.workdm.recno(), 7);
+    EXPECT_EQ(yl().sg_zhyltb->model()->rowCount(), 0);
+    EXPECT_EQ(yl().cb_zhyltb_startfrom->count(), 0);
+
+    page->show();
+    QApplication::processEvents();
+    EXPECT_EQ(yl().cb_zhyltb_startfrom->currentText(), "2024051");
+    EXPECT_EQ(yl().cb_zhyltb_to->currentText(), "2024150");
+    EXPECT_EQ(yl().sg_zhyltb->model()->rowCount(), 100 + 6);
+    EXPECT_EQ(pub.workdm.recno(), 7) << "the table keeps the cursor";
+
+    page->showtab(tab_fbd);
+    EXPECT_EQ(host.shown, 1);
+    EXPECT_EQ(page->pc_redfxd->currentIndex(), tab_fbd);
+}
+
+TEST_F(fxdviews, TheOmissionTableOfTheWorkedExampleAndItsRangeChecks)
+{
+    open(2, 6, {{1, 2}, {3, 4}, {1, 5}, {2, 3}, {1, 4}});
+    choose(tab_zhyltb);
+    EXPECT_EQ(yl().sg_zhyltb->model()->headerData(4, Qt::Horizontal).toString(), "04");
+    EXPECT_EQ(column(4), (QStringList{"1", "04", "1", "2", "04", "", "2", "2", "1", "2", "0"}));
+    EXPECT_EQ(column(5), (QStringList{"1", "2", "05", "1", "2", "", "1", "2", "2", "2", "2"}));
+    EXPECT_EQ(column(6).mid(0, 5), (QStringList{"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(text(9, 6), "0");
+    EXPECT_EQ(text(7, 6), "5");
+    EXPECT_EQ(text(10, 6), "5");
+    EXPECT_EQ(text(0, 0), "2024001");
+    EXPECT_EQ(text(0, 7), "01 02 ");
+    EXPECT_EQ(text(6, 0), "出现次数");
+
+    // 按除3余数, a display filter, zones: the order follows the box.
+    yl().cb_sortaccofq->setCurrentIndex(3);
+    EXPECT_EQ(yl().sg_zhyltb->model()->headerData(1, Qt::Horizontal).toString(), "03");
+    yl().cb_specshow->setCurrentIndex(7);
+    yl().cb_fq->setCurrentText("4");
+    yl().cb_sortaccofq->setCurrentIndex(0);
+
+    const int rows = yl().sg_zhyltb->model()->rowCount();
+    const struct {
+        const char *from, *to, *message;
+    } bad[] = {{"2024001", "abc", "请输入整数"},
+               {"2024001", "2024009", "期号2024009不存在"},
+               {"2024004", "2024002", "起始期号不能大于终止期号"}};
+    for (const auto& b : bad) {
+        notes.messages.clear();
+        yl().cb_zhyltb_startfrom->setEditText(b.from);
+        yl().cb_zhyltb_to->lineEdit()->clear();
+        QTest::keyClicks(yl().cb_zhyltb_to->lineEdit(), b.to);
+        QTest::keyClick(yl().cb_zhyltb_to->lineEdit(), Qt::Key_Return);
+        EXPECT_EQ(notes.messages, std::vector<std::string>{b.message});
+        EXPECT_EQ(yl().sg_zhyltb->model()->rowCount(), rows) << "the table stays";
+    }
+    yl().cb_zhyltb_startfrom->setEditText("2024002");
+    yl().cb_zhyltb_to->setEditText("2024003");
+    QTest::mouseClick(yl().b_zhyltb, Qt::LeftButton);
+    EXPECT_EQ(yl().sg_zhyltb->model()->rowCount(), 2 + 6);
+}
+
+TEST_F(fxdviews, AnotherOmissionGridFilledLastMakesThePaintingPlain)
+{
+    open(2, 6, {{1, 2}, {3, 4}, {1, 5}, {2, 3}, {1, 4}});
+    choose(tab_zhyltb);
+    const QImage own = yl().sg_zhyltb->viewport()->grab().toImage();
+    pub.ylfbd_owner = 1;
+    yl().sg_zhyltb->viewport()->repaint();
+    const QImage plain = yl().sg_zhyltb->viewport()->grab().toImage();
+    EXPECT_NE(own, plain);
+    QTest::mouseClick(yl().b_zhyltb, Qt::LeftButton);
+    EXPECT_EQ(pub.ylfbd_owner, 0);
+    EXPECT_EQ(yl().sg_zhyltb->viewport()->grab().toImage(), own);
+}
+
+TEST_F(fxdviews, PicksBecomeTheForecastRowOnceAndAreCleared)
+{
+    open(3, 10, {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 1, 2}});
+    choose(tab_zhyltb);
+    for (int32_t v : {2, 5, 9})
+        pickcolumnof(v);
+    EXPECT_EQ(page->fxd.xhq_flags[5], 1);
+    pickcolumnof(7);
+    pickcolumnof(7);
+    EXPECT_EQ(page->fxd.xhq_flags[7], 0) << "a second click unpicks";
+    savescreenshot(*page, "fxd_zhyltb_picks");
+
+    clickcell(yl().pickrow(), 3, Qt::RightButton);
+    EXPECT_TRUE(page->pm2->isVisible());
+    page->pm2->hide();
+    clickcell(1, 3, Qt::RightButton);
+    EXPECT_TRUE(page->pm1->isVisible());
+    page->pm1->hide();
+
+    page->n_xhtoyc->trigger();
+    ASSERT_EQ(pub.workdm.recordcount(), 5);
+    const tdraw_rec& r = pub.workdm.record(5);
+    EXPECT_EQ(r.fields[0], qh_predict);
+    EXPECT_EQ(std::vector<int32_t>(r.fields + 1, r.fields + 8), (std::vector<int32_t>{2, 5, 9, 1, 2, 0, 0}));
+    EXPECT_EQ(yl().cb_zhyltb_to->itemText(yl().cb_zhyltb_to->count() - 1), "2111111111");
+    EXPECT_EQ(yl().cb_zhyltb_to->currentText(), "2111111111");
+    EXPECT_EQ(host.notices, std::vector<int32_t>{fxd_datachanged});
+    EXPECT_EQ(text(yl().pickrow() - 1, 0), "预测区");
+
+    pickcolumnof(9);
+    pickcolumnof(10);
+    page->n_xhtoyc->trigger();
+    EXPECT_EQ(pub.workdm.recordcount(), 5);
+    EXPECT_EQ(pub.workdm.record(5).fields[3], 10);
+
+    pickcolumnof(3);
+    notes.messages.clear();
+    page->n_xhtoyc->trigger();
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"选号区主号个数应为3个"});
+    EXPECT_EQ(pub.workdm.record(5).fields[3], 10);
+    EXPECT_EQ(host.notices.size(), 3u) << "told in every case";
+
+    page->n_clearxh->trigger();
+    EXPECT_EQ(std::count(page->fxd.xhq_flags.begin(), page->fxd.xhq_flags.end(), 1), 0);
+    page->n_clearyc->trigger();
+    EXPECT_EQ(pub.workdm.recordcount(), 4);
+    EXPECT_EQ(yl().cb_zhyltb_to->itemText(yl().cb_zhyltb_to->count() - 1), "2024004");
+    page->n_clearyc->trigger();
+    EXPECT_EQ(host.notices.size(), 4u) << "nothing to clear: nothing said";
+}
+
+TEST_F(fxdviews, DisplayModesSpeedsAndScrolling)
+{
+    std::vector<std::vector<int32_t>> draws;
+    for (int i = 0; i < 80; ++i)
+        draws.push_back({i % 10 + 1, (i + 4) % 10 + 1});
+    open(2, 10, draws);
+    choose(tab_fbd);
+    page->pm_item_square->trigger();
+    EXPECT_EQ(page->fxd.hm_showstyle, 3);
+    const t_s_grid& g = fbd().chart().grid_fbd;
+    EXPECT_EQ(g.cell(fbd_column(pub, 1), 2 + 79 - g.toprow).tileset, 0) << "squares at once";
+
+    page->pm_item_speed[3]->trigger();
+    EXPECT_EQ(page->t_redfbd_scroll->interval(), 200);
+    EXPECT_EQ(page->t_zhyltb_scroll->interval(), 1000);
+
+    // Scrolling down by the timer moves the first draw shown.
+    const int top = fbd().sb_fbd_v->value();
+    page->pm_item_startmove->trigger();
+    EXPECT_TRUE(page->t_redfbd_scroll->isActive());
+    page->t_redfbd_scrollTimer();
+    EXPECT_EQ(fbd().sb_fbd_v->value(), top + 1);
+    EXPECT_EQ(g.toprow, top + 1);
+    choose(tab_zhyltb);
+    page->t_redfbd_scrollTimer();
+    EXPECT_FALSE(page->t_redfbd_scroll->isActive()) << "its tab was left";
+    EXPECT_TRUE(page->N_stopmove->isChecked());
+
+    QScrollBar* bar = yl().sg_zhyltb->verticalScrollBar();
+    page->n_scroll_up->trigger();
+    bar->setValue(1);
+    page->t_zhyltb_scrollTimer();
+    page->t_zhyltb_scrollTimer();
+    EXPECT_EQ(bar->value(), 0) << "stops at row 1";
+}
+
+TEST_F(fxdviews, TheDistributionChartPicksScrollsOnTheFifthWheelMessageAndSetsColdAndHot)
+{
+    open(3, 10, {{2, 3, 7}, {3, 6, 8}, {4, 6, 9}});
+    choose(tab_fbd);
+    const tfbd& chart = fbd().chart();
+    ASSERT_EQ(chart.pickrow, 5);
+    clickfbd(fbd_column(pub, 4), 5);
+    clickfbd(fbd_column(pub, 5), 5);
+    EXPECT_EQ(fbd_picks(pub, chart), (std::vector<int32_t>{4, 5}));
+    clickfbd(fbd_column(pub, 5), 5);
+    clickfbd(fbd_column(pub, 5), 5);
+    EXPECT_EQ(fbd_picks(pub, chart), (std::vector<int32_t>{4, 5}));
+    clickfbd(fbd_column(pub, 5), 5, Qt::RightButton);
+    EXPECT_TRUE(page->pm2->isVisible());
+    page->pm2->hide();
+    clickfbd(fbd_column(pub, 5), 3);
+    EXPECT_EQ(chart.grid_fbd.selrow, 2);
+    fbd().cb_fbd->setCurrentIndex(9);
+    savescreenshot(*page, "fxd_fbd");
+
+    // Forecast from the chart's picks needs zcount of them.
+    notes.messages.clear();
+    page->n_xhtoyc->trigger();
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"选号区号码个数应为3个"});
+    clickfbd(fbd_column(pub, 9), 5);
+    page->n_xhtoyc->trigger();
+    ASSERT_EQ(pub.workdm.recordcount(), 4);
+    EXPECT_EQ(fbd().chart().grid_fbd.getcelltext(0, 5), "预测区");
+    page->n_clearxh->trigger();
+    EXPECT_TRUE(fbd_picks(pub, chart).empty());
+    page->n_clearyc->trigger();
+
+    std::vector<std::vector<int32_t>> draws;
+    for (int i = 0; i < 80; ++i)
+        draws.push_back({i % 10 + 1, 1, 2});
+    filldraws(pub.workdm, draws, 2024001);
+    page->onmessage(fxd_datachanged);
+    const int before = fbd().sb_fbd_v->value();
+    for (int i = 1; i <= 5; ++i) {
+        QWheelEvent wheel(QPointF(50, 50), fbd().p_fbd->canvas()->mapToGlobal(QPointF(50, 50)), QPoint(),
+                          QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        // As the window system delivers it, so that it travels up to the page.
+        QSpontaneKeyEvent::setSpontaneous(&wheel);
+        QApplication::instance()->notify(fbd().p_fbd->canvas(), &wheel);
+        EXPECT_EQ(fbd().sb_fbd_v->value(), i < 5 ? before : before + 1) << i;
+    }
+
+    // 冷热设置: the dialog's boxes, checked together.
+    QTemporaryDir dir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    QTest::mouseClick(fbd().rb_fbd_lwr, Qt::LeftButton);
+    EXPECT_TRUE(fbd().b_fbd_lwr->isEnabled());
+    EXPECT_FALSE(fbd().cb_fbd->isEnabled());
+    const auto settings = [this](const char* qs, const char* cold, const char* hot) {
+        QTimer::singleShot(0, coldhot.get(), [=, this] {
+            EXPECT_EQ(coldhot->windowTitle(), "冷热号设置");
+            coldhot->e_qsfield->setText(qs);
+            coldhot->e_cold->setText(cold);
+            coldhot->e_hot->setText(hot);
+            QTest::mouseClick(coldhot->b_ok, Qt::LeftButton);
+        });
+        QTest::mouseClick(fbd().b_fbd_lwr, Qt::LeftButton);
+    };
+    settings("20", "x", "6");
+    EXPECT_EQ(pub.lwr_qs, 30);
+    EXPECT_EQ(notes.messages.back(), "请输入0到255之间的整数");
+    settings("3", "0", "2");
+    EXPECT_EQ(pub.lwr_qs, 3);
+    EXPECT_EQ(QSettings(QSettings::NativeFormat, QSettings::UserScope, "software", "115zezidede").value("hotcs").toInt(), 2);
+    savescreenshot(*page, "fxd_fbd_lwr");
+}
+
+TEST_F(fxdviews, AColdWarmHotWindowTheCountsRefuseIsReported)
+{
+    open(3, 10, {{2, 3, 7}, {3, 6, 8}, {4, 6, 9}});
+    choose(tab_fbd);
+    pub.lwr_qs = 300; // as a settings file may hold it
+    QTest::mouseClick(fbd().rb_fbd_lwr, Qt::LeftButton);
+    ASSERT_FALSE(notes.messages.empty());
+    EXPECT_EQ(notes.messages.back(), "冷温热统计期数不能超过255");
+}
+
+TEST_F(fxdviews, AKindBeyondFortyNineShowsItsNotice)
+{
+    open(5, 80, {{1, 20, 40, 60, 80}});
+    choose(tab_fbd);
+    EXPECT_TRUE(fbd().l_fbd_range->isVisible());
+    EXPECT_EQ(fbd().l_fbd_range->text(), "该彩种号码超出分布图的显示范围");
+    choose(tab_zhyltb);
+    EXPECT_EQ(yl().sg_zhyltb->model()->columnCount(), 82);
+}
+
+} // namespace
