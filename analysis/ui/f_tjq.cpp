@@ -86,7 +86,8 @@ Tf_tjq::Tf_tjq(tpublic& pub, Tf_edit* edit, QWidget* parent) : QWidget(parent), 
     connect(combo_fxtj_nearqs, &QComboBox::currentTextChanged, this, [this](const QString& text) {
         if (const auto n = tjq_nearcount(text.toStdString(), pub_.workdm.recordcount()))
             sb_fxtj->setValue(*n);
-        l_tjq->setText(q(tjq_qstext(sb_fxtj->value())));
+        if (rb_fxtj_nearqs->isChecked())
+            l_tjq->setText(q(tjq_qstext(sb_fxtj->value())));
     });
     connect(sb_fxtj, &QScrollBar::valueChanged, this, [this](int n) {
         if (rb_fxtj_nearqs->isChecked())
