@@ -5,7 +5,8 @@
 
 enum class tanswer { yes, no, cancel, ok };
 
-enum class taskbuttons { yesno, yesnocancel, okcancel };
+// yesnodefaultno: Yes and No with No the default button, for questions before slow work.
+enum class taskbuttons { yesno, yesnocancel, okcancel, yesnodefaultno };
 
 class tnotifier {
 public:

@@ -9,6 +9,7 @@
 #include "f_playsel.h"
 #include "f_playway.h"
 #include "f_tdsh.h"
+#include "f_tjq.h"
 #include "f_xgzh.h"
 #include "f_zbpx.h"
 #include "u_compression.h"
@@ -150,6 +151,7 @@ void Tf_main::buildmenu()
         return a;
     };
     N1 = named(MainMenu1->addMenu("功能组件"), "N1");
+    n_tjq = item(N1, "n_tjq", "统计区", &Tf_main::n_tjqClick);
     n_tdsh = item(N1, "n_tdsh", "定胆杀号", &Tf_main::n_tdshClick);
     N2 = named(MainMenu1->addMenu("配置管理"), "N2");
     n_saveset = item(N2, "n_saveset", "保存用户配置", &Tf_main::n_savesetClick);
@@ -178,7 +180,7 @@ void Tf_main::buildmenu()
 
 void Tf_main::setenabledcommands(bool enabled)
 {
-    for (QAction* a : {n_tdsh, n_saveset, n_loadset, n_gxsjq, n_cpstyle, n_playway, n_perm_style, n_playsel, n_fxd, n_zbpx})
+    for (QAction* a : {n_tjq, n_tdsh, n_saveset, n_loadset, n_gxsjq, n_cpstyle, n_playway, n_perm_style, n_playsel, n_fxd, n_zbpx})
         a->setEnabled(enabled);
 }
 
@@ -510,6 +512,14 @@ void Tf_main::createpages()
     f_zbpx = new Tf_zbpx(pub_, {*forms.f_zbpxz, *forms.f_fzsr, *forms.f_addselfzb, *forms.f_memo}, *this, Panel1);
     pages_[7] = f_zbpx;
     bus_.attach(tbusreceiver::f_zbpx, [this](int32_t m) { f_zbpx->onmessage(m); });
+    f_tjq = new Tf_tjq(pub_, nullptr, Panel1);
+    pages_[5] = f_tjq;
+    bus_.attach(tbusreceiver::f_tjq, [this](int32_t m) {
+        if (m == wm_datachanged)
+            f_tjq->wm_datachanged();
+        else if (m == wm_playwaychanged)
+            f_tjq->wm_playwaychanged();
+    });
 
     // Nothing shows until a page is docked. Each page sits in a frame that scrolls when the
     // screen is smaller than the page, so no page widens the window past the screen.
@@ -533,6 +543,11 @@ void Tf_main::createpages()
         else
             showpage(index);
     });
+}
+
+void Tf_main::n_tjqClick()
+{
+    showpage(5); // the forecast row stays
 }
 
 void Tf_main::n_tdshClick()

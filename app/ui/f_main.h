@@ -30,6 +30,7 @@ class Tf_perm_style;
 class Tf_playsel;
 class Tf_playway;
 class Tf_tdsh;
+class Tf_tjq;
 class Tf_xgzh;
 class Tf_zbpx;
 class tlocalserver;
@@ -75,6 +76,7 @@ public:
     // Menu and layout, by their names.
     QMenuBar* MainMenu1;
     QMenu* N1;  // 功能组件
+    QAction* n_tjq;
     QAction* n_tdsh;
     QMenu* N2;  // 配置管理
     QMenu* N8;  // 站点数据管理
@@ -111,6 +113,7 @@ public:
     Tf_fxd* f_fxd = nullptr; // the analysis page, docked at the first showing
     Tf_tdsh* f_tdsh = nullptr;      // the fix/kill page, created at the first showing
     Tf_zbpx* f_zbpx = nullptr; // the indicator manager, docked at the first showing
+    Tf_tjq* f_tjq = nullptr;        // the statistics page, created at the first showing
 
 signals:
     // After the first showing's steps (FormShow) ran.
@@ -145,6 +148,7 @@ private:
     void n_loadsetClick();
     void n_gxsjqClick();
     void n_tdshClick();
+    void n_tjqClick();
     void createpages();
 
     std::string onlocalcmd(const tlocalcmd& cmd);

@@ -20,7 +20,9 @@ tanswer tguinotifier::ask(const std::string& text, const std::string& caption, t
         set |= QMessageBox::Cancel;
     else if (buttons == taskbuttons::okcancel)
         set = QMessageBox::Ok | QMessageBox::Cancel;
-    switch (QMessageBox::question(parent_, q(caption), q(text), set)) {
+    const QMessageBox::StandardButton preset =
+        buttons == taskbuttons::yesnodefaultno ? QMessageBox::No : QMessageBox::NoButton;
+    switch (QMessageBox::question(parent_, q(caption), q(text), set, preset)) {
     case QMessageBox::Yes: return tanswer::yes;
     case QMessageBox::No: return tanswer::no;
     case QMessageBox::Ok: return tanswer::ok;

@@ -1,0 +1,68 @@
+// The statistics page in the main window: created at the first showing, shown by its menu
+// item and its tab with the forecast row kept, told of data and play-way changes.
+#include "f_main.h"
+#include "f_tjq.h"
+#include "u_program.h"
+#include "u_tjqmodel.h"
+#include "ziz_qtapp.h"
+#include "ziz_testing.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(mainwindowtjq, TheStatisticsPageIsDockedShownAndTold)
+{
+    ensureqtapp();
+    QApplication::setQuitOnLastWindowClosed(false);
+    ttempfolder folder;
+    tscriptednotifier notes;
+    std::string bytes;
+    for (int32_t i = 0; i < 3; ++i) {
+        tdraw_rec r{};
+        r.fields[0] = 2009001 + i;
+        for (int32_t k = 1; k <= 7; ++k)
+            r.fields[k] = (k + i) % 7 + 1;
+        bytes.append(reinterpret_cast<const char*>(&r), sizeof r);
+    }
+    folder.write("database/basedata0.rec", bytes);
+    tprogram program(folder.path(), &notes);
+    Tf_main& main = program.mainwindow();
+    program.show();
+
+    ASSERT_NE(main.f_tjq, nullptr);
+    EXPECT_TRUE(main.PageControl1->isTabVisible(5));
+    EXPECT_TRUE(main.n_tjq->isEnabled());
+    EXPECT_EQ(main.n_tjq->text(), "统计区");
+    EXPECT_EQ(main.f_tjq->cb_fxtj_to->currentText(), "2009003") << "told of the data at the first showing";
+
+    tpublic& pub = program.pub();
+    pub.workdm.append();
+    pub.workdm.record(4).fields[0] = qh_predict;
+    main.broadcast(1034);
+    main.n_tjq->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(main.f_tjq->isVisible());
+    EXPECT_EQ(main.PageControl1->currentIndex(), 5);
+    EXPECT_EQ(pub.workdm.recordcount(), 4) << "the forecast row stays";
+    EXPECT_EQ(main.f_tjq->cb_fxtj_to->currentText(), "2111111111");
+
+    // The positions follow the play way (told at the first showing).
+    int ticked = 0;
+    for (QCheckBox* b : main.f_tjq->cb)
+        ticked += b->isChecked() ? 1 : 0;
+    EXPECT_EQ(ticked, static_cast<int>(pub.curdatainfo().str_playway_site.size()));
+    QTest::mouseClick(main.f_tjq->b_kstj, Qt::LeftButton);
+    EXPECT_EQ(main.f_tjq->model->rowCount(), static_cast<int>(tjq_groups(ticked, false).size()));
+    EXPECT_TRUE(savescreenshot(main, "f_main_tjq"));
+}
+
+} // namespace
