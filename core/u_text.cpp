@@ -3,6 +3,7 @@
 #include "u_codec.h"
 
 #include <algorithm>
+#include <charconv>
 
 std::string inttostr2(int32_t n)
 {
@@ -106,4 +107,14 @@ std::string trim(std::string_view s)
     while (!s.empty() && blank(s.back()))
         s.remove_suffix(1);
     return std::string(s);
+}
+
+std::optional<int32_t> textint(std::string_view text)
+{
+    const std::string t = trim(text);
+    int32_t v = 0;
+    const auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (t.empty() || ec != std::errc() || ptr != t.data() + t.size())
+        return std::nullopt;
+    return v;
 }
