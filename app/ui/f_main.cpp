@@ -5,6 +5,10 @@
 #include "f_cpstyle.h"
 #include "f_fxd.h"
 #include "f_gxsjq.h"
+#include "f_moredb.h"
+#include "f_selfhns.h"
+#include "f_gltj.h"
+#include "f_jzset.h"
 #include "f_perm_style.h"
 #include "f_playsel.h"
 #include "f_playway.h"
@@ -18,6 +22,7 @@
 #include "u_localserver.h"
 #include "u_lwr.h"
 #include "u_main.h"
+#include "u_mainlinks.h"
 #include "u_netinfo.h"
 #include "u_selfdraw.h"
 #include "u_startup.h"
@@ -160,6 +165,13 @@ void Tf_main::buildmenu()
     n_fxd = MainMenu1->addAction("综合分析");
     n_fxd->setObjectName("n_fxd");
     connect(n_fxd, &QAction::triggered, this, [this] { n_fxdClick(); });
+    n_moredb = MainMenu1->addAction("更多图表");
+    n_moredb->setObjectName("n_moredb");
+    connect(n_moredb, &QAction::triggered, this, [this] { n_moredbClick(); });
+    N_tools = named(MainMenu1->addMenu("工具"), "N_tools");
+    n_selfhns = N_tools->addAction("设计行列式");
+    n_selfhns->setObjectName("n_selfhns");
+    connect(n_selfhns, &QAction::triggered, this, [this] { chartforms.f_selfhns->exec(); });
 
     pm_cpdatainfo = named(new QMenu(this), "pm_cpdatainfo");
     n_cpdatainfo_playway = item(pm_cpdatainfo, "n_cpdatainfo_playway", "玩法设置", &Tf_main::n_playselClick);
@@ -170,7 +182,8 @@ void Tf_main::buildmenu()
 
 void Tf_main::setenabledcommands(bool enabled)
 {
-    for (QAction* a : {n_saveset, n_loadset, n_gxsjq, n_cpstyle, n_playway, n_perm_style, n_playsel, n_fxd})
+    for (QAction* a : {n_saveset, n_loadset, n_gxsjq, n_cpstyle, n_playway, n_perm_style, n_playsel, n_fxd, n_moredb,
+                       n_selfhns})
         a->setEnabled(enabled);
 }
 
@@ -185,6 +198,7 @@ void Tf_main::createforms()
     f_playway = new Tf_playway(pub_, this);
     f_perm_style = new Tf_perm_style(this);
     indicatorforms.create(pub_, this);
+    chartforms.create(pub_, this);
 }
 
 void Tf_main::showEvent(QShowEvent* event)
@@ -207,6 +221,10 @@ void Tf_main::FormShow()
     f_fxd = new Tf_fxd(pub_, [this](int32_t m) { notifyviews(m); }, Panel1);
     pages_[3] = f_fxd;
     bus_.attach(tbusreceiver::f_fxd, [this](int32_t m) { f_fxd->onmessage(m); });
+    chartlinks_ = std::make_unique<tmainchartlinks>(*this);
+    f_moredb = new Tf_moredb(pub_, *chartlinks_, *chartforms.f_gltj, *chartforms.f_jzset, Panel1);
+    pages_[6] = f_moredb;
+    bus_.attach(tbusreceiver::f_moredb, [this](int32_t m) { f_moredb->onmessage(m); });
     auto* stack = new QStackedLayout(Panel1);
     for (QWidget* page : pages_)
         if (page)
@@ -273,6 +291,11 @@ void Tf_main::n_fxdClick()
     showpage(3);
 }
 
+void Tf_main::n_moredbClick()
+{
+    showpage(6);
+}
+
 void Tf_main::broadcast(int32_t message)
 {
     bus_.broadcast(message);
@@ -300,6 +323,8 @@ void Tf_main::ondatachanged()
 void Tf_main::onplaywaychanged()
 {
     showtabs();
+    if (f_moredb)
+        f_moredb->showplaywaytabs(!isordinaryplayway(pub_));
     // Seam: the menu items of the play-way pages follow the same rule as their parts arrive.
 }
 

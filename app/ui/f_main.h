@@ -3,12 +3,14 @@
 // the first change broadcasts, its menu holds the kind, play-way and configuration
 // commands, and closing it saves the user's state.
 #include "u_bus.h"
+#include "u_chartforms.h"
 #include "u_indicatorforms.h"
 #include "u_public.h"
 
 #include <QMainWindow>
 
 #include <array>
+#include <memory>
 #include <string>
 
 class QAction;
@@ -23,12 +25,14 @@ class Tf_addsj;
 class Tf_checkreward;
 class Tf_cpstyle;
 class Tf_fxd;
+class Tf_moredb;
 class Tf_gxsjq;
 class Tf_perm_style;
 class Tf_playsel;
 class Tf_playway;
 class Tf_xgzh;
 class tlocalserver;
+class tmainchartlinks;
 struct tlocalcmd;
 
 class Tf_main : public QMainWindow {
@@ -76,6 +80,9 @@ public:
     QAction* n_perm_style;
     QAction* n_playsel;
     QAction* n_fxd; // 综合分析
+    QAction* n_moredb; // 更多图表
+    QMenu* N_tools;    // 工具
+    QAction* n_selfhns; // 设计行列式
     QMenu* pm_cpdatainfo;
     QAction* n_cpdatainfo_playway;
     QTabBar* PageControl1;
@@ -97,6 +104,8 @@ public:
     Tf_perm_style* f_perm_style = nullptr;
     tindicatorforms indicatorforms; // the pickers and the wait notice
     Tf_fxd* f_fxd = nullptr; // the analysis page, docked at the first showing
+    tchartforms chartforms;  // the chart dialogs
+    Tf_moredb* f_moredb = nullptr; // the more-charts page, docked at the first showing
 
 signals:
     // After the first showing's steps (FormShow) ran.
@@ -116,6 +125,7 @@ private:
     // Makes the page of tab index the one shown in Panel1 and selects its tab.
     void showpage(int index);
     void n_fxdClick();
+    void n_moredbClick();
 
     // The main window's own receiver on the bus.
     void onmessage(int32_t message);
@@ -139,4 +149,5 @@ private:
     bool shown_ = false;
     // The docked page of each tab; a tab without its page stays hidden.
     std::array<QWidget*, 8> pages_{};
+    std::unique_ptr<tmainchartlinks> chartlinks_; // lent to the chart pages
 };

@@ -138,11 +138,11 @@ TEST_F(mainwindowtest, FirstStartInAnEmptyProgramFolder)
     EXPECT_TRUE(main().isVisible());
     EXPECT_EQ(heard, (std::vector<int32_t>{wm_playwaychanged, wm_datachanged, wm_zbsetchanged}));
 
-    // Eight tabs, hidden while their pages do not exist (综合分析 has its page).
+    // Eight tabs, hidden while their pages do not exist (综合分析 and 更多图表 have theirs).
     ASSERT_EQ(main().PageControl1->count(), 8);
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(main().PageControl1->tabText(i), QString::fromUtf8(main_tabs[i].caption));
-        EXPECT_EQ(main().PageControl1->isTabVisible(i), i == 3) << i;
+        EXPECT_EQ(main().PageControl1->isTabVisible(i), i == 3 || i == 6) << i;
     }
     for (QAction* a : {main().n_cpstyle, main().n_playway, main().n_perm_style, main().n_playsel, main().n_gxsjq,
                        main().n_saveset, main().n_loadset})
