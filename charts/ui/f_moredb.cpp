@@ -75,8 +75,15 @@ public:
     }
     std::function<void(QPoint, Qt::MouseButton)> pressed;
     std::function<void()> resized;
+    std::function<void(int delta)> wheeled;
 
 protected:
+    void wheelEvent(QWheelEvent* e) override
+    {
+        if (wheeled)
+            wheeled(e->angleDelta().y());
+        e->accept();
+    }
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
@@ -148,7 +155,12 @@ Tf_moredb::Tf_moredb(tpublic& pub, tchartlinks& links, Tf_gltj& gltj, Tf_jzset& 
     connect(t_tyzsd, &QTimer::timeout, this, [this] { scrolltimer(false); });
 }
 
-Tf_moredb::~Tf_moredb() = default;
+Tf_moredb::~Tf_moredb()
+{
+    // The tabs' handlers read the page's state: they go before it does.
+    pc_moredb->blockSignals(true);
+    delete pc_moredb;
+}
 
 // ---- building
 
@@ -410,11 +422,12 @@ void Tf_moredb::buildxsxk()
     connect(b_moredb_xsxk, &QPushButton::clicked, this, [this] { links_.addselfcond(); });
 }
 
-QWidget* Tf_moredb::chartpanel(QWidget* tab, tchartimage*& image, QScrollBar*& v, QScrollBar*& h, bool whfb)
+QWidget* Tf_moredb::chartpanel(QWidget* tab, QWidget*& chart, QScrollBar*& v, QScrollBar*& h, bool whfb)
 {
     auto* panel = new QWidget(tab);
     panel->setObjectName(whfb ? "p_whfb" : "p_tyzsd");
-    image = new tchartimage(whfb ? whfbimage_ : tyzsdimage_, pm_zsd, panel);
+    auto* image = new tchartimage(whfb ? whfbimage_ : tyzsdimage_, pm_zsd, panel);
+    chart = image;
     image->setObjectName(whfb ? "i_whfb" : "i_tyzsd");
     v = new QScrollBar(Qt::Vertical, panel);
     v->setObjectName(whfb ? "sb_whfb_v" : "sb_tyzsd_v");
@@ -436,6 +449,7 @@ QWidget* Tf_moredb::chartpanel(QWidget* tab, tchartimage*& image, QScrollBar*& v
     const auto refresh = [this, whfb] { whfb ? b_txfb_refreshClick() : drawtyzsd(); };
     image->pressed = [this, whfb](QPoint at, Qt::MouseButton b) { chartmousedown(whfb, at, b); };
     image->resized = refresh;
+    image->wheeled = [this](int delta) { FormMouseWheel(delta); };
     connect(v, &QScrollBar::valueChanged, this, [this, &ch, refresh](int p) {
         if (!filling_ && groupedscroll(ch, pub_, p))
             refresh();

@@ -27,7 +27,6 @@ class QTableView;
 class QTimer;
 class Tf_gltj;
 class Tf_jzset;
-class tchartimage;
 class ttablemodel;
 
 class Tf_moredb : public QWidget {
@@ -123,13 +122,13 @@ public:
     QListWidget* lb_xsxk_xk;
     QPushButton* b_moredb_xsxk;
 
-    tchartimage* i_whfb;
+    QWidget* i_whfb; // the chart images
     QScrollBar* sb_whfb_v;
     QScrollBar* sb_whfb_h;
     QPushButton* b_txfb_refresh;
     std::array<QRadioButton*, txfb_modes.size()> rb_txfb{};
 
-    tchartimage* i_tyzsd;
+    QWidget* i_tyzsd;
     QScrollBar* sb_tyzsd_v;
     QScrollBar* sb_tyzsd_h;
     QComboBox* cb_tyzsd_style;
@@ -162,7 +161,7 @@ private:
     void buildwhfb();
     void buildtyzsd();
     void buildmenu();
-    QWidget* chartpanel(QWidget* tab, tchartimage*& image, QScrollBar*& v, QScrollBar*& h, bool whfb);
+    QWidget* chartpanel(QWidget* tab, QWidget*& image, QScrollBar*& v, QScrollBar*& h, bool whfb);
     void tabchanged();
     void showtab(QWidget* tab);
     tglfxinput glfxinput() const;
