@@ -798,7 +798,7 @@ void Tf_moredb::b_txfb_refreshClick()
     i_whfb->update();
 }
 
-void Tf_moredb::setgroupedbars(QScrollBar* v, QScrollBar* h, const t_s_grid& g, int imagewidth)
+void Tf_moredb::setgroupedbars(QScrollBar* v, QScrollBar* h, t_s_grid& g, int imagewidth)
 {
     filling_ = true;
     v->setRange(1, std::max(pub_.workdm.recordcount(), 1));
@@ -806,6 +806,11 @@ void Tf_moredb::setgroupedbars(QScrollBar* v, QScrollBar* h, const t_s_grid& g, 
     h->setRange(1, groupedhmax(g, imagewidth));
     h->setValue(1);
     filling_ = false;
+    // The bar back at its start takes the chart with it.
+    if (g.hscroll != h->value()) {
+        g.hscroll = h->value();
+        v == sb_whfb_v ? b_txfb_refreshClick() : drawtyzsd();
+    }
 }
 
 void Tf_moredb::ts_whfbShow()

@@ -168,7 +168,7 @@ private:
     void xsxkwindowlabel();
     void fillxsxkissues();
     void showstyle();
-    void setgroupedbars(QScrollBar* v, QScrollBar* h, const t_s_grid& g, int imagewidth);
+    void setgroupedbars(QScrollBar* v, QScrollBar* h, t_s_grid& g, int imagewidth);
     QTimer* activetimer() const;
 
     tpublic& pub_;
