@@ -30,8 +30,10 @@ struct ttz_admin {
 // Features 1..11 (index 0 is the plain value).
 extern const std::array<ttz_admin, 12> ver_tzstates;
 
-// What the tab needs of pages above it: the hint dialog, the forecast dialog and the
-// main window's notice to the analysis views.
+// What the chart pages need of pages above them: the hint dialog, the forecast dialog and
+// the main window's notice to the analysis views; for the more-charts page the indicator
+// chooser, the value picker, the indicator analysis window and the filter's number
+// condition. A link that is not there yet says so (the page disables what needs it).
 class tchartlinks {
 public:
     virtual ~tchartlinks() = default;
@@ -39,6 +41,20 @@ public:
     // Shows the forecast dialog with the edit mask; false when cancelled.
     virtual bool askforecast(const std::string& mask, std::string& text) = 0;
     virtual void notifyviews(int32_t message) = 0;
+
+    // 指标选择 over every group; the chosen code, false when cancelled.
+    virtual bool chooseindicator(std::string& code) { (void)code; return false; }
+    // 取值选择 of a formula over min..max; the ticked values, false when cancelled.
+    virtual bool choosevalues(const std::string& formula, int32_t min, int32_t max, std::vector<int32_t>& values)
+    {
+        (void)formula, (void)min, (void)max, (void)values;
+        return false;
+    }
+    // The indicator analysis window on field 23 of the working draws, shown modally.
+    virtual void analyseseries(const std::string& caption) { (void)caption; }
+    // The number-group page's 出号设置 condition (Tf_zh.addforselfcond).
+    virtual bool canaddselfcond() const { return false; }
+    virtual void addselfcond() {}
 };
 
 // The tab's members that the chart uses.

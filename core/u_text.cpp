@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <charconv>
 
 std::string inttostr2(int32_t n)
 {
@@ -186,4 +187,14 @@ std::string accuracytext(int64_t hits, int64_t count)
     if (twice > count || (twice == count && q % 2 != 0))
         ++q;
     return floattostr(static_cast<double>(q) / 10.0);
+}
+
+std::optional<int32_t> textint(std::string_view text)
+{
+    const std::string t = trim(text);
+    int32_t v = 0;
+    const auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (t.empty() || ec != std::errc() || ptr != t.data() + t.size())
+        return std::nullopt;
+    return v;
 }

@@ -2,6 +2,7 @@
 // Small text helpers: how numbers are written in tables and exports, and the one rule
 // by which every stored list and file line is split into fields.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -34,6 +35,9 @@ std::string padstr(std::string_view text, std::string_view fill, int32_t length,
 
 // The text without leading and trailing blanks and control characters (as Trim does).
 std::string trim(std::string_view text);
+
+// The trimmed text as a whole int32 (decimal, optional minus sign); nullopt otherwise.
+std::optional<int32_t> textint(std::string_view text);
 
 // Splits a UTF-8 text into fields at sep ('\\', ',', '$' ...). Split only decoded text:
 // in GBK bytes a second byte may equal '\\'.

@@ -5,6 +5,10 @@
 #include "f_cpstyle.h"
 #include "f_fxd.h"
 #include "f_gxsjq.h"
+#include "f_moredb.h"
+#include "f_selfhns.h"
+#include "f_gltj.h"
+#include "f_jzset.h"
 #include "f_perm_style.h"
 #include "f_playsel.h"
 #include "f_playway.h"
@@ -21,6 +25,7 @@
 #include "u_localserver.h"
 #include "u_lwr.h"
 #include "u_main.h"
+#include "u_mainlinks.h"
 #include "u_netinfo.h"
 #include "u_selfdraw.h"
 #include "u_startup.h"
@@ -170,6 +175,15 @@ void Tf_main::buildmenu()
     n_zbpx = MainMenu1->addAction("指标管理");
     n_zbpx->setObjectName("n_zbpx");
     connect(n_zbpx, &QAction::triggered, this, [this] { n_zbpxClick(); });
+}
+
+    n_moredb = MainMenu1->addAction("更多图表");
+    n_moredb->setObjectName("n_moredb");
+    connect(n_moredb, &QAction::triggered, this, [this] { n_moredbClick(); });
+    N_tools = named(MainMenu1->addMenu("工具"), "N_tools");
+    n_selfhns = N_tools->addAction("设计行列式");
+    n_selfhns->setObjectName("n_selfhns");
+    connect(n_selfhns, &QAction::triggered, this, [this] { chartforms.f_selfhns->exec(); });
 
     pm_cpdatainfo = named(new QMenu(this), "pm_cpdatainfo");
     n_cpdatainfo_playway = item(pm_cpdatainfo, "n_cpdatainfo_playway", "玩法设置", &Tf_main::n_playselClick);
@@ -180,7 +194,8 @@ void Tf_main::buildmenu()
 
 void Tf_main::setenabledcommands(bool enabled)
 {
-    for (QAction* a : {n_tjq, n_tdsh, n_saveset, n_loadset, n_gxsjq, n_cpstyle, n_playway, n_perm_style, n_playsel, n_fxd, n_zbpx})
+    for (QAction* a : {n_tjq, n_tdsh, n_saveset, n_loadset, n_gxsjq, n_cpstyle, n_playway, n_perm_style, n_playsel, n_fxd,
+                       n_zbpx, n_moredb, n_selfhns})
         a->setEnabled(enabled);
 }
 
@@ -195,6 +210,7 @@ void Tf_main::createforms()
     f_playway = new Tf_playway(pub_, this);
     f_perm_style = new Tf_perm_style(this);
     indicatorforms.create(pub_, this);
+    chartforms.create(pub_, this);
 }
 
 void Tf_main::showEvent(QShowEvent* event)
@@ -286,6 +302,11 @@ void Tf_main::selfzbchanged()
     broadcast(wm_selfzbchanged);
 }
 
+void Tf_main::n_moredbClick()
+{
+    showpage(6);
+}
+
 void Tf_main::broadcast(int32_t message)
 {
     bus_.broadcast(message);
@@ -320,6 +341,8 @@ void Tf_main::onplaywaychanged()
     showtabs();
     if (f_fxd)
         f_fxd->setkindtabs(isordinaryplayway(pub_), pub_.zcount);
+    if (f_moredb)
+        f_moredb->showplaywaytabs(!isordinaryplayway(pub_));
     // Seam: the menu items of the play-way pages follow the same rule as their parts arrive.
 }
 
@@ -512,6 +535,10 @@ void Tf_main::createpages()
     f_zbpx = new Tf_zbpx(pub_, {*forms.f_zbpxz, *forms.f_fzsr, *forms.f_addselfzb, *forms.f_memo}, *this, Panel1);
     pages_[7] = f_zbpx;
     bus_.attach(tbusreceiver::f_zbpx, [this](int32_t m) { f_zbpx->onmessage(m); });
+    chartlinks_ = std::make_unique<tmainchartlinks>(*this);
+    f_moredb = new Tf_moredb(pub_, *chartlinks_, *chartforms.f_gltj, *chartforms.f_jzset, Panel1);
+    pages_[6] = f_moredb;
+    bus_.attach(tbusreceiver::f_moredb, [this](int32_t m) { f_moredb->onmessage(m); });
     f_tjq = new Tf_tjq(pub_, nullptr, Panel1);
     pages_[5] = f_tjq;
     bus_.attach(tbusreceiver::f_tjq, [this](int32_t m) {

@@ -4,6 +4,7 @@
 // commands, and closing it saves the user's state.
 #include "u_bus.h"
 #include "u_fxd.h"
+#include "u_chartforms.h"
 #include "u_indicatorforms.h"
 #include "u_public.h"
 #include "u_selfzbshell.h"
@@ -11,6 +12,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <memory>
 #include <string>
 
 class QAction;
@@ -25,6 +27,7 @@ class Tf_addsj;
 class Tf_checkreward;
 class Tf_cpstyle;
 class Tf_fxd;
+class Tf_moredb;
 class Tf_gxsjq;
 class Tf_perm_style;
 class Tf_playsel;
@@ -34,6 +37,7 @@ class Tf_tjq;
 class Tf_xgzh;
 class Tf_zbpx;
 class tlocalserver;
+class tmainchartlinks;
 struct tlocalcmd;
 
 class Tf_main : public QMainWindow, public tselfzbshell, public tfxdhost {
@@ -90,6 +94,9 @@ public:
     QAction* n_playsel;
     QAction* n_fxd; // 综合分析
     QAction* n_zbpx; // 指标管理
+    QAction* n_moredb; // 更多图表
+    QMenu* N_tools;    // 工具
+    QAction* n_selfhns; // 设计行列式
     QMenu* pm_cpdatainfo;
     QAction* n_cpdatainfo_playway;
     QTabBar* PageControl1;
@@ -114,6 +121,8 @@ public:
     Tf_tdsh* f_tdsh = nullptr;      // the fix/kill page, created at the first showing
     Tf_zbpx* f_zbpx = nullptr; // the indicator manager, docked at the first showing
     Tf_tjq* f_tjq = nullptr;        // the statistics page, created at the first showing
+    tchartforms chartforms;  // the chart dialogs
+    Tf_moredb* f_moredb = nullptr; // the more-charts page, docked at the first showing
 
 signals:
     // After the first showing's steps (FormShow) ran.
@@ -134,6 +143,7 @@ private:
     void showpage(int index);
     void n_fxdClick();
     void n_zbpxClick();
+    void n_moredbClick();
 
     // The main window's own receiver on the bus.
     void onmessage(int32_t message);
@@ -161,4 +171,5 @@ private:
     // The docked page of each tab; a tab without its page stays hidden.
     std::array<QWidget*, 8> pages_{};
     std::array<QWidget*, 8> frames_{}; // the scrolling frame of each page in Panel1
+    std::unique_ptr<tmainchartlinks> chartlinks_; // lent to the chart pages
 };

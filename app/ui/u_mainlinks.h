@@ -1,0 +1,22 @@
+#pragma once
+// The main window's side of the chart pages' links: the indicator dialogs of the pickers,
+// the indicator analysis window and the change notice, lent to the more-charts page.
+#include "u_vergrid.h"
+
+class Tf_main;
+
+class tmainchartlinks final : public tchartlinks {
+public:
+    explicit tmainchartlinks(Tf_main& main) : main_(main) {}
+
+    void showhint(const std::string& note) override;
+    bool askforecast(const std::string& mask, std::string& text) override;
+    void notifyviews(int32_t message) override;
+    bool chooseindicator(std::string& code) override;
+    bool choosevalues(const std::string& formula, int32_t min, int32_t max, std::vector<int32_t>& values) override;
+    void analyseseries(const std::string& caption) override;
+    // Seam: the number-group page's 出号设置 condition arrives with that page.
+
+private:
+    Tf_main& main_;
+};

@@ -1,0 +1,129 @@
+// The more-charts page in the main window: docked at the first showing, shown by 更多图表,
+// told of changes on the bus, its later tabs following the play way; the layout designer in
+// 工具; the main window's links to the indicator dialogs.
+#include "f_getchoiceextend_plus.h"
+#include "f_main.h"
+#include "f_moredb.h"
+#include "f_selfhns.h"
+#include "u_checklist.h"
+#include "u_files.h"
+#include "u_mainlinks.h"
+#include "u_program.h"
+#include "ziz_qtapp.h"
+#include "ziz_testing.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string drawbytes(int32_t count)
+{
+    std::string bytes;
+    for (int32_t i = 0; i < count; ++i) {
+        tdraw_rec r{};
+        r.fields[0] = 2009001 + i;
+        for (int32_t k = 1; k <= 7; ++k)
+            r.fields[k] = k + i % 3;
+        bytes.append(reinterpret_cast<const char*>(&r), sizeof r);
+    }
+    return bytes;
+}
+
+TEST(mainwindowmoredb, ThePageIsDockedShownToldAndFollowsThePlayWay)
+{
+    ensureqtapp();
+    QApplication::setQuitOnLastWindowClosed(false);
+    ttempfolder folder;
+    tscriptednotifier notes;
+    folder.write("database/basedata0.rec", drawbytes(3));
+    tprogram program(folder.path(), &notes);
+    Tf_main& main = program.mainwindow();
+    program.show();
+
+    ASSERT_NE(main.f_moredb, nullptr);
+    EXPECT_TRUE(main.PageControl1->isTabVisible(6));
+    EXPECT_TRUE(main.n_moredb->isEnabled());
+    EXPECT_EQ(main.n_moredb->text(), "更多图表");
+    EXPECT_TRUE(fileexists(folder.file("save/tyzsdstyle.txt")));
+    main.n_moredb->trigger();
+    QApplication::processEvents();
+    Tf_moredb& page = *main.f_moredb;
+    EXPECT_TRUE(page.isVisible());
+    EXPECT_EQ(main.PageControl1->currentIndex(), 6);
+    EXPECT_EQ(page.l_glfx->text(), "本期系列共有3条;下期系列共有2条");
+
+    // Data changed while the page shows: the pickers and the tab in view follow.
+    program.pub().workdm.append();
+    program.pub().workdm.record(4).fields[0] = 2009004;
+    main.broadcast(1034);
+    EXPECT_EQ(page.cb_xsxk_to->currentText(), "2009004");
+    EXPECT_EQ(page.l_glfx->text(), "本期系列共有4条;下期系列共有3条");
+
+    // The tabs from 相生相克 on are hidden with the ordinary play way.
+    program.pub().curdatainfo().str_playway_name = "普通玩法";
+    main.broadcast(1035);
+    EXPECT_TRUE(page.pc_moredb->isTabVisible(1));
+    EXPECT_FALSE(page.pc_moredb->isTabVisible(2));
+    EXPECT_FALSE(page.pc_moredb->isTabVisible(3));
+    program.pub().curdatainfo().str_playway_name = "其它玩法";
+    main.broadcast(1035);
+    EXPECT_TRUE(page.pc_moredb->isTabVisible(3));
+
+    // 工具 → 设计行列式 opens the designer.
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        opened = main.chartforms.f_selfhns->isVisible();
+        main.chartforms.f_selfhns->b_return->click();
+    });
+    main.n_selfhns->trigger();
+    EXPECT_TRUE(opened);
+
+    main.setWindowState(Qt::WindowNoState);
+    main.resize(1024, 700);
+    EXPECT_TRUE(savescreenshot(main, "main_moredb"));
+}
+
+TEST(mainwindowmoredb, TheValuePickerLinkHidesTheToleranceBoxWhileItShows)
+{
+    ensureqtapp();
+    QApplication::setQuitOnLastWindowClosed(false);
+    ttempfolder folder;
+    tscriptednotifier notes;
+    folder.write("database/basedata0.rec", drawbytes(3));
+    tprogram program(folder.path(), &notes);
+    Tf_main& main = program.mainwindow();
+    program.show();
+
+    tmainchartlinks links(main);
+    Tf_getchoiceextend_plus& picker = *main.indicatorforms.f_getchoiceextend_plus;
+    bool hidden = false;
+    int items = 0;
+    QString title;
+    QTimer::singleShot(0, [&] {
+        hidden = !picker.cb_selfzbrc->isVisible();
+        items = picker.CheckListBox1->count();
+        title = picker.windowTitle();
+        picker.checkvalue(7);
+        picker.checkvalue(9);
+        picker.b_ok->click();
+    });
+    std::vector<int32_t> values;
+    ASSERT_TRUE(links.choosevalues("z_hz", 6, 18, values));
+    EXPECT_TRUE(hidden);
+    EXPECT_EQ(items, 13);
+    EXPECT_EQ(title, "z_hz(取值选择)");
+    EXPECT_EQ(values, (std::vector<int32_t>{7, 9}));
+    EXPECT_FALSE(picker.cb_selfzbrc->isHidden());
+}
+
+} // namespace
