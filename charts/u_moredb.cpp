@@ -813,7 +813,7 @@ bool savetyzsdstyles(tpublic& pub, const std::vector<std::string>& styles)
     return savelines(pub, tyzsd_stylefile, styles);
 }
 
-std::string tyzsdfile(int32_t k)
+std::string tyzsdstylefile(int32_t k)
 {
     return "save/mb_tyd" + std::to_string(k) + ".jz";
 }
@@ -823,7 +823,7 @@ bool loadtyzsdstyle(tmoredb& m, int32_t k)
     tpublic& pub = m.pub;
     if (k < 0 || k >= int32_t(m.tyzsd_styles.size()))
         return false;
-    const std::string relative = tyzsdfile(k);
+    const std::string relative = tyzsdstylefile(k);
     const std::string path = pub.path(relative);
     if (!fileexists(path) && !savelines(pub, relative, jzlines(defaultjzmatrix(m.tyzsd_styles[std::size_t(k)]), tjzform::twodigit)))
         return false;
@@ -873,7 +873,7 @@ bool modifytyzsdstyle(tmoredb& m, int32_t k, const tjzboxes& ed)
     }
     m.tyzsd_styles[std::size_t(k)] = ed.name;
     const bool styles = savetyzsdstyles(pub, m.tyzsd_styles);
-    return savelines(pub, tyzsdfile(k), lines) && styles;
+    return savelines(pub, tyzsdstylefile(k), lines) && styles;
 }
 
 bool savetyzsdas(tmoredb& m, const std::string& name)
@@ -895,8 +895,8 @@ bool loadtyzsdfrom(tmoredb& m, int32_t k, const std::string& path)
         pub.notifier->showmessage("矩阵文件有误：" + path);
         return false;
     }
-    if (!writejzfile(pub.path(tyzsdfile(k)), *file)) {
-        pub.notifier->showmessage("无法写入文件：" + tyzsdfile(k));
+    if (!writejzfile(pub.path(tyzsdstylefile(k)), *file)) {
+        pub.notifier->showmessage("无法写入文件：" + tyzsdstylefile(k));
         return false;
     }
     m.tyzsd_styles[std::size_t(k)] = file->matrix.name;

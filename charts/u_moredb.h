@@ -209,7 +209,7 @@ int32_t groupedhmax(const t_s_grid& g, int32_t imagewidth);
 std::vector<std::string> loadtyzsdstyles(tpublic& pub);
 bool savetyzsdstyles(tpublic& pub, const std::vector<std::string>& styles);
 // "save/mb_tyd<k>.jz"
-std::string tyzsdfile(int32_t k);
+std::string tyzsdstylefile(int32_t k);
 // The style change handler's file part: the matrix of style k, its file created with the
 // default when missing. A file that cannot be read or is wrong is reported and the matrix
 // stays as it was (false).

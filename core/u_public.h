@@ -191,9 +191,6 @@ struct tpublic : tmycompilerslot {
     std::string netinfo_video, netinfo_download, netinfo_dlfrom, netinfo_dladdr;
     tnoticeinfo netinfo_news1, netinfo_news2;
 
-    // Mouse-wheel messages counted by the analysis and more-charts pages: every fifth acts.
-    int32_t wheelcount = 0;
-
     tcpstyle& curcp() { return cpstylelist[cur_cpindex]; }
     tcpdatainfotype& curdatainfo() { return cpdatainfo.cp[cur_cpindex]; }
 

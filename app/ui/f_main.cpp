@@ -175,8 +175,6 @@ void Tf_main::buildmenu()
     n_zbpx = MainMenu1->addAction("指标管理");
     n_zbpx->setObjectName("n_zbpx");
     connect(n_zbpx, &QAction::triggered, this, [this] { n_zbpxClick(); });
-}
-
     n_moredb = MainMenu1->addAction("更多图表");
     n_moredb->setObjectName("n_moredb");
     connect(n_moredb, &QAction::triggered, this, [this] { n_moredbClick(); });
