@@ -8,6 +8,7 @@
 #include "f_perm_style.h"
 #include "f_playsel.h"
 #include "f_playway.h"
+#include "f_searchcond.h"
 #include "f_xgzh.h"
 #include "u_compression.h"
 #include "u_cpstyle.h"
@@ -160,6 +161,9 @@ void Tf_main::buildmenu()
     n_fxd = MainMenu1->addAction("综合分析");
     n_fxd->setObjectName("n_fxd");
     connect(n_fxd, &QAction::triggered, this, [this] { n_fxdClick(); });
+    n_searchcond = MainMenu1->addAction("极限条件搜索");
+    n_searchcond->setObjectName("n_searchcond");
+    connect(n_searchcond, &QAction::triggered, this, [this] { n_searchcondClick(); });
 
     pm_cpdatainfo = named(new QMenu(this), "pm_cpdatainfo");
     n_cpdatainfo_playway = item(pm_cpdatainfo, "n_cpdatainfo_playway", "玩法设置", &Tf_main::n_playselClick);
@@ -170,7 +174,7 @@ void Tf_main::buildmenu()
 
 void Tf_main::setenabledcommands(bool enabled)
 {
-    for (QAction* a : {n_saveset, n_loadset, n_gxsjq, n_cpstyle, n_playway, n_perm_style, n_playsel, n_fxd})
+    for (QAction* a : {n_saveset, n_loadset, n_gxsjq, n_cpstyle, n_playway, n_perm_style, n_playsel, n_fxd, n_searchcond})
         a->setEnabled(enabled);
 }
 
@@ -271,6 +275,15 @@ void Tf_main::showpage(int index)
 void Tf_main::n_fxdClick()
 {
     showpage(3);
+}
+
+void Tf_main::n_searchcondClick()
+{
+    indicatorforms.f_searchcond->exec();
+    if (zhlists) {
+        zhlists->showselfzblist();
+        zhlists->showfqselfzblist();
+    }
 }
 
 void Tf_main::broadcast(int32_t message)

@@ -5,6 +5,7 @@
 #include "u_bus.h"
 #include "u_indicatorforms.h"
 #include "u_public.h"
+#include "u_searchcond.h"
 
 #include <QMainWindow>
 
@@ -76,6 +77,7 @@ public:
     QAction* n_perm_style;
     QAction* n_playsel;
     QAction* n_fxd; // 综合分析
+    QAction* n_searchcond; // 极限条件搜索
     QMenu* pm_cpdatainfo;
     QAction* n_cpdatainfo_playway;
     QTabBar* PageControl1;
@@ -97,6 +99,9 @@ public:
     Tf_perm_style* f_perm_style = nullptr;
     tindicatorforms indicatorforms; // the pickers and the wait notice
     Tf_fxd* f_fxd = nullptr; // the analysis page, docked at the first showing
+    // The number-group page's self-indicator lists, rebuilt after the search dialog closed;
+    // none until that page exists.
+    tselfzblists* zhlists = nullptr;
 
 signals:
     // After the first showing's steps (FormShow) ran.
@@ -116,6 +121,7 @@ private:
     // Makes the page of tab index the one shown in Panel1 and selects its tab.
     void showpage(int index);
     void n_fxdClick();
+    void n_searchcondClick();
 
     // The main window's own receiver on the bus.
     void onmessage(int32_t message);

@@ -3,11 +3,15 @@
 // colours of the forms.
 #include <QColor>
 
+#include <functional>
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 class QComboBox;
 class QDialog;
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 class QVBoxLayout;
 class QWidget;
@@ -33,3 +37,10 @@ QComboBox* valuecombo(QWidget* parent, const char* name, int last, const char* t
 
 // The widgets side by side, left-aligned, in a holder widget of parent (one cell of a grid).
 QWidget* inrow(QWidget* parent, std::initializer_list<QWidget*> widgets);
+
+// The hint "共" + count() + "条" whenever the mouse rests over the list.
+void linecounthint(QWidget* list, std::function<int()> count);
+
+// A memo's lines (none when it is empty), and the memo showing lines.
+std::vector<std::string> memolines(const QPlainTextEdit* memo);
+void setmemolines(QPlainTextEdit* memo, const std::vector<std::string>& lines);

@@ -13,13 +13,16 @@ class Tf_getchoiceextend;
 class Tf_getchoiceextend_plus;
 class Tf_groupfilter;
 class Tf_hint;
+class Tf_loadsyszb;
 class Tf_qh;
 class Tf_quickqz;
+class Tf_searchcond;
 class Tf_selfcond;
 class Tf_selfsh_set;
 class Tf_wsset;
 class Tf_xtqz;
 class Tf_zbchoose;
+class Tf_zbps;
 class Tf_zbpxz;
 
 struct tindicatorforms {
@@ -39,6 +42,9 @@ struct tindicatorforms {
     Tf_zbchoose* f_zbchoose = nullptr;
     Tf_groupfilter* f_groupfilter = nullptr;
     Tf_zbpxz* f_zbpxz = nullptr; // the analysis window every filter assistant opens
+    Tf_loadsyszb* f_loadsyszb = nullptr;
+    Tf_zbps* f_zbps = nullptr;
+    Tf_searchcond* f_searchcond = nullptr;
 
     // The wait notice is placed over parent when it shows.
     void create(tpublic& pub, QWidget* parent);
