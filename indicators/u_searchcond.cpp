@@ -139,8 +139,10 @@ struct tfeaturevalues {
     std::optional<bool> balanced; // the evenness test of the command, once known
 };
 
-std::vector<int32_t> derive(tpublic& s, int f, const std::string& xcode, const std::vector<int32_t>& x,
-                            int32_t ysn)
+} // namespace
+
+std::vector<int32_t> featurevalues(tpublic& s, int f, const std::string& xcode, const std::vector<int32_t>& x,
+                                   int32_t ysn)
 {
     switch (f) {
     case 0:
@@ -195,6 +197,8 @@ std::vector<int32_t> derive(tpublic& s, int f, const std::string& xcode, const s
     }
 }
 
+namespace {
+
 // One line of the search list, compiled and evaluated: its ticked features' values on
 // every working draw. Throws esearchstop when the line or a feature does not compile.
 std::vector<tfeaturevalues> prepareline(tpublic& s, const std::string& line, int32_t lineno,
@@ -220,7 +224,7 @@ std::vector<tfeaturevalues> prepareline(tpublic& s, const std::string& line, int
         const int32_t n = f == searchcond_ysfeature ? st.ysn : searchfeatures[std::size_t(f)].values;
         v.lo = f == 0 ? lo : 0;
         v.hi = f == 0 ? hi : n - 1;
-        v.values = derive(s, f, code, x, st.ysn);
+        v.values = featurevalues(s, f, code, x, st.ysn);
     }
     return features;
 }

@@ -66,6 +66,12 @@ std::string featurename(int f, std::string_view name, int32_t ysn);
 // How a list line writes an excluded value: the number, or the feature's name for it.
 std::string featurevaluename(int f, int32_t value);
 
+// Feature f's value on every working draw (values[r - 1] for record r) from the values x of
+// the indicator whose code is xcode, as the feature's formula gives them: the indicator is
+// evaluated once per draw, not once per feature. Raises the formula's errors.
+std::vector<int32_t> featurevalues(tpublic& s, int f, const std::string& xcode, const std::vector<int32_t>& x,
+                                   int32_t ysn);
+
 // What the dialog's feature and rule boxes say.
 struct tsearchsettings {
     std::array<bool, searchcond_featurecount> features{true, true}; // 默认: the first two
