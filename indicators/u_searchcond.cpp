@@ -137,6 +137,7 @@ struct tfeaturevalues {
     int32_t lo = 0, hi = 0; // the value range
     std::vector<int32_t> values;
     std::optional<bool> balanced; // the evenness test of the command, once known
+    std::optional<tfeatureindex> index; // for the many regions of a validation
 };
 
 } // namespace
@@ -274,11 +275,13 @@ void searchline(const tpublic& s, tfinder& found, const std::vector<tfeaturevalu
     for (std::size_t f = 0; f < features.size(); ++f) {
         const tfeaturevalues& v = features[f];
         if (st.yclimit)
-            if (const auto r = yclimitrule(v.values, first, last))
+            if (const auto r = v.index ? yclimitrule(v.values, *v.index, first, last)
+                                       : yclimitrule(v.values, first, last))
                 if (!found.add(v, {line, f}, r->excluded, yclimitline(v.name, featurevaluename(v.f, r->excluded))))
                     return;
         if (st.xl)
-            if (const auto r = xlrule(v.values, first, last, st.lmin, st.lmax))
+            if (const auto r = v.index ? xlrule(v.values, *v.index, first, last, st.lmin, st.lmax)
+                                       : xlrule(v.values, first, last, st.lmin, st.lmax))
                 if (!found.add(v, {line, f}, r->excluded,
                                xlline(v.name, featurevaluename(v.f, r->excluded),
                                       s.workdm.record(r->refrecno).fields[0], r->length)))
@@ -425,31 +428,143 @@ std::optional<tsearchfound> yclimitrule(const std::vector<int32_t>& values, int3
     return tsearchfound{at(last), 0, 0};
 }
 
-std::optional<tsearchfound> xlrule(const std::vector<int32_t>& values, int32_t first, int32_t last, int32_t lmin,
-                                   int32_t lmax)
+namespace {
+
+// The lengths one 序列 search may find, none when it cannot find any.
+struct txlbounds {
+    int32_t lmin, cap;
+};
+std::optional<txlbounds> xlbounds(const std::vector<int32_t>& values, int32_t first, int32_t last, int32_t lmin,
+                                  int32_t lmax)
 {
     if (first < 1 || last > int32_t(values.size()) || first > last)
         return std::nullopt;
-    const auto at = [&](int32_t r) { return values[std::size_t(r - 1)]; };
-    // The longest length wins, at its latest earlier occurrence: the longest match of each
-    // candidate (capped at lmax and at the values read back from the end) decides both.
-    const int32_t cap = std::min({lmax, xl_lookback, last});
-    lmin = std::max(lmin, 1);
-    if (lmin > cap)
+    // Only so many values are read back from the end.
+    const txlbounds b{std::max(lmin, 1), std::min({lmax, xl_lookback, last})};
+    if (b.lmin > b.cap)
         return std::nullopt;
+    return b;
+}
+
+// The candidates k from start on, each next(k) earlier, while not before first: the longest
+// length wins, at its latest occurrence. Every candidate's longest match (capped) decides
+// both at once.
+template <class Next>
+std::optional<tsearchfound> xlscan(const std::vector<int32_t>& values, int32_t first, int32_t last, txlbounds b,
+                                   int32_t start, Next next)
+{
+    const auto at = [&](int32_t r) { return values[std::size_t(r - 1)]; };
     int32_t best = 0, bestk = 0;
-    for (int32_t k = last - 1; k >= std::max(first, 1) && best < cap; --k) {
+    for (int32_t k = start; k >= std::max(first, 1) && best < b.cap; k = next(k)) {
         int32_t m = 0;
-        while (m < cap && k - m >= 1 && at(k - m) == at(last - m))
+        while (m < b.cap && k - m >= 1 && at(k - m) == at(last - m))
             ++m;
         if (m > best) {
             best = m;
             bestk = k;
         }
     }
-    if (best < lmin)
+    if (best < b.lmin)
         return std::nullopt;
     return tsearchfound{at(bestk + 1), bestk, best};
+}
+
+constexpr int32_t runblock = 32;
+
+// The longest run among the records lo..hi.
+int32_t longestrun(const tfeatureindex& index, int32_t lo, int32_t hi)
+{
+    int32_t best = 0;
+    int32_t r = lo;
+    for (; r <= hi && (r - 1) % runblock != 0; ++r)
+        best = std::max(best, index.runlen[std::size_t(r - 1)]);
+    for (; r + runblock - 1 <= hi; r += runblock)
+        best = std::max(best, index.blockmax[std::size_t((r - 1) / runblock)]);
+    for (; r <= hi; ++r)
+        best = std::max(best, index.runlen[std::size_t(r - 1)]);
+    return best;
+}
+
+} // namespace
+
+std::optional<tsearchfound> xlrule(const std::vector<int32_t>& values, int32_t first, int32_t last, int32_t lmin,
+                                   int32_t lmax)
+{
+    const auto b = xlbounds(values, first, last, lmin, lmax);
+    if (!b)
+        return std::nullopt;
+    return xlscan(values, first, last, *b, last - 1, [](int32_t k) { return k - 1; });
+}
+
+tfeatureindex indexfeature(const std::vector<int32_t>& values, int32_t q)
+{
+    tfeatureindex index;
+    const std::size_t n = values.size();
+    index.q = std::max(q, 1);
+    index.runlen.resize(n);
+    index.blockmax.assign((n + runblock - 1) / runblock, 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        index.runlen[i] = i > 0 && values[i] == values[i - 1] ? index.runlen[i - 1] + 1 : 1;
+        int32_t& m = index.blockmax[i / runblock];
+        m = std::max(m, index.runlen[i]);
+    }
+    // Records chained by a hash of their last q values: equal windows always share a chain,
+    // a collision only adds a candidate that the comparison then refuses. The table is
+    // reused from feature to feature; a slot of an earlier feature counts as empty.
+    static thread_local std::vector<uint64_t> keys;
+    static thread_local std::vector<int32_t> latest;
+    static thread_local std::vector<uint32_t> stamps;
+    static thread_local uint32_t stamp = 0;
+    std::size_t size = 16;
+    while (size < 2 * n)
+        size *= 2;
+    if (keys.size() < size || ++stamp == 0) {
+        keys.assign(size, 0);
+        latest.assign(size, 0);
+        stamps.assign(size, 0);
+        stamp = 1;
+    }
+    index.prevlike.assign(n, 0);
+    for (std::size_t i = std::size_t(index.q) - 1; i < n; ++i) {
+        uint64_t h = 0x9E3779B97F4A7C15ull;
+        for (std::size_t j = i + 1 - std::size_t(index.q); j <= i; ++j)
+            h = (h ^ uint32_t(values[j])) * 0x100000001B3ull;
+        std::size_t slot = (h ^ (h >> 29)) & (size - 1);
+        while (stamps[slot] == stamp && keys[slot] != h)
+            slot = (slot + 1) & (size - 1);
+        if (stamps[slot] == stamp)
+            index.prevlike[i] = latest[slot];
+        stamps[slot] = stamp;
+        keys[slot] = h;
+        latest[slot] = int32_t(i + 1);
+    }
+    return index;
+}
+
+std::optional<tsearchfound> yclimitrule(const std::vector<int32_t>& values, const tfeatureindex& index,
+                                        int32_t first, int32_t last)
+{
+    if (first < 1 || last > int32_t(values.size()) || first >= last)
+        return std::nullopt;
+    const int32_t current = std::min(index.runlen[std::size_t(last - 1)], last - first + 1);
+    if (current == last - first + 1)
+        return std::nullopt;
+    // A longer earlier run of the region ends at least current records after first.
+    if (first + current <= last - current && longestrun(index, first + current, last - current) > current)
+        return std::nullopt;
+    return tsearchfound{values[std::size_t(last - 1)], 0, 0};
+}
+
+std::optional<tsearchfound> xlrule(const std::vector<int32_t>& values, const tfeatureindex& index, int32_t first,
+                                   int32_t last, int32_t lmin, int32_t lmax)
+{
+    const auto b = xlbounds(values, first, last, lmin, lmax);
+    if (!b)
+        return std::nullopt;
+    if (index.q > b->lmin) // a match shorter than the windows would be missed
+        return xlrule(values, first, last, lmin, lmax);
+    return xlscan(values, first, last, *b, index.prevlike[std::size_t(last - 1)],
+                  [&](int32_t k) { return index.prevlike[std::size_t(k - 1)]; });
 }
 
 std::string yclimitline(const std::string& rowname, const std::string& valuename)
@@ -591,8 +706,15 @@ bool tsearchcond::history(const thistoryparams& params, const std::function<std:
         const twaitnotice wait(n);
         if (progress)
             progress->setprogress(0, lines);
+        // Long windows are searched through an index of each feature, built once.
+        const int32_t q = std::clamp(settings.lmin, 1, 8);
+        const int64_t walked = growing ? vto : width; // records of the last window
+        const bool indexed = walked * steps > int64_t{q + 1} * dm.recordcount();
         for (int32_t i = 0; i < lines; ++i) {
             prepared.push_back(prepareline(pub, searchlist[std::size_t(i)], i + 1, settings));
+            if (indexed)
+                for (tfeaturevalues& f : prepared.back())
+                    f.index = indexfeature(f.values, q);
             if (progress)
                 progress->setprogress(i + 1, lines);
         }

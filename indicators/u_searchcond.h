@@ -106,6 +106,21 @@ std::optional<tsearchfound> yclimitrule(const std::vector<int32_t>& values, int3
 std::optional<tsearchfound> xlrule(const std::vector<int32_t>& values, int32_t first, int32_t last, int32_t lmin,
                                    int32_t lmax);
 
+// One feature's values indexed once for the many regions of a validation: the same
+// results as the rules above, each step costing far less than a walk over its region.
+struct tfeatureindex {
+    std::vector<int32_t> runlen;   // the run that ends at each record (runlen[r - 1])
+    std::vector<int32_t> blockmax; // the longest of each block of records
+    int32_t q = 1;                 // the length of the windows chained below
+    std::vector<int32_t> prevlike; // the latest earlier record whose last q values may equal those of this one; 0 none
+};
+// q at most the shortest 序列 length the index serves.
+tfeatureindex indexfeature(const std::vector<int32_t>& values, int32_t q);
+std::optional<tsearchfound> yclimitrule(const std::vector<int32_t>& values, const tfeatureindex& index,
+                                        int32_t first, int32_t last);
+std::optional<tsearchfound> xlrule(const std::vector<int32_t>& values, const tfeatureindex& index, int32_t first,
+                                   int32_t last, int32_t lmin, int32_t lmax);
+
 // A list line: the row name with the rule and the excluded value; the verdict suffix after
 // a check; the line without its verdict.
 std::string yclimitline(const std::string& rowname, const std::string& valuename);

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace {
 
 using ttexts = std::pair<std::string, std::string>;
@@ -151,6 +153,38 @@ TEST_F(searchcondtest, SequenceFindsTheLongestLatestRepeat)
     ASSERT_TRUE(latest);
     EXPECT_EQ(latest->refrecno, 7) << "the latest of the longest matches";
     EXPECT_EQ(latest->length, 2);
+}
+
+// The index a validation builds once must give every region the rules' own answers.
+TEST_F(searchcondtest, IndexedRulesAnswerAsTheWalks)
+{
+    std::mt19937 rng(7);
+    for (int32_t alphabet : {1, 2, 3, 7}) {
+        std::vector<int32_t> v(300);
+        for (int32_t& x : v)
+            x = int32_t(rng() % uint32_t(alphabet)) - 1;
+        for (int i = 60; i < 90; ++i)
+            v[std::size_t(i)] = 5; // one long run
+        for (int32_t q : {1, 3, 5}) {
+            const tfeatureindex index = indexfeature(v, q);
+            for (int trial = 0; trial < 400; ++trial) {
+                const int32_t first = int32_t(rng() % 300) + 1, last = int32_t(rng() % 300) + 1;
+                const int32_t lmin = int32_t(rng() % 8) + 1, lmax = int32_t(rng() % 12) + 1;
+                const auto plainrun = yclimitrule(v, first, last), fastrun = yclimitrule(v, index, first, last);
+                ASSERT_EQ(plainrun.has_value(), fastrun.has_value()) << first << ".." << last;
+                if (plainrun) {
+                    EXPECT_EQ(plainrun->excluded, fastrun->excluded);
+                }
+                const auto plain = xlrule(v, first, last, lmin, lmax), fast = xlrule(v, index, first, last, lmin, lmax);
+                ASSERT_EQ(plain.has_value(), fast.has_value()) << first << ".." << last << " " << lmin << ".." << lmax;
+                if (plain) {
+                    EXPECT_EQ(plain->refrecno, fast->refrecno);
+                    EXPECT_EQ(plain->length, fast->length);
+                    EXPECT_EQ(plain->excluded, fast->excluded);
+                }
+            }
+        }
+    }
 }
 
 TEST_F(searchcondtest, RunLimitSearchListsTheExcludedValue)
