@@ -131,15 +131,6 @@ std::vector<int32_t> lwrvalues(const tpublic& s, const std::vector<int32_t>& x)
     return out;
 }
 
-struct tfeaturevalues {
-    int f = 0;
-    std::string code, name;
-    int32_t lo = 0, hi = 0; // the value range
-    std::vector<int32_t> values;
-    std::optional<bool> balanced; // the evenness test of the command, once known
-    std::optional<tfeatureindex> index; // for the many regions of a validation
-};
-
 } // namespace
 
 std::vector<int32_t> featurevalues(tpublic& s, int f, const std::string& xcode, const std::vector<int32_t>& x,
@@ -200,6 +191,16 @@ std::vector<int32_t> featurevalues(tpublic& s, int f, const std::string& xcode, 
 
 namespace {
 
+// One feature of a search line with its values on every working draw.
+struct tfeaturevalues {
+    int f = 0;
+    std::string code, name;
+    int32_t lo = 0, hi = 0; // the value range
+    std::vector<int32_t> values;
+    std::optional<bool> balanced; // the evenness test of the command, once known
+    std::optional<tfeatureindex> index; // for the many regions of a validation
+};
+
 // One line of the search list, compiled and evaluated: its ticked features' values on
 // every working draw. Throws esearchstop when the line or a feature does not compile.
 std::vector<tfeaturevalues> prepareline(tpublic& s, const std::string& line, int32_t lineno,
@@ -211,6 +212,7 @@ std::vector<tfeaturevalues> prepareline(tpublic& s, const std::string& line, int
     if (!root)
         throw esearchstop("第" + std::to_string(lineno) + "条指标有误,或无权限使用该指标");
     const std::vector<int32_t> x = valuesofall(s.workdm, *root);
+    // The range of feature 指标本身 over all working draws.
     const auto [lo, hi] = x.empty() ? std::pair{0, -1} : std::pair{*std::ranges::min_element(x), *std::ranges::max_element(x)};
     std::vector<tfeaturevalues> features;
     for (int f = 0; f < searchcond_featurecount; ++f) {
