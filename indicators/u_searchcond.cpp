@@ -498,7 +498,7 @@ std::optional<tsearchfound> xlrule(const std::vector<int32_t>& values, int32_t f
     return xlscan(values, first, last, *b, last - 1, [](int32_t k) { return k - 1; });
 }
 
-tfeatureindex indexfeature(const std::vector<int32_t>& values, int32_t q)
+tfeatureindex tfeatureindexer::index(const std::vector<int32_t>& values, int32_t q)
 {
     tfeatureindex index;
     const std::size_t n = values.size();
@@ -511,20 +511,15 @@ tfeatureindex indexfeature(const std::vector<int32_t>& values, int32_t q)
         m = std::max(m, index.runlen[i]);
     }
     // Records chained by a hash of their last q values: equal windows always share a chain,
-    // a collision only adds a candidate that the comparison then refuses. The table is
-    // reused from feature to feature; a slot of an earlier feature counts as empty.
-    static thread_local std::vector<uint64_t> keys;
-    static thread_local std::vector<int32_t> latest;
-    static thread_local std::vector<uint32_t> stamps;
-    static thread_local uint32_t stamp = 0;
+    // a collision only adds a candidate that the comparison then refuses.
     std::size_t size = 16;
     while (size < 2 * n)
         size *= 2;
-    if (keys.size() < size || ++stamp == 0) {
-        keys.assign(size, 0);
-        latest.assign(size, 0);
-        stamps.assign(size, 0);
-        stamp = 1;
+    if (keys_.size() < size || ++stamp_ == 0) {
+        keys_.assign(size, 0);
+        latest_.assign(size, 0);
+        stamps_.assign(size, 0);
+        stamp_ = 1;
     }
     index.prevlike.assign(n, 0);
     for (std::size_t i = std::size_t(index.q) - 1; i < n; ++i) {
@@ -532,13 +527,13 @@ tfeatureindex indexfeature(const std::vector<int32_t>& values, int32_t q)
         for (std::size_t j = i + 1 - std::size_t(index.q); j <= i; ++j)
             h = (h ^ uint32_t(values[j])) * 0x100000001B3ull;
         std::size_t slot = (h ^ (h >> 29)) & (size - 1);
-        while (stamps[slot] == stamp && keys[slot] != h)
+        while (stamps_[slot] == stamp_ && keys_[slot] != h)
             slot = (slot + 1) & (size - 1);
-        if (stamps[slot] == stamp)
-            index.prevlike[i] = latest[slot];
-        stamps[slot] = stamp;
-        keys[slot] = h;
-        latest[slot] = int32_t(i + 1);
+        if (stamps_[slot] == stamp_)
+            index.prevlike[i] = latest_[slot];
+        stamps_[slot] = stamp_;
+        keys_[slot] = h;
+        latest_[slot] = int32_t(i + 1);
     }
     return index;
 }
@@ -712,11 +707,12 @@ bool tsearchcond::history(const thistoryparams& params, const std::function<std:
         const int32_t q = std::clamp(settings.lmin, 1, 8);
         const int64_t walked = growing ? vto : width; // records of the last window
         const bool indexed = walked * steps > int64_t{q + 1} * dm.recordcount();
+        tfeatureindexer indexer;
         for (int32_t i = 0; i < lines; ++i) {
             prepared.push_back(prepareline(pub, searchlist[std::size_t(i)], i + 1, settings));
             if (indexed)
                 for (tfeaturevalues& f : prepared.back())
-                    f.index = indexfeature(f.values, q);
+                    f.index = indexer.index(f.values, q);
             if (progress)
                 progress->setprogress(i + 1, lines);
         }

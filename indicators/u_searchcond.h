@@ -114,8 +114,22 @@ struct tfeatureindex {
     int32_t q = 1;                 // the length of the windows chained below
     std::vector<int32_t> prevlike; // the latest earlier record whose last q values may equal those of this one; 0 none
 };
-// q at most the shortest 序列 length the index serves.
-tfeatureindex indexfeature(const std::vector<int32_t>& values, int32_t q);
+// Builds the indexes of many features with one hash table. q: at most the shortest 序列
+// length the index serves.
+class tfeatureindexer {
+public:
+    tfeatureindex index(const std::vector<int32_t>& values, int32_t q);
+
+private:
+    std::vector<uint64_t> keys_;
+    std::vector<int32_t> latest_;
+    std::vector<uint32_t> stamps_; // a slot of another feature's stamp counts as empty
+    uint32_t stamp_ = 0;
+};
+inline tfeatureindex indexfeature(const std::vector<int32_t>& values, int32_t q)
+{
+    return tfeatureindexer().index(values, q);
+}
 std::optional<tsearchfound> yclimitrule(const std::vector<int32_t>& values, const tfeatureindex& index,
                                         int32_t first, int32_t last);
 std::optional<tsearchfound> xlrule(const std::vector<int32_t>& values, const tfeatureindex& index, int32_t first,
