@@ -35,7 +35,14 @@ std::string oneline(std::string_view text)
 
 void splititem(const std::string& line, tzbcollect_node_data_type& item)
 {
-    splitzbline(line, item.zb_name, item.zb_code);
+    const std::size_t blank = line.find(' ');
+    if (blank == std::string::npos) {
+        item.zb_name = line;
+        item.zb_code = line;
+    } else {
+        item.zb_name = line.substr(0, blank);
+        item.zb_code = trim(std::string_view(line).substr(blank + 1));
+    }
 }
 
 template <class Found>
@@ -292,17 +299,4 @@ void getqgsmaxmin(tpublic& s, std::string_view text, int32_t first, int32_t last
     if (text.find("[q]") != std::string_view::npos)
         text.remove_prefix(std::min<std::size_t>(3, text.size()));
     recordsmaxmin(s.workdm, first, last, max, min, [&](int32_t& v) { return s.mygs.check(s, text, v); });
-}
-
-void splitzbline(std::string_view line, std::string& name, std::string& code)
-{
-    const std::string text = trim(line);
-    const std::size_t blank = text.find(' ');
-    if (blank == std::string::npos) {
-        name = text;
-        code = text;
-    } else {
-        name = text.substr(0, blank);
-        code = trim(std::string_view(text).substr(blank + 1));
-    }
 }

@@ -42,10 +42,6 @@ struct tzbcollect {
     bool selfunreadable = false;
 };
 
-// An indicator line ("和值    z_hz"), trimmed: the name before the first blank, the code after
-// it without leading blanks; a line without blank is both name and code.
-void splitzbline(std::string_view line, std::string& name, std::string& code);
-
 // Collection files (".zbc", GBK): a line "<<<" + group name opens a group; any other
 // line is one indicator, the name before the first blank and the code after it. Lines
 // that belong to no group, and indicators beyond 200 in a group, are dropped with one

@@ -3,7 +3,6 @@
 #include "u_public.h"
 #include "u_searchcond.h"
 #include "u_text.h"
-#include "u_zbcollect.h"
 
 #include <algorithm>
 #include <charconv>
