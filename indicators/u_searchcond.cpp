@@ -291,13 +291,14 @@ void searchline(const tpublic& s, tfinder& found, const std::vector<tfeaturevalu
     }
 }
 
-void store(tsearchcond& sc, const tfinder& found)
+// The rows and lines go to the table and the list; found keeps where each came from.
+void store(tsearchcond& sc, tfinder& found)
 {
     tpublic& s = sc.pub;
     for (std::size_t i = 0; i < found.rows.size(); ++i)
-        s.fitcond_list[i + 1] = found.rows[i];
+        s.fitcond_list[i + 1] = std::move(found.rows[i]);
     s.fitcond_count = int32_t(found.rows.size());
-    sc.fitlines = found.lines;
+    sc.fitlines = std::move(found.lines);
 }
 
 // The one message of each capacity the command met.
@@ -511,31 +512,72 @@ tfeatureindex tfeatureindexer::index(const std::vector<int32_t>& values, int32_t
         m = std::max(m, index.runlen[i]);
     }
     // Records chained by a hash of their last q values: equal windows always share a chain,
-    // a collision only adds a candidate that the comparison then refuses.
-    std::size_t size = 16;
-    while (size < 2 * n)
-        size *= 2;
-    if (keys_.size() < size || ++stamp_ == 0) {
-        keys_.assign(size, 0);
-        latest_.assign(size, 0);
-        stamps_.assign(size, 0);
+    // a collision only adds a candidate that the comparison then refuses. The hash rolls
+    // from one window to the next; the table grows with the windows seen.
+    constexpr uint64_t base = 0x100000001B3ull;
+    uint64_t top = 1; // base^q
+    for (int32_t j = 0; j < index.q; ++j)
+        top *= base;
+    ++stamp_;
+    if (stamp_ == 0 || keys_.empty()) {
+        resettable(256);
         stamp_ = 1;
     }
+    std::size_t used = 0;
     index.prevlike.assign(n, 0);
-    for (std::size_t i = std::size_t(index.q) - 1; i < n; ++i) {
-        uint64_t h = 0x9E3779B97F4A7C15ull;
-        for (std::size_t j = i + 1 - std::size_t(index.q); j <= i; ++j)
-            h = (h ^ uint32_t(values[j])) * 0x100000001B3ull;
-        std::size_t slot = (h ^ (h >> 29)) & (size - 1);
+    uint64_t h = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        h = h * base + uint32_t(values[i]);
+        if (i >= std::size_t(index.q))
+            h -= top * uint32_t(values[i - std::size_t(index.q)]);
+        if (i + 1 < std::size_t(index.q))
+            continue;
+        if (2 * (used + 1) > keys_.size()) {
+            growtable();
+            used = 0;
+            for (uint32_t st : stamps_)
+                used += st == stamp_;
+        }
+        const std::size_t mask = keys_.size() - 1;
+        std::size_t slot = (h ^ (h >> 29)) * 0x9E3779B97F4A7C15ull >> 20 & mask;
         while (stamps_[slot] == stamp_ && keys_[slot] != h)
-            slot = (slot + 1) & (size - 1);
+            slot = (slot + 1) & mask;
         if (stamps_[slot] == stamp_)
             index.prevlike[i] = latest_[slot];
+        else
+            ++used;
         stamps_[slot] = stamp_;
         keys_[slot] = h;
         latest_[slot] = int32_t(i + 1);
     }
     return index;
+}
+
+void tfeatureindexer::resettable(std::size_t size)
+{
+    keys_.assign(size, 0);
+    latest_.assign(size, 0);
+    stamps_.assign(size, 0);
+}
+
+void tfeatureindexer::growtable()
+{
+    const std::vector<uint64_t> keys = keys_;
+    const std::vector<int32_t> latest = latest_;
+    const std::vector<uint32_t> stamps = stamps_;
+    resettable(keys.size() * 2);
+    const std::size_t mask = keys_.size() - 1;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (stamps[i] != stamp_)
+            continue;
+        const uint64_t h = keys[i];
+        std::size_t slot = (h ^ (h >> 29)) * 0x9E3779B97F4A7C15ull >> 20 & mask;
+        while (stamps_[slot] == stamp_)
+            slot = (slot + 1) & mask;
+        stamps_[slot] = stamp_;
+        keys_[slot] = h;
+        latest_[slot] = latest[i];
+    }
 }
 
 std::optional<tsearchfound> yclimitrule(const std::vector<int32_t>& values, const tfeatureindex& index,
@@ -729,8 +771,8 @@ bool tsearchcond::history(const thistoryparams& params, const std::function<std:
                 tfinder kept;
                 for (std::size_t r = 0; r < found.rows.size(); ++r)
                     if (balanced(feature(r), *pct)) {
-                        kept.rows.push_back(found.rows[r]);
-                        kept.lines.push_back(found.lines[r]);
+                        kept.rows.push_back(std::move(found.rows[r]));
+                        kept.lines.push_back(std::move(found.lines[r]));
                         kept.from.push_back(found.from[r]);
                     }
                 kept.full = found.full;
@@ -739,7 +781,7 @@ bool tsearchcond::history(const thistoryparams& params, const std::function<std:
             store(*this, found);
             const int32_t predicted = end + 1;
             const tverdicts v = *judge(*this, [&](std::size_t r) -> std::optional<bool> {
-                return accepts(found.rows[r], feature(r).values[std::size_t(predicted - 1)]);
+                return accepts(pub.fitcond_list[r + 1], feature(r).values[std::size_t(predicted - 1)]);
             });
             if (progress) {
                 progress->setcaption(std::string(caption_search) + " " + std::to_string(k) + "/" +

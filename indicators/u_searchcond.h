@@ -121,6 +121,9 @@ public:
     tfeatureindex index(const std::vector<int32_t>& values, int32_t q);
 
 private:
+    void resettable(std::size_t size);
+    void growtable(); // twice the slots, the current feature's entries kept
+
     std::vector<uint64_t> keys_;
     std::vector<int32_t> latest_;
     std::vector<uint32_t> stamps_; // a slot of another feature's stamp counts as empty
