@@ -345,6 +345,43 @@ bool balanced(tfeaturevalues& v, int32_t pct)
     return *v.balanced;
 }
 
+// Every line of the search list prepared, with its features indexed by windows of q values
+// when q > 0; the window repaints once per line.
+std::vector<std::vector<tfeaturevalues>> prepareall(tpublic& s, const std::vector<std::string>& list,
+                                                    const tsearchsettings& st, int32_t q, tsearchprogress* progress)
+{
+    const int32_t lines = int32_t(list.size());
+    if (progress)
+        progress->setprogress(0, lines);
+    std::vector<std::vector<tfeaturevalues>> prepared;
+    tfeatureindexer indexer;
+    for (int32_t i = 0; i < lines; ++i) {
+        prepared.push_back(prepareline(s, list[std::size_t(i)], i + 1, st));
+        if (q > 0)
+            for (tfeaturevalues& f : prepared.back())
+                f.index = indexer.index(f.values, q);
+        if (progress)
+            progress->setprogress(i + 1, lines);
+    }
+    return prepared;
+}
+
+// Keeps the found rows r for which keep(r) holds, in their order.
+template <class Keep>
+void prune(tfinder& found, Keep keep)
+{
+    tfinder kept;
+    for (std::size_t r = 0; r < found.rows.size(); ++r)
+        if (keep(r)) {
+            kept.rows.push_back(std::move(found.rows[r]));
+            kept.lines.push_back(std::move(found.lines[r]));
+            kept.from.push_back(found.from[r]);
+        }
+    kept.full = found.full;
+    kept.wide = found.wide;
+    found = std::move(kept);
+}
+
 // The waiting notice shows while the command runs, whatever way it ends.
 class twaitnotice {
 public:
@@ -736,28 +773,17 @@ bool tsearchcond::history(const thistoryparams& params, const std::function<std:
     }
 
     const tcursorguard back(dm);
-    const int32_t lines = int32_t(searchlist.size());
     std::vector<std::vector<tfeaturevalues>> prepared;
     std::vector<std::string> report;
     bool full = false;
     int32_t wide = 0, end = vfrom, start = growing ? 1 : std::max(1, vfrom - width + 1);
     try {
         const twaitnotice wait(n);
-        if (progress)
-            progress->setprogress(0, lines);
         // Long windows are searched through an index of each feature, built once.
         const int32_t q = std::clamp(settings.lmin, 1, 8);
         const int64_t walked = growing ? vto : width; // records of the last window
         const bool indexed = walked * steps > int64_t{q + 1} * dm.recordcount();
-        tfeatureindexer indexer;
-        for (int32_t i = 0; i < lines; ++i) {
-            prepared.push_back(prepareline(pub, searchlist[std::size_t(i)], i + 1, settings));
-            if (indexed)
-                for (tfeaturevalues& f : prepared.back())
-                    f.index = indexer.index(f.values, q);
-            if (progress)
-                progress->setprogress(i + 1, lines);
-        }
+        prepared = prepareall(pub, searchlist, settings, indexed ? q : 0, progress);
         for (int32_t k = 1; k <= steps; ++k) {
             tfinder found;
             for (std::size_t i = 0; i < prepared.size() && !found.full; ++i)
@@ -767,17 +793,8 @@ bool tsearchcond::history(const thistoryparams& params, const std::function<std:
             const auto feature = [&](std::size_t r) -> tfeaturevalues& {
                 return prepared[found.from[r].line][found.from[r].feature];
             };
-            if (pct) {
-                tfinder kept;
-                for (std::size_t r = 0; r < found.rows.size(); ++r)
-                    if (balanced(feature(r), *pct)) {
-                        kept.rows.push_back(std::move(found.rows[r]));
-                        kept.lines.push_back(std::move(found.lines[r]));
-                        kept.from.push_back(found.from[r]);
-                    }
-                kept.full = found.full;
-                found = std::move(kept);
-            }
+            if (pct)
+                prune(found, [&](std::size_t r) { return balanced(feature(r), *pct); });
             store(*this, found);
             const int32_t predicted = end + 1;
             const tverdicts v = *judge(*this, [&](std::size_t r) -> std::optional<bool> {
