@@ -120,27 +120,54 @@ bool gs_isbalanced(tpublic& s, std::string_view text, int32_t pct)
     const tnodeptr root = s.mycompiler.compile(text);
     if (!root)
         return false;
-    const int32_t count = s.workdm.recordcount();
-    std::array<int32_t, valuetop + 1> freq{};
-    int32_t lo = valuetop + 1, hi = -1;
+    std::vector<int32_t> values(std::size_t(std::max(s.workdm.recordcount(), 0)));
     {
         const tcursorguard guard(s.workdm);
-        for (int32_t r = 1; r <= count; ++r) {
-            s.workdm.setrecno(r);
-            const int32_t v = root->evaluate();
-            if (v < 0 || v > valuetop)
+        for (std::size_t r = 0; r < values.size(); ++r) {
+            s.workdm.setrecno(int32_t(r + 1));
+            values[r] = root->evaluate();
+            if (values[r] < 0 || values[r] > valuetop)
                 throw erangeerror("公式值超出0..2000");
-            ++freq[v];
-            lo = std::min(lo, v);
-            hi = std::max(hi, v);
         }
     }
+    return isbalancedvalues(values, pct);
+}
+
+bool isbalancedvalues(std::span<const int32_t> values, int32_t pct)
+{
+    if (values.empty())
+        return true;
+    const auto [lo, hi] = std::ranges::minmax(values);
     // pct < (freq/N - 1/k) * 100 in exact integers. A share minus 1/k lies within
     // (-100, 100) percent, so clamping pct to -101..100 keeps every answer and the products
     // within 64 bits.
-    const int64_t p = std::clamp(pct, -101, 100), N = count, k = int64_t{hi} - lo + 1;
-    for (int32_t x = lo; x <= hi; ++x)
-        if (p * N * k < (freq[x] * k - N) * 100)
-            return false;
-    return true;
+    const int64_t p = std::clamp(pct, -101, 100), N = int64_t(values.size()), k = int64_t{hi} - lo + 1;
+    const auto over = [&](int64_t freq) { return p * N * k < (freq * k - N) * 100; };
+    int64_t distinct = 0;
+    if (k <= 4 * N + 64) { // a counter per value of the span
+        std::vector<int32_t> freq(std::size_t(k), 0);
+        for (int32_t v : values)
+            ++freq[std::size_t(int64_t{v} - lo)];
+        for (int32_t f : freq) {
+            if (f == 0)
+                continue;
+            ++distinct;
+            if (over(f))
+                return false;
+        }
+    } else {
+        std::vector<int32_t> sorted(values.begin(), values.end());
+        std::ranges::sort(sorted);
+        for (std::size_t i = 0; i < sorted.size();) {
+            std::size_t j = i;
+            while (j < sorted.size() && sorted[j] == sorted[i])
+                ++j;
+            if (over(int64_t(j - i)))
+                return false;
+            ++distinct;
+            i = j;
+        }
+    }
+    // A value of the span that never occurs has the share 0.
+    return distinct == k || !over(0);
 }

@@ -43,3 +43,5 @@ bool getgstextmaxmin(tpublic& s, std::string_view text, int32_t first, int32_t l
 // (N draws, k values in that span). Values outside 0..2000 raise erangeerror. True on an
 // empty table.
 bool gs_isbalanced(tpublic& s, std::string_view text, int32_t pct);
+// The same test on values already computed, one per draw, over any span of values.
+bool isbalancedvalues(std::span<const int32_t> values, int32_t pct);

@@ -14,6 +14,7 @@
 #include "f_playway.h"
 #include "f_tdsh.h"
 #include "f_tjq.h"
+#include "f_searchcond.h"
 #include "f_xgzh.h"
 #include "f_zbpx.h"
 #include "u_compression.h"
@@ -182,6 +183,9 @@ void Tf_main::buildmenu()
     n_selfhns = N_tools->addAction("设计行列式");
     n_selfhns->setObjectName("n_selfhns");
     connect(n_selfhns, &QAction::triggered, this, [this] { chartforms.f_selfhns->exec(); });
+    n_searchcond = MainMenu1->addAction("极限条件搜索");
+    n_searchcond->setObjectName("n_searchcond");
+    connect(n_searchcond, &QAction::triggered, this, [this] { n_searchcondClick(); });
 
     pm_cpdatainfo = named(new QMenu(this), "pm_cpdatainfo");
     n_cpdatainfo_playway = item(pm_cpdatainfo, "n_cpdatainfo_playway", "玩法设置", &Tf_main::n_playselClick);
@@ -193,7 +197,7 @@ void Tf_main::buildmenu()
 void Tf_main::setenabledcommands(bool enabled)
 {
     for (QAction* a : {n_tjq, n_tdsh, n_saveset, n_loadset, n_gxsjq, n_cpstyle, n_playway, n_perm_style, n_playsel, n_fxd,
-                       n_zbpx, n_moredb, n_selfhns})
+                       n_zbpx, n_moredb, n_selfhns, n_searchcond})
         a->setEnabled(enabled);
 }
 
@@ -303,6 +307,15 @@ void Tf_main::selfzbchanged()
 void Tf_main::n_moredbClick()
 {
     showpage(6);
+}
+
+void Tf_main::n_searchcondClick()
+{
+    indicatorforms.f_searchcond->exec();
+    if (zhlists) {
+        zhlists->showselfzblist();
+        zhlists->showfqselfzblist();
+    }
 }
 
 void Tf_main::broadcast(int32_t message)

@@ -8,6 +8,7 @@
 #include "u_indicatorforms.h"
 #include "u_public.h"
 #include "u_selfzbshell.h"
+#include "u_searchcond.h"
 
 #include <QMainWindow>
 
@@ -97,6 +98,7 @@ public:
     QAction* n_moredb; // 更多图表
     QMenu* N_tools;    // 工具
     QAction* n_selfhns; // 设计行列式
+    QAction* n_searchcond; // 极限条件搜索
     QMenu* pm_cpdatainfo;
     QAction* n_cpdatainfo_playway;
     QTabBar* PageControl1;
@@ -123,6 +125,9 @@ public:
     Tf_tjq* f_tjq = nullptr;        // the statistics page, created at the first showing
     tchartforms chartforms;  // the chart dialogs
     Tf_moredb* f_moredb = nullptr; // the more-charts page, docked at the first showing
+    // The number-group page's self-indicator lists, rebuilt after the search dialog closed;
+    // none until that page exists.
+    tselfzblists* zhlists = nullptr;
 
 signals:
     // After the first showing's steps (FormShow) ran.
@@ -144,6 +149,7 @@ private:
     void n_fxdClick();
     void n_zbpxClick();
     void n_moredbClick();
+    void n_searchcondClick();
 
     // The main window's own receiver on the bus.
     void onmessage(int32_t message);

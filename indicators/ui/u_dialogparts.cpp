@@ -5,15 +5,19 @@
 #include "u_zbchoose.h"
 #include "u_zbpx.h"
 
+#include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPalette>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QHelpEvent>
 #include <QScreen>
 #include <QTreeWidget>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -108,4 +112,54 @@ void fillzbtree(QTreeWidget* tree, const std::vector<tzbtreegroup>& groups, bool
             leaf->setData(0, zbcoderole, q(e.code));
         }
     }
+}
+
+namespace {
+
+class tlinecounthint : public QObject {
+public:
+    tlinecounthint(QWidget* list, std::function<int()> count) : QObject(list), count_(std::move(count)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::ToolTip)
+            return QObject::eventFilter(watched, event);
+        const auto* help = static_cast<QHelpEvent*>(event);
+        QToolTip::showText(help->globalPos(), QString("共%1条").arg(count_()), static_cast<QWidget*>(watched));
+        return true;
+    }
+
+private:
+    std::function<int()> count_;
+};
+
+} // namespace
+
+void linecounthint(QWidget* list, std::function<int()> count)
+{
+    // A list's own area takes the mouse, not its frame.
+    auto* area = qobject_cast<QAbstractScrollArea*>(list);
+    (area ? area->viewport() : list)->installEventFilter(new tlinecounthint(list, std::move(count)));
+}
+
+std::vector<std::string> memolines(const QPlainTextEdit* memo)
+{
+    std::vector<std::string> lines;
+    const QString text = memo->toPlainText();
+    if (text.isEmpty())
+        return lines;
+    for (const QString& l : text.split('\n'))
+        lines.push_back(l.toStdString());
+    return lines;
+}
+
+void setmemolines(QPlainTextEdit* memo, const std::vector<std::string>& lines)
+{
+    QStringList list;
+    for (const std::string& l : lines)
+        list << QString::fromStdString(l);
+    const QString text = list.join('\n');
+    if (memo->toPlainText() != text) // leaves the caret where it is when nothing changed
+        memo->setPlainText(text);
 }

@@ -3,12 +3,15 @@
 // colours of the forms.
 #include <QColor>
 
+#include <functional>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 class QComboBox;
 class QDialog;
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 class QTreeWidget;
 class QVBoxLayout;
@@ -41,3 +44,9 @@ QWidget* inrow(QWidget* parent, std::initializer_list<QWidget*> widgets);
 // zbcoderole. A leaf shows the name, or the name, four blanks and the code.
 constexpr int zbcoderole = 0x0100; // Qt::UserRole
 void fillzbtree(QTreeWidget* tree, const std::vector<tzbtreegroup>& groups, bool showcode);
+// The hint "共" + count() + "条" whenever the mouse rests over the list.
+void linecounthint(QWidget* list, std::function<int()> count);
+
+// A memo's lines (none when it is empty), and the memo showing lines.
+std::vector<std::string> memolines(const QPlainTextEdit* memo);
+void setmemolines(QPlainTextEdit* memo, const std::vector<std::string>& lines);

@@ -11,14 +11,17 @@
 #include "f_groupfilter.h"
 #include "f_hint.h"
 #include "f_memo.h"
+#include "f_loadsyszb.h"
 #include "f_qh.h"
 #include "f_quickqz.h"
+#include "f_searchcond.h"
 #include "f_selfcond.h"
 #include "f_selfsh_set.h"
 #include "f_wsset.h"
 #include "f_xtqz.h"
 #include "f_zbchoose.h"
 #include "f_zbcode.h"
+#include "f_zbps.h"
 #include "f_zbpxz.h"
 #include "u_public.h"
 
@@ -50,4 +53,8 @@ void tindicatorforms::create(tpublic& pub, QWidget* parent)
     f_quickqz->setzbpxz(f_zbpxz);
     f_selfcond->setzbpxz(f_zbpxz);
     f_wsset->setzbpxz(f_zbpxz);
+    f_loadsyszb = new Tf_loadsyszb(pub, parent);
+    f_zbps = new Tf_zbps(pub, *f_loadsyszb, parent);
+    f_searchcond = new Tf_searchcond(pub, *f_qh, *f_loadsyszb, *f_zbps, parent);
+    f_searchcond->setzbpxz(f_zbpxz);
 }

@@ -16,14 +16,17 @@ class Tf_getchoiceextend_plus;
 class Tf_groupfilter;
 class Tf_hint;
 class Tf_memo;
+class Tf_loadsyszb;
 class Tf_qh;
 class Tf_quickqz;
+class Tf_searchcond;
 class Tf_selfcond;
 class Tf_selfsh_set;
 class Tf_wsset;
 class Tf_xtqz;
 class Tf_zbchoose;
 class Tf_zbcode;
+class Tf_zbps;
 class Tf_zbpxz;
 
 struct tindicatorforms {
@@ -47,6 +50,9 @@ struct tindicatorforms {
     Tf_addselfzb* f_addselfzb = nullptr;
     Tf_zbcode* f_zbcode = nullptr;
     Tf_memo* f_memo = nullptr;
+    Tf_loadsyszb* f_loadsyszb = nullptr;
+    Tf_zbps* f_zbps = nullptr;
+    Tf_searchcond* f_searchcond = nullptr;
 
     // The wait notice is placed over parent when it shows.
     void create(tpublic& pub, QWidget* parent);

@@ -37,9 +37,10 @@ std::string ttempfolder::read(const std::string& relative) const
     return bytes ? *bytes : std::string();
 }
 
-tanswer tscriptednotifier::ask(const std::string& text, const std::string&, taskbuttons)
+tanswer tscriptednotifier::ask(const std::string& text, const std::string& caption, taskbuttons)
 {
     questions.push_back(text);
+    captions.push_back(caption);
     if (answers.empty())
         return tanswer::cancel;
     tanswer a = answers.front();

@@ -29,6 +29,7 @@ class tscriptednotifier final : public tnotifier {
 public:
     std::vector<std::string> messages;
     std::vector<std::string> questions;
+    std::vector<std::string> captions; // of each question
     std::vector<std::string> opened;
     std::vector<std::string> sounds;
     std::vector<std::string> waits;  // every showwait text, "" for hiding

@@ -1,0 +1,163 @@
+#include "u_zbps.h"
+
+#include "u_public.h"
+#include "u_searchcond.h"
+#include "u_text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <numeric>
+#include <optional>
+#include <random>
+
+namespace {
+
+constexpr char msg_notint[] = "请输入整数";
+constexpr char linegap[] = "    ";
+
+std::optional<int32_t> intof(std::string_view text)
+{
+    const std::string t = trim(text);
+    int32_t v = 0;
+    const auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (t.empty() || ec != std::errc() || ptr != t.data() + t.size())
+        return std::nullopt;
+    return v;
+}
+
+// Every box read as a whole number, or one message and nothing.
+template <std::size_t n>
+std::optional<std::array<int32_t, n>> intsof(tpublic& s, const std::array<std::string_view, n>& texts)
+{
+    std::array<int32_t, n> values{};
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::optional<int32_t> v = intof(texts[i]);
+        if (!v) {
+            s.notifier->showmessage(msg_notint);
+            return std::nullopt;
+        }
+        values[i] = *v;
+    }
+    return values;
+}
+
+std::string replaced(std::string_view pattern, char key1, std::string_view text1, char key2, std::string_view text2)
+{
+    std::string out;
+    for (char c : pattern)
+        out += c == key1 ? std::string(text1) : c == key2 ? std::string(text2) : std::string(1, c);
+    return out;
+}
+
+int32_t uniform(std::mt19937& g, int32_t lo, int32_t hi)
+{
+    return std::uniform_int_distribution<int32_t>(lo, hi)(g);
+}
+
+} // namespace
+
+std::vector<std::string> cgflines(std::string_view source, const std::array<bool, zbps_cgfcount>& boxes,
+                                  std::string_view n, std::string_view front, std::string_view after)
+{
+    std::string name, code;
+    splitzbline(source, name, code);
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < zbpsforms.size(); ++i) {
+        if (!boxes[i])
+            continue;
+        const tzbpsform& form = zbpsforms[i];
+        std::string newcode, newname;
+        if (i + 1 == zbpsforms.size()) {
+            newcode = trim(front) + code + trim(after);
+            newname = std::string(form.name) + newcode;
+        } else {
+            // The names hold no ASCII "X", "A" or "N" of their own, the codes none but these.
+            newcode = replaced(form.code, 'X', code, 'N', n);
+            newname = replaced(form.name, 'A', name, 'N', n);
+        }
+        lines.push_back(newname + linegap + newcode);
+    }
+    return lines;
+}
+
+bool tzbps::cgfgenerate()
+{
+    dropblanklines(sourcelist);
+    resultlist.clear();
+    const std::string n = trim(yllimitqs);
+    for (const std::string& line : sourcelist) {
+        const std::vector<std::string> made = cgflines(line, cgf, n, codefront, codeafter);
+        resultlist.insert(resultlist.end(), made.begin(), made.end());
+    }
+    return true;
+}
+
+bool tzbps::zhfgenerate()
+{
+    dropblanklines(sourcelist);
+    const auto v = intsof<2>(pub, {sczs, zbcount});
+    if (!v)
+        return false;
+    const auto [count, k] = *v;
+    if (k < 1 || k > zbps_maxk) {
+        pub.notifier->showmessage("组合中指标的个数应在1到" + std::to_string(zbps_maxk) + "之间。");
+        return false;
+    }
+    if (int64_t(sourcelist.size()) < k) {
+        pub.notifier->showmessage("组合中设定的指标个数不能大于可用指标个数。");
+        return false;
+    }
+    resultlist.clear();
+    const int32_t sources = int32_t(sourcelist.size());
+    for (int32_t line = 0; line < count; ++line) {
+        std::vector<int32_t> chosen;
+        while (int32_t(chosen.size()) < k) {
+            const int32_t pick = uniform(pub.randomgen, 0, sources - 1);
+            if (std::ranges::find(chosen, pick) == chosen.end())
+                chosen.push_back(pick);
+        }
+        const int32_t c = randomtz ? uniform(pub.randomgen, 0, zbps_tzcount - 1) : std::clamp(tz, 0, zbps_tzcount - 1);
+        std::string codes, names;
+        for (int32_t pick : chosen) {
+            std::string name, code;
+            splitzbline(sourcelist[std::size_t(pick)], name, code);
+            if (zhf_ws) {
+                code = "(" + code + ")%10";
+                name += "的尾";
+            }
+            codes += code + ",";
+            names += (names.empty() ? "" : ",") + name;
+        }
+        resultlist.push_back(names + "的组合的" + std::string(zbpstz[std::size_t(c)]) + linegap + "combine(" + codes +
+                             std::to_string(c) + ")");
+    }
+    return true;
+}
+
+bool tzbps::hmzgenerate()
+{
+    dropblanklines(sourcelist);
+    const auto v = intsof<3>(pub, {zs, hmfrom, hmto});
+    if (!v)
+        return false;
+    const auto [count, lo, hi] = *v;
+    const int32_t zmin = pub.zmin, numbers = pub.zmax - pub.zmin + 1;
+    if (std::max(lo, hi) > numbers || lo < 0) {
+        pub.notifier->showmessage("每条指标包含号码的个数应在0到" + std::to_string(std::max(numbers, 0)) + "之间。");
+        return false;
+    }
+    resultlist.clear();
+    // The table by number, shuffled in place; it keeps its order from one line to the next.
+    std::vector<int32_t> table(static_cast<std::size_t>(numbers));
+    std::iota(table.begin(), table.end(), zmin);
+    for (int32_t line = 0; line < count; ++line) {
+        const int32_t m = hi < lo ? lo : lo + uniform(pub.randomgen, 0, hi - lo);
+        for (int32_t i = 0; i < numbers; ++i)
+            std::swap(table[std::size_t(i)], table[std::size_t(uniform(pub.randomgen, 0, i))]);
+        std::string text = "e_hmzh(0";
+        for (int32_t i = 0; i < m; ++i)
+            text += "," + std::to_string(table[std::size_t(i)]);
+        resultlist.push_back(text + ")");
+    }
+    return true;
+}

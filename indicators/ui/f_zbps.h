@@ -1,0 +1,71 @@
+#pragma once
+// 指标派生: source indicators on the left, derived ones on the right, the three ways of
+// deriving on the tabs between. The lines are made by tzbps.
+#include "u_zbps.h"
+
+#include <QDialog>
+
+#include <array>
+#include <string>
+#include <vector>
+
+struct tpublic;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTabWidget;
+class QWidget;
+class Tf_loadsyszb;
+
+class Tf_zbps : public QDialog {
+    Q_OBJECT
+public:
+    Tf_zbps(tpublic& pub, Tf_loadsyszb& loadsyszb, QWidget* parent = nullptr);
+
+    // What 确定追加 hands the search: every line of the result list.
+    std::vector<std::string> resultlines() const;
+
+    tzbps ps;
+
+    QPlainTextEdit* m_searchcond; // 源指标
+    QPlainTextEdit* m_fitcond;    // 新产生指标
+    QTabWidget* pc_zbps;
+    QWidget* ts_cgf;
+    QWidget* ts_zhf;
+    QWidget* ts_hmz;
+    std::array<QCheckBox*, zbps_cgfcount> cb_cgf{};
+    QSpinBox* e_yllimitqs;
+    QLineEdit* e_codefront;
+    QLineEdit* e_codeafter;
+    QSpinBox* e_zhf_zbcount;
+    QCheckBox* cb_zhf_ws;
+    QRadioButton* rb_zhf_zdtz;
+    QRadioButton* rb_zhf_randtz;
+    QComboBox* combo_zhf_zdtz;
+    QSpinBox* e_zhf_sczs;
+    QSpinBox* e_zs;
+    QSpinBox* e_hm_from;
+    QSpinBox* e_hm_to;
+    QPushButton* b_start;
+    QPushButton* b_syszb;
+    QPushButton* b_load;
+    QPushButton* b_save;
+    QPushButton* b_clearsource;
+    QPushButton* b_clearresult;
+    QPushButton* b_ok;
+    QPushButton* b_cancel;
+
+    void b_startClick();
+
+private:
+    QWidget* buildcgf();
+    QWidget* buildzhf();
+    QWidget* buildhmz();
+
+    tpublic& pub_;
+    Tf_loadsyszb& loadsyszb_;
+};
