@@ -83,6 +83,19 @@ void tzbcollect_node::add(std::string code, std::string name)
     ++zb_count;
 }
 
+void splitzbline(std::string_view line, std::string& name, std::string& code)
+{
+    const std::string text = trim(line);
+    const std::size_t blank = text.find(' ');
+    if (blank == std::string::npos) {
+        name = text;
+        code = text;
+    } else {
+        name = text.substr(0, blank);
+        code = trim(std::string_view(text).substr(blank + 1));
+    }
+}
+
 tzbcollectline parsezbcollectline(std::string_view raw, std::string& group, tzbcollect_node_data_type& item)
 {
     const std::string line = trim(raw);
@@ -92,14 +105,7 @@ tzbcollectline parsezbcollectline(std::string_view raw, std::string& group, tzbc
         group = line.substr(tag + grouptag.size());
         return tzbcollectline::group;
     }
-    const std::size_t blank = line.find(' ');
-    if (blank == std::string::npos) {
-        item.zb_name = line;
-        item.zb_code = line;
-    } else {
-        item.zb_name = line.substr(0, blank);
-        item.zb_code = trim(std::string_view(line).substr(blank + 1));
-    }
+    splitzbline(line, item.zb_name, item.zb_code);
     return tzbcollectline::item;
 }
 

@@ -46,6 +46,10 @@ struct tzbcollect {
 // into group) or an indicator (into item: the name before the first blank, the code after
 // it, trimmed; a line without a blank is both).
 enum class tzbcollectline { empty, group, item };
+// One indicator line: the text before the first blank is the name, the rest with its leading
+// blanks removed the code; a line without a blank is both.
+void splitzbline(std::string_view line, std::string& name, std::string& code);
+
 tzbcollectline parsezbcollectline(std::string_view line, std::string& group, tzbcollect_node_data_type& item);
 
 // Collection files (".zbc", GBK): a line "<<<" + group name opens a group; any other

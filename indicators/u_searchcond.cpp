@@ -916,19 +916,6 @@ void tsearchcond::setregion(const std::pair<std::string, std::string>& texts)
 
 // ---- list commands
 
-void splitzbline(std::string_view line, std::string& name, std::string& code)
-{
-    const std::string text = trim(line);
-    const std::size_t blank = text.find(' ');
-    if (blank == std::string::npos) {
-        name = text;
-        code = text;
-    } else {
-        name = text.substr(0, blank);
-        code = trim(std::string_view(text).substr(blank + 1));
-    }
-}
-
 std::vector<std::string> zbgroupnames(const tzbcollect& c)
 {
     std::vector<std::string> names;

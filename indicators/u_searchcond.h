@@ -210,9 +210,6 @@ public:
 
 // ---- the list commands both dialogs share
 
-// An indicator line ("和值    z_hz"), trimmed: the name before the first blank, the code after
-// it without leading blanks; a line without blank is both name and code.
-void splitzbline(std::string_view line, std::string& name, std::string& code);
 
 // Every system group name, then every user group name: the rows of Tf_loadsyszb.
 std::vector<std::string> zbgroupnames(const tzbcollect& c);

@@ -123,6 +123,7 @@ std::string zbpxline(std::string_view name, std::string_view code)
 
 tzbpxentry zbpxsplit(std::string_view line, bool namebycode)
 {
+    // Not trimmed first: a line that begins with a blank has an empty name.
     const std::size_t blank = line.find(' ');
     if (blank == std::string_view::npos)
         return {namebycode ? std::string(line) : std::string(), std::string(line)};

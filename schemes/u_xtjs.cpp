@@ -85,17 +85,6 @@ txtnames getxtnames(int32_t choice)
     return names;
 }
 
-void splitzbline(std::string_view line, std::string& name, std::string& code)
-{
-    const std::size_t blank = line.find(' ');
-    if (blank == std::string_view::npos) {
-        name = code = std::string(line);
-        return;
-    }
-    name = std::string(line.substr(0, blank));
-    code = trim(line.substr(blank));
-}
-
 std::string xtjszbfile(const tpublic& pub, std::string_view name)
 {
     std::string safe(name);

@@ -49,9 +49,6 @@ txtnames getxtnames(int32_t choice);
 // The name of state v of a shape over three positions; empty outside its states.
 std::string xtname(const txtjsshape& shape, int32_t v);
 
-// A line of the common-indicator list: the name before the first blank, the code the rest
-// without leading and trailing blanks; without a blank both are the whole text.
-void splitzbline(std::string_view line, std::string& name, std::string& code);
 
 // The scheme file of a common indicator for the current kind: save/tdsh/杀<name><kind>.txt,
 // where / \ : * ? " < > | and control characters of the name become "_" and the name is
