@@ -10,6 +10,7 @@
 #include "f_playway.h"
 #include "f_tdsh.h"
 #include "f_xgzh.h"
+#include "f_zh.h"
 #include "u_compression.h"
 #include "u_cpstyle.h"
 #include "u_elidedlabel.h"
@@ -25,6 +26,8 @@
 #include "u_vergridlib.h"
 #include "u_workdm.h"
 #include "u_zbcollect.h"
+#include "u_zh.h"
+#include "u_zhlink.h"
 
 #include <QAction>
 #include <QApplication>
@@ -41,6 +44,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStackedLayout>
+#include <QTabWidget>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -91,6 +95,7 @@ Tf_main::Tf_main(tpublic& pub, QWidget* parent) : QMainWindow(parent), pub_(pub)
 
 Tf_main::~Tf_main()
 {
+    delete f_zh; // before the page logic it shows goes
     freetilestrips();
 }
 
@@ -149,6 +154,7 @@ void Tf_main::buildmenu()
         return a;
     };
     N1 = named(MainMenu1->addMenu("功能组件"), "N1");
+    n_zh = item(N1, "n_zh", "超强组号", &Tf_main::n_zhClick);
     n_tdsh = item(N1, "n_tdsh", "定胆杀号", &Tf_main::n_tdshClick);
     N2 = named(MainMenu1->addMenu("配置管理"), "N2");
     n_saveset = item(N2, "n_saveset", "保存用户配置", &Tf_main::n_savesetClick);
@@ -174,7 +180,7 @@ void Tf_main::buildmenu()
 
 void Tf_main::setenabledcommands(bool enabled)
 {
-    for (QAction* a : {n_tdsh, n_saveset, n_loadset, n_gxsjq, n_cpstyle, n_playway, n_perm_style, n_playsel, n_fxd})
+    for (QAction* a : {n_zh, n_tdsh, n_saveset, n_loadset, n_gxsjq, n_cpstyle, n_playway, n_perm_style, n_playsel, n_fxd})
         a->setEnabled(enabled);
 }
 
@@ -474,6 +480,10 @@ void Tf_main::n_gxsjqClick()
 // click on a tab runs the tab's menu item.
 void Tf_main::createpages()
 {
+    f_fxd = new Tf_fxd(pub_, [this](int32_t m) { notifyviews(m); }, Panel1);
+    pages_[3] = f_fxd;
+    bus_.attach(tbusreceiver::f_fxd, [this](int32_t m) { f_fxd->onmessage(m); });
+    createzhpage();
     f_tdsh = new Tf_tdsh(pub_, indicatorforms.f_zbchoose, Panel1);
     pages_[2] = f_tdsh;
     bus_.attach(tbusreceiver::f_tdsh, [this](int32_t m) {
@@ -482,9 +492,6 @@ void Tf_main::createpages()
         else if (m == wm_playwaychanged)
             f_tdsh->wm_playwaychanged();
     });
-    f_fxd = new Tf_fxd(pub_, [this](int32_t m) { notifyviews(m); }, Panel1);
-    pages_[3] = f_fxd;
-    bus_.attach(tbusreceiver::f_fxd, [this](int32_t m) { f_fxd->onmessage(m); });
 
     // Nothing shows until a page is docked. Each page sits in a frame that scrolls when the
     // screen is smaller than the page, so no page widens the window past the screen.
@@ -508,6 +515,46 @@ void Tf_main::createpages()
         else
             showpage(index);
     });
+}
+
+// The number-group page: its logic on the bus slot f_zh, its window told after each answer,
+// and its adders open to every page.
+void Tf_main::createzhpage()
+{
+    zhpage_ = std::make_unique<tzhpage>(pub_);
+    zhviews_ = std::make_unique<tbusviews>(bus_);
+    zhpage_->views = zhviews_.get();
+    zhpage_->formcreate();
+    f_zh = new Tf_zh(*zhpage_, indicatorforms, Panel1);
+    // The analysis page's tab by its name; null while that tab does not exist yet.
+    const auto fxdtab = [this](const std::string& tab) -> QWidget* {
+        for (int i = 0; i < f_fxd->pc_redfxd->count(); ++i)
+            if (f_fxd->pc_redfxd->widget(i)->objectName() == q(tab))
+                return f_fxd->pc_redfxd->widget(i);
+        return nullptr;
+    };
+    f_zh->windows.hasfxdtab = [fxdtab](const std::string& tab) { return fxdtab(tab) != nullptr; };
+    f_zh->windows.showfxdtab = [this, fxdtab](const std::string& tab) {
+        if (QWidget* w = fxdtab(tab)) {
+            f_fxd->pc_redfxd->setCurrentWidget(w);
+            n_fxdClick();
+        }
+    };
+    pages_[4] = f_zh;
+    attachzhpage(bus_, *zhpage_, [this](int32_t m) {
+        if (m == wm_datachanged)
+            f_zh->datachanged();
+        else if (m == wm_playwaychanged)
+            f_zh->playwaychanged();
+        else
+            f_zh->zbsetchanged();
+    });
+    pub_.zhadder = f_zh;
+}
+
+void Tf_main::n_zhClick()
+{
+    showpage(4);
 }
 
 void Tf_main::n_tdshClick()
@@ -542,7 +589,9 @@ void Tf_main::closeEvent(QCloseEvent* event)
     {
         twait wait;
         shutdownsaves(pub_);
-        // Seam: the pages' own saves, exitset.zh and the restore points follow here.
+        if (zhpage_)
+            zhpage_->saveexit();
+        // Seam: the other pages' own saves follow here.
     }
     if (localserver_)
         localserver_->close();

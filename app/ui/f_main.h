@@ -9,6 +9,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <memory>
 #include <string>
 
 class QAction;
@@ -29,6 +30,9 @@ class Tf_playsel;
 class Tf_playway;
 class Tf_tdsh;
 class Tf_xgzh;
+class Tf_zh;
+class tbusviews;
+struct tzhpage;
 class tlocalserver;
 struct tlocalcmd;
 
@@ -68,6 +72,7 @@ public:
     QMenuBar* MainMenu1;
     QMenu* N1;  // 功能组件
     QAction* n_tdsh;
+    QAction* n_zh;
     QMenu* N2;  // 配置管理
     QMenu* N8;  // 站点数据管理
     QMenu* N10; // 玩法及参数设置
@@ -101,6 +106,7 @@ public:
     tindicatorforms indicatorforms; // the pickers and the wait notice
     Tf_fxd* f_fxd = nullptr; // the analysis page, docked at the first showing
     Tf_tdsh* f_tdsh = nullptr;      // the fix/kill page, created at the first showing
+    Tf_zh* f_zh = nullptr;          // the number-group page, created at the first showing
 
 signals:
     // After the first showing's steps (FormShow) ran.
@@ -134,7 +140,9 @@ private:
     void n_loadsetClick();
     void n_gxsjqClick();
     void n_tdshClick();
+    void n_zhClick();
     void createpages();
+    void createzhpage();
 
     std::string onlocalcmd(const tlocalcmd& cmd);
     void playsound(const char* relative);
@@ -142,6 +150,9 @@ private:
     tpublic& pub_;
     tbus bus_;
     tlocalserver* localserver_ = nullptr;
+    // The number-group page's logic and the views it tells; its window is f_zh.
+    std::unique_ptr<tzhpage> zhpage_;
+    std::unique_ptr<tbusviews> zhviews_;
     bool shown_ = false;
     // The docked page of each tab; a tab without its page stays hidden.
     std::array<QWidget*, 8> pages_{};

@@ -142,14 +142,14 @@ TEST_F(mainwindowtest, FirstStartInAnEmptyProgramFolder)
     EXPECT_TRUE(main().isVisible());
     EXPECT_EQ(heard, (std::vector<int32_t>{wm_playwaychanged, wm_datachanged, wm_zbsetchanged}));
 
-    // Eight tabs, hidden while their pages do not exist: 综合分析 and 定胆杀号 have theirs.
+    // Eight tabs, hidden while their pages do not exist: 综合分析, 超强组号 and 定胆杀号 have theirs.
     ASSERT_EQ(main().PageControl1->count(), 8);
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(main().PageControl1->tabText(i), QString::fromUtf8(main_tabs[i].caption));
         const std::string_view name = main_tabs[i].name;
-        EXPECT_EQ(main().PageControl1->isTabVisible(i), name == "ts_fxd" || name == "ts_tdsh") << i;
+        EXPECT_EQ(main().PageControl1->isTabVisible(i), name == "ts_fxd" || name == "ts_tdsh" || name == "ts_zh") << i;
     }
-    for (QAction* a : {main().n_tdsh, main().n_cpstyle, main().n_playway, main().n_perm_style, main().n_playsel, main().n_gxsjq,
+    for (QAction* a : {main().n_zh, main().n_tdsh, main().n_cpstyle, main().n_playway, main().n_perm_style, main().n_playsel, main().n_gxsjq,
                        main().n_saveset, main().n_loadset})
         EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
     EXPECT_EQ(main().n_cpstyle->text(), "彩种选择");
