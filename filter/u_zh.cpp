@@ -967,9 +967,12 @@ template <class Row>
 void keepunselected(std::vector<Row>& table, int32_t& count, const std::vector<int32_t>& lines)
 {
     int32_t kept = 0;
-    for (int32_t r = 1; r <= count; ++r)
-        if (std::find(lines.begin(), lines.end(), r - 1) == lines.end())
-            table[static_cast<std::size_t>(++kept)] = std::move(table[static_cast<std::size_t>(r)]);
+    for (int32_t r = 1; r <= count; ++r) {
+        if (std::find(lines.begin(), lines.end(), r - 1) != lines.end())
+            continue;
+        if (++kept != r) // a row moved onto itself would lose its values
+            table[static_cast<std::size_t>(kept)] = std::move(table[static_cast<std::size_t>(r)]);
+    }
     count = kept;
 }
 
