@@ -12,7 +12,7 @@ using ZhEdit = tzhpagetest;
 
 tselfcond_item hits(std::vector<int32_t> numbers, std::vector<int32_t> counts, bool rc = false, bool distinct = false)
 {
-    return hitrow(numbers, std::move(counts), rc, distinct);
+    return ::hitrow(numbers, std::move(counts), rc, distinct);
 }
 
 tselfzbnode zb(const std::string& name, const std::string& code, std::vector<int32_t> values, bool rc)
