@@ -349,6 +349,7 @@ QWidget* Tf_zh::buildresult()
     sg_zqresult->verticalHeader()->setDefaultSectionSize(22);
     sg_zqresult->horizontalHeader()->setStyleSheet(zhresult_headerstyle);
     sg_zqresult->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    sg_zqresult->viewport()->installEventFilter(this);
     l_zh_pageinfo = named(new QLabel("第0页/ 0页", box), "l_zh_pageinfo");
     b_zh_firstpage = button(box, "b_zh_firstpage", "首页");
     b_zh_priorpage = button(box, "b_zh_priorpage", "上页");
@@ -548,7 +549,12 @@ void Tf_zh::showresult()
     l_zh_pageinfo->setText(q(page.l_zh_pageinfo));
     l_zhgl_tzresult->setText(q(page.l_zhgl_tzresult));
     b_contfilter->setEnabled(page.b_contfilter);
-    // Column 0 fits its longest label; the numbers share what is left, at most "  位一  " each.
+    fitresultcolumns();
+}
+
+// Column 0 fits its longest label; the numbers share what is left, at most "  位一  " each.
+void Tf_zh::fitresultcolumns()
+{
     const QFontMetrics fm(sg_zqresult->font());
     const int first = fm.horizontalAdvance("第1000000条") + 12;
     sg_zqresult->setColumnWidth(0, first);
@@ -634,6 +640,8 @@ void Tf_zh::FormShow()
 bool Tf_zh::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (type == QEvent::Resize && watched == sg_zqresult->viewport())
+        fitresultcolumns();
     if (type == QEvent::MouseButtonPress && (watched == m_zqkxhm->viewport() || watched == m_zqdm->viewport())) {
         (watched == m_zqdm->viewport() ? b_zqdm : b_zqkxhm)->click();
         return true;

@@ -191,6 +191,7 @@ private:
     void closezbpxz();
     void showlists();
     void showresult();
+    void fitresultcolumns();
     void fillglqh();
 
     tpublic& pub_;
