@@ -20,6 +20,7 @@
 #include "u_zhlines.h"
 #include "u_zhresultmodel.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
@@ -45,6 +46,7 @@
 #include <QTableView>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -473,11 +475,8 @@ void Tf_zh::bindcontrols()
     connect(i_loadzb, &tgridview::cellpressed, this, [this](int c, int r, Qt::MouseButton) { regularpressed(c, r); });
     connect(i_loadzb, &tgridview::cellhovered, this, &Tf_zh::regularhovered);
     connect(i_loadzb, &tgridview::resized, this, &Tf_zh::drawregularzb);
-    // The wheel over the grid scrolls the page's own bar; the grid keeps its first row.
-    connect(i_loadzb, &tgridview::rowscrolled, this, [this](int toprow) {
-        regulargrid.toprow = 0;
-        sb_loadzb_v->setValue(sb_loadzb_v->value() + toprow);
-    });
+    // The wheel over the grid scrolls the page's own bar: the grid's rows are the page's lines.
+    i_loadzb->canvas()->installEventFilter(this);
     connect(sb_loadzb_v, &QScrollBar::valueChanged, this, [this](int v) {
         page.sb_loadzb_v = v;
         drawregularzb();
@@ -642,6 +641,11 @@ bool Tf_zh::eventFilter(QObject* watched, QEvent* event)
     const QEvent::Type type = event->type();
     if (type == QEvent::Resize && watched == sg_zqresult->viewport())
         fitresultcolumns();
+    if (type == QEvent::Wheel && watched == i_loadzb->canvas()) {
+        const int notches = static_cast<QWheelEvent*>(event)->angleDelta().y() / 120;
+        sb_loadzb_v->setValue(sb_loadzb_v->value() - notches * QApplication::wheelScrollLines());
+        return true;
+    }
     if (type == QEvent::MouseButtonPress && (watched == m_zqkxhm->viewport() || watched == m_zqdm->viewport())) {
         (watched == m_zqdm->viewport() ? b_zqdm : b_zqkxhm)->click();
         return true;

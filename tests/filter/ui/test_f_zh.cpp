@@ -36,6 +36,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <functional>
 #include <regex>
@@ -401,6 +402,11 @@ TEST_F(zhform, TheCommonIndicatorGridAnswersTheMouse)
     QApplication::processEvents();
     EXPECT_EQ(form->i_loadzb->canvas()->toolTip(), "勾选此处,将跨度纳入过滤条件");
 
+    QWheelEvent down(QPointF(e.left + 5, e.top + 5), QPointF(), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(form->i_loadzb->canvas(), &down);
+    EXPECT_EQ(form->sb_loadzb_v->value(), std::min(6, 1 + QApplication::wheelScrollLines()));
+    form->sb_loadzb_v->setValue(6);
     form->tc_regular->setCurrentIndex(1);
     EXPECT_EQ(form->sb_loadzb_v->value(), 4);
     EXPECT_EQ(form->regulargrid.getcelltext(0, 1), "和值");
