@@ -4,6 +4,8 @@
 #include "u_bus.h"
 #include "u_zh.h"
 
+#include <functional>
+
 // The page's views are the bus's notifyviews with data changed.
 class tbusviews final : public tzhviews {
 public:
@@ -15,5 +17,6 @@ private:
 };
 
 // Attaches the page to the slot f_zh: data changed, kind or play way changed and indicator
-// collections reloaded reach its answers; other messages pass it by.
-void attachzhpage(tbus& bus, tzhpage& page);
+// collections reloaded reach its answers; other messages pass it by. then hears each of the
+// three after the page answered it (its window shows the new state).
+void attachzhpage(tbus& bus, tzhpage& page, std::function<void(int32_t message)> then = {});

@@ -64,6 +64,8 @@ inline constexpr toperpriority operpriorities[] = {
     {"+", 3}, {"-", 3}, {"*", 4}, {"/", 4}, {"%", 4}, {"!", 4},
 };
 
+class tzhadder; // u_zhadder.h
+
 // mycompiler, the formula compiler whose trees read this state's working set, comes from
 // tmycompilerslot.
 struct tpublic : tmycompilerslot {
@@ -186,6 +188,9 @@ struct tpublic : tmycompilerslot {
     // The formula of the series the indicator analysis window shows last (empty when the
     // series has none: it then cannot become a condition), and the formula a page handed it.
     std::string tofilter_zb, tofilter_gs;
+
+    // The number-group page's condition adders; null until that page exists.
+    tzhadder* zhadder = nullptr;
 
     // What the update-info text last said (loadnetinfo).
     std::string netinfo_video, netinfo_download, netinfo_dlfrom, netinfo_dladdr;

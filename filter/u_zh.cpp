@@ -7,9 +7,11 @@
 #include "u_files.h"
 #include "u_gstext.h"
 #include "u_text.h"
+#include "u_tjgs.h"
 #include "u_zbcollect.h"
 #include "u_zhconds.h"
 #include "u_zhgen.h"
+#include "u_zhlines.h"
 
 #include <algorithm>
 #include <chrono>
@@ -281,6 +283,7 @@ void tzhpage::formcreate()
     restorering = tjlq();
     pub.zh_result_count = 0;
     resultvalid = 0;
+    rb_cgzhclick();
     resetzqgl();
 }
 
@@ -950,4 +953,303 @@ void tzhpage::playwaychanged()
 void tzhpage::zbsetchanged()
 {
     loadregularzb();
+}
+
+// ---- Main-zone condition editing
+
+namespace {
+
+constexpr int32_t wsset_addrows = 255; // 尾号设置 增加 takes rows 1..255
+constexpr char badzbtext[] = "无权限使用该指标，或指标有误";
+
+// The rows of table 1..count whose lines (0-based) are not selected, in order.
+template <class Row>
+void keepunselected(std::vector<Row>& table, int32_t& count, const std::vector<int32_t>& lines)
+{
+    int32_t kept = 0;
+    for (int32_t r = 1; r <= count; ++r) {
+        if (std::find(lines.begin(), lines.end(), r - 1) != lines.end())
+            continue;
+        if (++kept != r) // a row moved onto itself would lose its values
+            table[static_cast<std::size_t>(kept)] = std::move(table[static_cast<std::size_t>(r)]);
+    }
+    count = kept;
+}
+
+template <class Row, class Line>
+std::vector<std::string> listlines(const std::vector<Row>& table, int32_t count, Line line)
+{
+    std::vector<std::string> lines;
+    for (int32_t r = 1; r <= count; ++r)
+        lines.push_back(line(table[static_cast<std::size_t>(r)]));
+    return lines;
+}
+
+tselfzbnode zbrow(const std::string& name, const std::string& code, bool tolerance, std::vector<int32_t> values)
+{
+    tselfzbnode row;
+    row.name = name;
+    row.code = code;
+    row.tolerance = tolerance;
+    row.values = std::move(values);
+    return row;
+}
+
+} // namespace
+
+void tzhpage::rb_cgzhclick()
+{
+    rb_jxzh = false;
+    b_filter = "常规过滤";
+    b_xzsgl_enabled = false;
+    me_jxzh_enabled = false;
+    me_jxzh.clear();
+}
+
+void tzhpage::rb_jxzhclick()
+{
+    rb_jxzh = true;
+    b_filter = "机选组号";
+    b_xzsgl_enabled = true;
+    me_jxzh_enabled = true;
+    me_jxzh = "10";
+}
+
+void tzhpage::setnumflags(bool dm, const std::vector<bool>& highlighted)
+{
+    tnumflags& flags = dm ? zdm : zsel;
+    for (int32_t n = 1; n <= std::min(pub.zmax, zh_maxnum); ++n) {
+        const auto i = static_cast<std::size_t>(n);
+        flags[i] = i < highlighted.size() && highlighted[i] ? -1 : 0;
+    }
+    std::string& memo = dm ? m_zqdm : m_zqkxhm;
+    memo.clear();
+    for (int32_t c = std::max(pub.zmin, 0); c <= std::min(pub.zmax, zh_maxnum); ++c)
+        if (flags[static_cast<std::size_t>(c)])
+            memo += inttostr2(c) + " ";
+}
+
+bool tzhpage::zbvaluerange(const std::string& code, int32_t& min, int32_t& max)
+{
+    try {
+        if (getgstextmaxmin(pub, code, 1, pub.workdm.recordcount(), max, min))
+            return true;
+        pub.notifier->showmessage(badzbtext);
+    } catch (const ezizerror& e) {
+        pub.notifier->showmessage(e.what()); // a formula that fails on a past draw
+    }
+    return false;
+}
+
+bool tzhpage::hasroom(tcondtable table)
+{
+    const auto [count, capacity] = [&]() -> std::pair<int32_t, int32_t> {
+        switch (table) {
+        case tcondtable::selfzb: return {pub.selfzb_count, selfzb_rows};
+        case tcondtable::lhselfzb: return {pub.lhselfzb_count, selfzb_rows};
+        case tcondtable::fqselfzb: return {pub.fqselfzb_count, selfzb_rows};
+        case tcondtable::selfcond: return {pub.selfcond_count, selfcond_rows};
+        case tcondtable::wsset: return {pub.selfcond_ws_count, selfcond_ws_rows};
+        case tcondtable::wssetadd: break;
+        }
+        return {pub.selfcond_ws_count, wsset_addrows};
+    }();
+    if (count < capacity)
+        return true;
+    pub.notifier->showmessage(condtablefull(capacity));
+    return false;
+}
+
+bool tzhpage::addselfzb(const std::string& name, const std::string& code, bool tolerance, std::vector<int32_t> values)
+{
+    const std::string line = addselfzbline(name, tolerance, values);
+    if (!appendcondrow(pub.selfzb_list, pub.selfzb_count, zbrow(name, code, tolerance, std::move(values)), *pub.notifier))
+        return false;
+    lb_selfzb.push_back(line);
+    return true;
+}
+
+void tzhpage::modifyselfzb(int32_t r, const std::string& name, bool tolerance, std::vector<int32_t> values)
+{
+    if (r < 1 || r > pub.selfzb_count)
+        return;
+    tselfzbnode& row = pub.selfzb_list[static_cast<std::size_t>(r)];
+    row.name = name;
+    row.tolerance = tolerance;
+    row.values = std::move(values);
+    if (static_cast<int32_t>(lb_selfzb.size()) != pub.selfzb_count)
+        showselfzblist(); // rows another page appended without their lines
+    lb_selfzb[static_cast<std::size_t>(r - 1)] = modifyselfzbline(name, row.code, tolerance, row.values);
+}
+
+bool tzhpage::addselfcond(const tselfcond_item& row)
+{
+    if (!appendcondrow(pub.selfcond_list, pub.selfcond_count, row, *pub.notifier))
+        return false;
+    lb_selfcond.push_back(showselfcondline(row));
+    return true;
+}
+
+void tzhpage::modifyselfcond(int32_t r, const tselfcond_item& row)
+{
+    if (r < 1 || r > pub.selfcond_count)
+        return;
+    if (const std::string why = condrowerror(row); !why.empty()) {
+        pub.notifier->showmessage(why);
+        return;
+    }
+    pub.selfcond_list[static_cast<std::size_t>(r)] = row;
+    showselfcondlist();
+}
+
+bool tzhpage::addwsset(const tselfcond_item& row)
+{
+    if (!hasroom(tcondtable::wssetadd) ||
+        !appendcondrow(pub.selfcond_ws_list, pub.selfcond_ws_count, row, *pub.notifier))
+        return false;
+    lb_wsset.push_back(showwssetline(row));
+    return true;
+}
+
+void tzhpage::modifywsset(int32_t r, const tselfcond_item& row)
+{
+    if (r < 1 || r > pub.selfcond_ws_count)
+        return;
+    if (const std::string why = condrowerror(row); !why.empty()) {
+        pub.notifier->showmessage(why);
+        return;
+    }
+    pub.selfcond_ws_list[static_cast<std::size_t>(r)] = row;
+    showwssetlist();
+}
+
+void tzhpage::deleteselfzb(const std::vector<int32_t>& lines)
+{
+    keepunselected(pub.selfzb_list, pub.selfzb_count, lines);
+    showselfzblist();
+}
+
+void tzhpage::deleteselfcond(const std::vector<int32_t>& lines)
+{
+    keepunselected(pub.selfcond_list, pub.selfcond_count, lines);
+    showselfcondlist();
+}
+
+void tzhpage::deletewsset(const std::vector<int32_t>& lines)
+{
+    keepunselected(pub.selfcond_ws_list, pub.selfcond_ws_count, lines);
+    showwssetlist();
+}
+
+void tzhpage::showselfzblist()
+{
+    lb_selfzb = listlines(pub.selfzb_list, pub.selfzb_count, showselfzbline);
+}
+
+void tzhpage::showfqselfzblist()
+{
+    if (pub.fcount == 1)
+        lb_lhgl_selfzb = listlines(pub.lhselfzb_list, pub.lhselfzb_count, showfqselfzbline);
+    else if (pub.fcount > 1)
+        lb_fqgl_selfzb = listlines(pub.fqselfzb_list, pub.fqselfzb_count, showfqselfzbline);
+}
+
+void tzhpage::showselfcondlist()
+{
+    lb_selfcond = listlines(pub.selfcond_list, pub.selfcond_count, showselfcondline);
+}
+
+void tzhpage::showwssetlist()
+{
+    lb_wsset = listlines(pub.selfcond_ws_list, pub.selfcond_ws_count, showwssetline);
+}
+
+void tzhpage::reloadselfcondlist()
+{
+    showselfcondlist();
+}
+
+void tzhpage::reloadwssetlist()
+{
+    const bool lotto = pub.curcp().ltorsz == 1;
+    lb_wsset = listlines(pub.selfcond_ws_list, pub.selfcond_ws_count,
+                         [lotto](const tselfcond_item& row) { return reloadwssetline(row, lotto); });
+}
+
+bool tzhpage::addforselfzbrow(const std::string& name, const std::string& code, bool tolerance,
+                              std::vector<int32_t> values)
+{
+    const std::string line = addselfzbline(name, tolerance, values);
+    if (!addselfzb(name, code, tolerance, std::move(values)))
+        return false;
+    pub.notifier->showmessage("过滤条件设置结果是：" + line +
+                              "。现已成功导出到超强组号的自定义指标条件中。如果点击超强组号中的过滤按钮即可得到组号结果。");
+    return true;
+}
+
+bool tzhpage::addforfqselfzbrow(const std::string& caption, const std::string& code, bool tolerance,
+                                std::vector<int32_t> values)
+{
+    const bool blue = pub.fcount == 1;
+    const std::string line = addselfzbline(caption, tolerance, values);
+    if (!appendcondrow(blue ? pub.lhselfzb_list : pub.fqselfzb_list, blue ? pub.lhselfzb_count : pub.fqselfzb_count,
+                       zbrow(caption, code, tolerance, std::move(values)), *pub.notifier))
+        return false;
+    (blue ? lb_lhgl_selfzb : lb_fqgl_selfzb).push_back(line);
+    pub.notifier->showmessage("过滤条件设置结果是：" + line + "。现已成功导出到超强组号的" + pub.curcp().spec_label +
+                              "自定义指标条件中。如果点击超强组号中的过滤按钮即可得到组号结果。");
+    return true;
+}
+
+bool tzhpage::addforselfcondrow(const tselfcond_item& row)
+{
+    if (!appendcondrow(pub.selfcond_list, pub.selfcond_count, row, *pub.notifier))
+        return false;
+    const std::string line = addforselfcondline(row);
+    lb_selfcond.push_back(line);
+    pub.notifier->showmessage("过滤条件设置结果是：" + line + "。现已成功导出到超强组号的出号设置条件列表中");
+    return true;
+}
+
+bool tzhpage::addforselfcond_wsrow(const tselfcond_item& row)
+{
+    if (!appendcondrow(pub.selfcond_ws_list, pub.selfcond_ws_count, row, *pub.notifier))
+        return false;
+    const std::string line = addforwssetline(row);
+    lb_wsset.push_back(line);
+    pub.notifier->showmessage("尾号设置过滤条件：" + line + "。现已成功导出到超强组号的尾号设置中");
+    return true;
+}
+
+std::string tzhpage::selfzbhint(int32_t line) const
+{
+    const auto lines = static_cast<int32_t>(lb_selfzb.size());
+    if (line < 0 || line >= lines)
+        return {};
+    return lb_selfzb[static_cast<std::size_t>(line)] + "\n当前行:" + std::to_string(line + 1) +
+           " 总行数:" + std::to_string(lines);
+}
+
+std::string tzhpage::lhselfzbhint(int32_t line) const
+{
+    if (line < 0 || line >= pub.lhselfzb_count)
+        return {};
+    return "该指标代码是：" + pub.lhselfzb_list[static_cast<std::size_t>(line + 1)].code;
+}
+
+void tzhpage::toggleregular(int32_t i, int32_t col)
+{
+    if (i < 0 || i >= tloadzbinfo_count)
+        return;
+    tloadzbinfo_data& row = tloadzbinfo[static_cast<std::size_t>(i)];
+    if (col == 0)
+        row.selected ^= 1;
+    else if (col == 4)
+        row.tolerance ^= 1;
+}
+
+void tzhpage::setregularvalues(int32_t i, std::vector<int32_t> values)
+{
+    if (i >= 0 && i < tloadzbinfo_count)
+        tloadzbinfo[static_cast<std::size_t>(i)].values = std::move(values);
 }

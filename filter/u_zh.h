@@ -174,6 +174,8 @@ struct tzhpage {
     int32_t resultfirst = 1, resultlast = 0;
     std::string l_zh_pageinfo = "第0页/ 0页";
 
+    // The play way is 任选玩法.
+    bool isrxplayway() const;
     // Page creation: the advanced rows, the range boxes, no result, every condition reset.
     void formcreate();
     // Empties every main-zone condition: all numbers selectable, no 胆码.
@@ -240,6 +242,58 @@ struct tzhpage {
     void playwaychanged();
     void zbsetchanged();
 
+    // ---- Main-zone condition editing. The window shows the pickers; these take what the
+    // user chose into the tables and their lines.
+    std::string b_filter = "常规过滤"; // the run button's caption
+    bool b_xzsgl_enabled = false;      // 过滤后机选
+    bool me_jxzh_enabled = false;
+    std::vector<std::string> lb_lhgl_selfzb, lb_fqgl_selfzb; // 蓝号过滤, 副区过滤 自定义指标
+
+    // The generation-mode radios 常规组号 and 机选组号.
+    void rb_cgzhclick();
+    void rb_jxzhclick();
+    // 可选号码 (dm false) or 胆码: number n of 1..zmax is flagged exactly when highlighted[n]
+    // is set; the memo lists the flagged numbers.
+    void setnumflags(bool dm, const std::vector<bool>& highlighted);
+    // The smallest and largest value of a formula over every working draw; false after
+    // "无权限使用该指标，或指标有误" when it does not compile.
+    bool zbvaluerange(const std::string& code, int32_t& min, int32_t& max);
+
+    // The tables rows are added to, and whether one more fits (else the refusal is shown).
+    enum class tcondtable { selfzb, lhselfzb, fqselfzb, selfcond, wsset, wssetadd };
+    bool hasroom(tcondtable table);
+    // 添加, 修改 (row r from 1) and 删除 (the selected lines) of 自定义指标, 出号设置 and
+    // 尾号设置; an add that does not fit changes nothing and gives false.
+    bool addselfzb(const std::string& name, const std::string& code, bool tolerance, std::vector<int32_t> values);
+    void modifyselfzb(int32_t r, const std::string& name, bool tolerance, std::vector<int32_t> values);
+    bool addselfcond(const tselfcond_item& row);
+    void modifyselfcond(int32_t r, const tselfcond_item& row);
+    bool addwsset(const tselfcond_item& row);
+    void modifywsset(int32_t r, const tselfcond_item& row);
+    void deleteselfzb(const std::vector<int32_t>& lines);
+    void deleteselfcond(const std::vector<int32_t>& lines);
+    void deletewsset(const std::vector<int32_t>& lines);
+    // The list rebuilders.
+    void showselfzblist();
+    void showfqselfzblist();
+    void showselfcondlist();
+    void showwssetlist();
+    void reloadselfcondlist();
+    void reloadwssetlist();
+    // The adders' rows, appended with their line and confirmed with a message; false when the
+    // table is full (nothing changes).
+    bool addforselfzbrow(const std::string& name, const std::string& code, bool tolerance, std::vector<int32_t> values);
+    bool addforfqselfzbrow(const std::string& caption, const std::string& code, bool tolerance,
+                           std::vector<int32_t> values);
+    bool addforselfcondrow(const tselfcond_item& row);
+    bool addforselfcond_wsrow(const tselfcond_item& row);
+    // The hints over a line of 自定义指标 and of 蓝号过滤's list; empty off the lines.
+    std::string selfzbhint(int32_t line) const;
+    std::string lhselfzbhint(int32_t line) const;
+    // A click in column 0 (选) or 4 (容错) of common indicator i toggles its flag; its values.
+    void toggleregular(int32_t i, int32_t col);
+    void setregularvalues(int32_t i, std::vector<int32_t> values);
+
 private:
     // The list a run builds apart from the one shown, which stays when the run fails.
     std::unique_ptr<tzh_result> spareresult_;
@@ -251,7 +305,6 @@ private:
     // (false: end); the restore point, the result page and the label after it.
     bool prepareconds();
     void finishrun(int64_t micros);
-    bool isrxplayway() const;
     tzhfileset zhfileset();
     void applyzhfile(const tzhfileset& set);
     void chimes();

@@ -11,6 +11,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
+#include <QPolygonF>
 #include <QRadialGradient>
 
 #include <cstdio>
@@ -51,6 +53,37 @@ void square(QPainter& p, const QRect& r, int i)
     p.setPen(c.darker(160));
     p.setBrush(Qt::NoBrush);
     p.drawRect(r.adjusted(0, 0, -1, -1));
+}
+
+// Strip 5, the tick boxes of tables: tile 0 an empty box, tile 1 a ticked box, tile 2 a
+// button face; the rest squares.
+void tickbox(QPainter& p, const QRect& r, int i)
+{
+    if (i > 2) {
+        square(p, r, i);
+        return;
+    }
+    if (i == 2) {
+        QLinearGradient g(r.topLeft(), r.bottomLeft());
+        g.setColorAt(0, QColor(250, 250, 250));
+        g.setColorAt(1, QColor(208, 208, 208));
+        p.fillRect(r, g);
+        p.setPen(QColor(128, 128, 128));
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        return;
+    }
+    const QRect box = r.adjusted(3, 3, -4, -4);
+    p.fillRect(r, Qt::white);
+    p.setPen(QColor(64, 64, 64));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(box);
+    if (i == 1) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(0, 128, 0), 2));
+        p.drawPolyline(QPolygonF({QPointF(box.left() + 2, box.center().y()), QPointF(box.center().x() - 1, box.bottom() - 2),
+                                  QPointF(box.right() - 1, box.top() + 2)}));
+        p.setRenderHint(QPainter::Antialiasing, false);
+    }
 }
 
 // The disc a ball and its mask share, one pixel inside the tile.
@@ -156,7 +189,7 @@ int main(int argc, char* argv[])
     ok = save(strip(46, maskedball), dir, "pic2.bmp") && ok;
     ok = save(strip(25, openball), dir, "pic3.bmp") && ok;
     ok = save(strip(18, maskedball), dir, "pic4.bmp") && ok;
-    ok = save(strip(18, square), dir, "pic5.bmp") && ok;
+    ok = save(strip(18, tickbox), dir, "pic5.bmp") && ok;
     ok = save(background(QColor(252, 252, 246), QColor(236, 236, 226), 32), dir, "zbzs_bg.bmp") && ok;
     ok = save(background(QColor(246, 250, 255), QColor(226, 234, 246), 32), dir, "hns_bg.bmp") && ok;
     QDir sound(QString::fromLocal8Bit(argv[1]));

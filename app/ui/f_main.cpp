@@ -17,6 +17,7 @@
 #include "f_searchcond.h"
 #include "f_xgzh.h"
 #include "f_zbpx.h"
+#include "f_zh.h"
 #include "u_compression.h"
 #include "u_cpstyle.h"
 #include "u_elidedlabel.h"
@@ -33,6 +34,8 @@
 #include "u_vergridlib.h"
 #include "u_workdm.h"
 #include "u_zbcollect.h"
+#include "u_zh.h"
+#include "u_zhlink.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,6 +52,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStackedLayout>
+#include <QTabWidget>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -99,6 +103,7 @@ Tf_main::Tf_main(tpublic& pub, QWidget* parent) : QMainWindow(parent), pub_(pub)
 
 Tf_main::~Tf_main()
 {
+    delete f_zh; // before the page logic it shows goes
     freetilestrips();
 }
 
@@ -157,6 +162,7 @@ void Tf_main::buildmenu()
         return a;
     };
     N1 = named(MainMenu1->addMenu("功能组件"), "N1");
+    n_zh = item(N1, "n_zh", "超强组号", &Tf_main::n_zhClick);
     n_tjq = item(N1, "n_tjq", "统计区", &Tf_main::n_tjqClick);
     n_tdsh = item(N1, "n_tdsh", "定胆杀号", &Tf_main::n_tdshClick);
     N2 = named(MainMenu1->addMenu("配置管理"), "N2");
@@ -196,8 +202,8 @@ void Tf_main::buildmenu()
 
 void Tf_main::setenabledcommands(bool enabled)
 {
-    for (QAction* a : {n_tjq, n_tdsh, n_saveset, n_loadset, n_gxsjq, n_cpstyle, n_playway, n_perm_style, n_playsel, n_fxd,
-                       n_zbpx, n_moredb, n_selfhns, n_searchcond})
+    for (QAction* a : {n_zh, n_tjq, n_tdsh, n_saveset, n_loadset, n_gxsjq, n_cpstyle, n_playway, n_perm_style, n_playsel,
+                       n_fxd, n_zbpx, n_moredb, n_selfhns, n_searchcond})
         a->setEnabled(enabled);
 }
 
@@ -531,21 +537,14 @@ void Tf_main::n_gxsjqClick()
 // click on a tab runs the tab's menu item.
 void Tf_main::createpages()
 {
-    f_tdsh = new Tf_tdsh(pub_, indicatorforms.f_zbchoose, Panel1);
-    pages_[2] = f_tdsh;
-    bus_.attach(tbusreceiver::f_tdsh, [this](int32_t m) {
-        if (m == wm_datachanged)
-            f_tdsh->wm_datachanged();
-        else if (m == wm_playwaychanged)
-            f_tdsh->wm_playwaychanged();
-    });
-    f_fxd = new Tf_fxd(pub_, *this, indicatorforms.f_coldhotset, Panel1);
-    pages_[3] = f_fxd;
-    bus_.attach(tbusreceiver::f_fxd, [this](int32_t m) { f_fxd->onmessage(m); });
+    // In the order the pages are created at the first showing.
     const tindicatorforms& forms = indicatorforms;
     f_zbpx = new Tf_zbpx(pub_, {*forms.f_zbpxz, *forms.f_fzsr, *forms.f_addselfzb, *forms.f_memo}, *this, Panel1);
     pages_[7] = f_zbpx;
     bus_.attach(tbusreceiver::f_zbpx, [this](int32_t m) { f_zbpx->onmessage(m); });
+    f_fxd = new Tf_fxd(pub_, *this, indicatorforms.f_coldhotset, Panel1);
+    pages_[3] = f_fxd;
+    bus_.attach(tbusreceiver::f_fxd, [this](int32_t m) { f_fxd->onmessage(m); });
     chartlinks_ = std::make_unique<tmainchartlinks>(*this);
     f_moredb = new Tf_moredb(pub_, *chartlinks_, *chartforms.f_gltj, *chartforms.f_jzset, Panel1);
     pages_[6] = f_moredb;
@@ -557,6 +556,15 @@ void Tf_main::createpages()
             f_tjq->wm_datachanged();
         else if (m == wm_playwaychanged)
             f_tjq->wm_playwaychanged();
+    });
+    createzhpage();
+    f_tdsh = new Tf_tdsh(pub_, indicatorforms.f_zbchoose, Panel1);
+    pages_[2] = f_tdsh;
+    bus_.attach(tbusreceiver::f_tdsh, [this](int32_t m) {
+        if (m == wm_datachanged)
+            f_tdsh->wm_datachanged();
+        else if (m == wm_playwaychanged)
+            f_tdsh->wm_playwaychanged();
     });
 
     // Nothing shows until a page is docked. Each page sits in a frame that scrolls when the
@@ -586,6 +594,46 @@ void Tf_main::createpages()
 void Tf_main::n_tjqClick()
 {
     showpage(5); // the forecast row stays
+}
+
+// The number-group page: its logic on the bus slot f_zh, its window told after each answer,
+// and its adders open to every page.
+void Tf_main::createzhpage()
+{
+    zhpage_ = std::make_unique<tzhpage>(pub_);
+    zhviews_ = std::make_unique<tbusviews>(bus_);
+    zhpage_->views = zhviews_.get();
+    zhpage_->formcreate();
+    f_zh = new Tf_zh(*zhpage_, indicatorforms, Panel1);
+    // The analysis page's tab by its name; null while that tab does not exist yet.
+    const auto fxdtab = [this](const std::string& tab) -> QWidget* {
+        for (int i = 0; i < f_fxd->pc_redfxd->count(); ++i)
+            if (f_fxd->pc_redfxd->widget(i)->objectName() == q(tab))
+                return f_fxd->pc_redfxd->widget(i);
+        return nullptr;
+    };
+    f_zh->windows.hasfxdtab = [fxdtab](const std::string& tab) { return fxdtab(tab) != nullptr; };
+    f_zh->windows.showfxdtab = [this, fxdtab](const std::string& tab) {
+        if (QWidget* w = fxdtab(tab)) {
+            f_fxd->pc_redfxd->setCurrentWidget(w);
+            n_fxdClick();
+        }
+    };
+    pages_[4] = f_zh;
+    attachzhpage(bus_, *zhpage_, [this](int32_t m) {
+        if (m == wm_datachanged)
+            f_zh->datachanged();
+        else if (m == wm_playwaychanged)
+            f_zh->playwaychanged();
+        else
+            f_zh->zbsetchanged();
+    });
+    pub_.zhadder = f_zh;
+}
+
+void Tf_main::n_zhClick()
+{
+    showpage(4);
 }
 
 void Tf_main::n_tdshClick()
@@ -620,7 +668,9 @@ void Tf_main::closeEvent(QCloseEvent* event)
     {
         twait wait;
         shutdownsaves(pub_);
-        // Seam: the pages' own saves, exitset.zh and the restore points follow here.
+        if (zhpage_)
+            zhpage_->saveexit();
+        // Seam: the other pages' own saves follow here.
     }
     if (localserver_)
         localserver_->close();

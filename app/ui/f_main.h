@@ -37,6 +37,9 @@ class Tf_tdsh;
 class Tf_tjq;
 class Tf_xgzh;
 class Tf_zbpx;
+class Tf_zh;
+class tbusviews;
+struct tzhpage;
 class tlocalserver;
 class tmainchartlinks;
 struct tlocalcmd;
@@ -83,6 +86,7 @@ public:
     QMenu* N1;  // 功能组件
     QAction* n_tjq;
     QAction* n_tdsh;
+    QAction* n_zh;
     QMenu* N2;  // 配置管理
     QMenu* N8;  // 站点数据管理
     QMenu* N10; // 玩法及参数设置
@@ -128,6 +132,7 @@ public:
     // The number-group page's self-indicator lists, rebuilt after the search dialog closed;
     // none until that page exists.
     tselfzblists* zhlists = nullptr;
+    Tf_zh* f_zh = nullptr;          // the number-group page, created at the first showing
 
 signals:
     // After the first showing's steps (FormShow) ran.
@@ -165,7 +170,9 @@ private:
     void n_gxsjqClick();
     void n_tdshClick();
     void n_tjqClick();
+    void n_zhClick();
     void createpages();
+    void createzhpage();
 
     std::string onlocalcmd(const tlocalcmd& cmd);
     void playsound(const char* relative);
@@ -173,6 +180,9 @@ private:
     tpublic& pub_;
     tbus bus_;
     tlocalserver* localserver_ = nullptr;
+    // The number-group page's logic and the views it tells; its window is f_zh.
+    std::unique_ptr<tzhpage> zhpage_;
+    std::unique_ptr<tbusviews> zhviews_;
     bool shown_ = false;
     // The docked page of each tab; a tab without its page stays hidden.
     std::array<QWidget*, 8> pages_{};

@@ -3,12 +3,14 @@
 #include "dialog_testing.h"
 #include "f_addsj.h"
 #include "f_cpstyle.h"
+#include "f_fxd.h"
 #include "f_gxsjq.h"
 #include "f_main.h"
 #include "f_perm_style.h"
 #include "f_playsel.h"
 #include "f_playway.h"
 #include "f_tdsh.h"
+#include "f_zh.h"
 #include "u_fxgridmodel.h"
 #include "u_codec.h"
 #include "u_cpstyle.h"
@@ -20,6 +22,7 @@
 #include "u_localcmd.h"
 #include "u_main.h"
 #include "u_program.h"
+#include "u_zh.h"
 #include "ziz_qtapp.h"
 #include "ziz_testing.h"
 #include "ziz_teststate.h"
@@ -145,13 +148,13 @@ TEST_F(mainwindowtest, FirstStartInAnEmptyProgramFolder)
     EXPECT_EQ(heard, (std::vector<int32_t>{wm_playwaychanged, wm_datachanged, wm_zbsetchanged}));
 
     // Eight tabs, hidden while their pages do not exist.
-    const std::set<std::string_view> built = {"ts_fxd", "ts_tdsh", "ts_tjq", "ts_moredb", "ts_zbpx"};
+    const std::set<std::string_view> built = {"ts_fxd", "ts_zh", "ts_tdsh", "ts_tjq", "ts_moredb", "ts_zbpx"};
     ASSERT_EQ(main().PageControl1->count(), 8);
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(main().PageControl1->tabText(i), QString::fromUtf8(main_tabs[i].caption));
         EXPECT_EQ(main().PageControl1->isTabVisible(i), built.count(main_tabs[i].name) == 1) << i;
     }
-    for (QAction* a : {main().n_tdsh, main().n_cpstyle, main().n_playway, main().n_perm_style, main().n_playsel, main().n_gxsjq,
+    for (QAction* a : {main().n_zh, main().n_tdsh, main().n_cpstyle, main().n_playway, main().n_perm_style, main().n_playsel, main().n_gxsjq,
                        main().n_saveset, main().n_loadset})
         EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
     EXPECT_EQ(main().n_cpstyle->text(), "彩种选择");
@@ -209,6 +212,43 @@ TEST_F(mainwindowtest, TheFixKillPageDocksAndFollowsTheKind)
     });
     main().n_cpstyle->trigger();
     EXPECT_TRUE(fileexists(folder.file("save/tdsh/hmsh5.txt"))) << "the kind's schemes load before the broadcast";
+}
+
+TEST_F(mainwindowtest, TheNumberGroupPageDocksOutsideTheOrdinaryPlayWayAndSavesAtTheClose)
+{
+    folder.write("database/basedata0.rec", drawbytes({{2009001, 1, 2, 3, 4, 5, 6, 7}, {2009002, 7, 6, 5, 4, 3, 2, 1}}));
+    start();
+    ASSERT_NE(main().f_zh, nullptr);
+    EXPECT_EQ(pub().zhadder, main().f_zh);
+    const int zh = 4;
+    ASSERT_EQ(std::string(main_tabs[zh].name), "ts_zh");
+    EXPECT_TRUE(main().PageControl1->isTabVisible(zh));
+    EXPECT_EQ(main().f_zh->cb_glqh->itemText(main().f_zh->cb_glqh->count() - 1), "未开奖期");
+    EXPECT_EQ(main().f_zh->cb_glqh->itemText(0), "2009001");
+
+    main().n_zh->trigger();
+    EXPECT_TRUE(main().f_zh->isVisible());
+    EXPECT_TRUE(main().Panel1->isAncestorOf(main().f_zh));
+    main().n_tdsh->trigger();
+    EXPECT_FALSE(main().f_zh->isVisible());
+    QTest::mouseClick(main().PageControl1, Qt::LeftButton, {}, main().PageControl1->tabRect(zh).center());
+    EXPECT_TRUE(main().f_zh->isVisible());
+    EXPECT_EQ(main().PageControl1->tabData(main().PageControl1->currentIndex()).toString(), "ts_zh");
+    EXPECT_TRUE(savescreenshot(main(), "f_main_zh"));
+    EXPECT_FALSE(main().f_zh->links[0]->isEnabled()); // 形态走势 is not on the analysis page yet
+    EXPECT_TRUE(main().f_zh->links[6]->isEnabled());  // 纵向走势 is
+    QTest::mouseClick(main().f_zh->links[6], Qt::LeftButton);
+    EXPECT_TRUE(main().f_fxd->isVisible());
+
+    pub().curdatainfo().str_playway_name = ordinaryplayway;
+    main().broadcast(wm_playwaychanged);
+    EXPECT_FALSE(main().PageControl1->isTabVisible(zh));
+
+    folder.write("hfset0.zh", "");
+    notes.answers = {tanswer::yes};
+    main().close();
+    EXPECT_TRUE(fileexists(folder.file("exitset.zh")));
+    EXPECT_FALSE(fileexists(folder.file("hfset0.zh")));
 }
 
 TEST_F(mainwindowtest, CancellingTheKindDialogChangesNothing)

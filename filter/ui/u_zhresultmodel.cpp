@@ -1,0 +1,65 @@
+#include "u_zhresultmodel.h"
+
+#include "u_formparts.h"
+#include "u_zh.h"
+
+#include <QColor>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+const QColor numberbackground(206, 255, 255);
+const QColor indexbackground(251, 232, 210);
+constexpr int texttop = 4;
+
+} // namespace
+
+tzhresultmodel::tzhresultmodel(const tzhpage& page, QObject* parent) : QAbstractTableModel(parent), page_(page) {}
+
+void tzhresultmodel::reload()
+{
+    beginResetModel();
+    endResetModel();
+}
+
+int tzhresultmodel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : std::max(0, page_.resultrowcount() - 1);
+}
+
+int tzhresultmodel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : page_.resultcolcount();
+}
+
+QVariant tzhresultmodel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    switch (role) {
+    case Qt::DisplayRole: return q(page_.resultcell(index.column(), index.row() + 1));
+    case Qt::BackgroundRole: return index.column() == 0 ? indexbackground : numberbackground;
+    case Qt::ForegroundRole: return index.column() == 0 ? QColor(Qt::blue) : QColor(Qt::black);
+    default: return {};
+    }
+}
+
+QVariant tzhresultmodel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    return q(page_.resultcell(section, 0));
+}
+
+void tzhresultdelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    painter->save();
+    painter->fillRect(option.rect, index.data(Qt::BackgroundRole).value<QColor>());
+    painter->setPen(index.data(Qt::ForegroundRole).value<QColor>());
+    painter->setFont(option.font);
+    painter->drawText(option.rect.adjusted(0, texttop, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
+                      index.data(Qt::DisplayRole).toString());
+    painter->restore();
+}
