@@ -235,8 +235,9 @@ TEST_F(mainwindowtest, TheNumberGroupPageDocksOutsideTheOrdinaryPlayWayAndSavesA
     EXPECT_TRUE(main().f_zh->isVisible());
     EXPECT_EQ(main().PageControl1->tabData(main().PageControl1->currentIndex()).toString(), "ts_zh");
     EXPECT_TRUE(savescreenshot(main(), "f_main_zh"));
-    EXPECT_FALSE(main().f_zh->links[0]->isEnabled()); // 形态走势 is not on the analysis page yet
-    EXPECT_TRUE(main().f_zh->links[6]->isEnabled());  // 纵向走势 is
+    // The analysis page holds every tab the links name.
+    EXPECT_TRUE(main().f_zh->links[0]->isEnabled());
+    EXPECT_TRUE(main().f_zh->links[6]->isEnabled());
     QTest::mouseClick(main().f_zh->links[6], Qt::LeftButton);
     EXPECT_TRUE(main().f_fxd->isVisible());
 
