@@ -566,6 +566,8 @@ void Tf_zh::fitresultcolumns()
         std::max(20, std::min(fm.horizontalAdvance("  位一  ") + 8, (sg_zqresult->viewport()->width() - first - 20) / numbers));
     for (int c = 1; c < resultmodel->columnCount(); ++c)
         sg_zqresult->setColumnWidth(c, width);
+    if (page.resultprized) // the hit column's caption in full
+        sg_zqresult->setColumnWidth(resultmodel->columnCount() - 1, fm.horizontalAdvance("中奖情况") + 12);
 }
 
 void Tf_zh::fillglqh()
