@@ -54,4 +54,14 @@ TEST(ZhGroupFiles, TypedListsBecomeTwoDigitGroups)
     EXPECT_EQ(getlczhlist({"1 2 3"}, 3), lines{"12 3"});
 }
 
+TEST(ZhGroupFiles, ReadingStopsAtTheFirstGroupPastTheListsCapacity)
+{
+    std::vector<std::string> file(static_cast<std::size_t>(tzh_result::capacity), "01 02");
+    tzhgroups groups;
+    EXPECT_EQ(readzhgrouplines(file, true, 2, groups), "");
+    file.emplace_back("03 04");
+    EXPECT_EQ(readzhgrouplines(file, true, 2, groups), "第1000001行超过1000000注，组号列表未改变。");
+    EXPECT_EQ(readzhsetlines(file, true, 2, groups), "第1000001行超过1000000注，组号列表未改变。");
+}
+
 } // namespace

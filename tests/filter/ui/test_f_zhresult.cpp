@@ -234,8 +234,14 @@ TEST_F(zhresultform, TheSetOperationAndTheTypedRemovalsReplaceTheList)
     EXPECT_EQ(cell(1, 1) + cell(1, 2) + cell(1, 3), "070809");
     EXPECT_TRUE(form->b_contfilter->isEnabled());
 
-    whenvisible<Tf_zq_lczh>(menu().f_zq_lczh, [](Tf_zq_lczh& d) {
-        QTest::keyClicks(d.m_delete, "07 08 09");
+    notes.files = {dir.file("typed"), dir.file("typed.txt")};
+    whenvisible<Tf_zq_lczh>(menu().f_zq_lczh, [this](Tf_zq_lczh& d) {
+        QTest::keyClicks(d.m_delete, "  07 08 09 ");
+        QTest::mouseClick(d.b_save, Qt::LeftButton);
+        EXPECT_EQ(dir.read("typed.txt"), "07 08 09\r\n");
+        QTest::mouseClick(d.b_clear, Qt::LeftButton);
+        QTest::mouseClick(d.b_load, Qt::LeftButton);
+        EXPECT_EQ(d.m_delete->toPlainText(), "07 08 09");
         EXPECT_EQ(d.getlczhlist(), std::vector<std::string>{"07 08 09"});
         savescreenshot(d, "f_zq_lczh");
         QTest::mouseClick(d.b_ok, Qt::LeftButton);
