@@ -3,9 +3,13 @@
 // removals over 1,000,000 groups, 载入组号 of a 1,000,000-line file, and 交集 and 并集 of two
 // 1,000,000-line group files.
 #include "bench_support.h"
+#include "f_jqys.h"
 #include "u_files.h"
 #include "u_zh.h"
 #include "u_zhresulttools.h"
+
+#include <QListWidget>
+#include <QRadioButton>
 
 #include <benchmark/benchmark.h>
 
@@ -148,5 +152,20 @@ BENCHMARK(BM_zhsetop_1m)
     ->Arg(static_cast<int>(tsetop::pq))
     ->ArgName("op")
     ->Unit(benchmark::kMillisecond);
+
+// 开始运算 as the dialog runs it: the set operation and its result shown in the memo.
+void BM_zhjqysdialog_1m(benchmark::State& state)
+{
+    ensureguiapp();
+    std::string folder = resultstate().exepath;
+    Tf_jqys dialog(silentnotifier(), folder);
+    for (const char* name : {"set_a.txt", "set_b.txt"})
+        dialog.ListBox1->addItem(QString::fromStdString(groupfile(name, fullcount, name[4] == 'a' ? 8 : 9)));
+    dialog.rb_ja->setChecked(true);
+    for (auto _ : state)
+        dialog.b_startClick();
+    state.counters["lines"] = static_cast<double>(dialog.resultlines().size());
+}
+BENCHMARK(BM_zhjqysdialog_1m)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -8,10 +8,35 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QPlainTextEdit>
+#include <QAbstractListModel>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+// The result lines as rows of Memo1.
+class tjqyslines final : public QAbstractListModel {
+public:
+    tjqyslines(const std::vector<std::string>& lines, QObject* parent) : QAbstractListModel(parent), lines_(lines) {}
+    void reload()
+    {
+        beginResetModel();
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(lines_.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role != Qt::DisplayRole || !index.isValid())
+            return {};
+        return q(lines_[static_cast<std::size_t>(index.row())]);
+    }
+
+private:
+    const std::vector<std::string>& lines_;
+};
 
 Tf_jqys::Tf_jqys(tnotifier& notifier, std::string& folder, QWidget* parent)
     : QDialog(parent), notifier_(notifier), folder_(folder)
@@ -35,9 +60,11 @@ Tf_jqys::Tf_jqys(tnotifier& notifier, std::string& folder, QWidget* parent)
     for (QRadioButton* rb : {rb_jq, rb_pq, rb_cq, rb_ja})
         ways->addWidget(rb);
     b_start = named(new QPushButton("开始运算", this), "b_start");
-    Memo1 = named(new QPlainTextEdit(this), "Memo1");
-    Memo1->setReadOnly(true);
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    lines_ = new tjqyslines(result_, this);
+    Memo1 = named(new QListView(this), "Memo1");
+    Memo1->setModel(lines_);
+    Memo1->setUniformItemSizes(true);
+    Memo1->setSelectionMode(QAbstractItemView::NoSelection);
     l_result_count = named(new QLabel("注数：", this), "l_result_count");
     b_ok = named(new QPushButton("结果转至投注   ", this), "b_ok");
     b_cancel = named(new QPushButton("取消", this), "b_cancel");
@@ -138,7 +165,7 @@ void Tf_jqys::b_startClick()
         files.push_back(ListBox1->item(i)->text().toStdString());
     if (!groupfilesetop(files, operation(), result_, notifier_))
         return;
-    setmemolines(Memo1, result_);
-    Memo1->moveCursor(QTextCursor::Start);
+    lines_->reload();
+    Memo1->scrollToTop();
     l_result_count->setText("注数：" + QString::number(result_.size()));
 }

@@ -10,8 +10,9 @@
 
 class tnotifier;
 class QLabel;
+class tjqyslines;
 class QListWidget;
-class QPlainTextEdit;
+class QListView;
 class QPushButton;
 class QRadioButton;
 
@@ -33,7 +34,7 @@ public:
     QRadioButton* rb_cq;
     QRadioButton* rb_ja;
     QPushButton* b_start;
-    QPlainTextEdit* Memo1;
+    QListView* Memo1; // read-only: a view over the result lines, which may be millions
     QLabel* l_result_count;
     QPushButton* b_ok;
     QPushButton* b_cancel;
@@ -56,4 +57,5 @@ private:
     tnotifier& notifier_;
     std::string& folder_;
     std::vector<std::string> result_;
+    tjqyslines* lines_;
 };

@@ -224,7 +224,8 @@ TEST_F(zhresultform, TheSetOperationAndTheTypedRemovalsReplaceTheList)
         QTest::mouseClick(d.b_up, Qt::LeftButton); // a.txt first: its order is kept
         EXPECT_EQ(d.ListBox1->currentRow(), 0);
         QTest::mouseClick(d.b_start, Qt::LeftButton);
-        EXPECT_EQ(d.Memo1->toPlainText(), "01 02 03\n07 08 09");
+        EXPECT_EQ(d.resultlines(), (std::vector<std::string>{"01 02 03", "07 08 09"}));
+        EXPECT_EQ(d.Memo1->model()->index(1, 0).data().toString(), "07 08 09");
         EXPECT_EQ(d.l_result_count->text(), "注数：2");
         savescreenshot(d, "f_jqys");
         QTest::mouseClick(d.b_ok, Qt::LeftButton);
