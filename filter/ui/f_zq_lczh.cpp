@@ -2,10 +2,10 @@
 
 #include "f_hint.h"
 #include "u_dialogparts.h"
-#include "u_notifier.h"
 #include "u_drawentry.h"
 #include "u_files.h"
 #include "u_formparts.h"
+#include "u_notifier.h"
 #include "u_public.h"
 #include "u_text.h"
 #include "u_zhgroupfiles.h"
