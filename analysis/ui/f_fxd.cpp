@@ -1,7 +1,12 @@
 #include "f_fxd.h"
 
+#include "f_cgd.h"
+#include "f_dgqzylzs.h"
 #include "f_fbd.h"
+#include "f_fxd_zbpxz.h"
 #include "f_ver_zsd.h"
+#include "f_zbpxz.h"
+#include "f_zbzs.h"
 #include "f_zhyltb.h"
 #include "u_formparts.h"
 #include "u_workdm.h"
@@ -67,12 +72,20 @@ void Tf_fxd::buildtabs(Tf_coldhotset* coldhotset)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     pc_redfxd = named(new QTabWidget(this), "pc_redfxd");
+    ts_zbzs = new Tf_zbzs(pub_, pc_redfxd);
     ts_ver_zsd = new Tf_ver_zsd(pub_, *this, pc_redfxd);
+    ts_zbpxz = new Tf_fxd_zbpxz(pub_, pc_redfxd);
+    ts_cgd = new Tf_cgd(pub_, pc_redfxd);
     ts_fbd = new Tf_fbd(pub_, fxd, coldhotset, pc_redfxd);
     ts_zhyltb = new Tf_zhyltb(pub_, fxd, pc_redfxd);
+    ts_dgqzylzs = new Tf_dgqzylzs(pub_, pc_redfxd);
+    sheets[tab_zbzs] = ts_zbzs;
     sheets[tab_ver_zsd] = ts_ver_zsd;
+    sheets[tab_zbpxz] = ts_zbpxz;
+    sheets[tab_cgd] = ts_cgd;
     sheets[tab_fbd] = ts_fbd;
     sheets[tab_zhyltb] = ts_zhyltb;
+    sheets[tab_dgqzylzs] = ts_dgqzylzs;
     for (int i = 0; i < fxd_tabcount; ++i) {
         if (!sheets[i])
             sheets[i] = named(new QWidget(pc_redfxd), fxd_tabs[i].name);
@@ -197,8 +210,20 @@ void Tf_fxd::pagechanged()
 void Tf_fxd::showactive()
 {
     switch (activetab()) {
+    case tab_zbzs:
+        ts_zbzs->ts_zbzsShow();
+        break;
     case tab_ver_zsd:
         ts_ver_zsd->ts_ver_zsdShow();
+        break;
+    case tab_zbpxz:
+        ts_zbpxz->ts_zbpxzShow();
+        break;
+    case tab_cgd:
+        ts_cgd->Button1Click();
+        break;
+    case tab_dgqzylzs:
+        ts_dgqzylzs->ts_dgqzylzsShow();
         break;
     case tab_fbd:
         ts_fbd->ts_fbdShow();
@@ -222,9 +247,14 @@ void Tf_fxd::onmessage(int32_t message)
         // views are set here once those views exist.
         break;
     case fxd_zbsetchanged:
+    case fxd_selfzbchanged:
         if (shown_) {
-            ts_ver_zsd->fill_tv_grid();
-            if (activetab() == tab_ver_zsd)
+            ts_zbzs->fill_tv_zbzs();
+            ts_zbpxz->fill_tv_zbpxz();
+            if (message == fxd_zbsetchanged)
+                ts_ver_zsd->fill_tv_grid();
+            const int tab = activetab();
+            if (tab == tab_zbzs || tab == tab_zbpxz || (tab == tab_ver_zsd && message == fxd_zbsetchanged))
                 showactive();
         }
         break;
@@ -239,9 +269,14 @@ void Tf_fxd::ondatachanged()
     {
         const tcursorguard guard(pub_.workdm);
         ts_ver_zsd->fillrange();
+        ts_zbzs->datachanged();
         ts_ver_zsd->chart().vergrid.toprow = 0;
     }
-    if (shown_)
+    if (!shown_)
+        return;
+    if (activetab() == tab_zbzs)
+        ts_zbzs->b_zbzs_refreshClick();
+    else
         showactive();
 }
 
@@ -249,6 +284,12 @@ void Tf_fxd::setkindtabs(bool ordinary, int32_t zcount)
 {
     for (int i = 0; i < fxd_tabcount; ++i)
         pc_redfxd->setTabVisible(i, fxd_tabvisible(fxd_tabs[i], ordinary, zcount));
+}
+
+void Tf_fxd::setforms(const tfxdforms& forms)
+{
+    ts_zbzs->setdialogs(forms.f_xtqz, forms.f_zbpx);
+    ts_dgqzylzs->setzbpxz(forms.f_zbpxz);
 }
 
 void Tf_fxd::showtab(int index)
@@ -411,6 +452,8 @@ void Tf_fxd::wheelEvent(QWheelEvent* event)
     QScrollBar* bar = nullptr;
     if (activetab() == tab_fbd)
         bar = ts_fbd->sb_fbd_v;
+    else if (activetab() == tab_zbzs && !ts_zbzs->tv_zbzs->hasFocus())
+        bar = ts_zbzs->sb_zbzs_h;
     else if (activetab() == tab_ver_zsd && !ts_ver_zsd->tv_grid->hasFocus())
         bar = ts_ver_zsd->sb_ver_zsd_v;
     if (bar)

@@ -1,0 +1,35 @@
+#include "u_zbtree.h"
+
+#include "u_dialogparts.h"
+#include "u_public.h"
+#include "u_zbchoose.h"
+
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+void fillfxdzbtree(QTreeWidget* tree, const tpublic& pub)
+{
+    fillzbtree(tree, zbchoosetree(pub.zbcollect, tzbshowmode::all), false);
+}
+
+bool selectfirstzb(QTreeWidget* tree)
+{
+    if (tree->currentItem())
+        return true;
+    QTreeWidgetItemIterator it(tree);
+    if (!*it)
+        return false;
+    if (*++it)
+        tree->setCurrentItem(*it);
+    return true;
+}
+
+bool selectedzb(const QTreeWidget* tree, std::string& code, std::string& caption)
+{
+    const QTreeWidgetItem* item = tree->currentItem();
+    if (!item || !item->data(0, zbcoderole).isValid())
+        return false;
+    code = item->data(0, zbcoderole).toString().toStdString();
+    caption = item->text(0).toStdString();
+    return true;
+}
