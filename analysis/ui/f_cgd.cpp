@@ -51,6 +51,7 @@ Tf_cgd::Tf_cgd(tpublic& pub, QWidget* parent) : QWidget(parent), pub_(pub)
         auto* sheet = named(new QWidget(pc_sjb), sheetnames[i]);
         grids_[i] = named(new QTableView(sheet), gridnames[i]);
         grids_[i]->verticalHeader()->hide();
+        grids_[i]->horizontalHeader()->setDefaultSectionSize(64);
         grids_[i]->horizontalHeader()->setStyleSheet("QHeaderView::section { background-color: rgb(255,203,179); "
                                                      "color: black; }");
         auto* model = new ttablemodel(grids_[i]);

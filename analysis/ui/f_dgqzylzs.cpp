@@ -3,6 +3,7 @@
 #include "f_zbpxz.h"
 #include "u_dgqzyl.h"
 #include "u_formparts.h"
+#include "u_fxdparts.h"
 #include "u_fxd.h"
 #include "u_public.h"
 #include "u_text.h"
@@ -13,7 +14,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -45,8 +45,7 @@ Tf_dgqzylzs::Tf_dgqzylzs(tpublic& pub, QWidget* parent) : QWidget(parent), pub_(
     column->addWidget(sb_dgqzylzs_h);
     column->addWidget(gb_dgqzylzs);
 
-    connect(cb_dgqzylzs, &QComboBox::activated, this, [this] { ts_dgqzylzsShow(); });
-    connect(cb_dgqzylzs->lineEdit(), &QLineEdit::returnPressed, this, [this] { ts_dgqzylzsShow(); });
+    onnumberentered(cb_dgqzylzs, [this] { ts_dgqzylzsShow(); });
     connect(sb_dgqzylzs_h, &QScrollBar::valueChanged, this, [this](int v) { sb_dgqzylzs_hChange(v); });
     connect(Button42, &QPushButton::clicked, this, [this] { Button42Click(); });
     connect(i_dgqzylzs, &tzbpxzimage::mousemoved, this, [this](int x, int y) { i_hzzsMouseMove(x, y); });

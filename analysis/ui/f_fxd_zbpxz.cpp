@@ -4,7 +4,7 @@
 #include "u_formparts.h"
 #include "u_public.h"
 #include "u_zbpx.h"
-#include "u_zbtree.h"
+#include "u_fxdparts.h"
 #include "u_zbzs.h"
 
 #include <QPushButton>
@@ -46,6 +46,7 @@ Tf_fxd_zbpxz::Tf_fxd_zbpxz(tpublic& pub, QWidget* parent) : QWidget(parent), pub
     p_zbpxz = named(new QWidget(splitter), "p_zbpxz");
     splitter->addWidget(left);
     splitter->addWidget(p_zbpxz);
+    left->setMinimumWidth(193);
     splitter->setSizes({193, 800});
     splitter->setStretchFactor(1, 1);
     (new QVBoxLayout(this))->addWidget(splitter);

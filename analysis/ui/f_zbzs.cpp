@@ -12,7 +12,7 @@
 #include "u_selfdraw.h"
 #include "u_text.h"
 #include "u_zbpxzpaint.h"
-#include "u_zbtree.h"
+#include "u_fxdparts.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -155,11 +155,8 @@ void Tf_zbzs::buildleft()
 
     connect(tv_zbzs, &QTreeWidget::itemClicked, this, [this] { refresh_zbzs(); });
     connect(cb_zbzs_tz, &QComboBox::currentIndexChanged, this, [this] { refresh_zbzs(); });
-    // Typed numbers count once they are complete (Enter or leaving the box), not per key.
-    for (QComboBox* c : {cb_zbzs_zjz, cb_zbzs_ys}) {
-        connect(c, &QComboBox::activated, this, [this] { refresh_zbzs(); });
-        connect(c->lineEdit(), &QLineEdit::returnPressed, this, [this] { refresh_zbzs(); });
-    }
+    for (QComboBox* c : {cb_zbzs_zjz, cb_zbzs_ys})
+        onnumberentered(c, [this] { refresh_zbzs(); });
     connect(cb_zbzs_showzbtz, &QComboBox::currentIndexChanged, this, [this] { cb_zbzs_showzbtzChange(); });
     connect(b_zbzs_refresh, &QPushButton::clicked, this, [this] { b_zbzs_refreshClick(); });
     connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
@@ -178,7 +175,7 @@ void Tf_zbzs::buildmain()
     sb_zbzs_h->setPageStep(10);
     m_zbzs_tj = named(new QPlainTextEdit(this), "m_zbzs_tj");
     m_zbzs_tj->setReadOnly(true);
-    m_zbzs_tj->setFixedHeight(4 * m_zbzs_tj->fontMetrics().height() + 12);
+    m_zbzs_tj->setFixedHeight(6 * m_zbzs_tj->fontMetrics().height() + 12); // three lines, wrapped
     connect(i_zbzs, &tzbpxzimage::mousemoved, this, [this](int x, int y) { i_zbzsMouseMove(x, y); });
     connect(i_zbzs, &tzbpxzimage::resized, this, [this] {
         if (isVisible())

@@ -1,9 +1,11 @@
-#include "u_zbtree.h"
+#include "u_fxdparts.h"
 
 #include "u_dialogparts.h"
 #include "u_public.h"
 #include "u_zbchoose.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -32,4 +34,18 @@ bool selectedzb(const QTreeWidget* tree, std::string& code, std::string& caption
     code = item->data(0, zbcoderole).toString().toStdString();
     caption = item->text(0).toStdString();
     return true;
+}
+
+void onnumberentered(QComboBox* box, std::function<void()> entered)
+{
+    QObject::connect(box, &QComboBox::activated, box, [entered] { entered(); });
+    // The box hands Enter on to its edit a second time; the edit's modified flag lets the
+    // confirmation count once.
+    QLineEdit* edit = box->lineEdit();
+    QObject::connect(edit, &QLineEdit::editingFinished, box, [edit, entered] {
+        if (!edit->isModified())
+            return;
+        edit->setModified(false);
+        entered();
+    });
 }
