@@ -173,6 +173,9 @@ void Tf_zbzs::buildmain()
     i_zbzs->setContextMenuPolicy(Qt::CustomContextMenu);
     sb_zbzs_h = named(new QScrollBar(Qt::Horizontal, this), "sb_zbzs_h");
     sb_zbzs_h->setPageStep(10);
+    // A click on the charts hands the keys to the scroll bar, so the arrows scroll them.
+    i_zbzs->setFocusPolicy(Qt::ClickFocus);
+    i_zbzs->setFocusProxy(sb_zbzs_h);
     m_zbzs_tj = named(new QPlainTextEdit(this), "m_zbzs_tj");
     m_zbzs_tj->setReadOnly(true);
     m_zbzs_tj->setFixedHeight(6 * m_zbzs_tj->fontMetrics().height() + 12); // three lines, wrapped
