@@ -46,6 +46,9 @@ TEST_F(dgqzyl, EntriesAtEveryDrawHoldingTheNumberAndTheRunningOne)
     const tylimage img = dgqzylimage(yl, yl.ylfirst, "05", false, 800, 600);
     EXPECT_EQ(img.titles[0], "05的遗漏走势");
     EXPECT_EQ(img.titles[1], "05的遗漏振幅走势");
+    for (const tqdimage& chart : img.charts)
+        EXPECT_EQ(std::pair(chart.coord.ymin, chart.coord.ymax), std::pair(0, 10));
+    EXPECT_EQ(img.charts[1].ys, (std::vector<int32_t>{1, 1, 3, 1}));
     // A number in the last draw has no running entry; one never drawn has the record count.
     EXPECT_EQ(entries(calc_dgqzyl(pub, 2)).back(), std::pair(9, 0));
     EXPECT_EQ(entries(calc_dgqzyl(pub, 11)), (std::vector<std::pair<int32_t, int32_t>>{{9, 9}}));

@@ -228,6 +228,7 @@ TEST_F(fxdtrends, IndicatorAndFeatureGoToTheNumberGroupPage)
         EXPECT_EQ(xtqz->cb_xtqz->item(0)->text(), "0= 大");
         EXPECT_EQ(xtqz->cb_xtqz->item(1)->text(), "1= 小");
         EXPECT_EQ(xtqz->zbcode, "if(z_hz>14,0,1)");
+        EXPECT_EQ(xtqz->e_zbmm->text(), "和值大小(15是中间值)");
         QTest::mouseClick(xtqz->b_cancel, Qt::LeftButton);
     });
     z.n_tztofilter->trigger();
@@ -245,6 +246,12 @@ TEST_F(fxdtrends, IndicatorAndFeatureGoToTheNumberGroupPage)
     EXPECT_EQ(pub.selfzb_list[1].values, std::vector<int32_t>{1});
     EXPECT_EQ(adder.lines.back(), (std::pair<bool, std::string>(false, "和值奇偶  取值: 1    容错")));
     EXPECT_EQ(notes.messages.back(), "和值奇偶的过滤取值已设置好,可在超强组号的自定义指标中查看");
+
+    // A new user indicator shows in the trees after the page hears of it.
+    pub.zbcollect.selfgroups[0].add("z_kd", "跨度");
+    page->onmessage(fxd_selfzbchanged);
+    EXPECT_EQ(z.tv_zbzs->topLevelItem(0)->childCount(), 4);
+    EXPECT_EQ(page->ts_zbpxz->tv_zbpxz->topLevelItem(0)->childCount(), 4);
 
     // A group node: every command does nothing.
     z.tv_zbzs->setCurrentItem(z.tv_zbzs->topLevelItem(0));
