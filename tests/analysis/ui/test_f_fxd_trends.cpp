@@ -35,6 +35,8 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -150,6 +152,29 @@ TEST_F(fxdtrends, TheIndicatorTrendPaintsZoomsAndKeepsOneCross)
     QTest::mouseClick(z.b_zbzs_extendto, Qt::LeftButton);
     EXPECT_EQ(z.zsd_zb.window, 60);
     EXPECT_EQ(z.zsd_zb.lastshown(), 100);
+
+    // Every fifth wheel message over the charts moves them one draw on.
+    pub.wheelcount = 0;
+    const int was = z.sb_zbzs_h->value();
+    for (int i = 1; i <= 5; ++i) {
+        QWheelEvent wheel(QPointF(50, 50), z.i_zbzs->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&wheel);
+        QApplication::instance()->notify(z.i_zbzs, &wheel);
+    }
+    EXPECT_EQ(z.sb_zbzs_h->value(), was + 1);
+    EXPECT_EQ(z.zsd_zb.first, was + 1);
+
+    // The automatic scroll runs while the tab is the active page and stops itself after.
+    z.n_startscroll->trigger();
+    EXPECT_TRUE(z.t_zbzs_scroll->isActive());
+    z.t_zbzs_scrollTimer();
+    EXPECT_EQ(z.sb_zbzs_h->value(), was + 2);
+    choose(tab_ver_zsd);
+    z.t_zbzs_scrollTimer();
+    EXPECT_FALSE(z.t_zbzs_scroll->isActive());
+    EXPECT_TRUE(z.n_stopscroll->isChecked());
+    choose(tab_zbzs);
 
     // A divisor that is no whole number or 0 is refused and the charts stay.
     QTest::mouseClick(z.rb_zbzs_ys, Qt::LeftButton);
