@@ -11,6 +11,7 @@ struct tpublic;
 class QPushButton;
 class QTabWidget;
 class QTableView;
+class tfrozentable;
 class ttablemodel;
 
 class Tf_cgd : public QWidget {
@@ -38,7 +39,7 @@ private:
 
     tpublic& pub_;
     std::array<tcgsjb, 3> tables_;
-    std::array<QTableView*, 3> grids_{};
+    std::array<tfrozentable*, 3> grids_{};
     std::array<ttablemodel*, 3> models_{};
     bool shown_ = false; // sub-tab changes while the tab is built fill nothing
 };

@@ -8,6 +8,7 @@
 #include "f_largerset.h"
 #include "f_zbzs.h"
 #include "f_zsdset.h"
+#include "u_frozentable.h"
 
 #include "analysis_testing.h"
 #include "f_coldhotset.h"
@@ -363,6 +364,17 @@ TEST_F(fxdtrends, TheDataTablesFillOnTheirSubTabs)
     EXPECT_EQ(m->index(1, 5).data().toString(), "8");
     EXPECT_EQ(m->index(1, 26).data().toString(), "03,08,11,");
     EXPECT_EQ(c.sg_cgsjb->currentIndex(), m->index(1, 5));
+    // The issue and number columns stay while the rest scrolls.
+    auto* grid = static_cast<tfrozentable*>(c.sg_cgsjb);
+    grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
+    QApplication::processEvents();
+    ASSERT_TRUE(grid->frozenview()->isVisible());
+    int fixed = 0;
+    for (int col = 0; col < 5; ++col)
+        fixed += grid->columnWidth(col);
+    EXPECT_EQ(grid->frozenview()->width(), fixed);
+    EXPECT_FALSE(grid->frozenview()->isColumnHidden(4));
+    EXPECT_TRUE(grid->frozenview()->isColumnHidden(5));
     savescreenshot(*page, "fxd_cgsjb1");
     c.pc_sjb->setCurrentIndex(1);
     EXPECT_EQ(c.sg_cgsjb2->model()->index(1, 6).data().toString(), "1:1:2");
