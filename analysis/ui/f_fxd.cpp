@@ -9,6 +9,7 @@
 #include "f_zbzs.h"
 #include "f_zhyltb.h"
 #include "u_formparts.h"
+#include "u_fxdparts.h"
 #include "u_workdm.h"
 
 #include <QAction>
@@ -31,9 +32,7 @@
 
 namespace {
 
-constexpr const char* speedcaptions[] = {"慢速", "中速", "快速", "特快"};
 constexpr const char* speednames[] = {"pm_item_slow", "pm_item_mid", "pm_item_quick", "pm_item_veryquick"};
-constexpr std::array<int, 4> speeds = {1000, 800, 500, 200};
 
 struct tstyleitem {
     const char* name;
@@ -43,17 +42,6 @@ constexpr tstyleitem styleitems[] = {{"pm_item_ballnum", "球+数字"},
                                      {"pm_item_ball", "球"},
                                      {"pm_item_squarenum", "方块+数字"},
                                      {"pm_item_square", "方块"}};
-
-QAction* checkitem(QMenu* menu, QActionGroup* group, const char* name, const char* caption, bool checked)
-{
-    QAction* a = menu->addAction(QString::fromUtf8(caption));
-    a->setObjectName(name);
-    a->setCheckable(true);
-    a->setChecked(checked);
-    if (group)
-        group->addAction(a);
-    return a;
-}
 
 } // namespace
 
@@ -151,7 +139,7 @@ void Tf_fxd::buildmenus()
     QMenu* speed = pm1->addMenu("滚动速度");
     auto* speedgroup = new QActionGroup(this);
     for (int i = 0; i < 4; ++i) {
-        pm_item_speed[i] = checkitem(speed, speedgroup, speednames[i], speedcaptions[i], i == 0);
+        pm_item_speed[i] = checkitem(speed, speedgroup, speednames[i], fxd_speedcaptions[i], i == 0);
         connect(pm_item_speed[i], &QAction::triggered, this, [this, i] { setspeed(i); });
     }
     pm1->addSeparator();
@@ -174,7 +162,7 @@ void Tf_fxd::buildmenus()
     t_zhyltb_scroll = named(new QTimer(this), "t_zhyltb_scroll");
     t_redfbd_scroll = named(new QTimer(this), "t_redfbd_scroll");
     for (QTimer* t : {t_zhyltb_scroll, t_redfbd_scroll})
-        t->setInterval(speeds[0]);
+        t->setInterval(fxd_speeds[0]);
     connect(t_zhyltb_scroll, &QTimer::timeout, this, [this] { t_zhyltb_scrollTimer(); });
     connect(t_redfbd_scroll, &QTimer::timeout, this, [this] { t_redfbd_scrollTimer(); });
 }
@@ -415,7 +403,7 @@ void Tf_fxd::setspeed(int index)
 {
     pm_item_speed[index]->setChecked(true);
     if (QTimer* t = activetimer())
-        t->setInterval(speeds[index]);
+        t->setInterval(fxd_speeds[index]);
 }
 
 void Tf_fxd::stopscroll(QTimer* timer)

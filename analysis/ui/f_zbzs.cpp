@@ -35,8 +35,7 @@
 
 namespace {
 
-constexpr const char* speedcaptions[] = {"慢速", "中速", "快速", "特快"};
-constexpr std::array<int, 4> speeds = {1000, 800, 500, 200};
+constexpr const char* speednames[] = {"n_slow", "n_mid", "n_quick", "n_veryquick"};
 constexpr const char* showitems[] = {"显示指标及特征图", "只显示指标走势图", "只显示特征走势图"};
 
 QComboBox* numbercombo(QWidget* parent, const char* name, int from, int to, const char* text)
@@ -48,16 +47,6 @@ QComboBox* numbercombo(QWidget* parent, const char* name, int from, int to, cons
         c->addItem(QString::number(i));
     c->setCurrentText(text);
     return c;
-}
-
-QAction* checkitem(QMenu* menu, QActionGroup* group, const char* name, const char* caption, bool checked)
-{
-    QAction* a = menu->addAction(QString::fromUtf8(caption));
-    a->setObjectName(name);
-    a->setCheckable(true);
-    a->setChecked(checked);
-    group->addAction(a);
-    return a;
 }
 
 // The tile over the whole picture from its top left corner, one more than fits each way.
@@ -208,7 +197,7 @@ void Tf_zbzs::buildmenu()
     QMenu* speed = pm_zbzs->addMenu("滚动速度");
     auto* speedgroup = new QActionGroup(this);
     for (int i = 0; i < 4; ++i)
-        n_speed[i] = checkitem(speed, speedgroup, speedcaptions[i], speedcaptions[i], i == 0);
+        n_speed[i] = checkitem(speed, speedgroup, speednames[i], fxd_speedcaptions[i], i == 0);
     pm_zbzs->addSeparator();
     n_zbpx = pm_zbzs->addAction("指标剖析");
     n_zbpx->setObjectName("n_zbpx");
@@ -218,13 +207,13 @@ void Tf_zbzs::buildmenu()
     n_update->setObjectName("n_update");
 
     t_zbzs_scroll = named(new QTimer(this), "t_zbzs_scroll");
-    t_zbzs_scroll->setInterval(speeds[0]);
+    t_zbzs_scroll->setInterval(fxd_speeds[0]);
     connect(n_zbtofilter, &QAction::triggered, this, [this] { n_zbtofilterClick(); });
     connect(n_tztofilter, &QAction::triggered, this, [this] { n_tztofilterClick(); });
     connect(n_startscroll, &QAction::triggered, t_zbzs_scroll, qOverload<>(&QTimer::start));
     connect(n_stopscroll, &QAction::triggered, t_zbzs_scroll, &QTimer::stop);
     for (int i = 0; i < 4; ++i)
-        connect(n_speed[i], &QAction::triggered, this, [this, i] { t_zbzs_scroll->setInterval(speeds[i]); });
+        connect(n_speed[i], &QAction::triggered, this, [this, i] { t_zbzs_scroll->setInterval(fxd_speeds[i]); });
     connect(n_zbpx, &QAction::triggered, this, [this] { b_zbzs_pxClick(); });
     connect(n_chartset, &QAction::triggered, this, [this] { n_chartsetClick(); });
     connect(n_update, &QAction::triggered, this, [this] { refresh_zbzs(); });

@@ -4,7 +4,10 @@
 #include "u_public.h"
 #include "u_zbchoose.h"
 
+#include <QAction>
+#include <QActionGroup>
 #include <QComboBox>
+#include <QMenu>
 #include <QLineEdit>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -48,4 +51,15 @@ void onnumberentered(QComboBox* box, std::function<void()> entered)
         edit->setModified(false);
         entered();
     });
+}
+
+QAction* checkitem(QMenu* menu, QActionGroup* group, const char* name, const char* caption, bool checked)
+{
+    QAction* a = menu->addAction(QString::fromUtf8(caption));
+    a->setObjectName(name);
+    a->setCheckable(true);
+    a->setChecked(checked);
+    if (group)
+        group->addAction(a);
+    return a;
 }
