@@ -20,4 +20,11 @@ public:
     // after a page appended rows to them directly.
     virtual void showselfzblist() = 0;
     virtual void showfqselfzblist() = 0;
+    // A page appended a row to 自定义指标 (special: to the special-zone table of the kind)
+    // and shows it with its own line.
+    virtual void addselfzbline(bool special, const std::string& line)
+    {
+        (void)line;
+        special ? showfqselfzblist() : showselfzblist();
+    }
 };

@@ -887,6 +887,12 @@ void Tf_zh::showfqselfzblist()
     showlists();
 }
 
+void Tf_zh::addselfzbline(bool special, const std::string& line)
+{
+    (special ? (pub_.fcount == 1 ? page.lb_lhgl_selfzb : page.lb_fqgl_selfzb) : page.lb_selfzb).push_back(line);
+    showlists();
+}
+
 // ---- The adders
 
 void Tf_zh::addforselfzb(const std::string& code, const std::string& caption)

@@ -91,6 +91,7 @@ public:
 
     void showselfzblist() override;
     void showfqselfzblist() override;
+    void addselfzbline(bool special, const std::string& line) override;
 
     // Controls, by their names.
     QTabWidget* p_hmzh;
