@@ -6,6 +6,7 @@
 #include "u_errors.h"
 #include "u_files.h"
 #include "u_gstext.h"
+#include "u_onexit.h"
 #include "u_text.h"
 #include "u_tjgs.h"
 #include "u_zbcollect.h"
@@ -143,19 +144,6 @@ namespace {
 constexpr char waittext[] = "正在过滤中，请稍候...";
 constexpr char summarytab[] = "取值汇总";
 constexpr int32_t lastrealissue = 2111111109; // the candidate and forecast rows lie above
-
-// Runs f when the scope ends, on every way out: one guard per resource a run takes.
-template <class F>
-class tonexit {
-public:
-    explicit tonexit(F f) : f_(std::move(f)) {}
-    ~tonexit() { f_(); }
-    tonexit(const tonexit&) = delete;
-    tonexit& operator=(const tonexit&) = delete;
-
-private:
-    F f_;
-};
 
 // The list a run fills stands in zh_result while it runs; the list shown before comes back
 // unless the run commits.
