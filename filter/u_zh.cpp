@@ -1019,6 +1019,11 @@ void tzhpage::setnumflags(bool dm, const std::vector<bool>& highlighted)
 
 bool tzhpage::zbvaluerange(const std::string& code, int32_t& min, int32_t& max)
 {
+    return ::zbvaluerange(pub, code, min, max);
+}
+
+bool zbvaluerange(tpublic& pub, const std::string& code, int32_t& min, int32_t& max)
+{
     try {
         if (getgstextmaxmin(pub, code, 1, pub.workdm.recordcount(), max, min))
             return true;

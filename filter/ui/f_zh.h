@@ -17,6 +17,7 @@ struct tpublic;
 struct tzhpage;
 class tgridview;
 class tzhresultmodel;
+class tzhgroups;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -126,6 +127,10 @@ public:
     QPushButton* b_addselfzb;
     QPushButton* b_selfzb_modify;
     QPushButton* b_deleteselfzb;
+    QPushButton* b_addfz;
+    QPushButton* b_selfzb_moreoper;
+    QPushButton* b_gl;
+    tzhgroups* groups; // condition groups, advanced-row dialogs, 滤除详单
     QWidget* ts_zh_selfcond;
     QListWidget* lb_selfcond;
     QPushButton* b_addanyzh;
