@@ -114,6 +114,7 @@ Tf_advbase::Tf_advbase(tpublic& pub, const tindicatorforms& forms, tadvkind kind
     auto* col = new QVBoxLayout(this);
     col->addWidget(tabs, 1);
     col->addLayout(bottom);
+    resize(760, 580);
 
     connect(b_add, &QPushButton::clicked, this, &Tf_advbase::b_addClick);
     connect(b_replace, &QPushButton::clicked, this, &Tf_advbase::b_replaceClick);
@@ -311,7 +312,8 @@ tchecklist* Tf_advbase::countlist(int32_t last)
 {
     auto* counts = named(new tchecklist(this), "clb_gs");
     counts->setcounts(last);
-    counts->setMaximumHeight(90);
+    counts->setcolumns(4); // the counts side by side
+    counts->setFixedHeight(50);
     return counts;
 }
 
