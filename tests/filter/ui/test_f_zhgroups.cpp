@@ -5,6 +5,8 @@
 #include "f_adv_datastyle.h"
 #include "f_adv_dwpp.h"
 #include "f_adv_zypp.h"
+#include "f_getchoiceextend_plus.h"
+#include "f_zbchoose.h"
 #include "f_tjfz.h"
 #include "f_zbpxz.h"
 #include "f_zh.h"
@@ -429,6 +431,85 @@ TEST_F(zhgroups, FsfFilesMoveRowsBetweenDialogs)
     click(form->advset[2]);
     EXPECT_EQ(form->advtext[2]->text(), "E|1-1,K-13,0,79:2;D-1|258:0;");
     EXPECT_EQ(page->tfuncpart[2].formula, page->tfuncpart[1].formula);
+}
+
+TEST_F(zhgroups, TheEditorAddsChangesAndDeletesConditionsThroughThePickers)
+{
+    open();
+    Tf_zbchoose& chooser = *forms.f_zbchoose;
+    Tf_getchoiceextend_plus& picker = *forms.f_getchoiceextend_plus;
+    whenvisible<Tf_tjfz>(&tjfz(), [&](Tf_tjfz& d) {
+        whenvisible<Tf_zbchoose>(&chooser, [](Tf_zbchoose& c) {
+            c.e_zbcode->setText("z_ hz");
+            c.e_zbname->setText(" 和值 ");
+            click(c.b_ok);
+        });
+        whenvisible<Tf_getchoiceextend_plus>(&picker, [](Tf_getchoiceextend_plus& p) {
+            EXPECT_EQ(p.windowTitle(), "和值(取值选择)");
+            EXPECT_TRUE(p.cb_selfzbrc->isHidden());
+            EXPECT_EQ(p.minvalue, 6);
+            EXPECT_EQ(p.maxvalue, 21);
+            p.checkvalue(6);
+            p.checkvalue(15);
+            click(p.b_ok);
+        });
+        click(d.b_add);
+        EXPECT_EQ(lines(d.lb_tjfz), std::vector<std::string>{"和值 取值: 6 15 "});
+        EXPECT_EQ(d.data.row(0).code, "z_hz");
+        EXPECT_FALSE(picker.cb_selfzbrc->isHidden());
+
+        click(d.b_modify);
+        EXPECT_EQ(notes.messages.back(), "请先在右边的条件列表框中选择一项要修改的条件");
+        clickrow(d.lb_tjfz, 0);
+        whenvisible<Tf_getchoiceextend_plus>(&picker, [](Tf_getchoiceextend_plus& p) {
+            EXPECT_EQ(p.checkedvalues(), (std::vector<int32_t>{6, 15}));
+            p.checkvalue(6, false);
+            click(p.b_ok);
+        });
+        click(d.b_modify);
+        EXPECT_EQ(lines(d.lb_tjfz), std::vector<std::string>{"和值 取值: 15 "});
+        clickrow(d.lb_tjfz, 0);
+        click(d.b_delete);
+        EXPECT_EQ(d.lb_tjfz->count(), 0);
+        EXPECT_EQ(d.l_count->text(), "总条件数：0");
+        click(d.b_cancel);
+    });
+    click(form->b_addfz);
+    EXPECT_EQ(s.selfzb_count, 0);
+}
+
+TEST_F(zhgroups, PositionMatchingPicksDigitsAndImportsResultFiles)
+{
+    open();
+    auto& dwpp = static_cast<Tf_adv_dwpp&>(*groups().f_adv[1]);
+    Tf_getchoiceextend_plus& picker = *forms.f_getchoiceextend_plus;
+    const std::string file = dir.file("groups.txt");
+    ASSERT_TRUE(savetextlines(file, {"123", "456", ""}));
+    notes.files = {file};
+    whenvisible<Tf_adv_dwpp>(&dwpp, [&](Tf_adv_dwpp& d) {
+        click(d.b_dr);
+        EXPECT_EQ(notes.messages.back(), "导入文件前请先选择好匹配个数!");
+        d.clb_gs->setchecked(3, true);
+        click(d.b_dr);
+        EXPECT_EQ(lines(d.ListBox1), (std::vector<std::string>{"K-1,2,3:3;", "K-4,5,6:3;"}));
+        EXPECT_EQ(d.l_total->text(), "2/2");
+
+        type(d.e_shi, "9");
+        whenvisible<Tf_getchoiceextend_plus>(&picker, [](Tf_getchoiceextend_plus& p) {
+            EXPECT_EQ(p.windowTitle(), "十位(取值选择)");
+            EXPECT_EQ(p.checkedvalues(), std::vector<int32_t>{9});
+            for (int v : {0, 3, 6})
+                p.checkvalue(v);
+            click(p.b_ok);
+        });
+        click(d.b_xh[1]);
+        EXPECT_EQ(d.e_shi->text(), "0369");
+        click(d.b_ok);
+    });
+    click(form->advsel[1]);
+    click(form->advset[1]);
+    EXPECT_EQ(page->tfuncpart[1].formula,
+              "combine_cond(in(in(z_num1,1)+in(z_num2,2)+in(z_num3,3),3),in(in(z_num1,4)+in(z_num2,5)+in(z_num3,6),3),0,0)");
 }
 
 } // namespace
