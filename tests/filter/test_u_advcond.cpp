@@ -219,6 +219,20 @@ TEST(AdvCond, ImportSkipsShortLinesAndDropsBlanks)
     EXPECT_EQ(zy[0].piece, "in(e_whzh(0,1,1,3),1)=0");
 }
 
+TEST(AdvCond, HandEditedTextsNeverReadPastTheirEnd)
+{
+    const char* texts[] = {"", "E|", "E|1", "E|-,", ";;; ;", "K-", "D", "3|", "9|x:y;", "K-:,;", "combine_cond(",
+                           "combine_cond(,", "combine_cond(in(,0,0)", "combine_cond((((,0,0)", "))),,"};
+    for (const char* t : texts) {
+        tadvlist l;
+        l.show(t, t);
+        EXPECT_EQ(l.rows.size(), l.row_gs.size()) << t;
+        for (const tadvkind k : {tadvkind::datastyle, tadvkind::dwpp, tadvkind::zypp, tadvkind::twom})
+            EXPECT_LE(parseadvrow(k, t).boxes.size(), 3u) << t;
+        advpieces(t);
+    }
+}
+
 TEST(AdvCond, FilterAssistantFormulasAndCaptions)
 {
     EXPECT_EQ(datastyleformula(2), "e_3zbtz(z_num1,z_num2,z_num3,2)");

@@ -97,6 +97,30 @@ TEST_F(CondGroup, TextsFollowTheControls)
     EXPECT_EQ(editor.historycaption(), "[甲],[e_fq(0,3,1)] 0<=组内容错<=1 历史对错(0代表错误,1代表正确)");
 }
 
+TEST_F(CondGroup, HandEditedGroupsAreReadAsTheyCome)
+{
+    const struct {
+        const char* formula;
+        const char* text;
+        std::size_t rows;
+    } cases[] = {
+        {"", "", 0},
+        {"combine_cond(", "E|", 0},
+        {"combine_cond(in(", "{", 1},
+        {"combine_cond(in(a", "{[x", 1},
+        {"combine_cond(in(a,1", "E|0-1,K-{[x],[y]}", 1},
+        {"combine_cond(in(a,1),in(b,x,2),3", "D-{}", 2},
+        {"in(in(in(", "}{][", 1},
+    };
+    for (const auto& c : cases) {
+        const tgroupparts parts = parsecondgroup(c.formula, c.text);
+        EXPECT_EQ(parts.rows.size(), c.rows) << c.formula;
+        editor.opengroup(c.formula, c.text, false);
+        EXPECT_EQ(editor.count(), static_cast<int32_t>(editor.lb_tjfz.size()));
+    }
+    EXPECT_EQ(parsecondgroup("combine_cond(in(a,1),in(b,x,2),3", "").rows[1].values, std::vector<int32_t>{2});
+}
+
 TEST_F(CondGroup, EditingKeepsRowsAndLinesTogether)
 {
     editor.prepare();
