@@ -16,6 +16,7 @@
 struct tpublic;
 struct tzhpage;
 class tgridview;
+class tzhresultmenu;
 class tzhresultmodel;
 class QCheckBox;
 class QComboBox;
@@ -79,6 +80,8 @@ public:
     // Every control from the page logic.
     void showstate();
     void drawregularzb();
+    // The result grid, its page label and the result label from the page logic.
+    void showresult();
 
     // tzhadder
     void addforselfzb(const std::string& code, const std::string& caption) override;
@@ -151,6 +154,8 @@ public:
     QPushButton* b_zh_priorpage;
     QPushButton* b_zh_nextpage;
     QPushButton* b_zh_lastpage;
+    QPushButton* b_result;    // 结果处理: drops pm_result
+    tzhresultmenu* resultmenu; // pm_result and the dialogs of its commands
     QListWidget* lb_lhgl_selfzb;
     QListWidget* lb_fqgl_selfzb;
 
@@ -190,7 +195,6 @@ private:
     // The indicator analysis window closes before a picker shows.
     void closezbpxz();
     void showlists();
-    void showresult();
     void fitresultcolumns();
     void fillglqh();
 
