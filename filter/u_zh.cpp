@@ -13,6 +13,7 @@
 #include "u_zhconds.h"
 #include "u_zhgen.h"
 #include "u_zhlines.h"
+#include "u_workdm.h"
 
 #include <algorithm>
 #include <chrono>
@@ -430,6 +431,7 @@ void tzhpage::finishrun(int64_t micros)
 {
     elapsed = micros;
     resultvalid = 1;
+    resultsize = pub.zcount;
     restorering.push();
     savezhfile(pub.exepath + restorepointname(restorering.newest));
     resultpage = 1;
@@ -793,9 +795,15 @@ std::vector<std::string> tzhpage::regularsummary() const
 
 // ---- The result grid
 
+int32_t tzhpage::groupsize() const
+{
+    return std::clamp(resultsize > 0 ? resultsize : pub.zcount, 0, tzh_result::rowsize);
+}
+
 void tzhpage::clearresult()
 {
     pub.zh_result_count = 0;
+    resultsize = 0;
     resultheader = {"序号"};
     for (int32_t i = 1; i <= pub.zcount; ++i)
         resultheader.push_back(pub.curcp().zh_label + std::to_string(i));
@@ -813,7 +821,7 @@ void tzhpage::showresultpage()
     resultfirst = (resultpage - 1) * zh_resultpagesize + 1;
     resultlast = std::min(resultpage * zh_resultpagesize, count);
     resultheader = {"序号"};
-    for (int32_t i = 1; i <= pub.zcount; ++i)
+    for (int32_t i = 1; i <= groupsize(); ++i)
         resultheader.push_back("号" + std::to_string(i));
     if (resultprized)
         resultheader.emplace_back("中奖情况");
@@ -862,6 +870,7 @@ void tzhpage::b_zh_lastpageclick()
 void tzhpage::n_zq_clearzhclick()
 {
     pub.zh_result_count = 0;
+    resultsize = 0;
     resultpage = 1;
     showresultpage();
     l_zhgl_tzresult = "投注结果：共0注";
@@ -869,10 +878,8 @@ void tzhpage::n_zq_clearzhclick()
 
 void tzhpage::n_clearpredictclick()
 {
-    t_s_dm& dm = pub.workdm;
-    if (!findissue(dm, qh_predict))
+    if (!removeforecastrow(pub))
         return;
-    dm.delete_(false);
     if (views)
         views->notifyviews();
 }

@@ -105,6 +105,11 @@ struct tzhpage {
     uint8_t resultprized = 0;
     int32_t resultpages = 0;
     int32_t resultpage = 0;
+    // Numbers a group of the list holds, kept from the run, load or set operation that made
+    // it (a loaded file may hold groups of another length); 0 until then.
+    int32_t resultsize = 0;
+    // resultsize, or zcount while no list set it.
+    int32_t groupsize() const;
 
     // Threads that evaluate candidates; 0 = as many as the machine runs at once.
     int32_t threads = 0;
@@ -231,6 +236,8 @@ struct tzhpage {
     void b_zh_priorpageclick();
     void b_zh_nextpageclick();
     void b_zh_lastpageclick();
+    // The sound every command that changed the result list ends with.
+    void chimes();
     // 清空组号; 清除预测区; 恢复到原始投注结果.
     void n_zq_clearzhclick();
     void n_clearpredictclick();
@@ -307,7 +314,6 @@ private:
     void finishrun(int64_t micros);
     tzhfileset zhfileset();
     void applyzhfile(const tzhfileset& set);
-    void chimes();
 };
 
 // The lines of the condition lists: 自定义指标, 出号设置 and 尾号设置 (lotto: the kind's

@@ -16,9 +16,10 @@
 #include "u_gstext.h"
 #include "u_text.h"
 #include "u_zh.h"
+#include "u_zhcondforms.h"
 #include "u_zhgrid.h"
 #include "u_zhlines.h"
-#include "u_zhgroups.h"
+#include "u_zhresultmenu.h"
 #include "u_zhresultmodel.h"
 
 #include <QApplication>
@@ -163,9 +164,10 @@ Tf_zh::Tf_zh(tzhpage& p, const tindicatorforms& forms, QWidget* parent)
 
     buildadvance();
     bindcontrols();
-    groups = new tzhgroups(*this, forms);
-    windows.editcondgroup = [this](int32_t r) { groups->editcondgroup(r); };
+    condforms = new tzhcondforms(*this, forms);
+    windows.editcondgroup = [this](int32_t r) { condforms->editcondgroup(r); };
     fillregulartabs();
+    resultmenu = new tzhresultmenu(*this, forms_);
     showstate();
 }
 
@@ -361,7 +363,9 @@ QWidget* Tf_zh::buildresult()
     b_zh_priorpage = button(box, "b_zh_priorpage", "上页");
     b_zh_nextpage = button(box, "b_zh_nextpage", "下页");
     b_zh_lastpage = button(box, "b_zh_lastpage", "尾页");
+    b_result = button(box, "b_result", "结果处理");
     auto* row = new QHBoxLayout;
+    row->addWidget(b_result);
     row->addWidget(l_zh_pageinfo);
     row->addStretch();
     for (QPushButton* b : {b_zh_firstpage, b_zh_priorpage, b_zh_nextpage, b_zh_lastpage})
@@ -561,11 +565,13 @@ void Tf_zh::fitresultcolumns()
     const QFontMetrics fm(sg_zqresult->font());
     const int first = fm.horizontalAdvance("第1000000条") + 12;
     sg_zqresult->setColumnWidth(0, first);
-    const int numbers = std::max(1, pub_.zcount);
+    const int numbers = std::max(1, page.groupsize());
     const int width =
         std::max(20, std::min(fm.horizontalAdvance("  位一  ") + 8, (sg_zqresult->viewport()->width() - first - 20) / numbers));
     for (int c = 1; c < resultmodel->columnCount(); ++c)
         sg_zqresult->setColumnWidth(c, width);
+    if (page.resultprized) // the hit column's caption in full
+        sg_zqresult->setColumnWidth(resultmodel->columnCount() - 1, fm.horizontalAdvance("中奖情况") + 12);
 }
 
 void Tf_zh::fillglqh()

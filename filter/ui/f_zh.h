@@ -16,8 +16,9 @@
 struct tpublic;
 struct tzhpage;
 class tgridview;
+class tzhresultmenu;
 class tzhresultmodel;
-class tzhgroups;
+class tzhcondforms;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -80,6 +81,8 @@ public:
     // Every control from the page logic.
     void showstate();
     void drawregularzb();
+    // The result grid, its page label and the result label from the page logic.
+    void showresult();
 
     // tzhadder
     void addforselfzb(const std::string& code, const std::string& caption) override;
@@ -130,7 +133,7 @@ public:
     QPushButton* b_addfz;
     QPushButton* b_selfzb_moreoper;
     QPushButton* b_gl;
-    tzhgroups* groups; // condition groups, advanced-row dialogs, 滤除详单
+    tzhcondforms* condforms; // condition groups, advanced-row dialogs, 滤除详单
     QWidget* ts_zh_selfcond;
     QListWidget* lb_selfcond;
     QPushButton* b_addanyzh;
@@ -156,6 +159,8 @@ public:
     QPushButton* b_zh_priorpage;
     QPushButton* b_zh_nextpage;
     QPushButton* b_zh_lastpage;
+    QPushButton* b_result;    // 结果处理: drops pm_result
+    tzhresultmenu* resultmenu; // pm_result and the dialogs of its commands
     QListWidget* lb_lhgl_selfzb;
     QListWidget* lb_fqgl_selfzb;
 
@@ -195,7 +200,6 @@ private:
     // The indicator analysis window closes before a picker shows.
     void closezbpxz();
     void showlists();
-    void showresult();
     void fitresultcolumns();
     void fillglqh();
 

@@ -13,7 +13,7 @@
 #include "u_checklist.h"
 #include "u_files.h"
 #include "u_indicatorforms.h"
-#include "u_zhgroups.h"
+#include "u_zhcondforms.h"
 #include "zhpage_testing.h"
 #include "ziz_modal.h"
 #include "ziz_qtapp.h"
@@ -110,7 +110,7 @@ protected:
         QApplication::processEvents();
         return *form;
     }
-    tzhgroups& groups() { return *form->groups; }
+    tzhcondforms& groups() { return *form->condforms; }
     Tf_tjfz& tjfz() { return *groups().f_tjfz; }
 
     // The editor filled as a user fills it (its conditions come from the chooser and picker,

@@ -14,10 +14,10 @@ class Tf_tjfz;
 class Tf_zh;
 struct tindicatorforms;
 
-class tzhgroups : public QObject {
+class tzhcondforms : public QObject {
     Q_OBJECT
 public:
-    tzhgroups(Tf_zh& zh, const tindicatorforms& forms);
+    tzhcondforms(Tf_zh& zh, const tindicatorforms& forms);
 
     Tf_tjfz* f_tjfz;
     // 数据类型, 定位匹配, 自由匹配, 二码过滤, in the order of their kind names.

@@ -1,4 +1,4 @@
-#include "u_zhgroups.h"
+#include "u_zhcondforms.h"
 
 #include "f_adv_2mgl.h"
 #include "f_adv_datastyle.h"
@@ -39,7 +39,7 @@ void popupunder(QPushButton* button, QMenu* menu)
 
 } // namespace
 
-tzhgroups::tzhgroups(Tf_zh& zh, const tindicatorforms& forms) : QObject(&zh), zh_(zh), forms_(forms)
+tzhcondforms::tzhcondforms(Tf_zh& zh, const tindicatorforms& forms) : QObject(&zh), zh_(zh), forms_(forms)
 {
     tpublic& pub = zh.page.pub;
     f_tjfz = named(new Tf_tjfz(pub, forms, &zh), "f_tjfz");
@@ -59,13 +59,13 @@ tzhgroups::tzhgroups(Tf_zh& zh, const tindicatorforms& forms) : QObject(&zh), zh
     connect(item(pm_selfzb, "n_selfzb_allnorc", "全部条件不容错"), &QAction::triggered, this,
             [this] { tolerance(true, false); });
     pm_selfzb->addSeparator();
-    connect(item(pm_selfzb, "N27", "按滤除注数排序"), &QAction::triggered, this, &tzhgroups::N27Click);
-    connect(item(pm_selfzb, "N30", "清除"), &QAction::triggered, this, &tzhgroups::N30Click);
+    connect(item(pm_selfzb, "N27", "按滤除注数排序"), &QAction::triggered, this, &tzhcondforms::N27Click);
+    connect(item(pm_selfzb, "N30", "清除"), &QAction::triggered, this, &tzhcondforms::N30Click);
     popupunder(zh.b_selfzb_moreoper, pm_selfzb);
-    connect(zh.b_addfz, &QPushButton::clicked, this, &tzhgroups::b_addfzClick);
+    connect(zh.b_addfz, &QPushButton::clicked, this, &tzhcondforms::b_addfzClick);
 
     pm_gl = named(new QMenu(&zh), "pm_gl");
-    connect(item(pm_gl, "n_lcxd", "滤除详单"), &QAction::triggered, this, &tzhgroups::n_lcxdClick);
+    connect(item(pm_gl, "n_lcxd", "滤除详单"), &QAction::triggered, this, &tzhcondforms::n_lcxdClick);
     popupunder(zh.b_gl, pm_gl);
 
     for (std::size_t i = 0; i < zh.advset.size(); ++i) {
@@ -75,24 +75,24 @@ tzhgroups::tzhgroups(Tf_zh& zh, const tindicatorforms& forms) : QObject(&zh), zh
     }
 }
 
-void tzhgroups::showgroups()
+void tzhcondforms::showgroups()
 {
     zh_.showselfzblist();
     zh_.PageControl2->setCurrentWidget(zh_.ts_zh_selfzb);
 }
 
-void tzhgroups::closezbpxz()
+void tzhcondforms::closezbpxz()
 {
     if (forms_.f_zbpxz)
         forms_.f_zbpxz->closeview();
 }
 
-std::vector<int32_t> tzhgroups::selected() const
+std::vector<int32_t> tzhcondforms::selected() const
 {
     return selectedrows(zh_.lb_selfzb);
 }
 
-void tzhgroups::b_addfzClick()
+void tzhcondforms::b_addfzClick()
 {
     if (!zh_.page.hasroom(tzhpage::tcondtable::selfzb))
         return;
@@ -104,7 +104,7 @@ void tzhgroups::b_addfzClick()
     showgroups();
 }
 
-void tzhgroups::editcondgroup(int32_t row)
+void tzhcondforms::editcondgroup(int32_t row)
 {
     const tselfzbnode node = zh_.page.pub.selfzb_list[static_cast<std::size_t>(row)];
     closezbpxz();
@@ -118,7 +118,7 @@ void tzhgroups::editcondgroup(int32_t row)
     zh_.PageControl2->setCurrentWidget(zh_.ts_zh_selfzb);
 }
 
-void tzhgroups::pack(bool all)
+void tzhcondforms::pack(bool all)
 {
     zh_.page.pub.notifier->showmessage(
         "指标条件不管原来容错与否，加入条件分组内后都将服从本级容错。原有的条件分组不能加入新的条件分组。");
@@ -131,20 +131,20 @@ void tzhgroups::pack(bool all)
     showgroups();
 }
 
-void tzhgroups::tolerance(bool all, bool on)
+void tzhcondforms::tolerance(bool all, bool on)
 {
     const std::vector<int32_t> lines = selected();
     setselfzbtolerance(zh_.page, all ? nullptr : &lines, on);
     zh_.showselfzblist();
 }
 
-void tzhgroups::N27Click()
+void tzhcondforms::N27Click()
 {
     sortbyremoved(zh_.page);
     zh_.showselfzblist();
 }
 
-void tzhgroups::N30Click()
+void tzhcondforms::N30Click()
 {
     tpublic& pub = zh_.page.pub;
     if (pub.notifier->ask("是否清除自定义指标条件列表中的所有条件？", "提示", taskbuttons::yesno) != tanswer::yes)
@@ -154,12 +154,12 @@ void tzhgroups::N30Click()
     zh_.lb_selfzb->clear();
 }
 
-void tzhgroups::n_lcxdClick()
+void tzhcondforms::n_lcxdClick()
 {
     n_lcxd(zh_.page);
 }
 
-void tzhgroups::b_adv_set_testClick(int32_t row)
+void tzhcondforms::b_adv_set_testClick(int32_t row)
 {
     tzhpage& page = zh_.page;
     if (row < 0 || row >= static_cast<int32_t>(zh_.advtext.size()))
@@ -178,7 +178,7 @@ void tzhgroups::b_adv_set_testClick(int32_t row)
     zh_.advtext[r]->setText(q(dialog->cond_text));
 }
 
-void tzhgroups::cb_adv_sel_testClick(int32_t row)
+void tzhcondforms::cb_adv_sel_testClick(int32_t row)
 {
     if (row < 0 || row >= static_cast<int32_t>(zh_.advsel.size()))
         row = 0;
