@@ -6,6 +6,7 @@
 #include "u_errors.h"
 #include "u_files.h"
 #include "u_gstext.h"
+#include "u_onexit.h"
 #include "u_text.h"
 #include "u_tjgs.h"
 #include "u_zbcollect.h"
@@ -144,19 +145,6 @@ namespace {
 constexpr char waittext[] = "正在过滤中，请稍候...";
 constexpr char summarytab[] = "取值汇总";
 constexpr int32_t lastrealissue = 2111111109; // the candidate and forecast rows lie above
-
-// Runs f when the scope ends, on every way out: one guard per resource a run takes.
-template <class F>
-class tonexit {
-public:
-    explicit tonexit(F f) : f_(std::move(f)) {}
-    ~tonexit() { f_(); }
-    tonexit(const tonexit&) = delete;
-    tonexit& operator=(const tonexit&) = delete;
-
-private:
-    F f_;
-};
 
 // The list a run fills stands in zh_result while it runs; the list shown before comes back
 // unless the run commits.
@@ -1037,6 +1025,11 @@ void tzhpage::setnumflags(bool dm, const std::vector<bool>& highlighted)
 }
 
 bool tzhpage::zbvaluerange(const std::string& code, int32_t& min, int32_t& max)
+{
+    return ::zbvaluerange(pub, code, min, max);
+}
+
+bool zbvaluerange(tpublic& pub, const std::string& code, int32_t& min, int32_t& max)
 {
     try {
         if (getgstextmaxmin(pub, code, 1, pub.workdm.recordcount(), max, min))

@@ -322,6 +322,10 @@ std::string selfzbline(const tselfzbnode& row);
 std::string selfcondline(const tselfcond_item& row);
 std::string wssetline(const tselfcond_item& row, bool lotto);
 
+// The smallest and largest value of a formula over every working draw; false after
+// "无权限使用该指标，或指标有误" when it does not compile.
+bool zbvaluerange(tpublic& pub, const std::string& code, int32_t& min, int32_t& max);
+
 // The count text of 机选: trimmed, empty means 10; a text that is no number raises
 // econverterror, a count outside 0..1,000,000 erangeerror.
 int32_t jxcount(const std::string& text);

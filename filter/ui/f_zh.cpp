@@ -16,6 +16,7 @@
 #include "u_gstext.h"
 #include "u_text.h"
 #include "u_zh.h"
+#include "u_zhcondforms.h"
 #include "u_zhgrid.h"
 #include "u_zhlines.h"
 #include "u_zhresultmenu.h"
@@ -89,11 +90,7 @@ QComboBox* rangecombo(QWidget* parent, const char* name, const char* text)
 // The selected lines of a list, ascending.
 std::vector<int32_t> selectedlines(const QListWidget* list)
 {
-    std::vector<int32_t> lines;
-    for (const QListWidgetItem* item : list->selectedItems())
-        lines.push_back(list->row(item));
-    std::sort(lines.begin(), lines.end());
-    return lines;
+    return selectedrows(list);
 }
 
 // The line a modify command works on: the current one when selected, else the first selected.
@@ -167,6 +164,8 @@ Tf_zh::Tf_zh(tzhpage& p, const tindicatorforms& forms, QWidget* parent)
 
     buildadvance();
     bindcontrols();
+    condforms = new tzhcondforms(*this, forms);
+    windows.editcondgroup = [this](int32_t r) { condforms->editcondgroup(r); };
     fillregulartabs();
     resultmenu = new tzhresultmenu(*this, forms_);
     showstate();
@@ -248,6 +247,8 @@ QWidget* Tf_zh::buildsetup()
     for (QPushButton* b : {b_filter, b_xzsgl, b_contfilter})
         run->addWidget(b);
     col->addLayout(run);
+    b_gl = button(box, "b_gl", "过滤操作");
+    col->addWidget(b_gl);
     l_zhgl_tzresult = named(new QLabel("投注结果：", box), "l_zhgl_tzresult");
     l_zhgl_tzresult->setWordWrap(true);
     col->addWidget(l_zhgl_tzresult);
@@ -308,7 +309,10 @@ QWidget* Tf_zh::buildconditions()
     b_addselfzb = button(nullptr, "b_addselfzb", "添加");
     b_selfzb_modify = button(nullptr, "b_selfzb_modify", "修改");
     b_deleteselfzb = button(nullptr, "b_deleteselfzb", "删除");
-    ts_zh_selfzb = listtab(lb_selfzb, "lb_selfzb", {b_addselfzb, b_selfzb_modify, b_deleteselfzb});
+    b_addfz = button(nullptr, "b_addfz", "添加分组");
+    b_selfzb_moreoper = button(nullptr, "b_selfzb_moreoper", "更多");
+    ts_zh_selfzb =
+        listtab(lb_selfzb, "lb_selfzb", {b_addselfzb, b_selfzb_modify, b_deleteselfzb, b_addfz, b_selfzb_moreoper});
     ts_zh_selfzb->setObjectName("ts_zh_selfzb");
     PageControl2->addTab(ts_zh_selfzb, "自定义指标");
     b_addanyzh = button(nullptr, "b_addanyzh", "增加");
@@ -386,7 +390,7 @@ void Tf_zh::buildadvance()
         text->setEnabled(false);
         text->setGeometry(100, y + 2, 190, 25);
         auto* set = new QPushButton("设置", rows);
-        set->setEnabled(false); // its dialogs come with the condition groups
+        set->setEnabled(false); // until the row is ticked
         set->setGeometry(300, y, 50, 25);
         auto* rc = new QCheckBox(rows);
         rc->setEnabled(false);

@@ -18,6 +18,7 @@ struct tzhpage;
 class tgridview;
 class tzhresultmenu;
 class tzhresultmodel;
+class tzhcondforms;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -130,6 +131,10 @@ public:
     QPushButton* b_addselfzb;
     QPushButton* b_selfzb_modify;
     QPushButton* b_deleteselfzb;
+    QPushButton* b_addfz;
+    QPushButton* b_selfzb_moreoper;
+    QPushButton* b_gl;
+    tzhcondforms* condforms; // condition groups, advanced-row dialogs, 滤除详单
     QWidget* ts_zh_selfcond;
     QListWidget* lb_selfcond;
     QPushButton* b_addanyzh;
