@@ -165,6 +165,7 @@ Tf_zh::Tf_zh(tzhpage& p, const tindicatorforms& forms, QWidget* parent)
     layout->addWidget(p_hmzh);
 
     buildadvance();
+    buildhandover();
     bindcontrols();
     fillregulartabs();
     showstate();
