@@ -167,6 +167,7 @@ void Tf_tdsh::buildtools(ttdshtab t)
     u.m_hm = new QPlainTextEdit(memotext(tl), u.box);
     u.m_hm->setObjectName(QString::fromStdString("m_" + key + "_hm"));
     u.m_hm->setMinimumWidth(260);
+    u.m_hm->setMaximumHeight(110);
     auto* row = new QHBoxLayout;
     if (t == ttdshtab::selfsh) {
         e_selfsh_zb_caption = named(new QLineEdit(u.box), "e_selfsh_zb_caption");
