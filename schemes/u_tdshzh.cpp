@@ -87,15 +87,25 @@ void convtoselfcond(ttdsh& t, const tfxgrid& g, ttdshtab tab, bool fix, const st
                             "转换成过滤条件，可在超强组号中的出号设置列表中查看。");
 }
 
-// A 自定义指标 row: the tolerance question, the line "name[rc] sep取值: v after ...".
+// How a 自定义指标 row's line reads: name, the tolerance suffix, the separator, "取值: " and
+// each value followed by after.
+struct tzbline {
+    const char* rcsuffix;
+    const char* sep;
+    const char* after;
+};
+constexpr tzbline forecastline{" 容错", " ", " "}; // 自定义杀 and the shape tab
+constexpr tzbline ddtjline{"  容错", "  ", " "};
+constexpr tzbline glcondline{"  容错", "  ", "  "};
+
 bool convtoselfzb(tpublic& s, const std::string& name, const std::string& code, std::vector<int32_t> values,
-                  const char* rcsuffix, const char* sep, bool ask, bool tolerance = false)
+                  const tzbline& form, bool tolerance)
 {
     tselfzbnode row;
     row.name = name;
     row.code = code;
-    row.tolerance = (ask ? askrc(s) : tolerance) ? 1 : 0;
-    const std::string line = name + (row.tolerance ? rcsuffix : "") + sep + "取值: " + joined(values, ask ? " " : "  ");
+    row.tolerance = tolerance ? 1 : 0;
+    const std::string line = name + (tolerance ? form.rcsuffix : "") + form.sep + "取值: " + joined(values, form.after);
     row.values = std::move(values);
     return s.zhadder->appendselfzb(row, line);
 }
@@ -215,7 +225,8 @@ void selfsh_convtocond(ttdsh& t, const tfxgrid& g, const std::string& zbcaption)
         if (v >= 0 && v <= 999)
             killed.push_back(v);
     const std::string name = zbcaption.empty() ? t.selfsh_zbcode : zbcaption;
-    if (!convtoselfzb(s, name, t.selfsh_zbcode, pick(killed, t.selfsh_qzfrom, t.selfsh_qzto, false), " 容错", " ", true))
+    if (!convtoselfzb(s, name, t.selfsh_zbcode, pick(killed, t.selfsh_qzfrom, t.selfsh_qzto, false), forecastline,
+                      askrc(s)))
         return;
     s.zhadder->showplace(tzhplace::selfzb);
     s.notifier->showmessage("已将" + name + "预测期的杀号数据转换成过滤条件，可在超强组号中的自定义指标列表中查看。");
@@ -232,7 +243,7 @@ void ddtj_convtocond(ttdsh& t, const std::vector<std::string>& memo)
     if (!values)
         return;
     const bool dx = t.ddtjstyle == 0;
-    if (!convtoselfzb(s, dx ? "单选号码" : "组选号码", dx ? "z_dxhm" : "z_zxhm", *values, "  容错", "  ", true))
+    if (!convtoselfzb(s, dx ? "单选号码" : "组选号码", dx ? "z_dxhm" : "z_zxhm", *values, ddtjline, askrc(s)))
         return;
     s.notifier->showmessage("已将上面结果栏中号码形成过滤条件，保存在超强组号的自定义指标条件列表中，可和其他过滤条件一样"
                             "编辑、一起容错和过滤。");
@@ -277,7 +288,7 @@ void xtjs_yctogl(ttdsh& t, const tfxgrid& g)
     for (int32_t i = 1; i <= gridformulas(g, ttdshtab::xtjs); ++i)
         if (const auto v = statevalue(g.cell(first + i - 1, row), kind, names))
             killed.push_back(*v);
-    if (!convtoselfzb(s, kind.name, kind.formula, pick(killed, kind.min, kind.max, false), " 容错", " ", true))
+    if (!convtoselfzb(s, kind.name, kind.formula, pick(killed, kind.min, kind.max, false), forecastline, askrc(s)))
         return;
     s.zhadder->showplace(tzhplace::selfzb);
     s.notifier->showmessage("已将" + kind.name + "预测期的荐杀数据转换成过滤条件，可在超强组号中的自定义指标列表中查看。");
@@ -301,7 +312,7 @@ void xtjs_glcond(ttdsh& t, const txtjskind& kind, const std::string& name, const
     tpublic& s = t.pub;
     if (!s.zhadder)
         return;
-    if (!convtoselfzb(s, name, kind.formula, values, "  容错", "  ", false, tolerance))
+    if (!convtoselfzb(s, name, kind.formula, values, glcondline, tolerance))
         return;
     s.notifier->showmessage(kind.name + "条件设置现已成功导出到超强组号的自定义指标列表中。");
 }

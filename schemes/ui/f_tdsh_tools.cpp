@@ -219,11 +219,9 @@ void Tf_tdsh::enabletools(ttdshtab t)
     ttdshtabui& u = tab(t);
     if (!u.model->grid().filled)
         return;
-    for (QPushButton* b : {u.b_convtocond, u.b_more, u.b_jq})
-        if (b && b != (t == ttdshtab::ddtj ? u.b_convtocond : nullptr))
+    for (QPushButton* b : {u.b_convtocond, u.b_zztz, u.b_more, u.b_jq})
+        if (b)
             b->setEnabled(true);
-    if (t == ttdshtab::ddtj)
-        u.b_zztz->setEnabled(true), u.b_convtocond->setEnabled(true);
 }
 
 ttdshtab Tf_tdsh::activetab() const

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 class xlsxtest : public ::testing::Test {
@@ -32,6 +34,7 @@ TEST_F(xlsxtest, AWorkbookIsWrittenAndOpened)
     ASSERT_TRUE(bytes);
     EXPECT_EQ(bytes->substr(0, 2), "PK") << "an .xlsx is a zip package";
     EXPECT_TRUE(notes.messages.empty());
+    std::filesystem::remove_all(std::filesystem::path(opened).parent_path());
 }
 
 TEST_F(xlsxtest, NoFileOrNoProgramGivesTheOneMessage)

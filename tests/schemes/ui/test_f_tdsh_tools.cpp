@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include <filesystem>
+
 namespace {
 
 class tdshtools : public tdshpagetest {
@@ -259,8 +261,9 @@ TEST_F(tdshtools, ExportsAsTextAndWorkbook)
     };
     showtab(ttdshtab::hmsh);
     click(p.tab(ttdshtab::hmsh).b_export);
-    EXPECT_FALSE(opened.empty());
+    ASSERT_FALSE(opened.empty());
     EXPECT_TRUE(fileexists(opened));
+    std::filesystem::remove_all(std::filesystem::path(opened).parent_path());
 }
 
 TEST_F(tdshtools, ShapeConditionsThroughTheValueChooser)
