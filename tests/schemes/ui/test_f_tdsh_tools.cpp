@@ -293,6 +293,21 @@ TEST_F(tdshtools, ShapeConditionsThroughTheValueChooser)
     EXPECT_EQ(listed.back(), "9=  三小");
     EXPECT_EQ(items(z.lb_selfzb), std::vector<std::string>{"组选大中小  取值: 0  9  "});
     EXPECT_EQ(pub.selfzb_list[1].code, "e_dzx(z_num1%10,z_num2%10,z_num3%10,1,0)");
+
+    // The menu's other landed items: the forecast and the export.
+    notes.answers = {tanswer::no};
+    p.n_yctogl->trigger();
+    ASSERT_EQ(z.lb_selfzb->count(), 2);
+    EXPECT_EQ(z.lb_selfzb->item(1)->text().toStdString().rfind("组选大中小 取值: ", 0), 0u);
+    EXPECT_EQ(z.PageControl2->currentWidget(), z.ts_zh_selfzb);
+    std::string opened;
+    openworkbook = [&opened](const std::string& path) {
+        opened = path;
+        return true;
+    };
+    p.n_dcsj->trigger();
+    ASSERT_FALSE(opened.empty());
+    std::filesystem::remove_all(std::filesystem::path(opened).parent_path());
 }
 
 } // namespace
