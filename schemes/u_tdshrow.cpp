@@ -180,33 +180,31 @@ trowstat rowstat(const tfxgrid& g, ttdshtab tab, int32_t row, const ttabvalues& 
 std::optional<std::vector<int32_t>> accuracyorder(const tfxgrid& g, ttdshtab tab, bool descending,
                                                   std::string& message)
 {
-    tsortseqlist keys;
-    bool ok = g.rowcount >= 4;
-    if (ok)
-        eachformula(g, tab, g.rowcount - 1, [&](int32_t i, const std::string& cell) {
-            const std::string text = trim(cell);
-            double key = 0;
-            const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), key);
-            if (!ok)
-                return;
-            if (text.empty() || ec != std::errc() || end != text.data() + text.size()) {
-                message = "公式" + num(i) + "的正确率不是数字，无法排序。";
-                ok = false;
-                return;
-            }
-            keys.add(static_cast<float>(key));
-        });
-    if (!ok || keys.count() == 0) {
-        if (message.empty())
-            message = "请先开始分析，再排序。";
+    message.clear();
+    if (gridformulas(g, tab) == 0) {
+        message = "请先开始分析，再排序。";
         return std::nullopt;
     }
+    tsortseqlist keys;
+    eachformula(g, tab, g.rowcount - 1, [&](int32_t i, const std::string& cell) {
+        if (!message.empty())
+            return;
+        const std::string text = trim(cell);
+        double key = 0;
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), key);
+        if (text.empty() || ec != std::errc() || end != text.data() + text.size())
+            message = "公式" + num(i) + "的正确率不是数字，无法排序。";
+        keys.add(static_cast<float>(key));
+    });
+    if (!message.empty())
+        return std::nullopt;
     return sortedorder(keys, descending);
 }
 
 std::optional<std::vector<int32_t>> frequencyorder(const tfxgrid& g, ttdshtab tab, int32_t row,
                                                    const ttabvalues& v, bool descending, std::string& message)
 {
+    message.clear();
     if (!isbodyrow(g, row)) {
         message = plsort_norow;
         return std::nullopt;
