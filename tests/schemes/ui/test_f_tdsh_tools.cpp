@@ -141,6 +141,10 @@ TEST_F(tdshtools, ForecastsGoToTheNumberGroupPage)
     EXPECT_EQ(z.PageControl2->currentWidget(), z.ts_zh_selfcond);
     EXPECT_EQ(notes.messages.back(),
               "已将红码杀号的预测期杀号数据转换成过滤条件，可在超强组号中的出号设置列表中查看。");
+    z.resize(1200, 800);
+    z.show();
+    EXPECT_TRUE(savescreenshot(z, "f_tdsh_tools_zh_selfcond"));
+    EXPECT_TRUE(savescreenshot(p, "f_tdsh_tools_convtocond"));
 
     pub.selfcond_count = selfcond_rows;
     click(p.tab(ttdshtab::hmsh).b_convtocond);
@@ -179,6 +183,7 @@ TEST_F(tdshtools, MoreOperationsOpenTheirMenuBelowTheButton)
         QTest::mousePress(more, button, {}, QPoint(5, 5));
         EXPECT_TRUE(p.pm->isVisible());
         EXPECT_EQ(p.pm->pos(), more->mapToGlobal(QPoint(0, more->height())));
+        EXPECT_TRUE(savescreenshot(*p.pm, "f_tdsh_tools_pm"));
         p.pm->hide();
     }
     showtab(ttdshtab::xtjs);
@@ -187,6 +192,8 @@ TEST_F(tdshtools, MoreOperationsOpenTheirMenuBelowTheButton)
     QTest::mousePress(shapemore, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_TRUE(p.pm1->isVisible());
     EXPECT_FALSE(p.pm->isVisible());
+    EXPECT_TRUE(savescreenshot(*p.pm1, "f_tdsh_tools_pm1"));
+    EXPECT_TRUE(savescreenshot(p, "f_tdsh_tools_xtjs"));
     p.pm1->hide();
 }
 
@@ -204,6 +211,7 @@ TEST_F(tdshtools, ReorderingByAccuracyRewritesTheScheme)
     EXPECT_EQ(schemelines(ttdshtab::hmsh, 4), (std::vector<std::string>{"3", "7", "z_num1", "ref(z_hw,1)"}));
     EXPECT_EQ(lines("save/tdsh/hmsh1.txt")[1], "7");
     EXPECT_EQ(grid(ttdshtab::hmsh).cell(5, 7), "0") << "tested again in the new order";
+    EXPECT_TRUE(savescreenshot(p, "f_tdsh_tools_zqlsort"));
 
     notes.answers = {tanswer::no};
     p.n_gszqlsort->trigger();
@@ -238,6 +246,7 @@ TEST_F(tdshtools, FrequencyOrderAndRowStatisticsOfTheSelectedRow)
     p.n_gsplsort->trigger();
     EXPECT_EQ(schemelines(ttdshtab::hmsh, 6), (std::vector<std::string>{"5", "5", "5", "9", "9", "2"}));
     EXPECT_EQ(lines("save/tdsh/hmsh1.txt")[5], "2");
+    EXPECT_TRUE(savescreenshot(p, "f_tdsh_tools_plsort"));
 }
 
 TEST_F(tdshtools, ExportsAsTextAndWorkbook)
@@ -253,6 +262,7 @@ TEST_F(tdshtools, ExportsAsTextAndWorkbook)
     click(p.tab(ttdshtab::lmsh).b_export);
     EXPECT_EQ(lines("save/kill.txt"), (std::vector<std::string>{" 期 数 公式1 公式2 ", "2024005  03     11     ",
                                                                "2024006  03     11     ", "预测期   03     11     "}));
+    EXPECT_TRUE(savescreenshot(p, "f_tdsh_tools_lmsh"));
 
     std::string opened;
     openworkbook = [&opened](const std::string& path) {
@@ -285,6 +295,7 @@ TEST_F(tdshtools, ShapeConditionsThroughTheValueChooser)
             listed.push_back(d.cb_xtqz->item(i)->text().toStdString());
         d.cb_xtqz->setchecked(0, true);
         d.cb_xtqz->setchecked(9, true);
+        savescreenshot(d, "f_tdsh_tools_xtqz");
         click(d.b_ok);
     });
     p.n_glcond->trigger();
