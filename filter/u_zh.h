@@ -5,6 +5,7 @@
 // The condition tables themselves are program-wide (core/u_selfcond.h).
 #include "u_public.h"
 #include "u_zhfile.h"
+#include "u_zhhandover.h"
 #include "u_zhtable.h"
 
 #include <array>
@@ -168,6 +169,7 @@ struct tzhpage {
     std::vector<std::string> lb_selfzb, lb_selfcond, lb_wsset;
     std::array<std::string, funcpart_rows> advtext; // the advanced rows' display texts
     tjlq restorering;
+    tzhfq fq; // the special zone's hand-over fields
 
     // The common-indicator grid: one tab per group, then "取值汇总"; the vertical scroll bar.
     std::vector<std::string> tc_regular;

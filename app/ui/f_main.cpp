@@ -560,6 +560,7 @@ void Tf_main::createpages()
     });
     createzhpage();
     f_tdsh = new Tf_tdsh(pub_, indicatorforms.f_zbchoose, Panel1);
+    f_tdsh->forms = &indicatorforms;
     pages_[2] = f_tdsh;
     bus_.attach(tbusreceiver::f_tdsh, [this](int32_t m) {
         if (m == wm_datachanged)

@@ -163,6 +163,7 @@ Tf_zh::Tf_zh(tzhpage& p, const tindicatorforms& forms, QWidget* parent)
     layout->addWidget(p_hmzh);
 
     buildadvance();
+    buildhandover();
     bindcontrols();
     condforms = new tzhcondforms(*this, forms);
     windows.editcondgroup = [this](int32_t r) { condforms->editcondgroup(r); };

@@ -93,6 +93,13 @@ public:
     void showselfzblist() override;
     void showfqselfzblist() override;
     void addselfzbline(bool special, const std::string& line) override;
+    // The hand-overs of the fix/kill page (f_zh_handover.cpp).
+    bool appendselfcond(const tselfcond_item& row, const std::string& line) override;
+    bool appendselfzb(const tselfzbnode& row, const std::string& line) override;
+    void setfqnumbers(bool dm, const std::vector<bool>& flagged, const std::string& text) override;
+    void setbluefilter(const std::vector<int32_t>& numbers) override;
+    bool replaceresult(const std::vector<std::vector<uint8_t>>& groups) override;
+    void showplace(tzhplace place) override;
 
     // Controls, by their names.
     QTabWidget* p_hmzh;
@@ -164,6 +171,9 @@ public:
     tzhresultmenu* resultmenu; // pm_result and the dialogs of its commands
     QListWidget* lb_lhgl_selfzb;
     QListWidget* lb_fqgl_selfzb;
+    QPlainTextEdit* m_fqkxhm = nullptr; // 副区可选号码
+    QPlainTextEdit* m_fqdm = nullptr;   // 副区胆码
+    QListWidget* lb_bluefilter = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -175,6 +185,7 @@ private:
     QWidget* buildresult();
     QWidget* listtab(QListWidget*& list, const char* name, std::initializer_list<QPushButton*> buttons);
     void buildadvance();
+    void buildhandover();
     void bindcontrols();
     void FormShow();
 
