@@ -719,7 +719,8 @@ bool Tf_ver_zsd::editchart(uint8_t mode, int32_t index, int32_t defaultclass)
     return true;
 }
 
-// The tree rebuilt, the node at index selected again and the chart shown.
+// The tree rebuilt, the node at index selected again and the chart shown, also when
+// that node is now a class.
 void Tf_ver_zsd::reselect(int32_t index)
 {
     fill_tv_grid();
@@ -727,7 +728,11 @@ void Tf_ver_zsd::reselect(int32_t index)
         const QSignalBlocker block(tv_grid);
         selectindex(index);
     }
-    tv_gridChange();
+    const tvernode* node = selectednode();
+    if (node && node->isclass && v_.curgrid < pub_.grid_admin.setting.gridcount())
+        b_ver_zsd_refreshClick();
+    else
+        tv_gridChange();
 }
 
 void Tf_ver_zsd::mi_addgridClick()
