@@ -202,8 +202,10 @@ tvaluechoice valueitems(const titem_data_info& item, std::vector<std::string>& i
     }
     if (item.b_szws == 0 || item.gridtype == gt_group)
         return tvaluechoice::filterpage;
-    if (item.i_qz_to > 2000 || int64_t(item.i_qz_to) - item.i_qz_from + 1 > cond_maxvalues)
+    if (item.i_qz_to > 2000)
         return tvaluechoice::none;
+    if (int64_t(item.i_qz_to) - item.i_qz_from + 1 > cond_maxvalues)
+        return tvaluechoice::toomany;
     for (int32_t x = item.i_qz_from; x <= item.i_qz_to; ++x)
         items.push_back(padstr(std::to_string(x), "0", item.b_szws, false));
     return tvaluechoice::items;
@@ -323,6 +325,9 @@ void ver_zq(tverzsd& v, int32_t i, int32_t c, const std::string& prefix, tchartl
     pick.formula = cond.formula;
     switch (valueitems(item, pick.items)) {
     case tvaluechoice::none:
+        return;
+    case tvaluechoice::toomany:
+        notifier.showmessage(condrowerror(tselfzbnode{{}, {}, 0, std::vector<int32_t>(cond_maxvalues + 1)}));
         return;
     case tvaluechoice::filterpage:
         if (pub.zhadder) {

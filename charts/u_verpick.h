@@ -42,8 +42,9 @@ bool isnotindicator(const titem_data_info& item);
 constexpr char ver_notindicator[] = "空列、分布图或列表图都不是指标!";
 constexpr char ver_nolistcond[] = "列表图暂不支持形成过滤条件。";
 
-// The value chooser's items of a value condition.
-enum class tvaluechoice : uint8_t { items, filterpage, none };
+// The value chooser's items of a value condition; toomany when the values would be more
+// than a condition holds.
+enum class tvaluechoice : uint8_t { items, filterpage, none, toomany };
 tvaluechoice valueitems(const titem_data_info& item, std::vector<std::string>& items);
 // The values of the checked items: their indexes when the first item holds "=", else their
 // texts as integers.

@@ -193,6 +193,9 @@ TEST_F(verpicktest, ValueConditionsThroughTheChooser)
     valueitems(c, items);
     EXPECT_EQ(items, (strings{"08", "09", "10", "11"}));
     EXPECT_EQ(checkedvalues(items, {0, 3}), (std::vector<int32_t>{8, 11}));
+    c.i_qz_from = -1;
+    c.i_qz_to = 2000;
+    EXPECT_EQ(valueitems(c, items), tvaluechoice::toomany);
     c.i_qz_to = 2001;
     EXPECT_EQ(valueitems(c, items), tvaluechoice::none);
     c.b_szws = 0;

@@ -80,6 +80,12 @@ TEST_F(grideditorui, AddingAChartFilesItUnderTheClassOfTheNode)
     EXPECT_EQ(b.bln_tjq, 1);
     EXPECT_EQ(treetexts(), (strings{"常用", "图A", "形态", "图B"}));
 
+    pub.grid_admin.setting.grids.resize(grid_maxcharts);
+    tab->mi_addgrid->trigger();
+    EXPECT_EQ(notes.messages, strings{"图表已达到501个的上限，不能再添加。"});
+    EXPECT_EQ(pub.grid_admin.setting.gridcount(), grid_maxcharts);
+
+    notes.messages.clear();
     pub.grid_admin = {};
     tab->fill_tv_grid();
     tab->mi_addgrid->trigger();
