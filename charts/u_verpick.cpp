@@ -327,7 +327,7 @@ void ver_zq(tverzsd& v, int32_t i, int32_t c, const std::string& prefix, tchartl
     case tvaluechoice::none:
         return;
     case tvaluechoice::toomany:
-        notifier.showmessage(condrowerror(tselfzbnode{{}, {}, 0, std::vector<int32_t>(cond_maxvalues + 1)}));
+        notifier.showmessage("该子图的取值超过" + std::to_string(cond_maxvalues) + "个，不能形成过滤条件。");
         return;
     case tvaluechoice::filterpage:
         if (pub.zhadder) {
