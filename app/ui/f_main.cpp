@@ -4,6 +4,7 @@
 #include "f_checkreward.h"
 #include "f_cpstyle.h"
 #include "f_fxd.h"
+#include "f_ver_zsd.h"
 #include "f_gxsjq.h"
 #include "f_moredb.h"
 #include "f_selfhns.h"
@@ -547,6 +548,8 @@ void Tf_main::createpages()
     pages_[3] = f_fxd;
     bus_.attach(tbusreceiver::f_fxd, [this](int32_t m) { f_fxd->onmessage(m); });
     chartlinks_ = std::make_unique<tmainchartlinks>(*this);
+    chartforms.uselinks(*chartlinks_);
+    f_fxd->ts_ver_zsd->uselinks(*chartlinks_, chartforms);
     f_moredb = new Tf_moredb(pub_, *chartlinks_, *chartforms.f_gltj, *chartforms.f_jzset, Panel1);
     pages_[6] = f_moredb;
     bus_.attach(tbusreceiver::f_moredb, [this](int32_t m) { f_moredb->onmessage(m); });

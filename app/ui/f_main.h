@@ -65,6 +65,8 @@ public:
     // tfxdhost
     void applychartset() override;
     void showfxd() override { n_fxdClick(); }
+    // The indicator manager's page brought to the front (its menu command).
+    void showzbpx() { n_zbpxClick(); }
 
     // wm_dataupdated from outside: refresh, rebuild from the raw draws in memory, broadcast.
     void ondataupdated();

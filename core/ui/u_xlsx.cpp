@@ -55,11 +55,11 @@ bool writexlsx(const std::string& path, const std::vector<std::vector<std::strin
     return ok && written;
 }
 
-bool showworkbook(tpublic& pub, const std::vector<std::vector<std::string>>& rows)
+bool showworkbook(tpublic& pub, const std::vector<std::vector<std::string>>& rows, const std::string& name)
 {
     QTemporaryDir dir(QDir::tempPath() + "/rivavudoz-XXXXXX");
     dir.setAutoRemove(false); // the spreadsheet program reads it after we return
-    const std::string path = dir.isValid() ? dir.filePath("book1.xlsx").toStdString() : std::string();
+    const std::string path = dir.isValid() ? dir.filePath(QString::fromStdString(name + ".xlsx")).toStdString() : std::string();
     if (!path.empty() && writexlsx(path, rows) && openworkbook && openworkbook(path))
         return true;
     pub.notifier->showmessage("请确认是否安装了Microsoft Excel。");

@@ -12,9 +12,10 @@ struct tpublic;
 // cannot be written. Columns get the width of their longest text.
 bool writexlsx(const std::string& path, const std::vector<std::vector<std::string>>& rows);
 
-// Writes the rows into a new workbook in the temporary folder and opens it. When the file
-// cannot be written or nothing opens it, "请确认是否安装了Microsoft Excel。"; false then.
-bool showworkbook(tpublic& pub, const std::vector<std::vector<std::string>>& rows);
+// Writes the rows into a new workbook <name>.xlsx in the temporary folder and opens it. When
+// the file cannot be written or nothing opens it, "请确认是否安装了Microsoft Excel。"; false then.
+bool showworkbook(tpublic& pub, const std::vector<std::vector<std::string>>& rows,
+                  const std::string& name = "book1");
 
 // What opens a written workbook (the desktop's default program); tests replace it.
 extern std::function<bool(const std::string& path)> openworkbook;
