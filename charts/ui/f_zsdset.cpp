@@ -63,8 +63,6 @@ Tf_zsdset::Tf_zsdset(QWidget* parent) : QDialog(parent)
         cb_y_max->addItem(item);
     cb_y_max->setCurrentText("100");
     cb_y_max->setEnabled(false);
-    rb_all->setChecked(true);
-    rb_cgxs->setChecked(true);
 
     // The limit's radio sits in a row of its own, so each group excludes through a button group.
     for (auto radios : {std::initializer_list<QRadioButton*>{rb_all, rb_show, rb_setfw},
@@ -73,6 +71,9 @@ Tf_zsdset::Tf_zsdset(QWidget* parent) : QDialog(parent)
         for (QRadioButton* r : radios)
             g->addButton(r);
     }
+    // Checked once grouped: before, the two defaults would exclude each other.
+    rb_all->setChecked(true);
+    rb_cgxs->setChecked(true);
     auto* column = new QVBoxLayout(this);
     column->addWidget(group(this, "图表属性", {inline_(this, {cb_web, cb_mousecatch, cb_signal})}));
     column->addWidget(group(this, "统计范围",
