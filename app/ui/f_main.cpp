@@ -136,6 +136,7 @@ Tf_main::Tf_main(tpublic& pub, QWidget* parent) : QMainWindow(parent), pub_(pub)
     Timer1 = stoppedtimer(this, "Timer1", 30);
     timer_dirup = stoppedtimer(this, "timer_dirup", 60000);
     Timer_alarm = stoppedtimer(this, "Timer_alarm", 10000);
+    hastray = QSystemTrayIcon::isSystemTrayAvailable();
     calculatorfolders = searchpath();
     notepadfolder = (std::filesystem::temp_directory_path() / "rivavudoz").string();
 }

@@ -137,6 +137,9 @@ public:
     QTimer* Timer_alarm;
     // The tray icon, from the first minimize with b_min_tray set.
     QSystemTrayIcon* trayicon = nullptr;
+    // Whether the desktop shows tray icons: without one the window minimizes as usual,
+    // since a hidden window could not be brought back.
+    bool hastray = false;
     // Where 计算器 looks for a calculator ($PATH) and where 记事本 makes its new file.
     std::vector<std::string> calculatorfolders;
     std::string notepadfolder;

@@ -34,7 +34,7 @@ void Tf_main::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized) &&
-        pub_.cpdatainfo.b_min_tray != 0)
+        pub_.cpdatainfo.b_min_tray != 0 && hastray)
         minimizetotray();
 }
 
