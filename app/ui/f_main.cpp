@@ -242,7 +242,7 @@ void Tf_main::FormShow()
     showcpdatainfo();
     pub_.workdm.last();
     pub_.workdm.moveby(-12);
-    if (const QScreen* screen = QGuiApplication::primaryScreen(); screen && screen->size().width() < minscreenwidth)
+    if (pub_.screenwidth > 0 && pub_.screenwidth < minscreenwidth)
         pub_.notifier->showmessage("请将分辨率调至1024*768以上，否则某些页面不能完全显示");
     loadsyszbcollect(pub_);
     loadselfzbcollect(pub_);
@@ -299,6 +299,7 @@ void Tf_main::n_searchcondClick()
         zhlists->showselfzblist();
         zhlists->showfqselfzblist();
     }
+    playsound("sound/mousedown.wav");
 }
 
 void Tf_main::broadcast(int32_t message)
