@@ -197,14 +197,19 @@ TEST_F(mainmenutest, TheOrdinaryPlayWayHidesItsPagesItemsAndSeparators)
         EXPECT_EQ(main().PageControl1->isTabVisible(4), !ordinary) << name;
         EXPECT_EQ(main().PageControl1->isTabVisible(2), !ordinary) << name;
         EXPECT_TRUE(main().PageControl1->isTabVisible(3)) << name;
-        for (const char* item : hidden)
-            if (QAction* a = action(item))
+        for (const char* item : hidden) {
+            if (QAction* a = action(item)) {
                 EXPECT_EQ(a->isVisible(), !ordinary) << item << " with " << name;
-        for (const char* item : kept)
-            if (QAction* a = action(item))
+            }
+        }
+        for (const char* item : kept) {
+            if (QAction* a = action(item)) {
                 EXPECT_TRUE(a->isVisible()) << item << " with " << name;
-        if (ordinary)
+            }
+        }
+        if (ordinary) {
             EXPECT_TRUE(savescreenshot(main(), "f_main_ordinaryplayway"));
+        }
     }
 }
 
@@ -240,6 +245,22 @@ TEST_F(mainmenutest, SkinsGoRoundAndOffAndSurviveARestart)
     start();
     EXPECT_EQ(pub().cpdatainfo.i_skin_index, 2);
     EXPECT_EQ(main().styleSheet().toStdString(), sheets[2]);
+}
+
+// The skins the build installs beside the program, each on the window.
+TEST_F(mainmenutest, TheInstalledSkins)
+{
+    executablefolder_fortest = ZIZ_PROGRAMDIR;
+    start();
+    main().n_zh->trigger();
+    const std::string first = main().styleSheet().toStdString();
+    EXPECT_NE(first, "");
+    for (int n = 0; n < 3; ++n) {
+        EXPECT_TRUE(savescreenshot(main(), QString("f_main_skin%1").arg(pub().cpdatainfo.i_skin_index)));
+        main().n_changeskin->trigger();
+        EXPECT_NE(main().styleSheet().toStdString(), "");
+    }
+    EXPECT_EQ(main().styleSheet().toStdString(), first) << "three skins are installed";
 }
 
 TEST_F(mainmenutest, MinimizingGoesToTheTrayOnlyWhenSet)
@@ -360,6 +381,9 @@ TEST_F(mainmenutest, ClosingWritesTheConditionsAndDeletesTheRestorePoints)
 
     notes.answers = {tanswer::no};
     main().close();
+    EXPECT_EQ(notes.questions, (std::vector<std::string>{"是否退出本软件？"}));
+    EXPECT_EQ(notes.captions, (std::vector<std::string>{"关闭软件确认"}));
+    EXPECT_EQ(notes.buttons, (std::vector<taskbuttons>{taskbuttons::yesnodefaultno}));
     EXPECT_TRUE(main().isVisible());
     EXPECT_FALSE(fileexists(folder.file("exitset.zh")));
     EXPECT_TRUE(fileexists(folder.file("hfset1.zh")));
