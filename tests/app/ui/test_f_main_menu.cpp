@@ -25,6 +25,7 @@
 #include <QSystemTrayIcon>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -135,6 +136,28 @@ TEST_F(mainmenutest, EveryItemInItsMenuAndTheLaterOnesDisabled)
         status.push_back(a->text().toStdString() + (a->isEnabled() ? "" : " (disabled)"));
     EXPECT_EQ(status, (std::vector<std::string>{"玩法设置", "隔期处理 (disabled)", "数据变换 (disabled)"}));
     EXPECT_TRUE(savescreenshot(main(), "f_main_menu"));
+}
+
+TEST_F(mainmenutest, CreationFillsItsTablesAndStopsItsTimers)
+{
+    start();
+    EXPECT_EQ(pub().rowcolors[0], 251 | 183 << 8 | 166 << 16);
+    EXPECT_EQ(pub().rowcolors[4], 254 | 121 << 8 | 255 << 16);
+    ASSERT_EQ(pub().zbpxz_zj1.size(), 8u);
+    EXPECT_EQ(pub().zbpxz_zj1[0].name, "尾号");
+    EXPECT_EQ(pub().zbpxz_zj1[0].valuecount, 10);
+    EXPECT_EQ(pub().zbpxz_zj1[7].name, "除四余数");
+    EXPECT_EQ(pub().zbpxz_zj1[7].firstcol, 27);
+    EXPECT_GT(pub().screenwidth, 0);
+    struct ttimer {
+        QTimer* timer;
+        int interval;
+    };
+    for (const ttimer& t : {ttimer{main().Timer1, 30}, ttimer{main().timer_dirup, 60000}, ttimer{main().Timer_alarm, 10000}}) {
+        EXPECT_EQ(t.timer->interval(), t.interval);
+        EXPECT_FALSE(t.timer->isActive()) << "started by the part that does its work";
+    }
+    EXPECT_TRUE(savescreenshot(main(), "f_main_created"));
 }
 
 TEST_F(mainmenutest, DockingFromTheMenuAndTheTabs)
