@@ -16,6 +16,7 @@
 #include "u_gridadmin.h"
 #include "u_mycompiler.h"
 #include "u_selfcond.h"
+#include "u_zj1.h"
 
 #include <array>
 #include <cstdint>
@@ -156,6 +157,9 @@ struct tpublic : tmycompilerslot {
     // The omission grid filled last (0 the analysis page's table, 1 the indicator analysis
     // window's): each paints in its own colours only while this names it.
     uint8_t ylfbd_owner = 0;
+    // The components of the analysis window's characteristics table; the main window fills
+    // the start list.
+    tzbpxz_zj1 zbpxz_zj1;
     // Wheel messages counted by the pages that scroll one step per five of them.
     int32_t wheelcount = 0;
 
