@@ -35,6 +35,8 @@
 #include "u_workdm.h"
 #include "u_zbcollect.h"
 #include "u_zh.h"
+#include "u_zbpxztxd.h"
+#include "f_zbpxz.h"
 #include "u_zhlink.h"
 
 #include <QAction>
@@ -218,6 +220,8 @@ void Tf_main::createforms()
     f_playway = new Tf_playway(pub_, this);
     f_perm_style = new Tf_perm_style(this);
     indicatorforms.create(pub_, this);
+    indicatorforms.f_zbpxz->setshell(this);
+    zj1build(pub_.zbpxz_zj1, zj1startusing());
     chartforms.create(pub_, this);
 }
 
@@ -308,6 +312,18 @@ void Tf_main::n_zbpxClick()
 void Tf_main::selfzbchanged()
 {
     broadcast(wm_selfzbchanged);
+}
+
+void Tf_main::selfzbrowadded(int32_t zone, const std::string& line)
+{
+    if (!zhpage_)
+        return; // the page lists the tables when it is made
+    std::vector<std::string>* lists[] = {&zhpage_->lb_selfzb, &zhpage_->lb_lhgl_selfzb, &zhpage_->lb_fqgl_selfzb};
+    if (zone < 0 || zone > 2)
+        return;
+    lists[zone]->push_back(line);
+    if (f_zh)
+        f_zh->showlistlines();
 }
 
 void Tf_main::n_moredbClick()

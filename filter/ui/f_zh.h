@@ -88,6 +88,8 @@ public:
 
     void showselfzblist() override;
     void showfqselfzblist() override;
+    // The lists as the page logic holds them, after a tool appended its own line.
+    void showlistlines() { showlists(); }
 
     // Controls, by their names.
     QTabWidget* p_hmzh;
