@@ -138,6 +138,7 @@ ttxdtable txdtable(const t_s_dm& dm, int field, const tzbpxz_zj1& list, int32_t 
                    int32_t first, int32_t last)
 {
     ttxdtable t;
+    t.list = list;
     t.first = first;
     t.last = std::max(last, first - 1);
     t.components = list.count;

@@ -27,6 +27,7 @@ std::vector<std::string> zj1startusable();
 
 // The characteristics of records first..last: per row and component the class, -1 none.
 struct ttxdtable {
+    tzbpxz_zj1 list; // the components it was built with
     int32_t first = 1, last = 0;
     int32_t components = 0;
     std::vector<int16_t> classes; // rows x components

@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -80,7 +81,11 @@ void Tf_zbpxz::createftc()
     rb_ftc_jod = radio(rules, "rb_ftc_jod", "奇偶图");
     rb_ftc_zhd = radio(rules, "rb_ftc_zhd", "质合图");
     rb_ftc_dxd = radio(rules, "rb_ftc_dxd", "大小图");
+    // Editable: a threshold the range sets may lie outside the items.
     cb_ftc_dxd = zbpxzlistcombo(rules, "cb_ftc_dxd", numbers(1, 1000), 0);
+    cb_ftc_dxd->setEditable(true);
+    cb_ftc_dxd->setInsertPolicy(QComboBox::NoInsert);
+    cb_ftc_dxd->setValidator(new QRegularExpressionValidator(QRegularExpression("-?[0-9]{0,10}"), cb_ftc_dxd));
     cb_ftc_dxd->setEnabled(false);
     auto* rulerow = rowof({rb_ftc_sjd, rb_ftc_jod, rb_ftc_zhd, rb_ftc_dxd, new QLabel("（大数>＝", rules), cb_ftc_dxd,
                            new QLabel("）", rules)});
@@ -181,11 +186,12 @@ void Tf_zbpxz::createftc()
             if (!filling_ && (rb != rb_ftc_sjd || pc_zbpxz->currentWidget() == ts_ftc))
                 ftcsignal();
         });
-    for (QComboBox* cb : {cb_ftc_dxd, cb_ftc_showstyle})
-        connect(cb, &QComboBox::currentIndexChanged, this, [this] {
-            if (!filling_)
-                ftcsignal();
-        });
+    const auto table = [this] {
+        if (!filling_)
+            ftcsignal();
+    };
+    connect(cb_ftc_dxd, &QComboBox::currentTextChanged, this, table);
+    connect(cb_ftc_showstyle, &QComboBox::currentIndexChanged, this, table);
     connect(cb_ftc_limit_y, &QCheckBox::clicked, this, [this] {
         cb_ftc_y_max->setEnabled(cb_ftc_limit_y->isChecked());
         ftcrefresh();
@@ -224,11 +230,7 @@ tftcrule Tf_zbpxz::ftcrule() const
 void Tf_zbpxz::setthreshold(int32_t t)
 {
     const QSignalBlocker quiet(cb_ftc_dxd);
-    const int i = cb_ftc_dxd->findText(QString::number(t));
-    if (i >= 0)
-        cb_ftc_dxd->setCurrentIndex(i);
-    else
-        cb_ftc_dxd->setCurrentText(QString::number(t));
+    cb_ftc_dxd->setCurrentText(QString::number(t));
 }
 
 void Tf_zbpxz::ts_ftcShow()

@@ -45,9 +45,10 @@ void Tf_zbpxz::createtxd()
 
     txdmodel = new ttablemodel(this);
     txdmodel->rows = [this] { return txd.rows() + 3; };
-    txdmodel->cols = [this] { return 2 + txdclasscolumns(pub_.zbpxz_zj1); };
+    // The grid shows the components of its last build, whatever the list has become since.
+    txdmodel->cols = [this] { return 2 + txdclasscolumns(txd.list); };
     txdmodel->text = [this](int r, int c) -> std::string {
-        const tzbpxz_zj1& list = pub_.zbpxz_zj1;
+        const tzbpxz_zj1& list = txd.list;
         const int32_t last = txd.rows() + 2;
         if (c < 2) {
             if (r == 0)
@@ -72,7 +73,7 @@ void Tf_zbpxz::createtxd()
     };
     auto* paint = new tcelldelegate(this);
     paint->paintcell = [this](QPainter& p, const QRect& rect, const QModelIndex& index) {
-        const tzbpxz_zj1& list = pub_.zbpxz_zj1;
+        const tzbpxz_zj1& list = txd.list;
         const int r = index.row(), c = index.column();
         const int32_t k = c >= 2 ? txdcomponentof(list, c - 1) : 0;
         const QString text = index.data().toString();

@@ -125,6 +125,10 @@ TEST_F(zbpxzlastform, SignalTabThresholdsPagingAndTable)
     clickbutton(f.rb_ftc_jod);
     EXPECT_EQ(cell(f.sg_ftc_signal, 0, 1), "") << "the first value 6 is even";
     screenshot(f, "zbpxz_ftc_words");
+
+    // A threshold outside the items 1..1000 stands as it is.
+    f.setseries(range(-10, -2, "和值"));
+    EXPECT_EQ(f.cb_ftc_dxd->currentText(), "-6");
 }
 
 TEST_F(zbpxzlastform, FilterSettingAppendsTheConditionAndCodeSavesTheIndicator)
