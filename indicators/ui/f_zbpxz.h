@@ -35,6 +35,7 @@ class Tf_fqfw;
 class Tf_zbcode;
 class Tf_zj1;
 class tftcchart;
+class tzbpxzgridview;
 class ttablemodel;
 class QPushButton;
 class QRadioButton;
@@ -184,7 +185,7 @@ public:
     QComboBox* cb_ylfbd_cell_width;
     QCheckBox* cb_showzx;
     QPushButton* b_ylfbd;
-    QTableView* sg_ylfbd;
+    tzbpxzgridview* sg_ylfbd;
     ttablemodel* ylfbdmodel;
 
     // 特性图表 (its issue combos below)
@@ -192,7 +193,7 @@ public:
     QPushButton* b_txd;
     QPushButton* b_txd_set;
     QPushButton* b_txd_fqfw;
-    QTableView* sg_txd;
+    tzbpxzgridview* sg_txd;
     ttablemodel* txdmodel;
 
     // The automatic scroll: the grids' menu, the images' menu and the five timers
@@ -223,8 +224,6 @@ public:
     QTimer* t_jzzs_scroll;
     QTimer* t_sjfbd_scroll;
     QTimer* t_tyzsd_scroll;
-    // The top data row of a scrolled grid (row 1 of sg_ylfbd, row 2 of sg_txd at the top).
-    int32_t toprow(const QTableView* grid) const;
 
     // 出现次数统计图
     QRadioButton* rb_tjt_nearqs;
@@ -345,7 +344,7 @@ private:
     void pm1speed(QAction* item);
     void pmzsdstartstop(bool start);
     void pmzsdspeed(QAction* item);
-    void gridtick(QTimer* timer, QWidget* tab, QTableView* grid);
+    void gridtick(QTimer* timer, QWidget* tab, tzbpxzgridview* grid);
     void imagetick(QTimer* timer, QWidget* tab, QScrollBar* bar);
     QTimer* pm1timer() const;
     QTimer* pmzsdtimer() const;

@@ -126,7 +126,7 @@ void Tf_zbpxz::createftc()
                                          ftcgrid.cells[std::size_t(c)][std::size_t(r - 1)]));
     };
     auto* paint = new tcelldelegate(this);
-    paint->paintcell = [this](QPainter& p, const QRect& rect, const QModelIndex& index) {
+    paint->paintcell = [this](QPainter& p, const QRect& rect, const QModelIndex& index, const QTableView&) {
         const bool fixed = index.row() == 0 || index.column() == 0;
         fillcell(p, rect, fixed ? QColor(148, 226, 197) : QColor(Qt::white));
         const QString text = index.data().toString();

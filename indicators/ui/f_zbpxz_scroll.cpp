@@ -4,6 +4,7 @@
 #include "f_zbpxz.h"
 
 #include "u_formparts.h"
+#include "u_zbpxzgrid.h"
 #include "u_zbpxzpaint.h"
 #include "u_zbpxzscroll.h"
 
@@ -181,21 +182,15 @@ void Tf_zbpxz::pmzsdspeed(QAction* item)
         t->setInterval(pmzsd_speeds[std::size_t(std::find(items.begin(), items.end(), item) - items.begin())]);
 }
 
-int32_t Tf_zbpxz::toprow(const QTableView* grid) const
-{
-    return grid->verticalScrollBar()->value() + (grid == sg_txd ? 2 : 1);
-}
-
-void Tf_zbpxz::gridtick(QTimer* timer, QWidget* tab, QTableView* grid)
+void Tf_zbpxz::gridtick(QTimer* timer, QWidget* tab, tzbpxzgridview* grid)
 {
     if (pc_zbpxz->currentWidget() != tab) {
         timer->stop();
         N_stopmove->setChecked(true);
         return;
     }
-    const int32_t first = grid == sg_txd ? 2 : 1;
-    const int32_t top = gridscrolltop(toprow(grid), first, grid->model()->rowCount() - 1, N_scroll_down->isChecked());
-    grid->verticalScrollBar()->setValue(top - first);
+    grid->settoprow(gridscrolltop(grid->toprow(), grid->frozenrows(), grid->model()->rowCount() - 1,
+                                  N_scroll_down->isChecked()));
 }
 
 void Tf_zbpxz::imagetick(QTimer* timer, QWidget* tab, QScrollBar* bar)
@@ -220,11 +215,18 @@ void Tf_zbpxz::hideEvent(QHideEvent* event)
 
 bool Tf_zbpxz::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonPress && (watched == sg_ylfbd->viewport() || watched == sg_txd->viewport())) {
+    // The clicks on either grid, its frozen top rows included.
+    const auto viewof = [watched](tzbpxzgridview* grid) -> QTableView* {
+        if (watched == grid->viewport())
+            return grid;
+        return grid->frozenview() && watched == grid->frozenview()->viewport() ? grid->frozenview() : nullptr;
+    };
+    QTableView* ylfbdview = viewof(sg_ylfbd);
+    QTableView* txdview = viewof(sg_txd);
+    if (event->type() == QEvent::MouseButtonPress && (ylfbdview || txdview)) {
         const auto* me = static_cast<QMouseEvent*>(event);
-        const bool ylfbdgrid = watched == sg_ylfbd->viewport();
-        QTableView* grid = ylfbdgrid ? sg_ylfbd : sg_txd;
-        const QModelIndex index = grid->indexAt(me->position().toPoint());
+        const bool ylfbdgrid = ylfbdview != nullptr;
+        const QModelIndex index = (ylfbdgrid ? ylfbdview : txdview)->indexAt(me->position().toPoint());
         const int row = index.isValid() ? index.row() : -1, col = index.isValid() ? index.column() : -1;
         const QPoint global = me->globalPosition().toPoint();
         if (ylfbdgrid)

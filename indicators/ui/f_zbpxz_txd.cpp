@@ -72,7 +72,7 @@ void Tf_zbpxz::createtxd()
         return {};
     };
     auto* paint = new tcelldelegate(this);
-    paint->paintcell = [this](QPainter& p, const QRect& rect, const QModelIndex& index) {
+    paint->paintcell = [this](QPainter& p, const QRect& rect, const QModelIndex& index, const QTableView& view) {
         const tzbpxz_zj1& list = txd.list;
         const int r = index.row(), c = index.column();
         const int32_t k = c >= 2 ? txdcomponentof(list, c - 1) : 0;
@@ -82,8 +82,8 @@ void Tf_zbpxz::createtxd()
             QString caption = text;
             if (k > 0) { // the caption across the component's block
                 const tzj_list_items& item = list.items[k];
-                block = sg_txd->visualRect(txdmodel->index(0, item.firstcolumn + 1))
-                            .united(sg_txd->visualRect(txdmodel->index(0, item.firstcolumn + item.columncount)));
+                block = view.visualRect(txdmodel->index(0, item.firstcolumn + 1))
+                            .united(view.visualRect(txdmodel->index(0, item.firstcolumn + item.columncount)));
                 caption = q(item.caption);
             }
             fillcell(p, block, QColor(255, 169, 128));
@@ -106,8 +106,9 @@ void Tf_zbpxz::createtxd()
             return;
         tilecell(p, rect, tilestyle, k % 9, text, QColor(252, 254, 216));
     };
-    sg_txd = zbpxzgrid(t, "sg_txd", txdmodel, paint, 22);
+    sg_txd = zbpxzgrid(t, "sg_txd", txdmodel, paint, 22, 2);
     sg_txd->viewport()->installEventFilter(this);
+    sg_txd->frozenview()->viewport()->installEventFilter(this);
 
     auto* settings = new QHBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{cb_txd_startfrom, new QLabel("<=分析区域<=", t), cb_txd_to,

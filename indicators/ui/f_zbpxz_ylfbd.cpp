@@ -84,7 +84,7 @@ void Tf_zbpxz::createylfbd()
         }
     };
     auto* paint = new tcelldelegate(this);
-    paint->paintcell = [this](QPainter& p, const QRect& rect, const QModelIndex& index) {
+    paint->paintcell = [this](QPainter& p, const QRect& rect, const QModelIndex& index, const QTableView& view) {
         const int r = index.row(), c = index.column();
         const QString text = index.data().toString();
         const int32_t rows = ylfbd.rows();
@@ -127,17 +127,17 @@ void Tf_zbpxz::createylfbd()
         if (!cb_showzx->isChecked() || hit < 0)
             return;
         // The line through the hit cells, drawn by every cell of the row.
-        const QPoint centre = sg_ylfbd->visualRect(ylfbdmodel->index(r, hit + 3)).center();
+        const QPoint centre = view.visualRect(ylfbdmodel->index(r, hit + 3)).center();
         p.setPen(QPen(Qt::black, 1));
         for (int other : {r - 1, r + 1}) {
             if (other < 1 || other > rows || ylfbd.hit[std::size_t(other - 1)] < 0)
                 continue;
-            p.drawLine(sg_ylfbd->visualRect(ylfbdmodel->index(other, ylfbd.hit[std::size_t(other - 1)] + 3)).center(),
-                       centre);
+            p.drawLine(view.visualRect(ylfbdmodel->index(other, ylfbd.hit[std::size_t(other - 1)] + 3)).center(), centre);
         }
     };
-    sg_ylfbd = zbpxzgrid(t, "sg_ylfbd", ylfbdmodel, paint, 22);
+    sg_ylfbd = zbpxzgrid(t, "sg_ylfbd", ylfbdmodel, paint, 22, 1);
     sg_ylfbd->viewport()->installEventFilter(this);
+    sg_ylfbd->frozenview()->viewport()->installEventFilter(this);
 
     auto* settings = new QHBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{

@@ -3,17 +3,18 @@
 // function (clipped to the cell, as the window's own painting of the grids), a text
 // centred at top + 4, the hit tiles, and the grid view itself over a model of arrays.
 #include <QStyledItemDelegate>
+#include <QTableView>
 
 #include <cstdint>
 #include <functional>
 
-class QTableView;
 class ttablemodel;
 
 class tcelldelegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
-    std::function<void(QPainter&, const QRect&, const QModelIndex&)> paintcell;
+    // view: the view being painted (the grid or its frozen top rows), for neighbouring cells.
+    std::function<void(QPainter&, const QRect&, const QModelIndex&, const QTableView& view)> paintcell;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };
@@ -25,5 +26,28 @@ void celltext(QPainter& p, const QRect& r, const QString& text, const QColor& co
 // for the balls, of strip 1 for the squares; the text over it in the numbered looks.
 void tilecell(QPainter& p, const QRect& r, uint8_t tilestyle, int tile, const QString& text, const QColor& colour);
 
-// A grid without headers over model, painted by delegate; rows of rowheight pixels.
-QTableView* zbpxzgrid(QWidget* parent, const char* name, ttablemodel* model, tcelldelegate* delegate, int rowheight);
+// A grid whose first rows (its fixed rows) can stay at the top while the others scroll: a
+// second view over the same model shows them above the scrolling part.
+class tzbpxzgridview final : public QTableView {
+public:
+    using QTableView::QTableView;
+    void freezerows(int rows);
+    int frozenrows() const { return rows_; }
+    QTableView* frozenview() const { return frozen_; }
+    // The row at the top of the scrolling part, and making a row that row.
+    int toprow() const;
+    void settoprow(int row);
+
+protected:
+    void updateGeometries() override;
+
+private:
+    void hidefrozen();
+    QTableView* frozen_ = nullptr;
+    int rows_ = 0;
+};
+
+// A grid without headers over model, painted by delegate; rows of rowheight pixels, the
+// first frozen rows kept at the top.
+tzbpxzgridview* zbpxzgrid(QWidget* parent, const char* name, ttablemodel* model, tcelldelegate* delegate,
+                          int rowheight, int frozen = 0);

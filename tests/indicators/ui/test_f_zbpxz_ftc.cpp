@@ -7,6 +7,7 @@
 #include "indicators_testing.h"
 #include "u_ftcchart.h"
 #include "u_tablemodel.h"
+#include "u_zbpxzgrid.h"
 #include "zbpxzform_testing.h"
 
 #include <QCategoryAxis>
@@ -319,9 +320,9 @@ TEST_F(zbpxzlastform, TimersScrollOnlyTheirActiveTab)
     f.pm_item_startmove->trigger();
     f.sg_txd->verticalScrollBar()->setValue(2);
     f.t_txd_scroll->setInterval(5);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return f.toprow(f.sg_txd) == 2; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.sg_txd->toprow() == 2; }));
     QTest::qWait(30);
-    EXPECT_EQ(f.toprow(f.sg_txd), 2);
+    EXPECT_EQ(f.sg_txd->toprow(), 2);
     EXPECT_TRUE(f.t_txd_scroll->isActive());
     f.mi_zsd_start->trigger(); // on 特性图表 only the check states change
     EXPECT_FALSE(f.t_sjfbd_scroll->isActive());
