@@ -102,7 +102,8 @@ void Tf_zbpxz::createtxd()
         }
         fillcell(p, rect, componentcolour(k));
         const bool selrow = r == txd.rows() + 2;
-        if (text.isEmpty() || (selrow && txdflags[std::size_t(c - 1)] == 0))
+        const bool flagged = std::size_t(c - 1) < txdflags.size() && txdflags[std::size_t(c - 1)] != 0;
+        if (text.isEmpty() || (selrow && !flagged))
             return;
         tilecell(p, rect, tilestyle, k % 9, text, QColor(252, 254, 216));
     };

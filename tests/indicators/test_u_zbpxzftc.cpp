@@ -163,6 +163,7 @@ TEST_F(ftctest, FilterConditionGoesToTheZonesTableWithItsLine)
     o.jo = o.odd = true;
     o.tolerance = true;
     const tftccode code = ftccode(tftckind::ylzfd, "z_kd", "2", "跨度");
+    pub.workdm.setrecno(2);
     ASSERT_TRUE(ftcaddcondition(pub, shell, 0, code, " 2", "9 ", o));
     ASSERT_EQ(pub.selfzb_count, 1);
     EXPECT_EQ(pub.selfzb_list[1].values, (std::vector<int32_t>{3, 5}));
@@ -171,7 +172,7 @@ TEST_F(ftctest, FilterConditionGoesToTheZonesTableWithItsLine)
     ASSERT_EQ(shell.lines.size(), 1U);
     EXPECT_EQ(shell.lines[0].second, "跨度遗漏振幅  容错  取值: 3 5 ");
     EXPECT_EQ(notes.messages.back(), "跨度遗漏振幅过滤设置成功。可在超强组号的自定义指标列表框中查看。");
-    EXPECT_EQ(pub.workdm.recno(), 4);
+    EXPECT_EQ(pub.workdm.recno(), 2) << "the last plotted value is read where it lies";
 
     o = {};
     o.updown = o.up = true;
