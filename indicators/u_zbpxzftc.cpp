@@ -161,7 +161,7 @@ tftcsignal ftcsignal(std::span<const int32_t> t, std::span<const int32_t> issues
             prevsymbol = symbol;
         }
         if (r == 1)
-            g.issues.back() = issues[d];
+            g.issues.back() = d < issues.size() ? issues[d] : 0;
         g.cells.back()[static_cast<std::size_t>(r - 1)] = symbol;
     }
     return g;
