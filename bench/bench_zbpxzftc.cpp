@@ -55,7 +55,8 @@ void BM_zbpxz_signaltab_100000(benchmark::State& state)
         f.ftcrefresh();
         benchmark::DoNotOptimize(f.ftcgrid.issues.data());
     }
-    state.SetLabel(kinds[state.range(0)]->text().toStdString());
+    state.SetLabel(kinds[state.range(0)]->text().toStdString() + ", " + std::to_string(f.ftcpoints.size()) + " draws, " +
+                   std::to_string(f.ftcgrid.columns()) + " columns");
 }
 BENCHMARK(BM_zbpxz_signaltab_100000)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
