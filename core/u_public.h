@@ -16,6 +16,7 @@
 #include "u_gridadmin.h"
 #include "u_mycompiler.h"
 #include "u_selfcond.h"
+#include "u_zj1.h"
 
 #include <array>
 #include <cstdint>
@@ -37,14 +38,6 @@ struct tpropertyyear {
     int32_t year = 0;
     std::array<tpropertygroup, property_maxgroups> groups{};
     int32_t groupcount = 0;
-};
-
-// One number-attribute component of the indicator analysis window: its name, how many
-// values it has and the first column they take.
-struct tzbpxz_zjitem {
-    std::string name;
-    int32_t valuecount = 0;
-    int32_t firstcol = 0;
 };
 
 // One lottery kind.
@@ -154,10 +147,9 @@ struct tpublic : tmycompilerslot {
     // Number properties by year (五行, 生肖), read at start-up; empty when the file is missing.
     std::vector<tpropertyyear> property_wh, property_sx;
 
-    // Set by the main window's creation: the five row colours of the grids (0x00BBGGRR),
-    // the default number-attribute components and the screen size in pixels.
+    // Set by the main window's creation: the five row colours of the grids (0x00BBGGRR)
+    // and the screen size in pixels.
     std::array<int32_t, 5> rowcolors{};
-    std::vector<tzbpxz_zjitem> zbpxz_zj1;
     int32_t screenwidth = 0, screenheight = 0;
 
     // What a vertical trend chart sets before it evaluates a column's colour formula: the
@@ -170,6 +162,9 @@ struct tpublic : tmycompilerslot {
     // The omission grid filled last (0 the analysis page's table, 1 the indicator analysis
     // window's): each paints in its own colours only while this names it.
     uint8_t ylfbd_owner = 0;
+    // The components of the analysis window's characteristics table; the main window fills
+    // the start list.
+    tzbpxz_zj1 zbpxz_zj1;
     // Wheel messages counted by the pages that scroll one step per five of them.
     int32_t wheelcount = 0;
 

@@ -42,6 +42,8 @@
 #include "u_workdm.h"
 #include "u_zbcollect.h"
 #include "u_zh.h"
+#include "u_zbpxztxd.h"
+#include "f_zbpxz.h"
 #include "u_zhlink.h"
 
 #include <QAction>
@@ -203,6 +205,8 @@ void Tf_main::createforms()
     f_playway = new Tf_playway(pub_, this);
     f_perm_style = new Tf_perm_style(this);
     indicatorforms.create(pub_, this);
+    indicatorforms.f_zbpxz->setshell(this);
+    zj1build(pub_.zbpxz_zj1, zj1startusing());
     chartforms.create(pub_, this);
 }
 
@@ -286,6 +290,14 @@ void Tf_main::n_zbpxClick()
 void Tf_main::selfzbchanged()
 {
     broadcast(wm_selfzbchanged);
+}
+
+void Tf_main::selfzbrowadded(int32_t zone, const std::string& line)
+{
+    // Zone 1 and 2 are the special zone of a kind with one or two special numbers, which
+    // the page tells apart by the kind itself.
+    if (pub_.zhadder) // else the page lists the tables when it is made
+        pub_.zhadder->addselfzbline(zone != 0, line);
 }
 
 void Tf_main::n_moredbClick()

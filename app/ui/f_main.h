@@ -65,6 +65,8 @@ public:
     void notifyviews(int32_t message) override;
     // The indicator tools changed the user's indicators: wm_selfzbchanged to everybody.
     void selfzbchanged() override;
+    // A condition row a tool appended: its line to the end of the number-group page's list.
+    void selfzbrowadded(int32_t zone, const std::string& line) override;
     // tfxdhost
     void applychartset() override;
     void showfxd() override { n_fxdClick(); }

@@ -143,11 +143,11 @@ TEST_F(mainmenutest, CreationFillsItsTablesAndStopsItsTimers)
     start();
     EXPECT_EQ(pub().rowcolors[0], 251 | 183 << 8 | 166 << 16);
     EXPECT_EQ(pub().rowcolors[4], 254 | 121 << 8 | 255 << 16);
-    ASSERT_EQ(pub().zbpxz_zj1.size(), 8u);
-    EXPECT_EQ(pub().zbpxz_zj1[0].name, "尾号");
-    EXPECT_EQ(pub().zbpxz_zj1[0].valuecount, 10);
-    EXPECT_EQ(pub().zbpxz_zj1[7].name, "除四余数");
-    EXPECT_EQ(pub().zbpxz_zj1[7].firstcol, 27);
+    ASSERT_EQ(pub().zbpxz_zj1.count, 8);
+    EXPECT_EQ(pub().zbpxz_zj1.items[1].caption, "尾号");
+    EXPECT_EQ(pub().zbpxz_zj1.items[1].columncount, 10);
+    EXPECT_EQ(pub().zbpxz_zj1.items[8].caption, "除四余数");
+    EXPECT_EQ(pub().zbpxz_zj1.items[8].firstcolumn, 27);
     EXPECT_GT(pub().screenwidth, 0);
     struct ttimer {
         QTimer* timer;
