@@ -68,7 +68,9 @@ public:
     bool n_savezh();
     bool n_loadzh();
 
+    // The two memos from the flags.
+    void memos();
+
 private:
     bool readpair(const std::string& text, std::array<uint8_t, 2>& pair) const;
-    void memos();
 };
