@@ -17,6 +17,9 @@ struct tpublic;
 struct tzhpage;
 class tgridview;
 class tzhresultmenu;
+class Tf_zhfqgl;
+class Tf_zhlhgl;
+class Tf_zhsqzh;
 class tzhresultmodel;
 class QCheckBox;
 class QComboBox;
@@ -158,6 +161,9 @@ public:
     tzhresultmenu* resultmenu; // pm_result and the dialogs of its commands
     QListWidget* lb_lhgl_selfzb;
     QListWidget* lb_fqgl_selfzb;
+    Tf_zhlhgl* lhgl; // the tabs of the special numbers and of the double-zone tickets
+    Tf_zhfqgl* fqgl;
+    Tf_zhsqzh* sqzh;
 
 protected:
     void showEvent(QShowEvent* event) override;
