@@ -18,19 +18,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace {
-
-// "!99-99-99;1;_": count two-digit numbers, as the prize dialog's boxes take them.
-QString rewardmask(int count)
-{
-    QString mask = "!";
-    for (int i = 0; i < count; ++i)
-        mask += i ? "-99" : "99";
-    return mask + ";1;_";
-}
-
-} // namespace
-
 Tf_zhsqzh::Tf_zhsqzh(tpublic& pub, Tf_xgzh& xgzh, Tf_printzh& printzh, QWidget* parent)
     : QWidget(parent), logic(pub), xgzh_(xgzh), printzh_(printzh)
 {
@@ -109,8 +96,8 @@ void Tf_zhsqzh::Button14Click()
 {
     tpublic& pub = logic.pub;
     Tf_checkreward& d = *f_checkreward;
-    d.e_zh->setInputMask(rewardmask(std::max(pub.zcount, 1)));
-    d.e_spec->setInputMask(rewardmask(std::max(pub.fcount, 1)));
+    d.e_zh->setInputMask(numbersmask(std::max(pub.zcount, 1)));
+    d.e_spec->setInputMask(numbersmask(std::max(pub.fcount, 1)));
     d.l_zh->setText(q(pub.curcp().zh_label));
     d.l_spec->setText(q(pub.curcp().spec_label));
     if (d.exec() != QDialog::Accepted)
