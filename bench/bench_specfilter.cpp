@@ -61,7 +61,7 @@ void BM_fqfilter_66(benchmark::State& state)
     tpublic& s = specstate(2);
     tzhpage page(s);
     tfqfilter fq(page);
-    fq.reset();
+    fq.resetfqgl();
     for (tspecrow& row : fq.rows) {
         row.ticked = true;
         row.rc = true;

@@ -224,7 +224,7 @@ bool tbluefilter::run()
     return true;
 }
 
-void tbluefilter::reset()
+void tbluefilter::resetlhgl()
 {
     rc.on = false;
     for (int32_t i = 0; i < lh_rowcount; ++i)
@@ -233,9 +233,9 @@ void tbluefilter::reset()
     page.lb_lhgl_selfzb.clear();
 }
 
-void tbluefilter::resetclick()
+void tbluefilter::b_lhgl_resetclick()
 {
-    reset();
+    resetlhgl();
     pub.fq_result_count = 0;
     lb_bluefilter.clear();
 }

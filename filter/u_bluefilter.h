@@ -82,9 +82,9 @@ public:
     // 开始过滤. False after a message; the list and fq_result then stay as they were.
     bool run();
     // resetlhgl: every tick off (rows' handlers run), no 自定义指标.
-    void reset();
+    void resetlhgl();
     // 重置: reset, and no result.
-    void resetclick();
+    void b_lhgl_resetclick();
 
     // 添加 with the combo's text and 删除 of line (from 0); false after a message.
     bool addspec(const std::string& text);

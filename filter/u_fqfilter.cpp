@@ -56,7 +56,7 @@ bool tfqfilter::setnumflags(bool dm, const std::vector<bool>& highlighted)
     return ok;
 }
 
-void tfqfilter::reset()
+void tfqfilter::resetfqgl()
 {
     fsel.fill(0);
     fdm.fill(0);
@@ -70,6 +70,41 @@ void tfqfilter::reset()
     rc.on = false;
     pub.fqselfzb_count = 0;
     page.lb_fqgl_selfzb.clear();
+}
+
+std::vector<tfqfilter::tpair> tfqfilter::genfqgroups() const
+{
+    // With both 胆码 the one pair, with one 胆码 it beside each other selectable number, else
+    // every two selectable numbers; in the order of the candidate list.
+    std::vector<int32_t> dms, cands;
+    for (int32_t j = 1; j <= std::min(pub.fmax, zh_maxnum); ++j) {
+        if (fdm[static_cast<std::size_t>(j)])
+            dms.push_back(j);
+        if (fsel[static_cast<std::size_t>(j)])
+            cands.push_back(j);
+    }
+    std::vector<tpair> pairs;
+    if (dms.size() == pairsize) {
+        pairs.push_back({dms[0], dms[1]});
+    } else if (dms.size() == 1) {
+        for (const int32_t c : cands)
+            if (!fdm[static_cast<std::size_t>(c)])
+                pairs.push_back({std::min(c, dms[0]), std::max(c, dms[0])});
+    } else if (dms.empty()) {
+        for (std::size_t a = 0; a < cands.size(); ++a)
+            for (std::size_t b = a + 1; b < cands.size(); ++b)
+                pairs.push_back({cands[a], cands[b]});
+    }
+    return pairs;
+}
+
+bool tfqfilter::checkfqgroup(const tspectests& tests, const tpair& p, int32_t rcfrom, int32_t rcto) const
+{
+    tdraw_rec& rec = pub.workdm.record(pub.workdm.recordcount());
+    rec.fields[pub.zcount + 1] = p[0];
+    rec.fields[pub.zcount + 2] = p[1];
+    int32_t failures = 0;
+    return tests.test(failures) && tspecrc::accepts(rc.on, rcfrom, rcto, failures);
 }
 
 bool tfqfilter::run()
@@ -93,40 +128,12 @@ bool tfqfilter::run()
     if (!rc.read(rcfrom, rcto, *pub.notifier))
         return false;
 
-    // The pairs in the order of the candidate list: with both 胆码 the one pair, with one
-    // 胆码 it beside each selectable number, else every two selectable numbers.
-    std::vector<int32_t> dms, cands;
-    for (int32_t j = 1; j <= std::min(pub.fmax, zh_maxnum); ++j) {
-        if (fdm[static_cast<std::size_t>(j)])
-            dms.push_back(j);
-        if (fsel[static_cast<std::size_t>(j)])
-            cands.push_back(j);
-    }
-    std::vector<std::array<int32_t, pairsize>> pairs;
-    const auto free = [&](int32_t c) { return !fdm[static_cast<std::size_t>(c)]; };
-    if (dms.size() == 2) {
-        pairs.push_back({dms[0], dms[1]});
-    } else if (dms.size() == 1) {
-        for (const int32_t c : cands)
-            if (free(c))
-                pairs.push_back({std::min(c, dms[0]), std::max(c, dms[0])});
-    } else if (dms.empty()) {
-        for (std::size_t a = 0; a < cands.size(); ++a)
-            for (std::size_t b = a + 1; b < cands.size(); ++b)
-                pairs.push_back({cands[a], cands[b]});
-    }
-
-    std::vector<std::array<int32_t, pairsize>> kept;
+    std::vector<tpair> kept;
     try {
         const ttempdraw draw(pub.workdm, qh_candidate);
-        tdraw_rec& rec = pub.workdm.record(pub.workdm.recordcount());
-        for (const auto& p : pairs) {
-            rec.fields[pub.zcount + 1] = p[0];
-            rec.fields[pub.zcount + 2] = p[1];
-            int32_t failures = 0;
-            if (tests.test(failures) && tspecrc::accepts(rc.on, rcfrom, rcto, failures))
+        for (const tpair& p : genfqgroups())
+            if (checkfqgroup(tests, p, rcfrom, rcto))
                 kept.push_back(p);
-        }
     } catch (const ezizerror& e) {
         pub.notifier->showmessage(e.what());
         return false;
@@ -140,7 +147,7 @@ bool tfqfilter::run()
     for (const auto& p : kept)
         pub.fq_result.row(++pub.fq_result_count) = {static_cast<uint8_t>(p[0]), static_cast<uint8_t>(p[1])};
     caption = "超强组号  已得到符合条件的副号组有" + std::to_string(pub.fq_result_count) + "个";
-    showresult();
+    showfqresult();
     return true;
 }
 
@@ -156,7 +163,7 @@ std::string tfqfilter::cell(int32_t col, int32_t row) const
     return col == 0 ? "第" + std::to_string(row) + "条" : inttostr2(pub.fq_result.row(row)[static_cast<std::size_t>(col - 1)]);
 }
 
-void tfqfilter::showresult()
+void tfqfilter::showfqresult()
 {
     l_fqgl_tzresult = "投注结果：共" + std::to_string(pub.fq_result_count) + "注";
 }
@@ -224,7 +231,7 @@ bool tfqfilter::loadzh(const std::string& path)
     pub.fq_result_count = 0;
     for (const auto& p : pairs)
         pub.fq_result.row(++pub.fq_result_count) = p;
-    showresult();
+    showfqresult();
     return true;
 }
 
@@ -237,7 +244,7 @@ bool tfqfilter::deletezh(int32_t row)
     for (int32_t r = row; r < pub.fq_result_count; ++r)
         pub.fq_result.row(r) = pub.fq_result.row(r + 1);
     pub.fq_result.row(pub.fq_result_count--) = {};
-    showresult();
+    showfqresult();
     return true;
 }
 
@@ -282,7 +289,7 @@ bool tfqfilter::addzh(const std::string& text)
         return false;
     }
     pub.fq_result.row(++pub.fq_result_count) = pair;
-    showresult();
+    showfqresult();
     return true;
 }
 

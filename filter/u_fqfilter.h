@@ -47,12 +47,12 @@ public:
     // 开始过滤. False after a message; the list then stays as it was.
     bool run();
     // resetfqgl: every number selectable, no 胆码, no value lists, ticks off, no 自定义指标.
-    void reset();
+    void resetfqgl();
 
     // The result grid: a header row, then one row a pair.
     int32_t gridrows() const { return pub.fq_result_count + 1; }
     std::string cell(int32_t col, int32_t row) const;
-    void showresult();
+    void showfqresult();
 
     // The grid's commands; row is the grid row (1 the first pair, 0 none).
     bool addpredict(int32_t row);
@@ -72,5 +72,9 @@ public:
     void memos();
 
 private:
+    using tpair = std::array<int32_t, 2>;
+    // The pairs to test, and the test of one on the candidate draw a run appended.
+    std::vector<tpair> genfqgroups() const;
+    bool checkfqgroup(const tspectests& tests, const tpair& p, int32_t rcfrom, int32_t rcto) const;
     bool readpair(const std::string& text, std::array<uint8_t, 2>& pair) const;
 };

@@ -291,7 +291,7 @@ bool loadlzhfile(tbluefilter& tab, const std::string& name)
         damaged(pub, name);
         return false;
     }
-    tab.resetclick();
+    tab.b_lhgl_resetclick();
     for (int32_t i = 0; i < lh_rowcount; ++i) {
         const tcondrec& r = (*recs)[static_cast<std::size_t>(i)];
         if (!r.ticked)
@@ -349,7 +349,7 @@ bool loadfzhfile(tfqfilter& tab, const std::string& name)
         damaged(pub, name);
         return false;
     }
-    tab.reset();
+    tab.resetfqgl();
     for (int32_t j = std::max(pub.fmin, 1); j <= std::min(pub.fmax, elementcount); ++j) {
         const auto i = static_cast<std::size_t>(j);
         tab.fsel[i] = (*recs)[0].elements[i] != 0 ? -1 : 0;

@@ -98,8 +98,8 @@ Tf_zhfqgl::Tf_zhfqgl(tzhpage& page, const tindicatorforms& forms, Tf_xgzh& xgzh,
     row->addLayout(right, 2);
 
     bind();
-    logic.reset();
-    logic.showresult();
+    logic.resetfqgl();
+    logic.showfqresult();
     showstate();
 }
 
@@ -190,7 +190,7 @@ void Tf_zhfqgl::bind()
             [this] { specselfzbmodify(forms_, page_, false, lb_fqgl_selfzb); });
     connect(b_fqgl_start, &QPushButton::clicked, this, &Tf_zhfqgl::b_fqgl_startClick);
     connect(b_fqgl_reset, &QPushButton::clicked, this, [this] {
-        logic.reset();
+        logic.resetfqgl();
         showstate();
     });
     const auto filedialog = [this](bool save) {
@@ -323,6 +323,6 @@ void Tf_zhfqgl::showstate()
 
 void Tf_zhfqgl::playwaychanged()
 {
-    logic.reset();
+    logic.resetfqgl();
     showstate();
 }

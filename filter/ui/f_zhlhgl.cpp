@@ -99,7 +99,7 @@ Tf_zhlhgl::Tf_zhlhgl(tzhpage& page, const tindicatorforms& forms, QWidget* paren
     col->addLayout(bottom);
 
     bind();
-    logic.reset();
+    logic.resetlhgl();
     showstate();
 }
 
@@ -203,7 +203,7 @@ void Tf_zhlhgl::bind()
             [this] { specselfzbmodify(forms_, page_, true, lb_lhgl_selfzb); });
     connect(b_bluefilter, &QPushButton::clicked, this, &Tf_zhlhgl::b_bluefilterClick);
     connect(b_lhgl_reset, &QPushButton::clicked, this, [this] {
-        logic.resetclick();
+        logic.b_lhgl_resetclick();
         showstate();
     });
     connect(b_spec_add, &QPushButton::clicked, this, [this] {
@@ -281,7 +281,7 @@ void Tf_zhlhgl::formshow()
 
 void Tf_zhlhgl::playwaychanged()
 {
-    logic.reset();
+    logic.resetlhgl();
     showstate();
 }
 

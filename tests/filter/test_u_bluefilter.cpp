@@ -133,7 +133,7 @@ TEST_F(BlueFilter, SelfRowsListEditAndTheForecastRow)
     EXPECT_EQ(lastmessage(), "第2条自定义指标有误,请修正好");
     EXPECT_EQ(blue->lb_bluefilter, (lines{"5", "12", "9"}));
     EXPECT_TRUE(blue->selfzb().remove(1));
-    blue->resetclick();
+    blue->b_lhgl_resetclick();
     EXPECT_EQ(s.lhselfzb_count, 0);
     EXPECT_EQ(s.fq_result_count, 0);
 }

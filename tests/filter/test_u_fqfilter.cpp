@@ -14,7 +14,7 @@ protected:
     {
         speckind(2, fmax);
         fq = std::make_unique<tfqfilter>(*page);
-        fq->reset();
+        fq->resetfqgl();
     }
     void flags(bool dm, std::initializer_list<int32_t> numbers)
     {

@@ -69,7 +69,7 @@ TEST_F(SpecCondFile, LongCodesNamesAndAverages)
     EXPECT_EQ(b[15 * condrec_size + 402], 1); // the 201-character code goes on
     EXPECT_EQ(b[16 * condrec_size + 402], 0);
 
-    blue->resetclick();
+    blue->b_lhgl_resetclick();
     ASSERT_TRUE(loadlzhfile(*blue, dir.file("save/b.lzh")));
     ASSERT_EQ(s.lhselfzb_count, 3);
     EXPECT_EQ(s.lhselfzb_list[2].code, c201);
@@ -108,7 +108,7 @@ TEST_F(SpecCondFile, DamagedFilesChangeNothing)
 TEST_F(SpecCondFile, SubZoneNumbersAndRows)
 {
     s.fcount = 2;
-    fq->reset();
+    fq->resetfqgl();
     std::vector<bool> h(50);
     h[2] = h[4] = h[7] = true;
     fq->setnumflags(false, h);
@@ -116,7 +116,7 @@ TEST_F(SpecCondFile, SubZoneNumbersAndRows)
     fq->rows[3].values = {6, 7};
     ASSERT_TRUE(savefzhfile(*fq, dir.file("save/f")));
     EXPECT_EQ(dir.read("save/f.fzh").size(), static_cast<std::size_t>(9 * condrec_size));
-    fq->reset();
+    fq->resetfqgl();
     ASSERT_TRUE(loadfzhfile(*fq, dir.file("save/f.fzh")));
     EXPECT_EQ(fq->m_fqkxhm, "02 04 07 ");
     EXPECT_EQ(fq->rows[3].values, (std::vector<int32_t>{6, 7}));
