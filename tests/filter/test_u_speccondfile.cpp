@@ -83,6 +83,35 @@ TEST_F(SpecCondFile, LongCodesNamesAndAverages)
     EXPECT_FALSE(fileexists(dir.file("save/c.lzh")));
 }
 
+TEST_F(SpecCondFile, ACodeTakesARecordPer200Bytes)
+{
+    struct tcase {
+        std::size_t length;
+        int32_t records;
+    };
+    for (const tcase& c : {tcase{200, 1}, tcase{201, 2}, tcase{400, 2}, tcase{450, 3}}) {
+        s.lhselfzb_count = 0;
+        ASSERT_TRUE(blue->selfzb().add("n", std::string(c.length, 'z'), false, {1}));
+        ASSERT_TRUE(savelzhfile(*blue, dir.file("save/g.lzh")));
+        const std::string b = dir.read("save/g.lzh");
+        EXPECT_EQ(b.size(), static_cast<std::size_t>((14 + c.records) * condrec_size)) << c.length;
+        EXPECT_EQ(at32(b, 14 * condrec_size + 407), c.records) << c.length;
+    }
+    // A name past 200 bytes is cut there, never inside a character.
+    s.lhselfzb_count = 0;
+    std::string name;
+    for (int i = 0; i < 150; ++i)
+        name += "和";
+    ASSERT_TRUE(blue->selfzb().add(name, "f_num1", false, {1}));
+    ASSERT_TRUE(savelzhfile(*blue, dir.file("save/h.lzh")));
+    ASSERT_TRUE(loadlzhfile(*blue, dir.file("save/h.lzh")));
+    EXPECT_EQ(s.lhselfzb_list[1].name.size(), 100u * 3);
+
+    dir.write("save/big.lzh", std::string(static_cast<std::size_t>(5001) * condrec_size, '\0'));
+    EXPECT_FALSE(loadlzhfile(*blue, dir.file("save/big.lzh")));
+    EXPECT_EQ(s.lhselfzb_count, 1);
+}
+
 TEST_F(SpecCondFile, DamagedFilesChangeNothing)
 {
     blue->tick(lh_jo, true);
