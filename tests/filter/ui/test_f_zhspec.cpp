@@ -2,6 +2,10 @@
 // number choice and run into its grid, and double-zone matching with the prize check.
 #include "f_checkreward.h"
 #include "f_getchoiceextend.h"
+#include "f_getchoiceextend_plus.h"
+#include "f_printzh.h"
+#include "f_xgzh.h"
+#include "u_zhresultmenu.h"
 #include "f_zh.h"
 #include "f_zhfqgl.h"
 #include "f_zhlhgl.h"
@@ -97,6 +101,34 @@ TEST_F(zhspecform, BlueRunAndItsList)
     savescreenshot(*form, "f_zh_bluefilter");
 }
 
+TEST_F(zhspecform, BlueValueListAndConditionFile)
+{
+    open(1);
+    Tf_zhlhgl& t = *form->lhgl;
+    form->p_hmzh->setCurrentWidget(form->ts_lhgl);
+    click(t.rowui[lh_c3ys].tick);
+    whenvisible<Tf_getchoiceextend_plus>(forms.f_getchoiceextend_plus, [](Tf_getchoiceextend_plus& p) {
+        EXPECT_EQ(p.e_zbmm->text(), "蓝号除3余数");
+        EXPECT_EQ(p.minvalue, 1); // the one draw's special number is 7
+        p.checkvalue(1);
+        click(p.b_ok);
+    });
+    click(t.rowui[lh_c3ys].pick);
+    EXPECT_EQ(static_cast<QLineEdit*>(t.rowui[lh_c3ys].setting)->text().toStdString(), "1 ");
+    click(t.b_bluefilter);
+    EXPECT_EQ(lines(t.lb_bluefilter), (std::vector<std::string>{"01", "04", "07", "10"}));
+
+    notes.files.push_back(dir.file("save/blue"));
+    click(t.b_lhgl_savecond);
+    click(t.rowui[lh_c3ys].tick);
+    EXPECT_FALSE(t.rowui[lh_c3ys].pick->isEnabled());
+    notes.files.push_back(dir.file("save/blue.lzh"));
+    click(t.b_lhgl_loadcond);
+    EXPECT_TRUE(t.rowui[lh_c3ys].tick->isChecked());
+    EXPECT_TRUE(t.rowui[lh_c3ys].pick->isEnabled());
+    EXPECT_EQ(t.lb_bluefilter->count(), 0); // a load starts from 重置
+}
+
 TEST_F(zhspecform, SubZoneChoiceAndRun)
 {
     open(2);
@@ -120,6 +152,19 @@ TEST_F(zhspecform, SubZoneChoiceAndRun)
     EXPECT_EQ(t.sg_fqresult->model()->index(9, 1).data().toString(), "04");
     EXPECT_EQ(t.sg_fqresult->model()->headerData(2, Qt::Horizontal).toString(), "副号二");
     savescreenshot(*form, "f_zh_fqfilter");
+
+    // 修改组号 of the selected pair through the entry dialog.
+    t.sg_fqresult->selectRow(1);
+    whenvisible<Tf_xgzh>(form->resultmenu->f_xgzh, [](Tf_xgzh& d) {
+        EXPECT_FALSE(d.e_zh->isVisible());
+        EXPECT_EQ(d.e_spec->text(), "01-03");
+        d.e_spec->setText("03-09");
+        click(d.b_ok);
+    });
+    t.pm_fqgl_result->findChild<QAction*>("n_fqgl_modifyzh")->trigger();
+    EXPECT_EQ(t.sg_fqresult->model()->index(1, 1).data().toString(), "03");
+    EXPECT_EQ(t.sg_fqresult->model()->index(1, 2).data().toString(), "09");
+    EXPECT_TRUE(form->resultmenu->f_xgzh->e_zh->isVisibleTo(form->resultmenu->f_xgzh));
 }
 
 TEST_F(zhspecform, DoubleZoneMatchAndPrizeCheck)
@@ -147,6 +192,15 @@ TEST_F(zhspecform, DoubleZoneMatchAndPrizeCheck)
     EXPECT_EQ(t.sg_sqzh->model()->index(0, 8).data().toString().toStdString(), "三等奖");
     EXPECT_EQ(t.sg_sqzh->model()->index(0, 1).data().toString().toStdString(), "01");
     savescreenshot(*form, "f_zh_sqzh");
+
+    whenvisible<Tf_printzh>(form->resultmenu->f_printzh, [](Tf_printzh& d) {
+        d.cb_redandred->setCurrentText(",");
+        d.cb_redandblue->setCurrentText("+");
+        click(d.b_ok);
+    });
+    click(t.b_zh_print);
+    ASSERT_FALSE(notes.opened.empty());
+    EXPECT_EQ(dir.read("temppadnote.txt").substr(0, 20), "01,02,04,05,06,07+12");
 }
 
 } // namespace
