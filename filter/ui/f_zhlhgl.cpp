@@ -147,6 +147,7 @@ QWidget* Tf_zhlhgl::buildrows()
     grid->addWidget(new QLabel("<=总容错<=", box), last, 2);
     grid->addWidget(combo_bluercnum_to, last, 3);
     grid->setRowStretch(last + 1, 1);
+    grid->setColumnStretch(5, 1); // the rows keep their natural width
     return box;
 }
 
