@@ -109,7 +109,7 @@ bool tfqfilter::checkfqgroup(const tspectests& tests, const tpair& p, int32_t rc
 
 bool tfqfilter::run()
 {
-    if (pub.fcount != pairsize) {
+    if (pub.fcount != pairsize || pub.zcount + pairsize >= dm_fieldcount) {
         pub.notifier->showmessage("副区过滤只适用于有两个副区号码的玩法");
         return false;
     }
