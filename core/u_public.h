@@ -113,6 +113,10 @@ struct tpublic : tmycompilerslot {
     int32_t zh_result_count = 0;
     tfzh_result fzh_result;
     int32_t fzh_result_count = 0;
+    // The special-zone filters' result: one special number a row (蓝号过滤, byte 2 unused) or
+    // a pair in ascending order (副区过滤); both filters and the double-zone matching share it.
+    tfzh_result fq_result;
+    int32_t fq_result_count = 0;
 
     // The filter's number-hit condition tables (出号设置, 尾号设置), rows 1.. their count.
     std::vector<tselfcond_item> selfcond_list = std::vector<tselfcond_item>(selfcond_rows + 1);
