@@ -20,7 +20,6 @@ TEST_F(plantest, TheDynamicChoicePicksTheBestSchemeByItsCriterion)
 {
     item().gs.fill("13.15");
     item().gs[3] = "11.14"; // 方案4: six plans, none wrong
-    item().gs[6].clear();
     pub.zhgl_ssjh.set[ssjh_dym] = 1;
     const struct {
         uint8_t accord;
@@ -34,10 +33,17 @@ TEST_F(plantest, TheDynamicChoicePicksTheBestSchemeByItsCriterion)
         EXPECT_EQ(item().fa, c.fa) << "criterion " << int(c.accord);
     }
     EXPECT_EQ(dymdirection(2), 1);
+    // An emptied scheme is generated; no generated formula beats 方案4's longest wrong streak
+    // of 0, and on a tie the lower scheme stays.
+    item().gs[6].clear();
+    pub.zhgl_ssjh.set[ssjh_dymaccord] = 2;
+    pub.zhgl_ssjh.set[ssjh_dymzdzx] = 1;
+    EXPECT_EQ(choosessjhscheme(z, 0), 3);
     EXPECT_FALSE(item().gs[6].empty()) << "an empty scheme holds a generated formula";
     EXPECT_TRUE(item().gs[6].starts_with("ref("));
 
     // Equal schemes: the lower number stays.
+    item().gs[6] = "13.15";
     item().gs[8] = "11.14";
     pub.zhgl_ssjh.set[ssjh_dymaccord] = 1;
     pub.zhgl_ssjh.set[ssjh_dymzdzx] = 0;
