@@ -18,6 +18,7 @@
 #include "f_xgzh.h"
 #include "f_zbpx.h"
 #include "f_zh.h"
+#include "f_zhgl.h"
 #include "u_compression.h"
 #include "u_cpstyle.h"
 #include "u_elidedlabel.h"
@@ -165,6 +166,7 @@ void Tf_main::buildmenu()
     n_zh = item(N1, "n_zh", "超强组号", &Tf_main::n_zhClick);
     n_tjq = item(N1, "n_tjq", "统计区", &Tf_main::n_tjqClick);
     n_tdsh = item(N1, "n_tdsh", "定胆杀号", &Tf_main::n_tdshClick);
+    n_zhgl = item(N1, "n_zhgl", "追号攻略", &Tf_main::n_zhglClick);
     N2 = named(MainMenu1->addMenu("配置管理"), "N2");
     n_saveset = item(N2, "n_saveset", "保存用户配置", &Tf_main::n_savesetClick);
     n_loadset = item(N2, "n_loadset", "载入用户配置", &Tf_main::n_loadsetClick);
@@ -202,7 +204,7 @@ void Tf_main::buildmenu()
 
 void Tf_main::setenabledcommands(bool enabled)
 {
-    for (QAction* a : {n_zh, n_tjq, n_tdsh, n_saveset, n_loadset, n_gxsjq, n_cpstyle, n_playway, n_perm_style, n_playsel,
+    for (QAction* a : {n_zh, n_tjq, n_tdsh, n_zhgl, n_saveset, n_loadset, n_gxsjq, n_cpstyle, n_playway, n_perm_style, n_playsel,
                        n_fxd, n_zbpx, n_moredb, n_selfhns, n_searchcond})
         a->setEnabled(enabled);
 }
@@ -263,7 +265,8 @@ void Tf_main::FormShow()
     broadcast(wm_playwaychanged);
     broadcast(wm_datachanged);
     broadcast(wm_zbsetchanged);
-    // Seam: the plans page shows here, and the draw-update timer starts.
+    n_zhglClick();
+    // Seam: the draw-update timer starts here.
 
     localserver_ = new tlocalserver(pub_.exepath, [this](const tlocalcmd& c) { return onlocalcmd(c); }, this);
     if (!localserver_->listen()) {
@@ -566,6 +569,14 @@ void Tf_main::createpages()
         else if (m == wm_playwaychanged)
             f_tdsh->wm_playwaychanged();
     });
+    f_zhgl = new Tf_zhgl(pub_, indicatorforms.f_qh, indicatorforms.f_zbchoose, Panel1);
+    pages_[0] = f_zhgl;
+    bus_.attach(tbusreceiver::f_zhgl, [this](int32_t m) {
+        if (m == wm_datachanged)
+            f_zhgl->wm_datachanged();
+        else if (m == wm_playwaychanged)
+            f_zhgl->wm_playwaychanged();
+    });
 
     // Nothing shows until a page is docked. Each page sits in a frame that scrolls when the
     // screen is smaller than the page, so no page widens the window past the screen.
@@ -586,6 +597,8 @@ void Tf_main::createpages()
     connect(PageControl1, &QTabBar::tabBarClicked, this, [this](int index) {
         if (index == 2)
             n_tdshClick();
+        else if (index == 0)
+            n_zhglClick();
         else
             showpage(index);
     });
@@ -642,6 +655,13 @@ void Tf_main::n_tdshClick()
     if (pub_.workdm.recordcount() > 0 && pub_.workdm.record(pub_.workdm.recordcount()).fields[0] == qh_predict)
         pub_.workdm.setrecordcount(pub_.workdm.recordcount() - 1);
     showpage(2);
+}
+
+void Tf_main::n_zhglClick()
+{
+    // The plans page appends its own next-issue row for every run; a stale forecast row goes.
+    removeforecastrow(pub_);
+    showpage(0);
 }
 
 bool Tf_main::eventFilter(QObject* watched, QEvent* event)

@@ -38,6 +38,7 @@ class Tf_tjq;
 class Tf_xgzh;
 class Tf_zbpx;
 class Tf_zh;
+class Tf_zhgl;
 class tbusviews;
 struct tzhpage;
 class tlocalserver;
@@ -86,6 +87,7 @@ public:
     QMenu* N1;  // 功能组件
     QAction* n_tjq;
     QAction* n_tdsh;
+    QAction* n_zhgl;
     QAction* n_zh;
     QMenu* N2;  // 配置管理
     QMenu* N8;  // 站点数据管理
@@ -133,6 +135,7 @@ public:
     // none until that page exists.
     tselfzblists* zhlists = nullptr;
     Tf_zh* f_zh = nullptr;          // the number-group page, created at the first showing
+    Tf_zhgl* f_zhgl = nullptr;      // the plans page, created at the first showing
 
 signals:
     // After the first showing's steps (FormShow) ran.
@@ -171,6 +174,7 @@ private:
     void n_tdshClick();
     void n_tjqClick();
     void n_zhClick();
+    void n_zhglClick();
     void createpages();
     void createzhpage();
 
