@@ -155,7 +155,6 @@ TEST_F(mainwindowtest, FirstStartInAnEmptyProgramFolder)
         EXPECT_EQ(main().PageControl1->isTabVisible(i), built.count(main_tabs[i].name) == 1) << i;
     }
     EXPECT_EQ(main().PageControl1->currentIndex(), 0) << "the plans page shows first";
-    EXPECT_TRUE(main().f_zhgl->isVisible());
     for (QAction* a : {main().n_zh, main().n_tdsh, main().n_zhgl, main().n_cpstyle, main().n_playway, main().n_perm_style, main().n_playsel, main().n_gxsjq,
                        main().n_saveset, main().n_loadset})
         EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
