@@ -301,16 +301,6 @@ bool planhit(tpublic& pub, const tplanrule& r, const tplanvalues& v, int32_t& hi
     return false;
 }
 
-// The digits of a value in the general float format: sign, point and exponent letter drop out.
-std::string floatdigits(double value)
-{
-    std::string digits;
-    for (char c : floattostr(value))
-        if (c >= '0' && c <= '9')
-            digits += c;
-    return digits;
-}
-
 // One formula group: its compiled parts, or unusable when it has too many.
 struct tplangroup {
     std::vector<tfnodeptr> parts;
@@ -498,18 +488,28 @@ bool tzhgl::shufflebygs(std::span<const tfnodeptr> parts, int32_t lo, int32_t hi
     for (int32_t k = 0; k < size; ++k)
         table[static_cast<std::size_t>(k)] = lo + k;
     const std::size_t width = std::to_string(hi).size();
-    int32_t j = 0;
+    // Chunks of up to nine digits fit 32 bits, whose division is the cheap one.
+    const auto chunkindex = [size, width](std::string_view chunk) -> std::size_t {
+        if (width <= 9) {
+            uint32_t c = 0;
+            for (char d : chunk)
+                c = c * 10 + static_cast<uint32_t>(d - '0');
+            return c % static_cast<uint32_t>(size);
+        }
+        uint64_t c = 0;
+        for (char d : chunk)
+            c = c * 10 + static_cast<uint64_t>(d - '0');
+        return static_cast<std::size_t>(c % static_cast<uint64_t>(size));
+    };
+    std::size_t j = 0;
     for (const tfnodeptr& part : parts) {
         if (!part)
             return false;
         const std::string digits = floatdigits(part->evaluate());
         for (std::size_t start = 0; start + 1 < digits.size(); start += width) {
-            int64_t c = 0;
-            for (std::size_t x = start; x < std::min(start + width, digits.size()); ++x)
-                c = c * 10 + (digits[x] - '0');
-            const auto idx = static_cast<std::size_t>(c % size);
-            std::swap(table[idx], table[static_cast<std::size_t>(j)]);
-            j = (j + 1) % size;
+            std::swap(table[chunkindex(std::string_view(digits).substr(start, width))], table[j]);
+            if (++j == static_cast<std::size_t>(size))
+                j = 0;
         }
     }
     return true;
