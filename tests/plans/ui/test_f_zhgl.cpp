@@ -25,6 +25,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <filesystem>
 #include <functional>
 
 namespace {
@@ -261,4 +262,30 @@ TEST_F(zhglpagetest, KindShapesTheGroupPanelAndTheVideoAddressBecomesALink)
     EXPECT_FALSE(islinkaddress("file:///etc/passwd"));
     EXPECT_FALSE(islinkaddress("javascript:alert(1)"));
     EXPECT_TRUE(islinkaddress("HTTP://example.com"));
+}
+
+TEST_F(zhglpagetest, TheDynamicChoiceAndPlanConfigurationFilesFromTheMenu)
+{
+    item().gs.fill("13.15");
+    item().gs[3] = "11.14";
+    Tf_zhgl& p = open();
+    p.combo_ssjh_dym_accord->setFocus();
+    QTest::keyClick(p.combo_ssjh_dym_accord, Qt::Key_Down); // 按计划数
+    QTest::mouseClick(p.cb_ssjh_dym, Qt::LeftButton, {}, QPoint(6, p.cb_ssjh_dym->height() / 2));
+    ASSERT_TRUE(p.cb_ssjh_dym->isChecked());
+    EXPECT_EQ(p.combo_ssjh_fa->currentText(), "方案4");
+    EXPECT_EQ(p.e_ssjh_gs->text(), "13.15") << "the edit keeps its formula";
+    EXPECT_EQ(item().fa, 3);
+    EXPECT_NE(memo()[0].indexOf("【02,05】"), -1) << memo()[0].toStdString();
+
+    notes.files = {folder.file("set")};
+    p.n_ssjh_save_set->trigger();
+    ASSERT_TRUE(std::filesystem::exists(folder.file("set.ini")));
+    item().gs[3] = "changed";
+    item().mm = "改名";
+    notes.files = {folder.file("set.ini")};
+    p.n_ssjh_load_set->trigger();
+    EXPECT_EQ(item().gs[3], "11.14");
+    EXPECT_EQ(p.lb_ssjh_item_style->item(0)->text(), "测试");
+    EXPECT_TRUE(notes.messages.empty());
 }
