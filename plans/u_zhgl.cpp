@@ -333,7 +333,8 @@ public:
     {
         if (dm.recordcount() > 0 && dm.record(dm.recordcount()).fields[0] == qh_predict)
             dm.setrecordcount(dm.recordcount() - 1);
-        const int32_t issue = dm.recordcount() > 0 ? dm.record(dm.recordcount()).fields[0] + 1 : 1;
+        const int64_t last = dm.recordcount() > 0 ? dm.record(dm.recordcount()).fields[0] : 0;
+        const auto issue = static_cast<int32_t>(std::min<int64_t>(last + 1, INT32_MAX));
         dm.append();
         dm.record(dm.recordcount()).fields[0] = issue;
         row = dm.recordcount();
@@ -396,7 +397,7 @@ std::string ssjhstyletext(const tzhgl_ssjh_item_data& item)
     return std::string(item.style != 0 ? "杀" : "定") + std::to_string(item.hmgs) + (values ? "个值" : "码");
 }
 
-std::string shortissue(int32_t issue)
+std::string shortissue(int64_t issue)
 {
     const std::string s = std::to_string(issue);
     return s.size() > 2 ? s.substr(2) : std::string();
@@ -590,6 +591,81 @@ std::string linehead(const tpublic& pub, const tzhgl_ssjh_item_data& it)
     return head;
 }
 
+// Forms the plan of the row under the cursor: every group shuffled into its table, the plan
+// text, and the values the hit tests look up. The parts are compiled once, here.
+class tplanformer {
+public:
+    tplanformer(const tpublic& pub, const tzhgl_ssjh_item_data& it, const std::vector<std::string>& groups,
+                int32_t lo, int32_t hi, int32_t n, bool sort)
+        : it_(it), zcount_(pub.zcount), lo_(lo), hi_(hi), n_(n),
+          sortfirst_(sort && !contains(it.item_type, "普选") && !contains(it.item_type, "精选")), sortrest_(sort)
+    {
+        for (std::size_t g = 0; g < groups.size() && g < 3; ++g)
+            groups_.push_back(compilegroup(pub, groups[g]));
+        for (std::size_t g = 0; g < 3; ++g)
+            present_[g] = g < groups_.size();
+    }
+
+    tvaluetext text;
+    tplanvalues values;
+
+    // False when a group cannot form (a part not compiled, too many parts); an evaluation
+    // error is raised.
+    bool form(std::array<tssjhtable, 3>& tables, std::string& plantext)
+    {
+        plantext.clear();
+        for (std::size_t g = 0; g < 3; ++g) {
+            tssjhtable& t = tables[g];
+            if (!present_[g]) {
+                t[0] = -1;
+                continue;
+            }
+            if (!groups_[g].usable || !tzhgl::shufflebygs(groups_[g].parts, lo_, hi_, t))
+                return false;
+            if (g == 0 && it_.item_type == "组选大底")
+                mapzxindex(t, n_ - 1, zcount_);
+            const auto first = std::span<int32_t>(t.data(), static_cast<std::size_t>(n_));
+            if (g == 0 ? sortfirst_ : sortrest_)
+                std::sort(first.begin(), first.end());
+            plantext += (g > 0 ? "-" : "") + joinvalues(first, text, g == 0);
+        }
+        makevalues(values, tables, present_, n_);
+        return true;
+    }
+
+private:
+    const tzhgl_ssjh_item_data& it_;
+    int32_t zcount_, lo_, hi_, n_;
+    bool sortfirst_, sortrest_;
+    std::vector<tplangroup> groups_;
+    std::array<bool, 3> present_{};
+};
+
+void countright(tssjhrun& r)
+{
+    ++r.count;
+    r.maxright = std::max(r.maxright, ++r.curright);
+    r.curwrong = 0;
+}
+
+void countwrong(tssjhrun& r)
+{
+    ++r.count;
+    ++r.wrong;
+    r.maxwrong = std::max(r.maxwrong, ++r.curwrong);
+    r.curright = 0;
+}
+
+std::string summarytext(const tssjhrun& r)
+{
+    if (r.count == 0)
+        return {};
+    return "当前共有" + std::to_string(r.count) + "个计划，其中错误" + std::to_string(r.wrong) + "个，正确率:" +
+           accuracytext(r.count - r.wrong, r.count) + " %\r\n最大连对" + std::to_string(r.maxright) + "个，当前连对" +
+           std::to_string(r.curright) + "个，最大连错" + std::to_string(r.maxwrong) + "个，当前连错" +
+           std::to_string(r.curwrong) + "个";
+}
+
 } // namespace
 
 bool tzhgl::runssjh(int32_t i, tssjhrun& r)
@@ -605,58 +681,27 @@ bool tzhgl::runssjh(int32_t i, tssjhrun& r)
         pub.notifier->showmessage(zhgl_msg_range);
         return false;
     }
-    const int32_t size = hi - lo + 1;
     std::string& gs = it.gs[static_cast<std::size_t>(std::min<int32_t>(it.fa, zhgl_schemes - 1))];
     if (gs.empty())
         gs = makessjhgs(i);
-
-    tssjhrun out;
-    const std::string head = linehead(pub, it);
-    out.title = "【" + pub.curcp().cpname + "】预测 " + pub.cpdatainfo.str_jhcs_jhqm + "<" + it.mm + "> " +
-                ssjhstyletext(it) + " " + std::to_string(it.zq) + "期计划";
-    tvaluetext text;
-    text.zerofill = !isindicator(it.item_type) || (contains(it.mm, "第") && gbklength(it.mm) == 5);
-
-    std::vector<std::string> groups = splitlist(gs, '~');
+    const std::vector<std::string> groups = splitlist(gs, '~');
     if (groups.empty()) {
         pub.notifier->showmessage(zhgl_msg_empty);
         return false;
     }
-    groups.resize(std::min<std::size_t>(groups.size(), 3));
-    std::vector<tplangroup> compiled;
-    for (const std::string& g : groups)
-        compiled.push_back(compilegroup(pub, g));
 
+    const int32_t n = std::clamp(it.hmgs, 0, hi - lo + 1);
+    tplanformer former(pub, it, groups, lo, hi, n, sort);
     const std::string hitext = std::to_string(hi);
-    text.zerofill = text.zerofill || hitext.size() == 2;
-    text.width = static_cast<int32_t>(hitext.size());
-    text.uselabels = getssjhlabels(i, text.labels, lo, hi);
-
-    const int32_t n = std::clamp(it.hmgs, 0, size);
-    const bool ordered = contains(it.item_type, "普选") || contains(it.item_type, "精选");
+    former.text.zerofill = !isindicator(it.item_type) || (contains(it.mm, "第") && gbklength(it.mm) == 5) ||
+                           hitext.size() == 2;
+    former.text.width = static_cast<int32_t>(hitext.size());
+    former.text.uselabels = getssjhlabels(i, former.text.labels, lo, hi);
     const tplanrule rule = makerule(pub, it, n);
-    std::array<bool, 3> present{true, compiled.size() > 1, compiled.size() > 2};
-    tplanvalues values;
-    // Forms the plan of the row under the cursor into the tables and the plan text.
-    const auto formplan = [&](std::string& plantext) {
-        for (std::size_t g = 0; g < 3; ++g) {
-            tssjhtable& t = plannumbers[g];
-            if (!present[g]) {
-                t[0] = -1;
-                continue;
-            }
-            if (!compiled[g].usable || !shufflebygs(compiled[g].parts, lo, hi, t))
-                return false;
-            if (g == 0 && it.item_type == "组选大底")
-                mapzxindex(t, n - 1, pub.zcount);
-            const auto first = std::span<int32_t>(t.data(), static_cast<std::size_t>(n));
-            if (sort && (g > 0 || !ordered))
-                std::sort(first.begin(), first.end());
-            plantext += (g > 0 ? "-" : "") + joinvalues(first, text, g == 0);
-        }
-        makevalues(values, plannumbers, present, n);
-        return true;
-    };
+    const std::string head = linehead(pub, it);
+    tssjhrun out;
+    out.title = "【" + pub.curcp().cpname + "】预测 " + pub.cpdatainfo.str_jhcs_jhqm + "<" + it.mm + "> " +
+                ssjhstyletext(it) + " " + std::to_string(it.zq) + "期计划";
 
     t_s_dm& dm = pub.workdm;
     const tnextissuerow nextrow(dm);
@@ -671,10 +716,9 @@ bool tzhgl::runssjh(int32_t i, tssjhrun& r)
         if (due) {
             age = 1;
             start = issue;
-            plantext.clear();
             bool formed = false;
             try {
-                formed = formplan(plantext);
+                formed = former.form(plannumbers, plantext);
             } catch (const ezizerror&) {
                 formed = false;
             }
@@ -687,43 +731,35 @@ bool tzhgl::runssjh(int32_t i, tssjhrun& r)
             if (nolong && gbklength(plantext) > 32)
                 plantext = gbkcut(plantext, 32) + "...(略)";
         }
-        const std::string range = shortissue(start) + "-";
+        const std::string lead = shortissue(start) + "-";
+        const std::string plan = head + "【" + plantext + "】";
         if (row == next) {
-            out.lines.push_back(range + shortissue(start + it.zq - 1) + "期 " + head + "【" + plantext + "】" +
-                                shortissue(start + age - 1) + "期 " + pub.cpdatainfo.str_jhcs_jxz + "[" +
-                                std::to_string(age) + "]");
+            out.lines.push_back(lead + shortissue(int64_t{start} + it.zq - 1) + "期 " + plan + shortissue(start + age - 1) +
+                                "期 " + pub.cpdatainfo.str_jhcs_jxz + "[" + std::to_string(age) + "]");
             break;
         }
         std::string result = shortissue(issue) + "期";
         if (pub.cpdatainfo.b_jhcs_xsjh == 1)
             result += " " + numberstext(dm.record(row), m);
         int32_t hitcount = 0;
-        if (planhit(pub, rule, values, hitcount)) {
-            const int32_t ahead = it.zq - age;
-            const int32_t end = ahead >= 0 && row + ahead <= next ? dm.record(row + ahead).fields[0] : start + it.zq - 1;
-            std::string line = range + shortissue(end) + "期 " + head + "【" + plantext + "】" + result + " 中 " +
-                               std::to_string(age) + "期中";
+        if (planhit(pub, rule, former.values, hitcount)) {
+            // The plan ends where its cycle would have, as far as the rows reach.
+            const int64_t ahead = int64_t{it.zq} - age;
+            const int64_t end = ahead >= 0 && row + ahead <= next ? dm.record(static_cast<int32_t>(row + ahead)).fields[0]
+                                                                  : int64_t{start} + it.zq - 1;
+            std::string line = lead + shortissue(end) + "期 " + plan + result + " 中 " + std::to_string(age) + "期中";
             if (it.item_type == "普选" && it.style == 0)
                 line += std::to_string(hitcount) + "个";
             out.lines.push_back(std::move(line));
-            ++out.count;
-            out.maxright = std::max(out.maxright, ++out.curright);
-            out.curwrong = 0;
+            countright(out);
             due = true;
         } else if (age >= it.zq) {
-            out.lines.push_back(range + shortissue(issue) + "期 " + head + "【" + plantext + "】" + result + " 错");
-            ++out.count;
-            ++out.wrong;
-            out.maxwrong = std::max(out.maxwrong, ++out.curwrong);
-            out.curright = 0;
+            out.lines.push_back(lead + shortissue(issue) + "期 " + plan + result + " 错");
+            countwrong(out);
             due = true;
         }
     }
-    if (out.count > 0)
-        out.summary = "当前共有" + std::to_string(out.count) + "个计划，其中错误" + std::to_string(out.wrong) +
-                      "个，正确率:" + accuracytext(out.count - out.wrong, out.count) + " %\r\n最大连对" +
-                      std::to_string(out.maxright) + "个，当前连对" + std::to_string(out.curright) + "个，最大连错" +
-                      std::to_string(out.maxwrong) + "个，当前连错" + std::to_string(out.curwrong) + "个";
+    out.summary = summarytext(out);
     r = std::move(out);
     return true;
 }

@@ -41,7 +41,7 @@ using tssjhtable = std::vector<int32_t>;
 // Texts of an item.
 std::string ssjhstyletext(const tzhgl_ssjh_item_data& item);
 // The issue without its first two characters (2024001 gives "24001").
-std::string shortissue(int32_t issue);
+std::string shortissue(int64_t issue);
 
 class tzhgl {
 public:
