@@ -197,10 +197,12 @@ bool gxsjqsetlimit(tpublic& pub, bool ticked, std::string_view overqs, std::stri
     int32_t over = 0, retain = 0;
     for (auto [text, value] : {std::pair{overqs, &over}, std::pair{retainqs, &retain}}) {
         const std::string t = trim(text);
-        if (!textint(t, *value)) {
+        const std::optional<int32_t> v = textint(t);
+        if (!v) {
             pub.notifier->showmessage(notintmsg(t));
             return false;
         }
+        *value = *v;
     }
     set.i_gxsjq_over_qs = over;
     set.i_gxsjq_retain_qs = retain;

@@ -30,6 +30,30 @@ const std::array<ttz_admin, 12> ver_tzstates = {{
     {{"冷", "温", "热"}, 2},
 }};
 
+bool hasfeature(const titem_data_info& item)
+{
+    return item.tzstyle >= 1 && item.tzstyle < ver_tzstates.size();
+}
+
+tnodeptr compiletext(tpublic& pub, const std::string& text)
+{
+    try {
+        return pub.mycompiler.compile(text);
+    } catch (const ezizerror&) {
+        return nullptr; // a text too large or a number too long is no formula either
+    }
+}
+
+void markcell(t_s_cell& c, const std::string& text, tcolor fill)
+{
+    c.text = text;
+    c.pickind = pkellipse;
+    c.shapecolor = fill;
+    c.shapepen.style = tpenstyle::clear;
+    c.font.color = clwhite;
+    c.tag = 1;
+}
+
 namespace {
 
 constexpr tcolor bordercolor = rgb(150, 150, 150);
@@ -40,10 +64,6 @@ constexpr std::array<const char*, ver_statrows> statcaptions = {"出现总次数
                                                                  "当前遗漏值", "最大连出值"};
 constexpr int32_t noval = std::numeric_limits<int32_t>::min();
 
-bool hasfeature(const titem_data_info& item)
-{
-    return item.tzstyle >= 1 && item.tzstyle < ver_tzstates.size();
-}
 
 // Feature 11 and the formulas of distribution and group columns compile besides the
 // column's own formula.
@@ -54,14 +74,6 @@ struct tcompiled {
     bool ok = true;
 };
 
-tnodeptr compiletext(tpublic& pub, const std::string& text)
-{
-    try {
-        return pub.mycompiler.compile(text);
-    } catch (const ezizerror&) {
-        return nullptr; // a text too large or a number too long is no formula either
-    }
-}
 
 // The formula parts of str_b: all of them for a distribution column, all but the names
 // for a group column; false when one does not compile.
@@ -331,12 +343,7 @@ private:
 
 void tverpainter::mark(t_s_cell& c, const std::string& text, tcolor fill)
 {
-    c.text = text;
-    c.pickind = pkellipse;
-    c.shapecolor = fill;
-    c.shapepen.style = tpenstyle::clear;
-    c.font.color = clwhite;
-    c.tag = 1;
+    markcell(c, text, fill);
 }
 
 void tverpainter::frame()

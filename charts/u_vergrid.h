@@ -4,6 +4,7 @@
 // fields 30.. of the working draws, the filling of the tab's grid (header, draw rows,
 // pick row, statistics rows), the forecast draw and the small rules of the tab.
 #include "u_public.h"
+#include "u_btree_node.h"
 #include "u_s_grid.h"
 
 #include <array>
@@ -30,6 +31,36 @@ struct ttz_admin {
 // Features 1..11 (index 0 is the plain value).
 extern const std::array<ttz_admin, 12> ver_tzstates;
 
+// The members of the pick-to-filter window (提示) that the pick row sets.
+struct txhqtogl {
+    std::string zbcode;    // condition formula
+    std::string zbcaption; // its caption
+    int32_t pickvalue = 0; // the value or state picked
+    std::string e_qz;      // the values collected; emptied when the formula changes
+    std::string e_zb;      // what the window shows
+};
+
+// 取值: the chooser of a value condition; the caller fills name, items and formula.
+struct tvaluepick {
+    std::string name; // e_zbmm, as the user leaves it
+    std::vector<std::string> items;
+    std::string formula;
+    std::vector<int32_t> checked; // indexes of the ticked items
+    bool tolerance = false;       // 容错
+};
+
+// 当前数据集的出号设置 of a distribution column.
+struct thitcountpick {
+    std::vector<std::string> numbers; // clb_hm
+    std::vector<std::string> counts;  // clb_gs: "0" .. "k"
+    std::vector<std::string> formulas;
+    std::string caption;
+    // Built by the dialog's 确定.
+    std::string condformula, condcaption;
+    std::vector<int32_t> hits; // indexes of the ticked counts
+    bool tolerance = false;
+};
+
 // What the chart pages need of pages above them: the hint dialog, the forecast dialog and
 // the main window's notice to the analysis views; for the more-charts page the indicator
 // chooser, the value picker, the indicator analysis window and the filter's number
@@ -55,6 +86,25 @@ public:
     // The number-group page's 出号设置 condition (Tf_zh.addforselfcond).
     virtual bool canaddselfcond() const { return false; }
     virtual void addselfcond() {}
+
+    // 指标选择 with a code and name handed in and back (blanks removed from the code).
+    virtual bool choosenamedindicator(std::string& code, std::string& name)
+    {
+        (void)code, (void)name;
+        return false;
+    }
+    // The formula assistant (辅助输入) on text; false when cancelled.
+    virtual bool assistformula(std::string& text) { (void)text; return false; }
+    // The value chooser 取值; false when cancelled or not there.
+    virtual bool choosextqz(tvaluepick& pick) { (void)pick; return false; }
+    // The hit-count dialog; false when cancelled or not there.
+    virtual bool choosehitcount(thitcountpick& pick) { (void)pick; return false; }
+    // The indicator manager's 开始剖析 on a formula.
+    virtual void analysezb(const std::string& code, const std::string& name) { (void)code, (void)name; }
+    // The pick-to-filter window: null while there is none; shown at a screen point, closed.
+    virtual txhqtogl* xhqtogl() { return nullptr; }
+    virtual void showxhqtogl(int32_t x, int32_t y) { (void)x, (void)y; }
+    virtual void closexhqtogl() {}
 };
 
 // The tab's members that the chart uses.
@@ -71,6 +121,14 @@ struct tverzsd {
     // holds, or that the draws have too many numbers: each is said once per chart.
     int32_t toldwide = -1, toldlayout = -1, toldfit = -1;
 };
+
+// A feature 1..11 is set.
+bool hasfeature(const titem_data_info& item);
+// The tree of a formula text; null when it is none (also for a text the compiler refuses
+// with an error).
+tnodeptr compiletext(tpublic& pub, const std::string& text);
+// A picked value: an ellipse in fill, no outline, white text, tag 1.
+void markcell(t_s_cell& c, const std::string& text, tcolor fill);
 
 // Feature transform of a value v, given the value p at the draw before and q two before.
 int32_t tzvalue(uint8_t tzstyle, int32_t v, int32_t p, int32_t q);

@@ -10,20 +10,6 @@
 #include <charconv>
 #include <utility>
 
-bool textint(std::string_view text, int32_t& value)
-{
-    const char* b = text.data();
-    const char* e = b + text.size();
-    if (b != e && *b == '+')
-        ++b;
-    int32_t v = 0;
-    const auto r = std::from_chars(b, e, v);
-    if (b == e || r.ec != std::errc() || r.ptr != e)
-        return false;
-    value = v;
-    return true;
-}
-
 std::string notintmsg(std::string_view text)
 {
     return "“" + std::string(text) + "”不是有效的整数值";
@@ -38,10 +24,10 @@ std::string readnumberlist(std::string_view text, char sep, std::vector<int32_t>
         from = at + 1;
         if (part.empty())
             continue;
-        int32_t v = 0;
-        if (!textint(part, v))
+        const std::optional<int32_t> v = textint(part);
+        if (!v)
             return notintmsg(part);
-        numbers.push_back(v);
+        numbers.push_back(*v);
     }
     return {};
 }
@@ -88,9 +74,10 @@ std::string checkdraw(const tpublic& pub, std::string_view issuetext, std::span<
     const std::string t = trim(issuetext);
     if (gbklength(t) != drawentry_issuelength)
         return drawentry_issuemsg;
-    int32_t n = 0;
-    if (!textint(t, n))
+    const std::optional<int32_t> parsed = textint(t);
+    if (!parsed)
         return notintmsg(t);
+    const int32_t n = *parsed;
     if (n <= 0)
         return drawentry_issuemsg;
     const tcpstyle& cp = pub.cpstylelist[pub.cur_cpindex];
@@ -265,12 +252,12 @@ bool addentrydraw(tpublic& pub, std::string_view issuetext, const tdrawentry& en
 bool checkrewardlookup(tpublic& pub, std::string_view issuetext, std::string& zh, std::string& spec)
 {
     const std::string t = trim(issuetext);
-    int32_t issue = 0;
-    if (gbklength(t) <= 6 || !textint(t, issue))
+    const std::optional<int32_t> issue = textint(t);
+    if (gbklength(t) <= 6 || !issue)
         return false;
     t_s_dm& dm = pub.workdm;
     dm.setkey();
-    dm.setfield(0, issue);
+    dm.setfield(0, *issue);
     if (!dm.gotokey())
         return false;
     const tdraw_rec& r = dm.current();

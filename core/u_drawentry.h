@@ -21,8 +21,6 @@ constexpr char drawentry_existsmsg[] = "数据库中已经存在此期的记录"
 constexpr char drawentry_loadfailedmsg[] =
     "本彩种的开奖数据文件未能读入，为免覆盖该文件，现在不能添加或修改开奖数据。";
 
-// A decimal int32 with an optional sign ("-12", "+7"); false for anything else.
-bool textint(std::string_view text, int32_t& value);
 // What a text that should be an integer and is not gets reported with.
 std::string notintmsg(std::string_view text);
 

@@ -40,6 +40,14 @@ struct tpropertyyear {
     int32_t groupcount = 0;
 };
 
+// One number-attribute component of the indicator analysis window: its name, how many
+// values it has and the first column they take.
+struct tzbpxz_zjitem {
+    std::string name;
+    int32_t valuecount = 0;
+    int32_t firstcol = 0;
+};
+
 // One lottery kind.
 struct tcpstyle {
     std::string cpname;
@@ -146,6 +154,12 @@ struct tpublic : tmycompilerslot {
 
     // Number properties by year (五行, 生肖), read at start-up; empty when the file is missing.
     std::vector<tpropertyyear> property_wh, property_sx;
+
+    // Set by the main window's creation: the five row colours of the grids (0x00BBGGRR),
+    // the default number-attribute components and the screen size in pixels.
+    std::array<int32_t, 5> rowcolors{};
+    std::vector<tzbpxz_zjitem> zbpxz_zj1;
+    int32_t screenwidth = 0, screenheight = 0;
 
     // What a vertical trend chart sets before it evaluates a column's colour formula: the
     // number the fbd_ functions classify and the user's selection of numbers 0..2000.

@@ -237,9 +237,13 @@ std::string accuracytext(int64_t hits, int64_t count)
 std::optional<int32_t> textint(std::string_view text)
 {
     const std::string t = trim(text);
+    const char* b = t.data();
+    const char* e = b + t.size();
+    if (b != e && *b == '+')
+        ++b;
     int32_t v = 0;
-    const auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (t.empty() || ec != std::errc() || ptr != t.data() + t.size())
+    const auto [ptr, ec] = std::from_chars(b, e, v);
+    if (b == e || ec != std::errc() || ptr != e)
         return std::nullopt;
     return v;
 }

@@ -39,7 +39,7 @@ std::string padstr(std::string_view text, std::string_view fill, int32_t length,
 // The text without leading and trailing blanks and control characters (as Trim does).
 std::string trim(std::string_view text);
 
-// The trimmed text as a whole int32 (decimal, optional minus sign); nullopt otherwise.
+// The trimmed text as a whole int32 (decimal, optional sign: "-12", "+7"); nullopt otherwise.
 std::optional<int32_t> textint(std::string_view text);
 
 // Splits a UTF-8 text into fields at sep ('\\', ',', '$' ...). Split only decoded text:

@@ -3,7 +3,19 @@
 // picker, appends the row and confirms. Declared here, below every page, so that pages of
 // any layer can reach it; the number-group window implements it and the main window sets
 // tpublic::zhadder once the page exists.
+#include "u_selfcond.h"
+
+#include <cstdint>
 #include <string>
+#include <vector>
+
+// Where a hand-over's result shows on the number-group page.
+enum class tzhplace : uint8_t {
+    selfcond,   // 投注过滤, 出号设置
+    selfzb,     // 投注过滤, 自定义指标
+    bluefilter, // 蓝号过滤
+    fqgl,       // 副区过滤
+};
 
 class tzhadder {
 public:
@@ -20,4 +32,43 @@ public:
     // after a page appended rows to them directly.
     virtual void showselfzblist() = 0;
     virtual void showfqselfzblist() = 0;
+    // A page appended a row to 自定义指标 (special: to the special-zone table of the kind)
+    // and shows it with its own line.
+    virtual void addselfzbline(bool special, const std::string& line)
+    {
+        (void)line;
+        special ? showfqselfzblist() : showselfzblist();
+    }
+
+    // Hand-overs that write the page's tables themselves (the fix/kill page's forecasts).
+    // A row goes through the tables' one append routine with the caller's line: a full
+    // table is refused with its message and gives false, nothing changed. The defaults do
+    // nothing, for pages that take no hand-over.
+    virtual bool appendselfcond(const tselfcond_item& row, const std::string& line)
+    {
+        (void)row, (void)line;
+        return false;
+    }
+    virtual bool appendselfzb(const tselfzbnode& row, const std::string& line)
+    {
+        (void)row, (void)line;
+        return false;
+    }
+    // The special zone's selectable (dm false) or fixed numbers: flagged[n] for each number n,
+    // and the text of its memo.
+    virtual void setfqnumbers(bool dm, const std::vector<bool>& flagged, const std::string& text)
+    {
+        (void)dm, (void)flagged, (void)text;
+    }
+    // The blue-number filter's result: one row per number.
+    virtual void setbluefilter(const std::vector<int32_t>& numbers) { (void)numbers; }
+    // The result list replaced by these groups (zcount numbers each), shown from page 1 with
+    // its label and 继续过滤 enabled; false, after a message, when they do not fit.
+    virtual bool replaceresult(const std::vector<std::vector<uint8_t>>& groups)
+    {
+        (void)groups;
+        return false;
+    }
+    // Brings a place of the page forward.
+    virtual void showplace(tzhplace place) { (void)place; }
 };

@@ -6,12 +6,14 @@
 #include "u_errors.h"
 #include "u_files.h"
 #include "u_gstext.h"
+#include "u_onexit.h"
 #include "u_text.h"
 #include "u_tjgs.h"
 #include "u_zbcollect.h"
 #include "u_zhconds.h"
 #include "u_zhgen.h"
 #include "u_zhlines.h"
+#include "u_workdm.h"
 
 #include <algorithm>
 #include <chrono>
@@ -143,19 +145,6 @@ namespace {
 constexpr char waittext[] = "正在过滤中，请稍候...";
 constexpr char summarytab[] = "取值汇总";
 constexpr int32_t lastrealissue = 2111111109; // the candidate and forecast rows lie above
-
-// Runs f when the scope ends, on every way out: one guard per resource a run takes.
-template <class F>
-class tonexit {
-public:
-    explicit tonexit(F f) : f_(std::move(f)) {}
-    ~tonexit() { f_(); }
-    tonexit(const tonexit&) = delete;
-    tonexit& operator=(const tonexit&) = delete;
-
-private:
-    F f_;
-};
 
 // The list a run fills stands in zh_result while it runs; the list shown before comes back
 // unless the run commits.
@@ -442,6 +431,7 @@ void tzhpage::finishrun(int64_t micros)
 {
     elapsed = micros;
     resultvalid = 1;
+    resultsize = pub.zcount;
     restorering.push();
     savezhfile(pub.exepath + restorepointname(restorering.newest));
     resultpage = 1;
@@ -805,9 +795,15 @@ std::vector<std::string> tzhpage::regularsummary() const
 
 // ---- The result grid
 
+int32_t tzhpage::groupsize() const
+{
+    return std::clamp(resultsize > 0 ? resultsize : pub.zcount, 0, tzh_result::rowsize);
+}
+
 void tzhpage::clearresult()
 {
     pub.zh_result_count = 0;
+    resultsize = 0;
     resultheader = {"序号"};
     for (int32_t i = 1; i <= pub.zcount; ++i)
         resultheader.push_back(pub.curcp().zh_label + std::to_string(i));
@@ -825,7 +821,7 @@ void tzhpage::showresultpage()
     resultfirst = (resultpage - 1) * zh_resultpagesize + 1;
     resultlast = std::min(resultpage * zh_resultpagesize, count);
     resultheader = {"序号"};
-    for (int32_t i = 1; i <= pub.zcount; ++i)
+    for (int32_t i = 1; i <= groupsize(); ++i)
         resultheader.push_back("号" + std::to_string(i));
     if (resultprized)
         resultheader.emplace_back("中奖情况");
@@ -874,6 +870,7 @@ void tzhpage::b_zh_lastpageclick()
 void tzhpage::n_zq_clearzhclick()
 {
     pub.zh_result_count = 0;
+    resultsize = 0;
     resultpage = 1;
     showresultpage();
     l_zhgl_tzresult = "投注结果：共0注";
@@ -881,10 +878,8 @@ void tzhpage::n_zq_clearzhclick()
 
 void tzhpage::n_clearpredictclick()
 {
-    t_s_dm& dm = pub.workdm;
-    if (!findissue(dm, qh_predict))
+    if (!removeforecastrow(pub))
         return;
-    dm.delete_(false);
     if (views)
         views->notifyviews();
 }
@@ -1030,6 +1025,11 @@ void tzhpage::setnumflags(bool dm, const std::vector<bool>& highlighted)
 }
 
 bool tzhpage::zbvaluerange(const std::string& code, int32_t& min, int32_t& max)
+{
+    return ::zbvaluerange(pub, code, min, max);
+}
+
+bool zbvaluerange(tpublic& pub, const std::string& code, int32_t& min, int32_t& max)
 {
     try {
         if (getgstextmaxmin(pub, code, 1, pub.workdm.recordcount(), max, min))

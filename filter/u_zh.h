@@ -5,6 +5,7 @@
 // The condition tables themselves are program-wide (core/u_selfcond.h).
 #include "u_public.h"
 #include "u_zhfile.h"
+#include "u_zhhandover.h"
 #include "u_zhtable.h"
 
 #include <array>
@@ -105,6 +106,11 @@ struct tzhpage {
     uint8_t resultprized = 0;
     int32_t resultpages = 0;
     int32_t resultpage = 0;
+    // Numbers a group of the list holds, kept from the run, load or set operation that made
+    // it (a loaded file may hold groups of another length); 0 until then.
+    int32_t resultsize = 0;
+    // resultsize, or zcount while no list set it.
+    int32_t groupsize() const;
 
     // Threads that evaluate candidates; 0 = as many as the machine runs at once.
     int32_t threads = 0;
@@ -163,6 +169,7 @@ struct tzhpage {
     std::vector<std::string> lb_selfzb, lb_selfcond, lb_wsset;
     std::array<std::string, funcpart_rows> advtext; // the advanced rows' display texts
     tjlq restorering;
+    tzhfq fq; // the special zone's hand-over fields
 
     // The common-indicator grid: one tab per group, then "取值汇总"; the vertical scroll bar.
     std::vector<std::string> tc_regular;
@@ -231,6 +238,8 @@ struct tzhpage {
     void b_zh_priorpageclick();
     void b_zh_nextpageclick();
     void b_zh_lastpageclick();
+    // The sound every command that changed the result list ends with.
+    void chimes();
     // 清空组号; 清除预测区; 恢复到原始投注结果.
     void n_zq_clearzhclick();
     void n_clearpredictclick();
@@ -307,7 +316,6 @@ private:
     void finishrun(int64_t micros);
     tzhfileset zhfileset();
     void applyzhfile(const tzhfileset& set);
-    void chimes();
 };
 
 // The lines of the condition lists: 自定义指标, 出号设置 and 尾号设置 (lotto: the kind's
@@ -315,6 +323,10 @@ private:
 std::string selfzbline(const tselfzbnode& row);
 std::string selfcondline(const tselfcond_item& row);
 std::string wssetline(const tselfcond_item& row, bool lotto);
+
+// The smallest and largest value of a formula over every working draw; false after
+// "无权限使用该指标，或指标有误" when it does not compile.
+bool zbvaluerange(tpublic& pub, const std::string& code, int32_t& min, int32_t& max);
 
 // The count text of 机选: trimmed, empty means 10; a text that is no number raises
 // econverterror, a count outside 0..1,000,000 erangeerror.

@@ -295,3 +295,32 @@ bool tzhcheck::checkcond(const tzhcheckdata& d, int32_t a, const uint8_t* g) con
         return oncandidate(d, g, [&] { return adv_[index]->evaluate() != 0; });
     return true;
 }
+
+void tzhcheck::countfails(const tzhcheckdata& d, const uint8_t* g, std::span<int64_t> fails) const
+{
+    const int32_t k = d.zcount;
+    std::size_t i = 0;
+    // Every indicator reads the candidate appended once, as checkcond appends it for each.
+    const auto trees = [&](const std::vector<tnodeptr>& tree, const std::vector<tzbrow>& rows) {
+        for (std::size_t r = 0; r < rows.size() && i < fails.size(); ++r, ++i) {
+            const int32_t v = tree[r]->evaluate();
+            if (!rows[r].values.empty() && !rows[r].values.contains(v))
+                ++fails[i];
+        }
+    };
+    if (!d.regular.empty() || !d.self.empty()) {
+        needtrees(d);
+        oncandidate(d, g, [&] {
+            trees(regular_, d.regular);
+            trees(self_, d.self);
+            return true;
+        });
+    }
+    i = d.regular.size() + d.self.size();
+    for (const thitrow& row : d.numrows)
+        if (i < fails.size())
+            fails[i++] += row.accepts(numberhits(row, g, k)) ? 0 : 1;
+    for (const thitrow& row : d.tailrows)
+        if (i < fails.size())
+            fails[i++] += row.accepts(tailhits(row, g, k)) ? 0 : 1;
+}

@@ -84,6 +84,9 @@ public:
     bool check(const tzhcheckdata& d, const uint8_t* group) const;
     // checkcondzh: whether group passes condition a; tolerance plays no part.
     bool checkcond(const tzhcheckdata& d, int32_t a, const uint8_t* group) const;
+    // checkcond of conditions 1..fails.size() at once (no advanced condition): fails[a-1]
+    // grows by one for each condition group fails.
+    void countfails(const tzhcheckdata& d, const uint8_t* group, std::span<int64_t> fails) const;
 
 private:
     // Evaluates tree on group appended as the candidate draw.

@@ -31,6 +31,10 @@ struct tcountchunk : tchunk {
     int64_t fails = 0;
 };
 
+struct tcountschunk : tchunk {
+    std::vector<int64_t> fails;
+};
+
 // Chunks small enough that threads stay busy to the end, large enough that taking one costs
 // nothing against its candidates.
 struct tsplit {
@@ -236,6 +240,26 @@ int64_t tzhconds::countfails(int32_t a, int32_t start, int32_t end)
             });
         },
         [&](const tcountchunk& r) { fails += r.fails; });
+    return fails;
+}
+
+std::vector<int64_t> tzhconds::countfailseach(int32_t n, int32_t start, int32_t end)
+{
+    const tzhspace space = countzhspace(page_.pub, start, end);
+    const tsplit parts = split(space.total, threadcount(space.total));
+    std::vector<int64_t> fails(static_cast<std::size_t>(std::max(n, 0)));
+    runchunks<tcountschunk>(
+        parts.chunks, std::numeric_limits<int64_t>::max(),
+        [&](const tzhcheck& check, const tzhcheckdata& d, int64_t c, tcountschunk& r) {
+            r.fails.assign(fails.size(), 0);
+            const int64_t first = parts.first(c);
+            walkspace(space, false, first, std::min(space.total, first + parts.size),
+                      [&](const uint8_t* g) { check.countfails(d, g, r.fails); });
+        },
+        [&](const tcountschunk& r) {
+            for (std::size_t i = 0; i < r.fails.size() && i < fails.size(); ++i)
+                fails[i] += r.fails[i];
+        });
     return fails;
 }
 

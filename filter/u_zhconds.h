@@ -28,6 +28,8 @@ public:
     void filterresult();
     // How many groups of countcondzh's space fail condition a.
     int64_t countfails(int32_t a, int32_t start, int32_t end);
+    // The same for conditions 1..n at once (no advanced condition), one walk over the space.
+    std::vector<int64_t> countfailseach(int32_t n, int32_t start, int32_t end);
 
     // One check on the page's state, with the page as it stands now.
     bool checkzh(const uint8_t* group);

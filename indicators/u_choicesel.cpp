@@ -20,10 +20,10 @@ bool numberchar(char c)
 
 int32_t toint(std::string_view text)
 {
-    int32_t v = 0;
-    if (!textint(text, v))
+    const std::optional<int32_t> v = textint(text);
+    if (!v)
         throw econverterror(notintmsg(text));
-    return v;
+    return *v;
 }
 
 double todecimal(std::string_view text)

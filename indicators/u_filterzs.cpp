@@ -9,7 +9,7 @@
 #include <array>
 
 bool filterzs_formula(tpublic& s, const std::string& code, const std::string& caption, const std::string& zbcaption,
-                      tzbpxzview& view)
+                      tzbpxzview& view, bool canfilter)
 {
     try {
         const std::unique_ptr<tbtreenode> root = s.mycompiler.compile(code);
@@ -21,6 +21,7 @@ bool filterzs_formula(tpublic& s, const std::string& code, const std::string& ca
         open.caption = caption;
         open.zbcaption = zbcaption;
         open.formula = code;
+        open.canfilter = canfilter;
         return openzbpxz(s, view, open, [&] { return root->evaluate(); });
     } catch (const ezizerror& e) {
         s.notifier->showmessage(e.what());

@@ -171,11 +171,16 @@ tqdimage qdimage(const std::vector<tqditem>& qd, int32_t qdfirst, bool forecastl
 
 tyllist calcyllist(const t_s_dm& dm, int field, int32_t v)
 {
+    return calcyllist(dm, [field, v](const tdraw_rec& r) { return r.fields[field] == v; });
+}
+
+tyllist calcyllist(const t_s_dm& dm, const std::function<bool(const tdraw_rec&)>& holds)
+{
     tyllist yl;
     const int32_t count = dm.recordcount();
     int32_t previous = 0; // the record of the previous occurrence, 0 before the first
     for (int32_t r = 1; r <= count; ++r)
-        if (dm.record(r).fields[field] == v) {
+        if (holds(dm.record(r))) {
             yl.items.push_back({dm.record(r).fields[0], r - previous - 1});
             previous = r;
         }

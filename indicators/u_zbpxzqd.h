@@ -5,6 +5,7 @@
 #include "u_coordinate.h"
 
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -14,6 +15,7 @@
 #include <vector>
 
 class t_s_dm;
+struct tdraw_rec;
 
 // ---- 按期数分段走势
 
@@ -75,6 +77,8 @@ struct tyllist {
 
 constexpr int32_t yl_positions = 36;
 tyllist calcyllist(const t_s_dm& dm, int field, int32_t v);
+// The same for the draws that hold: one entry per draw that holds, then the running one.
+tyllist calcyllist(const t_s_dm& dm, const std::function<bool(const tdraw_rec&)>& holds);
 // |omission(k) - omission(k - 1)|, omission(0) counting 0.
 std::vector<int32_t> ylamplitudes(const std::vector<tylitem>& items);
 // An issue under its point: the first four characters over the next (at most seven).

@@ -1,9 +1,15 @@
 #include "f_fxd.h"
 
+#include "f_cgd.h"
+#include "f_dgqzylzs.h"
 #include "f_fbd.h"
+#include "f_fxd_zbpxz.h"
 #include "f_ver_zsd.h"
+#include "f_zbpxz.h"
+#include "f_zbzs.h"
 #include "f_zhyltb.h"
 #include "u_formparts.h"
+#include "u_fxdparts.h"
 #include "u_workdm.h"
 
 #include <QAction>
@@ -26,9 +32,7 @@
 
 namespace {
 
-constexpr const char* speedcaptions[] = {"慢速", "中速", "快速", "特快"};
 constexpr const char* speednames[] = {"pm_item_slow", "pm_item_mid", "pm_item_quick", "pm_item_veryquick"};
-constexpr std::array<int, 4> speeds = {1000, 800, 500, 200};
 
 struct tstyleitem {
     const char* name;
@@ -38,17 +42,6 @@ constexpr tstyleitem styleitems[] = {{"pm_item_ballnum", "球+数字"},
                                      {"pm_item_ball", "球"},
                                      {"pm_item_squarenum", "方块+数字"},
                                      {"pm_item_square", "方块"}};
-
-QAction* checkitem(QMenu* menu, QActionGroup* group, const char* name, const char* caption, bool checked)
-{
-    QAction* a = menu->addAction(QString::fromUtf8(caption));
-    a->setObjectName(name);
-    a->setCheckable(true);
-    a->setChecked(checked);
-    if (group)
-        group->addAction(a);
-    return a;
-}
 
 } // namespace
 
@@ -67,12 +60,20 @@ void Tf_fxd::buildtabs(Tf_coldhotset* coldhotset)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     pc_redfxd = named(new QTabWidget(this), "pc_redfxd");
+    ts_zbzs = new Tf_zbzs(pub_, pc_redfxd);
     ts_ver_zsd = new Tf_ver_zsd(pub_, *this, pc_redfxd);
+    ts_zbpxz = new Tf_fxd_zbpxz(pub_, pc_redfxd);
+    ts_cgd = new Tf_cgd(pub_, pc_redfxd);
     ts_fbd = new Tf_fbd(pub_, fxd, coldhotset, pc_redfxd);
     ts_zhyltb = new Tf_zhyltb(pub_, fxd, pc_redfxd);
+    ts_dgqzylzs = new Tf_dgqzylzs(pub_, pc_redfxd);
+    sheets[tab_zbzs] = ts_zbzs;
     sheets[tab_ver_zsd] = ts_ver_zsd;
+    sheets[tab_zbpxz] = ts_zbpxz;
+    sheets[tab_cgd] = ts_cgd;
     sheets[tab_fbd] = ts_fbd;
     sheets[tab_zhyltb] = ts_zhyltb;
+    sheets[tab_dgqzylzs] = ts_dgqzylzs;
     for (int i = 0; i < fxd_tabcount; ++i) {
         if (!sheets[i])
             sheets[i] = named(new QWidget(pc_redfxd), fxd_tabs[i].name);
@@ -138,7 +139,7 @@ void Tf_fxd::buildmenus()
     QMenu* speed = pm1->addMenu("滚动速度");
     auto* speedgroup = new QActionGroup(this);
     for (int i = 0; i < 4; ++i) {
-        pm_item_speed[i] = checkitem(speed, speedgroup, speednames[i], speedcaptions[i], i == 0);
+        pm_item_speed[i] = checkitem(speed, speedgroup, speednames[i], fxd_speedcaptions[i], i == 0);
         connect(pm_item_speed[i], &QAction::triggered, this, [this, i] { setspeed(i); });
     }
     pm1->addSeparator();
@@ -161,7 +162,7 @@ void Tf_fxd::buildmenus()
     t_zhyltb_scroll = named(new QTimer(this), "t_zhyltb_scroll");
     t_redfbd_scroll = named(new QTimer(this), "t_redfbd_scroll");
     for (QTimer* t : {t_zhyltb_scroll, t_redfbd_scroll})
-        t->setInterval(speeds[0]);
+        t->setInterval(fxd_speeds[0]);
     connect(t_zhyltb_scroll, &QTimer::timeout, this, [this] { t_zhyltb_scrollTimer(); });
     connect(t_redfbd_scroll, &QTimer::timeout, this, [this] { t_redfbd_scrollTimer(); });
 }
@@ -197,8 +198,20 @@ void Tf_fxd::pagechanged()
 void Tf_fxd::showactive()
 {
     switch (activetab()) {
+    case tab_zbzs:
+        ts_zbzs->ts_zbzsShow();
+        break;
     case tab_ver_zsd:
         ts_ver_zsd->ts_ver_zsdShow();
+        break;
+    case tab_zbpxz:
+        ts_zbpxz->ts_zbpxzShow();
+        break;
+    case tab_cgd:
+        ts_cgd->Button1Click();
+        break;
+    case tab_dgqzylzs:
+        ts_dgqzylzs->ts_dgqzylzsShow();
         break;
     case tab_fbd:
         ts_fbd->ts_fbdShow();
@@ -222,9 +235,14 @@ void Tf_fxd::onmessage(int32_t message)
         // views are set here once those views exist.
         break;
     case fxd_zbsetchanged:
+    case fxd_selfzbchanged:
         if (shown_) {
-            ts_ver_zsd->fill_tv_grid();
-            if (activetab() == tab_ver_zsd)
+            ts_zbzs->fill_tv_zbzs();
+            ts_zbpxz->fill_tv_zbpxz();
+            if (message == fxd_zbsetchanged)
+                ts_ver_zsd->fill_tv_grid();
+            const int tab = activetab();
+            if (tab == tab_zbzs || tab == tab_zbpxz || (tab == tab_ver_zsd && message == fxd_zbsetchanged))
                 showactive();
         }
         break;
@@ -239,9 +257,14 @@ void Tf_fxd::ondatachanged()
     {
         const tcursorguard guard(pub_.workdm);
         ts_ver_zsd->fillrange();
+        ts_zbzs->datachanged();
         ts_ver_zsd->chart().vergrid.toprow = 0;
     }
-    if (shown_)
+    if (!shown_)
+        return;
+    if (activetab() == tab_zbzs)
+        ts_zbzs->b_zbzs_refreshClick();
+    else
         showactive();
 }
 
@@ -249,6 +272,12 @@ void Tf_fxd::setkindtabs(bool ordinary, int32_t zcount)
 {
     for (int i = 0; i < fxd_tabcount; ++i)
         pc_redfxd->setTabVisible(i, fxd_tabvisible(fxd_tabs[i], ordinary, zcount));
+}
+
+void Tf_fxd::setforms(const tfxdforms& forms)
+{
+    ts_zbzs->setdialogs(forms.f_xtqz, forms.f_zbpx);
+    ts_dgqzylzs->setzbpxz(forms.f_zbpxz);
 }
 
 void Tf_fxd::showtab(int index)
@@ -374,7 +403,7 @@ void Tf_fxd::setspeed(int index)
 {
     pm_item_speed[index]->setChecked(true);
     if (QTimer* t = activetimer())
-        t->setInterval(speeds[index]);
+        t->setInterval(fxd_speeds[index]);
 }
 
 void Tf_fxd::stopscroll(QTimer* timer)
@@ -411,6 +440,8 @@ void Tf_fxd::wheelEvent(QWheelEvent* event)
     QScrollBar* bar = nullptr;
     if (activetab() == tab_fbd)
         bar = ts_fbd->sb_fbd_v;
+    else if (activetab() == tab_zbzs && !ts_zbzs->tv_zbzs->hasFocus())
+        bar = ts_zbzs->sb_zbzs_h;
     else if (activetab() == tab_ver_zsd && !ts_ver_zsd->tv_grid->hasFocus())
         bar = ts_ver_zsd->sb_ver_zsd_v;
     if (bar)

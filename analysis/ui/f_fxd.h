@@ -17,10 +17,25 @@ class QMenu;
 class QPlainTextEdit;
 class QTabWidget;
 class QTimer;
+class Tf_cgd;
 class Tf_coldhotset;
+class Tf_dgqzylzs;
 class Tf_fbd;
+class Tf_fxd_zbpxz;
 class Tf_ver_zsd;
+class Tf_xtqz;
+class Tf_zbpx;
+class Tf_zbpxz;
+class Tf_zbzs;
 class Tf_zhyltb;
+
+// The program's dialogs and pages the views open: the value dialog of 特征转至过滤, the
+// indicator manager of 剖析 and the stand-alone analysis window of 号码遗漏走势.
+struct tfxdforms {
+    Tf_xtqz* f_xtqz = nullptr;
+    Tf_zbpx* f_zbpx = nullptr;
+    Tf_zbpxz* f_zbpxz = nullptr;
+};
 
 class Tf_fxd : public QWidget, public tchartlinks {
     Q_OBJECT
@@ -34,6 +49,7 @@ public:
     void setkindtabs(bool ordinary, int32_t zcount);
     // Another page brings a tab to the front and chooses the page.
     void showtab(int index);
+    void setforms(const tfxdforms& forms);
 
     // tchartlinks
     void showhint(const std::string& note) override;
@@ -43,9 +59,13 @@ public:
     tfxdstate fxd;
     QTabWidget* pc_redfxd;
     std::array<QWidget*, fxd_tabcount> sheets{}; // the tab sheets, in the order of fxd_tabs
+    Tf_zbzs* ts_zbzs;
     Tf_ver_zsd* ts_ver_zsd;
+    Tf_fxd_zbpxz* ts_zbpxz;
+    Tf_cgd* ts_cgd;
     Tf_fbd* ts_fbd;
     Tf_zhyltb* ts_zhyltb;
+    Tf_dgqzylzs* ts_dgqzylzs;
     QAction* m_ver_zsd_fq; // 转至副区过滤(待合并）: no action
 
     // The hint dialog and the forecast dialog with its number edit.

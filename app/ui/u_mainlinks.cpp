@@ -5,7 +5,12 @@
 #include "f_hint.h"
 #include "f_main.h"
 #include "f_zbchoose.h"
+#include "f_fzsr.h"
+#include "f_xtqz.h"
+#include "f_zbpx.h"
 #include "f_zbpxz.h"
+#include "u_checklist.h"
+#include "u_gstext.h"
 #include "u_formparts.h"
 #include "u_zbpxz.h"
 
@@ -70,4 +75,59 @@ void tmainchartlinks::analyseseries(const std::string& caption)
     open.cleargs = true; // the series has no formula: tofilter_zb and tofilter_gs are emptied
     const t_s_dm& dm = main_.pub().workdm;
     openzbpxz(main_.pub(), view, open, [&dm] { return dm.current().fields[zbpxz_field]; });
+}
+
+bool tmainchartlinks::choosenamedindicator(std::string& code, std::string& name)
+{
+    Tf_zbchoose& chooser = *main_.indicatorforms.f_zbchoose;
+    chooser.e_zbcode->setText(q(code));
+    chooser.e_zbname->setText(q(name));
+    chooser.setWindowTitle("指标选择");
+    chooser.showmode = tzbshowmode::all;
+    if (chooser.exec() != QDialog::Accepted)
+        return false;
+    code = delspace(chooser.e_zbcode->text().toStdString());
+    name = chooser.e_zbname->text().toStdString();
+    return true;
+}
+
+bool tmainchartlinks::assistformula(std::string& text)
+{
+    Tf_fzsr& fzsr = *main_.indicatorforms.f_fzsr;
+    fzsr.e_fzsr->setText(q(text));
+    if (fzsr.exec() != QDialog::Accepted)
+        return false;
+    text = fzsr.e_fzsr->text().toStdString();
+    return true;
+}
+
+bool tmainchartlinks::choosextqz(tvaluepick& pick)
+{
+    Tf_xtqz& chooser = *main_.indicatorforms.f_xtqz;
+    chooser.setWindowTitle("取值");
+    chooser.e_zbmm->setText(q(pick.name));
+    chooser.cb_xtqz->setitems(pick.items);
+    chooser.zbcode = pick.formula;
+    if (chooser.exec() != QDialog::Accepted)
+        return false;
+    pick.name = chooser.e_zbmm->text().toStdString();
+    const std::vector<int> rows = chooser.cb_xtqz->checkedrows();
+    pick.checked.assign(rows.begin(), rows.end());
+    pick.tolerance = chooser.cb_xtqz_rc->isChecked();
+    return true;
+}
+
+bool tmainchartlinks::choosehitcount(thitcountpick&)
+{
+    // The hit-count dialog of the filter page is not there yet.
+    main_.pub().notifier->showmessage("分布图暂不能形成过滤条件。");
+    return false;
+}
+
+void tmainchartlinks::analysezb(const std::string& code, const std::string& name)
+{
+    if (!main_.f_zbpx)
+        return;
+    main_.showzbpx();
+    main_.f_zbpx->analyse(code, name);
 }

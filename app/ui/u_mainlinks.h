@@ -15,8 +15,16 @@ public:
     bool chooseindicator(std::string& code) override;
     bool choosevalues(const std::string& formula, int32_t min, int32_t max, std::vector<int32_t>& values) override;
     void analyseseries(const std::string& caption) override;
+    bool choosenamedindicator(std::string& code, std::string& name) override;
+    bool assistformula(std::string& text) override;
+    bool choosextqz(tvaluepick& pick) override;
+    bool choosehitcount(thitcountpick& pick) override;
+    void analysezb(const std::string& code, const std::string& name) override;
+    // The pick row's values are kept here until the pick-to-filter window exists.
+    txhqtogl* xhqtogl() override { return &xhq_; }
     // Seam: the number-group page's 出号设置 condition arrives with that page.
 
 private:
     Tf_main& main_;
+    txhqtogl xhq_;
 };

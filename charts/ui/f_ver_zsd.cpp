@@ -1,17 +1,26 @@
 #include "f_ver_zsd.h"
 
+#include "f_grid_editor.h"
+#include "f_text.h"
+#include "f_ver_zsd_style_editor.h"
 #include "u_bundledfont.h"
+#include "u_chartforms.h"
 #include "u_formparts.h"
+#include "u_text.h"
 #include "u_vergridlib.h"
+#include "u_verpick.h"
 #include "u_workdm.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCursor>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -57,10 +66,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override { tab_.i_ver_zsdMouseMove(e->position().toPoint()); }
     void mouseReleaseEvent(QMouseEvent* e) override
     {
-        if (e->button() == Qt::RightButton)
-            tab_.i_ver_zsdMouseUp(e->button(), e->position().toPoint());
-        else
+        if (e->button() != Qt::RightButton)
             tab_.sb_ver_zsd_h->setFocus(); // i_ver_zsdClick
+        tab_.i_ver_zsdMouseUp(e->button(), e->position().toPoint());
     }
 
 private:
@@ -195,14 +203,21 @@ void Tf_ver_zsd::buildmenus()
     }
     mi_ver_zsd_speed[1]->setChecked(true);
     pm_ver_zsd->addSeparator();
-    n_xhq_gl_hint = pm_ver_zsd->addAction("选号区过滤提示");
-    n_xhq_gl_hint->setObjectName("n_xhq_gl_hint");
-    n_xhq_gl_hint->setCheckable(true);
+    n_xhq_gl_hint = menuitem(pm_ver_zsd, "n_xhq_gl_hint", "选号区过滤提示", &Tf_ver_zsd::n_xhq_gl_hintClick, true);
+    pm_ver_zsd->addSeparator();
+    n_ver_zsd_zq = menuitem(pm_ver_zsd, "n_ver_zsd_zq", "转至过滤", &Tf_ver_zsd::n_ver_zsd_zqClick);
+    mi_ver_zsd_zbpx = menuitem(pm_ver_zsd, "mi_ver_zsd_zbpx", "指标剖析", &Tf_ver_zsd::mi_ver_zsd_zbpxClick);
+    n_verzsd_zbcode = menuitem(pm_ver_zsd, "n_verzsd_zbcode", "查看指标代码", &Tf_ver_zsd::n_verzsd_zbcodeClick);
+    excel1 = menuitem(pm_ver_zsd, "excel1", "导出数据至excel", &Tf_ver_zsd::excel1Click);
 
     pm_ver_zsd_set = named(new QMenu(this), "pm_ver_zsd_set");
+    mi_addgrid = menuitem(pm_ver_zsd_set, "mi_addgrid", "添加图表", &Tf_ver_zsd::mi_addgridClick);
+    mi_modifygrid = menuitem(pm_ver_zsd_set, "mi_modifygrid", "修改图表", &Tf_ver_zsd::mi_modifygridClick);
     mi_deletegrid = menuitem(pm_ver_zsd_set, "mi_deletegrid", "删除图表", &Tf_ver_zsd::mi_deletegridClick);
     n_tv_grid_up = menuitem(pm_ver_zsd_set, "n_tv_grid_up", "上移", &Tf_ver_zsd::n_tv_grid_upClick);
     n_tv_grid_down = menuitem(pm_ver_zsd_set, "n_tv_grid_down", "下移", &Tf_ver_zsd::n_tv_grid_downClick);
+    mi_modifygridclass =
+        menuitem(pm_ver_zsd_set, "mi_modifygridclass", "编辑图表类别", &Tf_ver_zsd::mi_modifygridclassClick);
     pm_ver_zsd_set->addSeparator();
     n_savecurclass = menuitem(pm_ver_zsd_set, "n_savecurclass", "保存当前分类图表", &Tf_ver_zsd::n_savecurclassClick);
     n_loadtbclass = menuitem(pm_ver_zsd_set, "n_loadtbclass", "加载分类图表", &Tf_ver_zsd::n_loadtbclassClick);
@@ -395,8 +410,10 @@ int32_t Tf_ver_zsd::columnatpopup(bool& oncell) const
 
 void Tf_ver_zsd::i_ver_zsdMouseUp(Qt::MouseButton button, QPoint at, bool show)
 {
-    if (button != Qt::RightButton)
+    if (button != Qt::RightButton) {
+        pickat(button, at);
         return;
+    }
     popupx = at.x();
     popupy = at.y();
     bool oncell = false;
@@ -673,4 +690,189 @@ void Tf_ver_zsd::mi_writegridbackClick()
     if (pub_.grid_admin_loadfailed && !force)
         return;
     savevergrid(pub_, force);
+}
+
+// ---- chart editor and class editor
+
+void Tf_ver_zsd::uselinks(tchartlinks& more, tchartforms& forms)
+{
+    more_ = &more;
+    forms_ = &forms;
+}
+
+// Opens the chart editor on chart index; on OK files the chart under the class and name
+// chosen there.
+bool Tf_ver_zsd::editchart(uint8_t mode, int32_t index, int32_t defaultclass)
+{
+    Tf_grid_editor& editor = *forms_->f_grid_editor;
+    editor.editmode = mode;
+    editor.chartindex = index;
+    editor.defaultclass = defaultclass;
+    if (editor.exec() != QDialog::Accepted)
+        return false;
+    tgrid_item& chart = pub_.grid_admin.setting.grids[index];
+    const int32_t chosen = editor.cb_grid_class->currentIndex();
+    chart.classindex = chosen >= 0 ? chosen : pub_.grid_admin.classes.classcount() - 1;
+    chart.str_grid_mm = trim(editor.e_grid_mm->text().toStdString());
+    chart.bln_tjq = 1;
+    savevergrid(pub_);
+    return true;
+}
+
+// The tree rebuilt, the node at index selected again and the chart shown, also when
+// that node is now a class.
+void Tf_ver_zsd::reselect(int32_t index)
+{
+    fill_tv_grid();
+    if (index >= 0) {
+        const QSignalBlocker block(tv_grid);
+        selectindex(index);
+    }
+    const tvernode* node = selectednode();
+    if (node && node->isclass && v_.curgrid < pub_.grid_admin.setting.gridcount())
+        b_ver_zsd_refreshClick();
+    else
+        tv_gridChange();
+}
+
+void Tf_ver_zsd::mi_addgridClick()
+{
+    if (!forms_)
+        return;
+    tgrid_admin& lib = pub_.grid_admin;
+    if (lib.classes.classcount() == 0) {
+        // A chart needs a class to be shown and kept.
+        pub_.notifier->showmessage("请先在“编辑图表类别”中添加图表类别，再添加图表。");
+        return;
+    }
+    if (lib.setting.gridcount() >= grid_maxcharts) {
+        pub_.notifier->showmessage("图表已达到" + std::to_string(grid_maxcharts) + "个的上限，不能再添加。");
+        return;
+    }
+    const int32_t k = selectedindex();
+    const int32_t cls = newchartclass(pub_, selectednode());
+    lib.setting.grids.emplace_back();
+    if (!editchart(0, lib.setting.gridcount() - 1, cls))
+        lib.setting.grids.pop_back();
+    reselect(k);
+}
+
+void Tf_ver_zsd::mi_modifygridClick()
+{
+    const tvernode* node = selectednode();
+    if (!node || node->isclass) {
+        pub_.notifier->showmessage("请先选择要修改的图表");
+        return;
+    }
+    if (!forms_)
+        return;
+    const int32_t k = selectedindex();
+    editchart(1, node->chartindex, node->classindex);
+    reselect(k);
+}
+
+void Tf_ver_zsd::mi_modifygridclassClick()
+{
+    if (!forms_)
+        return;
+    if (forms_->f_ver_zsd_style_editor->exec() == QDialog::Accepted)
+        savevergrid(pub_);
+    reselect(selectedindex());
+}
+
+// ---- pick row
+
+std::string Tf_ver_zsd::prefix() const
+{
+    const tvernode* node = selectednode();
+    return chartprefix(v_, node && !node->isclass);
+}
+
+void Tf_ver_zsd::pickat(Qt::MouseButton button, QPoint at)
+{
+    const tcellref c = v_.vergrid.cellatpoint({at.x(), at.y()});
+    txhqtogl* window = more_ ? more_->xhqtogl() : nullptr;
+    const tpickresult r = verclick(v_, c.col, c.row, button == Qt::LeftButton, prefix(), window);
+    const bool hint = n_xhq_gl_hint->isChecked() && more_;
+    if (r.unpicked && hint)
+        more_->closexhqtogl();
+    if (!r.repaint)
+        return;
+    paint_ver_zsd();
+    if (r.trendpick && hint && window) {
+        window->e_zb = window->zbcaption + "  " + window->zbcode;
+        const QPoint cursor = QCursor::pos();
+        more_->showxhqtogl(cursor.x() + 10, cursor.y() + 18);
+    }
+}
+
+void Tf_ver_zsd::n_xhq_gl_hintClick()
+{
+    if (!n_xhq_gl_hint->isChecked() && more_)
+        more_->closexhqtogl();
+}
+
+// ---- column exports
+
+void Tf_ver_zsd::n_ver_zsd_zqClick()
+{
+    bool oncell = false;
+    const int32_t i = columnatpopup(oncell);
+    if (i < 0 || !more_)
+        return;
+    ver_zq(v_, i, v_.vergrid.cellatpoint({popupx, popupy}).col, prefix(), *more_);
+}
+
+void Tf_ver_zsd::mi_ver_zsd_zbpxClick()
+{
+    bool oncell = false;
+    const int32_t i = columnatpopup(oncell);
+    if (i < 0 || !more_)
+        return;
+    if (isnotindicator(v_.vergrid.datainfo.items[i])) {
+        pub_.notifier->showmessage(ver_notindicator);
+        return;
+    }
+    const tcolcond cond = columncondition(v_, i, v_.vergrid.cellatpoint({popupx, popupy}).col, prefix());
+    more_->analysezb(cond.formula, cond.prefixed);
+}
+
+void Tf_ver_zsd::n_verzsd_zbcodeClick()
+{
+    bool oncell = false;
+    const int32_t i = columnatpopup(oncell);
+    if (i < 0 || !forms_)
+        return;
+    if (isnotindicator(v_.vergrid.datainfo.items[i])) {
+        pub_.notifier->showmessage(ver_notindicator);
+        return;
+    }
+    const tcolcond cond = columncondition(v_, i, v_.vergrid.cellatpoint({popupx, popupy}).col, prefix());
+    Tf_text& dialog = *forms_->f_text;
+    dialog.setWindowTitle("指标代码显示");
+    dialog.b_ok->setText("复制代码");
+    dialog.l_text->setText(q(codelabel(cond)));
+    dialog.e_text->setText(q(cond.formula));
+    if (dialog.exec() == QDialog::Accepted)
+        QApplication::clipboard()->setText(q(trim(dialog.e_text->text().toStdString())));
+    dialog.b_ok->setText("确定");
+}
+
+void Tf_ver_zsd::excel1Click()
+{
+    const bool all = pub_.notifier->ask(ver_exportquestion, "选择", taskbuttons::yesno) == tanswer::yes;
+    std::vector<titem_data_info> columns;
+    if (all) {
+        const tdata_info& info = v_.vergrid.datainfo;
+        columns.assign(info.items.begin(), info.items.begin() + info.count);
+    } else {
+        bool oncell = false;
+        const int32_t i = columnatpopup(oncell);
+        if (i < 0)
+            return;
+        columns.push_back(v_.vergrid.datainfo.items[i]);
+    }
+    std::vector<std::vector<std::string>> cells;
+    exportcells(pub_, columns, all, cells); // a faulty column ends the sheet there
+    showworkbook(pub_, cells, "指标数据");
 }

@@ -5,6 +5,7 @@
 // wires the controls to it and paints the grid.
 #include "u_s_gridpaint.h"
 #include "u_vergrid.h"
+#include "u_xlsx.h"
 
 #include <QImage>
 #include <QWidget>
@@ -21,6 +22,7 @@ class QScrollBar;
 class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
+struct tchartforms;
 
 class Tf_ver_zsd : public QWidget {
     Q_OBJECT
@@ -28,6 +30,10 @@ public:
     // links reaches the hint and forecast dialogs and the views' notice; it outlives the tab.
     Tf_ver_zsd(tpublic& pub, tchartlinks& links, QWidget* parent = nullptr);
     ~Tf_ver_zsd() override;
+
+    // The chart dialogs and the pages above the charts (chooser, filter page, indicator
+    // manager, pick-to-filter window); the commands that need them do nothing before.
+    void uselinks(tchartlinks& more, tchartforms& forms);
 
     tverzsd& chart() { return v_; }
     const QImage& image() const { return image_; }
@@ -79,8 +85,15 @@ public:
     QAction* mi_ver_zsd_up;
     std::array<QAction*, 4> mi_ver_zsd_speed{}; // 慢速, 中速, 快速, 特快
     QAction* n_xhq_gl_hint;   // 选号区过滤提示
+    QAction* n_ver_zsd_zq;    // 转至过滤
+    QAction* mi_ver_zsd_zbpx; // 指标剖析
+    QAction* n_verzsd_zbcode; // 查看指标代码
+    QAction* excel1;          // 导出数据至excel
 
     QMenu* pm_ver_zsd_set;
+    QAction* mi_addgrid;
+    QAction* mi_modifygrid;
+    QAction* mi_modifygridclass;
     QAction* mi_deletegrid;
     QAction* n_tv_grid_up;
     QAction* n_tv_grid_down;
@@ -95,9 +108,21 @@ public:
 
     int32_t popupx = 0, popupy = 0;
 
-    // The right-button release on the image: remembers the point and opens pm_ver_zsd
-    // over a cell (show = false sets everything up without opening it).
+    // A button released on the image. The right one remembers the point and opens
+    // pm_ver_zsd over a cell (show = false sets everything up without opening it); the
+    // others select a draw row or pick in the pick row.
     void i_ver_zsdMouseUp(Qt::MouseButton button, QPoint at, bool show = true);
+
+    // Library commands of the chart editor and the class editor.
+    void mi_addgridClick();
+    void mi_modifygridClick();
+    void mi_modifygridclassClick();
+    // Column exports at the popup point.
+    void n_ver_zsd_zqClick();
+    void mi_ver_zsd_zbpxClick();
+    void n_verzsd_zbcodeClick();
+    void excel1Click();
+    void n_xhq_gl_hintClick();
     void i_ver_zsdMouseMove(QPoint at);
 
 private:
@@ -143,10 +168,16 @@ private:
     void mi_writegridbackClick();
 
     int32_t columnatpopup(bool& oncell) const;
+    std::string prefix() const;
+    void pickat(Qt::MouseButton button, QPoint at);
+    bool editchart(uint8_t mode, int32_t index, int32_t defaultclass);
+    void reselect(int32_t index);
     int32_t textwidth(const std::string& text) const;
 
     tpublic& pub_;
     tchartlinks& links_;
+    tchartlinks* more_ = nullptr;
+    tchartforms* forms_ = nullptr;
     tverzsd v_;
     std::vector<tvernode> nodes_;
     t_s_gridpainter painter_;

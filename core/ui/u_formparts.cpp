@@ -1,8 +1,11 @@
 #include "u_formparts.h"
 
+#include <algorithm>
+
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 
@@ -42,4 +45,13 @@ QSize onscreensize(const QSize& wanted)
         return wanted;
     const QSize room = screen->availableGeometry().size() - QSize(framewidth, frameheight);
     return wanted.boundedTo(room);
+}
+
+std::vector<int> selectedrows(const QListWidget* list)
+{
+    std::vector<int> rows;
+    for (const QListWidgetItem* item : list->selectedItems())
+        rows.push_back(list->row(item));
+    std::sort(rows.begin(), rows.end());
+    return rows;
 }

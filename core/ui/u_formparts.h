@@ -6,9 +6,11 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 class QGridLayout;
 class QHBoxLayout;
+class QListWidget;
 class QPushButton;
 class QSize;
 class QWidget;
@@ -35,3 +37,6 @@ QHBoxLayout* okcancelrow(QWidget* parent, QPushButton*& ok, QPushButton*& cancel
 // A window's opening size: the size wanted, but no larger than the primary screen leaves free
 // once the window frame and title bar are counted, so every control is in sight.
 QSize onscreensize(const QSize& wanted);
+
+// The selected rows of a list, ascending.
+std::vector<int> selectedrows(const QListWidget* list);

@@ -16,8 +16,10 @@
 #include "u_gstext.h"
 #include "u_text.h"
 #include "u_zh.h"
+#include "u_zhcondforms.h"
 #include "u_zhgrid.h"
 #include "u_zhlines.h"
+#include "u_zhresultmenu.h"
 #include "u_zhresultmodel.h"
 
 #include <QApplication>
@@ -88,11 +90,7 @@ QComboBox* rangecombo(QWidget* parent, const char* name, const char* text)
 // The selected lines of a list, ascending.
 std::vector<int32_t> selectedlines(const QListWidget* list)
 {
-    std::vector<int32_t> lines;
-    for (const QListWidgetItem* item : list->selectedItems())
-        lines.push_back(list->row(item));
-    std::sort(lines.begin(), lines.end());
-    return lines;
+    return selectedrows(list);
 }
 
 // The line a modify command works on: the current one when selected, else the first selected.
@@ -165,8 +163,12 @@ Tf_zh::Tf_zh(tzhpage& p, const tindicatorforms& forms, QWidget* parent)
     layout->addWidget(p_hmzh);
 
     buildadvance();
+    buildhandover();
     bindcontrols();
+    condforms = new tzhcondforms(*this, forms);
+    windows.editcondgroup = [this](int32_t r) { condforms->editcondgroup(r); };
     fillregulartabs();
+    resultmenu = new tzhresultmenu(*this, forms_);
     showstate();
 }
 
@@ -246,6 +248,8 @@ QWidget* Tf_zh::buildsetup()
     for (QPushButton* b : {b_filter, b_xzsgl, b_contfilter})
         run->addWidget(b);
     col->addLayout(run);
+    b_gl = button(box, "b_gl", "过滤操作");
+    col->addWidget(b_gl);
     l_zhgl_tzresult = named(new QLabel("投注结果：", box), "l_zhgl_tzresult");
     l_zhgl_tzresult->setWordWrap(true);
     col->addWidget(l_zhgl_tzresult);
@@ -306,7 +310,10 @@ QWidget* Tf_zh::buildconditions()
     b_addselfzb = button(nullptr, "b_addselfzb", "添加");
     b_selfzb_modify = button(nullptr, "b_selfzb_modify", "修改");
     b_deleteselfzb = button(nullptr, "b_deleteselfzb", "删除");
-    ts_zh_selfzb = listtab(lb_selfzb, "lb_selfzb", {b_addselfzb, b_selfzb_modify, b_deleteselfzb});
+    b_addfz = button(nullptr, "b_addfz", "添加分组");
+    b_selfzb_moreoper = button(nullptr, "b_selfzb_moreoper", "更多");
+    ts_zh_selfzb =
+        listtab(lb_selfzb, "lb_selfzb", {b_addselfzb, b_selfzb_modify, b_deleteselfzb, b_addfz, b_selfzb_moreoper});
     ts_zh_selfzb->setObjectName("ts_zh_selfzb");
     PageControl2->addTab(ts_zh_selfzb, "自定义指标");
     b_addanyzh = button(nullptr, "b_addanyzh", "增加");
@@ -357,7 +364,9 @@ QWidget* Tf_zh::buildresult()
     b_zh_priorpage = button(box, "b_zh_priorpage", "上页");
     b_zh_nextpage = button(box, "b_zh_nextpage", "下页");
     b_zh_lastpage = button(box, "b_zh_lastpage", "尾页");
+    b_result = button(box, "b_result", "结果处理");
     auto* row = new QHBoxLayout;
+    row->addWidget(b_result);
     row->addWidget(l_zh_pageinfo);
     row->addStretch();
     for (QPushButton* b : {b_zh_firstpage, b_zh_priorpage, b_zh_nextpage, b_zh_lastpage})
@@ -382,7 +391,7 @@ void Tf_zh::buildadvance()
         text->setEnabled(false);
         text->setGeometry(100, y + 2, 190, 25);
         auto* set = new QPushButton("设置", rows);
-        set->setEnabled(false); // its dialogs come with the condition groups
+        set->setEnabled(false); // until the row is ticked
         set->setGeometry(300, y, 50, 25);
         auto* rc = new QCheckBox(rows);
         rc->setEnabled(false);
@@ -557,11 +566,13 @@ void Tf_zh::fitresultcolumns()
     const QFontMetrics fm(sg_zqresult->font());
     const int first = fm.horizontalAdvance("第1000000条") + 12;
     sg_zqresult->setColumnWidth(0, first);
-    const int numbers = std::max(1, pub_.zcount);
+    const int numbers = std::max(1, page.groupsize());
     const int width =
         std::max(20, std::min(fm.horizontalAdvance("  位一  ") + 8, (sg_zqresult->viewport()->width() - first - 20) / numbers));
     for (int c = 1; c < resultmodel->columnCount(); ++c)
         sg_zqresult->setColumnWidth(c, width);
+    if (page.resultprized) // the hit column's caption in full
+        sg_zqresult->setColumnWidth(resultmodel->columnCount() - 1, fm.horizontalAdvance("中奖情况") + 12);
 }
 
 void Tf_zh::fillglqh()
@@ -878,6 +889,12 @@ void Tf_zh::showselfzblist()
 void Tf_zh::showfqselfzblist()
 {
     page.showfqselfzblist();
+    showlists();
+}
+
+void Tf_zh::addselfzbline(bool special, const std::string& line)
+{
+    (special ? (pub_.fcount == 1 ? page.lb_lhgl_selfzb : page.lb_fqgl_selfzb) : page.lb_selfzb).push_back(line);
     showlists();
 }
 

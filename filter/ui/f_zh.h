@@ -16,7 +16,9 @@
 struct tpublic;
 struct tzhpage;
 class tgridview;
+class tzhresultmenu;
 class tzhresultmodel;
+class tzhcondforms;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -79,6 +81,8 @@ public:
     // Every control from the page logic.
     void showstate();
     void drawregularzb();
+    // The result grid, its page label and the result label from the page logic.
+    void showresult();
 
     // tzhadder
     void addforselfzb(const std::string& code, const std::string& caption) override;
@@ -88,6 +92,14 @@ public:
 
     void showselfzblist() override;
     void showfqselfzblist() override;
+    void addselfzbline(bool special, const std::string& line) override;
+    // The hand-overs of the fix/kill page (f_zh_handover.cpp).
+    bool appendselfcond(const tselfcond_item& row, const std::string& line) override;
+    bool appendselfzb(const tselfzbnode& row, const std::string& line) override;
+    void setfqnumbers(bool dm, const std::vector<bool>& flagged, const std::string& text) override;
+    void setbluefilter(const std::vector<int32_t>& numbers) override;
+    bool replaceresult(const std::vector<std::vector<uint8_t>>& groups) override;
+    void showplace(tzhplace place) override;
 
     // Controls, by their names.
     QTabWidget* p_hmzh;
@@ -126,6 +138,10 @@ public:
     QPushButton* b_addselfzb;
     QPushButton* b_selfzb_modify;
     QPushButton* b_deleteselfzb;
+    QPushButton* b_addfz;
+    QPushButton* b_selfzb_moreoper;
+    QPushButton* b_gl;
+    tzhcondforms* condforms; // condition groups, advanced-row dialogs, 滤除详单
     QWidget* ts_zh_selfcond;
     QListWidget* lb_selfcond;
     QPushButton* b_addanyzh;
@@ -151,8 +167,13 @@ public:
     QPushButton* b_zh_priorpage;
     QPushButton* b_zh_nextpage;
     QPushButton* b_zh_lastpage;
+    QPushButton* b_result;    // 结果处理: drops pm_result
+    tzhresultmenu* resultmenu; // pm_result and the dialogs of its commands
     QListWidget* lb_lhgl_selfzb;
     QListWidget* lb_fqgl_selfzb;
+    QPlainTextEdit* m_fqkxhm = nullptr; // 副区可选号码
+    QPlainTextEdit* m_fqdm = nullptr;   // 副区胆码
+    QListWidget* lb_bluefilter = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -164,6 +185,7 @@ private:
     QWidget* buildresult();
     QWidget* listtab(QListWidget*& list, const char* name, std::initializer_list<QPushButton*> buttons);
     void buildadvance();
+    void buildhandover();
     void bindcontrols();
     void FormShow();
 
@@ -190,7 +212,6 @@ private:
     // The indicator analysis window closes before a picker shows.
     void closezbpxz();
     void showlists();
-    void showresult();
     void fitresultcolumns();
     void fillglqh();
 

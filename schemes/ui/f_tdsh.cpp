@@ -61,6 +61,7 @@ Tf_tdsh::Tf_tdsh(tpublic& pub, Tf_zbchoose* zbchoose, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(pc_tdsh);
     f_zbcollect = new Tf_zbcollect(pub_, zbchoose, this);
+    buildmenus();
     for (int i = 0; i < tdsh_tabcount; ++i)
         buildtab(static_cast<ttdshtab>(i));
 
@@ -174,6 +175,7 @@ void Tf_tdsh::buildtab(ttdshtab t)
     // The custom kill works once its indicator is set.
     if (t == ttdshtab::selfsh)
         u.b_save->setEnabled(false);
+    buildtools(t);
 }
 
 QWidget* Tf_tdsh::buildxtjschoice(QWidget* parent)
@@ -302,6 +304,7 @@ void Tf_tdsh::runfx(ttdshtab t)
     u.pb->setValue(u.pb->maximum());
     if (t == ttdshtab::fqtd)
         u.sg->setFocus();
+    enabletools(t);
     if (!message.empty())
         pub_.notifier->showmessage(message);
 }

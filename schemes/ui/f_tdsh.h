@@ -12,7 +12,12 @@
 #include <memory>
 
 struct tpublic;
+struct tindicatorforms;
+class QAction;
 class QButtonGroup;
+class QMenu;
+class QPlainTextEdit;
+class Tf_resultjq;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
@@ -41,6 +46,14 @@ struct ttdshtabui {
     QPushButton* b_aux = nullptr;
     QPushButton* b_start = nullptr; // none on 自定义杀
     QProgressBar* pb = nullptr;
+    // The tools under the grid (f_tdsh_tools.cpp); null where the tab has none.
+    QPlainTextEdit* m_hm = nullptr;
+    QPushButton* b_convtocond = nullptr;
+    QPushButton* b_zztz = nullptr; // 大底推荐's 转至投注
+    QPushButton* b_filter = nullptr;
+    QPushButton* b_more = nullptr;
+    QPushButton* b_jq = nullptr;
+    QPushButton* b_export = nullptr;
 };
 
 class Tf_tdsh : public QWidget {
@@ -69,11 +82,54 @@ public:
     QPushButton* b_xtjs_zbchoose;
     Tf_zbcollect* f_zbcollect;
 
+    // The tools of f_tdsh_tools.cpp: the grids' menus, the box of 当前行频率统计, the
+    // custom-kill indicator's name, and the pickers of 过滤条件 (set by the main window).
+    const tindicatorforms* forms = nullptr;
+    QMenu* pm;
+    QMenu* pm1;
+    QAction* n_currow_pltj;
+    QAction* n_gszqlsort;
+    QAction* n_gsplsort;
+    QAction* n_dcsj;
+    QAction* n_yctogl;
+    QAction* n_glcond;
+    QAction* N14;
+    QAction* N16;
+    QAction* N17;
+    QLineEdit* e_selfsh_zb_caption;
+    Tf_resultjq* f_resultjq;
+
+    // The tab sheet showing.
+    ttdshtab activetab() const;
+    // 公式按准确率排序 and 公式按频率排序 of a tab's current scheme.
+    void gszqlsort(ttdshtab t);
+    void gsplsort(ttdshtab t);
+    // The statistics button's click: 当前行频率统计 of the selected row.
+    void jqclick(ttdshtab t);
+    // A press on a grid cell (any button): the row's values into the tab's memo.
+    void gridmousedown(ttdshtab t, const QModelIndex& cell);
+    // The hand-overs: 预测转至过滤 (大底推荐: 形成条件), 转至投注, 过滤条件 and the shape
+    // tab's two menu items.
+    void convtocondclick(ttdshtab t);
+    void b_ddtj_zztzClick();
+    void filterclick(ttdshtab t);
+    void n_yctoglClick();
+    void n_glcondClick();
+    // The tab's export: a workbook or, on 蓝码杀号, 副区定胆 and 红码杀尾, a text file.
+    void exportclick(ttdshtab t);
+
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildtab(ttdshtab t);
+    void buildtools(ttdshtab t);
+    void buildmenus();
+    // The tools a back-test makes available.
+    void enabletools(ttdshtab t);
+    // The selected grid row, -1 for none.
+    int32_t selectedrow(ttdshtab t) const;
     QWidget* buildxtjschoice(QWidget* parent);
     void FormShow();
 

@@ -2,6 +2,7 @@
 // A back-test grid as a table model: every row of the grid is a row of the view, the
 // caption rows and the first two columns shaded like fixed cells.
 #include "u_tdshfx.h"
+#include "u_tdshpaint.h"
 
 #include <QAbstractTableModel>
 
@@ -12,7 +13,11 @@ class tfxgridmodel : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
+    // The tab whose colours the cells take; computed once per grid.
+    void settab(ttdshtab tab) { tab_ = tab, painted_ = true; }
     void setgrid(tfxgrid grid);
+    // A cell's colours; null for a model without a tab.
+    const tcellpaint* paint(int col, int row) const;
     const tfxgrid& grid() const { return grid_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -23,6 +28,9 @@ private:
     bool fixedcell(int col, int row) const;
 
     tfxgrid grid_;
+    ttdshtab tab_ = ttdshtab::hmsh;
+    bool painted_ = false;
+    std::vector<tcellpaint> paints_; // row by row
 };
 
 // Shows the grid in the view: the model's content, the column widths the grid asks for,

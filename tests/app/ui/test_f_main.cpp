@@ -196,6 +196,7 @@ TEST_F(mainwindowtest, TheFixKillPageDocksAndFollowsTheKind)
     start();
     ASSERT_NE(main().f_tdsh, nullptr);
     EXPECT_TRUE(fileexists(folder.file("save/tdsh/hmsh0.txt")));
+    main().n_fxd->trigger(); // start-up docked the fix/kill page, the first of the tab order
     EXPECT_FALSE(main().f_tdsh->isVisible());
     adddraw(pub().workdm, qh_predict, {}); // a forecast row some page left behind
     main().n_tdsh->trigger();

@@ -1,0 +1,21 @@
+#pragma once
+// Tables shown as a workbook: an .xlsx written into a temporary folder and opened with the
+// desktop's program for it, every cell as text. The pages that export a table to the
+// spreadsheet program all go through here.
+#include <functional>
+#include <string>
+#include <vector>
+
+struct tpublic;
+
+// Writes rows (row 1 first, each from column 1) as one worksheet; false when the file
+// cannot be written. Columns get the width of their longest text.
+bool writexlsx(const std::string& path, const std::vector<std::vector<std::string>>& rows);
+
+// Writes the rows into a new workbook <name>.xlsx in the temporary folder and opens it. When
+// the file cannot be written or nothing opens it, "请确认是否安装了Microsoft Excel。"; false then.
+bool showworkbook(tpublic& pub, const std::vector<std::vector<std::string>>& rows,
+                  const std::string& name = "book1");
+
+// What opens a written workbook (the desktop's default program); tests replace it.
+extern std::function<bool(const std::string& path)> openworkbook;

@@ -1,0 +1,341 @@
+#include "f_advbase.h"
+
+#include "f_zbpxz.h"
+#include "u_filterzs.h"
+#include "u_formparts.h"
+#include "u_indicatorforms.h"
+#include "u_checklist.h"
+#include "u_files.h"
+#include "u_public.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton* button(QWidget* parent, const char* name, const char* caption)
+{
+    return named(new QPushButton(caption, parent), name);
+}
+
+} // namespace
+
+QWidget* rcedit(QWidget* parent, QLineEdit*& edit, const char* name)
+{
+    auto* box = new QWidget(parent);
+    edit = named(new QLineEdit("0", box), name);
+    edit->setFixedWidth(36);
+    // Arrows only: the edit keeps the text as typed, the arrows step it.
+    auto* arrows = new QSpinBox(box);
+    arrows->setRange(0, 100);
+    arrows->setFixedWidth(18);
+    arrows->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+    QLineEdit* e = edit;
+    QObject::connect(arrows, &QSpinBox::valueChanged, e, [e](int v) { e->setText(QString::number(v)); });
+    QObject::connect(e, &QLineEdit::textEdited, arrows, [arrows](const QString& t) {
+        const QSignalBlocker quiet(arrows);
+        arrows->setValue(t.trimmed().toInt());
+    });
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(edit);
+    row->addWidget(arrows);
+    return box;
+}
+
+Tf_advbase::Tf_advbase(tpublic& pub, const tindicatorforms& forms, tadvkind kind, QWidget* parent)
+    : QDialog(parent), pub_(pub), forms_(forms)
+{
+    setWindowTitle(advkindnames[static_cast<std::size_t>(kind)]);
+    auto* tabs = new QTabWidget(this);
+    auto* page = new QWidget(tabs);
+    tabs->addTab(page, "高级条件设置");
+
+    auto* editbox = new QWidget(page);
+    editor = new QVBoxLayout(editbox);
+    editor->setContentsMargins(0, 0, 0, 0);
+
+    b_add = button(page, "b_add", "添加=>");
+    b_replace = button(page, "b_replace", "替换>=");
+    b_delete = button(page, "b_delete", "删除<=");
+    b_clear = button(page, "b_clear", "全删<<");
+    auto* buttons = new QVBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* b : {b_add, b_replace, b_delete, b_clear})
+        buttons->addWidget(b);
+    buttons->addStretch();
+
+    ListBox1 = named(new QListWidget(page), "ListBox1");
+    ListBox1->setMinimumWidth(220);
+    l_total = named(new QLabel("0/0", page), "l_total");
+    b_advance = button(page, "b_advance", "高级");
+    pm1 = named(new QMenu(this), "pm1");
+    QAction* N1 = pm1->addAction("过滤助手");
+    N1->setObjectName("N1");
+    auto* status = new QHBoxLayout;
+    status->addWidget(new QLabel("当前序号/总数：", page));
+    status->addWidget(l_total);
+    status->addStretch();
+    status->addWidget(b_advance);
+    auto* right = new QVBoxLayout;
+    right->addWidget(ListBox1, 1);
+    right->addLayout(status);
+
+    auto* row = new QHBoxLayout(page);
+    row->addWidget(editbox, 1);
+    row->addLayout(buttons);
+    row->addLayout(right, 1);
+
+    cb_rc = named(new QCheckBox(this), "cb_rc");
+    b_save = button(this, "b_save", "保存");
+    b_load = button(this, "b_load", "调出");
+    b_ok = button(this, "b_ok", "确定");
+    b_cancel = button(this, "b_cancel", "关闭");
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(cb_rc);
+    bottom->addWidget(rcedit(this, e_rc_from, "e_rc_from"));
+    bottom->addWidget(new QLabel("<=本级容错<=", this));
+    bottom->addWidget(rcedit(this, e_rc_to, "e_rc_to"));
+    bottom->addStretch();
+    for (QPushButton* b : {b_save, b_load, b_ok, b_cancel})
+        bottom->addWidget(b);
+    auto* col = new QVBoxLayout(this);
+    col->addWidget(tabs, 1);
+    col->addLayout(bottom);
+    resize(760, 580);
+
+    connect(b_add, &QPushButton::clicked, this, &Tf_advbase::b_addClick);
+    connect(b_replace, &QPushButton::clicked, this, &Tf_advbase::b_replaceClick);
+    connect(b_delete, &QPushButton::clicked, this, &Tf_advbase::b_deleteClick);
+    connect(b_clear, &QPushButton::clicked, this, [this] {
+        list.clear();
+        showlist();
+    });
+    connect(ListBox1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { selectrow(ListBox1->row(item)); });
+    connect(b_advance, &QPushButton::pressed, this, [this] {
+        pm1->popup(b_advance->mapToGlobal(QPoint(0, b_advance->height())));
+    });
+    connect(N1, &QAction::triggered, this, &Tf_advbase::N1Click);
+    connect(b_save, &QPushButton::clicked, this, &Tf_advbase::b_saveClick);
+    connect(b_load, &QPushButton::clicked, this, &Tf_advbase::b_loadClick);
+    connect(b_ok, &QPushButton::clicked, this, [this] {
+        readrc();
+        cond_text = list.cond_text();
+        cond_gs = list.cond_gs();
+        accept();
+    });
+    connect(b_cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void Tf_advbase::addretain()
+{
+    auto* box = new QGroupBox("符合条件的投注", this);
+    rb_retain = named(new QRadioButton("保留", box), "rb_retain");
+    rb_delete = named(new QRadioButton("滤除", box), "rb_delete");
+    rb_retain->setChecked(true);
+    auto* row = new QHBoxLayout(box);
+    row->addWidget(rb_retain);
+    row->addWidget(rb_delete);
+    editor->addWidget(box);
+}
+
+bool Tf_advbase::retain() const
+{
+    return !rb_delete || !rb_delete->isChecked();
+}
+
+void Tf_advbase::setretain(bool on)
+{
+    if (rb_retain)
+        (on ? rb_retain : rb_delete)->setChecked(true);
+}
+
+void Tf_advbase::done(int result)
+{
+    list.close();
+    QDialog::done(result);
+}
+
+void Tf_advbase::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    readrc();
+    const std::string label = list.l_total;
+    list.show(cond_text, cond_gs);
+    list.l_total = label;
+    cb_rc->setChecked(list.cb_rc);
+    e_rc_from->setText(q(list.e_rc_from));
+    e_rc_to->setText(q(list.e_rc_to));
+    showlist();
+    clearedit();
+}
+
+void Tf_advbase::readrc()
+{
+    list.cb_rc = cb_rc->isChecked();
+    list.e_rc_from = e_rc_from->text().toStdString();
+    list.e_rc_to = e_rc_to->text().toStdString();
+}
+
+void Tf_advbase::showlist()
+{
+    ListBox1->clear();
+    for (const std::string& r : list.rows)
+        ListBox1->addItem(q(r));
+    ListBox1->setCurrentRow(list.itemindex);
+    l_total->setText(q(list.l_total));
+}
+
+bool Tf_advbase::needselection()
+{
+    if (list.itemindex >= 0)
+        return true;
+    pub_.notifier->showmessage("请先在右边列表中选择要分析的条件。");
+    return false;
+}
+
+void Tf_advbase::addrows(const std::vector<tadvrow>& rows)
+{
+    for (const tadvrow& r : rows)
+        list.add(r);
+    showlist();
+}
+
+void Tf_advbase::b_addClick()
+{
+    if (const std::optional<tadvrow> r = buildrow(false)) {
+        list.add(*r);
+        showlist();
+    }
+}
+
+void Tf_advbase::b_replaceClick()
+{
+    if (list.itemindex < 0 || list.rows.empty()) {
+        pub_.notifier->showmessage("请先在右边列表中选择要替换的条件。");
+        return;
+    }
+    if (const std::optional<tadvrow> r = buildrow(true)) {
+        list.replace(*r);
+        showlist();
+    }
+}
+
+void Tf_advbase::b_deleteClick()
+{
+    if (list.itemindex < 0 || list.rows.empty())
+        return;
+    const int32_t now = list.remove();
+    showlist();
+    if (now >= 0)
+        loadrow(list.rows[static_cast<std::size_t>(now)]);
+}
+
+void Tf_advbase::selectrow(int row)
+{
+    list.select(row);
+    l_total->setText(q(list.l_total));
+    if (list.itemindex >= 0)
+        loadrow(list.rows[static_cast<std::size_t>(list.itemindex)]);
+}
+
+void Tf_advbase::b_saveClick()
+{
+    std::string file = pub_.notifier->pickfile("保存文件", "过滤设置文件(*.fsf)", true);
+    if (file.empty())
+        return;
+    if (file.find(".fsf") == std::string::npos)
+        file += ".fsf";
+    readrc();
+    list.savefsf(file, *pub_.notifier);
+}
+
+void Tf_advbase::b_loadClick()
+{
+    const std::string file = pub_.notifier->pickfile("打开文件", "过滤设置文件(*.fsf)", false);
+    if (file.empty())
+        return;
+    const std::string label = list.l_total;
+    if (!list.loadfsf(file, *pub_.notifier))
+        return;
+    list.l_total = label;
+    cb_rc->setChecked(list.cb_rc);
+    e_rc_from->setText(q(list.e_rc_from));
+    e_rc_to->setText(q(list.e_rc_to));
+    showlist();
+}
+
+void Tf_advbase::N1Click()
+{
+    const std::optional<tanalysis> a = analysis();
+    if (!a || !forms_.f_zbpxz)
+        return;
+    forms_.f_zbpxz->closeview();
+    filterzs_formula(pub_, a->formula, a->caption, a->name, *forms_.f_zbpxz, false);
+}
+
+QWidget* Tf_advbase::checkbox(const char* title, tchecklist* list, std::array<const char*, 3> buttons)
+{
+    auto* box = new QGroupBox(title, this);
+    list->setParent(box);
+    auto* row = new QHBoxLayout;
+    constexpr std::array<const char*, 3> captions = {"全选", "全清", "反选"};
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        QPushButton* b = button(box, buttons[i], captions[i]);
+        connect(b, &QPushButton::clicked, list, [list, i] {
+            if (i == 2)
+                list->invert();
+            else
+                list->checkall(i == 0);
+        });
+        row->addWidget(b);
+    }
+    auto* col = new QVBoxLayout(box);
+    col->addWidget(list, 1);
+    col->addLayout(row);
+    return box;
+}
+
+tchecklist* Tf_advbase::countlist(int32_t last)
+{
+    auto* counts = named(new tchecklist(this), "clb_gs");
+    counts->setcounts(last);
+    counts->setcolumns(4); // the counts side by side
+    counts->setFixedHeight(50);
+    return counts;
+}
+
+void Tf_advbase::tickcounts(tchecklist* list, const std::vector<int32_t>& counts)
+{
+    list->checkall(false);
+    for (const int32_t c : counts)
+        if (c >= 0 && c < list->count())
+            list->setchecked(c, true);
+}
+
+std::optional<std::vector<std::string>> Tf_advbase::importlines(const tchecklist* counts)
+{
+    if (counts->checkedrows().empty()) {
+        pub_.notifier->showmessage("导入文件前请先选择好匹配个数!");
+        return std::nullopt;
+    }
+    const std::string file = pub_.notifier->pickfile("打开文件", "投注结果文件(*.txt)", false);
+    if (file.empty())
+        return std::nullopt;
+    std::optional<std::vector<std::string>> lines = readtextlines(file);
+    if (!lines)
+        pub_.notifier->showmessage("无法打开文件：" + file);
+    return lines;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The back-test grids taken out of the program: the whole grid as worksheet cells, and the
+// formula values per issue as a text file.
+#include "u_tdshgrid.h"
+
+#include <string>
+#include <vector>
+
+// Every cell of the grid, row by row; a cell holding " 正确" keeps the value before it.
+std::vector<std::vector<std::string>> xlsxcells(const tfxgrid& g);
+
+// The text export of 蓝码杀号, 副区定胆 (two characters and five blanks per value) and
+// 红码杀尾 (one and six): the header line, then one line per draw row and the forecast row.
+std::vector<std::string> exportlines(const tfxgrid& g, ttdshtab tab);
+// The chosen name with ".txt" appended unless it holds ".txt" anywhere.
+std::string withtxt(const std::string& name);
+
+struct texportdialog {
+    const char* filter;
+    const char* title;
+};
+// The save dialog's filter and title of a text-export tab (null fields for the others).
+texportdialog exportdialog(ttdshtab tab);

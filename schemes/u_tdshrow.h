@@ -1,0 +1,60 @@
+#pragma once
+// What the fix/kill page reads off one row of a back-test grid: the list a row click puts
+// into the tab's memo, the per-row frequency statistics, and the two new orders of a
+// scheme's formulas (by accuracy, by frequency on a row).
+#include "u_tdshgrid.h"
+#include "u_xtjs.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct tpublic;
+
+// The values a tab's formulas stand for on the page: the range a row click lists and the
+// statistics and the frequency order count, and how a value is written.
+struct ttabvalues {
+    int32_t lo = 0, hi = 0;
+    txtnames names{};      // state names on the shape tab (kind not an indicator)
+    bool named = false;    // values are read and written as state names
+    int32_t padto = 0;     // 大底推荐: padded with "0" to zcount digits
+    bool groupsonly = false; // 大底推荐 group styles: statistics list only rising digits
+};
+// lo..hi of the tab for the current kind; the shape tab's come from kind.
+ttabvalues tabvalues(const ttdsh& t, ttdshtab tab, const txtjskind* kind = nullptr);
+// The values a row click lists: as tabvalues, but 1..fmax on the special-number tabs and
+// 0..999 on 自定义杀.
+ttabvalues clickvalues(const ttdsh& t, ttdshtab tab);
+std::string valuelabel(const ttabvalues& v, int32_t value);
+
+// The memo line of a row click (every tab but the shape tab): the values in lo..hi that
+// the row's formulas give, ascending, each as the tab writes it; a header row gives an
+// empty line. Cells without a value are skipped.
+std::string rowlisttext(const tfxgrid& g, ttdshtab tab, int32_t row, const ttabvalues& v);
+// The shape tab: the row's list cell, trimmed.
+std::string xtjsrowtext(const tfxgrid& g, int32_t row);
+
+// 当前行频率统计 of one row. Empty texts and a message when the row is not a body row.
+struct trowstat {
+    std::string bynumber, bycount, caption, message;
+};
+trowstat rowstat(const tfxgrid& g, ttdshtab tab, int32_t row, const ttabvalues& v);
+
+// The new order of the first n formulas as their old line numbers 1..n: stable, high to
+// low when descending. None, with message set, when a cell has no number where one is read
+// or the row is not a body row.
+std::optional<std::vector<int32_t>> accuracyorder(const tfxgrid& g, ttdshtab tab, bool descending,
+                                                  std::string& message);
+std::optional<std::vector<int32_t>> frequencyorder(const tfxgrid& g, ttdshtab tab, int32_t row,
+                                                   const ttabvalues& v, bool descending, std::string& message);
+// Lines 1..order.size() of scheme fa put into that order; the lines after them stay.
+void applyorder(tfaarray& a, int32_t fa, const std::vector<int32_t>& order);
+
+// The questions and refusals of the reorders and statistics.
+inline constexpr char zqlsort_question[] =
+    "选择\"是\"则按准确率从高到低的顺序排列，选择\"否\"则按准确率从低到高的顺序排列";
+inline constexpr char plsort_question[] =
+    "选择\"是\"则按频率从高到低的顺序排列，选择\"否\"则按频率从低到高的顺序排列";
+inline constexpr char plsort_norow[] = "请先在上面图表中选中排序要依据的那一期所在行。";
+inline constexpr char rowstat_norow[] = "请先在上面图表中选中要统计的那一期所在行。";

@@ -1,0 +1,58 @@
+#pragma once
+// Fakes the analysis tests share: the number-group page's adders and the indicator
+// analysis window, each recording what it was handed.
+#include "u_public.h"
+#include "u_zbpxz.h"
+#include "u_zhadder.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+class tfakeadder final : public tzhadder {
+public:
+    std::vector<std::pair<std::string, std::string>> selfzb, fqselfzb; // code, caption
+    std::vector<std::pair<bool, std::string>> lines;                   // special, line
+
+    void addforselfzb(const std::string& code, const std::string& caption) override
+    {
+        selfzb.emplace_back(code, caption);
+    }
+    void addforfqselfzb(const std::string& code, const std::string& caption) override
+    {
+        fqselfzb.emplace_back(code, caption);
+    }
+    void addforselfcond() override {}
+    void addforselfcond_ws() override {}
+    void showselfzblist() override {}
+    void showfqselfzblist() override {}
+    void addselfzbline(bool special, const std::string& line) override { lines.emplace_back(special, line); }
+};
+
+// Records each series it is shown with the values of its field and the issues of the draws.
+class tfakeview final : public tzbpxzview {
+public:
+    tfakeview(tpublic& pub, int field) : pub_(pub), field_(field) {}
+
+    std::vector<tzbpxzseries> shown;
+    std::vector<std::pair<int32_t, int32_t>> records; // issue, field value
+    std::function<void()> onshow;                     // may throw, as a failing window would
+    int closed = 0;
+
+    int viewfield() const override { return field_; }
+    void showseries(const tzbpxzseries& s) override
+    {
+        shown.push_back(s);
+        records.clear();
+        for (int32_t r = 1; r <= pub_.workdm.recordcount(); ++r)
+            records.emplace_back(pub_.workdm.record(r).fields[0], pub_.workdm.record(r).fields[field_]);
+        if (onshow)
+            onshow();
+    }
+    void closeview() override { ++closed; }
+
+private:
+    tpublic& pub_;
+    int field_;
+};

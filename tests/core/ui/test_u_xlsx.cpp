@@ -1,0 +1,49 @@
+// Tables shown as a workbook: the file written and handed to the opener, and the one
+// message when it cannot be written or opened.
+#include "u_files.h"
+#include "u_public.h"
+#include "u_xlsx.h"
+#include "ziz_testing.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+class xlsxtest : public ::testing::Test {
+protected:
+    ttempfolder folder;
+    tscriptednotifier notes;
+    tpublic pub{folder.path(), &notes};
+    std::function<bool(const std::string&)> saved = openworkbook;
+    void TearDown() override { openworkbook = saved; }
+};
+
+TEST_F(xlsxtest, AWorkbookIsWrittenAndOpened)
+{
+    const std::vector<std::vector<std::string>> rows = {{"期号", "公式1"}, {"2024005", "03"}, {}, {"", "预测期"}};
+    std::string opened;
+    openworkbook = [&opened](const std::string& path) {
+        opened = path;
+        return true;
+    };
+    EXPECT_TRUE(showworkbook(pub, rows));
+    ASSERT_FALSE(opened.empty());
+    const auto bytes = readfilebytes(opened);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(bytes->substr(0, 2), "PK") << "an .xlsx is a zip package";
+    EXPECT_TRUE(notes.messages.empty());
+    std::filesystem::remove_all(std::filesystem::path(opened).parent_path());
+}
+
+TEST_F(xlsxtest, NoFileOrNoProgramGivesTheOneMessage)
+{
+    EXPECT_FALSE(writexlsx(folder.file("missing/folder/book.xlsx"), {{"a"}}));
+    EXPECT_TRUE(writexlsx(folder.file("book.xlsx"), {{"a", "中文"}}));
+    openworkbook = [](const std::string&) { return false; };
+    EXPECT_FALSE(showworkbook(pub, {{"a"}}));
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"请确认是否安装了Microsoft Excel。"});
+}
+
+} // namespace

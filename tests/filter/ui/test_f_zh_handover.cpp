@@ -1,0 +1,109 @@
+// What other pages hand the number-group window directly: rows with their lines through the
+// one append routine, the special zone's memos and flags, the blue-number result, a new
+// result list, and the tab brought forward.
+#include "f_zh.h"
+#include "u_indicatorforms.h"
+#include "u_zh.h"
+#include "zhpage_testing.h"
+#include "ziz_qtapp.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+class zhhandover : public tzhpagetest {
+protected:
+    std::unique_ptr<QWidget> owner;
+    tindicatorforms forms;
+    std::unique_ptr<Tf_zh> form;
+
+    void SetUp() override
+    {
+        ensureqtapp();
+        owner = std::make_unique<QWidget>();
+        forms.create(s, owner.get());
+        page_(1, 16, 3, true);
+        s.fcount = 1;
+        s.fmax = 16;
+        form = std::make_unique<Tf_zh>(*page, forms);
+        form->resize(1200, 800);
+        form->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        form.reset();
+        owner.reset();
+    }
+    static std::vector<std::string> lines(const QListWidget* list)
+    {
+        std::vector<std::string> out;
+        for (int i = 0; i < list->count(); ++i)
+            out.push_back(list->item(i)->text().toStdString());
+        return out;
+    }
+};
+
+TEST_F(zhhandover, RowsGoThroughTheAppendRoutineWithTheCallersLine)
+{
+    tzhadder& adder = *form;
+    tselfcond_item row;
+    row.n = 2;
+    row.numbers[0] = 3, row.numbers[1] = 7;
+    row.hits = {0};
+    EXPECT_TRUE(adder.appendselfcond(row, "号码组: 3 7 ;出现个数:0 "));
+    adder.showplace(tzhplace::selfcond);
+    EXPECT_EQ(lines(form->lb_selfcond), std::vector<std::string>{"号码组: 3 7 ;出现个数:0 "});
+    EXPECT_EQ(form->p_hmzh->currentWidget(), form->ts_zqgl);
+    EXPECT_EQ(form->PageControl2->currentWidget(), form->ts_zh_selfcond);
+
+    tselfzbnode zb;
+    zb.name = "首号";
+    zb.code = "z_num1";
+    zb.values = {1, 3};
+    EXPECT_TRUE(adder.appendselfzb(zb, "首号 取值: 1 3 "));
+    adder.showplace(tzhplace::selfzb);
+    EXPECT_EQ(lines(form->lb_selfzb), std::vector<std::string>{"首号 取值: 1 3 "});
+    EXPECT_EQ(form->PageControl2->currentWidget(), form->ts_zh_selfzb);
+
+    s.selfzb_count = selfzb_rows;
+    EXPECT_FALSE(adder.appendselfzb(zb, "x"));
+    EXPECT_EQ(lines(form->lb_selfzb).size(), 1u);
+    EXPECT_EQ(notes.messages.back(), condtablefull(selfzb_rows));
+    EXPECT_TRUE(savescreenshot(*form, "f_zh_handover_selfzb"));
+}
+
+TEST_F(zhhandover, SpecialZoneBlueResultAndGroups)
+{
+    tzhadder& adder = *form;
+    std::vector<bool> flagged(17);
+    flagged[4] = flagged[9] = true;
+    adder.setfqnumbers(true, flagged, "4  9  ");
+    EXPECT_EQ(page->fq.fqdmflags[4], -1);
+    EXPECT_EQ(page->fq.fqdmflags[5], 0);
+    EXPECT_EQ(form->m_fqdm->toPlainText().toStdString(), "4  9  ");
+    adder.setfqnumbers(false, flagged, "4  9  ");
+    EXPECT_EQ(form->m_fqkxhm->toPlainText().toStdString(), "4  9  ");
+
+    adder.setbluefilter({1, 2, 16});
+    ASSERT_EQ(page->fq.fq_result.size(), 3u);
+    EXPECT_EQ(page->fq.fq_result[2][0], 16);
+    EXPECT_EQ(lines(form->lb_bluefilter), (std::vector<std::string>{"01", "02", "16"}));
+    adder.showplace(tzhplace::bluefilter);
+    EXPECT_EQ(form->p_hmzh->currentWidget(), form->ts_lhgl);
+    EXPECT_TRUE(savescreenshot(*form, "f_zh_handover_blue"));
+
+    EXPECT_TRUE(adder.replaceresult({{0, 4, 5}, {3, 1, 0}}));
+    EXPECT_EQ(s.zh_result_count, 2);
+    EXPECT_EQ(s.zh_result->row(2)[0], 3);
+    EXPECT_EQ(page->resultvalid, 1);
+    EXPECT_EQ(form->l_zhgl_tzresult->text().toStdString(), "投注结果：共2注");
+    EXPECT_TRUE(form->b_contfilter->isEnabled());
+}
+
+} // namespace

@@ -1,0 +1,58 @@
+// The back-test grids as worksheet cells and as text files.
+#include "schemes_testing.h"
+#include "u_tdshexport.h"
+
+namespace {
+
+class tdshexporttest : public schemetest {};
+
+// A 蓝码杀号 grid (ColCount N + 6) of one draw row 2024005 with these formula cells.
+tfxgrid lmshgrid(const std::vector<std::string>& formulas)
+{
+    tfxgrid g;
+    g.resize(static_cast<int32_t>(formulas.size()) + 6, 5);
+    g.cell(1, 1) = "2024005";
+    g.cell(1, 2) = "预测期";
+    for (std::size_t i = 0; i < formulas.size(); ++i) {
+        g.cell(3 + static_cast<int32_t>(i), 1) = formulas[i];
+        g.cell(3 + static_cast<int32_t>(i), 2) = "07";
+    }
+    return g;
+}
+
+TEST_F(tdshexporttest, TextLinesKeepTheFirstCharactersOfEachValue)
+{
+    const tfxgrid g = lmshgrid({"03    正确", "11"});
+    EXPECT_EQ(exportlines(g, ttdshtab::lmsh),
+              (std::vector<std::string>{" 期 数 公式1 公式2 ", "2024005  03     11     ", "预测期   07     07     "}));
+    tfxgrid wide = lmshgrid({"123"});
+    EXPECT_EQ(exportlines(wide, ttdshtab::lmsh)[1], "2024005  12     ");
+    // 红码杀尾 (ColCount N + 8): one character and six blanks.
+    tfxgrid tails;
+    tails.resize(9, 5);
+    tails.cell(1, 1) = "2024005";
+    tails.cell(3, 1) = "3    正确";
+    EXPECT_EQ(exportlines(tails, ttdshtab::hmsw)[1], "2024005  3      ");
+
+    const std::pair<const char*, const char*> names[] = {{"kill", "kill.txt"}, {"a.txt.bak", "a.txt.bak"},
+                                                         {"a.TXT", "a.TXT.txt"}, {"b.csv", "b.csv.txt"}};
+    for (const auto& [chosen, used] : names)
+        EXPECT_EQ(withtxt(chosen), used);
+}
+
+TEST_F(tdshexporttest, WorksheetCellsDropTheVerdict)
+{
+    killdraws();
+    ttdsh t(pub);
+    const tfxgrid g = backtest(t, ttdshtab::hmsh, {"3", "z_num1", "7"}, 5);
+    const auto cells = xlsxcells(g);
+    ASSERT_EQ(cells.size(), 8u);
+    for (const auto& row : cells)
+        EXPECT_EQ(row.size(), 11u);
+    EXPECT_EQ(g.cell(3, 1), "03    正确");
+    EXPECT_EQ(cells[1][3], "03");
+    EXPECT_EQ(cells[1][2], "06 08 10 ") << "other texts as they stand";
+    EXPECT_EQ(cells[0][6], "杀号列表");
+}
+
+} // namespace

@@ -1,0 +1,105 @@
+// What the page reads off a grid row: the memo list of a row click, the per-row frequency
+// statistics, and the accuracy and frequency orders of a scheme.
+#include "schemes_testing.h"
+#include "u_tdshrow.h"
+
+namespace {
+
+class tdshrowtest : public schemetest {
+protected:
+    void SetUp() override { killdraws(); }
+    ttdsh t{pub};
+};
+
+TEST_F(tdshrowtest, RowClicksListTheRowsValues)
+{
+    const tfxgrid g = backtest(t, ttdshtab::hmsh, {"3", "z_num1", "7"}, 5);
+    const ttabvalues v = clickvalues(t, ttdshtab::hmsh);
+    EXPECT_EQ(rowlisttext(g, ttdshtab::hmsh, forecastrow(g), v), "03 07 ") << "00 lies outside 1..10";
+    EXPECT_EQ(rowlisttext(g, ttdshtab::hmsh, 2, v), "02 03 07 ");
+    EXPECT_EQ(rowlisttext(g, ttdshtab::hmsh, 0, v), "");
+    EXPECT_EQ(rowlisttext(g, ttdshtab::hmsh, 6, v), "") << "the repeated captions";
+
+    // 红码杀尾 writes plain values and two blanks; 自定义杀 skips a cell without a value.
+    const tfxgrid sw = backtest(t, ttdshtab::hmsw, {"3", "z_num1", "3"}, 5);
+    EXPECT_EQ(rowlisttext(sw, ttdshtab::hmsw, 3, clickvalues(t, ttdshtab::hmsw)), "1  3  ");
+    tfxgrid self;
+    self.resize(9, 5);
+    self.cell(4, 1) = "12    正确";
+    self.cell(5, 1) = "";
+    EXPECT_EQ(rowlisttext(self, ttdshtab::selfsh, 1, clickvalues(t, ttdshtab::selfsh)), "12  ");
+}
+
+TEST_F(tdshrowtest, TheBigBaseListsItsNumbersPaddedAndJoined)
+{
+    setkind(5, false, 3, 0);
+    setdraws({{0, 4, 5}, {3, 1, 0}, {2, 2, 2}}, 2024001);
+    const tfxgrid g = backtest(t, ttdshtab::ddtj, {"45", "310"}, 2024001);
+    EXPECT_EQ(rowlisttext(g, ttdshtab::ddtj, 1, clickvalues(t, ttdshtab::ddtj)), "045,310");
+
+    // 组六: the statistics list only numbers with rising digits.
+    t.ddtjstyle = 1;
+    const tfxgrid z6 = backtest(t, ttdshtab::ddtj, {"1", "1"}, 2024001);
+    const trowstat stat = rowstat(z6, ttdshtab::ddtj, 1, tabvalues(t, ttdshtab::ddtj));
+    EXPECT_EQ(stat.bynumber.rfind("000（0）；001（0）；", 0), 0u);
+    EXPECT_NE(stat.bynumber.find("012（2）；"), std::string::npos);
+    EXPECT_EQ(stat.bynumber.find("210（"), std::string::npos);
+    EXPECT_EQ(stat.bycount.rfind("012（2）；000（0）；", 0), 0u);
+}
+
+TEST_F(tdshrowtest, StatisticsOfTheForecastRow)
+{
+    const tfxgrid g = backtest(t, ttdshtab::hmsh, {"5", "9", "5", "2", "9", "5"}, 5);
+    const trowstat stat = rowstat(g, ttdshtab::hmsh, forecastrow(g), tabvalues(t, ttdshtab::hmsh));
+    EXPECT_EQ(stat.bynumber, "1（0）；2（1）；3（0）；4（0）；5（3）；6（0）；7（0）；8（0）；9（2）；10（0）；");
+    EXPECT_EQ(stat.bycount, "5（3）；9（2）；2（1）；1（0）；3（0）；4（0）；6（0）；7（0）；8（0）；10（0）；");
+    EXPECT_EQ(stat.caption, "第预测期期　　　　多公式运算结果频率统计");
+    EXPECT_TRUE(stat.message.empty());
+    for (int32_t row : {-1, 0, g.rowcount - 2, g.rowcount - 1})
+        EXPECT_EQ(rowstat(g, ttdshtab::hmsh, row, tabvalues(t, ttdshtab::hmsh)).message, rowstat_norow) << row;
+}
+
+TEST_F(tdshrowtest, AccuracyOrderIsStableBothWays)
+{
+    const tfxgrid g = backtest(t, ttdshtab::hmsh, {"3", "z_num1", "7"}, 5);
+    std::string message;
+    EXPECT_EQ(accuracyorder(g, ttdshtab::hmsh, true, message), (std::vector<int32_t>{1, 3, 2}));
+    EXPECT_EQ(accuracyorder(g, ttdshtab::hmsh, false, message), (std::vector<int32_t>{2, 1, 3}));
+
+    // Lines 4 on stay where they were.
+    for (int32_t j = 1; j <= 5; ++j)
+        t.fa_hmsh.line(1, j) = std::vector<std::string>{"3", "z_num1", "7", "x4", "x5"}[static_cast<std::size_t>(j - 1)];
+    applyorder(t.fa_hmsh, 1, {1, 3, 2});
+    EXPECT_EQ(t.fa_hmsh.filelines(60)[0] + t.fa_hmsh.filelines(60)[1] + t.fa_hmsh.filelines(60)[2], "37z_num1");
+    EXPECT_EQ(t.fa_hmsh.line(1, 4), "x4");
+
+    tfxgrid empty;
+    empty.resize(9, 5);
+    EXPECT_FALSE(accuracyorder(empty, ttdshtab::selfsh, true, message));
+    EXPECT_FALSE(message.empty());
+}
+
+TEST_F(tdshrowtest, FrequencyOrderCountsEqualValuesOnTheRow)
+{
+    const tfxgrid g = backtest(t, ttdshtab::hmsh, {"5", "9", "5", "2", "9", "5"}, 5);
+    const ttabvalues v = tabvalues(t, ttdshtab::hmsh);
+    std::string message;
+    EXPECT_EQ(frequencyorder(g, ttdshtab::hmsh, forecastrow(g), v, true, message),
+              (std::vector<int32_t>{1, 3, 6, 2, 5, 4}));
+    EXPECT_EQ(frequencyorder(g, ttdshtab::hmsh, forecastrow(g), v, false, message),
+              (std::vector<int32_t>{4, 2, 5, 1, 3, 6}));
+    // On a draw row the verdict is not part of the value: 05 正确 and 05 agree.
+    const tfxgrid d = backtest(t, ttdshtab::hmsh, {"3", "5", "3", "7", "3"}, 5);
+    EXPECT_EQ(frequencyorder(d, ttdshtab::hmsh, 2, v, true, message), (std::vector<int32_t>{1, 3, 5, 2, 4}));
+    EXPECT_EQ(frequencyorder(d, ttdshtab::hmsh, 2, v, false, message), (std::vector<int32_t>{2, 4, 1, 3, 5}));
+
+    EXPECT_FALSE(frequencyorder(g, ttdshtab::hmsh, 0, v, true, message));
+    EXPECT_EQ(message, plsort_norow);
+    tfxgrid self;
+    self.resize(9, 5);
+    self.cell(4, 1) = "3";
+    EXPECT_FALSE(frequencyorder(self, ttdshtab::selfsh, 1, v, true, message)) << "formula 2 has no value";
+    EXPECT_EQ(message, "公式2在这一期没有数值，无法排序。");
+}
+
+} // namespace
