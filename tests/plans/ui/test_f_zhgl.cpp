@@ -5,6 +5,7 @@
 #include "f_zhgl_ssjh_editor.h"
 #include "f_zhgl_ssjh_gs_library.h"
 #include "plans_testing.h"
+#include "u_files.h"
 #include "u_openlink.h"
 #include "u_ssjhstore.h"
 #include "u_updown.h"
@@ -115,6 +116,15 @@ TEST_F(zhglpagetest, TheItemsPlanHistoryAndSavingItsFormula)
                           "最大连对1个，当前连对1个，最大连错1个，当前连错0个");
     EXPECT_EQ(r.lib_hmgs, 2);
     EXPECT_EQ(r.lib_zq, 2);
+
+    // 输出文字: the memo as a text file, opened in the viewer.
+    notes.files = {folder.file("plan")};
+    click(p.b_ssjh_scwz);
+    ASSERT_EQ(notes.opened, std::vector<std::string>{folder.file("plan.txt")});
+    const auto written = readtextlines(folder.file("plan.txt"));
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->size(), 11u);
+    EXPECT_EQ(written->front(), lines[0].toStdString());
 
     // A criterion sets its direction and runs the plan once.
     int runs = 0;
