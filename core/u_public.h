@@ -16,6 +16,7 @@
 #include "u_gridadmin.h"
 #include "u_mycompiler.h"
 #include "u_selfcond.h"
+#include "u_ssjh.h"
 #include "u_zj1.h"
 
 #include <array>
@@ -187,6 +188,8 @@ struct tpublic : tmycompilerslot {
     // plan-formula library.
     tzbcollect zbcollect;
     std::vector<tzhgl_ssjh_gs_library> ssjh_gs_library;
+    // The plans page's plan set of the current kind and position count.
+    tzhgl_ssjh_item zhgl_ssjh;
 
     // The vertical trend chart library of the current play setting, the file it was loaded
     // from, and whether that load failed (the file is then never saved over unasked).

@@ -20,6 +20,7 @@
 #include "f_zbpx.h"
 #include "f_zbpxz.h"
 #include "f_zh.h"
+#include "f_zhgl.h"
 #include "u_compression.h"
 #include "u_cpstyle.h"
 #include "u_elidedlabel.h"
@@ -550,6 +551,14 @@ void Tf_main::createpages()
             f_tdsh->wm_datachanged();
         else if (m == wm_playwaychanged)
             f_tdsh->wm_playwaychanged();
+    });
+    f_zhgl = new Tf_zhgl(pub_, indicatorforms.f_qh, indicatorforms.f_zbchoose, Panel1);
+    pages_[0] = f_zhgl;
+    bus_.attach(tbusreceiver::f_zhgl, [this](int32_t m) {
+        if (m == wm_datachanged)
+            f_zhgl->wm_datachanged();
+        else if (m == wm_playwaychanged)
+            f_zhgl->wm_playwaychanged();
     });
 
     // Nothing shows until a page is docked. Each page sits in a frame that scrolls when the

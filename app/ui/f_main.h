@@ -41,6 +41,7 @@ class Tf_tjq;
 class Tf_xgzh;
 class Tf_zbpx;
 class Tf_zh;
+class Tf_zhgl;
 class tbusviews;
 struct tzhpage;
 class tlocalserver;
@@ -185,6 +186,7 @@ public:
     // none until that page exists.
     tselfzblists* zhlists = nullptr;
     Tf_zh* f_zh = nullptr;          // the number-group page, created at the first showing
+    Tf_zhgl* f_zhgl = nullptr;      // the plans page, created at the first showing
 
 signals:
     // After the first showing's steps (FormShow) ran.

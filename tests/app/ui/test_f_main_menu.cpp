@@ -4,6 +4,7 @@
 #include "f_main.h"
 #include "f_tdsh.h"
 #include "f_zh.h"
+#include "f_zhgl.h"
 #include "u_datainfo.h"
 #include "u_drawentry.h"
 #include "u_files.h"
@@ -100,7 +101,7 @@ TEST_F(mainmenutest, EveryItemInItsMenuAndTheLaterOnesDisabled)
         {"N1", "n_moredb", "更多图表", true},      {"N1", "n_tjq", "统计区", true},
         {"N1", "n_tdsh", "定胆杀号", true},        {"N1", "n_sjbh", "数据变换荐杀", false},
         {"N1", "n_zntj", "智能推荐", false},       {"N1", "n_predict", "预测集锦", false},
-        {"N1", "n_zhgl", "追号攻略", false},       {"N1", "n_jzcondsearch", "极限条件搜索", true},
+        {"N1", "n_zhgl", "追号攻略", true},        {"N1", "n_jzcondsearch", "极限条件搜索", true},
         {"N2", "n_zbpx", "指标管理", true},        {"N2", "n_gqcl", "隔期处理", false},
         {"N2", "n_saveset", "保存用户配置", true}, {"N2", "n_loadset", "载入用户配置", true},
         {"N7", "n_jsq", "计算器", true},           {"N7", "n_jsb", "记事本", true},
@@ -163,11 +164,16 @@ TEST_F(mainmenutest, CreationFillsItsTablesAndStopsItsTimers)
 TEST_F(mainmenutest, DockingFromTheMenuAndTheTabs)
 {
     start();
-    // Start-up docked the first page of the tab order (the plans page does not exist yet).
-    EXPECT_EQ(currenttab(), "定胆杀号");
-    EXPECT_TRUE(main().f_tdsh->isVisible());
-    EXPECT_TRUE(main().pageopened(2));
+    // Start-up docked the plans page, the first of the tab order.
+    EXPECT_EQ(currenttab(), "追号攻略");
+    EXPECT_TRUE(main().f_zhgl->isVisible());
+    EXPECT_TRUE(main().pageopened(0));
+    EXPECT_FALSE(main().pageopened(2));
     EXPECT_FALSE(main().pageopened(4));
+    // The plans page drops a forecast row: it appends its own next-issue row for every run.
+    setforecastrow(pub(), std::vector<int32_t>{1, 2, 3, 4, 5, 6});
+    main().n_zhgl->trigger();
+    EXPECT_EQ(findissue(pub().workdm, qh_predict), 0);
 
     setforecastrow(pub(), std::vector<int32_t>{1, 2, 3, 4, 5, 6});
     const int32_t draws = pub().workdm.recordcount();
