@@ -72,10 +72,11 @@ public:
     void b_applyClick();
     void b_gszb_selectClick();
     bool running() const;
+    // 取消 and closing the window: a run in progress stops first.
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void reject() override;
 
 private:
     void FormShow();

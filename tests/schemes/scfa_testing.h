@@ -7,12 +7,13 @@
 #include <deque>
 #include <memory>
 
-class scfafixture : public schemetest {
+template <class Base>
+class scfafixture_t : public Base {
 protected:
     void lottodraws()
     {
-        setkind(1, true, 3, 0);
-        setdraws({{1, 2, 3}, {4, 5, 9}, {2, 7, 10}, {1, 3, 5}, {6, 8, 10}, {2, 3, 9}, {1, 5, 7}, {4, 6, 8}},
+        this->setkind(1, true, 3, 0);
+        this->setdraws({{1, 2, 3}, {4, 5, 9}, {2, 7, 10}, {1, 3, 5}, {6, 8, 10}, {2, 3, 9}, {1, 5, 7}, {4, 6, 8}},
                  2024001);
     }
     // Candidates with c1..cL = 0 and the constants in turn, the last one repeated.
@@ -41,3 +42,4 @@ protected:
         };
     }
 };
+using scfafixture = scfafixture_t<schemetest>;
