@@ -48,11 +48,7 @@ std::string scfacandidate(const std::string& zbcode, const std::vector<int32_t>&
     return text + ")%" + std::to_string(int64_t{to} - from + 1) + "+" + std::to_string(from);
 }
 
-tscfasearch::tscfasearch(tpublic& pub, tdraw draw) : pub_(pub), draw_(std::move(draw))
-{
-    if (!draw_)
-        draw_ = [this] { return std::uniform_int_distribution<int32_t>(0, 99)(pub_.randomgen); };
-}
+tscfasearch::tscfasearch(tpublic& pub, tdraw draw) : pub_(pub), draw_(std::move(draw)) {}
 
 std::string tscfasearch::start(const tscfasettings& s)
 {
@@ -160,41 +156,38 @@ std::string tscfasearch::start(const tscfasettings& s)
 
 void tscfasearch::newgs()
 {
-    coef_.clear();
-    for (int32_t k = 0; k <= s_.hsqs; ++k)
-        coef_.push_back(draw_());
+    coef_.resize(static_cast<std::size_t>(s_.hsqs) + 1);
+    // The program's one generator, unless a test scripts the draws.
+    if (draw_) {
+        for (int32_t& c : coef_)
+            c = draw_();
+    } else {
+        std::uniform_int_distribution<int32_t> weight(0, 99);
+        for (int32_t& c : coef_)
+            c = weight(pub_.randomgen);
+    }
 }
+
+namespace {
+
+// The candidate c (c1..cL, then c0) on record rec, ind holding the indicator from record
+// base on. Terms whose draw lies before the first one are left out, with all later terms.
+inline int32_t foldedvalue(const int32_t* c, int32_t l, const int32_t* ind, int32_t base, int32_t rec, int64_t n,
+                           int32_t from)
+{
+    int64_t sum = c[l];
+    const int32_t terms = std::min(l, rec - 1);
+    const int32_t* before = ind + (rec - 1 - base);
+    for (int32_t k = 0; k < terms; ++k)
+        sum += int64_t{c[k]} * before[-k];
+    return static_cast<int32_t>(sum % n + from);
+}
+
+} // namespace
 
 int32_t tscfasearch::candidatevalue(int32_t rec) const
 {
-    int64_t sum = coef_.back();
-    const int32_t l = s_.hsqs;
-    const int32_t* ind = ind_.data() - base_;
-    for (int32_t k = 1; k <= l && rec - k >= 1; ++k)
-        sum += int64_t{coef_[static_cast<std::size_t>(k - 1)]} * ind[rec - k];
-    const int64_t n = int64_t{s_.to} - s_.from + 1;
-    return static_cast<int32_t>(sum % n + s_.from);
-}
-
-bool tscfasearch::right(std::size_t i, int32_t v) const
-{
-    switch (s_.kind) {
-    case tscfakind::hmsh:
-    case tscfakind::lmsh: return !occurs(masklo_[i], maskhi_[i], v);
-    case tscfakind::hmtd:
-    case tscfakind::fqtd: return occurs(masklo_[i], maskhi_[i], v);
-    case tscfakind::hmsw:
-        // The value's decimal text must not occur in the tail digits written together.
-        if (v >= 0 && v <= 9)
-            return !occurs(masklo_[i], maskhi_[i], v);
-        return digits_[i].find(std::to_string(v)) == std::string::npos;
-    case tscfakind::selfzb: return v != actual_[i];
-    case tscfakind::ddtj:
-        if (!grouptable_)
-            return v == actual_[i];
-        return v >= 1 && v <= groupsize_ && grouptable_[v - 1] == actual_[i];
-    }
-    return false;
+    return foldedvalue(coef_.data(), s_.hsqs, ind_.data(), base_, rec, int64_t{s_.to} - s_.from + 1, s_.from);
 }
 
 int32_t tscfasearch::missrun(std::size_t i) const
@@ -207,21 +200,39 @@ int32_t tscfasearch::missrun(std::size_t i) const
     return run;
 }
 
-bool tscfasearch::test()
+template <class R>
+bool tscfasearch::pass(R right)
 {
-    touched_.clear();
-    int32_t hits = 0, run = 0, longest = 0;
+    // First every verdict, without branches; then the misses in order, where the tallies
+    // and the rules act exactly as a period-by-period pass would.
     const std::size_t p = periodrec_.size();
-    const tscfarule &r1 = s_.contwrong, &r2 = s_.fa_contwrong, &r3 = s_.wronggs_per_qs;
+    if (p == 0)
+        return false;
+    const int32_t* c = coef_.data();
+    const int32_t* ind = ind_.data();
+    const int32_t* recs = periodrec_.data();
+    const int32_t l = s_.hsqs, base = base_, from = s_.from;
+    const int64_t n = int64_t{s_.to} - from + 1;
+    misses_.resize(p);
+    std::size_t* misses = misses_.data();
+    std::size_t m = 0;
     for (std::size_t i = 0; i < p; ++i) {
-        if (right(i, candidatevalue(periodrec_[i]))) {
-            ++hits;
-            run = 0;
-            continue;
-        }
-        ++run;
-        if (firstwrong_[i] == nowrong)
+        const bool ok = right(i, foldedvalue(c, l, ind, base, recs[i], n, from));
+        misses[m] = i;
+        m += !ok;
+    }
+
+    touched_.clear();
+    missed_.clear();
+    const tscfarule &r1 = s_.contwrong, &r2 = s_.fa_contwrong, &r3 = s_.wronggs_per_qs;
+    int32_t run = 0, longest = 0;
+    for (std::size_t k = 0; k < m; ++k) {
+        const std::size_t i = misses[k];
+        run = k > 0 && misses[k - 1] + 1 == i ? run + 1 : 1;
+        if (firstwrong_[i] == nowrong) {
             firstwrong_[i] = done_ + 1;
+            missed_.push_back(i);
+        }
         longest = std::max(longest, run);
         if (r1.on && longest > r1.value)
             return false;
@@ -232,20 +243,48 @@ bool tscfasearch::test()
         if (r3.on && done_ < r3.first && wrongcount_[i] > r3.value)
             return false;
     }
+    // The miss run at the end of the range.
+    const int32_t lastrun = m > 0 && misses[m - 1] == p - 1 ? run : 0;
     const tscfarule& r4 = s_.fags_lastlc;
-    if (r4.on && done_ < r4.first && (run == 0 || run < r4.value))
+    if (r4.on && done_ < r4.first && (lastrun == 0 || lastrun < r4.value))
         return false;
-    if (p == 0)
-        return false;
-    const double x = hits * 100.0 / static_cast<double>(p);
+    const double x = static_cast<double>(p - m) * 100.0 / static_cast<double>(p);
     return s_.bandfrom <= x && x <= s_.bandto;
+}
+
+bool tscfasearch::test()
+{
+    // The verdict by kind, chosen once per candidate so the pass inlines it.
+    const uint64_t* lo = masklo_.data();
+    const uint64_t* hi = maskhi_.data();
+    const int32_t* actual = actual_.data();
+    switch (s_.kind) {
+    case tscfakind::hmsh:
+    case tscfakind::lmsh: return pass([lo, hi](std::size_t i, int32_t v) { return !occurs(lo[i], hi[i], v); });
+    case tscfakind::hmtd:
+    case tscfakind::fqtd: return pass([lo, hi](std::size_t i, int32_t v) { return occurs(lo[i], hi[i], v); });
+    case tscfakind::hmsw:
+        // The value's decimal text must not occur in the tail digits written together.
+        return pass([this, lo, hi](std::size_t i, int32_t v) {
+            if (v >= 0 && v <= 9)
+                return !occurs(lo[i], hi[i], v);
+            return digits_[i].find(std::to_string(v)) == std::string::npos;
+        });
+    case tscfakind::selfzb: return pass([actual](std::size_t i, int32_t v) { return v != actual[i]; });
+    case tscfakind::ddtj:
+        if (!grouptable_)
+            return pass([actual](std::size_t i, int32_t v) { return v == actual[i]; });
+        return pass([actual, table = grouptable_, size = groupsize_](std::size_t i, int32_t v) {
+            return v >= 1 && v <= size && table[v - 1] == actual[i];
+        });
+    }
+    return false;
 }
 
 void tscfasearch::rollback()
 {
-    for (int32_t& f : firstwrong_)
-        if (f == done_ + 1)
-            f = nowrong;
+    for (std::size_t i : missed_)
+        firstwrong_[i] = nowrong;
     for (std::size_t i : touched_)
         --wrongcount_[i];
     touched_.clear();

@@ -74,9 +74,10 @@ public:
     int32_t candidatevalue(int32_t rec) const;
 
 private:
-    bool right(std::size_t period, int32_t v) const;
-    // One pass over the periods; true when the candidate is kept.
+    // One pass over the periods with the kind's verdict; true when the candidate is kept.
     bool test();
+    template <class R>
+    bool pass(R right);
     void accept(std::string text);
     void rollback();
     int32_t missrun(std::size_t period) const;
@@ -103,5 +104,7 @@ private:
 
     // The tallies over the accepted formulas and the candidate's own misses.
     std::vector<int32_t> firstwrong_, wrongcount_;
-    std::vector<std::size_t> touched_;
+    std::vector<std::size_t> touched_; // periods whose count the candidate raised
+    std::vector<std::size_t> missed_;  // periods it was the first to miss
+    std::vector<std::size_t> misses_;  // the periods the candidate missed, in order
 };

@@ -63,6 +63,7 @@ Tf_scfa::Tf_scfa(tpublic& pub, QWidget* parent) : QDialog(parent), pub_(pub)
     rb_sssc->setChecked(true);
     cb_gszb = named(new QLineEdit(q("z_hw" + std::string(20, ' ') + "和尾"), this), "cb_gszb");
     cb_gszb->setReadOnly(true);
+    cb_gszb->setMinimumWidth(240);
     b_gszb_select = named(new QPushButton("选择指标", this), "b_gszb_select");
     cb_quick = named(new QCheckBox("精简算法（即在公式前加 [q] ，在分析与综合运算中速度更快，但公式所用指标只能是和尾等少数简单指标）", this),
                      "cb_quick");
