@@ -208,6 +208,36 @@ TEST_F(tdshgs, SingleSearchAndAStoppedSchemeRun)
                                         "ref(z_hw,5)"}));
 }
 
+TEST_F(tdshgs, ChoosingTheOptimisersIndicator)
+{
+    Tf_tdsh& p = lottopage();
+    showtab(ttdshtab::hmsw);
+    whenscfa([this](Tf_scfa& d) {
+        for (const auto& [code, name] : std::vector<std::pair<QString, QString>>{{"z_hw+(", "坏"}, {"z_hz", "和值"}}) {
+            whenshown<Tf_zbchoose>(forms.f_zbchoose, [code, name](Tf_zbchoose& c) {
+                EXPECT_EQ(c.windowTitle(), "指标选择");
+                c.e_zbcode->setText(code);
+                c.e_zbname->setText(name);
+                click(c.b_ok);
+            });
+            click(d.b_gszb_select);
+        }
+        EXPECT_EQ(notes.messages, std::vector<std::string>{"指标有误"});
+        EXPECT_EQ(d.cb_gszb->text(), "z_hz      和值");
+        EXPECT_EQ(d.e_qzfrom->text(), "0");
+        EXPECT_EQ(d.e_mbzqlfrom->text(), "60");
+        // Random formulas of the chosen indicator; 取消 hands nothing over.
+        click(d.rb_randsc);
+        EXPECT_FALSE(d.e_mbzqlfrom->isEnabled());
+        runsearch(d);
+        EXPECT_TRUE(d.b_apply->isEnabled());
+        click(d.b_cancel);
+    });
+    const std::vector<std::string> before = p.tdsh().fa_hmsw.filelines(30);
+    click(p.tab(ttdshtab::hmsw).b_rebuildfa);
+    EXPECT_EQ(p.tdsh().fa_hmsw.filelines(30), before);
+}
+
 TEST_F(tdshgs, FormulaSetsInAndOut)
 {
     Tf_tdsh& p = lottopage();
