@@ -50,7 +50,10 @@ std::string scfacandidate(const std::string& zbcode, const std::vector<int32_t>&
 
 tscfasearch::tscfasearch(tpublic& pub, tdraw draw) : pub_(pub), draw_(std::move(draw)) {}
 
-std::string tscfasearch::start(const tscfasettings& s)
+namespace {
+
+// The settings no run can use, with the message that says why; empty when they are sound.
+std::string refusal(const tscfasettings& s)
 {
     if (s.count < 1 || s.count > maxcount)
         return "公式个数必须在1到" + std::to_string(maxcount) + "之间";
@@ -67,6 +70,15 @@ std::string tscfasearch::start(const tscfasettings& s)
     if (s.search && s.lastqh < s.firstqh)
         return "搜索范围有误：结束期号不能在起始期号之前";
 
+    return {};
+}
+
+} // namespace
+
+std::string tscfasearch::start(const tscfasettings& s)
+{
+    if (std::string message = refusal(s); !message.empty())
+        return message;
     tnodeptr indicator, target;
     try {
         indicator = pub_.mycompiler.compile(s.zbcode);
@@ -100,17 +112,30 @@ std::string tscfasearch::start(const tscfasettings& s)
     for (int32_t r = first; r <= dm.recordcount() && dm.record(r).fields[0] <= s.lastqh; ++r)
         periodrec_.push_back(r);
 
+    base_ = std::max(1, first - s.hsqs);
+    if (!readvalues(*indicator, target.get())) {
+        running_ = false;
+        return target ? "目标公式计算出错" : "指标计算出错";
+    }
+    readdraws();
+    firstwrong_.assign(periodrec_.size(), nowrong);
+    wrongcount_.assign(periodrec_.size(), 0);
+    return {};
+}
+
+bool tscfasearch::readvalues(const tbtreenode& indicator, const tbtreenode* target)
+{
+    t_s_dm& dm = pub_.workdm;
     const int32_t recno = dm.recno();
     const bool eof = dm.eof(), bof = dm.bof();
     pub_.gsmode = false;
-    base_ = std::max(1, first - s.hsqs);
     const std::size_t p = periodrec_.size();
     ind_.clear();
     actual_.assign(p, 0);
     try {
         for (int32_t r = base_; r <= periodrec_.back(); ++r) {
             dm.setrecno(r);
-            ind_.push_back(indicator->evaluate());
+            ind_.push_back(indicator.evaluate());
         }
         if (target)
             for (std::size_t i = 0; i < p; ++i) {
@@ -119,12 +144,17 @@ std::string tscfasearch::start(const tscfasettings& s)
             }
     } catch (const ezizerror&) {
         dm.restorecursor(recno, eof, bof);
-        running_ = false;
-        return target ? "目标公式计算出错" : "指标计算出错";
+        return false;
     }
     dm.restorecursor(recno, eof, bof);
+    return true;
+}
 
-    // What the verdict reads of each tested draw.
+void tscfasearch::readdraws()
+{
+    const tscfasettings& s = s_;
+    const t_s_dm& dm = pub_.workdm;
+    const std::size_t p = periodrec_.size();
     masklo_.assign(p, 0);
     maskhi_.assign(p, 0);
     digits_.assign(p, std::string());
@@ -149,9 +179,6 @@ std::string tscfasearch::start(const tscfasettings& s)
     const int32_t* tables[] = {nullptr, zx.zx6table.data(), zx.zx3table.data(), zx.zxtable.data()};
     grouptable_ = s.ddstyle > 0 && s.ddstyle <= 3 ? tables[s.ddstyle] : nullptr;
     groupsize_ = s.ddstyle > 0 && s.ddstyle <= 3 ? groupstyles[s.ddstyle].size : 0;
-    firstwrong_.assign(p, nowrong);
-    wrongcount_.assign(p, 0);
-    return {};
 }
 
 void tscfasearch::newgs()

@@ -13,6 +13,7 @@
 #include <vector>
 
 struct tpublic;
+class tbtreenode;
 
 // What a candidate is right against: 0 main-number kill, 1 special-number kill, 2 main-number
 // fix, 3 special-number fix, 4 tail kill, 5 indicator kill (the target formula), 6 big base.
@@ -74,6 +75,10 @@ public:
     int32_t candidatevalue(int32_t rec) const;
 
 private:
+    // The indicator from base_ on and the target on each period; false when one fails.
+    bool readvalues(const tbtreenode& indicator, const tbtreenode* target);
+    // What the verdict reads of each tested draw.
+    void readdraws();
     // One pass over the periods with the kind's verdict; true when the candidate is kept.
     bool test();
     template <class R>
