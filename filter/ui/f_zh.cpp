@@ -21,6 +21,7 @@
 #include "u_zhlines.h"
 #include "u_zhresultmenu.h"
 #include "u_zhresultmodel.h"
+#include "u_zhsetmenu.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -169,6 +170,7 @@ Tf_zh::Tf_zh(tzhpage& p, const tindicatorforms& forms, QWidget* parent)
     windows.editcondgroup = [this](int32_t r) { condforms->editcondgroup(r); };
     fillregulartabs();
     resultmenu = new tzhresultmenu(*this, forms_);
+    setmenu = new tzhsetmenu(*this, forms_);
     showstate();
 }
 
