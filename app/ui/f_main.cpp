@@ -7,6 +7,7 @@
 #include "f_ver_zsd.h"
 #include "f_gxsjq.h"
 #include "f_moredb.h"
+#include "f_searchgs.h"
 #include "f_selfhns.h"
 #include "f_gltj.h"
 #include "f_jzset.h"
@@ -190,6 +191,11 @@ void Tf_main::buildmenu()
     n_selfhns = N_tools->addAction("设计行列式");
     n_selfhns->setObjectName("n_selfhns");
     connect(n_selfhns, &QAction::triggered, this, [this] { chartforms.f_selfhns->exec(); });
+    QAction* n_searchgs = named(N_tools->addAction("公式搜索"), "n_searchgs");
+    connect(n_searchgs, &QAction::triggered, this, [this] {
+        indicatorforms.f_searchgs->show();
+        indicatorforms.f_searchgs->raise();
+    });
     n_searchcond = MainMenu1->addAction("极限条件搜索");
     n_searchcond->setObjectName("n_searchcond");
     connect(n_searchcond, &QAction::triggered, this, [this] { n_searchcondClick(); });

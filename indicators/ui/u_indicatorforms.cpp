@@ -15,6 +15,7 @@
 #include "f_qh.h"
 #include "f_quickqz.h"
 #include "f_searchcond.h"
+#include "f_searchgs.h"
 #include "f_selfcond.h"
 #include "f_selfsh_set.h"
 #include "f_wsset.h"
@@ -57,4 +58,6 @@ void tindicatorforms::create(tpublic& pub, QWidget* parent)
     f_zbps = new Tf_zbps(pub, *f_loadsyszb, parent);
     f_searchcond = new Tf_searchcond(pub, *f_qh, *f_loadsyszb, *f_zbps, parent);
     f_searchcond->setzbpxz(f_zbpxz);
+    f_searchgs = new Tf_searchgs(pub, parent);
+    f_searchgs->setzbchoose(f_zbchoose);
 }
