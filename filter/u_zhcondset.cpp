@@ -183,7 +183,7 @@ bool n13click(tzhpage& page, const std::string& issuetext, int32_t mode)
 void n14click(tzhpage& page, std::string& folder)
 {
     tpublic& pub = page.pub;
-    folder = pub.path("save/");
+    folder = pub.exepath + "save/";
     const std::string file = pub.path(cgset_file);
     if (fileexists(file))
         page.loadzhfile(file);
