@@ -114,7 +114,7 @@ tchsread readchsline(std::string_view text, bool tails, int32_t n, tselfcond_ite
         numbers = listnumbers(trimright(line.substr(0, sep)));
         row.hits = listnumbers(trimleft(line.substr(sep + 1)));
     } catch (const erangeerror&) {
-        error = where + "的号码或命中个数太多";
+        error = where + "的号码或命中个数超过" + std::to_string(cond_maxvalues) + "个";
         return tchsread::bad;
     }
     if (numbers.size() > static_cast<std::size_t>(selfcond_maxnums)) {
