@@ -55,7 +55,7 @@ void Tf_xhq_to_gl::popup(const std::string& code, const std::string& name, int32
     zbname = name;
     curvalue = value;
     e_zb->setText(q(name + "  " + code));
-    move(global + QPoint(10, 18));
+    move(global);
     show();
 }
 

@@ -22,8 +22,9 @@ public:
     std::string zbname; // its name: the condition's caption
     int32_t curvalue = 0; // the value under the mouse
 
-    // A mouse-up over a column at the global point: the fields set (the typed values kept
-    // only for the same formula) and the pop-up shown beside the pointer.
+    // A mouse-up over a column: the fields set (the typed values kept only for the same
+    // formula) and the pop-up shown at the global point (the caller puts it beside the
+    // pointer).
     void popup(const std::string& code, const std::string& name, int32_t value, const QPoint& global);
 
     QLineEdit* e_zb;
