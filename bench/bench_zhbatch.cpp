@@ -30,7 +30,7 @@ tselfzbnode range(const char* code, int32_t from, int32_t to)
     return row;
 }
 
-// A: 和值 and 跨度; B: three to five of 1..11; C: two to four odd numbers.
+// A: 和值 and 跨度; B: one to three of 1..11; C: two to four odd numbers.
 std::vector<std::string> writefiles(tzhpage& page)
 {
     tpublic& s = page.pub;
