@@ -16,22 +16,6 @@ constexpr char tolerancemark[] = "容";
 constexpr char distinctmark[] = "不";
 constexpr int32_t maxnumber = 255; // numbers are stored as bytes
 
-std::string trimright(std::string_view text)
-{
-    std::size_t end = text.size();
-    while (end > 0 && static_cast<unsigned char>(text[end - 1]) <= ' ')
-        --end;
-    return std::string(text.substr(0, end));
-}
-
-std::string trimleft(std::string_view text)
-{
-    std::size_t start = 0;
-    while (start < text.size() && static_cast<unsigned char>(text[start]) <= ' ')
-        ++start;
-    return std::string(text.substr(start));
-}
-
 // Cuts line before mark when it holds it: the flag it stands for.
 bool cutat(std::string& line, const char* mark)
 {

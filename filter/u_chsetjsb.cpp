@@ -4,18 +4,6 @@
 #include "u_public.h"
 #include "u_text.h"
 
-namespace {
-
-std::string trimright(const std::string& text)
-{
-    std::size_t end = text.size();
-    while (end > 0 && static_cast<unsigned char>(text[end - 1]) <= ' ')
-        --end;
-    return text.substr(0, end);
-}
-
-} // namespace
-
 std::vector<std::string> jsblines(const tpublic& pub)
 {
     std::vector<std::string> lines;
@@ -68,9 +56,7 @@ bool jsbswap(std::vector<std::string>& lines, std::string& error)
             error = noseparator(static_cast<int32_t>(i + 1));
             return false;
         }
-        std::string after = line.substr(sep + 1);
-        after.erase(0, after.find_first_not_of(' '));
-        lines[i] = after + line[sep] + trimright(line.substr(0, sep));
+        lines[i] = trimleft(line.substr(sep + 1)) + line[sep] + trimright(line.substr(0, sep));
     }
     return true;
 }
