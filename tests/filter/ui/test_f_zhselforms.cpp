@@ -99,8 +99,10 @@ TEST_F(zhselforms, TheDataSetDialogBuildsItsFormulaAndCaption)
     for (int n = 1; n <= 12; ++n)
         numbers.push_back(std::to_string(n));
     d.clb_hm->setitems(numbers);
-    d.combo_ws_sel->setCurrentText("0路");
-    d.combo_ws_selChange();
+    d.combo_ws_sel->setFocus();
+    for (int i = 0; i < 9; ++i) // down to "0路"
+        QTest::keyClick(d.combo_ws_sel, Qt::Key_Down);
+    EXPECT_EQ(d.combo_ws_sel->currentText().toStdString(), "0路");
     std::vector<int> rows = d.clb_hm->checkedrows();
     EXPECT_EQ(rows, (std::vector<int>{2, 5, 8, 11}));
 }
