@@ -92,8 +92,10 @@ bool xhqtogl(tpublic& pub, const std::string& code, const std::string& caption, 
     row.name = caption;
     row.code = code;
     row.tolerance = rc ? 1 : 0;
-    // Past the capacity the row is refused anyway: no need to walk a huge range.
-    for (int64_t v = lo; v <= hi && row.values.size() <= static_cast<std::size_t>(cond_maxvalues); ++v) {
+    // Typed values lie within 0..2000; the others stop past the capacity, where the row is
+    // refused anyway, so a huge range is never walked.
+    const int64_t from = lc ? lo : std::max(lo, 0), to = lc ? hi : std::min(hi, flagtop);
+    for (int64_t v = from; v <= to && row.values.size() <= static_cast<std::size_t>(cond_maxvalues); ++v) {
         const bool typedv = v >= 0 && v <= flagtop && flags[static_cast<std::size_t>(v)];
         if (typedv != lc)
             row.values.push_back(static_cast<int32_t>(v));

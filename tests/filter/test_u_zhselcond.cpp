@@ -76,6 +76,9 @@ TEST_F(ZhSelCond, TypedValuesWithinTheFormulasRangeBecomeACondition)
         EXPECT_EQ(notes.messages.back(), c.message);
     }
     EXPECT_EQ(s.selfzb_count, 2);
+    // 滤除 over a range wider than a row takes is refused like any row of too many values.
+    EXPECT_FALSE(xhqtogl(s, "z_num1*1000", "x", "0", true, false));
+    EXPECT_EQ(notes.messages.back(), "一个条件最多只能取2001个值，不能添加该条件。");
     s.selfzb_count = selfzb_rows;
     EXPECT_FALSE(xhqtogl(s, "z_num1", "x", "3", false, false));
     EXPECT_EQ(adder.lines.size(), 2u);
