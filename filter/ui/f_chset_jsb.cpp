@@ -4,6 +4,7 @@
 #include "u_chsetjsb.h"
 #include "u_files.h"
 #include "u_formparts.h"
+#include "u_zhgroupfiles.h"
 #include "u_public.h"
 #include "u_text.h"
 
@@ -109,10 +110,18 @@ void Tf_chset_jsb::b_okClick()
     accept();
 }
 
+std::string Tf_chset_jsb::pick(const char* title, bool forsave)
+{
+    const std::string file = pub_.notifier->pickfilein(title, jsbfilter, folder ? *folder : pub_.exepath, forsave);
+    if (!file.empty() && folder)
+        rememberfolder(*folder, file);
+    return file;
+}
+
 void Tf_chset_jsb::Button1Click()
 {
     setlines(jsbnonblank(lines()));
-    std::string file = pub_.notifier->pickfile("保存出号设置", jsbfilter, true);
+    std::string file = pick("保存出号设置", true);
     if (file.empty())
         return;
     if (file.find(".chs") == std::string::npos && file.find(".txt") == std::string::npos)
@@ -123,7 +132,7 @@ void Tf_chset_jsb::Button1Click()
 
 void Tf_chset_jsb::Button2Click()
 {
-    const std::string file = pub_.notifier->pickfile("载入出号设置", jsbfilter, false);
+    const std::string file = pick("载入出号设置", false);
     if (file.empty())
         return;
     const auto read = readtextlines(file);

@@ -19,6 +19,8 @@ public:
 
     // Called after 写回 replaced the table: the page redraws its list.
     std::function<void()> written;
+    // The page's current folder, where the file dialogs start; the program folder when null.
+    std::string* folder = nullptr;
 
     // The memo filled from the table, then shown without waiting.
     void showrows();
@@ -44,6 +46,7 @@ public:
 private:
     std::vector<std::string> lines() const;
     void setlines(const std::vector<std::string>& lines);
+    std::string pick(const char* title, bool forsave);
 
     tpublic& pub_;
 };

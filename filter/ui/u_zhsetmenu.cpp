@@ -68,6 +68,7 @@ constexpr const char* chsetnames[] = {"n_chset_seltofz", "n_chset_alltofz", "n_c
 tzhsetmenu::tzhsetmenu(Tf_zh& zh, const tindicatorforms& forms) : QObject(&zh), zh_(zh), forms_(forms)
 {
     f_chset_jsb = new Tf_chset_jsb(zh.page.pub, &zh);
+    f_chset_jsb->folder = &folder();
     f_chset_jsb->written = [this] {
         zh_.page.reloadselfcondlist();
         relist(false);

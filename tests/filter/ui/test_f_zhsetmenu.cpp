@@ -282,7 +282,14 @@ TEST_F(zhsetmenu, TheNotepadViewWritesTheTableBack)
     EXPECT_EQ(s.selfcond_count, 1);
     EXPECT_EQ(s.selfcond_list[1].hits, (std::vector<int32_t>{1}));
 
+    // 保存记事本 drops the blank lines; 载入记事本 replaces the memo by the file.
     d.m_chset->setPlainText("02 04-06=0 1 容错\n\n03:2");
+    notes.files = {dir.file("j")};
+    click(d.Button1);
+    EXPECT_EQ(*readtextlines(dir.file("j.txt")), (std::vector<std::string>{"02 04-06=0 1 容错", "03:2"}));
+    d.m_chset->clear();
+    notes.files = {dir.file("j.txt")};
+    click(d.Button2);
     savescreenshot(d, "f_chset_jsb");
     click(d.b_ok);
     EXPECT_FALSE(d.isVisible());
