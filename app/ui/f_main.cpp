@@ -7,6 +7,7 @@
 #include "f_ver_zsd.h"
 #include "f_gxsjq.h"
 #include "f_moredb.h"
+#include "f_searchgs.h"
 #include "f_selfhns.h"
 #include "f_gltj.h"
 #include "f_jzset.h"

@@ -124,6 +124,7 @@ public:
     QAction* n_gqcl;         // 隔期处理
     QAction* n_jsq;          // 计算器
     QAction* n_jsb;          // 记事本
+    QAction* n_searchgs;     // 公式搜索
     QAction* n_pltjq;        // 频率统计器
     QAction* n_ggroll;       // 允许广告滚动
     QAction* n_changeskin;   // 改变皮肤
@@ -218,6 +219,7 @@ private:
     void n_forbiddenskinClick();
     void restorefromtray();
     void n_selfhnsClick();
+    void n_searchgsClick();
     // The plans page at the first showing, or until it exists the first page of the tab order.
     void dockfirstpage();
     // An item of the main menu or the status menu by its name; null when there is none.

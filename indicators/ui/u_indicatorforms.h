@@ -21,6 +21,7 @@ class Tf_loadsyszb;
 class Tf_qh;
 class Tf_quickqz;
 class Tf_searchcond;
+class Tf_searchgs;
 class Tf_selfcond;
 class Tf_selfsh_set;
 class Tf_wsset;
@@ -57,6 +58,7 @@ struct tindicatorforms {
     Tf_searchcond* f_searchcond = nullptr;
     Tf_zj1* f_zj1 = nullptr;   // the analysis window's components
     Tf_fqfw* f_fqfw = nullptr; // the analysis window's range and zones
+    Tf_searchgs* f_searchgs = nullptr; // 公式搜索
 
     // The wait notice is placed over parent when it shows.
     void create(tpublic& pub, QWidget* parent);
