@@ -13,6 +13,7 @@
 #include "f_perm_style.h"
 #include "f_playsel.h"
 #include "f_playway.h"
+#include "f_predict.h"
 #include "f_tdsh.h"
 #include "f_tjq.h"
 #include "f_searchcond.h"
@@ -166,6 +167,9 @@ void Tf_main::buildmenu()
     n_zh = item(N1, "n_zh", "超强组号", &Tf_main::n_zhClick);
     n_tjq = item(N1, "n_tjq", "统计区", &Tf_main::n_tjqClick);
     n_tdsh = item(N1, "n_tdsh", "定胆杀号", &Tf_main::n_tdshClick);
+    n_predict = N1->addAction("预测集锦");
+    n_predict->setObjectName("n_predict");
+    connect(n_predict, &QAction::triggered, this, [this] { showpage(1); });
     N2 = named(MainMenu1->addMenu("配置管理"), "N2");
     n_saveset = item(N2, "n_saveset", "保存用户配置", &Tf_main::n_savesetClick);
     n_loadset = item(N2, "n_loadset", "载入用户配置", &Tf_main::n_loadsetClick);
@@ -203,7 +207,7 @@ void Tf_main::buildmenu()
 
 void Tf_main::setenabledcommands(bool enabled)
 {
-    for (QAction* a : {n_zh, n_tjq, n_tdsh, n_saveset, n_loadset, n_gxsjq, n_cpstyle, n_playway, n_perm_style, n_playsel,
+    for (QAction* a : {n_zh, n_tjq, n_tdsh, n_predict, n_saveset, n_loadset, n_gxsjq, n_cpstyle, n_playway, n_perm_style, n_playsel,
                        n_fxd, n_zbpx, n_moredb, n_selfhns, n_searchcond})
         a->setEnabled(enabled);
 }
@@ -570,6 +574,15 @@ void Tf_main::createpages()
             f_tdsh->wm_datachanged();
         else if (m == wm_playwaychanged)
             f_tdsh->wm_playwaychanged();
+    });
+    f_predict = new Tf_predict(pub_, indicatorforms, Panel1);
+    f_predict->zh = f_zh;
+    pages_[1] = f_predict;
+    bus_.attach(tbusreceiver::f_predict, [this](int32_t m) {
+        if (m == wm_datachanged)
+            f_predict->wm_datachanged();
+        else if (m == wm_playwaychanged)
+            f_predict->wm_playwaychanged();
     });
 
     // Nothing shows until a page is docked. Each page sits in a frame that scrolls when the

@@ -34,6 +34,7 @@ class Tf_perm_style;
 class Tf_playsel;
 class Tf_playway;
 class Tf_tdsh;
+class Tf_predict;
 class Tf_tjq;
 class Tf_xgzh;
 class Tf_zbpx;
@@ -88,6 +89,7 @@ public:
     QMenu* N1;  // 功能组件
     QAction* n_tjq;
     QAction* n_tdsh;
+    QAction* n_predict;
     QAction* n_zh;
     QMenu* N2;  // 配置管理
     QMenu* N8;  // 站点数据管理
@@ -127,6 +129,7 @@ public:
     tindicatorforms indicatorforms; // the pickers and the wait notice
     Tf_fxd* f_fxd = nullptr; // the analysis page, docked at the first showing
     Tf_tdsh* f_tdsh = nullptr;      // the fix/kill page, created at the first showing
+    Tf_predict* f_predict = nullptr; // the prediction page, likewise
     Tf_zbpx* f_zbpx = nullptr; // the indicator manager, docked at the first showing
     Tf_tjq* f_tjq = nullptr;        // the statistics page, created at the first showing
     tchartforms chartforms;  // the chart dialogs
