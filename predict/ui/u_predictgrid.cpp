@@ -137,6 +137,7 @@ QTableView* predictview(tpredictmodel* model, QWidget* parent, const char* name)
     view->horizontalHeader()->hide();
     view->verticalHeader()->hide();
     view->verticalHeader()->setDefaultSectionSize(20);
+    view->horizontalHeader()->setMinimumSectionSize(1); // the 2-pixel dividers
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setContextMenuPolicy(Qt::CustomContextMenu);
