@@ -69,8 +69,8 @@ bool formularange(tpublic& pub, const std::string& code, int32_t& min, int32_t& 
 {
     const int32_t last = pub.workdm.recordcount();
     try {
-        if (code.find(quickprefix) != std::string::npos) {
-            const std::string text = code.size() > 3 ? code.substr(3) : std::string();
+        if (code.starts_with(quickprefix)) {
+            const std::string text = code.substr(std::string_view(quickprefix).size());
             int32_t value = 0;
             if (!pub.mygs.check(pub, text, value)) {
                 message = mlszh_badquick;

@@ -48,8 +48,8 @@ inline constexpr char mlszh_badquick[] = "简易公式有误！";
 inline constexpr char mlszh_badformula[] = "公式有误！";
 inline constexpr char mlszh_badzb[] = "指标代码有误！";
 
-// The smallest and largest value of a formula over every working draw: a "[q]" formula by
-// the older evaluator, any other compiled. False, with message the user's, when it fails.
+// The smallest and largest value of a formula over every working draw: one beginning with
+// "[q]" by the older evaluator (as the runs read it), any other compiled. False, with message the user's, when it fails.
 bool formularange(tpublic& pub, const std::string& code, int32_t& min, int32_t& max, std::string& message);
 
 // The item commands. A full scheme refuses 添加 and 复制 with mlszh_full.

@@ -6,6 +6,7 @@
 #include "f_zbpxz.h"
 #include "f_zh.h"
 #include "u_condgroup.h"
+#include "u_falistdelegate.h"
 #include "u_formparts.h"
 #include "u_indicatorforms.h"
 #include "u_mlszhset.h"
@@ -119,6 +120,7 @@ QWidget* Tf_predict::buildmlszh()
 
     auto* side = new QWidget(ts_mlszh);
     lb_mlszh = named(new QListWidget(side), "lb_mlszh");
+    lb_mlszh->setItemDelegate(new tfalistdelegate(lb_mlszh));
     clb_mlszh = named(new QListWidget(side), "clb_mlszh");
     b_mlszh_addfa = button(side, "b_mlszh_addfa", "增加");
     b_mlszh_modifyfa = button(side, "b_mlszh_modifyfa", "修改");
@@ -336,6 +338,7 @@ void Tf_predict::wm_playwaychanged()
 {
     if (isVisible())
         FormShow();
+    n_mlszh_clone->setEnabled(files != nullptr);
     if (files)
         files->loadmlszhfa(predictxmlfile(pub_));
     fillfalist();
