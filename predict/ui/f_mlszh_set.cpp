@@ -234,9 +234,12 @@ void Tf_mlszh_set::b_addClick()
         choose.e_zbcode->clear();
         choose.e_zbname->clear();
         choose.showmode = tzbshowmode::mainonly;
-        choose.setWindowTitle(pub_.fcount > 0 ? q("指标选择(请选择只与" + pub_.curcp().zh_label + "相关的指标)")
-                                              : QString("指标选择"));
-        if (choose.exec() != QDialog::Accepted)
+        const QString title = choose.windowTitle(); // the chooser is shared: its caption goes back
+        if (pub_.fcount > 0)
+            choose.setWindowTitle(q("指标选择(请选择只与" + pub_.curcp().zh_label + "相关的指标)"));
+        const bool chosen = choose.exec() == QDialog::Accepted;
+        choose.setWindowTitle(title);
+        if (!chosen)
             return;
         item.zb = delspace(choose.e_zbcode->text().toStdString());
         item.caption = trim(choose.e_zbname->text().toStdString());

@@ -4,6 +4,8 @@
 #include "f_fwfs.h"
 #include "f_mlszh_set.h"
 #include "f_predict.h"
+#include "f_selfsh_set.h"
+#include "f_zbchoose.h"
 #include "f_tjfz.h"
 #include "f_zbpxz.h"
 #include "f_zh.h"
@@ -237,6 +239,75 @@ TEST_F(predictform, TheEditorAddsARandomFormulaItemAndTheListFollows)
     click(p.b_mlszh_modifyfa);
     EXPECT_EQ(notes.messages.back(), modifyfa_none);
     EXPECT_FALSE(p.n_mlszh_clone->isEnabled());
+}
+
+TEST_F(predictform, TheEditorAddsAnIndicatorItemAndModifiesItems)
+{
+    drawsA();
+    Tf_predict& p = open({});
+    Tf_mlszh_set& d = *p.f_mlszh_set;
+    d.randgs = [] { return randgsplain({0, 0, 0, 0, 0, 0}); };
+    d.data.fa = tmlszh_fa{};
+    d.show();
+    // 指标杀值 by the magic method: the chooser, then the range its values span.
+    click(d.rb_zbsz);
+    click(d.rb_mls);
+    d.cb_mlszh_index->setCurrentIndex(2);
+    std::string rangefrom, rangeto;
+    whenvisible<Tf_zbchoose>(forms.f_zbchoose, [](Tf_zbchoose& c) {
+        c.e_zbcode->setText("z_num 1");
+        c.e_zbname->setText(" 一位 ");
+        c.accept();
+    });
+    whenvisible<Tf_selfsh_set>(forms.f_selfsh_set, [&](Tf_selfsh_set& r) {
+        rangefrom = r.cb_qzfrom->currentText().toStdString();
+        rangeto = r.cb_qzto->currentText().toStdString();
+        r.accept();
+    });
+    click(d.b_add);
+    ASSERT_EQ(d.data.fa.count, 1);
+    EXPECT_EQ(rangefrom, "1");
+    EXPECT_EQ(rangeto, "6");
+    EXPECT_EQ(lines(d.lb_mlszh)[0], "类别：指标杀值 指标名：一位（指标代码：z_num1）  方式：魔力算法（智算） 值范围：1-6，状态：可用");
+
+    // A 定全码 formula item, then its 修改 with an empty code: a generated one.
+    click(d.rb_dd);
+    click(d.rb_gss);
+    click(d.b_add);
+    ASSERT_EQ(d.data.fa.count, 2);
+    d.lb_mlszh->setCurrentRow(1);
+    d.lb_mlszhClick();
+    EXPECT_TRUE(d.rb_dd->isChecked()) << "the item's category is shown, so 修改 keeps it";
+    d.e_gs_code->clear();
+    d.e_gs_caption->setText(" 零 ");
+    notes.messages.clear();
+    click(d.b_modify);
+    EXPECT_EQ(notes.messages.front(), mlszh_randempty);
+    EXPECT_EQ(d.data.fa.items[1].kind, mlszh_dqm);
+    EXPECT_EQ(d.data.fa.items[1].gs_caption, "零");
+    EXPECT_EQ(mlszhitemtext(d.data.fa.items[1], 2), "2：零定全码");
+    // A quick formula that the reader refuses is not stored.
+    d.lb_mlszh->setCurrentRow(1);
+    d.e_gs_code->setText("[q]((");
+    click(d.b_modify);
+    EXPECT_EQ(notes.messages.back(), "简易公式有误！");
+    EXPECT_EQ(d.data.fa.items[1].gs.substr(0, 4), "[q](");
+    EXPECT_NE(d.data.fa.items[1].gs, "[q]((");
+    // Up, down, delete of selected lines.
+    d.lb_mlszh->setCurrentRow(1);
+    click(d.b_up);
+    EXPECT_EQ(d.data.fa.items[0].kind, mlszh_dqm);
+    EXPECT_EQ(d.lb_mlszh->currentRow(), 0);
+    d.lb_mlszh->selectAll();
+    click(d.b_delete);
+    EXPECT_EQ(d.data.fa.count, 0);
+    // A full scheme refuses 添加.
+    d.data.fa.count = mlszh_maxitems;
+    click(d.rb_bdws);
+    click(d.b_add);
+    EXPECT_EQ(notes.messages.back(), mlszh_full);
+    EXPECT_EQ(d.data.fa.count, mlszh_maxitems);
+    d.hide();
 }
 
 TEST_F(predictform, ForecastsBecomeConditionsOfTheNumberGroupPage)
