@@ -196,7 +196,8 @@ public:
     // The magic value for the record rec of the formula's values.
     int32_t magic(const tvalues& v, const tmlszh_fa_data& item, int32_t rec)
     {
-        if (v.firsterror < rec)
+        // The ranking reads the values before the target only from the third draw on.
+        if (rec >= 3 && v.firsterror < rec)
             throw ezizerror(v.error);
         const int32_t variant = item.algorithm;
         if (variant < 0 || variant > 3)

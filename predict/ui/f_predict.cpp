@@ -565,6 +565,7 @@ void Tf_predict::formgroup(const std::vector<tpredictcond>& conds)
     if (!addcondgroup(zh->page, editor->data))
         return;
     zh->showselfzblist();
+    zh->showplace(tzhplace::selfzb);
     pub_.notifier->showmessage(tjz_done);
 }
 

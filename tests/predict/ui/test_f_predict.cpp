@@ -327,6 +327,8 @@ TEST_F(predictform, ForecastsBecomeConditionsOfTheNumberGroupPage)
     EXPECT_EQ(editorlines, (std::vector<std::string>{"号码<3>是否滤除(结果:0代表滤除,1代表保留) 取值：0 ", "和尾 取值：8 "}));
     EXPECT_EQ(pub.selfzb_count, 1);
     EXPECT_EQ(notes.messages.back(), tjz_done);
+    EXPECT_EQ(z.PageControl2->currentWidget(), z.ts_zh_selfzb);
+    z.PageControl2->setCurrentIndex(0);
 
     // 当前魔力定杀形成条件 in the first item's value column, no tolerance.
     rightclick(p.sg_mlszh, 4, 2, p.pm_mlszh);
