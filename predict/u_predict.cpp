@@ -125,7 +125,8 @@ void footers(tfxgrid& g, int32_t c, const std::vector<int32_t>& cols, Right righ
             hits += ok;
             run = r > 1 && ok == last ? run + 1 : 1;
             last = ok;
-            (ok ? maxright : maxwrong) = std::max(ok ? maxright : maxwrong, run);
+            int32_t& longest = ok ? maxright : maxwrong;
+            longest = std::max(longest, run);
         }
         g.cell(col, c + 2) = accuracytext(hits, c) + "%";
         g.cell(col, c + 3) = num(maxright);
@@ -272,9 +273,15 @@ std::string valuecelltext(const tmlszh_fa_data& item, int32_t v)
     return item.showws ? padstr(num(v), "0", item.wscount, false) : num(v);
 }
 
+// "杀" or "定", then "全码" or the indicator's name.
+std::string killfixtarget(const tmlszh_fa_data& item)
+{
+    return (item.killkind() ? "杀" : "定") + (item.numberkind() ? std::string("全码") : item.caption);
+}
+
 std::string mlszhheader(const tmlszh_fa_data& item, int32_t k)
 {
-    return num(k) + "：" + (item.killkind() ? "杀" : "定") + (item.numberkind() ? std::string("全码") : item.caption);
+    return num(k) + "：" + killfixtarget(item);
 }
 
 // ---- break and number groups
@@ -388,7 +395,7 @@ std::string mlszhitemtext(const tmlszh_fa_data& item, int32_t n)
 {
     const std::string method = item.method == 1 ? (item.gs_caption.empty() ? std::string("公式法") : item.gs_caption)
                                                 : magic_names[std::clamp(item.algorithm, 0, 3)];
-    return num(n) + "：" + method + (item.killkind() ? "杀" : "定") + (item.numberkind() ? std::string("全码") : item.caption);
+    return num(n) + "：" + method + killfixtarget(item);
 }
 
 std::string mlszhsetline(const tmlszh_fa_data& item)

@@ -288,9 +288,19 @@ void Tf_predict::popupat(QTableView* view, QMenu* menu, const QPoint& pos)
     menu->popup(view->viewport()->mapToGlobal(pos));
 }
 
+tpredictmodel* Tf_predict::model(tpredicttab tab) const
+{
+    return tab == tpredicttab::mlszh ? m_mlszh_ : tab == tpredicttab::mldz ? m_mldz_ : m_dz_;
+}
+
+QTableView* Tf_predict::view(tpredicttab tab) const
+{
+    return tab == tpredicttab::mlszh ? sg_mlszh : tab == tpredicttab::mldz ? sg_mldz : sg_dz;
+}
+
 const tfxgrid& Tf_predict::grid(tpredicttab tab) const
 {
-    return (tab == tpredicttab::mlszh ? m_mlszh_ : tab == tpredicttab::mldz ? m_mldz_ : m_dz_)->grid();
+    return model(tab)->grid();
 }
 
 void Tf_predict::showEvent(QShowEvent* event)
@@ -363,11 +373,9 @@ int32_t Tf_predict::combovalue(const QComboBox* combo) const
 void Tf_predict::showgrid(tpredicttab tab, tfxgrid g)
 {
     const std::string message = g.message;
-    QTableView* view = tab == tpredicttab::mlszh ? sg_mlszh : tab == tpredicttab::mldz ? sg_mldz : sg_dz;
-    tpredictmodel* model = tab == tpredicttab::mlszh ? m_mlszh_ : tab == tpredicttab::mldz ? m_mldz_ : m_dz_;
     pb_predict->setRange(0, std::max(griddrawrows(g), 1));
     pb_predict->setValue(g.filled ? pb_predict->maximum() : 0);
-    showpredictgrid(view, model, std::move(g));
+    showpredictgrid(view(tab), model(tab), std::move(g));
     if (!message.empty())
         pub_.notifier->showmessage(message);
 }

@@ -123,6 +123,8 @@ private:
     bool appendselfzb(const tpredictcond& cond, bool tolerance);
     void history(const tpredicthistory& h);
     void showgrid(tpredicttab tab, tfxgrid g);
+    tpredictmodel* model(tpredicttab tab) const;
+    QTableView* view(tpredicttab tab) const;
     int32_t combovalue(const QComboBox* combo) const;
 
     tpublic& pub_;
