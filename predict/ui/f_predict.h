@@ -3,7 +3,7 @@
 // its back-test from the chosen start issue (u_predict) and shows the grid; the buttons and
 // pop-up menus hand the forecast to the number-group page or open the error history in the
 // indicator analysis window.
-#include "u_predict.h"
+#include "u_predictcond.h"
 #include "u_predictgrid.h"
 
 #include <QWidget>

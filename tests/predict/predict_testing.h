@@ -2,7 +2,7 @@
 // A fresh state in a fresh program folder with the prediction tests' kinds and draws, and
 // the kill/fix scheme of the worked cases.
 #include "u_cpstyle.h"
-#include "u_predict.h"
+#include "u_predictcond.h"
 #include "u_public.h"
 #include "ziz_testing.h"
 #include "ziz_teststate.h"
