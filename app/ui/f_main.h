@@ -37,6 +37,7 @@ class Tf_perm_style;
 class Tf_playsel;
 class Tf_playway;
 class Tf_tdsh;
+class Tf_predict;
 class Tf_tjq;
 class Tf_xgzh;
 class Tf_zbpx;
@@ -179,6 +180,7 @@ public:
     tindicatorforms indicatorforms; // the pickers and the wait notice
     Tf_fxd* f_fxd = nullptr; // the analysis page, docked at the first showing
     Tf_tdsh* f_tdsh = nullptr;      // the fix/kill page, created at the first showing
+    Tf_predict* f_predict = nullptr; // the prediction page, likewise
     Tf_zbpx* f_zbpx = nullptr; // the indicator manager, docked at the first showing
     Tf_tjq* f_tjq = nullptr;        // the statistics page, created at the first showing
     tchartforms chartforms;  // the chart dialogs
