@@ -36,6 +36,7 @@
 #include "u_tools.h"
 #include "u_mainlinks.h"
 #include "u_netinfo.h"
+#include "f_updatefile.h"
 #include "u_selfdraw.h"
 #include "u_startup.h"
 #include "u_vergridlib.h"
@@ -208,6 +209,7 @@ void Tf_main::createforms()
     indicatorforms.f_zbpxz->setshell(this);
     zj1build(pub_.zbpxz_zj1, zj1startusing());
     chartforms.create(pub_, this);
+    f_updatefile = new Tf_updatefile(pub_, this);
 }
 
 void Tf_main::showEvent(QShowEvent* event)
@@ -234,7 +236,9 @@ void Tf_main::FormShow()
         const twaitnotice wait(*pub_.notifier, wait_config);
         pub_.netinfo_download.clear();
         loadnetinfo(pub_, 15000);
-        // Seam: the program updater offers newer files here.
+        if (f_updatefile && !pub_.netinfo_download.empty() && f_updatefile->hasnewer() && f_updatefile->exec() == QDialog::Accepted &&
+            f_updatefile->installed())
+            return; // the program ends with the installed files
     }
     pub_.workdm.last();
     try {
