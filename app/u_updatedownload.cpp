@@ -36,7 +36,11 @@ void tupdatedownload::fetch(const QString& address)
             reply_->abort(); // finished follows, with the error
     });
     connect(reply_, &QNetworkReply::metaDataChanged, this, &tupdatedownload::onmetadata);
-    connect(reply_, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64) { onprogress(received); });
+    // Every chunk: downloadProgress is held back to a few signals a second.
+    connect(reply_, &QNetworkReply::readyRead, this, [this] {
+        if (reply_)
+            onprogress(reply_->bytesAvailable());
+    });
     connect(reply_, &QNetworkReply::finished, this, &tupdatedownload::onfinished);
 }
 
