@@ -15,6 +15,7 @@
 #include "f_playway.h"
 #include "f_tdsh.h"
 #include "f_tjq.h"
+#include "f_updatefile.h"
 #include "f_searchcond.h"
 #include "f_xgzh.h"
 #include "f_zbpx.h"
@@ -36,7 +37,6 @@
 #include "u_tools.h"
 #include "u_mainlinks.h"
 #include "u_netinfo.h"
-#include "f_updatefile.h"
 #include "u_selfdraw.h"
 #include "u_startup.h"
 #include "u_vergridlib.h"
@@ -236,8 +236,8 @@ void Tf_main::FormShow()
         const twaitnotice wait(*pub_.notifier, wait_config);
         pub_.netinfo_download.clear();
         loadnetinfo(pub_, 15000);
-        if (f_updatefile && !pub_.netinfo_download.empty() && f_updatefile->hasnewer() && f_updatefile->exec() == QDialog::Accepted &&
-            f_updatefile->installed())
+        if (f_updatefile && !pub_.netinfo_download.empty() && f_updatefile->hasnewer() &&
+            f_updatefile->exec() == QDialog::Accepted && f_updatefile->installed())
             return; // the program ends with the installed files
     }
     pub_.workdm.last();

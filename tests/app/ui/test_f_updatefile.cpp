@@ -84,6 +84,7 @@ protected:
     {
         click(dialog->btn_next);
         EXPECT_TRUE(waitfor([this] { return dialog->btn_next->isEnabled() || dialog->btn_cancel->isEnabled(); }));
+        savescreenshot(*dialog, QString("f_updatefile_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     }
     bool downloaded() const { return dialog->btn_next->text() == "打开文件" && dialog->btn_next->isEnabled(); }
 
@@ -143,6 +144,7 @@ TEST_F(updatefiletest, NothingNewerOrNoListMeansNoDialogAndStartUpGoesOn)
         program->show();
         EXPECT_FALSE(shown) << download;
         EXPECT_FALSE(program->mainwindow().localservername().isEmpty()) << "the first showing ran to its end";
+        savescreenshot(program->mainwindow(), "f_main_noupdate");
         program->mainwindow().hide();
     }
 }
