@@ -192,6 +192,17 @@ TEST_F(updatedialogtest, OversizedBodiesAndRedirectsOffTheWebAreNetworkErrors)
         EXPECT_FALSE(fileexists(folder.file("updt/") + c.name)) << c.name;
     }
     tupdatedownload::maxbytes = cap;
+
+    // A server that stops sending fails after the read time-out.
+    const int timeout = tupdatedownload::timeoutms;
+    tupdatedownload::timeoutms = 300;
+    notes.messages.clear();
+    const QByteArray stalled = httpresponse("200 OK", big);
+    server.serve("/files/stalled", stalled, stalled.size() - 5);
+    open("stalled,x.bin,2.4");
+    download();
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"网络出错!"});
+    tupdatedownload::timeoutms = timeout;
 }
 
 TEST_F(updatedialogtest, ARedirectOnTheWebIsFollowed)
