@@ -264,6 +264,12 @@ bool savetextlines(const std::string& path, const std::vector<std::string>& line
     return savefileatomic(path, utf8togbk(text));
 }
 
+bool iswritable(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && maywrite(path, st);
+}
+
 bool issafebarename(std::string_view name)
 {
     if (name.empty() || name == "." || name == "..")

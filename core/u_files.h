@@ -51,6 +51,10 @@ std::string keepbackup(const std::string& path);
 std::optional<std::vector<std::string>> readtextlines(const std::string& path);
 bool savetextlines(const std::string& path, const std::vector<std::string>& lines);
 
+// Whether the program may write the file or folder: the permission, and for root, who
+// passes every check, at least one write bit (a file made read-only on purpose).
+bool iswritable(const std::string& path);
+
 // A name taken from a file, the network or the user that must stay one bare name:
 // no separator, drive letter, "..", or control character.
 bool issafebarename(std::string_view name);

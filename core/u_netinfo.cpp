@@ -6,6 +6,7 @@
 #include "u_text.h"
 
 #include <QCoreApplication>
+#include <QHostAddress>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -42,6 +43,15 @@ std::optional<QUrl> weburl(const std::string& address)
     if (!url.isValid() || url.host().isEmpty() || (scheme != "http" && scheme != "https"))
         return std::nullopt;
     return url;
+}
+
+// An address no one between the server and us can have altered.
+bool istrustedorigin(const QUrl& url)
+{
+    if (url.scheme().toLower() == "https")
+        return true;
+    const QString host = url.host().toLower();
+    return host == "localhost" || QHostAddress(host).isLoopback();
 }
 
 std::string_view taggedview(std::string_view text, std::string_view tag)
@@ -176,6 +186,7 @@ bool loadnetinfo(tpublic& s, int32_t timeoutms)
     s.netinfo_dladdr = std::move(info.dladdr);
     s.netinfo_news1 = info.news1;
     s.netinfo_news2 = info.news2;
+    s.netinfo_trusted = istrustedorigin(*url);
     return true;
 }
 

@@ -214,6 +214,8 @@ struct tpublic : tmycompilerslot {
     // What the update-info text last said (loadnetinfo).
     std::string netinfo_video, netinfo_download, netinfo_dlfrom, netinfo_dladdr;
     tnoticeinfo netinfo_news1, netinfo_news2;
+    // It came over https or from this machine: only then may its digests vouch for files.
+    bool netinfo_trusted = false;
 
     tcpstyle& curcp() { return cpstylelist[cur_cpindex]; }
     tcpdatainfotype& curdatainfo() { return cpdatainfo.cp[cur_cpindex]; }

@@ -17,6 +17,7 @@
 #include "f_predict.h"
 #include "f_tdsh.h"
 #include "f_tjq.h"
+#include "f_updatefile.h"
 #include "f_searchcond.h"
 #include "f_xgzh.h"
 #include "f_zbpx.h"
@@ -211,6 +212,7 @@ void Tf_main::createforms()
     indicatorforms.f_zbpxz->setshell(this);
     zj1build(pub_.zbpxz_zj1, zj1startusing());
     chartforms.create(pub_, this);
+    f_updatefile = new Tf_updatefile(pub_, this);
 }
 
 void Tf_main::showEvent(QShowEvent* event)
@@ -237,7 +239,9 @@ void Tf_main::FormShow()
         const twaitnotice wait(*pub_.notifier, wait_config);
         pub_.netinfo_download.clear();
         loadnetinfo(pub_, 15000);
-        // Seam: the program updater offers newer files here.
+        if (f_updatefile && !pub_.netinfo_download.empty() && f_updatefile->hasnewer() &&
+            f_updatefile->exec() == QDialog::Accepted && f_updatefile->installed())
+            return; // the program ends with the installed files
     }
     pub_.workdm.last();
     try {

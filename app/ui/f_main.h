@@ -39,6 +39,7 @@ class Tf_playway;
 class Tf_tdsh;
 class Tf_predict;
 class Tf_tjq;
+class Tf_updatefile;
 class Tf_xgzh;
 class Tf_zbpx;
 class Tf_zh;
@@ -177,6 +178,7 @@ public:
     Tf_cpstyle* f_cpstyle = nullptr;
     Tf_playway* f_playway = nullptr;
     Tf_perm_style* f_perm_style = nullptr;
+    Tf_updatefile* f_updatefile = nullptr; // offered at the first showing
     tindicatorforms indicatorforms; // the pickers and the wait notice
     Tf_fxd* f_fxd = nullptr; // the analysis page, docked at the first showing
     Tf_tdsh* f_tdsh = nullptr;      // the fix/kill page, created at the first showing

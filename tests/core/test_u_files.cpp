@@ -67,6 +67,16 @@ TEST(Files, RefusesUnsafeNamesAndPaths)
     EXPECT_TRUE(issaferelativepath("save\\x.ini"));
 }
 
+TEST(Files, AFolderWithoutAWriteBitIsNotWritableEvenForRoot)
+{
+    ttempfolder dir;
+    EXPECT_TRUE(iswritable(dir.file("save")));
+    ::chmod(dir.file("save").c_str(), 0555);
+    EXPECT_FALSE(iswritable(dir.file("save")));
+    ::chmod(dir.file("save").c_str(), 0755);
+    EXPECT_FALSE(iswritable(dir.file("missing")));
+}
+
 namespace {
 
 mode_t permissions(const std::string& path)

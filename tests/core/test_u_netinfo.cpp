@@ -170,6 +170,7 @@ TEST_F(NetInfoHttp, FetchesTheTextAndSetsTheValues)
     ASSERT_EQ(s.netinfo_news1.count, 1);
     EXPECT_EQ(s.netinfo_news1.items[0], (tnoticeinfodata{"开奖", "http://n/"}));
     EXPECT_EQ(s.netinfo_news2.count, 0);
+    EXPECT_TRUE(s.netinfo_trusted) << "this machine answered";
 }
 
 TEST_F(NetInfoHttp, FailuresChangeNothing)
