@@ -140,6 +140,15 @@ void permutebhlists(tbhlists& lists, int32_t s)
         bhswap(lists.list(r), s - 1);
 }
 
+void permutebhlists(const tbhlists& base, tbhlists& lists, int32_t s, int32_t from, int32_t to)
+{
+    for (int32_t r = std::max(from, 1); r <= std::min(to, base.records()); ++r) {
+        std::copy(base.list(r).begin(), base.list(r).end(), lists.list(r).begin());
+        if (s >= 2)
+            bhswap(lists.list(r), s - 1);
+    }
+}
+
 void transformdraws(const tbhlists& lists, int32_t zmin, int32_t zcount, const t_s_dm& source, t_s_dm& dm,
                     int32_t from, int32_t to)
 {

@@ -47,6 +47,9 @@ struct tbhlists {
 bool buildbhlists(tpublic& pub, int32_t p, tbhlists& lists);
 // Transform s (2..50) permutes every list once more with e = s - 1; 0 and 1 leave them.
 void permutebhlists(tbhlists& lists, int32_t s);
+// Lists from..to of base, permuted for transform s, into the same places of lists (which
+// has base's shape): a search reads only a few lists of each transform.
+void permutebhlists(const tbhlists& base, tbhlists& lists, int32_t s, int32_t from, int32_t to);
 // Records from..to of dm transformed in place by the lists (record r by list r - 1; the
 // first record is never transformed); source holds the untransformed draws of the same records.
 void transformdraws(const tbhlists& lists, int32_t zmin, int32_t zcount, const t_s_dm& source, t_s_dm& dm,

@@ -253,9 +253,11 @@ void tsearch::target(int32_t q)
         const tbhlists& base = listsof(p);
         if (t < 2)
             continue; // the first analysed draw has no draw before it
+        // 变换荐杀 reads the lists of the last limit + 2 draws only.
+        const int32_t first = kind_ == tbhsearchkind::zntj ? t - set_.limit - 2 : 1;
+        permuted = base;
         for (int32_t s = 1; s <= smax_; ++s) {
-            permuted = base;
-            permutebhlists(permuted, s);
+            permutebhlists(base, permuted, s, first, t - 1);
             transform(permuted, t, t > n_);
             if (kind_ == tbhsearchkind::zntj)
                 zntj(t, s, p, permuted, out);
