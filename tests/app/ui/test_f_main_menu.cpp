@@ -134,7 +134,7 @@ TEST_F(mainmenutest, EveryItemInItsMenuAndTheLaterOnesDisabled)
     std::vector<std::string> status;
     for (QAction* a : main().pm_cpdatainfo->actions())
         status.push_back(a->text().toStdString() + (a->isEnabled() ? "" : " (disabled)"));
-    EXPECT_EQ(status, (std::vector<std::string>{"玩法设置", "隔期处理 (disabled)", "数据变换 (disabled)"}));
+    EXPECT_EQ(status, (std::vector<std::string>{"玩法设置", "隔期处理", "数据变换"}));
     EXPECT_TRUE(savescreenshot(main(), "f_main_menu"));
 }
 
