@@ -260,7 +260,22 @@ bool rebuildbhworkdm(tpublic& pub)
 {
     if (pub.bhno == 0)
         return rebuildworkdm(pub);
-    return applybh(pub, pub.bhno, pub.bhparam, false);
+    return applyinforce(pub, pub.bhno, pub.bhparam);
+}
+
+bool applyinforce(tpublic& pub, int32_t s, int32_t p)
+{
+    // Whatever stops the transform leaves the working set untransformed: bhno must say so.
+    bool ok = false;
+    try {
+        ok = applybh(pub, s, p, false);
+    } catch (...) {
+        pub.bhno = 0;
+        throw;
+    }
+    pub.bhno = static_cast<uint8_t>(ok ? s : 0);
+    pub.bhparam = p;
+    return ok;
 }
 
 int32_t bhdrawnumber(const tpublic& pub, int32_t r, int32_t v)

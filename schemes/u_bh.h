@@ -68,8 +68,11 @@ bool makebhdm(tpublic& pub, int32_t p);
 bool applybh(tpublic& pub, int32_t s, int32_t p, bool fromtemp);
 
 // The working set rebuilt with the transform in force (bhno, bhparam): what a page that used
-// the working set as scratch space calls afterwards.
+// the working set as scratch space calls afterwards. When the transform cannot be applied
+// the working set stays untransformed and bhno becomes 0.
 bool rebuildbhworkdm(tpublic& pub);
+// applybh from basedm, then bhno = s and bhparam = p; bhno 0 when the transform failed.
+bool applyinforce(tpublic& pub, int32_t s, int32_t p);
 
 // The draw number transformed value v stands for in record r of bhdm; v itself when
 // there is no such entry.

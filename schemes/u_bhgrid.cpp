@@ -112,9 +112,7 @@ bool bhtransformchange(tpublic& pub, int32_t s, int32_t p, tbhpicks& picks)
     const int32_t last = pub.bhdm.recordcount();
     for (int32_t j : picks.numbers())
         drawn.push_back(pub.bhno != 0 ? bhdrawnumber(pub, last, j) : j);
-    const bool ok = applybh(pub, s, p, false);
-    pub.bhno = static_cast<uint8_t>(ok ? s : 0);
-    pub.bhparam = p;
+    const bool ok = applyinforce(pub, s, p);
     picks.clear();
     for (int32_t x : drawn)
         picks.set(pub.bhno != 0 ? bhvalue(pub, pub.bhdm.recordcount(), x) : x, true);

@@ -126,13 +126,24 @@ void Tf_bh::cb_bhstyleChange()
         pub_.notifier->showmessage(econverterror().what());
         return;
     }
+    if (*p >= UpDown1->minimum() && *p <= UpDown1->maximum()) {
+        const QSignalBlocker quiet(UpDown1);
+        UpDown1->setValue(*p);
+    }
     try {
-        if (!bhtransformchange(pub_, cb_bhstyle->currentIndex(), *p, sg_bhdb->xhq)) {
-            const QSignalBlocker quiet(cb_bhstyle);
-            cb_bhstyle->setCurrentIndex(0);
-        }
+        bhtransformchange(pub_, cb_bhstyle->currentIndex(), *p, sg_bhdb->xhq);
     } catch (const ezizerror& e) {
         pub_.notifier->showmessage(e.what());
+    }
+    showtransform();
+}
+
+// The grid, with the transform selector on the transform actually in force.
+void Tf_bh::showtransform()
+{
+    {
+        const QSignalBlocker quiet(cb_bhstyle);
+        cb_bhstyle->setCurrentIndex(pub_.bhno);
     }
     sg_bhdb->showgrid();
 }
@@ -185,7 +196,7 @@ void Tf_bh::search(tbhsearchkind kind)
             pub_.notifier->showmessage(e.what());
         }
     }
-    sg_bhdb->showgrid();
+    showtransform();
     setWindowTitle(caption_after_search);
     f_bh_search_set->cb_zx->setHidden(false);
     f_bh_search_set->cb_yx->setHidden(false);

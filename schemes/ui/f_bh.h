@@ -49,6 +49,7 @@ protected:
 
 private:
     void search(tbhsearchkind kind);
+    void showtransform();
     void b_dyzClick();
 
     tpublic& pub_;

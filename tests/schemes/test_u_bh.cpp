@@ -1,6 +1,7 @@
 #include "bh_testing.h"
 #include "u_bh.h"
 #include "u_bhgrid.h"
+#include "u_errors.h"
 
 #include <numeric>
 
@@ -116,6 +117,13 @@ TEST_F(bhtransform, FaultyFormulaLeavesTheWorkingSetUntransformed)
     EXPECT_NE(notes.messages[0].find("无效"), std::string::npos);
     EXPECT_EQ(pub.bhno, 0);
     EXPECT_EQ(pub.bhdm.recordcount(), 0);
+    EXPECT_EQ(mainnumbers(2), (nums{6, 2, 3}));
+
+    // An evaluation that fails half-way also leaves the working set untransformed.
+    pub.zbcollect.sysgroups[0].add("1/0", "除零");
+    ASSERT_TRUE(bhtransformchange(pub, 3, 2, picks));
+    EXPECT_THROW(bhtransformchange(pub, 3, 5, picks), ezizerror);
+    EXPECT_EQ(pub.bhno, 0);
     EXPECT_EQ(mainnumbers(2), (nums{6, 2, 3}));
 }
 
