@@ -20,6 +20,7 @@ namespace {
 constexpr std::size_t maxentries = 1000;
 constexpr int32_t lookback = 100; // draws before the first target that the analysed file keeps
 constexpr int32_t wjjs_schemes = 10, wjjs_formulas = 15;
+constexpr std::size_t maxcachebytes = std::size_t{256} << 20; // order lists kept across targets
 
 struct tentry {
     int32_t s, p, i, j, v;
@@ -153,6 +154,10 @@ const tbhlists& tsearch::listsof(int32_t p)
     tbhlists lists;
     if (!buildbhlists(pub_, p, lists))
         throw tstopped{};
+    // Kept for the later targets while they fit; a long range rebuilds them per target.
+    const std::size_t bytes = lists.data.size() * sizeof(int32_t);
+    if ((lists_.size() + 1) * bytes > maxcachebytes)
+        lists_.clear();
     return lists_.emplace(p, std::move(lists)).first->second;
 }
 
