@@ -100,10 +100,12 @@ bool buildbhlists(tpublic& pub, int32_t p, tbhlists& lists)
 {
     const int32_t n = bhlistsize(pub);
     const int32_t k = pub.zcount;
-    if (n < 1 || n > bh_maxlist || k < 1) {
+    if (n > bh_maxlist) {
         pub.notifier->showmessage("当前彩种的号码多于" + std::to_string(bh_maxlist) + "个，不能进行数据变换。");
         return false;
     }
+    if (n < 1 || k < 1)
+        return false; // no kind can be made so: nothing to order
     const tbhstep formula(pub, p);
     if (!formula.compiled()) {
         pub.notifier->showmessage("变换参数" + std::to_string(p) + "对应的公式“" + bhformula(pub, p) + "”无效。");
