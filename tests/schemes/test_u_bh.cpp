@@ -165,3 +165,16 @@ TEST_F(bhtest, RebuildWithTheTransformInForce)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(bhtest, KindsOfMoreThanSixtyNumbersStayUntransformed)
+{
+    usedraws(1, 80, 3, {{2, 75, 1}, {61, 2, 3}});
+    EXPECT_FALSE(applybh(pub, 1, 1, false));
+    EXPECT_EQ(notes.messages, (std::vector<std::string>{"当前彩种的号码多于60个，不能进行数据变换。"}));
+    EXPECT_EQ(mainnumbers(2), (std::vector<int32_t>{61, 2, 3}));
+    EXPECT_EQ(pub.bhdm.recordcount(), 0);
+}
+
+} // namespace
