@@ -100,6 +100,8 @@ struct tpublic : tmycompilerslot {
     // The data transform in force (0 none, 1..50); the main window resets it whenever the
     // draws, the kind or the play way change.
     uint8_t bhno = 0;
+    // Its parameter, so that a page that borrowed the working set can rebuild it as shown.
+    int32_t bhparam = 1;
     // Set when the raw draws of the current kind could not be read: the table in memory is
     // then no copy of the file, and the file must never be overwritten by it.
     bool basedm_loadfailed = false;

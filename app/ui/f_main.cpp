@@ -1,11 +1,13 @@
 #include "f_main.h"
 
 #include "f_addsj.h"
+#include "f_bh.h"
 #include "f_checkreward.h"
 #include "f_cpstyle.h"
 #include "f_fxd.h"
 #include "f_ver_zsd.h"
 #include "f_gxsjq.h"
+#include "f_jgcl.h"
 #include "f_moredb.h"
 #include "f_searchgs.h"
 #include "f_selfhns.h"
@@ -213,6 +215,7 @@ void Tf_main::createforms()
     zj1build(pub_.zbpxz_zj1, zj1startusing());
     chartforms.create(pub_, this);
     f_updatefile = new Tf_updatefile(pub_, this);
+    createbhforms();
 }
 
 void Tf_main::showEvent(QShowEvent* event)
@@ -519,6 +522,37 @@ void Tf_main::n_gxsjqClick()
     pub_.bhno = 0;
     showcpdatainfo();
     broadcast(wm_datachanged);
+}
+
+void Tf_main::createbhforms()
+{
+    f_bh = new Tf_bh(pub_, [this]() -> const tfaarray* { return f_tdsh ? &f_tdsh->tdsh().fa_hmtd : nullptr; }, this);
+    f_jgcl = new Tf_jgcl(pub_, this);
+}
+
+// The transform chosen in the window stays in force for every page until the draws, the
+// kind or the play way change.
+void Tf_main::n_sjbhClick()
+{
+    playsound("sound/mousedown.wav");
+    f_bh->open(Panel1);
+    showcpdatainfo();
+    const twaitnotice wait(*pub_.notifier, wait_config);
+    broadcast(wm_datachanged);
+}
+
+void Tf_main::n_gqclClick()
+{
+    if (jgclrefused(pub_))
+        return;
+    indicatorforms.f_zbpxz->close();
+    playsound("sound/mousedown.wav");
+    f_jgcl->open(Panel1);
+    {
+        const twaitnotice wait(*pub_.notifier, wait_config);
+        broadcast(wm_datachanged);
+    }
+    showcpdatainfo();
 }
 
 // The pages that exist, each in its tab's slot and on its bus slot, stacked in Panel1; a

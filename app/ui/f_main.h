@@ -33,6 +33,8 @@ class Tf_cpstyle;
 class Tf_fxd;
 class Tf_moredb;
 class Tf_gxsjq;
+class Tf_bh;
+class Tf_jgcl;
 class Tf_perm_style;
 class Tf_playsel;
 class Tf_playway;
@@ -183,6 +185,8 @@ public:
     Tf_fxd* f_fxd = nullptr; // the analysis page, docked at the first showing
     Tf_tdsh* f_tdsh = nullptr;      // the fix/kill page, created at the first showing
     Tf_predict* f_predict = nullptr; // the prediction page, likewise
+    Tf_bh* f_bh = nullptr;          // 数据变换及荐杀
+    Tf_jgcl* f_jgcl = nullptr;      // 隔期处理
     Tf_zbpx* f_zbpx = nullptr; // the indicator manager, docked at the first showing
     Tf_tjq* f_tjq = nullptr;        // the statistics page, created at the first showing
     tchartforms chartforms;  // the chart dialogs
@@ -241,6 +245,9 @@ private:
     void n_savesetClick();
     void n_loadsetClick();
     void n_gxsjqClick();
+    void n_sjbhClick();
+    void createbhforms();
+    void n_gqclClick();
     void n_tdshClick();
     void n_tjqClick();
     void n_zhClick();

@@ -61,7 +61,7 @@ void Tf_main::buildmenu()
         {N1, &Tf_main::n_moredb, "n_moredb", "更多图表", nullptr, tenable::atshow},
         {N1, &Tf_main::n_tjq, "n_tjq", "统计区", nullptr, tenable::atshow},
         {N1, &Tf_main::n_tdsh, "n_tdsh", "定胆杀号", nullptr, tenable::atshow},
-        {N1, &Tf_main::n_sjbh, "n_sjbh", "数据变换荐杀", nullptr, tenable::later},
+        {N1, &Tf_main::n_sjbh, "n_sjbh", "数据变换荐杀", &Tf_main::n_sjbhClick, tenable::atshow},
         {N1, &Tf_main::n_zntj, "n_zntj", "智能推荐", nullptr, tenable::later},
         {N1, &Tf_main::n_predict, "n_predict", "预测集锦", nullptr, tenable::atshow},
         {N1, &Tf_main::N_zhgl_jg, "N_zhgl_jg", nullptr, nullptr, tenable::atshow},
@@ -69,7 +69,7 @@ void Tf_main::buildmenu()
         {N1, &Tf_main::n_jzcondsearch, "n_jzcondsearch", "极限条件搜索", &Tf_main::n_searchcondClick, tenable::atshow},
         {N2, &Tf_main::n_zbpx, "n_zbpx", "指标管理", nullptr, tenable::atshow},
         {N2, &Tf_main::n_zbpx_jg, "n_zbpx_jg", nullptr, nullptr, tenable::atshow},
-        {N2, &Tf_main::n_gqcl, "n_gqcl", "隔期处理", nullptr, tenable::later},
+        {N2, &Tf_main::n_gqcl, "n_gqcl", "隔期处理", &Tf_main::n_gqclClick, tenable::atshow},
         {N2, nullptr, "", nullptr, nullptr, tenable::atshow},
         {N2, &Tf_main::n_saveset, "n_saveset", "保存用户配置", &Tf_main::n_savesetClick, tenable::atshow},
         {N2, &Tf_main::n_loadset, "n_loadset", "载入用户配置", &Tf_main::n_loadsetClick, tenable::atshow},
@@ -92,8 +92,10 @@ void Tf_main::buildmenu()
         {n9, &Tf_main::n_help, "n_help", "帮助主题", &Tf_main::n_helpClick, tenable::tool},
         {pm_cpdatainfo, &Tf_main::n_cpdatainfo_playway, "n_cpdatainfo_playway", "玩法设置", &Tf_main::n_playselClick,
          tenable::atshow},
-        {pm_cpdatainfo, &Tf_main::n_cpdatainfo_gqcl, "n_cpdatainfo_gqcl", "隔期处理", nullptr, tenable::later},
-        {pm_cpdatainfo, &Tf_main::n_cpdatainfo_sjbh, "n_cpdatainfo_sjbh", "数据变换", nullptr, tenable::later},
+        {pm_cpdatainfo, &Tf_main::n_cpdatainfo_gqcl, "n_cpdatainfo_gqcl", "隔期处理", &Tf_main::n_gqclClick,
+         tenable::atshow},
+        {pm_cpdatainfo, &Tf_main::n_cpdatainfo_sjbh, "n_cpdatainfo_sjbh", "数据变换", &Tf_main::n_sjbhClick,
+         tenable::atshow},
     };
     for (const titem& it : items) {
         QAction* a = it.caption ? it.menu->addAction(QString::fromUtf8(it.caption)) : it.menu->addSeparator();
