@@ -52,7 +52,7 @@ protected:
         QApplication::setQuitOnLastWindowClosed(false);
         folder.write("database/basedata0.rec", drawbytes(2009001, 12));
         program = std::make_unique<tprogram>(folder.path(), &notes);
-        main().bus().attach(tbusreceiver::f_zhgl, [this](int32_t m) { heard.push_back(m); });
+        main().bus().attach(tbusreceiver::f_set, [this](int32_t m) { heard.push_back(m); });
         program->show();
         heard.clear();
         notes.waits.clear();
