@@ -1,0 +1,335 @@
+#include "u_fxdchart.h"
+
+#include "u_formparts.h"
+#include "u_s_gridpaint.h"
+
+#include <QAction>
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QCategoryAxis>
+#include <QLineSeries>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollBar>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+// The frame and the crosshair over the chart; the mouse passes through to the chart.
+class tfxdoverlay : public QWidget {
+public:
+    explicit tfxdoverlay(tfxdchart* chart) : QWidget(chart), chart_(chart)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        if (const QRect frame = chart_->forecastframe(); !frame.isEmpty()) {
+            p.setPen(QPen(QColor(0, 128, 0), 1, Qt::DashLine));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(frame);
+        }
+        const QPoint c = chart_->cross();
+        if (c.x() < 0)
+            return;
+        const QRect plot = chart_->plotrect();
+        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        p.drawLine(c.x(), plot.top(), c.x(), plot.bottom());
+        p.drawLine(plot.left(), c.y(), plot.right(), c.y());
+    }
+
+private:
+    tfxdchart* chart_;
+};
+
+namespace {
+
+constexpr int labelsshown = 8; // issue labels along the draw axis
+
+QColor colour(int32_t c)
+{
+    return toqcolor(c);
+}
+
+} // namespace
+
+tfxdchart::tfxdchart(const char* name, QScrollBar* scrollbar, QWidget* parent) : QChartView(parent), sb(scrollbar)
+{
+    setObjectName(name);
+    setRenderHint(QPainter::Antialiasing, false);
+    auto* c = new QChart;
+    c->legend()->hide();
+    c->setTitle("走势图");
+    c->setAnimationOptions(QChart::NoAnimation);
+    setChart(c);
+
+    barset = new QBarSet("振幅");
+    barset->setColor(QColor(192, 192, 192));
+    barset->setBorderColor(QColor(128, 128, 128));
+    bars = new QBarSeries;
+    bars->setName("振幅");
+    bars->append(barset);
+    bars->setBarWidth(0.6);
+    line = new QLineSeries;
+    line->setName("走势图");
+    c->addSeries(bars);
+    c->addSeries(line);
+
+    axisx = new QCategoryAxis;
+    axisx->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    barx = new QBarCategoryAxis;
+    barx->setVisible(false);
+    axisy = new QValueAxis;
+    axisy->setLabelFormat("%d");
+    c->addAxis(axisx, Qt::AlignBottom);
+    c->addAxis(barx, Qt::AlignBottom);
+    c->addAxis(axisy, Qt::AlignLeft);
+    bars->attachAxis(barx);
+    bars->attachAxis(axisy);
+    line->attachAxis(axisx);
+    line->attachAxis(axisy);
+    bars->setVisible(false);
+
+    overlay_ = new tfxdoverlay(this);
+    setMouseTracking(true);
+    viewport()->setMouseTracking(true);
+    applylook(look_);
+    showpage();
+
+    pm_chart_set = named(new QMenu(this), "pm_chart_set");
+    n_chart_set = pm_chart_set->addAction("图表设置");
+    n_chart_set->setObjectName("n_chart_set");
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, [this](QPoint at) { pm_chart_set->popup(mapToGlobal(at)); });
+    connect(n_chart_set, &QAction::triggered, this, [this] { emit chartsetrequested(); });
+    connect(sb, &QScrollBar::valueChanged, this, [this](int v) {
+        if (!settingbar_)
+            scrollto(v);
+    });
+}
+
+bool tfxdchart::refresh(tpublic& pub, const std::string& formula)
+{
+    const bool ok = calcfxdseries(pub, formula, data_);
+    window_.refresh(int32_t(data_.values.size()));
+    setbar();
+    showpage();
+    return ok;
+}
+
+void tfxdchart::clear()
+{
+    data_ = {};
+    showpage();
+}
+
+void tfxdchart::settitle(const QString& title)
+{
+    chart()->setTitle(title);
+}
+
+void tfxdchart::showseries(bool showline, bool showbars)
+{
+    line->setVisible(showline);
+    bars->setVisible(showbars);
+    overlay_->update();
+}
+
+void tfxdchart::zoomin()
+{
+    if (window_.zoomin()) {
+        setbar();
+        showpage();
+    }
+}
+
+void tfxdchart::zoomout()
+{
+    if (window_.zoomout()) {
+        setbar();
+        showpage();
+    }
+}
+
+void tfxdchart::scrollto(int position)
+{
+    window_.scroll(position);
+    showpage();
+}
+
+void tfxdchart::setbar()
+{
+    settingbar_ = true;
+    sb->setRange(window_.sbmin, window_.sbmax);
+    sb->setValue(window_.sbpos);
+    settingbar_ = false;
+}
+
+// The series get the points of the axis window only; the bars fill one slot per draw
+// of the window, so that they line up with the line's x.
+void tfxdchart::showpage()
+{
+    const int n = int(data_.values.size());
+    const int lo = int(std::ceil(window_.axismin)), hi = int(std::floor(window_.axismax));
+    const int first = std::max(lo, 0), last = std::min(hi, n - 1);
+    QList<QPointF> points;
+    QList<qreal> heights;
+    QStringList slotnames;
+    int ymin = 0, ymax = 1;
+    for (int x = lo; x <= hi; ++x) {
+        slotnames << QString::number(x);
+        const bool in = x >= 0 && x < n;
+        heights << (in ? data_.amps[std::size_t(x)] : 0);
+        if (!in)
+            continue;
+        const int v = data_.values[std::size_t(x)];
+        points << QPointF(x, v);
+        ymin = std::min({ymin, v, data_.amps[std::size_t(x)]});
+        ymax = std::max({ymax, v, data_.amps[std::size_t(x)]});
+    }
+    line->replace(points);
+    barset->remove(0, barset->count());
+    barset->append(heights);
+    barx->clear();
+    barx->append(slotnames);
+    axisx->setRange(window_.axismin - 0.5, window_.axismax + 0.5);
+    for (const QString& l : axisx->categoriesLabels())
+        axisx->remove(l);
+    if (last >= first) {
+        const int step = std::max(1, (last - first + 1) / labelsshown);
+        for (int x = first; x <= last; x += step)
+            axisx->append(QString::fromStdString(data_.labels[std::size_t(x)]), x);
+    }
+    axisy->setRange(ymin, ymax + std::max(1, (ymax - ymin) / 10));
+    overlay_->update();
+}
+
+void tfxdchart::applylook(const tchartlook& look)
+{
+    look_ = look;
+    for (QAbstractAxis* a : {static_cast<QAbstractAxis*>(axisx), static_cast<QAbstractAxis*>(axisy)})
+        a->setGridLineVisible(look.shownet);
+    QPen pen(colour(look.c_line));
+    pen.setWidth(std::max(1, look.line_width));
+    line->setPen(pen);
+    line->setPointLabelsVisible(look.showmark);
+    line->setPointLabelsFormat("@yPoint");
+    line->setPointLabelsColor(colour(look.c_mark_font));
+    QFont font = line->pointLabelsFont();
+    font.setPointSize(std::max(1, look.mark_font_size));
+    line->setPointLabelsFont(font);
+    line->setPointLabelsClipping(true);
+    line->setPointsVisible(look.showpoint);
+    if (look.showpoint) {
+        const QImage marker = pointmarker(look);
+        line->setMarkerSize(std::max(marker.width(), marker.height()));
+        line->setLightMarker(marker);
+    } else
+        line->setLightMarker(QImage());
+}
+
+QRect tfxdchart::plotrect() const
+{
+    return mapFromScene(chart()->mapToScene(chart()->plotArea())).boundingRect();
+}
+
+QRect tfxdchart::forecastframe() const
+{
+    const int n = int(data_.values.size());
+    if (n < 2 || data_.labels.back() != fxd_predictlabel || n - 1 < window_.axismin || n - 1 > window_.axismax)
+        return {};
+    const auto at = [this](int x) {
+        return mapFromScene(chart()->mapToScene(chart()->mapToPosition(QPointF(x, 0), line))).x();
+    };
+    const int px = at(n - 1), h = (px - at(n - 2)) / 2;
+    const QRect plot = plotrect();
+    return QRect(QPoint(px - h, plot.top() + 5), QPoint(px + h, plot.bottom() - 5));
+}
+
+void tfxdchart::setcross(int x, int y)
+{
+    cross_ = {x, y};
+    overlay_->update();
+}
+
+void tfxdchart::mouseMoveEvent(QMouseEvent* event)
+{
+    QChartView::mouseMoveEvent(event);
+    emit mousemoved(event->position().toPoint().x(), event->position().toPoint().y());
+}
+
+void tfxdchart::resizeEvent(QResizeEvent* event)
+{
+    QChartView::resizeEvent(event);
+    overlay_->setGeometry(rect());
+}
+
+QImage pointmarker(const tchartlook& look)
+{
+    const int w = std::max(2, look.point_width * 2 + 1), h = std::max(2, look.point_height * 2 + 1);
+    const int side = std::max(w, h);
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal bw = look.showpointborder ? std::max(1, look.pointborder_width) : 0;
+    p.setPen(look.showpointborder ? QPen(colour(look.c_pointborder), bw) : QPen(Qt::NoPen));
+    p.setBrush(colour(look.c_point));
+    const QRectF r(QPointF((side - w) / 2.0 + bw / 2, (side - h) / 2.0 + bw / 2), QSizeF(w - bw - 1, h - bw - 1));
+    const QPointF c = r.center();
+    QPainterPath path;
+    switch (look.point_style) {
+    case 0: path.addRect(r); break;
+    case 2: path.addPolygon(QPolygonF({QPointF(c.x(), r.top()), r.bottomRight(), r.bottomLeft(), QPointF(c.x(), r.top())})); break;
+    case 3: path.addPolygon(QPolygonF({r.topLeft(), r.topRight(), QPointF(c.x(), r.bottom()), r.topLeft()})); break;
+    case 4:
+        // The cross and the diagonal cross are lines in the fill colour.
+        p.setPen(QPen(colour(look.c_point), std::max<qreal>(1, bw)));
+        p.drawLine(QPointF(c.x(), r.top()), QPointF(c.x(), r.bottom()));
+        p.drawLine(QPointF(r.left(), c.y()), QPointF(r.right(), c.y()));
+        return image;
+    case 5:
+        p.setPen(QPen(colour(look.c_point), std::max<qreal>(1, bw)));
+        p.drawLine(r.topLeft(), r.bottomRight());
+        p.drawLine(r.topRight(), r.bottomLeft());
+        return image;
+    case 6: {
+        QPolygonF star;
+        for (int i = 0; i < 10; ++i) {
+            const double a = M_PI / 2 + i * M_PI / 5, k = i % 2 ? 0.4 : 1.0;
+            star << QPointF(c.x() + k * r.width() / 2 * std::cos(a), c.y() - k * r.height() / 2 * std::sin(a));
+        }
+        star << star.front();
+        path.addPolygon(star);
+        break;
+    }
+    case 7:
+        path.addPolygon(QPolygonF({QPointF(c.x(), r.top()), QPointF(r.right(), c.y()), QPointF(c.x(), r.bottom()),
+                                   QPointF(r.left(), c.y()), QPointF(c.x(), r.top())}));
+        break;
+    default: path.addEllipse(r); break;
+    }
+    p.drawPath(path);
+    return image;
+}
+
+tclickedit::tclickedit(const char* name, const QString& text, QWidget* parent) : QLineEdit(text, parent)
+{
+    setObjectName(name);
+    setReadOnly(true);
+}
+
+void tclickedit::mousePressEvent(QMouseEvent* event)
+{
+    QLineEdit::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton)
+        emit clicked();
+}
