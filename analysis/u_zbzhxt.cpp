@@ -89,6 +89,14 @@ std::vector<std::string> xt_symbols(std::string_view name)
     return symbols;
 }
 
+std::vector<int32_t> xt_symbolclasses(std::string_view name)
+{
+    std::vector<int32_t> classes;
+    for (const std::string& s : xt_symbols(name))
+        classes.push_back(tzsymbolclass(s));
+    return classes;
+}
+
 namespace {
 
 std::string numberstext(const tdraw_rec& r, int32_t zcount, int32_t fcount)

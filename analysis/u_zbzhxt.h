@@ -50,6 +50,8 @@ bool fillzhxtdb(tpublic& pub, const std::vector<std::string>& codes, bool three,
                 std::string_view totext, tzhxtdb& table);
 // The symbols of a state name, one character each.
 std::vector<std::string> xt_symbols(std::string_view name);
+// The colour class of each symbol (the frame's tz_symbols classes): 0 blue, 1 green, 2 red.
+std::vector<int32_t> xt_symbolclasses(std::string_view name);
 // The kind of a table column: 2j for shape column j, -1 for any other column.
 int32_t zhxtdb_columnkind(int32_t column, bool three);
 

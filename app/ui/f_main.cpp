@@ -19,6 +19,7 @@
 #include "f_xgzh.h"
 #include "f_zbpx.h"
 #include "f_zh.h"
+#include "u_chartsets.h"
 #include "u_compression.h"
 #include "u_cpstyle.h"
 #include "u_elidedlabel.h"
@@ -240,6 +241,7 @@ void Tf_main::FormShow()
     setWindowState(windowState() | Qt::WindowMaximized);
     // Seam: the pages are created here as their parts arrive; the skin applies.
     createpages();
+    applychartset();
     {
         twait wait;
         pub_.netinfo_download.clear();
@@ -337,7 +339,9 @@ void Tf_main::notifyviews(int32_t message)
 
 void Tf_main::applychartset()
 {
-    // Seam: the chart settings reach the pages' charts as those charts arrive.
+    // The indicator analysis windows have no signal chart yet; they join here with it.
+    if (f_fxd)
+        f_fxd->applychartset(chartlookof(pub_.cpdatainfo));
 }
 
 void Tf_main::onmessage(int32_t message)
@@ -544,7 +548,9 @@ void Tf_main::createpages()
     pages_[7] = f_zbpx;
     bus_.attach(tbusreceiver::f_zbpx, [this](int32_t m) { f_zbpx->onmessage(m); });
     f_fxd = new Tf_fxd(pub_, *this, indicatorforms.f_coldhotset, Panel1);
-    f_fxd->setforms({indicatorforms.f_xtqz, f_zbpx, indicatorforms.f_zbpxz});
+    f_fxd->setforms({indicatorforms.f_xtqz, f_zbpx, indicatorforms.f_zbpxz, indicatorforms.f_zbchoose,
+                     indicatorforms.f_getchoiceextend_plus, indicatorforms.f_selectwh, chartforms.f_wz_replace,
+                     chartforms.f_regularzbzhset, chartforms.f_chart_set});
     pages_[3] = f_fxd;
     bus_.attach(tbusreceiver::f_fxd, [this](int32_t m) { f_fxd->onmessage(m); });
     chartlinks_ = std::make_unique<tmainchartlinks>(*this);

@@ -1,5 +1,7 @@
 #include "u_indicatorforms.h"
 
+#include "f_selectwh.h"
+
 #include "f_addselfzb.h"
 #include "f_condchoice.h"
 #include "f_coldhotset.h"
@@ -35,6 +37,7 @@ void tindicatorforms::create(tpublic& pub, QWidget* parent)
     f_getchoiceextend_plus = new Tf_getchoiceextend_plus(pub, parent);
     f_getchoiceextend = new Tf_getchoiceextend(pub, parent);
     f_xtqz = new Tf_xtqz(pub, parent);
+    f_selectwh = new Tf_selectwh(*pub.notifier, parent);
     f_quickqz = new Tf_quickqz(pub, *f_hint, parent);
     f_selfcond = new Tf_selfcond(pub, parent);
     f_wsset = new Tf_wsset(pub, parent);

@@ -20,6 +20,7 @@ class Tf_loadsyszb;
 class Tf_qh;
 class Tf_quickqz;
 class Tf_searchcond;
+class Tf_selectwh;
 class Tf_selfcond;
 class Tf_selfsh_set;
 class Tf_wsset;
@@ -53,6 +54,7 @@ struct tindicatorforms {
     Tf_loadsyszb* f_loadsyszb = nullptr;
     Tf_zbps* f_zbps = nullptr;
     Tf_searchcond* f_searchcond = nullptr;
+    Tf_selectwh* f_selectwh = nullptr; // 号码选择
 
     // The wait notice is placed over parent when it shows.
     void create(tpublic& pub, QWidget* parent);
