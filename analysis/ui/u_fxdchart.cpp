@@ -22,7 +22,7 @@
 // The frame and the crosshair over the chart; the mouse passes through to the chart.
 class tfxdoverlay : public QWidget {
 public:
-    explicit tfxdoverlay(tfxdchart* chart) : QWidget(chart), chart_(chart)
+    explicit tfxdoverlay(tfxdchart* chart) : QWidget(chart->viewport()), chart_(chart)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_NoSystemBackground);
@@ -269,7 +269,7 @@ void tfxdchart::mouseMoveEvent(QMouseEvent* event)
 void tfxdchart::resizeEvent(QResizeEvent* event)
 {
     QChartView::resizeEvent(event);
-    overlay_->setGeometry(rect());
+    overlay_->setGeometry(viewport()->rect());
 }
 
 QImage pointmarker(const tchartlook& look)
