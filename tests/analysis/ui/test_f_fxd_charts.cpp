@@ -200,6 +200,7 @@ TEST_F(fxdcharts, SeriesTwoPickersAndPartitions)
     EXPECT_FALSE(t.cb_c_twyc_1->isEnabled());
     whenvisible<Tf_selectwh>(selectwh.get(), [](Tf_selectwh& w) {
         EXPECT_EQ(w.cb1->count(), 10);
+        savescreenshot(w, "fxd_selectwh");
         EXPECT_EQ(w.cb1->checkedrows(), (std::vector<int>{0, 1, 2}));
         w.cb1->checkall(false);
         QTest::mouseClick(w.b_ok, Qt::LeftButton); // nothing ticked: refused
@@ -234,6 +235,7 @@ TEST_F(fxdcharts, SeriesTwoPickersAndPartitions)
     t.combo_zbfq_fqgs->setCurrentText("3");
     whenvisible<Tf_zbchoose>(zbchoose.get(), [](Tf_zbchoose& w) {
         EXPECT_EQ(w.windowTitle(), "指标选择");
+        savescreenshot(w, "fxd_zbchoose");
         w.e_zbcode->setText("z_hz");
         w.e_zbname->setText("和值");
         QTest::mouseClick(w.b_ok, Qt::LeftButton);
@@ -259,6 +261,7 @@ TEST_F(fxdcharts, SeriesTwoPickersAndPartitions)
     ASSERT_TRUE(savetextlines(pub.path(wz_fqfile), {"0,1\\2,3", "0,1\\\\2"}));
     whenvisible<Tf_wz_replace>(wzreplace.get(), [](Tf_wz_replace& w) {
         EXPECT_EQ(w.windowTitle(), "分区设置");
+        savescreenshot(w, "fxd_wz_fq");
         ASSERT_EQ(w.ListBox1->count(), 2);
         QTest::mouseClick(w.ListBox1->viewport(), Qt::LeftButton, {},
                           w.ListBox1->visualItemRect(w.ListBox1->item(1)).center());
@@ -343,6 +346,7 @@ TEST_F(fxdcharts, IndicatorCombinationsFromTheCommonList)
     EXPECT_FALSE(t.gb_zbzh_param->isVisible());
     whenvisible<Tf_getchoiceextend_plus>(choice.get(), [](Tf_getchoiceextend_plus& w) {
         EXPECT_EQ(w.windowTitle(), "(取值选择)");
+        savescreenshot(w, "fxd_ztj");
         EXPECT_FALSE(w.cb_selfzbrc->isVisible());
         EXPECT_EQ(w.CheckListBox1->count(), 201);
         w.checkvalue(2);
@@ -368,6 +372,7 @@ TEST_F(fxdcharts, IndicatorCombinationsFromTheCommonList)
     // 设置 writes the list back.
     whenvisible<Tf_regularzbzhset>(regular.get(), [](Tf_regularzbzhset& w) {
         EXPECT_EQ(w.lb_zbzhfx_style->count(), 2);
+        savescreenshot(w, "fxd_regularzbzhset");
         delete w.lb_zbzhfx_style->item(1);
         QTest::mouseClick(w.Button1, Qt::LeftButton);
     });
