@@ -29,6 +29,18 @@ public:
     }
 };
 
+// The wait notice with a text while a command runs, hidden however the command ends.
+class twaitnotice {
+public:
+    twaitnotice(tnotifier& n, const std::string& text) : n_(n) { n_.showwait(text); }
+    ~twaitnotice() { n_.showwait(""); }
+    twaitnotice(const twaitnotice&) = delete;
+    twaitnotice& operator=(const twaitnotice&) = delete;
+
+private:
+    tnotifier& n_;
+};
+
 // Says nothing and answers Cancel: for tables and tools used without a user.
 class tsilentnotifier final : public tnotifier {
 public:

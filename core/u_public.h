@@ -16,6 +16,8 @@
 #include "u_gridadmin.h"
 #include "u_mycompiler.h"
 #include "u_selfcond.h"
+#include "u_ssjh.h"
+#include "u_zj1.h"
 
 #include <array>
 #include <cstdint>
@@ -112,6 +114,10 @@ struct tpublic : tmycompilerslot {
     int32_t zh_result_count = 0;
     tfzh_result fzh_result;
     int32_t fzh_result_count = 0;
+    // The special-zone filters' result: one special number a row (蓝号过滤, byte 2 unused) or
+    // a pair in ascending order (副区过滤); both filters and the double-zone matching share it.
+    tfzh_result fq_result;
+    int32_t fq_result_count = 0;
 
     // The filter's number-hit condition tables (出号设置, 尾号设置), rows 1.. their count.
     std::vector<tselfcond_item> selfcond_list = std::vector<tselfcond_item>(selfcond_rows + 1);
@@ -146,6 +152,11 @@ struct tpublic : tmycompilerslot {
     // Number properties by year (五行, 生肖), read at start-up; empty when the file is missing.
     std::vector<tpropertyyear> property_wh, property_sx;
 
+    // Set by the main window's creation: the five row colours of the grids (0x00BBGGRR)
+    // and the screen size in pixels.
+    std::array<int32_t, 5> rowcolors{};
+    int32_t screenwidth = 0, screenheight = 0;
+
     // What a vertical trend chart sets before it evaluates a column's colour formula: the
     // number the fbd_ functions classify and the user's selection of numbers 0..2000.
     int32_t fbd_num = 0;
@@ -156,6 +167,9 @@ struct tpublic : tmycompilerslot {
     // The omission grid filled last (0 the analysis page's table, 1 the indicator analysis
     // window's): each paints in its own colours only while this names it.
     uint8_t ylfbd_owner = 0;
+    // The components of the analysis window's characteristics table; the main window fills
+    // the start list.
+    tzbpxz_zj1 zbpxz_zj1;
     // Wheel messages counted by the pages that scroll one step per five of them.
     int32_t wheelcount = 0;
 
@@ -174,6 +188,8 @@ struct tpublic : tmycompilerslot {
     // plan-formula library.
     tzbcollect zbcollect;
     std::vector<tzhgl_ssjh_gs_library> ssjh_gs_library;
+    // The plans page's plan set of the current kind and position count.
+    tzhgl_ssjh_item zhgl_ssjh;
 
     // The vertical trend chart library of the current play setting, the file it was loaded
     // from, and whether that load failed (the file is then never saved over unasked).

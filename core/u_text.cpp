@@ -137,6 +137,44 @@ std::string trim(std::string_view s)
     return std::string(s);
 }
 
+namespace {
+
+// A finite, non-zero value to 15 significant digits, rounded once: its digits without
+// trailing zeros and the exponent of the first. to_chars rounds exactly as printf's
+// "%.14e" does, without its locale and parsing cost.
+struct tfloatparts {
+    bool negative = false;
+    std::string digits;
+    int exponent = 0;
+};
+
+tfloatparts floatparts(double v)
+{
+    char buf[40];
+    const auto end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14).ptr;
+    const std::string_view text(buf, static_cast<std::size_t>(end - buf));
+    const std::size_t e = text.find('e');
+    tfloatparts p;
+    p.negative = text.front() == '-';
+    const char* exp = buf + e + 1;
+    if (*exp == '+')
+        ++exp;
+    std::from_chars(exp, end, p.exponent);
+    for (char c : text.substr(0, e))
+        if (c >= '0' && c <= '9')
+            p.digits.push_back(c);
+    while (p.digits.size() > 1 && p.digits.back() == '0')
+        p.digits.pop_back();
+    return p;
+}
+
+bool fixedform(int exponent)
+{
+    return exponent >= -5 && exponent < 15;
+}
+
+} // namespace
+
 std::string floattostr(double v)
 {
     if (std::isnan(v))
@@ -145,21 +183,11 @@ std::string floattostr(double v)
         return v < 0 ? "-INF" : "INF";
     if (v == 0)
         return "0";
-    // 15 significant digits, rounded once; the exponent is the rounded one.
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.14e", v);
-    const std::string_view text(buf);
-    const std::size_t e = text.find('e');
-    const int exponent = std::atoi(buf + e + 1);
-    const bool negative = text.front() == '-';
-    std::string digits;
-    for (char c : text.substr(0, e))
-        if (c >= '0' && c <= '9')
-            digits.push_back(c);
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
-    std::string out = negative ? "-" : "";
-    if (exponent >= -5 && exponent < 15) {
+    const tfloatparts p = floatparts(v);
+    const std::string& digits = p.digits;
+    const int exponent = p.exponent;
+    std::string out = p.negative ? "-" : "";
+    if (fixedform(exponent)) {
         if (exponent < 0) {
             out += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
         } else {
@@ -175,6 +203,23 @@ std::string floattostr(double v)
     if (digits.size() > 1)
         out += "." + digits.substr(1);
     return out + "E" + std::to_string(exponent);
+}
+
+std::string floatdigits(double v)
+{
+    if (!std::isfinite(v))
+        return {};
+    if (v == 0)
+        return "0";
+    tfloatparts p = floatparts(v);
+    if (!fixedform(p.exponent))
+        return p.digits + std::to_string(std::abs(p.exponent));
+    if (p.exponent < 0)
+        return std::string(static_cast<std::size_t>(-p.exponent), '0') + p.digits;
+    const auto whole = static_cast<std::size_t>(p.exponent) + 1;
+    if (p.digits.size() < whole)
+        p.digits.append(whole - p.digits.size(), '0');
+    return p.digits;
 }
 
 std::string accuracytext(int64_t hits, int64_t count)

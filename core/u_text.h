@@ -23,6 +23,9 @@ std::string padnum(int32_t number, int32_t width, bool blank);
 // The general float format: up to 15 significant digits, no trailing zeros; fixed for
 // 1e-5 <= |v| < 1e15, otherwise a mantissa and "E" with the exponent ("1E15", "1.5E-6").
 std::string floattostr(double v);
+// The decimal digits of floattostr(v) in order, sign, point and "E" left out ("-13.15" gives
+// "1315", "1.5E-6" gives "156"); empty for a NaN or an infinity.
+std::string floatdigits(double v);
 
 // An accuracy as every grid and summary shows it: hits / count brought to three decimals
 // (an exact half to the even neighbour, in integers), times 100, through floattostr

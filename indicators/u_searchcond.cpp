@@ -382,18 +382,6 @@ void prune(tfinder& found, Keep keep)
     found = std::move(kept);
 }
 
-// The waiting notice shows while the command runs, whatever way it ends.
-class twaitnotice {
-public:
-    explicit twaitnotice(tnotifier& n) : n_(n) { n_.showwait(msg_wait); }
-    ~twaitnotice() { n_.showwait(""); }
-    twaitnotice(const twaitnotice&) = delete;
-    twaitnotice& operator=(const twaitnotice&) = delete;
-
-private:
-    tnotifier& n_;
-};
-
 } // namespace
 
 // ---- features, region, rules, lines
@@ -688,7 +676,7 @@ bool tsearchcond::search()
     tfinder found;
     std::string error;
     {
-        const twaitnotice wait(n);
+        const twaitnotice wait(n, msg_wait);
         try {
             for (int32_t i = 0; i < lines && !found.full; ++i) {
                 const std::vector<tfeaturevalues> features =
@@ -778,7 +766,7 @@ bool tsearchcond::history(const thistoryparams& params, const std::function<std:
     bool full = false;
     int32_t wide = 0, end = vfrom, start = growing ? 1 : std::max(1, vfrom - width + 1);
     try {
-        const twaitnotice wait(n);
+        const twaitnotice wait(n, msg_wait);
         // Long windows are searched through an index of each feature, built once.
         const int32_t q = std::clamp(settings.lmin, 1, 8);
         const int64_t walked = growing ? vto : width; // records of the last window

@@ -18,7 +18,9 @@
 #include "f_searchcond.h"
 #include "f_xgzh.h"
 #include "f_zbpx.h"
+#include "f_zbpxz.h"
 #include "f_zh.h"
+#include "f_zhgl.h"
 #include "u_chartsets.h"
 #include "u_compression.h"
 #include "u_cpstyle.h"
@@ -29,6 +31,11 @@
 #include "u_localserver.h"
 #include "u_lwr.h"
 #include "u_main.h"
+#include "u_maincreate.h"
+#include "u_mainmenu.h"
+#include "u_property.h"
+#include "u_skin.h"
+#include "u_tools.h"
 #include "u_mainlinks.h"
 #include "u_netinfo.h"
 #include "u_selfdraw.h"
@@ -37,6 +44,8 @@
 #include "u_workdm.h"
 #include "u_zbcollect.h"
 #include "u_zh.h"
+#include "u_zbpxztxd.h"
+#include "f_zbpxz.h"
 #include "u_zhlink.h"
 
 #include <QAction>
@@ -56,19 +65,14 @@
 #include <QStackedLayout>
 #include <QTabWidget>
 #include <QStatusBar>
+#include <QSystemTrayIcon>
+#include <QTimer>
 #include <QTabBar>
 #include <QVBoxLayout>
 
-namespace {
+#include <filesystem>
 
-// The program-wide wait notice arrives with the indicator tools; until then the cursor says it.
-class twait {
-public:
-    twait() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~twait() { QApplication::restoreOverrideCursor(); }
-    twait(const twait&) = delete;
-    twait& operator=(const twait&) = delete;
-};
+namespace {
 
 // A label of the status lines: bold, underlined, in its colour, a link under the mouse.
 void linkstyle(QLabel* label, const char* colour)
@@ -79,6 +83,32 @@ void linkstyle(QLabel* label, const char* colour)
 
 constexpr char filter_sst[] = "用户配置文件(*.sst)";
 constexpr int minscreenwidth = 1024;
+
+// The wait notice's texts.
+constexpr char wait_config[] = "请稍候，正在配置中...";
+constexpr char wait_saveconfig[] = "正保存配置...";
+constexpr char wait_adddraw[] = "数据已更新好，正在配置中...";
+constexpr char wait_saveset[] = "正在保存中，请稍候...";
+constexpr char wait_loadset[] = "正在载入中，请稍候...";
+constexpr char wait_close[] = "正在保存配置，稍后即将退出软件。";
+
+// The pictures that could not be loaded, named in one message; their tiles are drawn plain.
+std::string missingpicturesmessage(const std::vector<std::string>& missing)
+{
+    std::string names;
+    for (const std::string& m : missing)
+        names += (names.empty() ? "" : "、") + m;
+    return "缺少图片文件：" + names + "。号码图块将以简单样式显示。";
+}
+
+// A timer as the window has it: its interval, stopped until its work starts it.
+QTimer* stoppedtimer(QObject* owner, const char* name, int interval)
+{
+    auto* t = new QTimer(owner);
+    t->setObjectName(name);
+    t->setInterval(interval);
+    return t;
+}
 
 } // namespace
 
@@ -91,16 +121,29 @@ Tf_main::Tf_main(tpublic& pub, QWidget* parent) : QMainWindow(parent), pub_(pub)
     buildmenu();
     bus_.attach(tbusreceiver::f_main, [this](int32_t m) { onmessage(m); });
 
-    // FormCreate: settings, data version, kinds, the current kind's draws, the working set,
-    // the plan-formula library, zone tables and cold/warm/hot settings.
+    // FormCreate: settings, data version, number properties, kinds, the current kind's
+    // draws, the working set, the plan-formula library, zone tables and cold/warm/hot settings.
+    fillcreationtables(pub_);
     makeprogramfolders(pub_);
-    // A missing picture leaves its strip to plain tiles.
-    loadtilestrips(pub_.exepath);
     loadstartup(pub_);
+    loadpropertywh(pub_);
+    loadpropertysx(pub_);
+    // A missing picture leaves its strip to plain tiles; the program still starts.
+    if (const std::vector<std::string> missing = loadtilestrips(pub_.exepath); !missing.empty())
+        pub_.notifier->showmessage(missingpicturesmessage(missing));
     loadvergrid(pub_);
-    // Seam: the number-property tables and the alarm conditions and history load here as
-    // their parts arrive.
+    // Seam: the alarm conditions and history load here as their parts arrive.
     move(0, 0);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        pub_.screenwidth = screen->size().width();
+        pub_.screenheight = screen->size().height();
+    }
+    Timer1 = stoppedtimer(this, "Timer1", 30);
+    timer_dirup = stoppedtimer(this, "timer_dirup", 60000);
+    Timer_alarm = stoppedtimer(this, "Timer_alarm", 10000);
+    hastray = QSystemTrayIcon::isSystemTrayAvailable();
+    calculatorfolders = searchpath();
+    notepadfolder = (std::filesystem::temp_directory_path() / "rivavudoz").string();
 }
 
 Tf_main::~Tf_main()
@@ -153,62 +196,6 @@ void Tf_main::buildlayout()
     l_status2_info2->installEventFilter(this);
 }
 
-void Tf_main::buildmenu()
-{
-    MainMenu1 = named(new QMenuBar(this), "MainMenu1");
-    setMenuBar(MainMenu1);
-    auto item = [this](QMenu* menu, const char* name, const char* caption, void (Tf_main::*click)()) {
-        QAction* a = menu->addAction(QString::fromUtf8(caption));
-        a->setObjectName(name);
-        connect(a, &QAction::triggered, this, [this, click] { (this->*click)(); });
-        return a;
-    };
-    N1 = named(MainMenu1->addMenu("功能组件"), "N1");
-    n_zh = item(N1, "n_zh", "超强组号", &Tf_main::n_zhClick);
-    n_tjq = item(N1, "n_tjq", "统计区", &Tf_main::n_tjqClick);
-    n_tdsh = item(N1, "n_tdsh", "定胆杀号", &Tf_main::n_tdshClick);
-    N2 = named(MainMenu1->addMenu("配置管理"), "N2");
-    n_saveset = item(N2, "n_saveset", "保存用户配置", &Tf_main::n_savesetClick);
-    n_loadset = item(N2, "n_loadset", "载入用户配置", &Tf_main::n_loadsetClick);
-    N8 = named(MainMenu1->addMenu("站点数据管理"), "N8");
-    n_gxsjq = item(N8, "n_gxsjq", "数据更新", &Tf_main::n_gxsjqClick);
-    N10 = named(MainMenu1->addMenu("玩法及参数设置"), "N10");
-    n_cpstyle = item(N10, "n_cpstyle", "彩种选择", &Tf_main::n_cpstyleClick);
-    n_playway = item(N10, "n_playway", "玩法", &Tf_main::n_playwayClick);
-    n_perm_style = item(N10, "n_perm_style", "排列方式", &Tf_main::n_perm_styleClick);
-    N10->addSeparator();
-    n_playsel = item(N10, "n_playsel", "玩法设置", &Tf_main::n_playselClick);
-    n_fxd = MainMenu1->addAction("综合分析");
-    n_fxd->setObjectName("n_fxd");
-    connect(n_fxd, &QAction::triggered, this, [this] { n_fxdClick(); });
-    n_zbpx = MainMenu1->addAction("指标管理");
-    n_zbpx->setObjectName("n_zbpx");
-    connect(n_zbpx, &QAction::triggered, this, [this] { n_zbpxClick(); });
-    n_moredb = MainMenu1->addAction("更多图表");
-    n_moredb->setObjectName("n_moredb");
-    connect(n_moredb, &QAction::triggered, this, [this] { n_moredbClick(); });
-    N_tools = named(MainMenu1->addMenu("工具"), "N_tools");
-    n_selfhns = N_tools->addAction("设计行列式");
-    n_selfhns->setObjectName("n_selfhns");
-    connect(n_selfhns, &QAction::triggered, this, [this] { chartforms.f_selfhns->exec(); });
-    n_searchcond = MainMenu1->addAction("极限条件搜索");
-    n_searchcond->setObjectName("n_searchcond");
-    connect(n_searchcond, &QAction::triggered, this, [this] { n_searchcondClick(); });
-
-    pm_cpdatainfo = named(new QMenu(this), "pm_cpdatainfo");
-    n_cpdatainfo_playway = item(pm_cpdatainfo, "n_cpdatainfo_playway", "玩法设置", &Tf_main::n_playselClick);
-
-    // Enabled at the first showing, when every dialog exists.
-    setenabledcommands(false);
-}
-
-void Tf_main::setenabledcommands(bool enabled)
-{
-    for (QAction* a : {n_zh, n_tjq, n_tdsh, n_saveset, n_loadset, n_gxsjq, n_cpstyle, n_playway, n_perm_style, n_playsel,
-                       n_fxd, n_zbpx, n_moredb, n_selfhns, n_searchcond})
-        a->setEnabled(enabled);
-}
-
 void Tf_main::createforms()
 {
     f_playsel = new Tf_playsel(this);
@@ -220,6 +207,8 @@ void Tf_main::createforms()
     f_playway = new Tf_playway(pub_, this);
     f_perm_style = new Tf_perm_style(this);
     indicatorforms.create(pub_, this);
+    indicatorforms.f_zbpxz->setshell(this);
+    zj1build(pub_.zbpxz_zj1, zj1startusing());
     chartforms.create(pub_, this);
 }
 
@@ -239,11 +228,13 @@ void Tf_main::FormShow()
     linkstyle(l_status2_info1, "blue");
     linkstyle(l_status2_info2, "maroon");
     setWindowState(windowState() | Qt::WindowMaximized);
-    // Seam: the pages are created here as their parts arrive; the skin applies.
+    // Seam: the pages are created here as their parts arrive.
     createpages();
     applychartset();
+    skins_ = skinfiles(pub_.exepath);
+    applyskin();
     {
-        twait wait;
+        const twaitnotice wait(*pub_.notifier, wait_config);
         pub_.netinfo_download.clear();
         loadnetinfo(pub_, 15000);
         // Seam: the program updater offers newer files here.
@@ -259,14 +250,15 @@ void Tf_main::FormShow()
     showcpdatainfo();
     pub_.workdm.last();
     pub_.workdm.moveby(-12);
-    if (const QScreen* screen = QGuiApplication::primaryScreen(); screen && screen->size().width() < minscreenwidth)
+    if (pub_.screenwidth > 0 && pub_.screenwidth < minscreenwidth)
         pub_.notifier->showmessage("请将分辨率调至1024*768以上，否则某些页面不能完全显示");
     loadsyszbcollect(pub_);
     loadselfzbcollect(pub_);
     broadcast(wm_playwaychanged);
     broadcast(wm_datachanged);
     broadcast(wm_zbsetchanged);
-    // Seam: the plans page shows here, and the draw-update timer starts.
+    dockfirstpage();
+    // Seam: the draw-update timer starts here.
 
     localserver_ = new tlocalserver(pub_.exepath, [this](const tlocalcmd& c) { return onlocalcmd(c); }, this);
     if (!localserver_->listen()) {
@@ -288,16 +280,6 @@ void Tf_main::showtabs()
     PageControl1->updateGeometry(); // hiding tabs does not tell the layout
 }
 
-void Tf_main::showpage(int index)
-{
-    QWidget* frame = index >= 0 && index < static_cast<int>(frames_.size()) ? frames_[index] : nullptr;
-    if (!frame)
-        return;
-    static_cast<QStackedLayout*>(Panel1->layout())->setCurrentWidget(frame);
-    PageControl1->setCurrentIndex(index);
-    playsound("sound/mousedown.wav");
-}
-
 void Tf_main::n_fxdClick()
 {
     showpage(3);
@@ -313,6 +295,14 @@ void Tf_main::selfzbchanged()
     broadcast(wm_selfzbchanged);
 }
 
+void Tf_main::selfzbrowadded(int32_t zone, const std::string& line)
+{
+    // Zone 1 and 2 are the special zone of a kind with one or two special numbers, which
+    // the page tells apart by the kind itself.
+    if (pub_.zhadder) // else the page lists the tables when it is made
+        pub_.zhadder->addselfzbline(zone != 0, line);
+}
+
 void Tf_main::n_moredbClick()
 {
     showpage(6);
@@ -325,6 +315,7 @@ void Tf_main::n_searchcondClick()
         zhlists->showselfzblist();
         zhlists->showfqselfzblist();
     }
+    playsound("sound/mousedown.wav");
 }
 
 void Tf_main::broadcast(int32_t message)
@@ -358,16 +349,6 @@ void Tf_main::ondatachanged()
     // Seam: the alarms are evaluated on the last working draw and their timer armed here.
 }
 
-void Tf_main::onplaywaychanged()
-{
-    showtabs();
-    if (f_fxd)
-        f_fxd->setkindtabs(isordinaryplayway(pub_), pub_.zcount);
-    if (f_moredb)
-        f_moredb->showplaywaytabs(!isordinaryplayway(pub_));
-    // Seam: the menu items of the play-way pages follow the same rule as their parts arrive.
-}
-
 void Tf_main::showcpdatainfo()
 {
     l_status2_info2->setText(q(cpdatainfotext(pub_)));
@@ -381,7 +362,7 @@ void Tf_main::playsound(const char* relative)
 void Tf_main::quickupdate()
 {
     f_gxsjq->refreshgrid(); // its grid shows the draws in memory
-    twait wait;
+    const twaitnotice wait(*pub_.notifier, wait_config);
     pub_.bhno = 0;
     showcpdatainfo();
     rebuildworkdm(pub_);
@@ -397,7 +378,7 @@ void Tf_main::ondataupdated()
 std::string Tf_main::onadddraw()
 {
     std::string why = adddraw(pub_, adddraw_qh, adddraw_nums, adddraw_time);
-    twait wait;
+    const twaitnotice wait(*pub_.notifier, wait_adddraw);
     pub_.bhno = 0;
     rebuildworkdm(pub_);
     showcpdatainfo();
@@ -421,7 +402,7 @@ std::string Tf_main::onlocalcmd(const tlocalcmd& cmd)
 void Tf_main::n_cpstyleClick()
 {
     {
-        twait wait;
+        const twaitnotice wait(*pub_.notifier, wait_saveconfig);
         saveconfig(pub_);
         savebasedm(pub_); // the draws of the kind being left: only shutdown would save them
     }
@@ -429,7 +410,7 @@ void Tf_main::n_cpstyleClick()
     const std::string before = encodecpstyle(pub_.curcp(), 0);
     const bool ok = f_cpstyle->exec() == QDialog::Accepted;
     if (ok || encodecpstyle(pub_.curcp(), 0) != before) {
-        twait wait;
+        const twaitnotice wait(*pub_.notifier, wait_config);
         applycpstylechange(pub_);
         f_tdsh->loadallfa();
         broadcast(wm_playwaychanged);
@@ -446,13 +427,13 @@ void Tf_main::n_cpstyleClick()
 void Tf_main::n_playwayClick()
 {
     {
-        twait wait;
+        const twaitnotice wait(*pub_.notifier, wait_saveconfig);
         saveconfig(pub_);
     }
     f_playway->preset(pub_.curdatainfo().str_playway_site);
     if (f_playway->exec() != QDialog::Accepted)
         return;
-    twait wait;
+    const twaitnotice wait(*pub_.notifier, wait_config);
     if (!applyplayway(pub_, f_playway->e_name->text().toStdString(), f_playway->e_site->text().toStdString()))
         return;
     broadcast(wm_playwaychanged);
@@ -467,7 +448,7 @@ void Tf_main::n_perm_styleClick()
     (zx ? f_perm_style->rb_zx : f_perm_style->rb_dx)->setChecked(true);
     if (f_perm_style->exec() != QDialog::Accepted)
         return;
-    twait wait;
+    const twaitnotice wait(*pub_.notifier, wait_config);
     applypermstyle(pub_, f_perm_style->rb_zx->isChecked() ? 1 : 0);
     broadcast(wm_playwaychanged);
     broadcast(wm_datachanged);
@@ -475,26 +456,26 @@ void Tf_main::n_perm_styleClick()
 
 void Tf_main::n_playselClick()
 {
-    // Seam: the alarm conditions, plans and prediction schemes of the play way are saved
-    // here as their parts arrive.
-    savevergrid(pub_);
-    playsound("sound/mousedown.wav");
+    {
+        // Seam: the alarm conditions, plans and prediction schemes of the play way are saved
+        // here as their parts arrive.
+        const twaitnotice wait(*pub_.notifier, wait_saveconfig);
+        savevergrid(pub_);
+        playsound("sound/mousedown.wav");
+    }
     f_playsel->playtype = pub_.curdatainfo().b_playsel;
     f_playsel->exec();
 }
 
 void Tf_main::n_savesetClick()
 {
-    {
-        twait wait;
-        saveconfig(pub_);
-    }
+    saveconfig(pub_);
     const std::string chosen = pub_.notifier->pickfile("保存用户配置", filter_sst, true);
     if (chosen.empty())
         return;
     int32_t result = 0;
     {
-        twait wait;
+        const twaitnotice wait(*pub_.notifier, wait_saveset);
         result = compressfolder(pub_.path("save"), sstfilename(chosen));
     }
     if (result != sst_packed)
@@ -508,7 +489,7 @@ void Tf_main::n_loadsetClick()
         return;
     int32_t result = 0;
     {
-        twait wait;
+        const twaitnotice wait(*pub_.notifier, wait_loadset);
         result = uncompressfolder(pub_.path("save"), chosen);
     }
     if (result <= 0) {
@@ -516,7 +497,7 @@ void Tf_main::n_loadsetClick()
         pub_.notifier->showmessage("载入用户配置失败：该文件不是用户配置文件，或已损坏。");
         return;
     }
-    twait wait;
+    const twaitnotice wait(*pub_.notifier, wait_config);
     reloaduserconfig(pub_);
     f_tdsh->loadallfa();
     // Seam: the chart library, plans and alarms reload here as their parts arrive.
@@ -530,9 +511,9 @@ void Tf_main::n_loadsetClick()
 void Tf_main::n_gxsjqClick()
 {
     playsound("sound/mousedown.wav");
-    // Seam: the stand-alone indicator analysis window closes here once it exists.
+    indicatorforms.f_zbpxz->close();
     f_gxsjq->exec(); // closing it rebuilds the working set
-    twait wait;
+    const twaitnotice wait(*pub_.notifier, wait_config);
     pub_.bhno = 0;
     showcpdatainfo();
     broadcast(wm_datachanged);
@@ -577,6 +558,14 @@ void Tf_main::createpages()
         else if (m == wm_playwaychanged)
             f_tdsh->wm_playwaychanged();
     });
+    f_zhgl = new Tf_zhgl(pub_, indicatorforms.f_qh, indicatorforms.f_zbchoose, Panel1);
+    pages_[0] = f_zhgl;
+    bus_.attach(tbusreceiver::f_zhgl, [this](int32_t m) {
+        if (m == wm_datachanged)
+            f_zhgl->wm_datachanged();
+        else if (m == wm_playwaychanged)
+            f_zhgl->wm_playwaychanged();
+    });
 
     // Nothing shows until a page is docked. Each page sits in a frame that scrolls when the
     // screen is smaller than the page, so no page widens the window past the screen.
@@ -594,12 +583,6 @@ void Tf_main::createpages()
         frames_[i] = frame;
         stack->addWidget(frame);
     }
-    connect(PageControl1, &QTabBar::tabBarClicked, this, [this](int index) {
-        if (index == 2)
-            n_tdshClick();
-        else
-            showpage(index);
-    });
 }
 
 void Tf_main::n_tjqClick()
@@ -649,10 +632,7 @@ void Tf_main::n_zhClick()
 
 void Tf_main::n_tdshClick()
 {
-    // The page appends its own forecast row for every run; a stale one must not stay.
-    if (pub_.workdm.recordcount() > 0 && pub_.workdm.record(pub_.workdm.recordcount()).fields[0] == qh_predict)
-        pub_.workdm.setrecordcount(pub_.workdm.recordcount() - 1);
-    showpage(2);
+    showpage(2); // drops a stale forecast row: the page appends its own for every run
 }
 
 bool Tf_main::eventFilter(QObject* watched, QEvent* event)
@@ -672,17 +652,21 @@ bool Tf_main::eventFilter(QObject* watched, QEvent* event)
 
 void Tf_main::closeEvent(QCloseEvent* event)
 {
-    if (pub_.notifier->ask("是否退出本软件？", "关闭软件确认", taskbuttons::yesno) != tanswer::yes) {
+    if (pub_.notifier->ask("是否退出本软件？", "关闭软件确认", taskbuttons::yesnodefaultno) != tanswer::yes) {
         event->ignore();
         return;
     }
     {
-        twait wait;
+        const twaitnotice wait(*pub_.notifier, wait_close);
         shutdownsaves(pub_);
+        // Seam: the other pages' own saves follow here.
+        // The conditions for the next start; the restore points go.
         if (zhpage_)
             zhpage_->saveexit();
-        // Seam: the other pages' own saves follow here.
+        freetilestrips();
     }
+    if (trayicon)
+        trayicon->hide();
     if (localserver_)
         localserver_->close();
     event->accept();

@@ -15,6 +15,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QAction;
 class QFrame;
@@ -22,7 +23,9 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 class QStatusBar;
+class QSystemTrayIcon;
 class QTabBar;
+class QTimer;
 class QWidget;
 class Tf_addsj;
 class Tf_checkreward;
@@ -38,6 +41,7 @@ class Tf_tjq;
 class Tf_xgzh;
 class Tf_zbpx;
 class Tf_zh;
+class Tf_zhgl;
 class tbusviews;
 struct tzhpage;
 class tlocalserver;
@@ -62,6 +66,8 @@ public:
     void notifyviews(int32_t message) override;
     // The indicator tools changed the user's indicators: wm_selfzbchanged to everybody.
     void selfzbchanged() override;
+    // A condition row a tool appended: its line to the end of the number-group page's list.
+    void selfzbrowadded(int32_t zone, const std::string& line) override;
     // tfxdhost
     void applychartset() override;
     void showfxd() override { n_fxdClick(); }
@@ -107,6 +113,51 @@ public:
     QAction* n_searchcond; // 极限条件搜索
     QMenu* pm_cpdatainfo;
     QAction* n_cpdatainfo_playway;
+    // The rest of the menu; an item whose page or tool does not exist stays disabled.
+    QMenu* N7;  // 工具, the same menu as N_tools
+    QMenu* n9;  // 帮助
+    QAction* n_sjbh;         // 数据变换荐杀
+    QAction* n_zntj;         // 智能推荐
+    QAction* n_predict;      // 预测集锦
+    QAction* n_zhgl;         // 追号攻略
+    QAction* n_jzcondsearch; // 极限条件搜索, the same item as n_searchcond
+    QAction* n_gqcl;         // 隔期处理
+    QAction* n_jsq;          // 计算器
+    QAction* n_jsb;          // 记事本
+    QAction* n_pltjq;        // 频率统计器
+    QAction* n_ggroll;       // 允许广告滚动
+    QAction* n_changeskin;   // 改变皮肤
+    QAction* n_forbiddenskin; // 精简版皮肤
+    QAction* n_set;          // 参数设置
+    QAction* n_help;         // 帮助主题
+    QAction* N_zh_jg;        // separators the ordinary play way hides
+    QAction* N_zhgl_jg;
+    QAction* n_zbpx_jg;
+    QAction* n_cpdatainfo_gqcl;
+    QAction* n_cpdatainfo_sjbh;
+    // The news line, the draw-update start and the alarm pop-up delay; each starts with the
+    // part that does its work.
+    QTimer* Timer1;
+    QTimer* timer_dirup;
+    QTimer* Timer_alarm;
+    // The tray icon, from the first minimize with b_min_tray set.
+    QSystemTrayIcon* trayicon = nullptr;
+    // Whether the desktop shows tray icons: without one the window minimizes as usual,
+    // since a hidden window could not be brought back.
+    bool hastray = false;
+    // Where 计算器 looks for a calculator ($PATH) and where 记事本 makes its new file.
+    std::vector<std::string> calculatorfolders;
+    std::string notepadfolder;
+
+    // Makes the tab whose caption is caption the active tab, without running its command.
+    void selectpage(const QString& caption);
+    // Whether the page of tab index was docked once: it then counts as showing, since a
+    // docked page stays under the ones docked after it.
+    bool pageopened(int index) const;
+    // The skin of i_skin_index on the window, or none.
+    void applyskin();
+    // The application's minimize handler while b_min_tray is set: the window goes to the tray.
+    void minimizetotray();
     QTabBar* PageControl1;
     QWidget* Panel1;
     QStatusBar* StatusBar2;
@@ -135,6 +186,7 @@ public:
     // none until that page exists.
     tselfzblists* zhlists = nullptr;
     Tf_zh* f_zh = nullptr;          // the number-group page, created at the first showing
+    Tf_zhgl* f_zhgl = nullptr;      // the plans page, created at the first showing
 
 signals:
     // After the first showing's steps (FormShow) ran.
@@ -144,6 +196,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildlayout();
@@ -157,6 +210,18 @@ private:
     void n_zbpxClick();
     void n_moredbClick();
     void n_searchcondClick();
+    void pagecontrol1Change(int index);
+    void n_helpClick();
+    void n_jsqClick();
+    void n_jsbClick();
+    void n_changeskinClick();
+    void n_forbiddenskinClick();
+    void restorefromtray();
+    void n_selfhnsClick();
+    // The plans page at the first showing, or until it exists the first page of the tab order.
+    void dockfirstpage();
+    // An item of the main menu or the status menu by its name; null when there is none.
+    QAction* menuaction(const char* name) const;
 
     // The main window's own receiver on the bus.
     void onmessage(int32_t message);
@@ -190,4 +255,7 @@ private:
     std::array<QWidget*, 8> pages_{};
     std::array<QWidget*, 8> frames_{}; // the scrolling frame of each page in Panel1
     std::unique_ptr<tmainchartlinks> chartlinks_; // lent to the chart pages
+    std::array<bool, 8> opened_{};     // per tab: docked once
+    std::vector<std::string> skins_;   // the style sheets i_skin_index counts into
+    std::vector<QAction*> showcommands_; // enabled at the first showing when their command exists
 };

@@ -1,12 +1,18 @@
 #include "u_guinotifier.h"
 
+#include "u_files.h"
 #include "u_formparts.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QSoundEffect>
 #include <QUrl>
+
+tguinotifier::tguinotifier(QWidget* parent) : parent_(parent) {}
+
+tguinotifier::~tguinotifier() = default;
 
 void tguinotifier::showmessage(const std::string& text)
 {
@@ -54,7 +60,15 @@ void tguinotifier::opentext(const std::string& path)
     QDesktopServices::openUrl(QUrl::fromLocalFile(q(path)));
 }
 
-void tguinotifier::playsound(const std::string&)
+void tguinotifier::playsound(const std::string& path)
 {
-    // Sounds arrive with the alarms; until then nothing plays.
+    if (!fileexists(path))
+        return; // a missing sound is silent
+    // One effect per file, kept: play() returns at once and the effect must outlive it.
+    auto& effect = sounds_[path];
+    if (!effect) {
+        effect = std::make_unique<QSoundEffect>();
+        effect->setSource(QUrl::fromLocalFile(q(path)));
+    }
+    effect->play();
 }

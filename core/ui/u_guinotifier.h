@@ -3,12 +3,17 @@
 #include "u_notifier.h"
 
 #include <functional>
+#include <map>
+#include <memory>
+#include <string>
 
+class QSoundEffect;
 class QWidget;
 
 class tguinotifier final : public tnotifier {
 public:
-    explicit tguinotifier(QWidget* parent = nullptr) : parent_(parent) {}
+    explicit tguinotifier(QWidget* parent = nullptr);
+    ~tguinotifier() override;
     void setparent(QWidget* parent) { parent_ = parent; }
 
     void showmessage(const std::string& text) override;
@@ -26,4 +31,5 @@ public:
 private:
     QWidget* parent_;
     std::function<void(const std::string&)> wait_;
+    std::map<std::string, std::unique_ptr<QSoundEffect>> sounds_; // by file, loaded once
 };

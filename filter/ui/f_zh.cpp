@@ -8,6 +8,9 @@
 #include "f_wsset.h"
 #include "f_zbchoose.h"
 #include "f_zbpxz.h"
+#include "f_zhfqgl.h"
+#include "f_zhlhgl.h"
+#include "f_zhsqzh.h"
 #include "u_bundledfont.h"
 #include "u_checklist.h"
 #include "u_choicetools.h"
@@ -144,15 +147,14 @@ Tf_zh::Tf_zh(tzhpage& p, const tindicatorforms& forms, QWidget* parent)
     (new QVBoxLayout(ts_zqgl))->addWidget(split);
     p_hmzh->addTab(ts_zqgl, "投注过滤");
 
-    ts_lhgl = named(new QWidget(p_hmzh), "ts_lhgl");
-    lb_lhgl_selfzb = named(new QListWidget(ts_lhgl), "lb_lhgl_selfzb");
-    (new QVBoxLayout(ts_lhgl))->addWidget(lb_lhgl_selfzb);
+    resultmenu = new tzhresultmenu(*this, forms_);
+    ts_lhgl = lhgl = new Tf_zhlhgl(page, forms_, p_hmzh);
+    lb_lhgl_selfzb = lhgl->lb_lhgl_selfzb;
     p_hmzh->addTab(ts_lhgl, "蓝号过滤");
-    ts_fqgl = named(new QWidget(p_hmzh), "ts_fqgl");
-    lb_fqgl_selfzb = named(new QListWidget(ts_fqgl), "lb_fqgl_selfzb");
-    (new QVBoxLayout(ts_fqgl))->addWidget(lb_fqgl_selfzb);
+    ts_fqgl = fqgl = new Tf_zhfqgl(page, forms_, *resultmenu->f_xgzh, p_hmzh);
+    lb_fqgl_selfzb = fqgl->lb_fqgl_selfzb;
     p_hmzh->addTab(ts_fqgl, "副区过滤");
-    ts_sqzh = named(new QWidget(p_hmzh), "ts_sqzh");
+    ts_sqzh = sqzh = new Tf_zhsqzh(pub_, *resultmenu->f_xgzh, *resultmenu->f_printzh, p_hmzh);
     p_hmzh->addTab(ts_sqzh, "双区匹配");
     for (QListWidget* l : {lb_selfzb, lb_lhgl_selfzb}) {
         l->setMouseTracking(true);
@@ -168,7 +170,6 @@ Tf_zh::Tf_zh(tzhpage& p, const tindicatorforms& forms, QWidget* parent)
     condforms = new tzhcondforms(*this, forms);
     windows.editcondgroup = [this](int32_t r) { condforms->editcondgroup(r); };
     fillregulartabs();
-    resultmenu = new tzhresultmenu(*this, forms_);
     showstate();
 }
 
@@ -615,6 +616,8 @@ void Tf_zh::datachanged()
 
 void Tf_zh::playwaychanged()
 {
+    lhgl->playwaychanged();
+    fqgl->playwaychanged();
     if (isVisible())
         FormShow();
     showstate();
@@ -640,6 +643,7 @@ void Tf_zh::FormShow()
     p_hmzh->setTabVisible(p_hmzh->indexOf(ts_sqzh), f >= 1 && pub_.curcp().spec_label != "特别号");
     p_hmzh->setTabText(p_hmzh->indexOf(ts_lhgl), q(pub_.curcp().spec_label + "过滤"));
     p_hmzh->setTabText(p_hmzh->indexOf(ts_zqgl), q(pub_.curcp().zh_label + "过滤"));
+    lhgl->formshow();
     b_wsset_add->setToolTip("最多可添加500个出号条件");
     b_addanyzh->setToolTip("最多可添加1000个自设条件");
     b_addselfzb->setToolTip("最多可添加2000个自定义指标条件");

@@ -17,6 +17,9 @@ struct tpublic;
 struct tzhpage;
 class tgridview;
 class tzhresultmenu;
+class Tf_zhfqgl;
+class Tf_zhlhgl;
+class Tf_zhsqzh;
 class tzhresultmodel;
 class tzhcondforms;
 class QCheckBox;
@@ -174,6 +177,9 @@ public:
     QPlainTextEdit* m_fqkxhm = nullptr; // 副区可选号码
     QPlainTextEdit* m_fqdm = nullptr;   // 副区胆码
     QListWidget* lb_bluefilter = nullptr;
+    Tf_zhlhgl* lhgl; // the tabs of the special numbers and of the double-zone tickets
+    Tf_zhfqgl* fqgl;
+    Tf_zhsqzh* sqzh;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -3,6 +3,7 @@
 #include "u_formparts.h"
 #include "u_zh.h"
 
+#include <QBrush>
 #include <QColor>
 #include <QPainter>
 
@@ -13,6 +14,13 @@ namespace {
 const QColor numberbackground(206, 255, 255);
 const QColor indexbackground(251, 232, 210);
 constexpr int texttop = 4;
+
+// A role's colour, given as a colour or as a brush (table models of other grids).
+QColor rolecolor(const QModelIndex& index, int role)
+{
+    const QVariant v = index.data(role);
+    return v.metaType() == QMetaType::fromType<QBrush>() ? v.value<QBrush>().color() : v.value<QColor>();
+}
 
 } // namespace
 
@@ -56,8 +64,8 @@ QVariant tzhresultmodel::headerData(int section, Qt::Orientation orientation, in
 void tzhresultdelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     painter->save();
-    painter->fillRect(option.rect, index.data(Qt::BackgroundRole).value<QColor>());
-    painter->setPen(index.data(Qt::ForegroundRole).value<QColor>());
+    painter->fillRect(option.rect, rolecolor(index, Qt::BackgroundRole));
+    painter->setPen(rolecolor(index, Qt::ForegroundRole));
     painter->setFont(option.font);
     painter->drawText(option.rect.adjusted(0, texttop, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
                       index.data(Qt::DisplayRole).toString());

@@ -112,18 +112,15 @@ Tf_zbpxz::Tf_zbpxz(tpublic& pub, QWidget* parent) : QDialog(parent), pub_(pub)
     createftc();
     createtjt();
     createfxtj();
-    cb_txd_startfrom = zbpxzissuecombo(ts_txd, "cb_txd_startfrom", issues_);
-    cb_txd_to = zbpxzissuecombo(ts_txd, "cb_txd_to", issues_);
-    placeholdertab("ts_txd", {cb_txd_startfrom, cb_txd_to});
+    createtxd();
     createjzzs();
-    cb_ylfbd_startfrom = zbpxzissuecombo(ts_ylfbd, "cb_ylfbd_startfrom", issues_);
-    cb_ylfbd_to = zbpxzissuecombo(ts_ylfbd, "cb_ylfbd_to", issues_);
-    placeholdertab("ts_ylfbd", {cb_ylfbd_startfrom, cb_ylfbd_to});
+    createylfbd();
     createsjfbd();
     createtyzsd();
     createqd();
     createdgqzyl();
     createyszsd();
+    createscroll();
 
     // FormCreate
     pc_zbpxz->setCurrentWidget(ts_ftc);
@@ -136,39 +133,6 @@ Tf_zbpxz::Tf_zbpxz(tpublic& pub, QWidget* parent) : QDialog(parent), pub_(pub)
         const QRect r = screen->geometry();
         setGeometry(0, 0, r.width(), r.height() - 80);
     }
-}
-
-QWidget* Tf_zbpxz::placeholdertab(const char* name, std::initializer_list<QComboBox*> combos)
-{
-    QWidget* tab = pc_zbpxz->findChild<QWidget*>(name);
-    auto* row = new QHBoxLayout;
-    for (QComboBox* cb : combos)
-        row->addWidget(cb);
-    row->addStretch(1);
-    auto* layout = new QVBoxLayout(tab);
-    layout->addLayout(row);
-    layout->addStretch(1);
-    return tab;
-}
-
-void Tf_zbpxz::createftc()
-{
-    rb_ftc_cgd = named(new QRadioButton("常规图", ts_ftc), "rb_ftc_cgd");
-    rb_ftc_sjd = named(new QRadioButton("升降图", ts_ftc), "rb_ftc_sjd");
-    // The two belong to different groups of the tab: each is checked on its own.
-    rb_ftc_cgd->setAutoExclusive(false);
-    rb_ftc_sjd->setAutoExclusive(false);
-    cb_ftc_dxd = named(new QComboBox(ts_ftc), "cb_ftc_dxd");
-    for (int i = 1; i <= 1000; ++i)
-        cb_ftc_dxd->addItem(QString::number(i));
-    b_ftc_filter = named(new QPushButton("过滤设置", ts_ftc), "b_ftc_filter");
-    auto* row = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{rb_ftc_cgd, rb_ftc_sjd, cb_ftc_dxd, b_ftc_filter})
-        row->addWidget(w);
-    row->addStretch(1);
-    auto* layout = new QVBoxLayout(ts_ftc);
-    layout->addLayout(row);
-    layout->addStretch(1);
 }
 
 void Tf_zbpxz::setseries(const tzbpxzseries& series)
@@ -207,12 +171,12 @@ void Tf_zbpxz::hostin(QWidget* panel)
 
 void Tf_zbpxz::initview()
 {
+    filling_ = true;
     rb_ftc_cgd->setChecked(true);
     rb_ftc_sjd->setChecked(true);
     txdflags.fill(0);
     ylfbd_selvalue = -1;
 
-    filling_ = true;
     combo_fq->setCurrentIndex(0); // "2"
     combo_ys->setCurrentIndex(1); // "3"
     const t_s_dm& dm = pub_.workdm;
@@ -238,7 +202,13 @@ void Tf_zbpxz::pc_zbpxzChange()
 void Tf_zbpxz::showactivetab()
 {
     QWidget* tab = pc_zbpxz->currentWidget();
-    if (tab == ts_tjt)
+    if (tab == ts_ftc)
+        ts_ftcShow();
+    else if (tab == ts_ylfbd)
+        ylfbdrefresh();
+    else if (tab == ts_txd)
+        txdtable();
+    else if (tab == ts_tjt)
         ts_tjtShow();
     else if (tab == ts_fxtj)
         ts_fxtjShow();

@@ -3,8 +3,12 @@
 // draws by its opener), analysed on eleven tabs. The stand-alone window is shown modally by
 // every filter assistant; a second copy can be hosted in a page's panel.
 #include "u_zbpxz.h"
+#include "u_selfzbshell.h"
 #include "u_zbpxzfb.h"
+#include "u_zbpxzftc.h"
 #include "u_zbpxzqd.h"
+#include "u_zbpxztxd.h"
+#include "u_zbpxzylfbd.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -21,6 +25,18 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
+class QAction;
+class QPlainTextEdit;
+class QTableView;
+class QTimer;
+class Tf_filter_zbpxz;
+class Tf_fqfw;
+class Tf_zbcode;
+class Tf_zj1;
+class tftcchart;
+class tzbpxzgridview;
+class ttablemodel;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
@@ -30,6 +46,14 @@ class Tf_tyzsd_modify;
 class tissuemodel;
 class tzbpxzcharts;
 class tzbpxzimage;
+
+// The dialogs the window opens, created once by the program.
+struct tzbpxzdialogs {
+    Tf_filter_zbpxz* filter = nullptr; // 过滤设置
+    Tf_zbcode* zbcode = nullptr;       // 指标代码
+    Tf_zj1* zj1 = nullptr;             // 组件设置
+    Tf_fqfw* fqfw = nullptr;           // 分区及范围
+};
 
 class Tf_zbpxz : public QDialog, public tzbpxzview {
     Q_OBJECT
@@ -48,7 +72,25 @@ public:
     // A borderless child filling panel, on the series field of the analysis page.
     void hostin(QWidget* panel);
 
+    void setdialogs(const tzbpxzdialogs& dialogs) { dialogs_ = dialogs; }
+    // Where conditions and indicators made here are announced (the main window).
+    void setshell(tselfzbshell* shell) { shell_ = shell ? shell : &quietshell_; }
+
     void initview();
+    // 信号图
+    void ftcchart();
+    void ftcsignal();
+    void ftcrefresh();
+    void b_ftc_filterClick();
+    void b_zbcodeClick();
+    // 遗漏分布图表
+    void ylfbdstats();
+    void ylfbdtable();
+    // 特性图表
+    void txdtable();
+    void b_txd_setClick();
+    // The range dialog: the range last applied there becomes the window's.
+    void runfqfw();
     void calctjt();
     void showtjt();
     void showfxtj();
@@ -82,6 +124,18 @@ public:
     int32_t qdfirst = 1;         // the segment at the left edge
     tyllist yllist;              // the chosen value's omissions
     int32_t ylfirst = 1;         // the entry plotted first
+    uint8_t tilestyle = 0;       // 球+数字, 球, 方块+数字, 方块
+    // 信号图: the plotted values and issues of every draw, the page in view, the table
+    std::vector<int32_t> ftcpoints, ftcissues;
+    tftcpaging ftcpage;
+    int32_t ftcperpage = ftc_perpage;
+    tftcsignal ftcgrid;
+    // 遗漏分布图表: the statistics of the last count (from ylfbdmin) and the table
+    std::vector<tvaluestat> valuestats;
+    int32_t ylfbdmin = 0;
+    tylfbdtable ylfbd;
+    // 特性图表
+    ttxdtable txd;
 
     QTabWidget* pc_zbpxz;
     QWidget* ts_ftc;
@@ -100,9 +154,76 @@ public:
 
     // 信号图
     QRadioButton* rb_ftc_cgd;
+    QRadioButton* rb_ftc_zfd;
+    QRadioButton* rb_ftc_yld;
+    QRadioButton* rb_ftc_ylzfd;
+    QRadioButton* rb_ftc_wsd;
+    QRadioButton* rb_ftc_ysd;
+    QComboBox* cb_ftc_ysd;
     QRadioButton* rb_ftc_sjd;
+    QRadioButton* rb_ftc_jod;
+    QRadioButton* rb_ftc_zhd;
+    QRadioButton* rb_ftc_dxd;
     QComboBox* cb_ftc_dxd;
+    QComboBox* cb_ftc_showstyle;
+    QCheckBox* cb_ftc_limit_y;
+    QComboBox* cb_ftc_y_max;
+    QPushButton* bb_ftc_larger;
+    QPushButton* bb_ftc_smaller;
     QPushButton* b_ftc_filter;
+    QPushButton* b_zbcode;
+    QPlainTextEdit* Memo2;
+    tftcchart* Chart_ftc;
+    QScrollBar* sb_ftc_h;
+    QTableView* sg_ftc_signal;
+    ttablemodel* ftcmodel;
+
+    // 遗漏分布图表 (its issue combos below)
+    QComboBox* cb_specshow;
+    QComboBox* cb_fq;
+    QComboBox* cb_sortaccofq;
+    QComboBox* cb_ylfbd_cell_width;
+    QCheckBox* cb_showzx;
+    QPushButton* b_ylfbd;
+    tzbpxzgridview* sg_ylfbd;
+    ttablemodel* ylfbdmodel;
+
+    // 特性图表 (its issue combos below)
+    QComboBox* cb_txd_cell_width;
+    QPushButton* b_txd;
+    QPushButton* b_txd_set;
+    QPushButton* b_txd_fqfw;
+    tzbpxzgridview* sg_txd;
+    ttablemodel* txdmodel;
+
+    // The automatic scroll: the grids' menu, the images' menu and the five timers
+    QMenu* pm1;
+    QAction* pm_item_ballnum;
+    QAction* pm_item_ball;
+    QAction* pm_item_squarenum;
+    QAction* pm_item_square;
+    QAction* pm_item_startmove;
+    QAction* N_stopmove;
+    QAction* N_scroll_down;
+    QAction* n_scroll_up;
+    QAction* pm_item_slow;
+    QAction* pm_item_mid;
+    QAction* pm_item_quick;
+    QAction* pm_item_veryquick;
+    QMenu* pm_zsd;
+    QAction* mi_zsd_start;
+    QAction* mi_zsd_stop;
+    QAction* mi_zsd_right;
+    QAction* mi_zsd_left;
+    QAction* mi_zsd_slow;
+    QAction* mi_zsd_mid;
+    QAction* mi_zsd_quick;
+    QAction* mi_zsd_veryquick;
+    QTimer* t_ylfbd_scroll;
+    QTimer* t_txd_scroll;
+    QTimer* t_jzzs_scroll;
+    QTimer* t_sjfbd_scroll;
+    QTimer* t_tyzsd_scroll;
 
     // 出现次数统计图
     QRadioButton* rb_tjt_nearqs;
@@ -198,8 +319,35 @@ public:
     tzbpxzimage* i_dgqzylzs;
     QScrollBar* sb_dgqzylzzs_h;
 
+protected:
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void createftc();
+    void createylfbd();
+    void createtxd();
+    void createscroll();
+    tftckind ftckind() const;
+    tftcrule ftcrule() const;
+    tftccode ftcfiltercode() const;
+    void setthreshold(int32_t t);
+    void ftcshowpage();
+    void ftcscroll(int position);
+    void ftczoom(int32_t step);
+    void ts_ftcShow();
+    void ylfbdrefresh();
+    void sg_ylfbdMouseDown(int row, int col, Qt::MouseButton button, QPoint global);
+    void sg_txdMouseDown(int row, int col, Qt::MouseButton button, QPoint global);
+    void gridredraw();
+    void pm1startstop(bool start);
+    void pm1speed(QAction* item);
+    void pmzsdstartstop(bool start);
+    void pmzsdspeed(QAction* item);
+    void gridtick(QTimer* timer, QWidget* tab, tzbpxzgridview* grid);
+    void imagetick(QTimer* timer, QWidget* tab, QScrollBar* bar);
+    QTimer* pm1timer() const;
+    QTimer* pmzsdtimer() const;
     void createtjt();
     void createfxtj();
     void createjzzs();
@@ -210,7 +358,6 @@ private:
     void createdgqzyl();
     // The crosshair over an image, and its redraw when it is resized on its active tab.
     void wireimage(tzbpxzimage* image, QWidget* tab, void (Tf_zbpxz::*draw)());
-    QWidget* placeholdertab(const char* name, std::initializer_list<QComboBox*> combos);
 
     void pc_zbpxzChange();
     void showactivetab();
@@ -229,6 +376,9 @@ private:
     void ts_dgqzylzsShow();
 
     tpublic& pub_;
+    tzbpxzdialogs dialogs_;
+    tquietselfzbshell quietshell_;
+    tselfzbshell* shell_ = &quietshell_;
     tissuemodel* issues_;
     tzbpxzimage* crossimage_ = nullptr; // the image the cross was last drawn on
     bool filling_ = false;              // initview refills the combos: no refresh per item

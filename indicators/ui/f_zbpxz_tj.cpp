@@ -189,9 +189,6 @@ void Tf_zbpxz::createfxtj()
     combo_fq = zbpxzlistcombo(box, "combo_fq", divisors, 0);
     combo_ys = zbpxzlistcombo(box, "combo_ys", divisors, 1);
     b_fxtj_fqfw = named(new QPushButton("分区及范围  ", box), "b_fxtj_fqfw");
-    // The range dialog belongs to the characteristics table; until it exists the range
-    // stays the opener's.
-    b_fxtj_fqfw->setEnabled(false);
     auto* boxrow = row({rb_jo, rb_zh, rb_fq, combo_fq, rb_ys, combo_ys, new QLabel("余数", box), b_fxtj_fqfw});
     box->setLayout(boxrow);
 
@@ -231,6 +228,10 @@ void Tf_zbpxz::createfxtj()
     for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{rb_jo, rb_zh, rb_fq, rb_ys, rb_fxtj_xscs,
                                                                        rb_fxtj_xsbfb, cb_fxtj_3d})
         connect(b, &QAbstractButton::clicked, this, refresh);
+    connect(b_fxtj_fqfw, &QPushButton::clicked, this, [this] {
+        runfqfw();
+        showfxtj();
+    });
     connect(combo_fq, &QComboBox::currentIndexChanged, this, [this, refresh] {
         if (rb_fq->isChecked())
             refresh();

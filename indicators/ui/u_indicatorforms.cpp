@@ -7,6 +7,7 @@
 #include "f_coldhotset.h"
 #include "f_filter_zbpxz.h"
 #include "f_formwait.h"
+#include "f_fqfw.h"
 #include "f_fzsr.h"
 #include "f_getchoiceextend.h"
 #include "f_getchoiceextend_plus.h"
@@ -24,6 +25,7 @@
 #include "f_zbchoose.h"
 #include "f_zbcode.h"
 #include "f_zbps.h"
+#include "f_zj1.h"
 #include "f_zbpxz.h"
 #include "u_public.h"
 
@@ -60,4 +62,7 @@ void tindicatorforms::create(tpublic& pub, QWidget* parent)
     f_zbps = new Tf_zbps(pub, *f_loadsyszb, parent);
     f_searchcond = new Tf_searchcond(pub, *f_qh, *f_loadsyszb, *f_zbps, parent);
     f_searchcond->setzbpxz(f_zbpxz);
+    f_zj1 = new Tf_zj1(pub, parent);
+    f_fqfw = new Tf_fqfw(pub, parent);
+    f_zbpxz->setdialogs({f_filter_zbpxz, f_zbcode, f_zj1, f_fqfw});
 }

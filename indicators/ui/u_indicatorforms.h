@@ -9,6 +9,7 @@ class Tf_addselfzb;
 class Tf_condchoice;
 class Tf_coldhotset;
 class Tf_filter_zbpxz;
+class Tf_fqfw;
 class Tf_formwait;
 class Tf_fzsr;
 class Tf_getchoiceextend;
@@ -27,6 +28,7 @@ class Tf_wsset;
 class Tf_xtqz;
 class Tf_zbchoose;
 class Tf_zbcode;
+class Tf_zj1;
 class Tf_zbps;
 class Tf_zbpxz;
 
@@ -54,6 +56,8 @@ struct tindicatorforms {
     Tf_loadsyszb* f_loadsyszb = nullptr;
     Tf_zbps* f_zbps = nullptr;
     Tf_searchcond* f_searchcond = nullptr;
+    Tf_zj1* f_zj1 = nullptr;   // the analysis window's components
+    Tf_fqfw* f_fqfw = nullptr; // the analysis window's range and zones
     Tf_selectwh* f_selectwh = nullptr; // 号码选择
 
     // The wait notice is placed over parent when it shows.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <climits>
 #include <string>
 #include <vector>
@@ -124,4 +126,18 @@ TEST(Text, AccuracyRoundsThousandthsHalfToEven)
     };
     for (const auto& [hits, count, text] : cases)
         EXPECT_EQ(accuracytext(hits, count), text) << hits << "/" << count;
+}
+
+TEST(FloatDigits, AreTheDigitsOfTheGeneralFormat)
+{
+    for (double v : {13.15, -13.15, 1.5e-6, 1e15, 123456789012345678.0, 0.05, 1.0 / 3, 2e-5, 100.0, -0.0, 7.75e300}) {
+        std::string want;
+        for (char c : floattostr(v))
+            if (c >= '0' && c <= '9')
+                want += c;
+        EXPECT_EQ(floatdigits(v), want) << floattostr(v);
+    }
+    EXPECT_EQ(floatdigits(-13.15), "1315");
+    EXPECT_EQ(floatdigits(1.5e-6), "156");
+    EXPECT_EQ(floatdigits(std::numeric_limits<double>::infinity()), "");
 }

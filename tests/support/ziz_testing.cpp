@@ -37,10 +37,11 @@ std::string ttempfolder::read(const std::string& relative) const
     return bytes ? *bytes : std::string();
 }
 
-tanswer tscriptednotifier::ask(const std::string& text, const std::string& caption, taskbuttons)
+tanswer tscriptednotifier::ask(const std::string& text, const std::string& caption, taskbuttons set)
 {
     questions.push_back(text);
     captions.push_back(caption);
+    buttons.push_back(set);
     if (answers.empty())
         return tanswer::cancel;
     tanswer a = answers.front();

@@ -30,6 +30,7 @@ public:
     std::vector<std::string> messages;
     std::vector<std::string> questions;
     std::vector<std::string> captions; // of each question
+    std::vector<taskbuttons> buttons;  // of each question
     std::vector<std::string> opened;
     std::vector<std::string> sounds;
     std::vector<std::string> waits;  // every showwait text, "" for hiding

@@ -108,7 +108,7 @@ protected:
     void start()
     {
         program = std::make_unique<tprogram>(folder.path(), &notes);
-        main().bus().attach(tbusreceiver::f_zhgl, [this](int32_t m) { heard.push_back(m); });
+        main().bus().attach(tbusreceiver::f_set, [this](int32_t m) { heard.push_back(m); });
         program->show();
     }
     Tf_main& main() { return program->mainwindow(); }
@@ -132,7 +132,7 @@ TEST_F(mainwindowtest, FirstStartInAnEmptyProgramFolder)
     EXPECT_FALSE(splashexists());
     bool splashatshow = true;
     QObject::connect(&main(), &Tf_main::firstshown, [&] { splashatshow = splashexists(); });
-    main().bus().attach(tbusreceiver::f_zhgl, [this](int32_t m) { heard.push_back(m); });
+    main().bus().attach(tbusreceiver::f_set, [this](int32_t m) { heard.push_back(m); });
     program->show();
 
     EXPECT_FALSE(splashatshow);
@@ -148,13 +148,14 @@ TEST_F(mainwindowtest, FirstStartInAnEmptyProgramFolder)
     EXPECT_EQ(heard, (std::vector<int32_t>{wm_playwaychanged, wm_datachanged, wm_zbsetchanged}));
 
     // Eight tabs, hidden while their pages do not exist.
-    const std::set<std::string_view> built = {"ts_fxd", "ts_zh", "ts_tdsh", "ts_tjq", "ts_moredb", "ts_zbpx"};
+    const std::set<std::string_view> built = {"ts_zhgl", "ts_fxd", "ts_zh", "ts_tdsh", "ts_tjq", "ts_moredb", "ts_zbpx"};
     ASSERT_EQ(main().PageControl1->count(), 8);
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(main().PageControl1->tabText(i), QString::fromUtf8(main_tabs[i].caption));
         EXPECT_EQ(main().PageControl1->isTabVisible(i), built.count(main_tabs[i].name) == 1) << i;
     }
-    for (QAction* a : {main().n_zh, main().n_tdsh, main().n_cpstyle, main().n_playway, main().n_perm_style, main().n_playsel, main().n_gxsjq,
+    EXPECT_EQ(main().PageControl1->currentIndex(), 0) << "the plans page shows first";
+    for (QAction* a : {main().n_zh, main().n_tdsh, main().n_zhgl, main().n_cpstyle, main().n_playway, main().n_perm_style, main().n_playsel, main().n_gxsjq,
                        main().n_saveset, main().n_loadset})
         EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
     EXPECT_EQ(main().n_cpstyle->text(), "彩种选择");
@@ -195,6 +196,7 @@ TEST_F(mainwindowtest, TheFixKillPageDocksAndFollowsTheKind)
     start();
     ASSERT_NE(main().f_tdsh, nullptr);
     EXPECT_TRUE(fileexists(folder.file("save/tdsh/hmsh0.txt")));
+    main().n_fxd->trigger(); // start-up docked the fix/kill page, the first of the tab order
     EXPECT_FALSE(main().f_tdsh->isVisible());
     adddraw(pub().workdm, qh_predict, {}); // a forecast row some page left behind
     main().n_tdsh->trigger();

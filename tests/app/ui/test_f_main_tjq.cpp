@@ -45,6 +45,7 @@ TEST(mainwindowtjq, TheStatisticsPageIsDockedShownAndTold)
     EXPECT_EQ(main.f_tjq->cb_fxtj_to->currentText(), "2009003") << "told of the data at the first showing";
 
     tpublic& pub = program.pub();
+    main.n_tjq->trigger(); // off the fix/kill page that start-up docked, whose run drops forecast rows
     pub.workdm.append();
     pub.workdm.record(4).fields[0] = qh_predict;
     main.broadcast(1034);

@@ -4,7 +4,7 @@
 #include "f_zh.h"
 #include "u_indicatorforms.h"
 #include "u_zh.h"
-#include "zhpage_testing.h"
+#include "zhform_testing.h"
 #include "ziz_qtapp.h"
 
 #include <QApplication>
@@ -16,17 +16,11 @@
 
 namespace {
 
-class zhhandover : public tzhpagetest {
+class zhhandover : public tzhformtest {
 protected:
-    std::unique_ptr<QWidget> owner;
-    tindicatorforms forms;
-    std::unique_ptr<Tf_zh> form;
-
     void SetUp() override
     {
-        ensureqtapp();
-        owner = std::make_unique<QWidget>();
-        forms.create(s, owner.get());
+        tzhformtest::SetUp();
         page_(1, 16, 3, true);
         s.fcount = 1;
         s.fmax = 16;
@@ -34,11 +28,6 @@ protected:
         form->resize(1200, 800);
         form->show();
         QApplication::processEvents();
-    }
-    void TearDown() override
-    {
-        form.reset();
-        owner.reset();
     }
     static std::vector<std::string> lines(const QListWidget* list)
     {

@@ -14,7 +14,7 @@
 #include "u_files.h"
 #include "u_indicatorforms.h"
 #include "u_zhcondforms.h"
-#include "zhpage_testing.h"
+#include "zhform_testing.h"
 #include "ziz_modal.h"
 #include "ziz_qtapp.h"
 
@@ -80,23 +80,8 @@ std::vector<std::string> checked(const tchecklist* list)
     return out;
 }
 
-class zhgroups : public tzhpagetest {
+class zhgroups : public tzhformtest {
 protected:
-    std::unique_ptr<QWidget> owner;
-    tindicatorforms forms;
-    std::unique_ptr<Tf_zh> form;
-
-    void SetUp() override
-    {
-        ensureqtapp();
-        owner = std::make_unique<QWidget>();
-        forms.create(s, owner.get());
-    }
-    void TearDown() override
-    {
-        form.reset();
-        owner.reset();
-    }
 
     // Three digits 0..9 over a few draws, the window shown.
     Tf_zh& open(int32_t lo = 0, int32_t hi = 9, int32_t k = 3, bool sets = false)

@@ -12,7 +12,7 @@
 #include "u_formparts.h"
 #include "u_zhresultmenu.h"
 #include "u_zhresultmodel.h"
-#include "zhpage_testing.h"
+#include "zhform_testing.h"
 #include "ziz_modal.h"
 #include "ziz_qtapp.h"
 
@@ -32,23 +32,8 @@
 
 namespace {
 
-class zhresultform : public tzhpagetest {
+class zhresultform : public tzhformtest {
 protected:
-    std::unique_ptr<QWidget> owner;
-    tindicatorforms forms;
-    std::unique_ptr<Tf_zh> form;
-
-    void SetUp() override
-    {
-        ensureqtapp();
-        owner = std::make_unique<QWidget>();
-        forms.create(s, owner.get());
-    }
-    void TearDown() override
-    {
-        form.reset();
-        owner.reset();
-    }
 
     tzhresultmenu& menu() { return *form->resultmenu; }
 

@@ -1,5 +1,6 @@
 // The analysis window clicked offscreen: initview's pickers, the opener through a filter
 // assistant, the four working tabs and the crosshair over an image.
+#include "f_fqfw.h"
 #include "f_xtqz.h"
 #include "f_zbpxz.h"
 #include "u_indicatorforms.h"
@@ -164,8 +165,19 @@ TEST_F(zbpxzform, ItemStatisticsTab)
     EXPECT_EQ(f.fxtj->barlabels(), (std::vector<std::string>{"1区", "2区"}));
     f.combo_fq->setCurrentText("4");
     EXPECT_EQ(f.fxtj->barvalues(), (std::vector<double>{2, 2, 3, 3}));
-    EXPECT_FALSE(f.b_fxtj_fqfw->isEnabled());
     screenshot(f, "zbpxz_fxtj");
+
+    // 分区及范围: the range applied in the dialog becomes the tab's.
+    Tf_fqfw fqfw(pub);
+    f.setdialogs({nullptr, nullptr, nullptr, &fqfw});
+    QTimer::singleShot(0, &fqfw, [&] {
+        fqfw.me_zbqzto->setText("7");
+        QTest::mouseClick(fqfw.b_apply, Qt::LeftButton);
+        QTest::mouseClick(fqfw.b_close, Qt::LeftButton);
+    });
+    QTest::mouseClick(f.b_fxtj_fqfw, Qt::LeftButton);
+    EXPECT_EQ(f.maxvalue, 7);
+    EXPECT_EQ(f.fxtj->barvalues(), (std::vector<double>{2, 2, 2, 2})) << "0..7 in four zones; 8 and 9 in none";
 }
 
 TEST_F(zbpxzform, TheLastTabIsRedrawnForANewSeriesWithItsSettings)

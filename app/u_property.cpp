@@ -1,0 +1,91 @@
+#include "u_property.h"
+
+#include "u_inifile.h"
+#include "u_text.h"
+
+#include <optional>
+#include <string_view>
+
+namespace {
+
+// The groups of a joined value: split at every "\\" (blanks belong to the pieces, which
+// the "," split trims); an empty text holds no group.
+std::vector<std::string> splitgroups(const std::string& joined)
+{
+    std::vector<std::string> parts;
+    if (joined.empty())
+        return parts;
+    std::size_t at = 0;
+    for (std::size_t end; (end = joined.find('\\', at)) != std::string::npos; at = end + 1)
+        parts.push_back(joined.substr(at, end - at));
+    parts.push_back(joined.substr(at));
+    return parts;
+}
+
+// One section as a year table; the reason when the table cannot hold it.
+std::string readyear(const tinifile& ini, const std::string& section, tpropertyyear& year)
+{
+    const std::optional<int32_t> y = textint(std::string_view(section).substr(0, 4));
+    if (!y)
+        return "节名不以年份开头";
+    year.year = *y;
+    std::string joined;
+    const std::vector<std::string> keys = ini.readsection(section);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (i > 0)
+            joined += '\\';
+        joined += ini.readstring(section, keys[i], "", inifile_maxbytes);
+    }
+    const std::vector<std::string> parts = splitgroups(joined);
+    if (parts.size() > static_cast<std::size_t>(property_maxgroups))
+        return "超过" + std::to_string(property_maxgroups) + "组";
+    year.groupcount = static_cast<int32_t>(parts.size());
+    for (std::size_t g = 0; g < parts.size(); ++g) {
+        const std::vector<std::string> pieces = splitlist(parts[g], ',');
+        if (pieces.size() > static_cast<std::size_t>(property_maxnums))
+            return "一组超过" + std::to_string(property_maxnums) + "个号码";
+        tpropertygroup& group = year.groups[g];
+        group.count = static_cast<int32_t>(pieces.size());
+        for (std::size_t n = 0; n < pieces.size(); ++n) {
+            const std::optional<int32_t> v = textint(pieces[n]);
+            if (!v)
+                return "“" + pieces[n] + "”不是号码";
+            group.nums[n] = *v;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+bool loadpropertyfile(tpublic& pub, const std::string& relative, std::vector<tpropertyyear>& table)
+{
+    table.clear();
+    const tinifile ini(pub.path(relative));
+    if (ini.unreadable()) {
+        pub.notifier->showmessage("号码属性文件" + relative + "无法读入，其中的号码属性不起作用。");
+        return false;
+    }
+    const std::vector<std::string> sections = ini.readsections();
+    table.reserve(sections.size());
+    for (const std::string& section : sections) {
+        tpropertyyear year;
+        if (const std::string why = readyear(ini, section, year); !why.empty()) {
+            pub.notifier->showmessage("号码属性文件" + relative + "的[" + section + "]节有误：" + why +
+                                      "。此节及其后各节未读入。");
+            return false;
+        }
+        table.push_back(year);
+    }
+    return true;
+}
+
+bool loadpropertywh(tpublic& pub)
+{
+    return loadpropertyfile(pub, property_whfile, pub.property_wh);
+}
+
+bool loadpropertysx(tpublic& pub)
+{
+    return loadpropertyfile(pub, property_sxfile, pub.property_sx);
+}

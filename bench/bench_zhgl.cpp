@@ -1,0 +1,70 @@
+// The plans page's apply step: an item of three formula groups of ten parts each (a
+// 直选复式 plan over 1..10), periods 1,000, cycle 3, over 1,000 draws; one plain run and
+// one apply with the dynamic scheme choice (twenty runs and the shown one).
+#include "bench_support.h"
+#include "u_zhgl.h"
+#include "u_zhgl_ssjh.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int32_t drawcount = 1000;
+
+struct tbenchplans {
+    tpublic& s = benchstate("zhgl", drawcount, 3, 7);
+    tzhgl z{s};
+
+    tbenchplans()
+    {
+        s.zmin = 1;
+        s.zmax = 10;
+        s.randomgen.seed(41);
+        tplanrandomgen random(s.randomgen);
+        tzhgl_ssjh_item_data& it = s.zhgl_ssjh.items[0];
+        it.mm = "直选";
+        it.item_type = "直选复式";
+        it.hmgs = 5;
+        it.zq = 3;
+        it.qs = 1000;
+        for (std::string& gs : it.gs)
+            gs = randomformula(100, 3, defaultsearchgszb(), random); // 3 groups of 10 parts
+    }
+};
+
+tbenchplans& plans()
+{
+    static tbenchplans b;
+    return b;
+}
+
+void BM_zhgl_run(benchmark::State& state)
+{
+    tbenchplans& b = plans();
+    for (auto _ : state) {
+        tssjhrun r;
+        b.z.runssjh(0, r);
+        benchmark::DoNotOptimize(r.lines.size());
+    }
+    tssjhrun r;
+    b.z.runssjh(0, r);
+    state.counters["plans"] = r.count;
+}
+BENCHMARK(BM_zhgl_run)->Unit(benchmark::kMillisecond);
+
+void BM_zhgl_applywithchoice(benchmark::State& state)
+{
+    tbenchplans& b = plans();
+    b.s.zhgl_ssjh.set[ssjh_dym] = 1;
+    const tzhgl_ssjh_item_data& it = b.s.zhgl_ssjh.items[0];
+    const tssjhcontrols c = {0, 0, it.qs, it.hmgs, it.zq, false, 0};
+    for (auto _ : state) {
+        std::vector<std::string> memo;
+        applyssjh(b.z, 0, c, memo);
+        benchmark::DoNotOptimize(memo.size());
+    }
+    b.s.zhgl_ssjh.set[ssjh_dym] = 0;
+}
+BENCHMARK(BM_zhgl_applywithchoice)->Unit(benchmark::kMillisecond);
+
+} // namespace

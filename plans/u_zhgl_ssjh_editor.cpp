@@ -1,0 +1,72 @@
+#include "u_zhgl_ssjh_editor.h"
+
+#include "u_notifier.h"
+#include "u_text.h"
+
+const std::array<const char*, 21> jhxm_types = {
+    "不定位胆码", "1234位胆码", "2345位胆码", "123位胆码", "234位胆码", "345位胆码", "12位胆码",
+    "23位胆码",   "34位胆码",   "45位胆码",   "不定位杀码", "尾胆",      "杀尾",      "组选复式",
+    "指标",       "任选一",     "任选二",     "任选三",     "任选四",    "普选",      "精选",
+};
+
+std::string jhxmline(const tzhgl_ssjh_item_data& it)
+{
+    return it.mm + "|" + it.item_type;
+}
+
+tjhxmfields splitjhxmline(std::string_view line)
+{
+    tjhxmfields f;
+    const std::size_t bar = line.find('|');
+    f.name = std::string(line.substr(0, bar));
+    const std::string_view rest = bar == std::string_view::npos ? std::string_view() : line.substr(bar + 1);
+    const std::size_t blank = rest.find(' ');
+    if (blank == std::string_view::npos) {
+        f.type = std::string(rest);
+        return f;
+    }
+    f.type = jhxm_indicator;
+    f.caption = std::string(rest.substr(0, blank));
+    f.code = trim(rest.substr(blank));
+    return f;
+}
+
+std::optional<std::string> buildjhxmline(std::string_view name, std::string_view type, std::string_view caption,
+                                         std::string_view code, tnotifier& notifier)
+{
+    if (name.empty()) {
+        notifier.showmessage("计划命名不能为空！");
+        return std::nullopt;
+    }
+    if (type != jhxm_indicator)
+        return std::string(name) + "|" + std::string(type);
+    if (code.empty()) {
+        notifier.showmessage("指标代码不能为空，请点击“选择指标”按钮选择好指标!");
+        return std::nullopt;
+    }
+    return std::string(name) + "|" + std::string(caption) + " " + std::string(code);
+}
+
+void replacessjhitems(tzhgl_ssjh_item& set, const std::vector<tjhxmentry>& lines)
+{
+    const auto old = set.items;
+    for (std::size_t n = 0; n < set.items.size(); ++n) {
+        tzhgl_ssjh_item_data& it = set.items[n];
+        if (n >= lines.size()) {
+            it = {};
+            continue;
+        }
+        const tjhxmentry& e = lines[n];
+        if (e.source >= 0 && e.source < zhgl_maxitems) {
+            it = old[static_cast<std::size_t>(e.source)];
+        } else {
+            it = {};
+            it.qs = 20;
+            it.hmgs = 3;
+            it.zq = 3;
+        }
+        const std::size_t bar = e.line.find('|');
+        it.mm = e.line.substr(0, bar);
+        it.item_type = bar == std::string::npos ? std::string() : e.line.substr(bar + 1);
+    }
+}

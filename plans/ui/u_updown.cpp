@@ -1,0 +1,31 @@
+#include "u_updown.h"
+
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+tupdown::tupdown(QLineEdit* buddy, QWidget* parent) : QWidget(parent), buddy_(buddy)
+{
+    b_up = new QToolButton(this);
+    b_up->setArrowType(Qt::UpArrow);
+    b_down = new QToolButton(this);
+    b_down->setArrowType(Qt::DownArrow);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    for (QToolButton* b : {b_up, b_down}) {
+        b->setFixedSize(16, 11);
+        column->addWidget(b);
+    }
+    connect(b_up, &QToolButton::clicked, this, [this] { step(1); });
+    connect(b_down, &QToolButton::clicked, this, [this] { step(-1); });
+}
+
+void tupdown::step(int delta)
+{
+    const long long v = buddy_->text().trimmed().toLongLong() + delta;
+    buddy_->setText(QString::number(std::clamp<long long>(v, 0, 999999999)));
+    emit pressed();
+}

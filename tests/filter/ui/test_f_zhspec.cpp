@@ -1,0 +1,206 @@
+// The special-zone tabs through their controls: a blue-number run and its list, the sub-zone
+// number choice and run into its grid, and double-zone matching with the prize check.
+#include "f_checkreward.h"
+#include "f_getchoiceextend.h"
+#include "f_getchoiceextend_plus.h"
+#include "f_printzh.h"
+#include "f_xgzh.h"
+#include "u_zhresultmenu.h"
+#include "f_zh.h"
+#include "f_zhfqgl.h"
+#include "f_zhlhgl.h"
+#include "f_zhsqzh.h"
+#include "u_formparts.h"
+#include "zhpage_testing.h"
+#include "ziz_modal.h"
+#include "ziz_qtapp.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+void click(QAbstractButton* b)
+{
+    const bool boxed = qobject_cast<QCheckBox*>(b);
+    QTest::mouseClick(b, Qt::LeftButton, {}, boxed ? QPoint(6, b->height() / 2) : b->rect().center());
+}
+
+class zhspecform : public tzhpagetest {
+protected:
+    std::unique_ptr<QWidget> owner;
+    tindicatorforms forms;
+    std::unique_ptr<Tf_zh> form;
+
+    void SetUp() override
+    {
+        ensureqtapp();
+        owner = std::make_unique<QWidget>();
+        forms.create(s, owner.get());
+    }
+    void TearDown() override
+    {
+        form.reset();
+        owner.reset();
+    }
+    Tf_zh& open(int32_t f)
+    {
+        page_(1, 33, 6, true, {{1, 2, 3, 4, 5, 6, 7, 8}});
+        s.fcount = f;
+        s.fmin = 1;
+        s.fmax = 12;
+        s.curcp().zh_label = "红号";
+        s.curcp().spec_label = "蓝号";
+        s.curcp().hasspec = 1;
+        form = std::make_unique<Tf_zh>(*page, forms);
+        form->resize(1200, 800);
+        form->show();
+        form->playwaychanged();
+        QApplication::processEvents();
+        return *form;
+    }
+    std::vector<std::string> lines(const QListWidget* list) const
+    {
+        std::vector<std::string> out;
+        for (int i = 0; i < list->count(); ++i)
+            out.push_back(list->item(i)->text().toStdString());
+        return out;
+    }
+};
+
+TEST_F(zhspecform, BlueRunAndItsList)
+{
+    open(1);
+    Tf_zhlhgl& t = *form->lhgl;
+    form->p_hmzh->setCurrentWidget(form->ts_lhgl);
+    EXPECT_FALSE(t.rowui[lh_dxq].setting->isEnabled());
+    click(t.rowui[lh_dxq].tick);
+    EXPECT_TRUE(t.rowui[lh_dxq].setting->isEnabled());
+    click(t.rowui[lh_fourjz].tick);
+    EXPECT_EQ(t.rowui[lh_fourjz].to->text(), "12");
+    click(t.rowui[lh_fourjz].tick);
+    click(t.b_bluefilter);
+    EXPECT_EQ(lines(t.lb_bluefilter), (std::vector<std::string>{"01", "02", "03", "04", "05", "06"}));
+    EXPECT_EQ(t.l_lhgl_tzresult->text(), "过滤结果：共6个");
+    t.cb_spec_add->setCurrentText("9");
+    click(t.b_spec_add);
+    EXPECT_EQ(t.lb_bluefilter->count(), 7);
+    EXPECT_EQ(t.lb_bluefilter->item(6)->text(), "9");
+    click(t.b_spec_delete);
+    EXPECT_EQ(notes.messages.back(), "请先在上边的列表中选择一组需要删除的号码");
+    savescreenshot(*form, "f_zh_bluefilter");
+}
+
+TEST_F(zhspecform, BlueValueListAndConditionFile)
+{
+    open(1);
+    Tf_zhlhgl& t = *form->lhgl;
+    form->p_hmzh->setCurrentWidget(form->ts_lhgl);
+    click(t.rowui[lh_c3ys].tick);
+    whenvisible<Tf_getchoiceextend_plus>(forms.f_getchoiceextend_plus, [](Tf_getchoiceextend_plus& p) {
+        EXPECT_EQ(p.e_zbmm->text(), "蓝号除3余数");
+        EXPECT_EQ(p.minvalue, 1); // the one draw's special number is 7
+        p.checkvalue(1);
+        click(p.b_ok);
+    });
+    click(t.rowui[lh_c3ys].pick);
+    EXPECT_EQ(static_cast<QLineEdit*>(t.rowui[lh_c3ys].setting)->text().toStdString(), "1 ");
+    click(t.b_bluefilter);
+    EXPECT_EQ(lines(t.lb_bluefilter), (std::vector<std::string>{"01", "04", "07", "10"}));
+
+    notes.files.push_back(dir.file("save/blue"));
+    click(t.b_lhgl_savecond);
+    click(t.rowui[lh_c3ys].tick);
+    EXPECT_FALSE(t.rowui[lh_c3ys].pick->isEnabled());
+    notes.files.push_back(dir.file("save/blue.lzh"));
+    click(t.b_lhgl_loadcond);
+    EXPECT_TRUE(t.rowui[lh_c3ys].tick->isChecked());
+    EXPECT_TRUE(t.rowui[lh_c3ys].pick->isEnabled());
+    EXPECT_EQ(t.lb_bluefilter->count(), 0); // a load starts from 重置
+}
+
+TEST_F(zhspecform, SubZoneChoiceAndRun)
+{
+    open(2);
+    Tf_zhfqgl& t = *form->fqgl;
+    form->p_hmzh->setCurrentWidget(form->ts_fqgl);
+    Tf_getchoiceextend& d = *forms.f_getchoiceextend;
+    whenvisible<Tf_getchoiceextend>(&d, [](Tf_getchoiceextend& p) {
+        click(p.b_allnotsel);
+        for (int n : {1, 2, 3, 4, 5})
+            QTest::mouseClick(p.valuelabels[std::size_t(n)], Qt::LeftButton);
+        click(p.b_ok);
+    });
+    const int32_t recno = s.workdm.recno();
+    click(t.b_fqkxhm);
+    EXPECT_EQ(t.m_fqkxhm->toPlainText(), "01 02 03 04 05 ");
+    EXPECT_EQ(s.workdm.recno(), recno);
+    click(t.b_fqgl_start);
+    EXPECT_EQ(t.l_fqgl_tzresult->text(), "投注结果：共10注");
+    EXPECT_EQ(form->windowTitle(), "超强组号  已得到符合条件的副号组有10个");
+    EXPECT_EQ(t.sg_fqresult->model()->rowCount(), 10);
+    EXPECT_EQ(t.sg_fqresult->model()->index(9, 1).data().toString(), "04");
+    EXPECT_EQ(t.sg_fqresult->model()->headerData(2, Qt::Horizontal).toString(), "副号二");
+    savescreenshot(*form, "f_zh_fqfilter");
+
+    // 修改组号 of the selected pair through the entry dialog.
+    t.sg_fqresult->selectRow(1);
+    whenvisible<Tf_xgzh>(form->resultmenu->f_xgzh, [](Tf_xgzh& d) {
+        EXPECT_FALSE(d.e_zh->isVisible());
+        EXPECT_EQ(d.e_spec->text(), "01-03");
+        d.e_spec->setText("03-09");
+        click(d.b_ok);
+    });
+    t.pm_fqgl_result->findChild<QAction*>("n_fqgl_modifyzh")->trigger();
+    EXPECT_EQ(t.sg_fqresult->model()->index(1, 1).data().toString(), "03");
+    EXPECT_EQ(t.sg_fqresult->model()->index(1, 2).data().toString(), "09");
+    EXPECT_TRUE(form->resultmenu->f_xgzh->e_zh->isVisibleTo(form->resultmenu->f_xgzh));
+}
+
+TEST_F(zhspecform, DoubleZoneMatchAndPrizeCheck)
+{
+    open(1);
+    Tf_zhsqzh& t = *form->sqzh;
+    form->p_hmzh->setCurrentWidget(form->ts_sqzh);
+    click(t.b_kszh);
+    EXPECT_EQ(notes.messages.back(), "主区没有过滤结果，请先在主区号码中得出过滤结果");
+    s.zh_result_count = 2;
+    s.zh_result->row(1) = {3, 8, 15, 22, 27, 33};
+    s.zh_result->row(2) = {1, 2, 4, 5, 6, 7};
+    s.fq_result_count = 1;
+    s.fq_result.row(1) = {12, 0};
+    click(t.b_kszh);
+    EXPECT_EQ(t.l_sqzh_zs->text(), "投注结果：共2注");
+    EXPECT_EQ(t.sg_sqzh->model()->headerData(7, Qt::Horizontal).toString(), "蓝号");
+    whenvisible<Tf_checkreward>(t.f_checkreward, [](Tf_checkreward& c) {
+        c.e_zh->setText("01-02-03-04-05-06");
+        c.e_spec->setText("12");
+        c.accept();
+    });
+    click(t.Button14);
+    EXPECT_EQ(t.m_reward->toPlainText().toStdString(), "一等奖:0个;二等奖:0个;三等奖:1个;四等奖:0个;五等奖:0个;六等奖:1个;未中奖:0个");
+    EXPECT_EQ(t.sg_sqzh->model()->index(0, 8).data().toString().toStdString(), "三等奖");
+    EXPECT_EQ(t.sg_sqzh->model()->index(0, 1).data().toString().toStdString(), "01");
+    savescreenshot(*form, "f_zh_sqzh");
+
+    whenvisible<Tf_printzh>(form->resultmenu->f_printzh, [](Tf_printzh& d) {
+        d.cb_redandred->setCurrentText(",");
+        d.cb_redandblue->setCurrentText("+");
+        click(d.b_ok);
+    });
+    click(t.b_zh_print);
+    ASSERT_FALSE(notes.opened.empty());
+    EXPECT_EQ(dir.read("temppadnote.txt").substr(0, 20), "01,02,04,05,06,07+12");
+}
+
+} // namespace

@@ -1,0 +1,186 @@
+// The search-plan tab's computation: the dynamic scheme choice, the memo, the library
+// record, plan configuration files, the item editor's list and the library browser.
+#include "plans_testing.h"
+#include "u_files.h"
+#include "u_zbcollect.h"
+#include "u_zhgl_ssjh.h"
+#include "u_zhgl_ssjh_editor.h"
+#include "u_zhgl_ssjh_gs_library.h"
+
+namespace {
+
+tssjhcontrols controlsof(const tzhgl_ssjh_item_data& it)
+{
+    return {it.style, it.fa, it.qs, it.hmgs, it.zq, it.fix_qsq != 0, it.fix_qsq_issue};
+}
+
+} // namespace
+
+TEST_F(plantest, TheDynamicChoicePicksTheBestSchemeByItsCriterion)
+{
+    item().gs.fill("13.15");
+    item().gs[3] = "11.14"; // 方案4: six plans, none wrong
+    pub.zhgl_ssjh.set[ssjh_dym] = 1;
+    const struct {
+        uint8_t accord;
+        int32_t fa;
+    } cases[] = {{1, 3}, {2, 3}, {0, 3}, {5, 0}};
+    for (const auto& c : cases) {
+        pub.zhgl_ssjh.set[ssjh_dymaccord] = c.accord;
+        pub.zhgl_ssjh.set[ssjh_dymzdzx] = dymdirection(c.accord);
+        std::vector<std::string> memo;
+        ASSERT_TRUE(applyssjh(z, 0, controlsof(item()), memo));
+        EXPECT_EQ(item().fa, c.fa) << "criterion " << int(c.accord);
+    }
+    EXPECT_EQ(dymdirection(2), 1);
+    // An emptied scheme is generated; no generated formula beats 方案4's longest wrong streak
+    // of 0, and on a tie the lower scheme stays.
+    item().gs[6].clear();
+    pub.zhgl_ssjh.set[ssjh_dymaccord] = 2;
+    pub.zhgl_ssjh.set[ssjh_dymzdzx] = 1;
+    EXPECT_EQ(choosessjhscheme(z, 0), 3);
+    EXPECT_FALSE(item().gs[6].empty()) << "an empty scheme holds a generated formula";
+    EXPECT_TRUE(item().gs[6].starts_with("ref("));
+
+    // Equal schemes: the lower number stays.
+    item().gs[6] = "13.15";
+    item().gs[8] = "11.14";
+    pub.zhgl_ssjh.set[ssjh_dymaccord] = 1;
+    pub.zhgl_ssjh.set[ssjh_dymzdzx] = 0;
+    EXPECT_EQ(choosessjhscheme(z, 0), 3);
+
+    // 按正确率: a scheme without a finished plan does not compete.
+    tssjhrun none;
+    EXPECT_FALSE(dymvalue(none, 0).has_value());
+    none.count = 3;
+    none.wrong = 1;
+    EXPECT_FLOAT_EQ(*dymvalue(none, 0), 66.7f);
+}
+
+TEST_F(plantest, TheMemoAndTheLibraryRecord)
+{
+    std::vector<std::string> memo;
+    ASSERT_TRUE(applyssjh(z, 0, controlsof(item()), memo));
+    ASSERT_EQ(memo.size(), 6u + 5u);
+    EXPECT_EQ(memo[6], std::string(10, ' '));
+    EXPECT_EQ(memo[7], "当前共有5个计划，其中错误2个，正确率:60 %");
+    EXPECT_EQ(memo[10], "【十选三】预测 <测试> 定2码 2期计划");
+
+    pub.cpdatainfo.b_jhcs_last = 1;
+    pub.cpdatainfo.str_jhcs_hint = "提醒";
+    ASSERT_TRUE(applyssjh(z, 0, controlsof(item()), memo));
+    EXPECT_EQ(memo.back(), "第2024008期开奖号 04,06,08");
+    EXPECT_EQ(memo[memo.size() - 3], "提醒");
+    pub.cpdatainfo.b_jhcs_last = 0;
+    pub.cpdatainfo.str_jhcs_hint.clear();
+    ASSERT_TRUE(applyssjh(z, 0, controlsof(item()), memo));
+
+    const auto rec = ssjhlibraryrecord(pub, {"13.15", "测试", "定码", 2024001, 2, 2}, memo);
+    ASSERT_TRUE(rec);
+    EXPECT_EQ(rec->lib_info, "从2024001期到2024008期（共8期）的统计结果：当前共有5个计划，其中错误2个，正确率:60 %；"
+                             "最大连对1个，当前连对1个，最大连错1个，当前连错0个");
+    EXPECT_EQ(rec->lib_num, 100);
+    EXPECT_EQ(rec->lib_cpname, "十选三");
+    EXPECT_FALSE(ssjhlibraryrecord(pub, {"13.15", "测试", "定码", 2023001, 2, 2}, memo));
+    EXPECT_EQ(notes.messages.size(), 1u);
+
+    // Showing an item: periods below 2 become 20, a count or cycle of 0 becomes 3.
+    tzhgl_ssjh_item_data it;
+    normalizessjhitem(it);
+    EXPECT_EQ(it.qs, 20);
+    EXPECT_EQ(it.hmgs, 3);
+    EXPECT_EQ(it.zq, 3);
+    EXPECT_EQ(windowstartissue(pub.workdm, 3), 2024006);
+    EXPECT_EQ(windowstartissue(pub.workdm, 50), 2024001);
+}
+
+TEST_F(plantest, PlanConfigurationFilesKeepStyleAndFormulas)
+{
+    for (int k = 0; k < 4; ++k) {
+        item(k) = item(0);
+        item(k).mm = "项目" + std::to_string(k);
+    }
+    item(1).style = 1;
+    item(1).item_type = "和值 z_hz";
+    item(1).gs[0] = "13.15";
+    item(1).gs[1] = "";
+    item(1).gs[2] = "11.14";
+    item(1).gs[3] = "z_hz + 1";
+    item(1).gs[4] = "a\\b\"c";
+    const std::string path = folder.file(ssjhininame("plans"));
+    EXPECT_EQ(ssjhininame("A.INI"), "A.INI");
+    ASSERT_TRUE(savessjhini(pub.zhgl_ssjh, path, notes));
+    EXPECT_NE(folder.read("plans.ini").find("\"z_hz + 1\""), std::string::npos);
+
+    tzhgl_ssjh_item loaded;
+    ASSERT_TRUE(loadssjhini(loaded, path, notes));
+    EXPECT_EQ(loaded.itemcount(), 4);
+    EXPECT_EQ(loaded.items[1], item(1));
+
+    // Two items over four leave four; missing keys take their defaults.
+    folder.write("two.ini", "[regular]\r\ni_items_count=2\r\n[items0]\r\nstr_ssjh_mm=new\r\n[items1]\r\nstr_ssjh_mm=next\r\n");
+    ASSERT_TRUE(loadssjhini(loaded, folder.file("two.ini"), notes));
+    EXPECT_EQ(loaded.itemcount(), 4);
+    EXPECT_EQ(loaded.items[0].mm, "new");
+    EXPECT_EQ(loaded.items[0].qs, 50);
+    EXPECT_EQ(loaded.items[0].hmgs, 3);
+    EXPECT_EQ(loaded.items[0].zq, 3);
+    EXPECT_EQ(loaded.items[0].gs[0], "13.15") << "formula slots without pieces keep theirs";
+    EXPECT_EQ(loaded.items[2].mm, "项目2");
+    EXPECT_TRUE(notes.messages.empty());
+
+    // Past 150 items or 20 pieces: left out, one message.
+    std::string big = "[regular]\r\ni_items_count=151\r\n[items0]\r\nstr_ssjh_mm=x\r\na_str_ssjh_gs=";
+    for (int k = 0; k < 22; ++k)
+        big += std::to_string(k) + "\\";
+    folder.write("big.ini", big + "\r\n");
+    ASSERT_TRUE(loadssjhini(loaded, folder.file("big.ini"), notes));
+    EXPECT_EQ(notes.messages.size(), 1u);
+    EXPECT_EQ(loaded.items[0].gs[19], "19");
+}
+
+TEST_F(plantest, TheEditorsListReplacesTheItems)
+{
+    EXPECT_EQ(jhxmline(item()), "测试|不定位胆码");
+    const tjhxmfields f = splitjhxmline("和值|和值 z_hz");
+    EXPECT_EQ(f.type, "指标");
+    EXPECT_EQ(f.caption, "和值");
+    EXPECT_EQ(f.code, "z_hz");
+    EXPECT_EQ(buildjhxmline("跨度", "指标", "跨度", "z_kd", notes), "跨度|跨度 z_kd");
+    EXPECT_FALSE(buildjhxmline("", "尾胆", "", "", notes));
+    EXPECT_FALSE(buildjhxmline("x", "指标", "", "", notes));
+    EXPECT_EQ(notes.messages, (std::vector<std::string>{"计划命名不能为空！", "指标代码不能为空，请点击“选择指标”按钮选择好指标!"}));
+
+    item(1) = item(0);
+    item(1).mm = "第二";
+    item(1).gs[0] = "11.14";
+    item(1).zq = 7;
+    replacessjhitems(pub.zhgl_ssjh, {{"第二|杀尾", 1}, {"测试|不定位胆码", 0}, {"新|尾胆", -1}});
+    EXPECT_EQ(pub.zhgl_ssjh.itemcount(), 3);
+    EXPECT_EQ(item(0).mm, "第二");
+    EXPECT_EQ(item(0).item_type, "杀尾");
+    EXPECT_EQ(item(0).gs[0], "11.14");
+    EXPECT_EQ(item(0).zq, 7);
+    EXPECT_EQ(item(1).gs[0], "13.15");
+    EXPECT_EQ(item(2).qs, 20);
+    EXPECT_EQ(item(2).hmgs, 3);
+    EXPECT_EQ(item(2).fa, 0);
+    EXPECT_TRUE(item(2).gs[0].empty());
+}
+
+TEST_F(plantest, TheLibraryBrowserRemovesByTheFilteredRow)
+{
+    std::vector<tzhgl_ssjh_gs_library> lib(5);
+    const char* items[] = {"a", "b", "a", "a", "b"};
+    for (std::size_t k = 0; k < lib.size(); ++k) {
+        lib[k].lib_item = items[k];
+        lib[k].lib_gs = std::to_string(k);
+    }
+    EXPECT_EQ(libraryentries(lib, "a"), (std::vector<std::size_t>{0, 2, 3}));
+    ASSERT_TRUE(removelibraryentry(lib, "a", 2));
+    EXPECT_EQ(lib.size(), 4u);
+    EXPECT_EQ(lib[2].lib_gs, "3");
+    EXPECT_FALSE(removelibraryentry(lib, "a", 3));
+    EXPECT_EQ(clearlibraryitem(lib, "b"), 2u);
+    EXPECT_EQ(lib.size(), 2u);
+}

@@ -1,0 +1,301 @@
+// The plans page through its controls: the item's plan history, 保存公式, the dynamic
+// criterion, the period up-down, the item editor, the formula library and the video link.
+#include "f_zbchoose.h"
+#include "f_zhgl.h"
+#include "f_zhgl_ssjh_editor.h"
+#include "f_zhgl_ssjh_gs_library.h"
+#include "plans_testing.h"
+#include "u_files.h"
+#include "u_openlink.h"
+#include "u_ssjhstore.h"
+#include "u_updown.h"
+#include "u_zbcollect.h"
+#include "ziz_qtapp.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <filesystem>
+#include <functional>
+
+namespace {
+
+// The plan set the page loads at a kind change.
+class tfixedstore final : public tssjhstore {
+public:
+    tzhgl_ssjh_item set;
+    void loadssjh(tpublic& pub) override { pub.zhgl_ssjh.items = set.items; }
+    void savessjh(tpublic&) override {}
+};
+
+std::vector<std::string> lastlink;
+void recordlink(const std::string& address)
+{
+    lastlink.push_back(address);
+}
+
+class zhglpagetest : public plantest {
+protected:
+    tfixedstore store;
+    std::unique_ptr<Tf_zbchoose> chooser;
+    std::unique_ptr<Tf_zhgl> page;
+
+    void SetUp() override
+    {
+        plantest::SetUp();
+        ensureqtapp();
+    }
+    Tf_zhgl& open()
+    {
+        store.set = pub.zhgl_ssjh;
+        chooser = std::make_unique<Tf_zbchoose>(pub);
+        page = std::make_unique<Tf_zhgl>(pub, nullptr, chooser.get());
+        page->store = &store;
+        page->resize(1200, 640);
+        page->wm_playwaychanged();
+        page->show();
+        QApplication::processEvents();
+        return *page;
+    }
+    QStringList memo() const { return page->m_ssjh->toPlainText().split('\n'); }
+    static void choose(QComboBox* c, int index)
+    {
+        c->setFocus();
+        while (c->currentIndex() != index)
+            QTest::keyClick(c, c->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
+    }
+    static void click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+    // Runs act once the dialog's modal loop runs.
+    static void whenopen(QDialog* d, std::function<void()> act)
+    {
+        QTimer::singleShot(0, d, [d, act] {
+            act();
+            if (d->isVisible())
+                d->reject();
+        });
+    }
+};
+
+} // namespace
+
+TEST_F(zhglpagetest, TheItemsPlanHistoryAndSavingItsFormula)
+{
+    Tf_zhgl& p = open();
+    ASSERT_EQ(p.lb_ssjh_item_style->count(), 1);
+    EXPECT_EQ(p.e_ssjh_gs->text(), "13.15");
+    EXPECT_EQ(p.e_ssjh_fix_qsq->text(), "2024001");
+    const QStringList lines = memo();
+    ASSERT_EQ(lines.size(), 11);
+    EXPECT_EQ(lines[0], "24001-24002期 <测试> 定2码【04,06】24002期 04,05,09 中 2期中");
+    EXPECT_EQ(lines[5], "24009-24010期 <测试> 定2码【04,06】24009期 计划进行中[1]");
+    EXPECT_EQ(lines[10], "【十选三】预测 <测试> 定2码 2期计划");
+    EXPECT_FALSE(p.combo_ssjh_style->isEnabled()) << "不定位胆码 fixes its style";
+    EXPECT_TRUE(p.e_ssjh_hmgs->isEnabled());
+    EXPECT_TRUE(savescreenshot(p, "f_zhgl_ssjh"));
+
+    click(p.b_ssjh_savegs);
+    ASSERT_EQ(pub.ssjh_gs_library.size(), 1u);
+    const tzhgl_ssjh_gs_library& r = pub.ssjh_gs_library[0];
+    EXPECT_EQ(r.lib_gs, "13.15");
+    EXPECT_EQ(r.lib_num, 100);
+    EXPECT_EQ(r.lib_item, "测试");
+    EXPECT_EQ(r.lib_style, "定码");
+    EXPECT_EQ(r.lib_cpname, "十选三");
+    EXPECT_EQ(r.lib_info, "从2024001期到2024008期（共8期）的统计结果：当前共有5个计划，其中错误2个，正确率:60 %；"
+                          "最大连对1个，当前连对1个，最大连错1个，当前连错0个");
+    EXPECT_EQ(r.lib_hmgs, 2);
+    EXPECT_EQ(r.lib_zq, 2);
+
+    // 输出文字: the memo as a text file, opened in the viewer.
+    notes.files = {folder.file("plan")};
+    click(p.b_ssjh_scwz);
+    ASSERT_EQ(notes.opened, std::vector<std::string>{folder.file("plan.txt")});
+    const auto written = readtextlines(folder.file("plan.txt"));
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->size(), 11u);
+    EXPECT_EQ(written->front(), lines[0].toStdString());
+
+    // A criterion sets its direction and runs the plan once.
+    int runs = 0;
+    QObject::connect(p.m_ssjh, &QPlainTextEdit::textChanged, [&runs] { ++runs; });
+    p.combo_ssjh_dym_accord->setFocus();
+    QTest::keyClick(p.combo_ssjh_dym_accord, Qt::Key_End); // 按当前连对, one step
+    EXPECT_EQ(p.combo_ssjh_dym_accord->currentText(), "按当前连对");
+    EXPECT_EQ(p.combo_ssjh_dym_zdzx->currentText(), "最小值");
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(pub.zhgl_ssjh.set[ssjh_dymaccord], 5);
+    EXPECT_EQ(pub.zhgl_ssjh.set[ssjh_dymzdzx], 1);
+
+    // The period up-down: the window of 3 draws starts at 2024006.
+    p.e_ssjh_qs->setText("4");
+    click(p.ud_ssjh_qs->b_down);
+    EXPECT_EQ(p.e_ssjh_qs->text(), "3");
+    EXPECT_EQ(p.e_ssjh_fix_qsq->text(), "2024006");
+    EXPECT_TRUE(memo()[0].startsWith("24006-")) << memo()[0].toStdString();
+
+    // A typed count applies at the key's release; unticking the sort shows the plan unsorted.
+    p.e_ssjh_hmgs->setFocus();
+    p.e_ssjh_hmgs->selectAll();
+    QTest::keyClicks(p.e_ssjh_hmgs, "3");
+    EXPECT_EQ(item().hmgs, 3);
+    EXPECT_NE(memo().back().indexOf("定3码"), -1);
+}
+
+TEST_F(zhglpagetest, AnEmptyFormulaRunsAGeneratedOne)
+{
+    tscriptedrandom script;
+    script.lines = {"z_num1", "z_num3", "z_twycgs"};
+    script.constants = {12.5, 400, 7.75};
+    script.opers = {'/', '*', '-', '+', '/'};
+    Tf_zhgl& p = open();
+    p.zhgl().random = &script;
+    p.e_ssjh_gs->clear();
+    click(p.b_ssjh_apply);
+    EXPECT_EQ(item().gs[0], "ref(((z_num1)/12.5-(z_num3)*400)/((z_twycgs)+7.75),1)");
+    EXPECT_EQ(p.e_ssjh_gs->text().toStdString(), item().gs[0]);
+    EXPECT_FALSE(memo().isEmpty());
+    EXPECT_TRUE(notes.messages.empty());
+}
+
+TEST_F(zhglpagetest, TheItemEditorReplacesTheItems)
+{
+    item(1) = item(0);
+    item(1).mm = "第二";
+    item(1).item_type = "杀尾";
+    item(1).gs[0] = "11.14";
+    item(1).gs[5] = "37";
+    Tf_zhgl& p = open();
+    ASSERT_EQ(p.lb_ssjh_item_style->count(), 2);
+    Tf_zhgl_ssjh_editor& d = *p.f_zhgl_ssjh_editor;
+    whenopen(&d, [&] {
+        EXPECT_EQ(d.lb_jhxm->count(), 2);
+        EXPECT_EQ(d.lb_jhxm->item(1)->text(), "第二|杀尾");
+        choose(d.combo_jhlx, d.combo_jhlx->findText("指标"));
+        EXPECT_TRUE(d.gb_zb->isVisible());
+        whenopen(chooser.get(), [&] {
+            chooser->e_zbcode->setText("z_kd");
+            chooser->e_zbname->setText("跨度");
+            click(chooser->b_ok);
+        });
+        click(d.b_sel);
+        click(d.b_add);
+        EXPECT_EQ(d.lb_jhxm->item(2)->text(), "跨度|跨度 z_kd");
+        d.e_jhmm->clear();
+        click(d.b_add);
+        EXPECT_EQ(d.lb_jhxm->count(), 3);
+        EXPECT_EQ(notes.messages, std::vector<std::string>{"计划命名不能为空！"});
+        EXPECT_TRUE(savescreenshot(d, "f_zhgl_ssjh_editor"));
+        QTest::mouseClick(d.lb_jhxm->viewport(), Qt::LeftButton, {}, d.lb_jhxm->visualItemRect(d.lb_jhxm->item(1)).center());
+        EXPECT_EQ(d.e_jhmm->text(), "第二");
+        click(d.b_up);
+        click(d.b_ok);
+    });
+    click(p.b_ssjh_editor);
+    ASSERT_EQ(p.lb_ssjh_item_style->count(), 3);
+    EXPECT_EQ(item(0).mm, "第二");
+    EXPECT_EQ(item(0).gs[0], "11.14");
+    EXPECT_EQ(item(0).gs[5], "37");
+    EXPECT_EQ(item(1).mm, "测试");
+    EXPECT_EQ(item(2).item_type, "跨度 z_kd");
+    EXPECT_EQ(item(2).qs, 20);
+    EXPECT_EQ(p.lb_ssjh_item_style->item(0)->text(), "第二");
+}
+
+TEST_F(zhglpagetest, TheLibraryDeletesTheSelectedRowOfTheItemAndLoadsAFormula)
+{
+    const char* items[] = {"测试", "别的", "测试", "测试"};
+    for (int k = 0; k < 4; ++k) {
+        tzhgl_ssjh_gs_library r;
+        r.lib_item = items[k];
+        r.lib_gs = std::to_string(10 + k) + ".15";
+        r.lib_info = "统计" + std::to_string(k);
+        pub.ssjh_gs_library.push_back(r);
+    }
+    Tf_zhgl& p = open();
+    Tf_zhgl_ssjh_gs_library& d = *p.f_zhgl_ssjh_gs_library;
+    whenopen(&d, [&] {
+        EXPECT_EQ(d.combo_jhmm->currentText(), "测试");
+        ASSERT_EQ(d.sg_library->rowCount(), 3);
+        EXPECT_TRUE(savescreenshot(d, "f_zhgl_ssjh_gs_library"));
+        const auto clickrow = [&](int row) {
+            QTest::mouseClick(d.sg_library->viewport(), Qt::LeftButton, {},
+                              d.sg_library->visualItemRect(d.sg_library->item(row, 1)).center());
+        };
+        clickrow(1);
+        EXPECT_EQ(d.Memo1->toPlainText(), "统计2");
+        click(d.b_delete);
+        ASSERT_EQ(pub.ssjh_gs_library.size(), 3u);
+        EXPECT_EQ(pub.ssjh_gs_library[2].lib_gs, "13.15");
+        ASSERT_EQ(d.sg_library->rowCount(), 2);
+        clickrow(1);
+        EXPECT_EQ(d.e_gs->text(), "13.15");
+        click(d.b_load);
+    });
+    click(p.b_ssjh_loadgs);
+    EXPECT_EQ(item().gs[0], "13.15");
+    EXPECT_EQ(memo()[0], "24001-24002期 <测试> 定2码【04,06】24002期 04,05,09 中 2期中");
+}
+
+TEST_F(zhglpagetest, KindShapesTheGroupPanelAndTheVideoAddressBecomesALink)
+{
+    Tf_zhgl& p = open();
+    EXPECT_TRUE(p.p_zh_result->isHidden()) << "a lotto kind shows it only with 显示组号结果";
+    pub.cpstylelist[0].ltorsz = 2;
+    pub.zcount = 4;
+    p.wm_playwaychanged();
+    EXPECT_TRUE(p.p_zh_result->isHidden());
+    pub.zcount = 3;
+    p.wm_playwaychanged();
+    EXPECT_FALSE(p.p_zh_result->isHidden());
+
+    EXPECT_EQ(p.wb_kj->height(), 1);
+    pub.netinfo_video = "https://example.com/video";
+    p.hide();
+    p.show();
+    QTest::qWait(700);
+    EXPECT_GT(p.wb_kj->height(), 1);
+    openlink_fortest = recordlink;
+    QTest::mouseClick(p.wb_kj, Qt::LeftButton);
+    openlink_fortest = nullptr;
+    EXPECT_EQ(lastlink, std::vector<std::string>{"https://example.com/video"});
+    EXPECT_FALSE(islinkaddress("file:///etc/passwd"));
+    EXPECT_FALSE(islinkaddress("javascript:alert(1)"));
+    EXPECT_TRUE(islinkaddress("HTTP://example.com"));
+}
+
+TEST_F(zhglpagetest, TheDynamicChoiceAndPlanConfigurationFilesFromTheMenu)
+{
+    item().gs.fill("13.15");
+    item().gs[3] = "11.14";
+    Tf_zhgl& p = open();
+    p.combo_ssjh_dym_accord->setFocus();
+    QTest::keyClick(p.combo_ssjh_dym_accord, Qt::Key_Down); // 按计划数
+    QTest::mouseClick(p.cb_ssjh_dym, Qt::LeftButton, {}, QPoint(6, p.cb_ssjh_dym->height() / 2));
+    ASSERT_TRUE(p.cb_ssjh_dym->isChecked());
+    EXPECT_EQ(p.combo_ssjh_fa->currentText(), "方案4");
+    EXPECT_EQ(p.e_ssjh_gs->text(), "13.15") << "the edit keeps its formula";
+    EXPECT_EQ(item().fa, 3);
+    EXPECT_NE(memo()[0].indexOf("【02,05】"), -1) << memo()[0].toStdString();
+
+    notes.files = {folder.file("set")};
+    p.n_ssjh_save_set->trigger();
+    ASSERT_TRUE(std::filesystem::exists(folder.file("set.ini")));
+    item().gs[3] = "changed";
+    item().mm = "改名";
+    notes.files = {folder.file("set.ini")};
+    p.n_ssjh_load_set->trigger();
+    EXPECT_EQ(item().gs[3], "11.14");
+    EXPECT_EQ(p.lb_ssjh_item_style->item(0)->text(), "测试");
+    EXPECT_TRUE(notes.messages.empty());
+}
