@@ -333,6 +333,7 @@ void Tf_fxd::applychartset(const tchartlook& look)
 {
     for (tfxdchartpanel* p : {ts_extend->panel, ts_extend2->panel, ts_zbzhfx->panel, ts_zbzhxt->panel})
         p->chart->applylook(look);
+    ts_zbpxz->fxd_zbpxz->applychartset(look);
 }
 
 void Tf_fxd::n_chart_setClick()
@@ -350,6 +351,8 @@ void Tf_fxd::setkindtabs(bool ordinary, int32_t zcount)
 void Tf_fxd::setforms(const tfxdforms& forms)
 {
     forms_ = forms;
+    ts_zbpxz->fxd_zbpxz->setchartset(forms.f_chart_set);
+    ts_zbpxz->fxd_zbpxz->setshell(&chartshell_);
     ts_zbzs->setdialogs(forms.f_xtqz, forms.f_zbpx);
     ts_dgqzylzs->setzbpxz(forms.f_zbpxz);
 }

@@ -5,6 +5,7 @@
 // table and the distribution chart share. Views that come later are empty sheets.
 #include "u_fxd.h"
 #include "u_chartsets.h"
+#include "u_selfzbshell.h"
 #include "u_vergrid.h"
 
 #include <QWidget>
@@ -56,6 +57,17 @@ struct tfxdforms {
     Tf_chart_set* f_chart_set = nullptr;
 };
 
+// The embedded analysis window's 图表设置 reaches the main window through the page.
+class tfxdchartshell final : public tselfzbshell {
+public:
+    explicit tfxdchartshell(tfxdhost& host) : host_(host) {}
+    void selfzbchanged() override {}
+    void applychartset() override { host_.applychartset(); }
+
+private:
+    tfxdhost& host_;
+};
+
 class Tf_fxd : public QWidget, public tchartlinks {
     Q_OBJECT
 public:
@@ -69,7 +81,7 @@ public:
     // Another page brings a tab to the front and chooses the page.
     void showtab(int index);
     void setforms(const tfxdforms& forms);
-    // The chart settings on the four line-and-bar charts.
+    // The chart settings on the four line-and-bar charts and the embedded analysis window.
     void applychartset(const tchartlook& look);
     // 图表设置 of the charts' menu: the settings dialog, then every chart of the program.
     void n_chart_setClick();
@@ -158,5 +170,6 @@ private:
     tpublic& pub_;
     tfxdhost& host_;
     tfxdforms forms_;
+    tfxdchartshell chartshell_{host_};
     bool shown_ = false;
 };

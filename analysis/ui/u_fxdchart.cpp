@@ -1,7 +1,7 @@
 #include "u_fxdchart.h"
 
+#include "u_chartlook.h"
 #include "u_formparts.h"
-#include "u_s_gridpaint.h"
 
 #include <QAction>
 #include <QBarCategoryAxis>
@@ -12,7 +12,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QScrollBar>
 #include <QValueAxis>
 
@@ -53,11 +52,6 @@ private:
 namespace {
 
 constexpr int labelsshown = 8; // issue labels along the draw axis
-
-QColor colour(int32_t c)
-{
-    return toqcolor(c);
-}
 
 } // namespace
 
@@ -215,25 +209,10 @@ void tfxdchart::showpage()
 void tfxdchart::applylook(const tchartlook& look)
 {
     look_ = look;
-    for (QAbstractAxis* a : {static_cast<QAbstractAxis*>(axisx), static_cast<QAbstractAxis*>(axisy)})
-        a->setGridLineVisible(look.shownet);
-    QPen pen(colour(look.c_line));
-    pen.setWidth(std::max(1, look.line_width));
-    line->setPen(pen);
-    line->setPointLabelsVisible(look.showmark);
-    line->setPointLabelsFormat("@yPoint");
-    line->setPointLabelsColor(colour(look.c_mark_font));
-    QFont font = line->pointLabelsFont();
-    font.setPointSize(std::max(1, look.mark_font_size));
-    line->setPointLabelsFont(font);
+    axisx->setGridLineVisible(look.shownet);
+    axisy->setGridLineVisible(look.shownet);
+    applyserieslook(line, line, look);
     line->setPointLabelsClipping(true);
-    line->setPointsVisible(look.showpoint);
-    if (look.showpoint) {
-        const QImage marker = pointmarker(look);
-        line->setMarkerSize(std::max(marker.width(), marker.height()));
-        line->setLightMarker(marker);
-    } else
-        line->setLightMarker(QImage());
 }
 
 QRect tfxdchart::plotrect() const
@@ -270,55 +249,6 @@ void tfxdchart::resizeEvent(QResizeEvent* event)
 {
     QChartView::resizeEvent(event);
     overlay_->setGeometry(viewport()->rect());
-}
-
-QImage pointmarker(const tchartlook& look)
-{
-    const int w = std::max(2, look.point_width * 2 + 1), h = std::max(2, look.point_height * 2 + 1);
-    const int side = std::max(w, h);
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal bw = look.showpointborder ? std::max(1, look.pointborder_width) : 0;
-    p.setPen(look.showpointborder ? QPen(colour(look.c_pointborder), bw) : QPen(Qt::NoPen));
-    p.setBrush(colour(look.c_point));
-    const QRectF r(QPointF((side - w) / 2.0 + bw / 2, (side - h) / 2.0 + bw / 2), QSizeF(w - bw - 1, h - bw - 1));
-    const QPointF c = r.center();
-    QPainterPath path;
-    switch (look.point_style) {
-    case 0: path.addRect(r); break;
-    case 2: path.addPolygon(QPolygonF({QPointF(c.x(), r.top()), r.bottomRight(), r.bottomLeft(), QPointF(c.x(), r.top())})); break;
-    case 3: path.addPolygon(QPolygonF({r.topLeft(), r.topRight(), QPointF(c.x(), r.bottom()), r.topLeft()})); break;
-    case 4:
-        // The cross and the diagonal cross are lines in the fill colour.
-        p.setPen(QPen(colour(look.c_point), std::max<qreal>(1, bw)));
-        p.drawLine(QPointF(c.x(), r.top()), QPointF(c.x(), r.bottom()));
-        p.drawLine(QPointF(r.left(), c.y()), QPointF(r.right(), c.y()));
-        return image;
-    case 5:
-        p.setPen(QPen(colour(look.c_point), std::max<qreal>(1, bw)));
-        p.drawLine(r.topLeft(), r.bottomRight());
-        p.drawLine(r.topRight(), r.bottomLeft());
-        return image;
-    case 6: {
-        QPolygonF star;
-        for (int i = 0; i < 10; ++i) {
-            const double a = M_PI / 2 + i * M_PI / 5, k = i % 2 ? 0.4 : 1.0;
-            star << QPointF(c.x() + k * r.width() / 2 * std::cos(a), c.y() - k * r.height() / 2 * std::sin(a));
-        }
-        star << star.front();
-        path.addPolygon(star);
-        break;
-    }
-    case 7:
-        path.addPolygon(QPolygonF({QPointF(c.x(), r.top()), QPointF(r.right(), c.y()), QPointF(c.x(), r.bottom()),
-                                   QPointF(r.left(), c.y()), QPointF(c.x(), r.top())}));
-        break;
-    default: path.addEllipse(r); break;
-    }
-    p.drawPath(path);
-    return image;
 }
 
 tclickedit::tclickedit(const char* name, const QString& text, QWidget* parent) : QLineEdit(text, parent)

@@ -95,6 +95,3 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
 };
-
-// The picture of a point style (0 方形 .. 7 菱形) as the line series' marker.
-QImage pointmarker(const tchartlook& look);

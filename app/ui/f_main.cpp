@@ -210,6 +210,7 @@ void Tf_main::createforms()
     indicatorforms.f_zbpxz->setshell(this);
     zj1build(pub_.zbpxz_zj1, zj1startusing());
     chartforms.create(pub_, this);
+    indicatorforms.f_zbpxz->setchartset(chartforms.f_chart_set);
 }
 
 void Tf_main::showEvent(QShowEvent* event)
@@ -330,9 +331,10 @@ void Tf_main::notifyviews(int32_t message)
 
 void Tf_main::applychartset()
 {
-    // The indicator analysis windows have no signal chart yet; they join here with it.
+    const tchartlook look = chartlookof(pub_.cpdatainfo);
+    indicatorforms.f_zbpxz->applychartset(look);
     if (f_fxd)
-        f_fxd->applychartset(chartlookof(pub_.cpdatainfo));
+        f_fxd->applychartset(look);
 }
 
 void Tf_main::onmessage(int32_t message)

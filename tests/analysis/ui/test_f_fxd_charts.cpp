@@ -7,11 +7,15 @@
 #include "f_zbzhfx.h"
 #include "f_zbzhxt.h"
 #include "f_zhxtdb.h"
+#include "u_chartlook.h"
 #include "u_fxdchart.h"
 #include "u_fxdchartpanel.h"
 #include "u_updownedit.h"
 
 #include "analysis_testing.h"
+#include "f_fxd_zbpxz.h"
+#include "f_zbpxz.h"
+#include "u_ftcchart.h"
 #include "f_chart_set.h"
 #include "f_coldhotset.h"
 #include "f_getchoiceextend_plus.h"
@@ -38,6 +42,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QScatterSeries>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -506,6 +511,10 @@ TEST_F(fxdcharts, ChartSettingsReachTheLineSeriesOnly)
     EXPECT_EQ(c.line->lightMarker(), pointmarker(chartlookof(pub.cpdatainfo)));
     EXPECT_NE(pointmarker(chartlookof(pub.cpdatainfo)), pointmarker(tchartlook{}));
     EXPECT_EQ(c.barset->color(), barcolour) << "the bars keep their look";
+    // The embedded analysis window's signal chart too.
+    Tf_zbpxz& embedded = *page->ts_zbpxz->fxd_zbpxz;
+    EXPECT_EQ(embedded.Chart_ftc->line->pen().color(), QColor(255, 0, 0));
+    EXPECT_EQ(embedded.Chart_ftc->points->lightMarker(), pointmarker(chartlookof(pub.cpdatainfo)));
 
     // 图表设置 in the chart's menu: the dialog, and on OK every chart of the program.
     whenvisible<Tf_chart_set>(chartset.get(), [](Tf_chart_set& w) {
@@ -517,6 +526,10 @@ TEST_F(fxdcharts, ChartSettingsReachTheLineSeriesOnly)
     whenvisible<Tf_chart_set>(chartset.get(), [](Tf_chart_set& w) { QTest::mouseClick(w.b_cancel, Qt::LeftButton); });
     page->ts_zbzhxt->panel->chart->n_chart_set->trigger();
     EXPECT_EQ(host.applied, 1);
+    // 图表设置 of the embedded window's signal chart goes to the main window as well.
+    whenvisible<Tf_chart_set>(chartset.get(), [](Tf_chart_set& w) { QTest::mouseClick(w.b_ok, Qt::LeftButton); });
+    embedded.n_ftc_chartset->trigger();
+    EXPECT_EQ(host.applied, 2);
 }
 
 } // namespace
