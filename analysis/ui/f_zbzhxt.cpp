@@ -56,13 +56,17 @@ void applylistline(const tpublic& pub, const QString& line, const std::array<tcl
         edits[i]->setText(i < codes.size() ? q(fxd_boxentry(pub, codes[i])) : QString());
 }
 
-void xt_filterset(tpublic& pub, const tfxdforms& forms, int32_t kind, bool three, const std::string& formula)
+void xt_filterprepare(const tfxdforms& forms)
 {
     if (forms.f_zbpxz)
         forms.f_zbpxz->closeview();
+    if (forms.f_xtqz)
+        forms.f_xtqz->cb_xtqz->clear();
+}
+
+void xt_filterset(tpublic& pub, const tfxdforms& forms, int32_t kind, bool three, const std::string& formula)
+{
     Tf_xtqz* dialog = forms.f_xtqz;
-    if (dialog)
-        dialog->cb_xtqz->clear();
     if (kind >= xt_featurekinds) {
         if (pub.zhadder)
             pub.zhadder->addforselfzb(formula, formula);
@@ -279,6 +283,7 @@ void Tf_zbzhxt::loadlist()
 
 void Tf_zbzhxt::b_zbzhxt_filtersetClick()
 {
+    xt_filterprepare(forms_);
     xt_filterset(pub_, forms_, kind(), three(), getzbzhxtgs());
 }
 

@@ -73,6 +73,8 @@ private:
     Tf_zhxtdb* twin_ = nullptr;
 };
 
+// Before 过滤设置: the stand-alone analysis window closed and the state list emptied.
+void xt_filterprepare(const tfxdforms& forms);
 // 过滤设置 of a shape: kinds 22..38 go to the page's value picker; otherwise the state dialog
 // lists the states, and its ticked states become one 自定义指标 row.
 void xt_filterset(tpublic& pub, const tfxdforms& forms, int32_t kind, bool three, const std::string& formula);

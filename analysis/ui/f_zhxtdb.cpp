@@ -233,6 +233,7 @@ void Tf_zhxtdb::sg_zhxtdbRightPress(const QPoint& at)
 
 void Tf_zhxtdb::n_xtdb_filterClick()
 {
+    xt_filterprepare(forms_);
     const int32_t kind = zhxtdb_columnkind(xtdb_col, three());
     if (kind < 0)
         return;

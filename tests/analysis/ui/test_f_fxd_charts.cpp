@@ -532,4 +532,26 @@ TEST_F(fxdcharts, ChartSettingsReachTheLineSeriesOnly)
     EXPECT_EQ(host.applied, 2);
 }
 
+TEST_F(fxdcharts, AKindChangeSetsTheIndicatorCountAndReadsTheLists)
+{
+    open(2, {{1, 2}, {3, 4}});
+    EXPECT_TRUE(page->ts_zbzhxt->rb_zbzhxt_2->isChecked());
+    EXPECT_TRUE(page->ts_zhxtdb->rb_zhxtdb_2zb->isChecked());
+    EXPECT_FALSE(page->ts_zbzhxt->e_zbzhxt_zb[2]->isEnabled());
+    EXPECT_TRUE(std::filesystem::exists(pub.path("save/zbzhfx_2.txt"))) << "created empty";
+    EXPECT_EQ(page->ts_zbzhfx->lb_zbzhfx_style->count(), 0);
+    EXPECT_EQ(page->ts_zbzhxt->cb_zbzhxt_style->count(), 1);
+    EXPECT_EQ(page->ts_zhxtdb->cb_zhxtdb_style->count(), 1);
+
+    // One main number: the modes stay as they were.
+    pub.zcount = 1;
+    page->onmessage(fxd_playwaychanged);
+    EXPECT_TRUE(page->ts_zbzhxt->rb_zbzhxt_2->isChecked());
+    pub.zcount = 5;
+    page->onmessage(fxd_playwaychanged);
+    EXPECT_TRUE(page->ts_zbzhxt->rb_zbzhxt_3->isChecked());
+    EXPECT_TRUE(page->ts_zhxtdb->rb_zhxtdb_3zb->isChecked());
+    EXPECT_TRUE(std::filesystem::exists(pub.path("save/zbzhxt_5.txt")));
+}
+
 } // namespace
