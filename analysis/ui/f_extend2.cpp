@@ -5,6 +5,7 @@
 #include "f_wz_replace.h"
 #include "f_zbchoose.h"
 #include "u_checklist.h"
+#include "u_clickedit.h"
 #include "u_formparts.h"
 #include "u_fxdchartpanel.h"
 #include "u_public.h"

@@ -15,6 +15,7 @@
 #include "f_zhxtdb.h"
 #include "f_zhyltb.h"
 #include "u_formparts.h"
+#include "u_clickedit.h"
 #include "u_fxdchartpanel.h"
 #include "u_fxdparts.h"
 #include "u_workdm.h"

@@ -3,6 +3,7 @@
 #include "f_fxd.h"
 #include "f_getchoiceextend_plus.h"
 #include "f_regularzbzhset.h"
+#include "u_clickedit.h"
 #include "u_formparts.h"
 #include "u_fxdchartpanel.h"
 #include "u_public.h"

@@ -6,6 +6,7 @@
 #include "f_zbpxz.h"
 #include "f_zhxtdb.h"
 #include "u_checklist.h"
+#include "u_clickedit.h"
 #include "u_formparts.h"
 #include "u_fxdchartpanel.h"
 #include "u_public.h"

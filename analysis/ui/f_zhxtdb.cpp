@@ -2,6 +2,7 @@
 
 #include "f_fxd.h"
 #include "f_zbzhxt.h"
+#include "u_clickedit.h"
 #include "u_formparts.h"
 #include "u_fxdchartpanel.h"
 #include "u_public.h"

@@ -250,16 +250,3 @@ void tfxdchart::resizeEvent(QResizeEvent* event)
     QChartView::resizeEvent(event);
     overlay_->setGeometry(viewport()->rect());
 }
-
-tclickedit::tclickedit(const char* name, const QString& text, QWidget* parent) : QLineEdit(text, parent)
-{
-    setObjectName(name);
-    setReadOnly(true);
-}
-
-void tclickedit::mousePressEvent(QMouseEvent* event)
-{
-    QLineEdit::mousePressEvent(event);
-    if (event->button() == Qt::LeftButton)
-        emit clicked();
-}

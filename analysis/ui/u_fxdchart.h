@@ -8,7 +8,6 @@
 #include "u_fxdseries.h"
 
 #include <QChartView>
-#include <QLineEdit>
 
 class QBarCategoryAxis;
 class QBarSeries;
@@ -82,16 +81,4 @@ private:
     QPoint cross_{-1, -1};
     tfxdoverlay* overlay_;
     bool settingbar_ = false;
-};
-
-// A read-only edit that answers a click, as the pickers' boxes do.
-class tclickedit : public QLineEdit {
-    Q_OBJECT
-public:
-    tclickedit(const char* name, const QString& text, QWidget* parent = nullptr);
-signals:
-    void clicked();
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
 };

@@ -8,6 +8,7 @@
 #include "f_zbzhxt.h"
 #include "f_zhxtdb.h"
 #include "u_chartlook.h"
+#include "u_clickedit.h"
 #include "u_fxdchart.h"
 #include "u_fxdchartpanel.h"
 #include "u_updownedit.h"
