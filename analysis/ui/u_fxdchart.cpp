@@ -83,6 +83,8 @@ tfxdchart::tfxdchart(const char* name, QScrollBar* scrollbar, QWidget* parent) :
     barx->setVisible(false);
     axisy = new QValueAxis;
     axisy->setLabelFormat("%d");
+    axisy->setTickType(QValueAxis::TicksDynamic);
+    axisy->setTickAnchor(0);
     c->addAxis(axisx, Qt::AlignBottom);
     c->addAxis(barx, Qt::AlignBottom);
     c->addAxis(axisy, Qt::AlignLeft);
@@ -198,11 +200,14 @@ void tfxdchart::showpage()
     for (const QString& l : axisx->categoriesLabels())
         axisx->remove(l);
     if (last >= first) {
-        const int step = std::max(1, (last - first + 1) / labelsshown);
+        const int step = std::max(1, (hi - lo + 1) / labelsshown);
         for (int x = first; x <= last; x += step)
             axisx->append(QString::fromStdString(data_.labels[std::size_t(x)]), x);
     }
-    axisy->setRange(ymin, ymax + std::max(1, (ymax - ymin) / 10));
+    const int top = ymax + std::max(1, (ymax - ymin) / 10);
+    axisy->setRange(ymin, top);
+    // Whole-number ticks only: the values are integers.
+    axisy->setTickInterval(std::max(1, (top - ymin + 7) / 8));
     overlay_->update();
 }
 
