@@ -15,6 +15,7 @@
 #include "u_gs.h"
 #include "u_gridadmin.h"
 #include "u_mycompiler.h"
+#include "u_mlszh.h"
 #include "u_selfcond.h"
 #include "u_ssjh.h"
 #include "u_zj1.h"
@@ -200,6 +201,8 @@ struct tpublic : tmycompilerslot {
     // Selector formulas of the magic variants 0..3 (妙算, 巧算, 智算, 慧算): the prediction
     // pages fill and save them, sh_gsfollow reads them.
     std::array<std::string, 4> magicgs;
+    // The magic kill/fix schemes of the current kind and play way.
+    std::vector<tmlszh_fa> mlszh_fa_list;
 
     // The formula of the series the indicator analysis window shows last (empty when the
     // series has none: it then cannot become a condition), and the formula a page handed it.

@@ -127,13 +127,31 @@ std::string quotefield(std::string_view text, char sep)
     return r + '"';
 }
 
+namespace {
+
+bool blankchar(char c)
+{
+    return static_cast<unsigned char>(c) <= ' ';
+}
+
+} // namespace
+
 std::string trim(std::string_view s)
 {
-    auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-    while (!s.empty() && blank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && blank(s.back()))
+    return trimleft(trimright(s));
+}
+
+std::string trimright(std::string_view s)
+{
+    while (!s.empty() && blankchar(s.back()))
         s.remove_suffix(1);
+    return std::string(s);
+}
+
+std::string trimleft(std::string_view s)
+{
+    while (!s.empty() && blankchar(s.front()))
+        s.remove_prefix(1);
     return std::string(s);
 }
 

@@ -38,6 +38,9 @@ std::string padstr(std::string_view text, std::string_view fill, int32_t length,
 
 // The text without leading and trailing blanks and control characters (as Trim does).
 std::string trim(std::string_view text);
+// The same at one end only (TrimRight, TrimLeft).
+std::string trimright(std::string_view text);
+std::string trimleft(std::string_view text);
 
 // The trimmed text as a whole int32 (decimal, optional sign: "-12", "+7"); nullopt otherwise.
 std::optional<int32_t> textint(std::string_view text);

@@ -34,6 +34,35 @@ bool rebuildworkdm(tpublic& pub);
 // it leaves the table's file alone; false when there was none.
 void setforecastrow(tpublic& pub, std::span<const int32_t> numbers);
 bool removeforecastrow(tpublic& pub);
+
+// The forecast row for the length of a run: a stale one is removed, a fresh one appended,
+// and on every way out it goes again and the cursor returns.
+class tforecastrow {
+public:
+    explicit tforecastrow(t_s_dm& dm) : dm_(dm), recno_(dm.recno()), eof_(dm.eof()), bof_(dm.bof())
+    {
+        if (dm_.recordcount() > 0 && dm_.record(dm_.recordcount()).fields[0] == qh_predict)
+            dm_.setrecordcount(dm_.recordcount() - 1);
+        draws_ = dm_.recordcount();
+        dm_.append();
+        dm_.record(dm_.recno()).fields[0] = qh_predict;
+    }
+    ~tforecastrow()
+    {
+        dm_.setrecordcount(draws_);
+        dm_.restorecursor(recno_, eof_, bof_);
+    }
+    tforecastrow(const tforecastrow&) = delete;
+    tforecastrow& operator=(const tforecastrow&) = delete;
+    int32_t draws() const { return draws_; }
+
+private:
+    t_s_dm& dm_;
+    int32_t recno_;
+    bool eof_, bof_;
+    int32_t draws_ = 0;
+};
+
 // The three steps of the rebuild, in this order; basedm must not be empty.
 void buildworkdm(tpublic& pub, const tplaywaysite& site);
 void applyjgcl(tpublic& pub);

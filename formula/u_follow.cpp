@@ -111,37 +111,82 @@ std::vector<int32_t> valuesbefore(t_s_dm& dm, int32_t target, const tbtreenode& 
 
 } // namespace
 
-void tj_hmfollow(tpublic& s, tfollowranks& ranked, std::string_view pattern, bool anyorder,
-                 int32_t maxscan, int32_t back, int32_t count, int32_t step)
+std::vector<int32_t> hmfollowmatches(const tpublic& s, std::string_view pattern, bool anyorder, int32_t maxscan,
+                                     int32_t back)
 {
     const int32_t m = maincount(s);
     if (s.zmax > follow_maxnumber || (s.zmin < 0 && s.zmin <= s.zmax) || back < 0)
         throw erangeerror();
     const t_s_dm& dm = s.workdm;
-    const int32_t target = dm.recno();
-    const int32_t ref = target - back;
+    const int32_t ref = dm.recno() - back;
+    std::vector<int32_t> matches;
+    if (ref < 1)
+        return matches;
+    const std::vector<int32_t> refs = referencenumbers(dm.record(ref), pattern, m);
+    const int32_t lowest = maxscan > 0 ? std::max<int64_t>(1, int64_t(ref) - maxscan) : 1;
+    for (int32_t k = ref; k >= lowest; --k) {
+        const tdraw_rec& rec = dm.record(k);
+        if (anyorder ? matchesanywhere(rec, refs, m) : matchesat(rec, refs, m))
+            matches.push_back(k);
+    }
+    return matches;
+}
 
+void hmfollowrank(const tpublic& s, tfollowranks& ranked, const std::vector<int32_t>& matches, int32_t count,
+                  int32_t step)
+{
+    const int32_t m = maincount(s);
+    if (s.zmax > follow_maxnumber || (s.zmin < 0 && s.zmin <= s.zmax))
+        throw erangeerror();
+    const t_s_dm& dm = s.workdm;
+    const int32_t target = dm.recno();
     tfollowranks counts = ranked; // ranked changes only when everything succeeded
     std::fill(counts.begin(), counts.begin() + std::max(s.zmax + 1, 0), 0);
-    if (ref >= 1) {
-        const std::vector<int32_t> refs = referencenumbers(dm.record(ref), pattern, m);
-        const int32_t lowest = maxscan > 0 ? std::max<int64_t>(1, int64_t(ref) - maxscan) : 1;
-        for (int32_t k = ref; k >= lowest; --k) {
-            const tdraw_rec& rec = dm.record(k);
-            if (!(anyorder ? matchesanywhere(rec, refs, m) : matchesat(rec, refs, m)))
-                continue;
-            // A step that reaches before the first draw starts there. Counting stops short
-            // of the target, also when a long step jumps past it, so a back-test never
-            // counts the draws it is testing against.
-            const int64_t start = std::max<int64_t>(1, int64_t(k) + step);
-            const int64_t stop = std::min<int64_t>(start + std::max(count, 0), target);
-            for (int64_t r = start; r < stop; ++r)
-                countnumbers(dm.record(static_cast<int32_t>(r)), m, counts);
-        }
+    for (const int32_t k : matches) {
+        // A step that reaches before the first draw starts there. Counting stops short of
+        // the target, also when a long step jumps past it, so a back-test never counts the
+        // draws it is testing against.
+        const int64_t start = std::max<int64_t>(1, int64_t(k) + step);
+        const int64_t stop = std::min<int64_t>(start + std::max(count, 0), target);
+        for (int64_t r = start; r < stop; ++r)
+            countnumbers(dm.record(static_cast<int32_t>(r)), m, counts);
     }
     const tfollowranks followed = counts;
     rankbycount(counts, followed, s.zmin, s.zmax, true);
     ranked = counts;
+}
+
+void tj_hmfollow(tpublic& s, tfollowranks& ranked, std::string_view pattern, bool anyorder,
+                 int32_t maxscan, int32_t back, int32_t count, int32_t step)
+{
+    hmfollowrank(s, ranked, hmfollowmatches(s, pattern, anyorder, maxscan, back), count, step);
+}
+
+int32_t gsfollowpick(std::span<const int32_t> values, int32_t target, int32_t from, int32_t to, int32_t variant,
+                     int32_t selector)
+{
+    if (variant < 0 || variant >= magicvariants)
+        throw erangeerror();
+    if (from < 0 || to > gsfollow_maxvalue || from > to || to - from + 1 > tsortseqlist::capacity)
+        throw erangeerror();
+    if (target > static_cast<int64_t>(values.size()))
+        throw erangeerror();
+    const int32_t ref = target - 2;
+    tvaluecounts counts{};
+    for (int32_t k = ref; k >= 1; --k) {
+        if (values[k] != values[ref])
+            continue;
+        const int32_t stop = std::min(k + 1 + variant + 1, target);
+        for (int32_t r = k + 1; r < stop; ++r) {
+            checkvalue(values[r]);
+            ++counts[values[r]];
+        }
+    }
+    tvaluecounts ranking{};
+    rankbycount(ranking, counts, from, to, false);
+    const int32_t n = to - from + 1;
+    const int32_t index = (selector % n + n) % n;
+    return ranking[from + index];
 }
 
 int32_t sh_gsfollow(tpublic& s, std::string_view formula, int32_t from, int32_t to, int32_t variant)
@@ -153,29 +198,10 @@ int32_t sh_gsfollow(tpublic& s, std::string_view formula, int32_t from, int32_t 
     t_s_dm& dm = s.workdm;
     const tcursorguard guard(dm);
     const int32_t target = dm.recno();
-    const int32_t ref = target - 2;
-
-    tvaluecounts counts{};
     const tnodeptr gs = compileorfail(s, formula);
-    if (ref >= 1) {
-        const std::vector<int32_t> values = valuesbefore(dm, target, *gs);
-        for (int32_t k = ref; k >= 1; --k) {
-            if (values[k] != values[ref])
-                continue;
-            const int32_t stop = std::min(k + 1 + variant + 1, target);
-            for (int32_t r = k + 1; r < stop; ++r) {
-                checkvalue(values[r]);
-                ++counts[values[r]];
-            }
-        }
-    }
-    tvaluecounts ranking{};
-    rankbycount(ranking, counts, from, to, false);
-
+    const std::vector<int32_t> values = target - 2 >= 1 ? valuesbefore(dm, target, *gs) : std::vector<int32_t>(std::max(target, 1));
     dm.setrecno(target);
     dm.prior();
     const int32_t selector = compileorfail(s, s.magicgs[variant])->evaluate();
-    const int32_t n = to - from + 1;
-    const int32_t index = (selector % n + n) % n;
-    return ranking[from + index];
+    return gsfollowpick(values, target, from, to, variant, selector);
 }

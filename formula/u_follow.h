@@ -4,7 +4,9 @@
 // them, ranked by how often it followed. Both leave the cursor where they found it.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
+#include <vector>
 
 struct tpublic;
 
@@ -22,6 +24,14 @@ using tfollowranks = std::array<int32_t, follow_maxnumber + 1>;
 void tj_hmfollow(tpublic& s, tfollowranks& ranked, std::string_view pattern, bool anyorder,
                  int32_t maxscan, int32_t back, int32_t count, int32_t step);
 
+// The two halves of tj_hmfollow, for callers that rank several steps against one
+// reference: the matching draws (record numbers, newest first) and the ranking of what
+// followed them for one step. Same checks and errors as tj_hmfollow.
+std::vector<int32_t> hmfollowmatches(const tpublic& s, std::string_view pattern, bool anyorder, int32_t maxscan,
+                                     int32_t back);
+void hmfollowrank(const tpublic& s, tfollowranks& ranked, const std::vector<int32_t>& matches, int32_t count,
+                  int32_t step);
+
 // The magic selection: ranks the values from..to of the formula by how often they followed
 // (within variant + 1 draws) a past draw where the formula had its value two draws before
 // the target, least frequent first, and returns the ranked value that the selector formula
@@ -30,3 +40,10 @@ void tj_hmfollow(tpublic& s, tfollowranks& ranked, std::string_view pattern, boo
 // erangeerror: variant outside 0..3, from..to not within 0..2000 or wider than 2000 values,
 // a followed value outside 0..2000. ezizerror: a formula that does not compile.
 int32_t sh_gsfollow(tpublic& s, std::string_view formula, int32_t from, int32_t to, int32_t variant);
+
+// The magic ranking's pick for the target record from the formula's values at records
+// 1..target-1 (values[r]; values[0] unused) and the selector's value one draw before the
+// target: for callers that evaluate the formula once for many targets. erangeerror as
+// sh_gsfollow.
+int32_t gsfollowpick(std::span<const int32_t> values, int32_t target, int32_t from, int32_t to, int32_t variant,
+                     int32_t selector);

@@ -99,9 +99,11 @@ public:
     int32_t ddtjstyle = 0;
     int32_t xtjschoice = 0;
     std::string xtjszb;
-    // The custom-kill indicator and its range, set by the custom-kill tools.
+    // The custom-kill indicator and its range, set by the custom-kill tools, and the .scs
+    // file they were generated into or loaded from (empty until then).
     std::string selfsh_zbcode;
     int32_t selfsh_qzfrom = 0, selfsh_qzto = 0;
+    std::string selfsh_file;
 
     // The file of a tab for the current kind (big base: of the style; shape kill: of the
     // choice, empty when the choice's indicator does not compile; custom kill: none).

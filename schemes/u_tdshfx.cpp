@@ -4,6 +4,7 @@
 #include "u_public.h"
 #include "u_text.h"
 #include "u_tjdm.h"
+#include "u_workdm.h"
 #include "u_zb_counts.h"
 
 #include <algorithm>
@@ -15,34 +16,6 @@ namespace {
 constexpr int32_t flagtop = 2000; // values the list and summary flags can hold
 constexpr int32_t numbertop = 49; // top of the number tabs' flags
 constexpr int32_t freqtop = 999;  // values the frequency orders can hold
-
-// The forecast row for the length of a run: a stale one is removed, a fresh one appended,
-// and on every way out it goes again and the cursor returns.
-class tforecastrow {
-public:
-    explicit tforecastrow(t_s_dm& dm) : dm_(dm), recno_(dm.recno()), eof_(dm.eof()), bof_(dm.bof())
-    {
-        if (dm_.recordcount() > 0 && dm_.record(dm_.recordcount()).fields[0] == qh_predict)
-            dm_.setrecordcount(dm_.recordcount() - 1);
-        draws_ = dm_.recordcount();
-        dm_.append();
-        dm_.record(dm_.recno()).fields[0] = qh_predict;
-    }
-    ~tforecastrow()
-    {
-        dm_.setrecordcount(draws_);
-        dm_.restorecursor(recno_, eof_, bof_);
-    }
-    tforecastrow(const tforecastrow&) = delete;
-    tforecastrow& operator=(const tforecastrow&) = delete;
-    int32_t draws() const { return draws_; }
-
-private:
-    t_s_dm& dm_;
-    int32_t recno_;
-    bool eof_, bof_;
-    int32_t draws_ = 0;
-};
 
 std::string num(int64_t v)
 {

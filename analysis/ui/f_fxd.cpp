@@ -1,5 +1,6 @@
 #include "f_fxd.h"
 
+#include "f_addpredict.h"
 #include "f_cgd.h"
 #include "f_chart_set.h"
 #include "f_dgqzylzs.h"
@@ -136,17 +137,9 @@ void Tf_fxd::builddialogs()
     hintcolumn->addWidget(m_hint);
     hintcolumn->addWidget(hintok, 0, Qt::AlignRight);
 
-    f_addpredict = named(new QDialog(this), "f_addpredict");
-    f_addpredict->setWindowTitle("添加预测区数据");
-    e_predict = named(new QLineEdit(f_addpredict), "e_predict");
-    QPushButton* ok = nullptr;
-    QPushButton* cancel = nullptr;
-    auto* predictcolumn = new QVBoxLayout(f_addpredict);
-    predictcolumn->addWidget(new QLabel("预测号码:", f_addpredict));
-    predictcolumn->addWidget(e_predict);
-    predictcolumn->addLayout(okcancelrow(f_addpredict, ok, cancel));
-    connect(ok, &QPushButton::clicked, f_addpredict, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, f_addpredict, &QDialog::reject);
+    auto* predict = new Tf_addpredict(pub_, this);
+    f_addpredict = predict;
+    e_predict = predict->e_zh;
 }
 
 void Tf_fxd::buildmenus()

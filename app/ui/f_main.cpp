@@ -7,12 +7,14 @@
 #include "f_ver_zsd.h"
 #include "f_gxsjq.h"
 #include "f_moredb.h"
+#include "f_searchgs.h"
 #include "f_selfhns.h"
 #include "f_gltj.h"
 #include "f_jzset.h"
 #include "f_perm_style.h"
 #include "f_playsel.h"
 #include "f_playway.h"
+#include "f_predict.h"
 #include "f_tdsh.h"
 #include "f_tjq.h"
 #include "f_searchcond.h"
@@ -567,6 +569,15 @@ void Tf_main::createpages()
             f_zhgl->wm_datachanged();
         else if (m == wm_playwaychanged)
             f_zhgl->wm_playwaychanged();
+    });
+    f_predict = new Tf_predict(pub_, indicatorforms, Panel1);
+    f_predict->zh = f_zh;
+    pages_[1] = f_predict;
+    bus_.attach(tbusreceiver::f_predict, [this](int32_t m) {
+        if (m == wm_datachanged)
+            f_predict->wm_datachanged();
+        else if (m == wm_playwaychanged)
+            f_predict->wm_playwaychanged();
     });
 
     // Nothing shows until a page is docked. Each page sits in a frame that scrolls when the

@@ -37,6 +37,7 @@ class Tf_perm_style;
 class Tf_playsel;
 class Tf_playway;
 class Tf_tdsh;
+class Tf_predict;
 class Tf_tjq;
 class Tf_xgzh;
 class Tf_zbpx;
@@ -124,6 +125,7 @@ public:
     QAction* n_gqcl;         // 隔期处理
     QAction* n_jsq;          // 计算器
     QAction* n_jsb;          // 记事本
+    QAction* n_searchgs;     // 公式搜索
     QAction* n_pltjq;        // 频率统计器
     QAction* n_ggroll;       // 允许广告滚动
     QAction* n_changeskin;   // 改变皮肤
@@ -178,6 +180,7 @@ public:
     tindicatorforms indicatorforms; // the pickers and the wait notice
     Tf_fxd* f_fxd = nullptr; // the analysis page, docked at the first showing
     Tf_tdsh* f_tdsh = nullptr;      // the fix/kill page, created at the first showing
+    Tf_predict* f_predict = nullptr; // the prediction page, likewise
     Tf_zbpx* f_zbpx = nullptr; // the indicator manager, docked at the first showing
     Tf_tjq* f_tjq = nullptr;        // the statistics page, created at the first showing
     tchartforms chartforms;  // the chart dialogs
@@ -218,6 +221,7 @@ private:
     void n_forbiddenskinClick();
     void restorefromtray();
     void n_selfhnsClick();
+    void n_searchgsClick();
     // The plans page at the first showing, or until it exists the first page of the tab order.
     void dockfirstpage();
     // An item of the main menu or the status menu by its name; null when there is none.

@@ -5,6 +5,7 @@
 #include "f_fxd.h"
 #include "f_gxsjq.h"
 #include "f_moredb.h"
+#include "f_searchgs.h"
 #include "f_selfhns.h"
 #include "u_files.h"
 #include "u_formparts.h"
@@ -80,6 +81,7 @@ void Tf_main::buildmenu()
         {N7, &Tf_main::n_forbiddenskin, "n_forbiddenskin", "精简版皮肤", &Tf_main::n_forbiddenskinClick, tenable::tool},
         {N7, nullptr, "", nullptr, nullptr, tenable::tool},
         {N7, &Tf_main::n_selfhns, "n_selfhns", "设计行列式", &Tf_main::n_selfhnsClick, tenable::atshow},
+        {N7, &Tf_main::n_searchgs, "n_searchgs", "公式搜索", &Tf_main::n_searchgsClick, tenable::atshow},
         {N8, &Tf_main::n_gxsjq, "n_gxsjq", "数据更新", &Tf_main::n_gxsjqClick, tenable::atshow},
         {N10, &Tf_main::n_cpstyle, "n_cpstyle", "彩种选择", &Tf_main::n_cpstyleClick, tenable::atshow},
         {N10, &Tf_main::n_playway, "n_playway", "玩法", &Tf_main::n_playwayClick, tenable::atshow},
@@ -201,6 +203,12 @@ void Tf_main::dockfirstpage()
 void Tf_main::n_selfhnsClick()
 {
     chartforms.f_selfhns->exec();
+}
+
+void Tf_main::n_searchgsClick()
+{
+    indicatorforms.f_searchgs->show();
+    indicatorforms.f_searchgs->raise();
 }
 
 void Tf_main::n_helpClick()

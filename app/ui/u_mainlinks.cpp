@@ -4,6 +4,8 @@
 #include "f_getchoiceextend_plus.h"
 #include "f_hint.h"
 #include "f_main.h"
+#include "f_sjq_selfcond.h"
+#include "f_xhq_to_gl.h"
 #include "f_zbchoose.h"
 #include "f_fzsr.h"
 #include "f_xtqz.h"
@@ -117,11 +119,39 @@ bool tmainchartlinks::choosextqz(tvaluepick& pick)
     return true;
 }
 
-bool tmainchartlinks::choosehitcount(thitcountpick&)
+bool tmainchartlinks::choosehitcount(thitcountpick& pick)
 {
-    // The hit-count dialog of the filter page is not there yet.
-    main_.pub().notifier->showmessage("分布图暂不能形成过滤条件。");
-    return false;
+    if (!f_sjq_selfcond_) {
+        f_sjq_selfcond_ = new Tf_sjq_selfcond(main_.pub(), &main_);
+        f_sjq_selfcond_->zbpxz = main_.indicatorforms.f_zbpxz;
+    }
+    Tf_sjq_selfcond& d = *f_sjq_selfcond_;
+    d.items = pick.formulas;
+    d.clb_hm->setitems(pick.numbers);
+    d.clb_gs->setitems(pick.counts);
+    d.e_caption->setText(q(pick.caption));
+    if (d.exec() != QDialog::Accepted)
+        return false;
+    pick.condformula = d.condformula;
+    pick.condcaption = d.condcaption;
+    pick.hits.clear();
+    for (const int r : d.clb_gs->checkedrows())
+        pick.hits.push_back(r);
+    pick.tolerance = d.cb_selfcondrc->isChecked();
+    return true;
+}
+
+void tmainchartlinks::showxhqtogl(int32_t x, int32_t y)
+{
+    if (!f_xhq_to_gl_)
+        f_xhq_to_gl_ = new Tf_xhq_to_gl(main_.pub(), &main_);
+    f_xhq_to_gl_->popup(xhq_.zbcode, xhq_.zbcaption, xhq_.pickvalue, QPoint(x, y));
+}
+
+void tmainchartlinks::closexhqtogl()
+{
+    if (f_xhq_to_gl_)
+        f_xhq_to_gl_->close();
 }
 
 void tmainchartlinks::analysezb(const std::string& code, const std::string& name)

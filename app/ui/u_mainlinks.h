@@ -4,6 +4,8 @@
 #include "u_vergrid.h"
 
 class Tf_main;
+class Tf_sjq_selfcond;
+class Tf_xhq_to_gl;
 
 class tmainchartlinks final : public tchartlinks {
 public:
@@ -20,11 +22,16 @@ public:
     bool choosextqz(tvaluepick& pick) override;
     bool choosehitcount(thitcountpick& pick) override;
     void analysezb(const std::string& code, const std::string& name) override;
-    // The pick row's values are kept here until the pick-to-filter window exists.
+    // The pick row's values, shown by the pick-to-filter window.
     txhqtogl* xhqtogl() override { return &xhq_; }
+    void showxhqtogl(int32_t x, int32_t y) override;
+    void closexhqtogl() override;
     // Seam: the number-group page's 出号设置 condition arrives with that page.
 
 private:
     Tf_main& main_;
     txhqtogl xhq_;
+    // The number-group page's selection forms, created at their first use.
+    Tf_xhq_to_gl* f_xhq_to_gl_ = nullptr;
+    Tf_sjq_selfcond* f_sjq_selfcond_ = nullptr;
 };

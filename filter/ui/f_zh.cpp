@@ -24,6 +24,7 @@
 #include "u_zhlines.h"
 #include "u_zhresultmenu.h"
 #include "u_zhresultmodel.h"
+#include "u_zhsetmenu.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -170,6 +171,7 @@ Tf_zh::Tf_zh(tzhpage& p, const tindicatorforms& forms, QWidget* parent)
     condforms = new tzhcondforms(*this, forms);
     windows.editcondgroup = [this](int32_t r) { condforms->editcondgroup(r); };
     fillregulartabs();
+    setmenu = new tzhsetmenu(*this, forms_);
     showstate();
 }
 

@@ -22,6 +22,7 @@ class Tf_zhlhgl;
 class Tf_zhsqzh;
 class tzhresultmodel;
 class tzhcondforms;
+class tzhsetmenu;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -172,6 +173,7 @@ public:
     QPushButton* b_zh_lastpage;
     QPushButton* b_result;    // 结果处理: drops pm_result
     tzhresultmenu* resultmenu; // pm_result and the dialogs of its commands
+    tzhsetmenu* setmenu;       // the rest of pm_gl, the files and menus of 出号设置 and 尾号设置
     QListWidget* lb_lhgl_selfzb;
     QListWidget* lb_fqgl_selfzb;
     QPlainTextEdit* m_fqkxhm = nullptr; // 副区可选号码

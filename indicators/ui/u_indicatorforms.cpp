@@ -1,7 +1,5 @@
 #include "u_indicatorforms.h"
 
-#include "f_selectwh.h"
-
 #include "f_addselfzb.h"
 #include "f_condchoice.h"
 #include "f_coldhotset.h"
@@ -18,6 +16,8 @@
 #include "f_qh.h"
 #include "f_quickqz.h"
 #include "f_searchcond.h"
+#include "f_searchgs.h"
+#include "f_selectwh.h"
 #include "f_selfcond.h"
 #include "f_selfsh_set.h"
 #include "f_wsset.h"
@@ -65,4 +65,6 @@ void tindicatorforms::create(tpublic& pub, QWidget* parent)
     f_zj1 = new Tf_zj1(pub, parent);
     f_fqfw = new Tf_fqfw(pub, parent);
     f_zbpxz->setdialogs({f_filter_zbpxz, f_zbcode, f_zj1, f_fqfw});
+    f_searchgs = new Tf_searchgs(pub, parent);
+    f_searchgs->setzbchoose(f_zbchoose);
 }

@@ -21,6 +21,7 @@ class Tf_loadsyszb;
 class Tf_qh;
 class Tf_quickqz;
 class Tf_searchcond;
+class Tf_searchgs;
 class Tf_selectwh;
 class Tf_selfcond;
 class Tf_selfsh_set;
@@ -58,6 +59,7 @@ struct tindicatorforms {
     Tf_searchcond* f_searchcond = nullptr;
     Tf_zj1* f_zj1 = nullptr;   // the analysis window's components
     Tf_fqfw* f_fqfw = nullptr; // the analysis window's range and zones
+    Tf_searchgs* f_searchgs = nullptr; // 公式搜索
     Tf_selectwh* f_selectwh = nullptr; // 号码选择
 
     // The wait notice is placed over parent when it shows.

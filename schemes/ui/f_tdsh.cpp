@@ -4,6 +4,7 @@
 #include "u_formparts.h"
 #include "u_fxgridmodel.h"
 #include "u_public.h"
+#include "u_selfsh.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -62,6 +63,7 @@ Tf_tdsh::Tf_tdsh(tpublic& pub, Tf_zbchoose* zbchoose, QWidget* parent)
     layout->addWidget(pc_tdsh);
     f_zbcollect = new Tf_zbcollect(pub_, zbchoose, this);
     buildmenus();
+    connectgsmenus();
     for (int i = 0; i < tdsh_tabcount; ++i)
         buildtab(static_cast<ttdshtab>(i));
 
@@ -176,6 +178,7 @@ void Tf_tdsh::buildtab(ttdshtab t)
     if (t == ttdshtab::selfsh)
         u.b_save->setEnabled(false);
     buildtools(t);
+    buildgstools(t);
 }
 
 QWidget* Tf_tdsh::buildxtjschoice(QWidget* parent)
@@ -271,9 +274,13 @@ void Tf_tdsh::save(ttdshtab t)
     const int32_t line = tab(t).cb_line->currentText().toInt();
     if (line < 1 || line > tdsh_.fa(t).capacity())
         return;
-    if (tdsh_.filename(t).empty())
+    const std::string text = tab(t).e->text().toStdString();
+    if (t == ttdshtab::selfsh)
+        saveselfsh(tdsh_, scheme(t), line, text, e_selfsh_zb_caption->text().toStdString());
+    else if (tdsh_.filename(t).empty())
         return; // the shape choice's indicator is invalid: reported, nothing written
-    tdsh_.saveline(t, scheme(t), line, tab(t).e->text().toStdString());
+    else
+        tdsh_.saveline(t, scheme(t), line, text);
     runfx(t);
 }
 

@@ -28,6 +28,8 @@ class QTabWidget;
 class QTableView;
 class Tf_zbchoose;
 class Tf_zbcollect;
+class Tf_scfa;
+class Tf_collectgs;
 class tfxgridmodel;
 
 // The controls of one tab (names from the tab table: cb_<key>_fa ...).
@@ -54,6 +56,12 @@ struct ttdshtabui {
     QPushButton* b_more = nullptr;
     QPushButton* b_jq = nullptr;
     QPushButton* b_export = nullptr;
+    // The formula tools (f_tdsh_gs.cpp); null on the shape tab, whose menu has them.
+    QPushButton* b_gsss = nullptr;
+    QPushButton* b_rebuildfa = nullptr;
+    QPushButton* b_collect = nullptr;
+    QPushButton* b_dr = nullptr;
+    QPushButton* b_savegsz = nullptr;
 };
 
 class Tf_tdsh : public QWidget {
@@ -99,6 +107,38 @@ public:
     QLineEdit* e_selfsh_zb_caption;
     Tf_resultjq* f_resultjq;
 
+    // The formula tools of f_tdsh_gs.cpp: random schemes, formula sets and their collection,
+    // the custom-kill indicator and its .scs file, the optimiser and its launchers.
+    Tf_scfa* f_scfa;
+    Tf_collectgs* f_collectgs;
+    QAction* n_randfa;
+    QAction* n_gsss;
+    QAction* n_yhfa;
+    QAction* n_collectgs;
+    QAction* n_savegsz;
+    QAction* n_drgs;
+    QAction* N5;
+    QLineEdit* e_selfsh_zb;
+    QLineEdit* e_qzfrom;
+    QLineEdit* e_qzto;
+    QPushButton* b_selfgs_gene;
+    QPushButton* b_selfsh_load;
+
+    // 随机所有方案 of the active tab (not the shape tab) without asking; false when the tab
+    // has no range.
+    bool randallfa();
+    void n_randfaClick();
+    void N5Click();
+    // 收集当前公式, 导入公式文件 and 保存公式组 of a tab.
+    void collectgs(ttdshtab t);
+    void drgs(ttdshtab t);
+    void savegsz(ttdshtab t);
+    // 单个公式搜索 (single) and 优化当前方案 (scheme) of a tab.
+    void gsss(ttdshtab t);
+    void rebuildfa(ttdshtab t);
+    void b_selfgs_geneClick();
+    void b_selfsh_loadClick();
+
     // The tab sheet showing.
     ttdshtab activetab() const;
     // 公式按准确率排序 and 公式按频率排序 of a tab's current scheme.
@@ -126,6 +166,15 @@ private:
     void buildtab(ttdshtab t);
     void buildtools(ttdshtab t);
     void buildmenus();
+    void buildgstools(ttdshtab t);
+    void connectgsmenus();
+    void launchscfa(ttdshtab t, bool schememode);
+    // The randomising's end: the tab's edit takes the selected line, then 确认修改.
+    void randomised(ttdshtab t);
+    bool randomise(ttdshtab t);
+    // The custom kill's commands once it has an indicator, and its read-only edits.
+    void enableselfsh();
+    void showselfsh(const std::string& name);
     // The tools a back-test makes available.
     void enabletools(ttdshtab t);
     // The selected grid row, -1 for none.

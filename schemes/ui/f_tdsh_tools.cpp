@@ -112,6 +112,9 @@ void Tf_tdsh::buildmenus()
     pm->addSeparator();
     n_gszqlsort = pm->addAction("公式按准确率排序");
     n_gsplsort = pm->addAction("公式按频率排序");
+    pm->addSeparator();
+    n_randfa = pm->addAction("随机所有方案");
+    n_randfa->setObjectName("n_randfa");
     n_currow_pltj->setObjectName("n_currow_pltj");
     n_gszqlsort->setObjectName("n_gszqlsort");
     n_gsplsort->setObjectName("n_gsplsort");
@@ -127,8 +130,13 @@ void Tf_tdsh::buildmenus()
     connect(n_gsplsort, &QAction::triggered, this, onactive(&Tf_tdsh::gsplsort));
 
     pm1 = named(new QMenu(this), "pm1");
+    n_gsss = pm1->addAction("单个公式搜索");
+    n_yhfa = pm1->addAction("优化当前方案");
     pm1->addSeparator();
     n_dcsj = pm1->addAction("导出杀号数据");
+    n_collectgs = pm1->addAction("收集当前公式");
+    n_savegsz = pm1->addAction("保存公式组");
+    n_drgs = pm1->addAction("导入公式文件");
     pm1->addSeparator();
     n_yctogl = pm1->addAction("预测转至过滤");
     n_glcond = pm1->addAction("过滤条件");
@@ -138,8 +146,11 @@ void Tf_tdsh::buildmenus()
     N16 = pm1->addAction("公式按准确率排序");
     N17 = pm1->addAction("公式按频率排序");
     pm1->addSeparator();
-    const std::pair<QAction*, const char*> names[] = {{n_dcsj, "n_dcsj"}, {n_yctogl, "n_yctogl"}, {n_glcond, "n_glcond"},
-                                                      {N14, "N14"},       {N16, "N16"},         {N17, "N17"}};
+    N5 = pm1->addAction("随机所有方案");
+    const std::pair<QAction*, const char*> names[] = {
+        {n_dcsj, "n_dcsj"}, {n_yctogl, "n_yctogl"}, {n_glcond, "n_glcond"},       {N14, "N14"},
+        {N16, "N16"},       {N17, "N17"},           {n_gsss, "n_gsss"},           {n_yhfa, "n_yhfa"},
+        {N5, "N5"},         {n_collectgs, "n_collectgs"}, {n_savegsz, "n_savegsz"}, {n_drgs, "n_drgs"}};
     for (const auto& [action, name] : names)
         action->setObjectName(name);
     connect(n_dcsj, &QAction::triggered, this, [this] { exportclick(ttdshtab::xtjs); });

@@ -148,7 +148,7 @@ TEST_F(mainwindowtest, FirstStartInAnEmptyProgramFolder)
     EXPECT_EQ(heard, (std::vector<int32_t>{wm_playwaychanged, wm_datachanged, wm_zbsetchanged}));
 
     // Eight tabs, hidden while their pages do not exist.
-    const std::set<std::string_view> built = {"ts_zhgl", "ts_fxd", "ts_zh", "ts_tdsh", "ts_tjq", "ts_moredb", "ts_zbpx"};
+    const std::set<std::string_view> built = {"ts_zhgl", "ts_predict", "ts_fxd", "ts_zh", "ts_tdsh", "ts_tjq", "ts_moredb", "ts_zbpx"};
     ASSERT_EQ(main().PageControl1->count(), 8);
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(main().PageControl1->tabText(i), QString::fromUtf8(main_tabs[i].caption));

@@ -1,0 +1,107 @@
+#include "u_selfsh.h"
+
+#include "u_btree_node.h"
+#include "u_errors.h"
+#include "u_files.h"
+#include "u_notifier.h"
+#include "u_public.h"
+#include "u_tdsh.h"
+#include "u_text.h"
+
+#include <cstdlib>
+
+namespace {
+
+bool compiles(tpublic& pub, const std::string& code)
+{
+    try {
+        return pub.mycompiler.compile(code) != nullptr;
+    } catch (const ezizerror&) {
+        return false;
+    }
+}
+
+} // namespace
+
+std::string selfshdefaultgs(int32_t from, int32_t to)
+{
+    return "ref(z_hz,1)%" + std::to_string(std::llabs(int64_t{to} - from) + 1) + "+" + std::to_string(from);
+}
+
+std::string withscs(const std::string& name)
+{
+    return name.find(".scs") == std::string::npos ? name + ".scs" : name;
+}
+
+bool writescs(const std::string& path, const std::string& code, const std::string& name, int32_t from,
+              int32_t to, const ttdsh& t)
+{
+    std::vector<std::string> lines{code, name, std::to_string(from), std::to_string(to)};
+    const std::vector<std::string> formulas = t.fa_selfsh.filelines(t.fa_selfsh.capacity());
+    lines.insert(lines.end(), formulas.begin(), formulas.end());
+    return savetdshlines(path, lines);
+}
+
+bool generatescs(ttdsh& t, const std::string& path, const std::string& code, const std::string& name,
+                 int32_t from, int32_t to)
+{
+    // The schemes are written from a copy first, so a failed write leaves them as they were.
+    tfaarray old = t.fa_selfsh;
+    const std::string gs = selfshdefaultgs(from, to);
+    for (int32_t fa = 1; fa <= tdsh_schemes; ++fa)
+        for (int32_t j = 1; j <= t.fa_selfsh.capacity(); ++j)
+            t.fa_selfsh.line(fa, j) = gs;
+    if (!writescs(path, code, name, from, to, t)) {
+        t.fa_selfsh = std::move(old);
+        t.pub.notifier->showmessage("无法写入文件" + path);
+        return false;
+    }
+    t.selfsh_zbcode = code;
+    t.selfsh_qzfrom = from;
+    t.selfsh_qzto = to;
+    t.selfsh_file = path;
+    return true;
+}
+
+tscsload loadscs(ttdsh& t, const std::string& path)
+{
+    tscsload out;
+    const auto read = readtextlines(path);
+    if (!read) {
+        t.pub.notifier->showmessage("无法读取文件" + path);
+        return out;
+    }
+    std::vector<std::string> lines = *read;
+    lines.resize(scs_lines);
+    const std::optional<int32_t> from = textint(lines[2]), to = textint(lines[3]);
+    if (!compiles(t.pub, lines[0])) {
+        t.pub.notifier->showmessage("公式有误");
+        return out;
+    }
+    if (!from || !to) {
+        t.pub.notifier->showmessage("取值范围不是有效的整数");
+        return out;
+    }
+    t.selfsh_zbcode = lines[0];
+    t.selfsh_qzfrom = *from;
+    t.selfsh_qzto = *to;
+    t.selfsh_file = path;
+    t.fa_selfsh.setfilelines(std::vector<std::string>(lines.begin() + 4, lines.end()), t.fa_selfsh.capacity());
+    out.ok = true;
+    out.name = lines[1];
+    return out;
+}
+
+bool saveselfsh(ttdsh& t, int32_t fa, int32_t p, const std::string& text, const std::string& name)
+{
+    if (t.selfsh_file.empty()) {
+        t.pub.notifier->showmessage("请先产生或载入指标杀值");
+        return false;
+    }
+    t.fa_selfsh.line(fa, p) = text;
+    if (!writescs(t.selfsh_file, t.selfsh_zbcode, name, t.selfsh_qzfrom, t.selfsh_qzto, t)) {
+        t.pub.notifier->showmessage("无法写入文件" + t.selfsh_file);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The custom kill (自定义杀): its indicator, value range and ten schemes kept together in a
+// .scs file of the user's choosing: code, name, the two bounds, then 1000 formula lines,
+// scheme 1 lines 1..100 first.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+class ttdsh;
+
+constexpr int32_t scs_lines = 1004;
+constexpr char scs_filter[] = "自定义杀号(*.scs)|*.scs";
+constexpr char scs_folder[] = "save/tdsh";
+
+// "ref(z_hz,1)%" + (|to - from| + 1) + "+" + from: a generated file's formula everywhere.
+std::string selfshdefaultgs(int32_t from, int32_t to);
+// The chosen name, with ".scs" appended unless it holds ".scs" anywhere (case-sensitive).
+std::string withscs(const std::string& name);
+
+// Writes the indicator, its name, the range and the ten schemes of t.fa_selfsh.
+bool writescs(const std::string& path, const std::string& code, const std::string& name, int32_t from,
+              int32_t to, const ttdsh& t);
+
+// A generated indicator: code, name, range and every line the default formula, written to
+// path. Only once the file is written do the tab's state and schemes change; false (and
+// reported) when the write fails, nothing changed.
+bool generatescs(ttdsh& t, const std::string& path, const std::string& code, const std::string& name,
+                 int32_t from, int32_t to);
+
+// The name read from a .scs file (the code, range and schemes go into t).
+struct tscsload {
+    bool ok = false;
+    std::string name;
+};
+// Reads the file first and refuses it, reported and unchanged, when it cannot be read, its
+// code does not compile or a bound is no integer. Lines missing at the end are empty; lines
+// past the 1004th are ignored.
+tscsload loadscs(ttdsh& t, const std::string& path);
+
+// 确认修改 of the tab: line p of scheme fa := text, then the file rewritten. False, and
+// reported, when there is no file yet or the write fails (the line stays changed in memory).
+bool saveselfsh(ttdsh& t, int32_t fa, int32_t p, const std::string& text, const std::string& name);

@@ -1,0 +1,86 @@
+// Formula sets into and out of a scheme, the formula collection, and 随机所有方案's ranges.
+#include "scfa_testing.h"
+#include "u_formulaset.h"
+#include "u_tdshrand.h"
+
+#include <regex>
+
+namespace {
+
+class formulasettest : public scfafixture {
+protected:
+    void SetUp() override { lottodraws(); }
+};
+
+TEST_F(formulasettest, ImportPacksBlankLinesOnlyWhereAsked)
+{
+    const std::vector<std::string> file{"z_hz%10", "", "z_hw", "3"};
+    for (const auto& [skipblank, n, second] :
+         std::vector<std::tuple<bool, int32_t, std::string>>{{true, 3, "z_hw"}, {false, 4, ""}}) {
+        tfaarray a(60);
+        for (int32_t j = 1; j <= 60; ++j)
+            a.line(2, j) = "old";
+        EXPECT_EQ(importgs(a, 2, file, 60, skipblank), n);
+        EXPECT_EQ(a.line(2, 1), "z_hz%10");
+        EXPECT_EQ(a.line(2, 2), second);
+        EXPECT_EQ(a.line(2, 5), "old");
+        EXPECT_EQ(a.line(1, 1), "");
+    }
+    tfaarray a(15);
+    EXPECT_EQ(importgs(a, 1, {}, 15, false), 0);
+    EXPECT_EQ(importgs(a, 1, std::vector<std::string>(20, "x"), importlimit(ttdshtab::hmtd), false), 15);
+    EXPECT_EQ(importlimit(ttdshtab::ddtj), 1000);
+    EXPECT_EQ(schemegs(a, 1, 2), (std::vector<std::string>{"x", "x"}));
+}
+
+TEST_F(formulasettest, CollectionKeepsItsOrderAndTrims)
+{
+    tcollectgs c;
+    c.add(" ref(z_hw,1) ");
+    c.add("ref(z_hw,1)");
+    EXPECT_EQ(c.caption(), "已收集公式2条");
+    EXPECT_EQ(c.items(), (std::vector<std::string>{"ref(z_hw,1)", "ref(z_hw,1)"}));
+    EXPECT_FALSE(c.modify(-1, "x"));
+    EXPECT_TRUE(c.modify(1, " z_hz "));
+    c.remove(0);
+    EXPECT_EQ(c.items(), std::vector<std::string>{"z_hz"});
+    c.load({"a", "", "b"});
+    EXPECT_EQ(c.caption(), "已收集公式3条");
+    c.clear();
+    EXPECT_EQ(c.caption(), "已收集公式0条");
+}
+
+TEST_F(formulasettest, RandomRangesByTab)
+{
+    ttdsh t(pub);
+    struct tcase {
+        ttdshtab tab;
+        int32_t style, count, from, to;
+    };
+    for (const tcase& c : {tcase{ttdshtab::hmsh, 0, 60, 1, 10}, tcase{ttdshtab::hmsw, 0, 30, 0, 9},
+                           tcase{ttdshtab::hmtd, 0, 15, 1, 10}, tcase{ttdshtab::ddtj, 0, 1000, 0, 999},
+                           tcase{ttdshtab::ddtj, 2, 90, 1, 90}, tcase{ttdshtab::ddtj, 3, 220, 1, 220}}) {
+        t.ddtjstyle = c.style;
+        const auto r = randrange(t, c.tab);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(std::tie(r->count, r->from, r->to), std::tie(c.count, c.from, c.to)) << static_cast<int>(c.tab);
+    }
+    // The custom kill needs its file; a range upside down is taken as min..max.
+    EXPECT_FALSE(randrange(t, ttdshtab::selfsh));
+    EXPECT_EQ(notes.messages.back(), "请先产生或载入指标杀值");
+    t.selfsh_file = "x.scs";
+    t.selfsh_qzfrom = 12;
+    t.selfsh_qzto = 5;
+    const auto r = randrange(t, ttdshtab::selfsh);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->from, 5);
+    EXPECT_EQ(r->to, 12);
+
+    randallfa(t, ttdshtab::hmsw, {30, 0, 9}, true);
+    const std::regex quick(R"(\[q\]\(\(\d+\*ref\(z_hw,1\)\)\+.*\)%10\+0)");
+    for (int32_t fa = 1; fa <= 10; ++fa)
+        for (int32_t j = 1; j <= 30; ++j)
+            ASSERT_TRUE(std::regex_match(t.fa_hmsw.line(fa, j), quick)) << t.fa_hmsw.line(fa, j);
+}
+
+} // namespace

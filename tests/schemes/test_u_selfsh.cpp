@@ -1,0 +1,94 @@
+// The custom kill's .scs file: the default formula, generating, loading and rewriting.
+#include "scfa_testing.h"
+#include "u_files.h"
+#include "u_selfsh.h"
+
+#include <filesystem>
+
+namespace {
+
+class selfshtest : public scfafixture {
+protected:
+    void SetUp() override { lottodraws(); }
+    std::string scs(const std::string& name) { return folder.file("save/tdsh/" + name); }
+    void writefile(const std::string& path, const std::vector<std::string>& lines)
+    {
+        makefolders(std::filesystem::path(path).parent_path().string());
+        ASSERT_TRUE(savetextlines(path, lines));
+    }
+    static std::vector<std::string> file(const std::string& code, const std::string& from, std::size_t lines)
+    {
+        std::vector<std::string> out{code, "名称", from, "12"};
+        for (std::size_t i = 4; i < lines; ++i)
+            out.push_back("gs" + std::to_string(i + 1));
+        return out;
+    }
+};
+
+TEST_F(selfshtest, DefaultFormulaAndFileNames)
+{
+    EXPECT_EQ(selfshdefaultgs(5, 12), "ref(z_hz,1)%8+5");
+    EXPECT_EQ(selfshdefaultgs(12, 5), "ref(z_hz,1)%8+12");
+    EXPECT_EQ(selfshdefaultgs(0, 9), "ref(z_hz,1)%10+0");
+    EXPECT_EQ(withscs("mine"), "mine.scs");
+    EXPECT_EQ(withscs("a.scs.bak"), "a.scs.bak");
+    EXPECT_EQ(withscs("x.SCS"), "x.SCS.scs");
+}
+
+TEST_F(selfshtest, GenerateWritesTheFileBeforeChangingAnything)
+{
+    ttdsh t(pub);
+    ASSERT_TRUE(generatescs(t, scs("mine.scs"), "z_num1+z_num2", "和", 5, 12));
+    const auto written = readtextlines(scs("mine.scs"));
+    ASSERT_TRUE(written);
+    ASSERT_EQ(written->size(), 1004u);
+    EXPECT_EQ(std::vector<std::string>(written->begin(), written->begin() + 5),
+              (std::vector<std::string>{"z_num1+z_num2", "和", "5", "12", "ref(z_hz,1)%8+5"}));
+    EXPECT_EQ(t.fa_selfsh.line(10, 100), "ref(z_hz,1)%8+5");
+    EXPECT_EQ(t.selfsh_file, scs("mine.scs"));
+
+    // A failed write leaves code, range, schemes and file as they were.
+    savefileatomic_beforerename = [](const std::string&) { return false; };
+    EXPECT_FALSE(generatescs(t, scs("other.scs"), "z_hw", "和尾", 0, 9));
+    savefileatomic_beforerename = nullptr;
+    EXPECT_EQ(t.selfsh_zbcode, "z_num1+z_num2");
+    EXPECT_EQ(t.selfsh_qzfrom, 5);
+    EXPECT_EQ(t.fa_selfsh.line(1, 1), "ref(z_hz,1)%8+5");
+    EXPECT_EQ(t.selfsh_file, scs("mine.scs"));
+}
+
+TEST_F(selfshtest, LoadReadsOneBlockAndRefusesABadFileUnchanged)
+{
+    ttdsh t(pub);
+    writefile(scs("a.scs"), file("z_num1", "05", 1010));
+    const tscsload a = loadscs(t, scs("a.scs"));
+    ASSERT_TRUE(a.ok);
+    EXPECT_EQ(a.name, "名称");
+    EXPECT_EQ(t.selfsh_qzfrom, 5);
+    EXPECT_EQ(t.selfsh_qzto, 12);
+    EXPECT_EQ(t.fa_selfsh.line(1, 1), "gs5");
+    EXPECT_EQ(t.fa_selfsh.line(10, 100), "gs1004") << "lines past 1004 are ignored";
+    // 确认修改 writes the same lines back, the bound in plain decimal.
+    ASSERT_TRUE(saveselfsh(t, 1, 1, "gs5", "名称"));
+    std::vector<std::string> expected = file("z_num1", "5", 1004);
+    EXPECT_EQ(*readtextlines(scs("a.scs")), expected);
+
+    writefile(scs("short.scs"), file("z_num2", "1", 500));
+    ASSERT_TRUE(loadscs(t, scs("short.scs")).ok);
+    EXPECT_EQ(t.fa_selfsh.line(5, 96), "gs500");
+    EXPECT_EQ(t.fa_selfsh.line(5, 97), "");
+    EXPECT_EQ(t.fa_selfsh.line(10, 100), "");
+
+    for (const auto& [lines, message] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+             {file("z_num1+(", "1", 1004), "公式有误"}, {file("z_num1", "x", 1004), "取值范围不是有效的整数"}}) {
+        writefile(scs("bad.scs"), lines);
+        notes.messages.clear();
+        EXPECT_FALSE(loadscs(t, scs("bad.scs")).ok);
+        EXPECT_EQ(notes.messages, std::vector<std::string>{message});
+        EXPECT_EQ(t.selfsh_zbcode, "z_num2");
+        EXPECT_EQ(t.selfsh_file, scs("short.scs"));
+        EXPECT_EQ(t.fa_selfsh.line(1, 1), "gs5");
+    }
+}
+
+} // namespace
