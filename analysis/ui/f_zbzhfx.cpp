@@ -234,10 +234,10 @@ void Tf_zbzhfx::b_zbzhfx_setClick()
     Tf_regularzbzhset* editor = forms_.f_regularzbzhset;
     if (!editor)
         return;
-    setlines(editor->lb_zbzhfx_style, listlines(lb_zbzhfx_style));
-    if (editor->exec() != QDialog::Accepted)
+    std::vector<std::string> lines = listlines(lb_zbzhfx_style);
+    if (!editor->editlines(lines))
         return;
-    setlines(lb_zbzhfx_style, listlines(editor->lb_zbzhfx_style));
+    setlines(lb_zbzhfx_style, lines);
     save_zbzhfx_list();
 }
 

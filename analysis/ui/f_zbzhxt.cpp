@@ -135,8 +135,8 @@ void Tf_zbzhxt::buildleft()
     b_zbzhxt_set = named(new QPushButton("设置", zb), "b_zbzhxt_set");
     zbgrid->addWidget(cb_zbzhxt_style, 4, 0);
     zbgrid->addWidget(b_zbzhxt_set, 4, 1);
-    connect(rb_zbzhxt_2, &QRadioButton::clicked, this, [this] { rb_zbzhxt_2Click(); });
-    connect(rb_zbzhxt_3, &QRadioButton::clicked, this, [this] { rb_zbzhxt_3Click(); });
+    for (QRadioButton* rb : {rb_zbzhxt_2, rb_zbzhxt_3})
+        connect(rb, &QRadioButton::clicked, this, [this] { rb_zbzhxtClick(); });
     connect(cb_zbzhxt_style, &QComboBox::currentTextChanged, this, [this] { cb_zbzhxt_styleChange(); });
     connect(b_zbzhxt_set, &QPushButton::clicked, this, [this] { b_zbzhxt_setClick(); });
 
@@ -224,13 +224,7 @@ void Tf_zbzhxt::setmode(bool t)
     modechanged();
 }
 
-void Tf_zbzhxt::rb_zbzhxt_2Click()
-{
-    modechanged();
-    showzbzhxt();
-}
-
-void Tf_zbzhxt::rb_zbzhxt_3Click()
+void Tf_zbzhxt::rb_zbzhxtClick()
 {
     modechanged();
     showzbzhxt();
@@ -253,14 +247,9 @@ void Tf_zbzhxt::b_zbzhxt_setClick()
     Tf_regularzbzhset* editor = forms_.f_regularzbzhset;
     if (!editor)
         return;
-    editor->lb_zbzhfx_style->clear();
-    for (const std::string& l : combolines(cb_zbzhxt_style))
-        editor->lb_zbzhfx_style->addItem(q(l));
-    if (editor->exec() != QDialog::Accepted)
+    std::vector<std::string> lines = combolines(cb_zbzhxt_style);
+    if (!editor->editlines(lines))
         return;
-    std::vector<std::string> lines;
-    for (int i = 0; i < editor->lb_zbzhfx_style->count(); ++i)
-        lines.push_back(editor->lb_zbzhfx_style->item(i)->text().toStdString());
     setcombolines(cb_zbzhxt_style, lines);
     if (twin_)
         setcombolines(twin_->cb_zhxtdb_style, lines);

@@ -40,8 +40,8 @@ public:
     void ts_zbzhxtShow() { cb_zbzhxt_styleChange(); }
 
     void cb_zbzhxt_styleChange();
-    void rb_zbzhxt_2Click();
-    void rb_zbzhxt_3Click();
+    // 两个指标组合 / 三个指标组合: the third edit and 更多组合指标 follow, then the redraw.
+    void rb_zbzhxtClick();
     void pickindicator(int box);
     void b_zbzhxt_setClick();
     void b_zbzhxt_filtersetClick();

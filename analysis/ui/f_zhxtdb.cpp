@@ -126,14 +126,11 @@ Tf_zhxtdb::Tf_zhxtdb(tpublic& pub, const tfxdforms& forms, Tf_zbzhxt& trend, QWi
     column->addWidget(options, 0, Qt::AlignHCenter);
     column->addWidget(l_zhxtdb_hint, 0, Qt::AlignHCenter);
 
-    connect(rb_zhxtdb_2zb, &QRadioButton::clicked, this, [this] {
-        modechanged();
-        fillzhxtdb();
-    });
-    connect(rb_zhxtdb_3zb, &QRadioButton::clicked, this, [this] {
-        modechanged();
-        fillzhxtdb();
-    });
+    for (QRadioButton* rb : {rb_zhxtdb_2zb, rb_zhxtdb_3zb})
+        connect(rb, &QRadioButton::clicked, this, [this] {
+            modechanged();
+            fillzhxtdb();
+        });
     connect(b_zhxtdb_refresh, &QPushButton::clicked, this, [this] { fillzhxtdb(); });
     for (QComboBox* c : {cb_zhxtdb_startfrom, cb_zhxtdb_to})
         connect(c, &QComboBox::currentIndexChanged, this, [this] { fillzhxtdb(); });
