@@ -121,12 +121,6 @@ bool tfxdchart::refresh(tpublic& pub, const std::string& formula)
     return ok;
 }
 
-void tfxdchart::clear()
-{
-    data_ = {};
-    showpage();
-}
-
 void tfxdchart::settitle(const QString& title)
 {
     chart()->setTitle(title);
