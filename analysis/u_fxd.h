@@ -84,6 +84,8 @@ struct tfxdstate {
     std::string tz_symbols = ::tz_symbols;
     uint8_t hm_showstyle = 0; // 0 球+数字, 1 球, 2 方块+数字, 3 方块
     std::array<uint8_t, xhq_maxnum + 1> xhq_flags{};
+    // The last pointer position over the line-and-bar charts; -1 before the first move.
+    int32_t chart_lastx = -1, chart_lasty = -1;
 };
 
 // Picks for the forecast row from the pick flags: numbers 1..min(zmax, 49) whose flag is

@@ -1,5 +1,6 @@
 #include "u_chartsets.h"
 
+#include "u_datainfo.h"
 #include "u_files.h"
 #include "u_text.h"
 
@@ -64,4 +65,25 @@ std::vector<std::string> largerset_items()
     for (int i = 1; i <= 500; ++i)
         items.push_back(std::to_string(i));
     return items;
+}
+
+tchartlook chartlookof(const tcpdatainfo& info)
+{
+    tchartlook look;
+    look.show3d = info.bln_show3d == 1;
+    look.shownet = info.bln_shownet == 1;
+    look.showmark = info.bln_showmark == 1;
+    look.showpoint = info.bln_showpoint == 1;
+    look.showpointborder = info.bln_showpointborder == 1;
+    look.point_width = info.b_point_width;
+    look.point_height = info.b_point_height;
+    look.pointborder_width = info.b_pointborder_width;
+    look.line_width = info.b_line_width;
+    look.point_style = info.b_point_style;
+    look.mark_font_size = info.b_mark_font_size;
+    look.c_point = info.c_point;
+    look.c_pointborder = info.c_pointborder;
+    look.c_line = info.c_line;
+    look.c_mark_font = info.c_mark_font;
+    return look;
 }

@@ -49,3 +49,13 @@ std::vector<std::string> largerset_items();
 inline constexpr std::array<const char*, 23> zsdset_ymax = {"10",  "20",  "30",  "40",  "50",  "60",  "70",  "80",
                                                             "90",  "100", "120", "150", "200", "250", "300", "350",
                                                             "400", "500", "600", "700", "800", "900", "1000"};
+
+// How the settings show on a chart's series: each flag is on only when it equals 1.
+struct tcpdatainfo;
+struct tchartlook {
+    bool show3d = true, shownet = true, showmark = true, showpoint = true, showpointborder = true;
+    int32_t point_width = 4, point_height = 4, pointborder_width = 1, line_width = 1;
+    int32_t point_style = 1, mark_font_size = 10;
+    int32_t c_point = 255, c_pointborder = 0, c_line = 255, c_mark_font = 0; // 0x00BBGGRR
+};
+tchartlook chartlookof(const tcpdatainfo& info);

@@ -13,6 +13,8 @@ public:
     // 蓝号过滤 (1) or 副区过滤 (2): its list line as the tool writes it goes to the end of
     // the number-group page's list, whose own rebuild would write the row differently.
     virtual void selfzbrowadded(int32_t /*zone*/, const std::string& /*line*/) {}
+    // 图表设置 was confirmed in an analysis window: the settings go to every chart.
+    virtual void applychartset() {}
 };
 
 // For tools used where nobody listens (tests, benchmarks).

@@ -2,14 +2,22 @@
 
 #include "f_addpredict.h"
 #include "f_cgd.h"
+#include "f_chart_set.h"
 #include "f_dgqzylzs.h"
+#include "f_extend.h"
+#include "f_extend2.h"
 #include "f_fbd.h"
 #include "f_fxd_zbpxz.h"
 #include "f_ver_zsd.h"
 #include "f_zbpxz.h"
+#include "f_zbzhfx.h"
+#include "f_zbzhxt.h"
 #include "f_zbzs.h"
+#include "f_zhxtdb.h"
 #include "f_zhyltb.h"
 #include "u_formparts.h"
+#include "u_clickedit.h"
+#include "u_fxdchartpanel.h"
 #include "u_fxdparts.h"
 #include "u_workdm.h"
 
@@ -75,6 +83,7 @@ void Tf_fxd::buildtabs(Tf_coldhotset* coldhotset)
     sheets[tab_fbd] = ts_fbd;
     sheets[tab_zhyltb] = ts_zhyltb;
     sheets[tab_dgqzylzs] = ts_dgqzylzs;
+    buildcharttabs();
     for (int i = 0; i < fxd_tabcount; ++i) {
         if (!sheets[i])
             sheets[i] = named(new QWidget(pc_redfxd), fxd_tabs[i].name);
@@ -86,6 +95,33 @@ void Tf_fxd::buildtabs(Tf_coldhotset* coldhotset)
     const auto popup = [this](bool pickrow, QPoint at) { (pickrow ? pm2 : pm1)->popup(at); };
     connect(ts_fbd, &Tf_fbd::popup, this, popup);
     connect(ts_zhyltb, &Tf_zhyltb::popup, this, popup);
+}
+
+// The line-and-bar tabs; the shape tabs share their indicator edits.
+void Tf_fxd::buildcharttabs()
+{
+    ts_extend = new Tf_extend(pub_, fxd, forms_, pc_redfxd);
+    ts_extend2 = new Tf_extend2(pub_, fxd, forms_, pc_redfxd);
+    ts_zbzhfx = new Tf_zbzhfx(pub_, fxd, forms_, pc_redfxd);
+    ts_zbzhxt = new Tf_zbzhxt(pub_, fxd, forms_, pc_redfxd);
+    ts_zhxtdb = new Tf_zhxtdb(pub_, forms_, *ts_zbzhxt, pc_redfxd);
+    ts_zbzhxt->settwin(ts_zhxtdb);
+    sheets[tab_extend] = ts_extend;
+    sheets[tab_extend2] = ts_extend2;
+    sheets[tab_zbzhfx] = ts_zbzhfx;
+    sheets[tab_zbzhxt] = ts_zbzhxt;
+    sheets[tab_zhxtdb] = ts_zhxtdb;
+    for (int i = 0; i < 3; ++i) {
+        QLineEdit* a = ts_zbzhxt->e_zbzhxt_zb[std::size_t(i)];
+        QLineEdit* b = ts_zhxtdb->e_zhxtdb_zb[std::size_t(i)];
+        connect(a, &QLineEdit::textChanged, b, [b](const QString& t) { if (b->text() != t) b->setText(t); });
+        connect(b, &QLineEdit::textChanged, a, [a](const QString& t) { if (a->text() != t) a->setText(t); });
+    }
+    const auto chartset = [this] { n_chart_setClick(); };
+    connect(ts_extend, &Tf_extend::chartsetrequested, this, chartset);
+    connect(ts_extend2, &Tf_extend2::chartsetrequested, this, chartset);
+    connect(ts_zbzhfx, &Tf_zbzhfx::chartsetrequested, this, chartset);
+    connect(ts_zbzhxt, &Tf_zbzhxt::chartsetrequested, this, chartset);
 }
 
 void Tf_fxd::builddialogs()
@@ -212,6 +248,21 @@ void Tf_fxd::showactive()
     case tab_zhyltb:
         ts_zhyltb->ts_zhyltbShow();
         break;
+    case tab_extend:
+        ts_extend->ts_extendShow();
+        break;
+    case tab_extend2:
+        ts_extend2->ts_extend2Show();
+        break;
+    case tab_zbzhfx:
+        ts_zbzhfx->ts_zbzhfxShow();
+        break;
+    case tab_zbzhxt:
+        ts_zbzhxt->ts_zbzhxtShow();
+        break;
+    case tab_zhxtdb:
+        ts_zhxtdb->ts_zhxtdbShow();
+        break;
     default:
         break;
     }
@@ -224,8 +275,7 @@ void Tf_fxd::onmessage(int32_t message)
         ondatachanged();
         break;
     case fxd_playwaychanged:
-        // The radio pairs and combination lists of the indicator-combination and shape
-        // views are set here once those views exist.
+        kindchanged();
         break;
     case fxd_zbsetchanged:
     case fxd_selfzbchanged:
@@ -261,6 +311,31 @@ void Tf_fxd::ondatachanged()
         showactive();
 }
 
+// The shape tabs take the indicator count of the kind without redrawing; the two common
+// lists are read again.
+void Tf_fxd::kindchanged()
+{
+    if (pub_.zcount >= 2) {
+        ts_zbzhxt->setmode(pub_.zcount > 2);
+        ts_zhxtdb->setmode(pub_.zcount > 2);
+    }
+    ts_zbzhfx->loadlist();
+    ts_zbzhxt->loadlist();
+}
+
+void Tf_fxd::applychartset(const tchartlook& look)
+{
+    for (tfxdchartpanel* p : {ts_extend->panel, ts_extend2->panel, ts_zbzhfx->panel, ts_zbzhxt->panel})
+        p->chart->applylook(look);
+    ts_zbpxz->fxd_zbpxz->applychartset(look);
+}
+
+void Tf_fxd::n_chart_setClick()
+{
+    if (forms_.f_chart_set && forms_.f_chart_set->exec() == QDialog::Accepted)
+        host_.applychartset();
+}
+
 void Tf_fxd::setkindtabs(bool ordinary, int32_t zcount)
 {
     for (int i = 0; i < fxd_tabcount; ++i)
@@ -269,6 +344,9 @@ void Tf_fxd::setkindtabs(bool ordinary, int32_t zcount)
 
 void Tf_fxd::setforms(const tfxdforms& forms)
 {
+    forms_ = forms;
+    ts_zbpxz->fxd_zbpxz->setchartset(forms.f_chart_set);
+    ts_zbpxz->fxd_zbpxz->setshell(&chartshell_);
     ts_zbzs->setdialogs(forms.f_xtqz, forms.f_zbpx);
     ts_dgqzylzs->setzbpxz(forms.f_zbpxz);
 }

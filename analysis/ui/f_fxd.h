@@ -4,6 +4,8 @@
 // shared state, and holds the two popup menus and the scroll timers that the omission
 // table and the distribution chart share. Views that come later are empty sheets.
 #include "u_fxd.h"
+#include "u_chartsets.h"
+#include "u_selfzbshell.h"
 #include "u_vergrid.h"
 
 #include <QWidget>
@@ -28,6 +30,17 @@ class Tf_zbpx;
 class Tf_zbpxz;
 class Tf_zbzs;
 class Tf_zhyltb;
+class Tf_chart_set;
+class Tf_extend;
+class Tf_extend2;
+class Tf_getchoiceextend_plus;
+class Tf_regularzbzhset;
+class Tf_selectwh;
+class Tf_wz_replace;
+class Tf_zbchoose;
+class Tf_zbzhfx;
+class Tf_zbzhxt;
+class Tf_zhxtdb;
 
 // The program's dialogs and pages the views open: the value dialog of 特征转至过滤, the
 // indicator manager of 剖析 and the stand-alone analysis window of 号码遗漏走势.
@@ -35,6 +48,24 @@ struct tfxdforms {
     Tf_xtqz* f_xtqz = nullptr;
     Tf_zbpx* f_zbpx = nullptr;
     Tf_zbpxz* f_zbpxz = nullptr;
+    // The pickers and list dialogs of the line-and-bar tabs and the chart settings.
+    Tf_zbchoose* f_zbchoose = nullptr;
+    Tf_getchoiceextend_plus* f_getchoiceextend_plus = nullptr;
+    Tf_selectwh* f_selectwh = nullptr;
+    Tf_wz_replace* f_wz_replace = nullptr;
+    Tf_regularzbzhset* f_regularzbzhset = nullptr;
+    Tf_chart_set* f_chart_set = nullptr;
+};
+
+// The embedded analysis window's 图表设置 reaches the main window through the page.
+class tfxdchartshell final : public tselfzbshell {
+public:
+    explicit tfxdchartshell(tfxdhost& host) : host_(host) {}
+    void selfzbchanged() override {}
+    void applychartset() override { host_.applychartset(); }
+
+private:
+    tfxdhost& host_;
 };
 
 class Tf_fxd : public QWidget, public tchartlinks {
@@ -50,6 +81,10 @@ public:
     // Another page brings a tab to the front and chooses the page.
     void showtab(int index);
     void setforms(const tfxdforms& forms);
+    // The chart settings on the four line-and-bar charts and the embedded analysis window.
+    void applychartset(const tchartlook& look);
+    // 图表设置 of the charts' menu: the settings dialog, then every chart of the program.
+    void n_chart_setClick();
 
     // tchartlinks
     void showhint(const std::string& note) override;
@@ -66,6 +101,11 @@ public:
     Tf_fbd* ts_fbd;
     Tf_zhyltb* ts_zhyltb;
     Tf_dgqzylzs* ts_dgqzylzs;
+    Tf_extend* ts_extend;
+    Tf_extend2* ts_extend2;
+    Tf_zbzhfx* ts_zbzhfx;
+    Tf_zbzhxt* ts_zbzhxt;
+    Tf_zhxtdb* ts_zhxtdb;
     QAction* m_ver_zsd_fq; // 转至副区过滤(待合并）: no action
 
     // The hint dialog and the forecast dialog with its number edit.
@@ -124,7 +164,12 @@ private:
     QTimer* activetimer() const;
     void stopscroll(QTimer* timer);
 
+    void buildcharttabs();
+    void kindchanged();
+
     tpublic& pub_;
     tfxdhost& host_;
+    tfxdforms forms_;
+    tfxdchartshell chartshell_{host_};
     bool shown_ = false;
 };

@@ -26,6 +26,7 @@
 #include "f_zbpxz.h"
 #include "f_zh.h"
 #include "f_zhgl.h"
+#include "u_chartsets.h"
 #include "u_compression.h"
 #include "u_cpstyle.h"
 #include "u_elidedlabel.h"
@@ -216,6 +217,7 @@ void Tf_main::createforms()
     chartforms.create(pub_, this);
     f_updatefile = new Tf_updatefile(pub_, this);
     createbhforms();
+    indicatorforms.f_zbpxz->setchartset(chartforms.f_chart_set);
 }
 
 void Tf_main::showEvent(QShowEvent* event)
@@ -236,6 +238,7 @@ void Tf_main::FormShow()
     setWindowState(windowState() | Qt::WindowMaximized);
     // Seam: the pages are created here as their parts arrive.
     createpages();
+    applychartset();
     skins_ = skinfiles(pub_.exepath);
     applyskin();
     {
@@ -337,7 +340,10 @@ void Tf_main::notifyviews(int32_t message)
 
 void Tf_main::applychartset()
 {
-    // Seam: the chart settings reach the pages' charts as those charts arrive.
+    const tchartlook look = chartlookof(pub_.cpdatainfo);
+    indicatorforms.f_zbpxz->applychartset(look);
+    if (f_fxd)
+        f_fxd->applychartset(look);
 }
 
 void Tf_main::onmessage(int32_t message)
@@ -565,7 +571,9 @@ void Tf_main::createpages()
     pages_[7] = f_zbpx;
     bus_.attach(tbusreceiver::f_zbpx, [this](int32_t m) { f_zbpx->onmessage(m); });
     f_fxd = new Tf_fxd(pub_, *this, indicatorforms.f_coldhotset, Panel1);
-    f_fxd->setforms({indicatorforms.f_xtqz, f_zbpx, indicatorforms.f_zbpxz});
+    f_fxd->setforms({indicatorforms.f_xtqz, f_zbpx, indicatorforms.f_zbpxz, indicatorforms.f_zbchoose,
+                     indicatorforms.f_getchoiceextend_plus, indicatorforms.f_selectwh, chartforms.f_wz_replace,
+                     chartforms.f_regularzbzhset, chartforms.f_chart_set});
     pages_[3] = f_fxd;
     bus_.attach(tbusreceiver::f_fxd, [this](int32_t m) { f_fxd->onmessage(m); });
     chartlinks_ = std::make_unique<tmainchartlinks>(*this);

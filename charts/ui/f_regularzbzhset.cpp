@@ -99,3 +99,16 @@ void Tf_regularzbzhset::move(int dir, const char* missing)
     lb_zbzhfx_style->insertItem(other, lb_zbzhfx_style->takeItem(row));
     lb_zbzhfx_style->setCurrentRow(other);
 }
+
+bool Tf_regularzbzhset::editlines(std::vector<std::string>& lines)
+{
+    lb_zbzhfx_style->clear();
+    for (const std::string& l : lines)
+        lb_zbzhfx_style->addItem(q(l));
+    if (exec() != QDialog::Accepted)
+        return false;
+    lines.clear();
+    for (int i = 0; i < lb_zbzhfx_style->count(); ++i)
+        lines.push_back(lb_zbzhfx_style->item(i)->text().toStdString());
+    return true;
+}

@@ -3,6 +3,9 @@
 // blanks, codes). The opener copies its list in before showing and back after OK.
 #include <QDialog>
 
+#include <string>
+#include <vector>
+
 class QListWidget;
 class QPushButton;
 class Tf_regularzbzh;
@@ -22,6 +25,9 @@ public:
     QPushButton* Button1; // 确定
     QPushButton* Button2; // 取消
     Tf_regularzbzh* f_regularzbzh;
+
+    // The lines shown for editing; true, with the edited lines, when confirmed.
+    bool editlines(std::vector<std::string>& lines);
 
     void b_zbzhfx_addClick();
     void b_zbzhfx_modifyClick();

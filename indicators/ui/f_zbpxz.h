@@ -2,6 +2,7 @@
 // The indicator analysis window: one series over the working draws (written into the
 // draws by its opener), analysed on eleven tabs. The stand-alone window is shown modally by
 // every filter assistant; a second copy can be hosted in a page's panel.
+#include "u_chartsets.h"
 #include "u_zbpxz.h"
 #include "u_selfzbshell.h"
 #include "u_zbpxzfb.h"
@@ -43,6 +44,8 @@ class QScrollBar;
 class QStatusBar;
 class QTabWidget;
 class Tf_tyzsd_modify;
+class Tf_chart_set;
+class QAction;
 class tissuemodel;
 class tzbpxzcharts;
 class tzbpxzimage;
@@ -75,6 +78,11 @@ public:
     void setdialogs(const tzbpxzdialogs& dialogs) { dialogs_ = dialogs; }
     // Where conditions and indicators made here are announced (the main window).
     void setshell(tselfzbshell* shell) { shell_ = shell ? shell : &quietshell_; }
+    // The chart settings dialog of the signal chart's 图表设置; confirmed, the shell applies
+    // the settings to every chart.
+    void setchartset(Tf_chart_set* dialog) { chartset_ = dialog; }
+    void applychartset(const tchartlook& look);
+    void n_ftc_chartsetClick();
 
     void initview();
     // 信号图
@@ -174,6 +182,7 @@ public:
     QPushButton* b_zbcode;
     QPlainTextEdit* Memo2;
     tftcchart* Chart_ftc;
+    QAction* n_ftc_chartset; // 图表设置
     QScrollBar* sb_ftc_h;
     QTableView* sg_ftc_signal;
     ttablemodel* ftcmodel;
@@ -379,6 +388,7 @@ private:
     tzbpxzdialogs dialogs_;
     tquietselfzbshell quietshell_;
     tselfzbshell* shell_ = &quietshell_;
+    Tf_chart_set* chartset_ = nullptr;
     tissuemodel* issues_;
     tzbpxzimage* crossimage_ = nullptr; // the image the cross was last drawn on
     bool filling_ = false;              // initview refills the combos: no refresh per item

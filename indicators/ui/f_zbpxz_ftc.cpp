@@ -2,6 +2,7 @@
 // and the conversion of the transform into a condition (过滤设置) or an indicator (指标代码).
 #include "f_zbpxz.h"
 
+#include "f_chart_set.h"
 #include "f_filter_zbpxz.h"
 #include "f_zbcode.h"
 #include "u_errors.h"
@@ -109,9 +110,10 @@ void Tf_zbpxz::createftc()
 
     Chart_ftc = named(new tftcchart(t), "Chart_ftc");
     Chart_ftc->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto* chartset = new QAction("图表设置", Chart_ftc);
-    chartset->setEnabled(false); // the chart display settings are not there yet
-    Chart_ftc->addAction(chartset);
+    n_ftc_chartset = new QAction("图表设置", Chart_ftc);
+    n_ftc_chartset->setObjectName("n_ftc_chartset");
+    Chart_ftc->addAction(n_ftc_chartset);
+    connect(n_ftc_chartset, &QAction::triggered, this, [this] { n_ftc_chartsetClick(); });
     sb_ftc_h = named(new QScrollBar(Qt::Horizontal, t), "sb_ftc_h");
     sb_ftc_h->setRange(0, 0);
     sb_ftc_h->setPageStep(10);
@@ -376,4 +378,15 @@ void Tf_zbpxz::b_zbcodeClick()
         return;
     ftcsavecode(pub_, *shell_, f->cb_fz->currentIndex(), f->e_zb_code->text().toStdString(),
                 f->e_zb_name->text().toStdString());
+}
+
+void Tf_zbpxz::applychartset(const tchartlook& look)
+{
+    Chart_ftc->applylook(look);
+}
+
+void Tf_zbpxz::n_ftc_chartsetClick()
+{
+    if (chartset_ && chartset_->exec() == QDialog::Accepted)
+        shell_->applychartset();
 }

@@ -1,5 +1,6 @@
 #include "u_ftcchart.h"
 
+#include "u_chartlook.h"
 #include "u_s_dm.h"
 #include "u_zbpxzftc.h"
 
@@ -51,6 +52,12 @@ tftcchart::tftcchart(QWidget* parent) : QChartView(parent)
     setRenderHint(QPainter::Antialiasing, false);
     setRubberBand(QChartView::NoRubberBand);
     setMouseTracking(true);
+}
+
+void tftcchart::applylook(const tchartlook& look)
+{
+    applygridlook(chart(), look);
+    applyserieslook(line, points, look);
 }
 
 void tftcchart::setpoints(std::span<const int32_t> values, std::span<const int32_t> issues)

@@ -2,6 +2,8 @@
 // The line chart of 信号图: red points with their values on a grey line, the issues along
 // the bottom, only the points of the page in view; the forecast point framed by a dashed
 // green rectangle and a crosshair under the mouse, both drawn over the chart.
+#include "u_chartsets.h"
+
 #include <QChartView>
 
 #include <cstdint>
@@ -27,6 +29,8 @@ public:
     void settitle(const QString& title);
     int32_t pointsshown() const;
     QPoint crosshair() const { return cross_; }
+    // The chart display settings on the line and its points.
+    void applylook(const tchartlook& look);
 
     QLineSeries* line;
     QScatterSeries* points;

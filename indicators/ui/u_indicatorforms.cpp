@@ -17,6 +17,7 @@
 #include "f_quickqz.h"
 #include "f_searchcond.h"
 #include "f_searchgs.h"
+#include "f_selectwh.h"
 #include "f_selfcond.h"
 #include "f_selfsh_set.h"
 #include "f_wsset.h"
@@ -38,6 +39,7 @@ void tindicatorforms::create(tpublic& pub, QWidget* parent)
     f_getchoiceextend_plus = new Tf_getchoiceextend_plus(pub, parent);
     f_getchoiceextend = new Tf_getchoiceextend(pub, parent);
     f_xtqz = new Tf_xtqz(pub, parent);
+    f_selectwh = new Tf_selectwh(*pub.notifier, parent);
     f_quickqz = new Tf_quickqz(pub, *f_hint, parent);
     f_selfcond = new Tf_selfcond(pub, parent);
     f_wsset = new Tf_wsset(pub, parent);

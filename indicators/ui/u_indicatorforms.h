@@ -22,6 +22,7 @@ class Tf_qh;
 class Tf_quickqz;
 class Tf_searchcond;
 class Tf_searchgs;
+class Tf_selectwh;
 class Tf_selfcond;
 class Tf_selfsh_set;
 class Tf_wsset;
@@ -59,6 +60,7 @@ struct tindicatorforms {
     Tf_zj1* f_zj1 = nullptr;   // the analysis window's components
     Tf_fqfw* f_fqfw = nullptr; // the analysis window's range and zones
     Tf_searchgs* f_searchgs = nullptr; // 公式搜索
+    Tf_selectwh* f_selectwh = nullptr; // 号码选择
 
     // The wait notice is placed over parent when it shows.
     void create(tpublic& pub, QWidget* parent);

@@ -14,6 +14,7 @@ class tfakeadder final : public tzhadder {
 public:
     std::vector<std::pair<std::string, std::string>> selfzb, fqselfzb; // code, caption
     std::vector<std::pair<bool, std::string>> lines;                   // special, line
+    std::vector<tzhplace> places;                                       // brought forward
 
     void addforselfzb(const std::string& code, const std::string& caption) override
     {
@@ -28,6 +29,7 @@ public:
     void showselfzblist() override {}
     void showfqselfzblist() override {}
     void addselfzbline(bool special, const std::string& line) override { lines.emplace_back(special, line); }
+    void showplace(tzhplace place) override { places.push_back(place); }
 };
 
 // Records each series it is shown with the values of its field and the issues of the draws.

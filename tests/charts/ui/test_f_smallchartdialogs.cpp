@@ -12,6 +12,7 @@
 #include "chartui_testing.h"
 #include "u_chartsets.h"
 #include "u_codec.h"
+#include "u_datainfo.h"
 #include "u_files.h"
 
 #include <QCheckBox>
@@ -186,6 +187,31 @@ TEST_F(smalldialogtest, PageSizeOptionsAndChartSettings)
     EXPECT_EQ(pub.cpdatainfo.b_point_style, 4);
     EXPECT_EQ(pub.cpdatainfo.bln_show3d, 0);
     EXPECT_EQ(pub.cpdatainfo.c_line, rgb(1, 2, 3));
+}
+
+TEST(chartlook, EachFlagIsOnOnlyWhenItIsOne)
+{
+    tcpdatainfo info;
+    EXPECT_TRUE(chartlookof(info).show3d && chartlookof(info).shownet && chartlookof(info).showmark);
+    const struct {
+        uint8_t tcpdatainfo::*flag;
+        bool tchartlook::*look;
+    } flags[] = {{&tcpdatainfo::bln_show3d, &tchartlook::show3d},
+                 {&tcpdatainfo::bln_shownet, &tchartlook::shownet},
+                 {&tcpdatainfo::bln_showmark, &tchartlook::showmark},
+                 {&tcpdatainfo::bln_showpoint, &tchartlook::showpoint},
+                 {&tcpdatainfo::bln_showpointborder, &tchartlook::showpointborder}};
+    for (const auto& f : flags)
+        for (const uint8_t v : {0, 1, 2, 255}) {
+            tcpdatainfo i;
+            i.*f.flag = v;
+            EXPECT_EQ(chartlookof(i).*f.look, v == 1) << int(v);
+        }
+    info.b_point_style = 6;
+    info.c_line = 255;
+    info.b_mark_font_size = 12;
+    const tchartlook look = chartlookof(info);
+    EXPECT_EQ(std::tuple(look.point_style, look.c_line, look.mark_font_size), std::tuple(6, 255, 12));
 }
 
 } // namespace

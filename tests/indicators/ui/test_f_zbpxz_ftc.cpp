@@ -1,17 +1,23 @@
 // The last tabs of the analysis window clicked offscreen: 信号图 with its chart, table,
 // 过滤设置 and 指标代码; 遗漏分布图表; 特性图表 with 组件 and 分区及范围; the automatic scroll.
+#include "f_chart_set.h"
 #include "f_filter_zbpxz.h"
 #include "f_fqfw.h"
 #include "f_zbcode.h"
 #include "f_zj1.h"
 #include "indicators_testing.h"
+#include "u_chartlook.h"
+#include "u_datainfo.h"
 #include "u_ftcchart.h"
 #include "u_tablemodel.h"
 #include "u_zbpxzgrid.h"
 #include "zbpxzform_testing.h"
+#include "ziz_modal.h"
 
 #include <QCategoryAxis>
 #include <QComboBox>
+#include <QLineSeries>
+#include <QScatterSeries>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -30,6 +36,8 @@ public:
     std::vector<std::pair<int32_t, std::string>> lines;
     void selfzbchanged() override { ++changes; }
     void selfzbrowadded(int32_t zone, const std::string& line) override { lines.emplace_back(zone, line); }
+    int chartsets = 0;
+    void applychartset() override { ++chartsets; }
 };
 
 class zbpxzlastform : public zbpxzform {
@@ -130,6 +138,43 @@ TEST_F(zbpxzlastform, SignalTabThresholdsPagingAndTable)
     // A threshold outside the items 1..1000 stands as it is.
     f.setseries(range(-10, -2, "和值"));
     EXPECT_EQ(f.cb_ftc_dxd->currentText(), "-6");
+}
+
+TEST_F(zbpxzlastform, ChartSettingsReachTheSignalChart)
+{
+    draws(40, [](int32_t i) { return 3 + i % 8; });
+    Tf_zbpxz f(pub);
+    wire(f);
+    Tf_chart_set dialog(pub);
+    f.setchartset(&dialog);
+    f.resize(1000, 700);
+    f.show();
+    f.setseries(range(3, 10, "和值"));
+    clicktab(f, f.ts_ftc);
+    EXPECT_TRUE(f.n_ftc_chartset->isEnabled());
+
+    // Confirmed, the shell applies the settings to every chart; cancelled, nothing.
+    whenvisible<Tf_chart_set>(&dialog, [](Tf_chart_set& w) {
+        screenshot(w, "zbpxz_ftc_chart_set");
+        QTest::mouseClick(w.b_ok, Qt::LeftButton);
+    });
+    f.n_ftc_chartset->trigger();
+    EXPECT_EQ(shell.chartsets, 1);
+    whenvisible<Tf_chart_set>(&dialog, [](Tf_chart_set& w) { QTest::mouseClick(w.b_cancel, Qt::LeftButton); });
+    f.n_ftc_chartset->trigger();
+    EXPECT_EQ(shell.chartsets, 1);
+
+    tcpdatainfo info;
+    info.c_line = 0xFF0000; // blue
+    info.bln_showmark = 0;
+    info.b_point_style = 7;
+    info.bln_shownet = 2;
+    f.applychartset(chartlookof(info));
+    EXPECT_EQ(f.Chart_ftc->line->pen().color(), QColor(0, 0, 255));
+    EXPECT_FALSE(f.Chart_ftc->points->pointLabelsVisible());
+    EXPECT_EQ(f.Chart_ftc->points->lightMarker(), pointmarker(chartlookof(info)));
+    EXPECT_FALSE(f.Chart_ftc->axisx->isGridLineVisible());
+    screenshot(f, "zbpxz_ftc_look");
 }
 
 TEST_F(zbpxzlastform, FilterSettingAppendsTheConditionAndCodeSavesTheIndicator)

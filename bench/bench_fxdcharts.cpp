@@ -1,0 +1,133 @@
+// The analysis page's line-and-bar charts on 100,000 draws of 6 numbers out of 1..33: one
+// refresh of an extension, a combination and a shape formula (one evaluation per draw),
+// the page move of a scroll and of a zoom, a crosshair move, and a shape table of 1,000 rows.
+#include "bench_support.h"
+#include "u_fxdchart.h"
+#include "f_fxd.h"
+#include "f_zbzhxt.h"
+#include "f_zhxtdb.h"
+#include "u_zbzhxt.h"
+
+#include <QComboBox>
+#include <QTableWidget>
+
+#include <QApplication>
+#include <QScrollBar>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int32_t draws = 100000;
+
+tpublic& lotto()
+{
+    return benchstate("lotto100k", [](tpublic& p) {
+        usesetkind(p, 6, 33, draws, 44);
+        p.cpstylelist[p.cur_cpindex].zh_label = "红球";
+    });
+}
+
+constexpr const char* formulas[] = {"e_fq(0,4,1)", "combine(z_num1,z_num2,z_num3,7)",
+                                    "e_3zbxt(z_num1,z_num2,z_num3,9)"};
+
+void BM_fxdchart_series_100000(benchmark::State& state)
+{
+    tpublic& s = lotto();
+    tfxdseries series;
+    for (auto _ : state) {
+        calcfxdseries(s, formulas[state.range(0)], series);
+        benchmark::DoNotOptimize(series.amps.data());
+    }
+}
+BENCHMARK(BM_fxdchart_series_100000)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// The chart on a window: the whole refresh, then page moves and crosshair moves.
+struct tbenchchart {
+    QScrollBar bar{Qt::Horizontal};
+    tfxdchart chart{"bench", &bar};
+    tbenchchart()
+    {
+        chart.resize(1100, 600);
+        chart.show();
+        QApplication::processEvents();
+    }
+};
+
+void BM_fxdchart_refresh_100000(benchmark::State& state)
+{
+    ensureguiapp();
+    tpublic& s = lotto();
+    tbenchchart c;
+    for (auto _ : state) {
+        c.chart.refresh(s, formulas[0]);
+        c.chart.repaint();
+    }
+}
+BENCHMARK(BM_fxdchart_refresh_100000)->Unit(benchmark::kMillisecond);
+
+void BM_fxdchart_scroll_zoom(benchmark::State& state)
+{
+    ensureguiapp();
+    tpublic& s = lotto();
+    tbenchchart c;
+    c.chart.refresh(s, formulas[0]);
+    int32_t p = 1000;
+    for (auto _ : state) {
+        c.chart.scrollto(p++ % (draws - 100));
+        if (state.range(0))
+            p % 2 ? c.chart.zoomin() : c.chart.zoomout();
+        c.chart.repaint();
+    }
+}
+BENCHMARK(BM_fxdchart_scroll_zoom)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_fxdchart_crosshair(benchmark::State& state)
+{
+    ensureguiapp();
+    tpublic& s = lotto();
+    tbenchchart c;
+    c.chart.refresh(s, formulas[0]);
+    int x = 100;
+    for (auto _ : state) {
+        x = 100 + (x + 7) % 800;
+        c.chart.setcross(x, 200);
+        c.chart.viewport()->repaint(QRect(x - 10, 0, 20, 600));
+    }
+}
+BENCHMARK(BM_fxdchart_crosshair)->Unit(benchmark::kMillisecond);
+
+void BM_zhxtdb_1000rows(benchmark::State& state)
+{
+    tpublic& s = lotto();
+    tzhxtdb table;
+    const std::string from = std::to_string(s.workdm.record(draws - 999).fields[0]);
+    const std::string to = std::to_string(s.workdm.record(draws).fields[0]);
+    for (auto _ : state) {
+        fillzhxtdb(s, {"z_num1", "z_num2", "z_num3"}, true, from, to, table);
+        benchmark::DoNotOptimize(table.cells.data());
+    }
+}
+BENCHMARK(BM_zhxtdb_1000rows)->Unit(benchmark::kMillisecond);
+
+// The same table shown in the tab's grid, painted.
+void BM_zhxtdb_tab_1000rows(benchmark::State& state)
+{
+    ensureguiapp();
+    tpublic& s = lotto();
+    tfxdstate fxd;
+    const tfxdforms forms;
+    Tf_zbzhxt trend(s, fxd, forms);
+    Tf_zhxtdb tab(s, forms, trend);
+    tab.resize(1200, 700);
+    tab.show();
+    tab.fillissues();
+    tab.cb_zhxtdb_startfrom->setCurrentIndex(draws - 1000);
+    for (auto _ : state) {
+        tab.fillzhxtdb();
+        tab.sg_zhxtdb->viewport()->repaint();
+    }
+}
+BENCHMARK(BM_zhxtdb_tab_1000rows)->Unit(benchmark::kMillisecond);
+
+} // namespace
