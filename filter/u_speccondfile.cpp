@@ -239,6 +239,18 @@ void applyzbrows(tspeczb table, std::vector<tselfzbnode>& rows)
     table.reloadlines();
 }
 
+// A tab's file: its own records, then the total-tolerance record and the 自定义指标 rows.
+bool writetab(tpublic& pub, const tspecrc& rc, const tspeczb& table, std::vector<tcondrec>& recs,
+              const std::string& path)
+{
+    bool ok = true;
+    recs.push_back(rcrecord(rc, pub, ok));
+    if (!ok)
+        return false;
+    appendzbrecords(table.list, table.count, recs);
+    return writerecords(pub, recs, path);
+}
+
 } // namespace
 
 bool savelzhfile(const tbluefilter& tab, const std::string& name)
@@ -263,13 +275,7 @@ bool savelzhfile(const tbluefilter& tab, const std::string& name)
         }
         recs.push_back(std::move(r));
     }
-    bool ok = true;
-    recs.push_back(rcrecord(tab.rc, pub, ok));
-    if (!ok)
-        return false;
-    const tspeczb table = tab.selfzb();
-    appendzbrecords(table.list, table.count, recs);
-    return writerecords(pub, recs, withext(name, ".lzh"));
+    return writetab(pub, tab.rc, tab.selfzb(), recs, withext(name, ".lzh"));
 }
 
 bool loadlzhfile(tbluefilter& tab, const std::string& name)
@@ -324,13 +330,7 @@ bool savefzhfile(const tfqfilter& tab, const std::string& name)
     }
     for (const tspecrow& row : tab.rows)
         recs.push_back(listrecord(row));
-    bool ok = true;
-    recs.push_back(rcrecord(tab.rc, pub, ok));
-    if (!ok)
-        return false;
-    const tspeczb table = tab.selfzb();
-    appendzbrecords(table.list, table.count, recs);
-    return writerecords(pub, recs, withext(name, ".fzh"));
+    return writetab(pub, tab.rc, tab.selfzb(), recs, withext(name, ".fzh"));
 }
 
 bool loadfzhfile(tfqfilter& tab, const std::string& name)
