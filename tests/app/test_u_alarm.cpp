@@ -294,3 +294,34 @@ TEST(alarmlist, compoundanddelete)
 }
 
 } // namespace
+
+namespace {
+
+// Every kind the builder makes compiles and evaluates on a ten-place working set.
+TEST_F(alarmtest, everybuiltformulaevaluates)
+{
+    usekind(pub, {"测试", 10, 1, 10, 0, 0, 0, 0, 1, "", ""});
+    pub.zcount = 10;
+    filldraws(pub.workdm, {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {10, 9, 8, 7, 6, 5, 4, 3, 2, 1}}, 2024001);
+    const talarmshape shape{10, 1, 10, "普通玩法"};
+    talarminput in;
+    for (in.kind = 0; in.kind <= 4; ++in.kind)
+        for (int32_t style = 0; style < 2; ++style) {
+            in.dm_hm = in.dm_style = in.fs_style = in.whz_style = style;
+            in.xt_xt = 4 + style; // 龙, 虎
+            in.zb_sel = "和 z_num1+z_num2";
+            in.zb_sub = style;
+            const talarmbuilt b = buildalarms(in, shape);
+            ASSERT_TRUE(b.error.empty()) << b.error;
+            for (std::size_t i = 0; i < b.formulas.size(); ++i)
+                a.alarm_list.push_back({b.captions[i], b.formulas[i], b.params[i], false});
+        }
+    in.kind = 4;
+    in.zb_sub = 2;
+    const talarmbuilt b = buildalarms(in, shape);
+    a.alarm_list.push_back({b.captions[0], b.formulas[0], b.params[0], false});
+    calcalarms(pub, a);
+    EXPECT_TRUE(a.broken.empty()) << a.alarm_list[std::size_t(a.broken.empty() ? 0 : a.broken[0])].str_zb;
+}
+
+} // namespace

@@ -213,6 +213,31 @@ TEST_F(alarmuitest, CheckedAlarmsOfAnOlderSlotBecomeAConditionGroup)
     EXPECT_EQ(tjfz->windowTitle().toStdString(), "条件分组");
 }
 
+TEST_F(alarmuitest, TheListFollowsThePlayWayShapeAndTheCloseSavesIt)
+{
+    main().broadcast(wm_playwaychanged); // now three positions: no file yet
+    EXPECT_TRUE(alarms().alarm_list.empty());
+    alarms().alarm_list = {alarm("X", "z_num1=3", "p")};
+    pub().zcount = 8;
+    main().broadcast(wm_playwaychanged);
+    EXPECT_TRUE(alarms().alarm_list.empty());
+    EXPECT_FALSE(fileexists(folder.file("save/alarm_set_p80.ini"))) << "a shape without a file creates none";
+    EXPECT_TRUE(fileexists(folder.file("save/alarm_set_p30.ini")));
+    pub().zcount = 3;
+    main().broadcast(wm_playwaychanged);
+    ASSERT_EQ(alarms().alarm_list.size(), 1u);
+    EXPECT_EQ(alarms().alarm_list[0].str_caption, "X");
+
+    main().calcalarms();
+    alarms().alarm_list.push_back(alarm("Y", "z_num2=5"));
+    notes.answers.push_back(tanswer::yes);
+    main().close();
+    EXPECT_EQ(loadalarmset(folder.file("save/alarm_set_p30.ini")).size(), 2u);
+    talarms back;
+    EXPECT_EQ(loadalarmcalc(folder.file("save/alarm_calc.xml"), back), "");
+    EXPECT_EQ(back.alarm_calc.str_qs[back.alarm_calc.b_cur], "2024012期");
+}
+
 class alarmlisttest : public alarmuitest {
 protected:
     std::unique_ptr<Tf_alarmlist> list;
