@@ -13,6 +13,7 @@
 namespace {
 
 constexpr char calc_root[] = "alarm_calc";
+constexpr std::size_t alarm_maxtext = 1 << 20;
 
 // Puts the working set's cursor back however the evaluation ends.
 class tcursorkeeper {
@@ -122,9 +123,10 @@ talarmlist loadalarmset(const std::string& path)
     for (int32_t i = 0; i < n; ++i) {
         const std::string s = "data" + std::to_string(i);
         talarminfodata& d = list[std::size_t(i)];
-        d.str_caption = ini.readstring(s, "str_caption", "");
-        d.str_zb = ini.readstring(s, "str_zb", "");
-        d.str_param = ini.readstring(s, "str_param", "");
+        // Compound formulas grow long: read whole what savealarmset wrote.
+        d.str_caption = ini.readstring(s, "str_caption", "", alarm_maxtext);
+        d.str_zb = ini.readstring(s, "str_zb", "", alarm_maxtext);
+        d.str_param = ini.readstring(s, "str_param", "", alarm_maxtext);
         d.bln_addition = ini.readinteger(s, "bln_addition", 0) == 1;
     }
     return list;
@@ -263,7 +265,8 @@ std::string brokenalarmsmessage(const talarms& a)
         return {};
     std::string names;
     for (int32_t i : a.broken)
-        names += (names.empty() ? "" : "、") + a.alarm_list[std::size_t(i)].str_caption;
+        if (i >= 0 && i < int32_t(a.alarm_list.size()))
+            names += (names.empty() ? "" : "、") + a.alarm_list[std::size_t(i)].str_caption;
     return "以下警报条件无法计算（无权限使用该指标，或指标有误）：" + names;
 }
 

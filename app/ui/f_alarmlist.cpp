@@ -190,6 +190,8 @@ void Tf_alarmlist::b_alarm_tjfhClick()
         compoundalarm(alarms_.alarm_list, rows, f_tjfh->relation(), f_tjfh->e_caption->text().toStdString());
     if (!f_tjfh->e_caption->text().trimmed().isEmpty())
         f_tjfh->e_caption->setText(q(combined.str_caption));
+    if (lb_alarm_set->currentRow() < 0) // the combined ones go even without a focused line
+        lb_alarm_set->setCurrentRow(rows.front(), QItemSelectionModel::NoUpdate);
     b_alarm_deleteClick();
     alarms_.alarm_list.push_back(combined);
     lb_alarm_set->addItem(q(combined.str_caption));

@@ -26,15 +26,15 @@ void Tf_main::loadalarmset(const std::string& path)
 
 void Tf_main::savealarmset(const std::string& path)
 {
-    ::savealarmset(path.empty() ? alarmsetpath(pub_) : path, alarms.alarm_list);
+    // The list goes to the shape it was loaded for, even before a shape change is told.
+    ::savealarmset(path.empty() ? alarmshapepath_ : path, alarms.alarm_list);
 }
 
 void Tf_main::followalarmshape()
 {
-    const std::string now = alarmsetpath(pub_);
-    if (now == alarmshapepath_)
+    if (alarmsetpath(pub_) == alarmshapepath_)
         return;
-    ::savealarmset(alarmshapepath_, alarms.alarm_list);
+    savealarmset();
     loadalarmset();
 }
 

@@ -53,6 +53,11 @@ TEST_F(alarmtest, conditionsfileperplaywayshape)
     for (const char* s : {"[data3]", "[data4]", "[data5]"})
         EXPECT_NE(text.find(s), std::string::npos) << s;
     EXPECT_EQ(loadalarmset(path), three);
+    // A compound of many alarms keeps its whole formula.
+    talarmlist longone = {alarm("long", std::string(5000, 'x'))};
+    ASSERT_TRUE(savealarmset(path, longone));
+    EXPECT_EQ(loadalarmset(path), longone);
+    ASSERT_TRUE(savealarmset(path, three));
 
     folder.write("save/alarm_set_p80.ini", "[basic]\r\ni_count=1\r\n[data0]\r\nstr_caption=x\r\nbln_addition=2\r\n");
     const talarmlist odd = loadalarmset(path);

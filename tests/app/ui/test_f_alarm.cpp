@@ -329,6 +329,19 @@ TEST_F(alarmlisttest, CombiningDeletingAndModifying)
     EXPECT_EQ(alarms().alarm_list[0].str_zb, "count(e_whzh(0,1,4,8)=0,7)=7");
     EXPECT_EQ(list->lb_alarm_set->item(0)->text().toStdString(), "尾号组报警：尾号组：48遗漏7期以上");
     EXPECT_TRUE(savescreenshot(*list, "f_alarmlist"));
+
+    // A single number cannot become 任意码 by a change.
+    const talarminfodata single = alarm("单码报警：05遗漏5期以上", "combine_num_ylz(z_num1,z_num2,z_num3,05)>4", "0@5@0@5@>@3@0");
+    setlist({single});
+    list->lb_alarm_set->setCurrentRow(0);
+    whenvisible<Tf_alarm_set>(list->f_alarm_set, [](Tf_alarm_set& d) {
+        EXPECT_EQ(d.combo_dm_hm->currentText().toStdString(), "05");
+        d.combo_dm_hm->setCurrentIndex(0);
+        d.Button1->click();
+    });
+    list->b_alarm_modifyClick();
+    EXPECT_EQ(notes.messages.back(), "修改时不能将单码报警的号码设成任意码。");
+    EXPECT_EQ(alarms().alarm_list[0], single);
 }
 
 TEST_F(alarmlisttest, SavingAndLoadingUnderTheShapesExtension)
