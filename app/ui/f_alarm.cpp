@@ -5,6 +5,7 @@
 #include "u_alarm.h"
 #include "u_alarmgroup.h"
 #include "u_condgroup.h"
+#include "u_formparts.h"
 #include "u_notifier.h"
 #include "u_zh.h"
 #include "u_zhcondforms.h"
@@ -168,9 +169,9 @@ void tf_alarm::showslot(uint8_t slot)
     alarms_.shownslot = slot;
     clb_alarm->clear();
     for (const talarminfodata& d : alarms_.alarm_calc.history[slot])
-        clb_alarm->addItem(QString::fromStdString(d.str_caption));
+        clb_alarm->addItem(q(d.str_caption));
     n_allClick();
-    title->setText(QString::fromStdString(alarmtitle(alarms_.alarm_calc.str_qs[slot])));
+    title->setText(q(alarmtitle(alarms_.alarm_calc.str_qs[slot])));
 }
 
 void tf_alarm::b_topClick()

@@ -5,6 +5,7 @@
 #include "f_zbchoose.h"
 #include "u_alarm.h"
 #include "u_checklist.h"
+#include "u_formparts.h"
 #include "u_indicatorforms.h"
 #include "u_public.h"
 #include "u_text.h"
@@ -23,13 +24,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <class W>
-W* named(W* w, const char* name)
-{
-    w->setObjectName(name);
-    return w;
-}
 
 QComboBox* combo(QWidget* parent, const char* name, std::initializer_list<const char*> items)
 {
@@ -169,13 +163,8 @@ Tf_alarm_set::Tf_alarm_set(tpublic& pub, const tindicatorforms& forms, QWidget* 
     e_zb_yl_z->installEventFilter(this);
     e_zb_cs_z->installEventFilter(this);
 
-    Button1 = named(new QPushButton("确定", this), "Button1");
-    Button2 = named(new QPushButton("取消", this), "Button2");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Button1);
-    buttons->addWidget(Button2);
-    column->addLayout(buttons);
+    column->addLayout(okcancelrow(this, Button1, Button2, "Button2"));
+    Button1->setObjectName("Button1");
 
     connect(Button1, &QPushButton::clicked, this, &Tf_alarm_set::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);

@@ -5,6 +5,7 @@
 #include "f_tjfh.h"
 #include "u_alarm.h"
 #include "u_alarmbuild.h"
+#include "u_formparts.h"
 #include "u_public.h"
 
 #include <QGridLayout>
@@ -17,11 +18,6 @@
 #include <algorithm>
 
 namespace {
-
-QString q(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
 
 constexpr char msg_broken[] = "无权限使用该指标，或指标有误";
 
@@ -87,15 +83,6 @@ void Tf_alarmlist::fill()
     }
 }
 
-std::vector<int32_t> Tf_alarmlist::selectedrows() const
-{
-    std::vector<int32_t> rows;
-    for (int i = 0; i < lb_alarm_set->count(); ++i)
-        if (lb_alarm_set->item(i)->isSelected())
-            rows.push_back(i);
-    return rows;
-}
-
 std::string Tf_alarmlist::extension() const
 {
     return std::to_string(pub_.zcount) + "ini";
@@ -136,7 +123,7 @@ void Tf_alarmlist::b_alarm_deleteClick()
     if (focused < 0)
         return;
     alarms_.broken.clear(); // positions change
-    const int32_t next = deletealarms(alarms_.alarm_list, selectedrows(), focused);
+    const int32_t next = deletealarms(alarms_.alarm_list, selectedrows(lb_alarm_set), focused);
     fill();
     if (next >= 0)
         lb_alarm_set->setCurrentRow(next, QItemSelectionModel::NoUpdate);
@@ -175,7 +162,7 @@ void Tf_alarmlist::b_alarm_clearClick()
 
 void Tf_alarmlist::b_alarm_tjfhClick()
 {
-    const std::vector<int32_t> rows = selectedrows();
+    const std::vector<int32_t> rows = selectedrows(lb_alarm_set);
     if (rows.size() < 2) {
         pub_.notifier->showmessage("条件复合必须先要选中两个以上的警报条件（选取多个条件的方法：先选中其中的一个，再边按住ctr或shift键的同时边选中其它的条件）。");
         return;

@@ -59,7 +59,6 @@ public:
     void b_alarm_nameClick();
 
 private:
-    std::vector<int32_t> selectedrows() const;
     std::string extension() const;
 
     tpublic& pub_;
