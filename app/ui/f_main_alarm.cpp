@@ -7,6 +7,8 @@
 
 #include <QTimer>
 
+#include <algorithm>
+
 void Tf_main::createalarms()
 {
     f_alarm = new tf_alarm(alarms, *pub_.notifier, this);
@@ -63,7 +65,7 @@ void Tf_main::calcalarms()
 
 void Tf_main::armalarmtimer()
 {
-    Timer_alarm->setInterval(pub_.cpdatainfo.i_alarm_delay);
+    Timer_alarm->setInterval(std::max(0, pub_.cpdatainfo.i_alarm_delay)); // a hand-edited negative delay
     Timer_alarm->start();
 }
 
