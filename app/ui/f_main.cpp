@@ -137,7 +137,6 @@ Tf_main::Tf_main(tpublic& pub, QWidget* parent) : QMainWindow(parent), pub_(pub)
     if (const std::vector<std::string> missing = loadtilestrips(pub_.exepath); !missing.empty())
         pub_.notifier->showmessage(missingpicturesmessage(missing));
     loadvergrid(pub_);
-    // Seam: the alarm conditions and history load here as their parts arrive.
     move(0, 0);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         pub_.screenwidth = screen->size().width();
@@ -146,6 +145,7 @@ Tf_main::Tf_main(tpublic& pub, QWidget* parent) : QMainWindow(parent), pub_(pub)
     Timer1 = stoppedtimer(this, "Timer1", 30);
     timer_dirup = stoppedtimer(this, "timer_dirup", 60000);
     Timer_alarm = stoppedtimer(this, "Timer_alarm", 10000);
+    createalarms();
     hastray = QSystemTrayIcon::isSystemTrayAvailable();
     calculatorfolders = searchpath();
     notepadfolder = (std::filesystem::temp_directory_path() / "rivavudoz").string();
@@ -357,7 +357,11 @@ void Tf_main::onmessage(int32_t message)
 void Tf_main::ondatachanged()
 {
     l_status2_info1->setText(q(latestdrawtext(pub_)));
-    // Seam: the alarms are evaluated on the last working draw and their timer armed here.
+    // Before any page refreshes, whether or not alarms are switched on.
+    if (!pub_.basedm.isempty()) {
+        calcalarms();
+        armalarmtimer();
+    }
 }
 
 void Tf_main::showcpdatainfo()
@@ -468,9 +472,10 @@ void Tf_main::n_perm_styleClick()
 void Tf_main::n_playselClick()
 {
     {
-        // Seam: the alarm conditions, plans and prediction schemes of the play way are saved
-        // here as their parts arrive.
+        // Seam: the plans and prediction schemes of the play way are saved here as their
+        // parts arrive.
         const twaitnotice wait(*pub_.notifier, wait_saveconfig);
+        savealarmset();
         savevergrid(pub_);
         playsound("sound/mousedown.wav");
     }
@@ -481,6 +486,8 @@ void Tf_main::n_playselClick()
 void Tf_main::n_savesetClick()
 {
     saveconfig(pub_);
+    savealarmset();
+    savealarmcalc();
     const std::string chosen = pub_.notifier->pickfile("保存用户配置", filter_sst, true);
     if (chosen.empty())
         return;
@@ -511,7 +518,9 @@ void Tf_main::n_loadsetClick()
     const twaitnotice wait(*pub_.notifier, wait_config);
     reloaduserconfig(pub_);
     f_tdsh->loadallfa();
-    // Seam: the chart library, plans and alarms reload here as their parts arrive.
+    // Seam: the chart library and plans reload here as their parts arrive.
+    loadalarmset();
+    loadalarmcalc();
     showcpdatainfo();
     broadcast(wm_playwaychanged);
     broadcast(wm_datachanged);
@@ -710,6 +719,9 @@ void Tf_main::closeEvent(QCloseEvent* event)
     {
         const twaitnotice wait(*pub_.notifier, wait_close);
         shutdownsaves(pub_);
+        savealarmset();
+        savealarmcalc();
+        alarms = talarms{};
         // Seam: the other pages' own saves follow here.
         // The conditions for the next start; the restore points go.
         if (zhpage_)

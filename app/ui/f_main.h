@@ -2,6 +2,8 @@
 // The main window: its creation loads everything the pages need, its first showing sends
 // the first change broadcasts, its menu holds the kind, play-way and configuration
 // commands, and closing it saves the user's state.
+#include "f_alarmlist.h"
+#include "u_alarm.h"
 #include "u_bus.h"
 #include "u_fxd.h"
 #include "u_chartforms.h"
@@ -46,6 +48,7 @@ class Tf_xgzh;
 class Tf_zbpx;
 class Tf_zh;
 class Tf_zhgl;
+class tf_alarm;
 class tbusviews;
 struct tzhpage;
 class tlocalserver;
@@ -197,6 +200,22 @@ public:
     Tf_zh* f_zh = nullptr;          // the number-group page, created at the first showing
     Tf_zhgl* f_zhgl = nullptr;      // the plans page, created at the first showing
 
+    // The alarms of the current play-way shape, their history and the pop-up.
+    talarms alarms;
+    tf_alarm* f_alarm = nullptr;
+    // An empty path is the current shape's file.
+    void loadalarmset(const std::string& path = {});
+    void savealarmset(const std::string& path = {});
+    void newalarmcalc();
+    void loadalarmcalc();
+    void savealarmcalc();
+    // Evaluates the alarms on the last working draw; then the caller arms the alarm timer.
+    void calcalarms();
+    void armalarmtimer();
+    void Timer_alarmTimer();
+    // What the settings page's alarm list asks of the window.
+    talarmlisthost alarmlisthost();
+
 signals:
     // After the first showing's steps (FormShow) ran.
     void firstshown();
@@ -237,6 +256,10 @@ private:
     void onmessage(int32_t message);
     void ondatachanged();
     void onplaywaychanged();
+    // The shape changed: the list goes to its shape's file and the new shape's list comes.
+    void followalarmshape();
+    void createalarms();
+    std::string alarmshapepath_; // the file the list in memory belongs to
 
     void n_cpstyleClick();
     void n_playwayClick();

@@ -144,6 +144,7 @@ QAction* Tf_main::menuaction(const char* name) const
 void Tf_main::onplaywaychanged()
 {
     const bool ordinary = isordinaryplayway(pub_);
+    followalarmshape();
     showtabs();
     for (const char* name : playway_items)
         if (QAction* a = menuaction(name))

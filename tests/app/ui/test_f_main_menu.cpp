@@ -154,10 +154,13 @@ TEST_F(mainmenutest, CreationFillsItsTablesAndStopsItsTimers)
         QTimer* timer;
         int interval;
     };
-    for (const ttimer& t : {ttimer{main().Timer1, 30}, ttimer{main().timer_dirup, 60000}, ttimer{main().Timer_alarm, 10000}}) {
+    for (const ttimer& t : {ttimer{main().Timer1, 30}, ttimer{main().timer_dirup, 60000}}) {
         EXPECT_EQ(t.timer->interval(), t.interval);
         EXPECT_FALSE(t.timer->isActive()) << "started by the part that does its work";
     }
+    // The first showing's data change evaluated the alarms and armed their delay.
+    EXPECT_EQ(main().Timer_alarm->interval(), pub().cpdatainfo.i_alarm_delay);
+    EXPECT_TRUE(main().Timer_alarm->isActive());
     EXPECT_TRUE(savescreenshot(main(), "f_main_created"));
 }
 

@@ -1,0 +1,101 @@
+// The main window's alarms: their files at start-up, shape changes, packed configurations
+// and shutdown; the evaluation after every data change and the delayed pop-up.
+#include "f_alarm.h"
+#include "f_main.h"
+#include "f_zh.h"
+#include "u_main.h"
+
+#include <QTimer>
+
+#include <algorithm>
+
+void Tf_main::createalarms()
+{
+    f_alarm = new tf_alarm(alarms, *pub_.notifier, this);
+    f_alarm->zhpage = [this] { return f_zh; };
+    connect(Timer_alarm, &QTimer::timeout, this, &Tf_main::Timer_alarmTimer);
+    loadalarmset();
+    loadalarmcalc();
+}
+
+void Tf_main::loadalarmset(const std::string& path)
+{
+    if (path.empty())
+        alarmshapepath_ = alarmsetpath(pub_);
+    alarms.alarm_list = ::loadalarmset(path.empty() ? alarmshapepath_ : path);
+    alarms.broken.clear();
+}
+
+void Tf_main::savealarmset(const std::string& path)
+{
+    // The list goes to the shape it was loaded for, even before a shape change is told.
+    ::savealarmset(path.empty() ? alarmshapepath_ : path, alarms.alarm_list);
+}
+
+void Tf_main::followalarmshape()
+{
+    if (alarmsetpath(pub_) == alarmshapepath_)
+        return;
+    savealarmset();
+    loadalarmset();
+}
+
+void Tf_main::newalarmcalc()
+{
+    ::newalarmcalc(alarmcalcpath(pub_));
+}
+
+void Tf_main::loadalarmcalc()
+{
+    if (const std::string why = ::loadalarmcalc(alarmcalcpath(pub_), alarms); !why.empty())
+        pub_.notifier->showmessage(why);
+}
+
+void Tf_main::savealarmcalc()
+{
+    ::savealarmcalc(alarmcalcpath(pub_), alarms);
+}
+
+void Tf_main::calcalarms()
+{
+    f_alarm->collapse();
+    ::calcalarms(pub_, alarms);
+    f_alarm->showevaluation();
+}
+
+void Tf_main::armalarmtimer()
+{
+    Timer_alarm->setInterval(std::max(0, pub_.cpdatainfo.i_alarm_delay)); // a hand-edited negative delay
+    Timer_alarm->start();
+}
+
+void Tf_main::Timer_alarmTimer()
+{
+    Timer_alarm->stop();
+    if (pub_.cpdatainfo.b_alarm_active != 1 || !alarms.pending)
+        return;
+    f_alarm->initData();
+    f_alarm->show();
+    activateWindow();
+    playsound("sound/reminder.wav");
+}
+
+talarmlisthost Tf_main::alarmlisthost()
+{
+    talarmlisthost host;
+    host.refresh = [this] {
+        calcalarms();
+        armalarmtimer();
+    };
+    host.history = [this] {
+        // Slid in when it is not showing, so that it is seen at all.
+        if (!f_alarm->isVisible()) {
+            f_alarm->initData();
+            f_alarm->show();
+        }
+        f_alarm->b_bottomClick();
+    };
+    host.loadset = [this](const std::string& path) { loadalarmset(path); };
+    host.saveset = [this](const std::string& path) { savealarmset(path); };
+    return host;
+}
