@@ -33,6 +33,8 @@ class Tf_cpstyle;
 class Tf_fxd;
 class Tf_moredb;
 class Tf_gxsjq;
+class Tf_hmtj;
+class Tf_set;
 class Tf_bh;
 class Tf_jgcl;
 class Tf_perm_style;
@@ -196,6 +198,8 @@ public:
     tselfzblists* zhlists = nullptr;
     Tf_zh* f_zh = nullptr;          // the number-group page, created at the first showing
     Tf_zhgl* f_zhgl = nullptr;      // the plans page, created at the first showing
+    Tf_set* f_set = nullptr;        // 设置, created first of the pages at the first showing
+    Tf_hmtj* f_hmtj = nullptr;      // 频率统计器, a window of its own beside this one
 
 signals:
     // After the first showing's steps (FormShow) ran.
@@ -252,6 +256,12 @@ private:
     void n_tjqClick();
     void n_zhClick();
     void createpages();
+    // 参数设置, 频率统计器 and the plans page's commands that open the settings on a tab.
+    void createsetpage();
+    void linksetcommands();
+    void createhmtj();
+    void n_setClick();
+    void n_pltjqClick();
     void createzhpage();
 
     std::string onlocalcmd(const tlocalcmd& cmd);
