@@ -182,9 +182,6 @@ QWidget* Tf_set::buildalarm()
     auto* column = new QVBoxLayout(sheet);
     column->addLayout(rowof({flagbox("cb_alarm_active"), new QLabel("延迟", sheet), e_alarm_delay, up_alarm_delay,
                              new QLabel("秒", sheet)}));
-    auto* list = new QLabel("警报条件列表在以后的版本中提供。", sheet);
-    list->setObjectName("l_alarm_list");
-    column->addWidget(list);
     column->addStretch(1);
     return sheet;
 }
