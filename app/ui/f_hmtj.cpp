@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTextCursor>
 #include <QVBoxLayout>
 
@@ -69,6 +70,8 @@ Tf_hmtj::Tf_hmtj(tpublic& pub, QWidget* parent) : QWidget(parent, Qt::Window), p
 void Tf_hmtj::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    if (event->spontaneous())
+        return; // brought back from minimized: the range typed stays
     e_qzfrom->setText(QString::number(pub_.zmin));
     e_qzto->setText(QString::number(pub_.zmax));
 }
