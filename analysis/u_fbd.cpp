@@ -419,16 +419,14 @@ void fbd_clearpicks(const tpublic& pub, tfbd& f)
 
 bool fbd_lwrset(tpublic& pub, std::string_view qs, std::string_view cold, std::string_view hot)
 {
-    const std::string_view texts[3] = {qs, cold, hot};
-    int32_t values[3] = {};
-    for (int i = 0; i < 3; ++i)
-        if (!wholenumber(texts[i], values[i]) || values[i] < (i == 0 ? 1 : 0) || values[i] > lwr_maxwindow) {
-            pub.notifier->showmessage("请输入0到255之间的整数");
-            return false;
-        }
-    pub.lwr_qs = values[0];
-    pub.lwr_coldcs = values[1];
-    pub.lwr_hotcs = values[2];
+    const auto values = lwrgroupvalues(qs, cold, hot);
+    if (!values) {
+        pub.notifier->showmessage(lwr_badvalue);
+        return false;
+    }
+    pub.lwr_qs = (*values)[0];
+    pub.lwr_coldcs = (*values)[1];
+    pub.lwr_hotcs = (*values)[2];
     return true;
 }
 

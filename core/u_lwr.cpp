@@ -3,6 +3,7 @@
 #include "u_errors.h"
 #include "u_files.h"
 #include "u_public.h"
+#include "u_text.h"
 
 #include <charconv>
 #include <optional>
@@ -60,7 +61,12 @@ std::string joinlinenumbers(const std::vector<int>& numbers)
 
 } // namespace
 
-void loadlwrset(tpublic& pub)
+namespace {
+
+// The first count settings from the file, which is created with the defaults when missing.
+// A file written with the nine lines of the three number groups leaves the indicator-tail
+// group as it is, without a word.
+void readlwrlines(tpublic& pub, int count)
 {
     const std::string path = pub.path(lwrfile);
     if (!fileexists(path)) {
@@ -71,10 +77,13 @@ void loadlwrset(tpublic& pub)
             throw efileerror(std::string("无法创建冷温热设置文件") + lwrfile);
     }
     const auto lines = readtextlines(path);
+    const int present = lines ? int(lines->size()) : 0;
     std::vector<int> bad;
-    for (int i = 0; i < lwr_settingcount; ++i) {
+    for (int i = 0; i < count; ++i) {
+        if (i >= present && present >= lwr_groupsettings)
+            continue;
         std::optional<int32_t> v;
-        if (lines && i < int(lines->size()))
+        if (i < present)
             v = parsesetting((*lines)[i]);
         if (!v)
             bad.push_back(i + 1);
@@ -85,6 +94,31 @@ void loadlwrset(tpublic& pub)
     else if (!bad.empty())
         pub.notifier->showmessage(std::string("冷温热设置文件") + lwrfile + "的第" + joinlinenumbers(bad) +
                                   "行缺失或不是有效的整数，这些设置已改用默认值。");
+}
+
+} // namespace
+
+void loadlwrset(tpublic& pub)
+{
+    readlwrlines(pub, lwr_settingcount);
+}
+
+void readlwrset(tpublic& pub)
+{
+    readlwrlines(pub, lwr_groupsettings);
+}
+
+std::optional<std::array<int32_t, 3>> lwrgroupvalues(std::string_view qs, std::string_view cold, std::string_view hot)
+{
+    const std::string_view texts[3] = {qs, cold, hot};
+    std::array<int32_t, 3> values{};
+    for (int i = 0; i < 3; ++i) {
+        const std::optional<int32_t> v = textint(texts[i]);
+        if (!v || *v < (i == 0 ? 1 : 0) || *v > lwr_maxwindow)
+            return std::nullopt;
+        values[static_cast<std::size_t>(i)] = *v;
+    }
+    return values;
 }
 
 void savelwrset(const tpublic& pub)

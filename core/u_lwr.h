@@ -5,18 +5,31 @@
 // in tpublic and in the file save/lwrset.lwr, one decimal line each.
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 struct tpublic;
 
 constexpr int lwr_settingcount = 12;
 constexpr int lwr_maxwindow = 255; // a count is one byte in the original layout of the settings
+// The three number groups (main, special, tail digits) come first in the file.
+constexpr int lwr_groupsettings = 9;
+constexpr char lwr_badvalue[] = "请输入0到255之间的整数";
 
 // Reads the twelve settings; creates the file with the defaults when it is missing (failure
 // to create it throws efileerror). A line that is missing or not an integer keeps its
 // default, and the user is told which lines were unreadable.
 void loadlwrset(tpublic& pub);
+// The nine settings of the number groups from the file (the settings page's reader after a
+// configuration was loaded); the indicator-tail group keeps its values. A missing file is
+// created with the twelve defaults first.
+void readlwrset(tpublic& pub);
 // Replaces the file with the twelve current settings; efileerror when it cannot be written.
 void savelwrset(const tpublic& pub);
+
+// The three texts of one group (draws, cold limit, hot limit) as whole numbers, draws
+// 1..lwr_maxwindow and limits 0..lwr_maxwindow; nullopt when any is not.
+std::optional<std::array<int32_t, 3>> lwrgroupvalues(std::string_view qs, std::string_view cold, std::string_view hot);
 
 // Rebuilds the six lists for the working draw with this issue. An unknown issue leaves
 // the lists as they were; a window above 255 is a range error that changes nothing.

@@ -26,6 +26,7 @@
 #include "f_zbpxz.h"
 #include "f_zh.h"
 #include "f_zhgl.h"
+#include "f_set.h"
 #include "u_chartsets.h"
 #include "u_compression.h"
 #include "u_cpstyle.h"
@@ -125,6 +126,11 @@ Tf_main::Tf_main(tpublic& pub, QWidget* parent) : QMainWindow(parent), pub_(pub)
     buildlayout();
     buildmenu();
     bus_.attach(tbusreceiver::f_main, [this](int32_t m) { onmessage(m); });
+    // The settings page comes at the first showing; its receiver is in place before.
+    bus_.attach(tbusreceiver::f_set, [this](int32_t m) {
+        if (f_set)
+            f_set->onmessage(m);
+    });
 
     // FormCreate: settings, data version, number properties, kinds, the current kind's
     // draws, the working set, the plan-formula library, zone tables and cold/warm/hot settings.
@@ -218,6 +224,7 @@ void Tf_main::createforms()
     f_updatefile = new Tf_updatefile(pub_, this);
     createbhforms();
     indicatorforms.f_zbpxz->setchartset(chartforms.f_chart_set);
+    createhmtj();
 }
 
 void Tf_main::showEvent(QShowEvent* event)
@@ -518,6 +525,7 @@ void Tf_main::n_loadsetClick()
     const twaitnotice wait(*pub_.notifier, wait_config);
     reloaduserconfig(pub_);
     f_tdsh->loadallfa();
+    f_set->readlwrset();
     // Seam: the chart library and plans reload here as their parts arrive.
     loadalarmset();
     loadalarmcalc();
@@ -575,6 +583,7 @@ void Tf_main::n_gqclClick()
 void Tf_main::createpages()
 {
     // In the order the pages are created at the first showing.
+    createsetpage();
     const tindicatorforms& forms = indicatorforms;
     f_zbpx = new Tf_zbpx(pub_, {*forms.f_zbpxz, *forms.f_fzsr, *forms.f_addselfzb, *forms.f_memo}, *this, Panel1);
     pages_[7] = f_zbpx;
@@ -619,6 +628,7 @@ void Tf_main::createpages()
     });
     f_predict = new Tf_predict(pub_, indicatorforms, Panel1);
     f_predict->zh = f_zh;
+    linksetcommands();
     pages_[1] = f_predict;
     bus_.attach(tbusreceiver::f_predict, [this](int32_t m) {
         if (m == wm_datachanged)

@@ -35,6 +35,8 @@ class Tf_cpstyle;
 class Tf_fxd;
 class Tf_moredb;
 class Tf_gxsjq;
+class Tf_hmtj;
+class Tf_set;
 class Tf_bh;
 class Tf_jgcl;
 class Tf_perm_style;
@@ -199,9 +201,13 @@ public:
     tselfzblists* zhlists = nullptr;
     Tf_zh* f_zh = nullptr;          // the number-group page, created at the first showing
     Tf_zhgl* f_zhgl = nullptr;      // the plans page, created at the first showing
+    Tf_set* f_set = nullptr;        // 设置, created first of the pages at the first showing
+    Tf_hmtj* f_hmtj = nullptr;      // 频率统计器, a window of its own beside this one
 
     // The alarms of the current play-way shape, their history and the pop-up.
     talarms alarms;
+    Tf_alarmlist* f_alarmlist = nullptr; // the list of 警报设置 on the settings page
+    talarmlist keptalarms_;              // the list as the settings page opened
     tf_alarm* f_alarm = nullptr;
     // An empty path is the current shape's file.
     void loadalarmset(const std::string& path = {});
@@ -275,6 +281,12 @@ private:
     void n_tjqClick();
     void n_zhClick();
     void createpages();
+    // 参数设置, 频率统计器 and the plans page's commands that open the settings on a tab.
+    void createsetpage();
+    void linksetcommands();
+    void createhmtj();
+    void n_setClick();
+    void n_pltjqClick();
     void createzhpage();
 
     std::string onlocalcmd(const tlocalcmd& cmd);

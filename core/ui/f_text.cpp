@@ -10,7 +10,7 @@
 Tf_text::Tf_text(QWidget* parent) : QDialog(parent)
 {
     setObjectName("f_text");
-    l_text = named(new QLabel(this), "l_text");
+    l_text = named(new QLabel("文本内容", this), "l_text");
     e_text = named(new QLineEdit(this), "e_text");
     e_text->setMinimumWidth(320);
     auto* column = new QVBoxLayout(this);
@@ -19,4 +19,10 @@ Tf_text::Tf_text(QWidget* parent) : QDialog(parent)
     column->addLayout(okcancelrow(this, b_ok, b_cancel));
     connect(b_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(b_cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void Tf_text::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    e_text->setFocus();
 }

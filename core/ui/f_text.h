@@ -16,4 +16,8 @@ public:
     QLineEdit* e_text;
     QPushButton* b_ok;
     QPushButton* b_cancel;
+
+protected:
+    // The edit has the focus whenever the dialog shows.
+    void showEvent(QShowEvent* event) override;
 };

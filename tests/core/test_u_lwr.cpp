@@ -100,6 +100,32 @@ TEST_F(LwrSettings, BrokenLinesFallBackToDefaultsAndAreReported)
     }
 }
 
+TEST_F(LwrSettings, NineLinesSetTheNumberGroupsAndKeepTheIndicatorGroup)
+{
+    pub.lwr_x = 40;
+    pub.lwr_x_coldcs = 4;
+    pub.lwr_x_hotcs = 9;
+    const std::string nine = "10\r\n2\r\n6\r\n12\r\n1\r\n3\r\n7\r\n1\r\n4\r\n";
+    dir.write("save/lwrset.lwr", nine);
+    loadlwrset(pub);
+    EXPECT_EQ(settings(pub), (std::vector<int32_t>{10, 2, 6, 12, 1, 3, 7, 1, 4, 40, 4, 9}));
+    EXPECT_TRUE(notifier.messages.empty());
+
+    // The settings page's reader takes nine lines even from a full file.
+    dir.write("save/lwrset.lwr", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12\r\n");
+    readlwrset(pub);
+    EXPECT_EQ(settings(pub), (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 40, 4, 9}));
+    savelwrset(pub);
+    EXPECT_EQ(dir.read("save/lwrset.lwr"), "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n40\r\n4\r\n9\r\n");
+
+    // A missing file is written with the one set of defaults.
+    std::filesystem::remove(dir.file("save/lwrset.lwr"));
+    readlwrset(pub);
+    EXPECT_EQ(dir.read("save/lwrset.lwr"), defaultfile);
+    EXPECT_EQ(settings(pub), (std::vector<int32_t>{30, 3, 8, 16, 0, 2, 5, 1, 3, 40, 4, 9}));
+    EXPECT_TRUE(notifier.messages.empty());
+}
+
 TEST_F(LwrSettings, UnwritableFileIsAFileError)
 {
     std::filesystem::create_directory(dir.file("save/lwrset.lwr")); // a folder in the way

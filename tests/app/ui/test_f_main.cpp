@@ -5,6 +5,7 @@
 #include "f_cpstyle.h"
 #include "f_fxd.h"
 #include "f_gxsjq.h"
+#include "busspy_testing.h"
 #include "f_main.h"
 #include "f_perm_style.h"
 #include "f_playsel.h"
@@ -108,7 +109,7 @@ protected:
     void start()
     {
         program = std::make_unique<tprogram>(folder.path(), &notes);
-        main().bus().attach(tbusreceiver::f_set, [this](int32_t m) { heard.push_back(m); });
+        listenonsetslot(main(), heard);
         program->show();
     }
     Tf_main& main() { return program->mainwindow(); }
@@ -132,7 +133,7 @@ TEST_F(mainwindowtest, FirstStartInAnEmptyProgramFolder)
     EXPECT_FALSE(splashexists());
     bool splashatshow = true;
     QObject::connect(&main(), &Tf_main::firstshown, [&] { splashatshow = splashexists(); });
-    main().bus().attach(tbusreceiver::f_set, [this](int32_t m) { heard.push_back(m); });
+    listenonsetslot(main(), heard);
     program->show();
 
     EXPECT_FALSE(splashatshow);

@@ -4,6 +4,7 @@
 #include "dialog_testing.h"
 #include "f_bh.h"
 #include "f_jgcl.h"
+#include "busspy_testing.h"
 #include "f_main.h"
 #include "u_bhgridview.h"
 #include "u_bus.h"
@@ -52,7 +53,7 @@ protected:
         QApplication::setQuitOnLastWindowClosed(false);
         folder.write("database/basedata0.rec", drawbytes(2009001, 12));
         program = std::make_unique<tprogram>(folder.path(), &notes);
-        main().bus().attach(tbusreceiver::f_set, [this](int32_t m) { heard.push_back(m); });
+        listenonsetslot(main(), heard);
         program->show();
         heard.clear();
         notes.waits.clear();

@@ -1,6 +1,7 @@
 // The indicator manager in the main window: docked at the first showing, shown by its menu
 // item, its changes broadcast once and heard back by the page through the bus.
 #include "f_addselfzb.h"
+#include "busspy_testing.h"
 #include "f_main.h"
 #include "f_memo.h"
 #include "f_zbchoose.h"
@@ -55,7 +56,7 @@ TEST(mainwindowzbpx, TheIndicatorManagerIsDockedAndItsChangesGoOutOnce)
     EXPECT_FALSE(main.indicatorforms.f_zbchoose->b_fzsr->isHidden()) << "the chooser's 辅助输入 is there";
 
     std::vector<int32_t> heard;
-    main.bus().attach(tbusreceiver::f_set, [&](int32_t m) { heard.push_back(m); });
+    listenonsetslot(main, heard);
     Tf_memo& memo = *main.indicatorforms.f_memo;
     whenshown(memo, [&] {
         memo.m_content->setPlainText("我的指标");

@@ -1,0 +1,181 @@
+// The settings page's logic: controls in and out, the all-or-nothing check, the chat-name
+// and combined-group lists, the explanation texts and the cold/warm/hot groups.
+#include "u_set.h"
+
+#include "u_public.h"
+#include "u_zones.h"
+#include "ziz_testing.h"
+#include "ziz_teststate.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class setlogic : public ::testing::Test {
+protected:
+    ttempfolder folder;
+    tscriptednotifier notes;
+    tpublic pub{folder.path(), &notes};
+
+    void SetUp() override { usekind(pub, {"大乐", 5, 1, 10, 2, 1, 12, 1, 1, "", "蓝号"}); }
+    std::size_t number(const char* control) const
+    {
+        for (std::size_t i = 0; i < set_numbercount; ++i)
+            if (std::string(set_numbers[i].control) == control)
+                return i;
+        ADD_FAILURE() << control;
+        return 0;
+    }
+};
+
+TEST_F(setlogic, SettingsComeInByTheirRulesAndGoBack)
+{
+    tcpdatainfo& info = pub.cpdatainfo;
+    info.i_alarm_delay = 7000;
+    info.i_interval = 60000;
+    info.b_alarm_active = 2; // checked for exactly 1 only
+    info.b_jhcs_last = 2;    // checked for anything but 0
+    info.b_check_site = 5;
+    info.i_quick_site = 7;
+    info.b_deliver_button_set = 9;
+    info.b_jhcs_lccl = 1;
+    info.zhjh[1] = {"", "计划A"};
+    info.zhjh[2] = {"我的组", ""};
+    tsetform form = setformin(pub);
+    EXPECT_EQ(form.numbers[number("e_alarm_delay")], "7");
+    EXPECT_EQ(form.numbers[number("e_dirup_interval")], "60");
+    EXPECT_FALSE(form.flags[0]);
+    EXPECT_TRUE(form.flags[6]);
+    EXPECT_EQ(form.radios, (std::array<int, set_radiocount>{5, 3, 2, 0, 1}));
+    EXPECT_EQ(form.jhcs_cpjc, "大乐") << "the kind's name while its abbreviation is empty";
+    EXPECT_EQ(form.zhjh[1].name, "综合计划2");
+    EXPECT_EQ(form.zhjh[2].name, "我的组");
+
+    form.numbers[number("e_alarm_delay")] = "30";
+    form.numbers[number("e_dirup_interval")] = "120";
+    form.numbers[number("e_jhcs_zhjhgs")] = " ";
+    form.jhcs_jhqm = "  签名 ";
+    ASSERT_EQ(setformcheck(form), "");
+    setformout(pub, form);
+    EXPECT_EQ(info.i_alarm_delay, 30000);
+    EXPECT_EQ(info.i_interval, 120000);
+    EXPECT_EQ(info.b_jhcs_zhjhgs, 5) << "an empty count is 5";
+    EXPECT_EQ(info.b_check_site, 5);
+    EXPECT_EQ(info.b_update_site, 5);
+    EXPECT_EQ(info.i_quick_site, -1);
+    EXPECT_EQ(info.b_deliver_button_set, 2);
+    EXPECT_EQ(info.b_alarm_active, 0);
+    EXPECT_EQ(info.b_jhcs_last, 1);
+    EXPECT_EQ(info.str_jhcs_jhqm, "签名");
+    EXPECT_EQ(info.cp[0].str_cpjc, "大乐");
+    EXPECT_EQ(info.zhjh[1].name, "综合计划2");
+
+    // Updates switched off: the interval is neither checked nor taken.
+    form.dirup_allow = false;
+    form.numbers[number("e_dirup_interval")] = "abc";
+    ASSERT_EQ(setformcheck(form), "");
+    setformout(pub, form);
+    EXPECT_EQ(info.b_allow, 0);
+    EXPECT_EQ(info.i_interval, 120000);
+}
+
+TEST_F(setlogic, ABadFieldIsNamedAndNothingIsTaken)
+{
+    const struct {
+        const char* control;
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"e_jhcs_font_size", "12a", "“计划的字体大小”必须填写整数"},
+        {"e_jhcs_zhjhgs", "300", "“综合计划个数”必须是0到255之间的整数"},
+        {"e_jhcs_zhjhjg_1", "-1", "“计划间隔”必须是0到255之间的整数"},
+        {"e_alarm_delay", "", "“延迟”必须填写整数"},
+        {"e_alarm_delay", "3000000", "“延迟”的数值太大"},
+    };
+    const tcpdatainfo before = pub.cpdatainfo;
+    for (const auto& c : cases) {
+        tsetform form = setformin(pub);
+        form.flags[0] = false;
+        form.numbers[number(c.control)] = c.text;
+        EXPECT_EQ(setformcheck(form), c.message) << c.control << " " << c.text;
+    }
+    EXPECT_TRUE(pub.cpdatainfo == before);
+}
+
+TEST_F(setlogic, ChatNamesAndGroupNamesThatWouldSplitAreRefused)
+{
+    EXPECT_EQ(deliverstored({"甲群", "乙 群"}), "甲群\\乙 群\\");
+    EXPECT_EQ(deliverlist("甲群\\乙 群\\"), (std::vector<std::string>{"甲群", "乙 群"}));
+    EXPECT_EQ(deliverlist("a\\b\\tail"), (std::vector<std::string>{"a", "b"})) << "text after the last \\ is no name";
+    EXPECT_TRUE(deliverlist("").empty());
+    EXPECT_NE(deliverrefusal("a\\b"), "");
+    EXPECT_EQ(deliverrefusal("a b"), "");
+    for (const char* bad : {"a|b", "a$b", "a\\b"})
+        EXPECT_NE(zhjhnamerefusal(bad), "") << bad;
+    EXPECT_EQ(zhjhnamerefusal("组 一"), "");
+}
+
+TEST_F(setlogic, CombinedGroupsCheckTheirItemsAndKeepTheOthers)
+{
+    const std::vector<std::string> items = {"计划A", "计划B"};
+    const tzhjhchecks c = zhjhchecks("计划A\\计划X", items);
+    EXPECT_EQ(c.checked, (std::vector<bool>{true, false}));
+    EXPECT_EQ(c.none, (std::vector<std::string>{"计划X"}));
+    EXPECT_EQ(zhjhcontent(items, {true, true}, c.none, {false}), "计划A\\计划B");
+    EXPECT_EQ(zhjhcontent(items, {false, true}, c.none, {true}), "计划B\\计划X");
+    EXPECT_EQ(zhjhcontent(items, {false, false}, c.none, {false}), "");
+    EXPECT_TRUE(zhjhchecks("", items).none.empty());
+}
+
+TEST_F(setlogic, ZoneExplanationFollowsTheBounds)
+{
+    usekind(pub, {"十", 3, 1, 10, 0, 0, 0, 0, 1, "", ""});
+    buildfqtables(pub);
+    const std::vector<std::string> lines = fqsmlines(pub.zones);
+    ASSERT_EQ(lines.size(), 26u);
+    EXPECT_EQ(lines[0], "(二区的分区设定)");
+    EXPECT_EQ(lines[1], "小区<0..5>          大区<6..10>");
+    EXPECT_EQ(lines[2], "");
+    EXPECT_EQ(lines[3], "(三区的分区设定)");
+    EXPECT_EQ(lines[4], "一区<0..3>          二区<4..6>          三区<7..10>");
+    EXPECT_EQ(lines[13], "一区<0..1>          二区<2..2>          三区<3..4>          四区<5..6>          五区<7..8>"
+                         "         六区<9..10>");
+    EXPECT_EQ(lines[24], "(十区的分区设定)");
+    EXPECT_NE(lines[25], "") << "no empty line after the last";
+}
+
+TEST_F(setlogic, PatternExplanationHasFourSectionsOfElevenLines)
+{
+    const std::vector<std::string> lines = xtsmlines();
+    ASSERT_EQ(lines.size(), 4u * 12 + 3);
+    EXPECT_EQ(lines[0], "两个指标组合的单选形态");
+    EXPECT_EQ(lines[1], "      0=  奇奇      1=  奇偶      2=  偶奇      3=  偶偶");
+    EXPECT_EQ(lines[12], "");
+    EXPECT_EQ(lines[13], "两个指标组合的组选形态");
+    EXPECT_EQ(lines[14], "      0=  两奇      1=  一奇一偶      2=  两偶");
+    EXPECT_EQ(lines[39], "三个指标组合的组选形态");
+    EXPECT_EQ(lines[50].rfind("      0=  三冷", 0), 0u) << lines[50];
+}
+
+TEST_F(setlogic, ColdWarmHotGroupsAreCheckedBeforeAnyIsTaken)
+{
+    EXPECT_EQ(lwrsettext(20, 1, 4),
+              "统计期数:20期;    冷号定义:出现次数<=1;    热号定义:出现次数>=4;    温号出现次数介于冷号与热号之间");
+    ASSERT_TRUE(setlwrgroup(pub, tlwrgroup::special, "20", " 1", "4 "));
+    EXPECT_EQ(folder.read("save/lwrset.lwr"), "30\r\n3\r\n8\r\n20\r\n1\r\n4\r\n5\r\n1\r\n3\r\n8\r\n0\r\n2\r\n");
+    ASSERT_TRUE(setlwrgroup(pub, tlwrgroup::tail, "8", "2", "5"));
+    EXPECT_EQ(folder.read("save/lwrset.lwr"), "8\r\n2\r\n5\r\n20\r\n1\r\n4\r\n8\r\n2\r\n5\r\n8\r\n0\r\n2\r\n");
+    EXPECT_EQ(lwrgroup(pub, tlwrgroup::tail), (std::array<int32_t, 3>{8, 2, 5}));
+
+    const std::string file = folder.read("save/lwrset.lwr");
+    for (const auto& bad : std::vector<std::array<const char*, 3>>{{"x", "1", "2"}, {"300", "1", "2"}, {"0", "1", "2"},
+                                                                  {"9", "1", "256"}}) {
+        notes.messages.clear();
+        EXPECT_FALSE(setlwrgroup(pub, tlwrgroup::indicator, bad[0], bad[1], bad[2]));
+        EXPECT_EQ(notes.messages, std::vector<std::string>{"请输入0到255之间的整数"});
+    }
+    EXPECT_EQ(lwrgroup(pub, tlwrgroup::indicator), (std::array<int32_t, 3>{8, 0, 2}));
+    EXPECT_EQ(folder.read("save/lwrset.lwr"), file);
+}
+
+} // namespace

@@ -1,0 +1,259 @@
+// 参数设置 in the running program: what its controls show, what 确定 takes (and what it
+// refuses), the update timer, chat names, combined groups through the real one-line dialog,
+// the tab kept between openings; 频率统计器 beside the main window.
+#include "f_edit.h"
+#include "f_hmtj.h"
+#include "f_main.h"
+#include "f_set.h"
+#include "f_zhgl.h"
+#include "u_program.h"
+#include "ziz_modal.h"
+#include "ziz_qtapp.h"
+#include "ziz_testing.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class setpagetest : public ::testing::Test {
+protected:
+    ttempfolder folder;
+    tscriptednotifier notes;
+    std::unique_ptr<tprogram> program;
+
+    void SetUp() override
+    {
+        ensureqtapp();
+        QApplication::setQuitOnLastWindowClosed(false);
+        program = std::make_unique<tprogram>(folder.path(), &notes);
+        program->show();
+    }
+    Tf_main& main() { return program->mainwindow(); }
+    tpublic& pub() { return program->pub(); }
+    Tf_set& page() { return *main().f_set; }
+    template <class W>
+    W* child(const char* name)
+    {
+        W* w = page().findChild<W*>(name);
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    // 参数设置 from the menu, with act run while the page shows.
+    void opensettings(std::function<void(Tf_set&)> act)
+    {
+        whenvisible<Tf_set>(&page(), act);
+        main().n_set->trigger();
+    }
+    void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+    // The one-line dialog answered with text (OK), once it shows.
+    void answeredit(const QString& text, QString* label = nullptr)
+    {
+        whenvisible<Tf_edit>(page().f_edit, [text, label](Tf_edit& e) {
+            if (label)
+                *label = e.label1->text();
+            e.edit1->setText(text);
+            e.b_ok->click();
+        });
+    }
+};
+
+TEST_F(setpagetest, TheUpdateAndAlarmSettingsGoInAndBackAndTheTabIsKept)
+{
+    ASSERT_TRUE(main().n_set->isEnabled());
+    tcpdatainfo& info = pub().cpdatainfo;
+    info.i_alarm_delay = 7000;
+    info.i_interval = 60000;
+    info.b_check_site = 5;
+    info.i_quick_site = 7;
+    int firsttab = -1;
+    opensettings([&](Tf_set& s) {
+        firsttab = s.pc_set->currentIndex();
+        EXPECT_EQ(s.windowTitle(), "设置");
+        EXPECT_EQ(s.e_alarm_delay->text(), "7");
+        EXPECT_EQ(s.e_dirup_interval->text(), "60");
+        EXPECT_TRUE(child<QRadioButton>("rb_check_5")->isChecked());
+        EXPECT_EQ(child<QRadioButton>("rb_check_5")->text(), "更新站点六");
+        EXPECT_TRUE(child<QRadioButton>("rb_quick_site_no")->isChecked());
+        for (int i = 0; i < s.pc_set->count(); ++i) {
+            s.pc_set->setCurrentIndex(i);
+            QApplication::processEvents();
+            EXPECT_TRUE(savescreenshot(s, QString("f_set_%1").arg(s.pc_set->widget(i)->objectName())));
+        }
+        s.pc_set->setCurrentWidget(s.ts_gxsz);
+        s.e_alarm_delay->setText("30");
+        ASSERT_TRUE(s.cb_dirup_allow->isChecked());
+        s.e_dirup_interval->setText("120");
+        click(s.b_ok);
+    });
+    EXPECT_EQ(firsttab, 0) << "警报设置 at first";
+    EXPECT_EQ(info.i_alarm_delay, 30000);
+    EXPECT_EQ(info.i_interval, 120000);
+    EXPECT_EQ(info.b_allow, 1);
+    EXPECT_TRUE(main().timer_dirup->isActive());
+    EXPECT_EQ(main().timer_dirup->interval(), 120000);
+    EXPECT_EQ(info.b_check_site, 5);
+    EXPECT_EQ(info.b_update_site, 5);
+    EXPECT_EQ(info.i_quick_site, -1);
+
+    // Unticked: the timer stops, the interval stays; the page opened on the tab left.
+    opensettings([&](Tf_set& s) {
+        EXPECT_EQ(s.pc_set->currentWidget(), s.ts_gxsz);
+        click(s.cb_dirup_allow);
+        EXPECT_FALSE(s.e_dirup_interval->isEnabled());
+        s.e_dirup_interval->setText("90");
+        click(s.b_ok);
+    });
+    EXPECT_EQ(info.b_allow, 0);
+    EXPECT_FALSE(main().timer_dirup->isActive());
+    EXPECT_EQ(info.i_interval, 120000);
+}
+
+TEST_F(setpagetest, ABadFieldKeepsThePageOpenAndChangesNothing)
+{
+    const tcpdatainfo before = pub().cpdatainfo;
+    for (const auto& [field, text] : {std::pair{"e_jhcs_font_size", "12a"}, std::pair{"e_jhcs_zhjhgs", "300"}}) {
+        bool stayed = false;
+        opensettings([&, field = field, text = text](Tf_set& s) {
+            click(s.flagboxes[0]); // a flag changed as well
+            child<QLineEdit>(field)->setText(text);
+            click(s.b_ok);
+            stayed = s.isVisible();
+        });
+        EXPECT_TRUE(stayed) << field;
+        ASSERT_FALSE(notes.messages.empty());
+        EXPECT_NE(notes.messages.back().find(field == std::string("e_jhcs_zhjhgs") ? "综合计划个数" : "字体大小"),
+                  std::string::npos)
+            << notes.messages.back();
+    }
+    EXPECT_TRUE(pub().cpdatainfo == before);
+}
+
+TEST_F(setpagetest, ChatNamesAreAddedThroughTheOneLineDialog)
+{
+    pub().cpdatainfo.cp[pub().cur_cpindex].str_cpjc.clear();
+    opensettings([&](Tf_set& s) {
+        EXPECT_EQ(s.e_jhcs_cpjc->text().toStdString(), pub().curcp().cpname);
+        s.pc_set->setCurrentWidget(s.ts_jhqfsz);
+        answeredit("甲群");
+        click(s.b_fs_add);
+        answeredit(" 乙 群 ");
+        click(s.b_fs_add);
+        answeredit("a\\b");
+        click(s.b_fs_add);
+        EXPECT_EQ(s.lb_fs->count(), 2) << "a name holding \\ is refused";
+        EXPECT_EQ(page().f_edit->windowTitle(), "添加要发送的qq或qq群名称");
+        click(s.b_ok);
+    });
+    EXPECT_EQ(pub().cpdatainfo.str_deliver_qqlist, "甲群\\乙 群\\");
+    EXPECT_NE(notes.messages.back().find("\\"), std::string::npos);
+    opensettings([&](Tf_set& s) {
+        ASSERT_EQ(s.lb_fs->count(), 2);
+        EXPECT_EQ(s.lb_fs->item(1)->text(), "乙 群");
+        s.lb_fs->setCurrentRow(0);
+        click(s.b_fs_delete);
+        EXPECT_EQ(s.lb_fs->item(0)->text(), "乙 群");
+        click(s.b_fs_clear);
+        EXPECT_EQ(s.lb_fs->count(), 0);
+        click(s.b_cancel);
+    });
+    EXPECT_EQ(pub().cpdatainfo.str_deliver_qqlist, "甲群\\乙 群\\") << "取消 takes nothing";
+}
+
+TEST_F(setpagetest, ACombinedGroupIsEditedAgainstThePlanItems)
+{
+    QListWidget* items = main().f_zhgl->lb_ssjh_item_style;
+    items->clear();
+    items->addItems({"计划A", "计划B"});
+    pub().cpdatainfo.zhjh[1].content = "计划A\\计划X";
+    const auto editgroup = [&](Tf_set& s) {
+        s.pc_set->setCurrentWidget(s.ts_zhjhsz);
+        s.cb_zhjh_from_group->setCurrentIndex(1);
+        ASSERT_EQ(s.clb_zhjh->count(), 2);
+        EXPECT_EQ(s.clb_zhjh->item(0)->checkState(), Qt::Checked);
+        EXPECT_EQ(s.clb_zhjh->item(1)->checkState(), Qt::Unchecked);
+        ASSERT_EQ(s.clb_zhjh_none->count(), 1);
+        EXPECT_EQ(s.clb_zhjh_none->item(0)->text(), "计划X");
+        EXPECT_EQ(s.clb_zhjh_none->item(0)->checkState(), Qt::Checked);
+        s.clb_zhjh_none->item(0)->setCheckState(Qt::Unchecked);
+        s.clb_zhjh->item(1)->setCheckState(Qt::Checked);
+    };
+    opensettings([&](Tf_set& s) {
+        editgroup(s);
+        click(s.b_cancel);
+    });
+    EXPECT_EQ(pub().cpdatainfo.zhjh[1].content, "计划A\\计划X");
+
+    QString label;
+    opensettings([&](Tf_set& s) {
+        editgroup(s);
+        EXPECT_TRUE(savescreenshot(s, "f_set_zhjh_edited"));
+        answeredit("组|一", &label);
+        click(s.b_zhjh_xgmc);
+        EXPECT_EQ(s.cb_zhjh_from_group->currentText(), "综合计划2") << "a name with | is refused";
+        answeredit(" 新组 ");
+        click(s.b_zhjh_xgmc);
+        EXPECT_EQ(s.cb_zhjh_from_group->currentText(), "新组");
+        EXPECT_EQ(s.cb_zhjh_from_group->currentIndex(), 1);
+        click(s.b_ok);
+    });
+    EXPECT_EQ(label, "修改第2个综合计划组的名称");
+    EXPECT_EQ(pub().cpdatainfo.zhjh[1].content, "计划A\\计划B");
+    EXPECT_EQ(pub().cpdatainfo.zhjh[1].name, "新组");
+}
+
+TEST_F(setpagetest, ThePlansPageOpensTheSettingsOnItsTab)
+{
+    ASSERT_TRUE(main().f_zhgl->N4->isEnabled());
+    QWidget* shown = nullptr;
+    whenvisible<Tf_set>(&page(), [&](Tf_set& s) { shown = s.pc_set->currentWidget(); });
+    main().f_zhgl->N4->trigger();
+    EXPECT_EQ(shown, page().ts_jhcssz);
+    whenvisible<Tf_set>(&page(), [&](Tf_set& s) { shown = s.pc_set->currentWidget(); });
+    main().f_zhgl->N3->trigger();
+    EXPECT_EQ(shown, page().ts_jhqfsz);
+}
+
+TEST_F(setpagetest, TheFrequencyCounterCountsBesideTheMainWindow)
+{
+    ASSERT_TRUE(main().n_pltjq->isEnabled());
+    main().n_pltjq->trigger();
+    Tf_hmtj& w = *main().f_hmtj;
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.isWindow());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the main window is not blocked";
+    EXPECT_EQ(w.e_qzfrom->text(), QString::number(pub().zmin));
+    EXPECT_EQ(w.e_qzto->text(), QString::number(pub().zmax));
+    w.e_qzfrom->setText("3");
+    w.e_qzto->setText("5");
+    w.memo1->setPlainText("12,5 5;a9\n-3 5");
+    click(w.Button1);
+    EXPECT_EQ(w.memo1->toPlainText(), "12 5 5  9\n 3 5");
+    EXPECT_EQ(w.Memo2->toPlainText(), "======一共6次，平均2次=====\n共0次:04,\n共1次:03,\n共2次:\n共3次:05,");
+    EXPECT_TRUE(savescreenshot(w, "f_hmtj"));
+
+    w.e_qzfrom->setText("5");
+    w.e_qzto->setText("4");
+    notes.messages.clear();
+    click(w.Button1);
+    EXPECT_EQ(notes.messages.size(), 1u);
+    click(w.Button2);
+    EXPECT_FALSE(w.isVisible());
+}
+
+} // namespace
