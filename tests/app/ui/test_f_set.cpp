@@ -257,3 +257,27 @@ TEST_F(setpagetest, TheFrequencyCounterCountsBesideTheMainWindow)
 }
 
 } // namespace
+
+namespace {
+
+// 警报设置 holds the alarm list: it shows the current alarms, and 取消 puts back a list the
+// visit changed (清空 here), while 确定 keeps the change.
+TEST_F(setpagetest, TheAlarmListIsOnItsTabAndCancelPutsItBack)
+{
+    main().alarms.alarm_list = {{"和值大", "z_hz>150", "", false}, {"跨度小", "z_kd<10", "", false}};
+    for (const bool cancel : {true, false}) {
+        opensettings([&](Tf_set& s) {
+            s.pc_set->setCurrentWidget(s.ts_alarm);
+            ASSERT_NE(main().f_alarmlist, nullptr);
+            EXPECT_TRUE(main().f_alarmlist->isVisible());
+            EXPECT_EQ(main().f_alarmlist->lb_alarm_set->count(), 2);
+            main().alarms.alarm_list.clear(); // as 清空 leaves it
+            if (cancel)
+                EXPECT_TRUE(savescreenshot(s, "f_set_alarmlist"));
+            (cancel ? s.b_cancel : s.b_ok)->click();
+        });
+        EXPECT_EQ(main().alarms.alarm_list.size(), cancel ? 2u : 0u);
+    }
+}
+
+} // namespace
