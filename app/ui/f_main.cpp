@@ -45,6 +45,7 @@
 #include "u_netinfo.h"
 #include "u_selfdraw.h"
 #include "u_startup.h"
+#include "u_statefiles.h"
 #include "u_vergridlib.h"
 #include "u_workdm.h"
 #include "u_zbcollect.h"
@@ -258,6 +259,7 @@ void Tf_main::FormShow()
     setenabledcommands(true);
     showtabs();
     showcpdatainfo();
+    loadcontrolini();
     pub_.workdm.last();
     pub_.workdm.moveby(-12);
     if (pub_.screenwidth > 0 && pub_.screenwidth < minscreenwidth)
@@ -468,11 +470,12 @@ void Tf_main::n_perm_styleClick()
 void Tf_main::n_playselClick()
 {
     {
-        // Seam: the alarm conditions, plans and prediction schemes of the play way are saved
-        // here as their parts arrive.
+        // Seam: the alarm conditions of the play way are saved here as their part arrives.
         const twaitnotice wait(*pub_.notifier, wait_saveconfig);
         savevergrid(pub_);
         playsound("sound/mousedown.wav");
+        savessjh(pub_);
+        savemlszhfa(pub_, predictxmlfile(pub_));
     }
     f_playsel->playtype = pub_.curdatainfo().b_playsel;
     f_playsel->exec();
@@ -511,7 +514,7 @@ void Tf_main::n_loadsetClick()
     const twaitnotice wait(*pub_.notifier, wait_config);
     reloaduserconfig(pub_);
     f_tdsh->loadallfa();
-    // Seam: the chart library, plans and alarms reload here as their parts arrive.
+    // Seam: the alarms reload here as their part arrives.
     showcpdatainfo();
     broadcast(wm_playwaychanged);
     broadcast(wm_datachanged);
@@ -600,7 +603,9 @@ void Tf_main::createpages()
         else if (m == wm_playwaychanged)
             f_tdsh->wm_playwaychanged();
     });
+    statefiles_ = std::make_unique<tstatefiles>(pub_);
     f_zhgl = new Tf_zhgl(pub_, indicatorforms.f_qh, indicatorforms.f_zbchoose, Panel1);
+    f_zhgl->store = statefiles_.get();
     pages_[0] = f_zhgl;
     bus_.attach(tbusreceiver::f_zhgl, [this](int32_t m) {
         if (m == wm_datachanged)
@@ -610,6 +615,7 @@ void Tf_main::createpages()
     });
     f_predict = new Tf_predict(pub_, indicatorforms, Panel1);
     f_predict->zh = f_zh;
+    f_predict->files = statefiles_.get();
     pages_[1] = f_predict;
     bus_.attach(tbusreceiver::f_predict, [this](int32_t m) {
         if (m == wm_datachanged)
@@ -709,7 +715,7 @@ void Tf_main::closeEvent(QCloseEvent* event)
     }
     {
         const twaitnotice wait(*pub_.notifier, wait_close);
-        shutdownsaves(pub_);
+        shutdownsaves(pub_, [this] { savecontrolini(); });
         // Seam: the other pages' own saves follow here.
         // The conditions for the next start; the restore points go.
         if (zhpage_)
