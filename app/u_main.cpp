@@ -109,11 +109,16 @@ std::string adddraw(tpublic& pub, std::string_view qh, std::string_view nums, st
     return {};
 }
 
+void savepagestate(tpublic& pub)
+{
+    savessjh(pub);
+    savemlszhfa(pub, predictxmlfile(pub));
+}
+
 void saveconfig(tpublic& pub)
 {
     savesettings(pub);
-    savessjh(pub);
-    savemlszhfa(pub, predictxmlfile(pub));
+    savepagestate(pub);
     saveselfzbcollect(pub);
     savessjhgslibrary(pub);
     savevergrid(pub);

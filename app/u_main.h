@@ -50,6 +50,10 @@ std::string cpdatainfotext(const tpublic& pub);
 // when appended, otherwise the reason.
 std::string adddraw(tpublic& pub, std::string_view qh, std::string_view nums, std::string_view time);
 
+// The plans and the prediction schemes to the nodes they came from: the pages reload them
+// at every wm_playwaychanged.
+void savepagestate(tpublic& pub);
+
 // The current configuration, saved before a change of kind or play way: the settings, the
 // plans, the prediction schemes, the user's indicator collection, the plan-formula library
 // and the chart library. Failures are reported.

@@ -462,6 +462,7 @@ void Tf_main::n_perm_styleClick()
     if (f_perm_style->exec() != QDialog::Accepted)
         return;
     const twaitnotice wait(*pub_.notifier, wait_config);
+    savepagestate(pub_); // the pages reload theirs at the broadcast
     applypermstyle(pub_, f_perm_style->rb_zx->isChecked() ? 1 : 0);
     broadcast(wm_playwaychanged);
     broadcast(wm_datachanged);
@@ -474,8 +475,7 @@ void Tf_main::n_playselClick()
         const twaitnotice wait(*pub_.notifier, wait_saveconfig);
         savevergrid(pub_);
         playsound("sound/mousedown.wav");
-        savessjh(pub_);
-        savemlszhfa(pub_, predictxmlfile(pub_));
+        savepagestate(pub_);
     }
     f_playsel->playtype = pub_.curdatainfo().b_playsel;
     f_playsel->exec();

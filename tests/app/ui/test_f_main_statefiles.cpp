@@ -4,6 +4,8 @@
 #include "dialog_testing.h"
 #include "f_cpstyle.h"
 #include "f_main.h"
+#include "f_perm_style.h"
+#include "f_predict.h"
 #include "f_playsel.h"
 #include "f_tdsh.h"
 #include "u_codec.h"
@@ -163,7 +165,23 @@ TEST_F(mainstatetest, EditsSurviveASwitchOfKindAndBack)
     ASSERT_EQ(pub().mlszh_fa_list.size(), 1u);
     EXPECT_EQ(pub().mlszh_fa_list[0].name, "方案甲");
     EXPECT_EQ(pub().grid_admin.classes.classnames, std::vector<std::string>{"分类甲"});
+    EXPECT_TRUE(main().f_predict->n_mlszh_clone->isEnabled());
     EXPECT_TRUE(savescreenshot(main(), "f_main_kindswitch"));
+}
+
+// 排列方式 keeps kind and play way, but the pages reload their files at its broadcast.
+TEST_F(mainstatetest, ANewNumberOrderKeepsTheEditsOfThePlansAndSchemes)
+{
+    start();
+    edit("甲");
+    whenshown<Tf_perm_style>(main().f_perm_style, [](Tf_perm_style& d) {
+        QTest::mouseClick(d.rb_zx, Qt::LeftButton);
+        QTest::mouseClick(d.b_ok, Qt::LeftButton);
+    });
+    main().n_perm_style->trigger();
+    EXPECT_EQ(pub().zhgl_ssjh.items[0].mm, "计划甲");
+    ASSERT_EQ(pub().mlszh_fa_list.size(), 1u);
+    EXPECT_EQ(pub().mlszh_fa_list[0].name, "方案甲");
 }
 
 TEST_F(mainstatetest, APackedConfigurationCarriesTheFilesAndBringsThemBack)
