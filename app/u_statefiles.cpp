@@ -246,8 +246,10 @@ bool newpredictxml(tpublic& pub, const std::string& path)
 bool loadmlszhfa(tpublic& pub, const std::string& path)
 {
     QDomDocument doc;
-    if (!openstatefile(pub, path, [&] { return newpredictxml(pub, path); }, doc))
+    if (!openstatefile(pub, path, [&] { return newpredictxml(pub, path); }, doc)) {
+        pub.mlszh_fa_from.clear();
         return false;
+    }
     const QDomElement cpstyle = xmlnode(doc.documentElement(), "cpstyle");
     if (!cpstyle.hasChildNodes())
         return false; // no kinds at all: the list stays
@@ -317,8 +319,10 @@ bool loadssjh(tpublic& pub)
 {
     const std::string path = zhglxmlfile(pub);
     QDomDocument doc;
-    if (!openstatefile(pub, path, [&] { return newzhglxml(pub); }, doc))
+    if (!openstatefile(pub, path, [&] { return newzhglxml(pub); }, doc)) {
+        pub.zhgl_ssjh_from.clear();
         return false;
+    }
     const QDomElement cpstyle = xmlnode(doc.documentElement(), "cpstyle");
     if (!cpstyle.hasChildNodes())
         return false; // no kinds at all: the set stays

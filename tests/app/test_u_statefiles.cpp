@@ -186,7 +186,9 @@ TEST_F(predictfiletest, LimitsAndBrokenFilesChangeNothing)
     folder.write(relative, "<predict><cpstyle><cp4>");
     notes.messages.clear();
     EXPECT_FALSE(loadmlszhfa(*pub, path));
-    EXPECT_EQ(notes.messages.size(), 1u);
+    EXPECT_FALSE(savemlszhfa(*pub, path));
+    EXPECT_FALSE(clonemlszhfa(*pub, path));
+    EXPECT_EQ(notes.messages.size(), 2u) << "said by the load and the clone, not by the automatic save";
     EXPECT_EQ(folder.read(relative), "<predict><cpstyle><cp4>");
 }
 

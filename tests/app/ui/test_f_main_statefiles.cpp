@@ -88,6 +88,7 @@ TEST_F(mainstatetest, WithoutTheFileThePageShowsItsFirstItemsAndTheCloseWritesEv
     }
     EXPECT_EQ(tab(ttdshtab::ddtj).cb_gsgs->currentText(), "50");
     EXPECT_EQ(count("读入窗体参数时出现错误！"), 0);
+    EXPECT_TRUE(savescreenshot(main(), "f_main_controlini_new"));
     close();
     const std::vector<std::string> keys = tinifile(folder.file("save/control.ini")).readsection("tdsh");
     std::vector<std::string> expected;
@@ -152,6 +153,7 @@ TEST_F(mainstatetest, EditsSurviveASwitchOfKindAndBack)
     const auto switchto = [this](int kind) {
         whenshown<Tf_cpstyle>(main().f_cpstyle, [kind](Tf_cpstyle& d) {
             QTest::mouseClick(d.rb[kind], Qt::LeftButton);
+            EXPECT_TRUE(savescreenshot(d, QString("f_main_state_cpstyle%1").arg(kind)));
             QTest::mouseClick(d.b_ok, Qt::LeftButton);
         });
         main().n_cpstyle->trigger();
@@ -176,6 +178,7 @@ TEST_F(mainstatetest, ANewNumberOrderKeepsTheEditsOfThePlansAndSchemes)
     edit("甲");
     whenshown<Tf_perm_style>(main().f_perm_style, [](Tf_perm_style& d) {
         QTest::mouseClick(d.rb_zx, Qt::LeftButton);
+        EXPECT_TRUE(savescreenshot(d, "f_main_state_permstyle"));
         QTest::mouseClick(d.b_ok, Qt::LeftButton);
     });
     main().n_perm_style->trigger();
@@ -212,6 +215,7 @@ TEST_F(mainstatetest, TheCloseWritesThePageChoicesFirstAndTheChartLibraryLast)
 {
     start();
     edit("甲");
+    EXPECT_TRUE(savescreenshot(main(), "f_main_state_close"));
     close();
     const auto stamp = [this](const std::string& f) { return std::filesystem::last_write_time(folder.file(f)); };
     const std::vector<std::string> order = {"save/control.ini", "save/datainfo.ini", predictfile(),
