@@ -1,6 +1,5 @@
 #include "u_statefiles.h"
 
-#include "u_czb.h"
 #include "u_errors.h"
 #include "u_files.h"
 #include "u_text.h"
@@ -13,8 +12,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int32_t numparam_maxparts = 51;
 
 QString indexed(const char* stem, int32_t i)
 {
@@ -201,26 +198,13 @@ void writessjhitem(QDomElement& e, const tzhgl_ssjh_item_data& item)
 
 std::string mlszhnumparam(const tmlszh_fa_data& item)
 {
-    const std::array<int32_t, 9> parts = {item.kind,      item.method,       item.qzfrom,
-                                          item.qzto,      item.algorithm,    item.enabled != 0,
-                                          item.showws != 0, item.justify,    item.wscount};
-    std::string text;
-    for (std::size_t i = 0; i < parts.size(); ++i)
-        text += (i ? "\\" : "") + std::to_string(parts[i]);
-    return text;
+    return writenumparam({item.kind, item.method, item.qzfrom, item.qzto, item.algorithm, item.enabled != 0,
+                          item.showws != 0, item.justify, item.wscount});
 }
 
 void setmlszhnumparam(tmlszh_fa_data& item, const std::string& text)
 {
-    const std::vector<std::string> fields = splitlist(text, '\\');
-    if (fields.size() > numparam_maxparts)
-        throw erangeerror("参数多于" + std::to_string(numparam_maxparts) + "个");
-    std::array<int32_t, 9> p{};
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        const int32_t v = czbparam(fields[i]);
-        if (i < p.size())
-            p[i] = v;
-    }
+    const tnumparam p = readnumparam(text);
     item.kind = asbyte(p[0], "类别");
     item.method = asbyte(p[1], "方式");
     item.qzfrom = p[2];

@@ -4,6 +4,7 @@
 #include "u_czb.h"
 #include "u_errors.h"
 #include "u_files.h"
+#include "u_text.h"
 
 #include <QString>
 #include <QTextStream>
@@ -152,4 +153,27 @@ void writexmlattr(QDomElement& e, const char* name, int32_t value)
 void writexmlbool(QDomElement& e, const char* name, bool value)
 {
     e.setAttribute(name, value ? "True" : "False");
+}
+
+tnumparam readnumparam(const std::string& text)
+{
+    constexpr std::size_t maxparts = 51;
+    const std::vector<std::string> fields = splitlist(text, '\\');
+    if (fields.size() > maxparts)
+        throw erangeerror("参数多于" + std::to_string(maxparts) + "个");
+    tnumparam p{};
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const int32_t v = czbparam(fields[i]); // every part must be a number
+        if (i < p.size())
+            p[i] = v;
+    }
+    return p;
+}
+
+std::string writenumparam(const tnumparam& parts)
+{
+    std::string text;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        text += (i ? "\\" : "") + std::to_string(parts[i]);
+    return text;
 }

@@ -5,6 +5,7 @@
 #include <QDomDocument>
 #include <QDomElement>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -44,3 +45,10 @@ void writexmlattr(QDomElement& e, const char* name, const std::string& value);
 void writexmlattr(QDomElement& e, const char* name, int32_t value);
 // Booleans as "True" or "False".
 void writexmlbool(QDomElement& e, const char* name, bool value);
+
+// A str_num_param value: nine decimal integers joined by "\". Reading takes missing parts as
+// 0 and ignores parts after the ninth; a part that is no number raises econverterror, more
+// than 51 parts erangeerror.
+using tnumparam = std::array<int32_t, 9>;
+tnumparam readnumparam(const std::string& text);
+std::string writenumparam(const tnumparam& parts);
