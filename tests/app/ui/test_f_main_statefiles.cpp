@@ -149,7 +149,6 @@ TEST_F(mainstatetest, PlaySelectionSavesThePlayWaysFilesEvenWhenCancelled)
 TEST_F(mainstatetest, EditsSurviveASwitchOfKindAndBack)
 {
     start();
-    edit("甲");
     const auto switchto = [this](int kind) {
         whenshown<Tf_cpstyle>(main().f_cpstyle, [kind](Tf_cpstyle& d) {
             QTest::mouseClick(d.rb[kind], Qt::LeftButton);
@@ -159,10 +158,12 @@ TEST_F(mainstatetest, EditsSurviveASwitchOfKindAndBack)
         main().n_cpstyle->trigger();
         ASSERT_EQ(pub().cur_cpindex, kind);
     };
+    switchto(2);
+    edit("甲");
     switchto(5);
     EXPECT_TRUE(pub().zhgl_ssjh.items[0].mm.empty()) << "kind 5 has no plans yet";
     EXPECT_TRUE(pub().mlszh_fa_list.empty());
-    switchto(0);
+    switchto(2);
     EXPECT_EQ(pub().zhgl_ssjh.items[0].mm, "计划甲");
     ASSERT_EQ(pub().mlszh_fa_list.size(), 1u);
     EXPECT_EQ(pub().mlszh_fa_list[0].name, "方案甲");
