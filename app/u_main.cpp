@@ -8,6 +8,7 @@
 #include "u_files.h"
 #include "u_lwr.h"
 #include "u_startup.h"
+#include "u_statefiles.h"
 #include "u_text.h"
 #include "u_vergridlib.h"
 #include "u_workdm.h"
@@ -108,9 +109,16 @@ std::string adddraw(tpublic& pub, std::string_view qh, std::string_view nums, st
     return {};
 }
 
+void savepagestate(tpublic& pub)
+{
+    savessjh(pub);
+    savemlszhfa(pub, predictxmlfile(pub));
+}
+
 void saveconfig(tpublic& pub)
 {
     savesettings(pub);
+    savepagestate(pub);
     saveselfzbcollect(pub);
     savessjhgslibrary(pub);
     savevergrid(pub);
@@ -168,9 +176,11 @@ void reloaduserconfig(tpublic& pub)
     loadselfzbcollect(pub);
     reportfailure(pub, [&] { loadlwrset(pub); });
     loadvergrid(pub);
+    loadmlszhfa(pub, predictxmlfile(pub));
+    loadssjh(pub);
 }
 
-void shutdownsaves(tpublic& pub)
+void shutdownsaves(tpublic& pub, const std::function<void()>& savecontrols)
 {
     if (!pub.basedm_loadfailed && pub.basedm.isempty()) {
         // The next start removes this row again when it builds the working set.
@@ -180,7 +190,11 @@ void shutdownsaves(tpublic& pub)
             pub.basedm.setfield(i, i);
     }
     savebasedm(pub);
+    if (savecontrols)
+        savecontrols();
     savesettings(pub);
+    savemlszhfa(pub, predictxmlfile(pub));
+    savessjh(pub);
     savessjhgslibrary(pub);
     saveselfzbcollect(pub);
     savevergrid(pub);

@@ -5,6 +5,7 @@
 #include "u_public.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -49,8 +50,13 @@ std::string cpdatainfotext(const tpublic& pub);
 // when appended, otherwise the reason.
 std::string adddraw(tpublic& pub, std::string_view qh, std::string_view nums, std::string_view time);
 
+// The plans and the prediction schemes to the nodes they came from: the pages reload them
+// at every wm_playwaychanged.
+void savepagestate(tpublic& pub);
+
 // The current configuration, saved before a change of kind or play way: the settings, the
-// user's indicator collection, the plan-formula library and the chart library. Failures are reported.
+// plans, the prediction schemes, the user's indicator collection, the plan-formula library
+// and the chart library. Failures are reported.
 void saveconfig(tpublic& pub);
 
 // After the kind dialog ended with OK: the kind's draws, working set, system indicators,
@@ -71,11 +77,12 @@ std::string sstfilename(std::string name);
 
 // What a loaded packed configuration replaced, read again: the settings (the current kind
 // stays), the working set by its play settings, the cold/warm/hot settings, both
-// indicator collections and the chart library.
+// indicator collections, the chart library, the prediction schemes and the plans.
 void reloaduserconfig(tpublic& pub);
 
 // The saves of shutdown that exist so far, in their order: the raw draws sorted by issue
 // (an empty table as one forecast row; never when the draw file could not be read), the
-// settings, the plan-formula library, the user's indicator collection and the chart library. Each failure is
-// reported and the next save still runs.
-void shutdownsaves(tpublic& pub);
+// window's controls (savecontrols), the settings, the prediction schemes, the plans, the
+// plan-formula library, the user's indicator collection and the chart library. Each
+// failure is reported and the next save still runs.
+void shutdownsaves(tpublic& pub, const std::function<void()>& savecontrols = {});

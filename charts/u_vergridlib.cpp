@@ -1,9 +1,7 @@
 #include "u_vergridlib.h"
 
-#include "u_czb.h"
 #include "u_errors.h"
 #include "u_files.h"
-#include "u_text.h"
 #include "u_xmlfile.h"
 
 #include <algorithm>
@@ -14,7 +12,6 @@
 namespace {
 
 constexpr char rootname[] = "ver_grid";
-constexpr int numparam_maxparts = 51;
 
 // One class of a file with its charts, as read.
 struct tfileclass {
@@ -153,26 +150,14 @@ std::string vergridfile(const tpublic& pub)
 
 std::string gridnumparam(const titem_data_info& item)
 {
-    const std::array<int32_t, 9> parts = {item.bln_drawlinkline != 0, item.bln_showylz != 0, item.tzstyle,
-                                          item.gridtype, item.i_qz_from, item.i_qz_to, item.b_szws,
-                                          item.bln_showcyli != 0, item.bln_vari_bgcolor != 0};
-    std::string text;
-    for (std::size_t i = 0; i < parts.size(); ++i)
-        text += (i ? "\\" : "") + std::to_string(parts[i]);
-    return text;
+    return writenumparam({item.bln_drawlinkline != 0, item.bln_showylz != 0, item.tzstyle, item.gridtype,
+                          item.i_qz_from, item.i_qz_to, item.b_szws, item.bln_showcyli != 0,
+                          item.bln_vari_bgcolor != 0});
 }
 
 void setgridnumparam(titem_data_info& item, const std::string& text)
 {
-    const std::vector<std::string> fields = splitlist(text, '\\');
-    if (fields.size() > numparam_maxparts)
-        throw erangeerror("参数多于" + std::to_string(numparam_maxparts) + "个");
-    std::array<int32_t, 9> p{};
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        const int32_t v = czbparam(fields[i]);
-        if (i < p.size())
-            p[i] = v;
-    }
+    const tnumparam p = readnumparam(text);
     if (p[6] < 0 || p[6] > 255)
         throw erangeerror("数值位数" + std::to_string(p[6]) + "超出0..255");
     item.bln_drawlinkline = p[0] != 0;

@@ -193,6 +193,9 @@ struct tpublic : tmycompilerslot {
     std::vector<tzhgl_ssjh_gs_library> ssjh_gs_library;
     // The plans page's plan set of the current kind and position count.
     tzhgl_ssjh_item zhgl_ssjh;
+    // The plan-file element the set was loaded from; empty until a load succeeded, so a
+    // save never writes a set over an element it did not come from.
+    std::string zhgl_ssjh_from;
 
     // The vertical trend chart library of the current play setting, the file it was loaded
     // from, and whether that load failed (the file is then never saved over unasked).
@@ -205,6 +208,8 @@ struct tpublic : tmycompilerslot {
     std::array<std::string, 4> magicgs;
     // The magic kill/fix schemes of the current kind and play way.
     std::vector<tmlszh_fa> mlszh_fa_list;
+    // The scheme file and kind node the list was loaded from, for the same reason.
+    std::string mlszh_fa_from;
 
     // The formula of the series the indicator analysis window shows last (empty when the
     // series has none: it then cannot become a condition), and the formula a page handed it.

@@ -1,8 +1,10 @@
 #include "u_xmlfile.h"
 
 #include "u_codec.h"
+#include "u_czb.h"
 #include "u_errors.h"
 #include "u_files.h"
+#include "u_text.h"
 
 #include <QString>
 #include <QTextStream>
@@ -72,9 +74,54 @@ std::vector<QDomElement> xmlchildren(const QDomNode& node)
     return children;
 }
 
+QDomElement xmlnode(QDomElement parent, const QString& name)
+{
+    QDomElement child = parent.firstChildElement(name);
+    if (child.isNull())
+        child = parent.appendChild(parent.ownerDocument().createElement(name)).toElement();
+    return child;
+}
+
+std::string xmlelementpath(const QDomElement& e)
+{
+    std::string path;
+    for (QDomNode n = e; n.isElement(); n = n.parentNode())
+        path = n.nodeName().toStdString() + (path.empty() ? "" : "/") + path;
+    return path;
+}
+
 std::string readxmlattr(const QDomElement& e, const char* name, const std::string& def)
 {
     return e.hasAttribute(name) ? e.attribute(name).toStdString() : def;
+}
+
+namespace {
+
+std::string attrplace(const QDomElement& e, const char* name)
+{
+    return "元素“" + xmlelementpath(e) + "”的属性" + name + "：";
+}
+
+} // namespace
+
+int32_t readxmlint(const QDomElement& e, const char* name, int32_t def)
+{
+    if (!e.hasAttribute(name))
+        return def;
+    const std::string text = e.attribute(name).trimmed().toStdString();
+    try {
+        return czbparam(text);
+    } catch (const econverterror&) {
+        throw econverterror(attrplace(e, name) + "“" + text + "”不是有效的整数值");
+    }
+}
+
+uint8_t readxmlbyte(const QDomElement& e, const char* name, uint8_t def)
+{
+    const int32_t n = readxmlint(e, name, def);
+    if (n < 0 || n > 255)
+        throw erangeerror(attrplace(e, name) + std::to_string(n) + "超出0..255");
+    return static_cast<uint8_t>(n);
 }
 
 bool readxmlbool(const QDomElement& e, const char* name, bool def)
@@ -89,7 +136,7 @@ bool readxmlbool(const QDomElement& e, const char* name, bool def)
     bool ok = false;
     const qlonglong n = text.toLongLong(&ok);
     if (!ok)
-        throw econverterror("“" + text.toStdString() + "”不是有效的逻辑值");
+        throw econverterror(attrplace(e, name) + "“" + text.toStdString() + "”不是有效的逻辑值");
     return n != 0;
 }
 
@@ -106,4 +153,27 @@ void writexmlattr(QDomElement& e, const char* name, int32_t value)
 void writexmlbool(QDomElement& e, const char* name, bool value)
 {
     e.setAttribute(name, value ? "True" : "False");
+}
+
+tnumparam readnumparam(const std::string& text)
+{
+    constexpr std::size_t maxparts = 51;
+    const std::vector<std::string> fields = splitlist(text, '\\');
+    if (fields.size() > maxparts)
+        throw erangeerror("参数多于" + std::to_string(maxparts) + "个");
+    tnumparam p{};
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const int32_t v = czbparam(fields[i]); // every part must be a number
+        if (i < p.size())
+            p[i] = v;
+    }
+    return p;
+}
+
+std::string writenumparam(const tnumparam& parts)
+{
+    std::string text;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        text += (i ? "\\" : "") + std::to_string(parts[i]);
+    return text;
 }

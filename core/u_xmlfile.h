@@ -5,6 +5,7 @@
 #include <QDomDocument>
 #include <QDomElement>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -23,8 +24,19 @@ bool savexmlfile(const std::string& path, const QDomDocument& doc);
 // The element children of a node, in document order (text and comments skipped).
 std::vector<QDomElement> xmlchildren(const QDomNode& node);
 
-// Attribute values; the default when the element has no such attribute.
+// The child element of that name, appended empty when there is none (in memory only).
+QDomElement xmlnode(QDomElement parent, const QString& name);
+
+// The element's names from the root down, joined by "/": where a fault was met.
+std::string xmlelementpath(const QDomElement& e);
+
+// Attribute values; the default when the element has no such attribute. A value of the
+// wrong type raises an error naming the element and the attribute.
 std::string readxmlattr(const QDomElement& e, const char* name, const std::string& def = {});
+// A decimal int32; anything else raises econverterror.
+int32_t readxmlint(const QDomElement& e, const char* name, int32_t def);
+// An integer in 0..255; outside raises erangeerror.
+uint8_t readxmlbyte(const QDomElement& e, const char* name, uint8_t def);
 // "True" or "False" in any letter case, or a decimal number (0 false); anything else
 // raises econverterror.
 bool readxmlbool(const QDomElement& e, const char* name, bool def);
@@ -33,3 +45,10 @@ void writexmlattr(QDomElement& e, const char* name, const std::string& value);
 void writexmlattr(QDomElement& e, const char* name, int32_t value);
 // Booleans as "True" or "False".
 void writexmlbool(QDomElement& e, const char* name, bool value);
+
+// A str_num_param value: nine decimal integers joined by "\". Reading takes missing parts as
+// 0 and ignores parts after the ninth; a part that is no number raises econverterror, more
+// than 51 parts erangeerror.
+using tnumparam = std::array<int32_t, 9>;
+tnumparam readnumparam(const std::string& text);
+std::string writenumparam(const tnumparam& parts);

@@ -46,6 +46,7 @@
 #include "u_netinfo.h"
 #include "u_selfdraw.h"
 #include "u_startup.h"
+#include "u_statefiles.h"
 #include "u_vergridlib.h"
 #include "u_workdm.h"
 #include "u_zbcollect.h"
@@ -265,6 +266,7 @@ void Tf_main::FormShow()
     setenabledcommands(true);
     showtabs();
     showcpdatainfo();
+    loadcontrolini();
     pub_.workdm.last();
     pub_.workdm.moveby(-12);
     if (pub_.screenwidth > 0 && pub_.screenwidth < minscreenwidth)
@@ -471,6 +473,7 @@ void Tf_main::n_perm_styleClick()
     if (f_perm_style->exec() != QDialog::Accepted)
         return;
     const twaitnotice wait(*pub_.notifier, wait_config);
+    savepagestate(pub_); // the pages reload theirs at the broadcast
     applypermstyle(pub_, f_perm_style->rb_zx->isChecked() ? 1 : 0);
     broadcast(wm_playwaychanged);
     broadcast(wm_datachanged);
@@ -479,12 +482,11 @@ void Tf_main::n_perm_styleClick()
 void Tf_main::n_playselClick()
 {
     {
-        // Seam: the plans and prediction schemes of the play way are saved here as their
-        // parts arrive.
         const twaitnotice wait(*pub_.notifier, wait_saveconfig);
         savealarmset();
         savevergrid(pub_);
         playsound("sound/mousedown.wav");
+        savepagestate(pub_);
     }
     f_playsel->playtype = pub_.curdatainfo().b_playsel;
     f_playsel->exec();
@@ -526,7 +528,6 @@ void Tf_main::n_loadsetClick()
     reloaduserconfig(pub_);
     f_tdsh->loadallfa();
     f_set->readlwrset();
-    // Seam: the chart library and plans reload here as their parts arrive.
     loadalarmset();
     loadalarmcalc();
     showcpdatainfo();
@@ -618,7 +619,9 @@ void Tf_main::createpages()
         else if (m == wm_playwaychanged)
             f_tdsh->wm_playwaychanged();
     });
+    statefiles_ = std::make_unique<tstatefiles>(pub_);
     f_zhgl = new Tf_zhgl(pub_, indicatorforms.f_qh, indicatorforms.f_zbchoose, Panel1);
+    f_zhgl->store = statefiles_.get();
     pages_[0] = f_zhgl;
     bus_.attach(tbusreceiver::f_zhgl, [this](int32_t m) {
         if (m == wm_datachanged)
@@ -629,6 +632,7 @@ void Tf_main::createpages()
     f_predict = new Tf_predict(pub_, indicatorforms, Panel1);
     f_predict->zh = f_zh;
     linksetcommands();
+    f_predict->files = statefiles_.get();
     pages_[1] = f_predict;
     bus_.attach(tbusreceiver::f_predict, [this](int32_t m) {
         if (m == wm_datachanged)
@@ -728,7 +732,7 @@ void Tf_main::closeEvent(QCloseEvent* event)
     }
     {
         const twaitnotice wait(*pub_.notifier, wait_close);
-        shutdownsaves(pub_);
+        shutdownsaves(pub_, [this] { savecontrolini(); });
         savealarmset();
         savealarmcalc();
         alarms = talarms{};

@@ -54,6 +54,7 @@ class tf_alarm;
 class tbusviews;
 struct tzhpage;
 class tlocalserver;
+class tstatefiles;
 class tmainchartlinks;
 struct tlocalcmd;
 
@@ -94,6 +95,9 @@ public:
     void quickupdate();
     // The kind and play-way text of the status bar.
     void showcpdatainfo();
+    // The fix/kill page's choices from and to save/control.ini.
+    void loadcontrolini();
+    void savecontrolini();
 
     // The local socket's server name; empty when another program of this folder has it.
     QString localservername() const;
@@ -303,6 +307,7 @@ private:
     std::array<QWidget*, 8> pages_{};
     std::array<QWidget*, 8> frames_{}; // the scrolling frame of each page in Panel1
     std::unique_ptr<tmainchartlinks> chartlinks_; // lent to the chart pages
+    std::unique_ptr<tstatefiles> statefiles_;     // the plan and scheme files, lent to their pages
     std::array<bool, 8> opened_{};     // per tab: docked once
     std::vector<std::string> skins_;   // the style sheets i_skin_index counts into
     std::vector<QAction*> showcommands_; // enabled at the first showing when their command exists

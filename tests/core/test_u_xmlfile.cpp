@@ -41,7 +41,7 @@ TEST(xmlfile, BooleansInAnyCaseOrAsNumbers)
 {
     QDomDocument doc = newxmldocument("r");
     QDomElement e = doc.documentElement();
-    for (const auto& [text, value] : {std::pair{"TRUE", true}, {"false", false}, {"0", false}, {"-3", true}}) {
+    for (const auto& [text, value] : {std::pair{"TRUE", true}, {"false", false}, {"0", false}, {"7", true}, {"-3", true}}) {
         e.setAttribute("b", text);
         EXPECT_EQ(readxmlbool(e, "b", !value), value) << text;
     }
@@ -61,6 +61,49 @@ TEST(xmlfile, BrokenOrMissingFilesAreReported)
         EXPECT_FALSE(readxmlfile(dir.file(name), doc, error)) << name;
         EXPECT_FALSE(error.empty()) << name;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(xmlfile, TypedReadersGiveTheDefaultOrRefuseWhatIsNoValueOfTheirType)
+{
+    QDomDocument doc = newxmldocument("r");
+    QDomElement e = xmlnode(doc.documentElement(), "p3");
+    EXPECT_EQ(xmlnode(doc.documentElement(), "p3"), e) << "found again, not appended twice";
+    e.setAttribute("i", "-7");
+    e.setAttribute("b", "255");
+    e.setAttribute("big", "256");
+    e.setAttribute("x", "3x");
+    EXPECT_EQ(readxmlint(e, "i", 20), -7);
+    EXPECT_EQ(readxmlint(e, "absent", 20), 20);
+    EXPECT_EQ(readxmlbyte(e, "b", 1), 255);
+    EXPECT_EQ(readxmlbyte(e, "absent", 1), 1);
+    EXPECT_THROW(readxmlbyte(e, "big", 0), erangeerror);
+    try {
+        readxmlint(e, "x", 0);
+        FAIL() << "no integer";
+    } catch (const econverterror& x) {
+        EXPECT_NE(std::string(x.what()).find("r/p3"), std::string::npos) << x.what();
+    }
+}
+
+TEST(xmlfile, AFileCutInTheMiddleIsReportedAndTheDocumentKept)
+{
+    ttempfolder dir;
+    QDomDocument doc = newxmldocument("zhgl");
+    QDomElement e = doc.createElement("cp0");
+    writexmlattr(e, "str_ssjh_mm", "甲乙丙丁戊己庚辛");
+    doc.documentElement().appendChild(e);
+    ASSERT_TRUE(savexmlfile(dir.file("a.xml"), doc));
+    const std::string whole = dir.read("a.xml");
+    dir.write("a.xml", whole.substr(0, whole.size() / 2));
+    QDomDocument kept = newxmldocument("kept");
+    std::string error;
+    EXPECT_FALSE(readxmlfile(dir.file("a.xml"), kept, error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(kept.documentElement().tagName(), "kept");
 }
 
 } // namespace

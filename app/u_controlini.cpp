@@ -1,0 +1,68 @@
+#include "u_controlini.h"
+
+#include "u_czb.h"
+#include "u_errors.h"
+#include "u_inifile.h"
+#include "u_text.h"
+
+namespace {
+
+constexpr char section[] = "tdsh";
+
+std::string keyof(const tcontrolinitab& t, const char* what)
+{
+    return std::string("i_") + t.key + "_" + what;
+}
+
+} // namespace
+
+std::string controlinifile(const tpublic& pub)
+{
+    return pub.path("save/control.ini");
+}
+
+tcontrolchoices readcontrolini(const tpublic& pub)
+{
+    const tinifile ini(controlinifile(pub));
+    tcontrolchoices c;
+    for (std::size_t i = 0; i < controlini_tabs.size(); ++i) {
+        const tcontrolinitab& t = controlini_tabs[i];
+        c[i].fa = ini.readinteger(section, keyof(t, "fa"), 0);
+        c[i].gsgs = std::to_string(ini.readinteger(section, keyof(t, "gsgs"), t.gsgs));
+        if (t.haslbxs)
+            c[i].lbxs = ini.readinteger(section, keyof(t, "lbxs"), 0);
+    }
+    return c;
+}
+
+bool writecontrolini(tpublic& pub, const tcontrolchoices& choices)
+{
+    tinifile ini(controlinifile(pub));
+    bool ok = true;
+    for (std::size_t i = 0; i < controlini_tabs.size(); ++i) {
+        const tcontrolinitab& t = controlini_tabs[i];
+        ini.writeinteger(section, keyof(t, "fa"), choices[i].fa);
+        try {
+            ini.writeinteger(section, keyof(t, "gsgs"), czbparam(trim(choices[i].gsgs)));
+        } catch (const econverterror&) {
+            ok = false; // the old key stays; the rest is still written
+        }
+        if (t.haslbxs)
+            ini.writeinteger(section, keyof(t, "lbxs"), choices[i].lbxs);
+    }
+    if (!ini.updatefile()) {
+        pub.notifier->showmessage(controlini_saveerror);
+        return false;
+    }
+    if (!ok)
+        pub.notifier->showmessage(controlini_saveerror);
+    return ok;
+}
+
+bool fitcontrolindex(int32_t& index, int32_t count)
+{
+    if (index >= 0 && index < count)
+        return true;
+    index = 0;
+    return false;
+}

@@ -1,0 +1,353 @@
+#include "u_statefiles.h"
+
+#include "u_errors.h"
+#include "u_files.h"
+#include "u_text.h"
+#include "u_xmlfile.h"
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace {
+
+QString indexed(const char* stem, int32_t i)
+{
+    return QString(stem) + QString::number(i);
+}
+
+void clearchildren(QDomElement& e)
+{
+    while (e.hasChildNodes())
+        e.removeChild(e.firstChild());
+}
+
+// The file's document, created first by make when missing; false, reported, when it cannot
+// be made or read.
+bool openstatefile(tpublic& pub, const std::string& path, const std::function<bool()>& make, QDomDocument& doc)
+{
+    if (!fileexists(path) && !make())
+        return false;
+    std::string error;
+    if (readxmlfile(path, doc, error))
+        return true;
+    pub.notifier->showmessage("文件“" + path + "”无法读取：" + error + "。");
+    return false;
+}
+
+bool writestatefile(tpublic& pub, const std::string& path, const QDomDocument& doc)
+{
+    if (savexmlfile(path, doc))
+        return true;
+    pub.notifier->showmessage("文件“" + path + "”保存失败，请检查文件能否写入。");
+    return false;
+}
+
+void reportload(tpublic& pub, const std::string& path, const ezizerror& e)
+{
+    pub.notifier->showmessage("文件“" + path + "”无法载入：" + e.what() + "。原有数据未改变。");
+}
+
+// Children by position, at most limit of them.
+std::vector<QDomElement> limitedchildren(const QDomElement& e, std::size_t limit, const char* what)
+{
+    std::vector<QDomElement> children = xmlchildren(e);
+    if (children.size() > limit)
+        throw erangeerror("元素“" + xmlelementpath(e) + "”有" + std::to_string(children.size()) + what + "，多于" +
+                          std::to_string(limit) + what);
+    return children;
+}
+
+// ---- prediction schemes
+
+std::string schemekey(const std::string& path, int32_t cpindex)
+{
+    return path + "|cp" + std::to_string(cpindex);
+}
+
+QDomElement mlsnode(const QDomElement& cpstyle, int32_t cpindex)
+{
+    return xmlnode(xmlnode(cpstyle, indexed("cp", cpindex)), "mls");
+}
+
+tmlszh_fa_data readschemeitem(const QDomElement& e)
+{
+    tmlszh_fa_data item;
+    item.zb = readxmlattr(e, "str_zb");
+    item.caption = readxmlattr(e, "str_caption");
+    item.gs = readxmlattr(e, "str_gs");
+    item.gs_caption = readxmlattr(e, "str_gs_caption");
+    try {
+        setmlszhnumparam(item, readxmlattr(e, "str_num_param"));
+    } catch (const econverterror& x) {
+        throw econverterror("元素“" + xmlelementpath(e) + "”的属性str_num_param：" + x.what());
+    } catch (const erangeerror& x) {
+        throw erangeerror("元素“" + xmlelementpath(e) + "”的属性str_num_param：" + x.what());
+    }
+    return item;
+}
+
+std::vector<tmlszh_fa> readschemes(const QDomElement& mls)
+{
+    std::vector<tmlszh_fa> list(xmlchildren(mls).size());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        // Schemes by name, their items by position.
+        const QDomElement fa = xmlnode(mls, indexed("mlszh_fa", static_cast<int32_t>(i)));
+        const std::vector<QDomElement> items = limitedchildren(fa, mlszh_maxitems, "项");
+        list[i].name = readxmlattr(fa, "str_fa_name");
+        list[i].count = static_cast<int32_t>(items.size());
+        for (std::size_t k = 0; k < items.size(); ++k)
+            list[i].items[k] = readschemeitem(items[k]);
+    }
+    return list;
+}
+
+void writeschemes(QDomElement mls, const std::vector<tmlszh_fa>& list)
+{
+    QDomDocument doc = mls.ownerDocument();
+    clearchildren(mls);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        QDomElement fa = doc.createElement(indexed("mlszh_fa", static_cast<int32_t>(i)));
+        writexmlattr(fa, "str_fa_name", list[i].name);
+        for (int32_t k = 0; k < std::clamp(list[i].count, 0, mlszh_maxitems); ++k) {
+            const tmlszh_fa_data& item = list[i].items[static_cast<std::size_t>(k)];
+            QDomElement data = doc.createElement(indexed("data", k));
+            writexmlattr(data, "str_zb", item.zb);
+            writexmlattr(data, "str_caption", item.caption);
+            writexmlattr(data, "str_gs", item.gs);
+            writexmlattr(data, "str_gs_caption", item.gs_caption);
+            writexmlattr(data, "str_num_param", mlszhnumparam(item));
+            fa.appendChild(data);
+        }
+        mls.appendChild(fa);
+    }
+}
+
+uint8_t asbyte(int32_t v, const char* field)
+{
+    if (v < 0 || v > 255)
+        throw erangeerror(std::string(field) + std::to_string(v) + "超出0..255");
+    return static_cast<uint8_t>(v);
+}
+
+// ---- plans
+
+std::string ssjhkey(const tpublic& pub)
+{
+    return "cp" + std::to_string(pub.cur_cpindex) + "/p" + std::to_string(pub.zcount);
+}
+
+QDomElement ssjhnode(const QDomElement& cpstyle, int32_t cpindex, int32_t zcount)
+{
+    return xmlnode(xmlnode(xmlnode(cpstyle, indexed("cp", cpindex)), "ssjh"), indexed("p", zcount));
+}
+
+struct tssjhflag {
+    const char* attr;
+    tzhgl_setbyte at;
+};
+constexpr std::array<tssjhflag, 3> ssjh_flags = {{
+    {"bln_ssjh_sort", ssjh_sort},
+    {"bln_ssjh_nolong", ssjh_nolong},
+    {"bln_ssjh_getzh", ssjh_getzh},
+}};
+
+void readssjhitem(const QDomElement& e, tzhgl_ssjh_item_data& item)
+{
+    item.mm = readxmlattr(e, "str_ssjh_mm");
+    item.item_type = readxmlattr(e, "str_ssjh_item_type");
+    item.style = readxmlbyte(e, "b_ssjh_style", 0);
+    item.fa = readxmlbyte(e, "b_ssjh_fa", 0);
+    // The page indexes the formulas with it.
+    if (item.fa >= zhgl_schemes)
+        throw erangeerror("元素“" + xmlelementpath(e) + "”的属性b_ssjh_fa：" + std::to_string(item.fa) + "超出0..19");
+    item.fix_qsq = readxmlbyte(e, "b_ssjh_fix_qsq", 1);
+    item.qs = readxmlint(e, "i_ssjh_qs", 20);
+    item.hmgs = readxmlint(e, "i_ssjh_hmgs", 3);
+    item.zq = readxmlint(e, "i_ssjh_zq", 5);
+    item.fix_qsq_issue = readxmlint(e, "i_ssjh_fix_qsq", 1);
+    const std::vector<std::string> gs = splitlist(readxmlattr(e, "a_str_ssjh_gs"), '\\');
+    if (gs.size() > static_cast<std::size_t>(zhgl_schemes))
+        throw erangeerror("元素“" + xmlelementpath(e) + "”的属性a_str_ssjh_gs有" + std::to_string(gs.size()) +
+                          "个公式，多于20个");
+    std::copy(gs.begin(), gs.end(), item.gs.begin()); // formulas the text lacks stay
+}
+
+void writessjhitem(QDomElement& e, const tzhgl_ssjh_item_data& item)
+{
+    writexmlattr(e, "str_ssjh_mm", item.mm);
+    writexmlattr(e, "str_ssjh_item_type", item.item_type);
+    writexmlattr(e, "b_ssjh_style", int32_t{item.style});
+    writexmlattr(e, "b_ssjh_fa", int32_t{item.fa});
+    writexmlattr(e, "i_ssjh_qs", item.qs);
+    writexmlattr(e, "b_ssjh_fix_qsq", int32_t{item.fix_qsq});
+    writexmlattr(e, "i_ssjh_fix_qsq", item.fix_qsq_issue);
+    writexmlattr(e, "i_ssjh_hmgs", item.hmgs);
+    writexmlattr(e, "i_ssjh_zq", item.zq);
+    std::string gs;
+    for (std::size_t j = 0; j < item.gs.size(); ++j)
+        gs += (j ? "\\" : "") + quotefield(item.gs[j], '\\');
+    writexmlattr(e, "a_str_ssjh_gs", gs);
+}
+
+} // namespace
+
+// ---- prediction schemes
+
+std::string mlszhnumparam(const tmlszh_fa_data& item)
+{
+    return writenumparam({item.kind, item.method, item.qzfrom, item.qzto, item.algorithm, item.enabled != 0,
+                          item.showws != 0, item.justify, item.wscount});
+}
+
+void setmlszhnumparam(tmlszh_fa_data& item, const std::string& text)
+{
+    const tnumparam p = readnumparam(text);
+    item.kind = asbyte(p[0], "类别");
+    item.method = asbyte(p[1], "方式");
+    item.qzfrom = p[2];
+    item.qzto = p[3];
+    item.algorithm = p[4];
+    item.enabled = asbyte(p[5], "可用") != 0;
+    item.showws = asbyte(p[6], "指定显示位数") != 0;
+    item.justify = asbyte(p[7], "判断方式");
+    item.wscount = asbyte(p[8], "显示位数");
+}
+
+bool newpredictxml(tpublic& pub, const std::string& path)
+{
+    QDomDocument doc = newxmldocument("predict");
+    QDomElement root = doc.documentElement();
+    root.appendChild(doc.createElement("regular_set"));
+    QDomElement cpstyle = root.appendChild(doc.createElement("cpstyle")).toElement();
+    for (int32_t c = 0; c < zhgl_cpcount; ++c)
+        cpstyle.appendChild(doc.createElement(indexed("cp", c))).appendChild(doc.createElement("mls"));
+    return writestatefile(pub, path, doc);
+}
+
+bool loadmlszhfa(tpublic& pub, const std::string& path)
+{
+    QDomDocument doc;
+    if (!openstatefile(pub, path, [&] { return newpredictxml(pub, path); }, doc)) {
+        pub.mlszh_fa_from.clear();
+        return false;
+    }
+    const QDomElement cpstyle = xmlnode(doc.documentElement(), "cpstyle");
+    if (!cpstyle.hasChildNodes())
+        return false; // no kinds at all: the list stays
+    try {
+        pub.mlszh_fa_list = readschemes(mlsnode(cpstyle, pub.cur_cpindex));
+    } catch (const ezizerror& e) {
+        reportload(pub, path, e);
+        pub.mlszh_fa_from.clear();
+        return false;
+    }
+    pub.mlszh_fa_from = schemekey(path, pub.cur_cpindex);
+    return true;
+}
+
+bool savemlszhfa(tpublic& pub, const std::string& path)
+{
+    if (pub.mlszh_fa_from != schemekey(path, pub.cur_cpindex))
+        return false;
+    QDomDocument doc;
+    if (!openstatefile(pub, path, [&] { return newpredictxml(pub, path); }, doc))
+        return false;
+    writeschemes(mlsnode(xmlnode(doc.documentElement(), "cpstyle"), pub.cur_cpindex), pub.mlszh_fa_list);
+    return writestatefile(pub, path, doc);
+}
+
+bool clonemlszhfa(tpublic& pub, const std::string& path)
+{
+    QDomDocument doc;
+    if (!openstatefile(pub, path, [&] { return newpredictxml(pub, path); }, doc))
+        return false;
+    const QDomElement cpstyle = xmlnode(doc.documentElement(), "cpstyle");
+    const auto kinds = static_cast<int32_t>(xmlchildren(cpstyle).size());
+    for (int32_t c = 0; c < kinds; ++c)
+        writeschemes(mlsnode(cpstyle, c), pub.mlszh_fa_list);
+    if (!writestatefile(pub, path, doc))
+        return false;
+    if (pub.cur_cpindex < kinds)
+        pub.mlszh_fa_from = schemekey(path, pub.cur_cpindex);
+    return true;
+}
+
+// ---- plans
+
+std::string zhglxmlfile(const tpublic& pub)
+{
+    return pub.path("save/zhgl_xml_file.xml");
+}
+
+bool newzhglxml(tpublic& pub)
+{
+    QDomDocument doc = newxmldocument("zhgl");
+    QDomElement root = doc.documentElement();
+    root.appendChild(doc.createElement("regular_set"));
+    QDomElement cpstyle = root.appendChild(doc.createElement("cpstyle")).toElement();
+    for (int32_t c = 0; c < zhgl_cpcount; ++c) {
+        QDomNode ssjh = cpstyle.appendChild(doc.createElement(indexed("cp", c))).appendChild(doc.createElement("ssjh"));
+        for (int32_t z = 1; z <= zhgl_maxzcount; ++z) {
+            QDomNode p = ssjh.appendChild(doc.createElement(indexed("p", z)));
+            for (int32_t i = 0; i < zhgl_maxitems; ++i)
+                p.appendChild(doc.createElement(indexed("zhgl_ssjh_items", i)));
+        }
+    }
+    return writestatefile(pub, zhglxmlfile(pub), doc);
+}
+
+bool loadssjh(tpublic& pub)
+{
+    const std::string path = zhglxmlfile(pub);
+    QDomDocument doc;
+    if (!openstatefile(pub, path, [&] { return newzhglxml(pub); }, doc)) {
+        pub.zhgl_ssjh_from.clear();
+        return false;
+    }
+    const QDomElement cpstyle = xmlnode(doc.documentElement(), "cpstyle");
+    if (!cpstyle.hasChildNodes())
+        return false; // no kinds at all: the set stays
+    tzhgl_ssjh_item set = pub.zhgl_ssjh;
+    try {
+        const QDomElement p = ssjhnode(cpstyle, pub.cur_cpindex, pub.zcount);
+        for (const tssjhflag& f : ssjh_flags)
+            set.set[f.at] = readxmlbool(p, f.attr, true) ? 1 : 0;
+        const std::vector<QDomElement> items = limitedchildren(p, zhgl_maxitems, "个计划");
+        for (std::size_t i = 0; i < items.size(); ++i)
+            readssjhitem(items[i], set.items[i]);
+        // The rest become free slots; their other fields stay.
+        for (std::size_t i = items.size(); i < set.items.size(); ++i)
+            set.items[i].mm.clear();
+    } catch (const ezizerror& e) {
+        reportload(pub, path, e);
+        pub.zhgl_ssjh_from.clear();
+        return false;
+    }
+    pub.zhgl_ssjh = std::move(set);
+    pub.zhgl_ssjh_from = ssjhkey(pub);
+    return true;
+}
+
+bool savessjh(tpublic& pub)
+{
+    if (pub.zhgl_ssjh_from != ssjhkey(pub))
+        return false;
+    const std::string path = zhglxmlfile(pub);
+    QDomDocument doc;
+    if (!openstatefile(pub, path, [&] { return newzhglxml(pub); }, doc))
+        return false;
+    QDomElement p = ssjhnode(xmlnode(doc.documentElement(), "cpstyle"), pub.cur_cpindex, pub.zcount);
+    clearchildren(p);
+    for (const tssjhflag& f : ssjh_flags)
+        writexmlbool(p, f.attr, pub.zhgl_ssjh.set[f.at] != 0);
+    const int32_t n = pub.zhgl_ssjh.itemcount();
+    for (int32_t i = 0; i < n; ++i) {
+        QDomElement e = doc.createElement(indexed("zhgl_ssjh_items", i));
+        writessjhitem(e, pub.zhgl_ssjh.items[static_cast<std::size_t>(i)]);
+        p.appendChild(e);
+    }
+    return writestatefile(pub, path, doc);
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The user's state files that hold a part per lottery kind and play way: the magic kill/fix
+// schemes of the prediction page (save/predict_xml_file_<zcount><fcount>.xml, one "cp<k>"
+// node per kind) and the plan sets of the plans page (save/zhgl_xml_file.xml, one
+// "cp<k>/ssjh/p<zcount>" node per kind and position count).
+//
+// A load is all or nothing: any fault is reported once, naming the file, the element and the
+// reason, and memory keeps what it held. A save writes only into the node the data was
+// loaded from, so a node that failed to load is not overwritten with what memory holds.
+#include "u_predict.h"
+#include "u_public.h"
+#include "u_ssjhstore.h"
+
+#include <string>
+
+// ---- prediction schemes
+
+// The nine numbers of an item joined by "\": category, method, value from, value to,
+// algorithm, enabled, show digits, judge mode, digit count.
+std::string mlszhnumparam(const tmlszh_fa_data& item);
+// Sets those fields from such a text: missing parts 0, parts after the ninth ignored. A part
+// that is no number raises econverterror; more than 51 parts or a byte field outside 0..255
+// raise erangeerror.
+void setmlszhnumparam(tmlszh_fa_data& item, const std::string& text);
+
+// A new scheme file: root "predict" with "regular_set" and "cpstyle" holding cp0..cp20,
+// each with an empty "mls". False, reported, when it could not be written.
+bool newpredictxml(tpublic& pub, const std::string& path);
+// mlszh_fa_list := the schemes of the current kind in the file (created when missing).
+bool loadmlszhfa(tpublic& pub, const std::string& path);
+// The list into the current kind's node, the other kinds untouched. Nothing is written
+// unless the list was loaded from that file and kind.
+bool savemlszhfa(tpublic& pub, const std::string& path);
+// The list into the node of every kind of the file.
+bool clonemlszhfa(tpublic& pub, const std::string& path);
+
+// ---- plans
+
+constexpr int32_t zhgl_cpcount = 21;   // kinds cp0..cp20
+constexpr int32_t zhgl_maxzcount = 10; // position counts p1..p10
+
+// save/zhgl_xml_file.xml of the program folder.
+std::string zhglxmlfile(const tpublic& pub);
+// A new plan file: cp0..cp20, each "ssjh" with p1..p10 of 150 empty item elements.
+bool newzhglxml(tpublic& pub);
+// zhgl_ssjh := the plan set of the current kind and zcount (the file created when missing).
+bool loadssjh(tpublic& pub);
+// zhgl_ssjh into its node, every other node untouched; only into the node it came from.
+bool savessjh(tpublic& pub);
+
+// The main window's files as the pages see them.
+class tstatefiles : public tssjhstore, public tmlszhfiles {
+public:
+    explicit tstatefiles(tpublic& pub) : pub_(pub) {}
+    void loadssjh(tpublic& pub) override { ::loadssjh(pub); }
+    void savessjh(tpublic& pub) override { ::savessjh(pub); }
+    bool loadmlszhfa(const std::string& path) override { return ::loadmlszhfa(pub_, path); }
+    bool clonemlszhfa(const std::string& path) override { return ::clonemlszhfa(pub_, path); }
+
+private:
+    tpublic& pub_;
+};

@@ -1,0 +1,345 @@
+// The prediction-scheme and plan files of the main window.
+#include "u_codec.h"
+#include "u_files.h"
+#include "u_statefiles.h"
+#include "u_xmlfile.h"
+#include "ziz_testing.h"
+
+#include <QStringList>
+#include <QTextStream>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class statefilestest : public ::testing::Test {
+protected:
+    ttempfolder folder;
+    tscriptednotifier notes;
+    std::unique_ptr<tpublic> pub = std::make_unique<tpublic>(folder.path(), &notes);
+
+    QDomDocument document(const std::string& relative)
+    {
+        QDomDocument doc;
+        std::string error;
+        EXPECT_TRUE(readxmlfile(folder.file(relative), doc, error)) << error;
+        return doc;
+    }
+    static QString text(const QDomNode& n)
+    {
+        QString s;
+        QTextStream stream(&s);
+        n.save(stream, -1);
+        return s;
+    }
+    static QDomElement at(const QDomDocument& doc, const QString& path)
+    {
+        QDomElement e = doc.documentElement();
+        for (const QString& name : path.split('/'))
+            e = e.firstChildElement(name);
+        return e;
+    }
+};
+
+// ---- prediction schemes
+
+class predictfiletest : public statefilestest {
+protected:
+    const std::string relative = "save/predict_xml_file_51.xml";
+    std::string path;
+    void SetUp() override
+    {
+        pub->zcount = 5;
+        pub->fcount = 1;
+        pub->cur_cpindex = 4;
+        path = predictxmlfile(*pub);
+    }
+    static tmlszh_fa scheme(const std::string& name, int32_t count)
+    {
+        tmlszh_fa fa;
+        fa.name = name;
+        fa.count = count;
+        return fa;
+    }
+};
+
+TEST_F(predictfiletest, AMissingFileIsCreatedWithEveryKindEmpty)
+{
+    pub->mlszh_fa_list.push_back(scheme("旧", 0));
+    EXPECT_EQ(path, folder.file(relative));
+    ASSERT_TRUE(loadmlszhfa(*pub, path));
+    EXPECT_TRUE(pub->mlszh_fa_list.empty());
+    const QDomDocument doc = document(relative);
+    EXPECT_EQ(doc.documentElement().tagName(), "predict");
+    EXPECT_FALSE(at(doc, "regular_set").isNull());
+    const std::vector<QDomElement> cps = xmlchildren(at(doc, "cpstyle"));
+    ASSERT_EQ(cps.size(), 21u);
+    for (std::size_t c = 0; c < cps.size(); ++c) {
+        EXPECT_EQ(cps[c].tagName(), QString("cp%1").arg(c));
+        ASSERT_EQ(xmlchildren(cps[c]).size(), 1u);
+        EXPECT_EQ(xmlchildren(cps[c])[0].tagName(), "mls");
+        EXPECT_FALSE(xmlchildren(cps[c])[0].hasChildNodes());
+    }
+}
+
+TEST_F(predictfiletest, SchemesGoIntoTheirKindAndComeBackEqual)
+{
+    ASSERT_TRUE(loadmlszhfa(*pub, path));
+    tmlszh_fa a = scheme("甲", 2);
+    tmlszh_fa_data& first = a.items[0];
+    first.zb = "z_hw";
+    first.caption = "和尾";
+    first.gs = "ref(z_hw,1)";
+    first.kind = mlszh_zbdz;
+    first.method = 1;
+    first.qzfrom = 1;
+    first.qzto = 10;
+    first.algorithm = 0;
+    first.enabled = 1;
+    first.showws = 1;
+    first.justify = 1;
+    first.wscount = 2;
+    a.items[1].caption = "全码";
+    a.items[1].qzto = 9;
+    pub->mlszh_fa_list = {a, scheme("乙", 0)};
+    ASSERT_TRUE(savemlszhfa(*pub, path));
+
+    const QDomDocument doc = document(relative);
+    const QDomElement mls = at(doc, "cpstyle/cp4/mls");
+    const std::vector<QDomElement> fas = xmlchildren(mls);
+    ASSERT_EQ(fas.size(), 2u);
+    EXPECT_EQ(fas[0].tagName(), "mlszh_fa0");
+    EXPECT_EQ(readxmlattr(fas[0], "str_fa_name"), "甲");
+    ASSERT_EQ(xmlchildren(fas[0]).size(), 2u);
+    EXPECT_EQ(xmlchildren(fas[0])[1].tagName(), "data1");
+    EXPECT_EQ(readxmlattr(xmlchildren(fas[0])[0], "str_num_param"), "3\\1\\1\\10\\0\\1\\1\\1\\2");
+    EXPECT_EQ(fas[1].tagName(), "mlszh_fa1");
+    EXPECT_FALSE(fas[1].hasChildNodes());
+    for (int c = 0; c < 4; ++c)
+        EXPECT_FALSE(at(doc, QString("cpstyle/cp%1/mls").arg(c)).hasChildNodes()) << c;
+
+    pub->mlszh_fa_list.clear();
+    ASSERT_TRUE(loadmlszhfa(*pub, path));
+    ASSERT_EQ(pub->mlszh_fa_list.size(), 2u);
+    const tmlszh_fa& back = pub->mlszh_fa_list[0];
+    EXPECT_EQ(back.name, "甲");
+    ASSERT_EQ(back.count, 2);
+    EXPECT_EQ(mlszhnumparam(back.items[0]), "3\\1\\1\\10\\0\\1\\1\\1\\2");
+    EXPECT_EQ(back.items[0].zb, "z_hw");
+    EXPECT_EQ(back.items[0].caption, "和尾");
+    EXPECT_EQ(back.items[0].gs, "ref(z_hw,1)");
+    EXPECT_EQ(back.items[1].caption, "全码");
+    EXPECT_EQ(pub->mlszh_fa_list[1].name, "乙");
+    EXPECT_EQ(pub->mlszh_fa_list[1].count, 0);
+    EXPECT_TRUE(notes.messages.empty());
+}
+
+TEST_F(predictfiletest, NumberPartsShortOrBroken)
+{
+    ASSERT_TRUE(loadmlszhfa(*pub, path));
+    pub->mlszh_fa_list = {scheme("甲", 1)};
+    ASSERT_TRUE(savemlszhfa(*pub, path));
+    const std::string good = folder.read(relative);
+    struct tcase {
+        const char* param;
+        bool loads;
+    };
+    const std::string saved = mlszhnumparam(pub->mlszh_fa_list[0].items[0]);
+    for (const tcase& c : {tcase{"2\\1", true}, tcase{"3\\x", false}, tcase{"0\\256", false}, tcase{"", true}}) {
+        std::string text = good;
+        text.replace(text.find(saved), saved.size(), c.param);
+        folder.write(relative, text);
+        pub->mlszh_fa_list = {scheme("留", 0)};
+        notes.messages.clear();
+        EXPECT_EQ(loadmlszhfa(*pub, path), c.loads) << c.param;
+        if (c.loads) {
+            ASSERT_EQ(pub->mlszh_fa_list.size(), 1u);
+            const tmlszh_fa_data& item = pub->mlszh_fa_list[0].items[0];
+            EXPECT_EQ(mlszhnumparam(item), std::string(c.param).empty() ? "0\\0\\0\\0\\0\\0\\0\\0\\0"
+                                                                         : "2\\1\\0\\0\\0\\0\\0\\0\\0");
+            EXPECT_TRUE(notes.messages.empty());
+        } else {
+            ASSERT_EQ(notes.messages.size(), 1u) << c.param;
+            EXPECT_NE(notes.messages[0].find("cp4/mls/mlszh_fa0/data0"), std::string::npos) << notes.messages[0];
+            EXPECT_EQ(pub->mlszh_fa_list[0].name, "留") << "the list stays as before the load";
+            // A node that failed to load is not written over.
+            EXPECT_FALSE(savemlszhfa(*pub, path));
+            EXPECT_EQ(folder.read(relative), text);
+        }
+    }
+}
+
+TEST_F(predictfiletest, LimitsAndBrokenFilesChangeNothing)
+{
+    std::string many;
+    for (int k = 0; k <= mlszh_maxitems; ++k)
+        many += "<data" + std::to_string(k) + "/>";
+    folder.write(relative, "<?xml version=\"1.0\" encoding=\"GB2312\"?><predict><cpstyle><cp4><mls><mlszh_fa0>" +
+                               many + "</mlszh_fa0></mls></cp4></cpstyle></predict>");
+    pub->mlszh_fa_list = {scheme("留", 0)};
+    EXPECT_FALSE(loadmlszhfa(*pub, path));
+    EXPECT_EQ(notes.messages.size(), 1u);
+    EXPECT_EQ(pub->mlszh_fa_list[0].name, "留");
+
+    folder.write(relative, "<predict><cpstyle><cp4>");
+    notes.messages.clear();
+    EXPECT_FALSE(loadmlszhfa(*pub, path));
+    EXPECT_FALSE(savemlszhfa(*pub, path));
+    EXPECT_FALSE(clonemlszhfa(*pub, path));
+    EXPECT_EQ(notes.messages.size(), 2u) << "said by the load and the clone, not by the automatic save";
+    EXPECT_EQ(folder.read(relative), "<predict><cpstyle><cp4>");
+}
+
+TEST_F(predictfiletest, CloneGivesEveryKindTheSameSchemes)
+{
+    ASSERT_TRUE(loadmlszhfa(*pub, path));
+    pub->mlszh_fa_list = {scheme("甲", 1), scheme("乙", 0)};
+    pub->mlszh_fa_list[0].items[0].caption = "全码";
+    ASSERT_TRUE(clonemlszhfa(*pub, path));
+    const QDomDocument doc = document(relative);
+    const QString first = text(at(doc, "cpstyle/cp0/mls"));
+    EXPECT_TRUE(first.contains("mlszh_fa1"));
+    for (int c = 1; c <= 20; ++c) {
+        EXPECT_EQ(text(at(doc, QString("cpstyle/cp%1/mls").arg(c))), first) << c;
+    }
+}
+
+// ---- plans
+
+class planfiletest : public statefilestest {
+protected:
+    void SetUp() override
+    {
+        pub->cur_cpindex = 2;
+        pub->zcount = 3;
+    }
+    static tzhgl_ssjh_item_data item(const std::string& name)
+    {
+        tzhgl_ssjh_item_data it;
+        it.mm = name;
+        it.item_type = "杀尾";
+        it.style = 1;
+        it.fa = 3;
+        it.fix_qsq = 0;
+        it.qs = 30;
+        it.hmgs = 2;
+        it.zq = 4;
+        it.fix_qsq_issue = 2024001;
+        it.gs[0] = "z_hw";
+        return it;
+    }
+};
+
+TEST_F(planfiletest, WithoutAFileTheSkeletonIsWrittenAndTheSetTakesTheDefaults)
+{
+    pub->zhgl_ssjh.items[0].mm = "旧";
+    ASSERT_TRUE(loadssjh(*pub));
+    const QDomDocument doc = document("save/zhgl_xml_file.xml");
+    EXPECT_EQ(doc.documentElement().tagName(), "zhgl");
+    EXPECT_FALSE(at(doc, "regular_set").isNull());
+    const std::vector<QDomElement> cps = xmlchildren(at(doc, "cpstyle"));
+    ASSERT_EQ(cps.size(), 21u);
+    for (const QDomElement& cp : cps) {
+        const std::vector<QDomElement> ps = xmlchildren(cp.firstChildElement("ssjh"));
+        ASSERT_EQ(ps.size(), 10u);
+        EXPECT_EQ(ps[9].tagName(), "p10");
+        for (const QDomElement& p : ps) {
+            const std::vector<QDomElement> items = xmlchildren(p);
+            ASSERT_EQ(items.size(), 150u);
+            EXPECT_EQ(items[149].tagName(), "zhgl_ssjh_items149");
+            EXPECT_FALSE(items[0].hasAttributes());
+        }
+    }
+    const tzhgl_ssjh_item& set = pub->zhgl_ssjh;
+    EXPECT_EQ(set.set[ssjh_sort], 1);
+    EXPECT_EQ(set.set[ssjh_nolong], 1);
+    EXPECT_EQ(set.set[ssjh_getzh], 1);
+    for (const tzhgl_ssjh_item_data& it : set.items) {
+        EXPECT_TRUE(it.mm.empty());
+        EXPECT_EQ(it.qs, 20);
+        EXPECT_EQ(it.hmgs, 3);
+        EXPECT_EQ(it.zq, 5);
+        EXPECT_EQ(it.fix_qsq, 1);
+        EXPECT_EQ(it.fix_qsq_issue, 1);
+    }
+}
+
+TEST_F(planfiletest, ItemsUpToTheFirstNamelessOneAreSavedAndComeBack)
+{
+    ASSERT_TRUE(loadssjh(*pub));
+    pub->zhgl_ssjh.items[0] = item("甲");
+    pub->zhgl_ssjh.items[1] = item("乙");
+    pub->zhgl_ssjh.items[1].gs[19] = "z_hz \\ 2"; // a blank and the separator survive
+    pub->zhgl_ssjh.items[3] = item("丁");
+    pub->zhgl_ssjh.set[ssjh_nolong] = 0;
+    ASSERT_TRUE(savessjh(*pub));
+
+    const QDomDocument doc = document("save/zhgl_xml_file.xml");
+    const QDomElement p = at(doc, "cpstyle/cp2/ssjh/p3");
+    const std::vector<QDomElement> items = xmlchildren(p);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[1].tagName(), "zhgl_ssjh_items1");
+    EXPECT_EQ(readxmlattr(items[0], "a_str_ssjh_gs"), "z_hw" + std::string(19, '\\'));
+    EXPECT_EQ(readxmlattr(items[0], "b_ssjh_fa"), "3");
+    EXPECT_EQ(readxmlattr(p, "bln_ssjh_nolong"), "False");
+    EXPECT_EQ(xmlchildren(at(doc, "cpstyle/cp2/ssjh/p4")).size(), 150u) << "other nodes untouched";
+
+    const tzhgl_ssjh_item_data a = pub->zhgl_ssjh.items[0], b = pub->zhgl_ssjh.items[1];
+    pub->zhgl_ssjh = {};
+    ASSERT_TRUE(loadssjh(*pub));
+    EXPECT_EQ(pub->zhgl_ssjh.items[0], a);
+    EXPECT_EQ(pub->zhgl_ssjh.items[1], b);
+    EXPECT_EQ(pub->zhgl_ssjh.itemcount(), 2);
+    EXPECT_EQ(pub->zhgl_ssjh.set[ssjh_nolong], 0);
+    EXPECT_EQ(pub->zhgl_ssjh.set[ssjh_sort], 1);
+    int free = 0;
+    for (const tzhgl_ssjh_item_data& it : pub->zhgl_ssjh.items)
+        free += it.mm.empty();
+    EXPECT_EQ(free, 148);
+    EXPECT_TRUE(notes.messages.empty());
+}
+
+TEST_F(planfiletest, AFaultyElementIsReportedAndNeitherTakenNorWrittenOver)
+{
+    ASSERT_TRUE(loadssjh(*pub));
+    pub->zhgl_ssjh.items[0] = item("甲");
+    ASSERT_TRUE(savessjh(*pub));
+    const std::string good = folder.read("save/zhgl_xml_file.xml");
+    struct tcase {
+        std::string from, to, where;
+    };
+    const std::string twentyone = "z_hw" + std::string(20, '\\');
+    for (const tcase& c : {tcase{"i_ssjh_qs=\"30\"", "i_ssjh_qs=\"3o\"", "i_ssjh_qs"},
+                           tcase{"b_ssjh_style=\"1\"", "b_ssjh_style=\"300\"", "b_ssjh_style"},
+                           tcase{"b_ssjh_fa=\"3\"", "b_ssjh_fa=\"20\"", "b_ssjh_fa"},
+                           tcase{"z_hw" + std::string(19, '\\'), twentyone, "a_str_ssjh_gs"}}) {
+        std::string text = good;
+        ASSERT_NE(text.find(c.from), std::string::npos) << c.from;
+        text.replace(text.find(c.from), c.from.size(), c.to);
+        folder.write("save/zhgl_xml_file.xml", text);
+        pub->zhgl_ssjh.items[0].mm = "内存";
+        notes.messages.clear();
+        EXPECT_FALSE(loadssjh(*pub)) << c.to;
+        ASSERT_EQ(notes.messages.size(), 1u);
+        EXPECT_NE(notes.messages[0].find("cp2/ssjh/p3/zhgl_ssjh_items0"), std::string::npos) << notes.messages[0];
+        EXPECT_NE(notes.messages[0].find(c.where), std::string::npos) << notes.messages[0];
+        EXPECT_EQ(pub->zhgl_ssjh.items[0].mm, "内存");
+        EXPECT_FALSE(savessjh(*pub));
+        EXPECT_EQ(folder.read("save/zhgl_xml_file.xml"), text);
+    }
+}
+
+TEST_F(planfiletest, AMissingPositionNodeLoadsEmptyAndASaveAddsIt)
+{
+    folder.write("save/zhgl_xml_file.xml", "<?xml version=\"1.0\" encoding=\"GB2312\"?><zhgl><cpstyle><cp0/></cpstyle></zhgl>");
+    pub->zhgl_ssjh.items[0].mm = "旧";
+    ASSERT_TRUE(loadssjh(*pub));
+    EXPECT_EQ(pub->zhgl_ssjh.itemcount(), 0);
+    pub->zhgl_ssjh.items[0] = item("甲");
+    ASSERT_TRUE(savessjh(*pub));
+    EXPECT_EQ(xmlchildren(at(document("save/zhgl_xml_file.xml"), "cpstyle/cp2/ssjh/p3")).size(), 1u);
+}
+
+} // namespace

@@ -1,0 +1,231 @@
+// The user's state files as the main window keeps them: the fix/kill page's choices in
+// control.ini, and the plans, prediction schemes and chart library of the play way around
+// 玩法设置, a change of kind, packed configurations and the close.
+#include "dialog_testing.h"
+#include "f_cpstyle.h"
+#include "f_main.h"
+#include "f_perm_style.h"
+#include "f_predict.h"
+#include "f_playsel.h"
+#include "f_tdsh.h"
+#include "u_codec.h"
+#include "u_files.h"
+#include "u_inifile.h"
+#include "u_predict.h"
+#include "u_program.h"
+#include "ziz_qtapp.h"
+#include "ziz_testing.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+class mainstatetest : public ::testing::Test {
+protected:
+    ttempfolder folder;
+    tscriptednotifier notes;
+    std::unique_ptr<tprogram> program;
+
+    void SetUp() override
+    {
+        ensureqtapp();
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+    void start()
+    {
+        program = std::make_unique<tprogram>(folder.path(), &notes);
+        program->show();
+    }
+    void close()
+    {
+        notes.answers = {tanswer::yes};
+        main().close();
+        ASSERT_FALSE(main().isVisible());
+    }
+    Tf_main& main() { return program->mainwindow(); }
+    tpublic& pub() { return program->pub(); }
+    ttdshtabui& tab(ttdshtab t) { return main().f_tdsh->tab(t); }
+    int count(const std::string& text) const { return static_cast<int>(std::count(notes.messages.begin(), notes.messages.end(), text)); }
+    bool ondisk(const std::string& relative, const std::string& text) const
+    {
+        return folder.read(relative).find(utf8togbk(text)) != std::string::npos;
+    }
+    std::string predictfile() { return "save/predict_xml_file_" + std::to_string(pub().zcount) + std::to_string(pub().fcount) + ".xml"; }
+    std::string vergridfile() { return "save/vergrid_p" + std::to_string(pub().zcount) + std::to_string(pub().fcount) + ".vg"; }
+    // A plan, a scheme and a chart class in memory, as the pages would leave them.
+    void edit(const std::string& name)
+    {
+        pub().zhgl_ssjh.items[0].mm = "计划" + name;
+        tmlszh_fa fa;
+        fa.name = "方案" + name;
+        pub().mlszh_fa_list = {fa};
+        pub().grid_admin.classes.classnames = {"分类" + name};
+    }
+};
+
+TEST_F(mainstatetest, WithoutTheFileThePageShowsItsFirstItemsAndTheCloseWritesEveryKeyInOrder)
+{
+    start();
+    for (ttdshtab t : {ttdshtab::hmsh, ttdshtab::hmtd, ttdshtab::lmsh, ttdshtab::fqtd, ttdshtab::hmsw, ttdshtab::xtjs,
+                       ttdshtab::selfsh}) {
+        EXPECT_EQ(tab(t).cb_fa->currentIndex(), 0);
+        EXPECT_EQ(tab(t).cb_lbxs->currentIndex(), 0);
+        EXPECT_EQ(tab(t).cb_gsgs->currentText(), "8");
+    }
+    EXPECT_EQ(tab(ttdshtab::ddtj).cb_gsgs->currentText(), "50");
+    EXPECT_EQ(count("读入窗体参数时出现错误！"), 0);
+    EXPECT_TRUE(savescreenshot(main(), "f_main_controlini_new"));
+    close();
+    const std::vector<std::string> keys = tinifile(folder.file("save/control.ini")).readsection("tdsh");
+    std::vector<std::string> expected;
+    for (const char* t : {"hmsh", "hmtd", "lmsh", "fqtd", "hmsw", "xtjs", "ddtj", "selfsh"})
+        for (const char* k : {"fa", "gsgs", "lbxs"})
+            if (std::string(t) != "ddtj" || std::string(k) != "lbxs")
+                expected.push_back(std::string("i_") + t + "_" + k);
+    EXPECT_EQ(keys, expected);
+}
+
+TEST_F(mainstatetest, AnIndexPastTheItemsIsSaidOnceAndABadCountKeepsOnlyItsOwnKey)
+{
+    folder.write("save/control.ini", "[tdsh]\r\ni_hmsh_gsgs=33\r\ni_hmtd_fa=12\r\ni_hmsw_gsgs=7\r\ni_xtjs_lbxs=9\r\n"
+                                     "i_ddtj_fa=2\r\n");
+    start();
+    EXPECT_EQ(tab(ttdshtab::hmsh).cb_gsgs->currentText(), "33");
+    EXPECT_EQ(tab(ttdshtab::hmtd).cb_fa->currentText(), "方案一");
+    EXPECT_EQ(tab(ttdshtab::xtjs).cb_lbxs->currentIndex(), 0);
+    EXPECT_EQ(tab(ttdshtab::ddtj).cb_fa->currentIndex(), 2) << "the other keys still read";
+    EXPECT_EQ(count("读入窗体参数时出现错误！"), 1);
+
+    main().n_tdsh->trigger();
+    QLineEdit* box = tab(ttdshtab::hmsw).cb_gsgs->lineEdit();
+    box->selectAll();
+    QTest::keyClicks(box, "7x");
+    tab(ttdshtab::selfsh).cb_fa->setCurrentIndex(4);
+    EXPECT_TRUE(savescreenshot(main(), "f_main_controlini"));
+    close();
+    EXPECT_EQ(count("保存窗体参数时出现错误！"), 1);
+    const tinifile ini(folder.file("save/control.ini"));
+    EXPECT_EQ(ini.readinteger("tdsh", "i_hmsw_gsgs", -1), 7) << "its old value";
+    EXPECT_EQ(ini.readinteger("tdsh", "i_hmsw_fa", -1), 0);
+    EXPECT_EQ(ini.readinteger("tdsh", "i_xtjs_lbxs", -1), 0);
+    EXPECT_EQ(ini.readinteger("tdsh", "i_ddtj_gsgs", -1), 50);
+    EXPECT_EQ(ini.readinteger("tdsh", "i_selfsh_fa", -1), 4);
+    EXPECT_EQ(ini.readinteger("tdsh", "i_selfsh_gsgs", -1), 8);
+}
+
+TEST_F(mainstatetest, PlaySelectionSavesThePlayWaysFilesEvenWhenCancelled)
+{
+    start();
+    edit("甲");
+    for (const std::string& f : {vergridfile(), std::string("save/zhgl_xml_file.xml"), predictfile()})
+        std::filesystem::remove(folder.file(f));
+    notes.waits.clear();
+    whenshown<Tf_playsel>(main().f_playsel, [this](Tf_playsel& d) {
+        EXPECT_EQ(notes.waits.front(), "正保存配置...");
+        EXPECT_TRUE(ondisk(vergridfile(), "分类甲"));
+        EXPECT_TRUE(ondisk("save/zhgl_xml_file.xml", "计划甲"));
+        EXPECT_TRUE(ondisk(predictfile(), "方案甲"));
+        EXPECT_TRUE(savescreenshot(d, "f_main_playsel_saved"));
+        QTest::mouseClick(d.b_cancel, Qt::LeftButton);
+    });
+    main().n_playsel->trigger();
+    EXPECT_TRUE(ondisk(predictfile(), "方案甲"));
+}
+
+TEST_F(mainstatetest, EditsSurviveASwitchOfKindAndBack)
+{
+    start();
+    const auto switchto = [this](int kind) {
+        whenshown<Tf_cpstyle>(main().f_cpstyle, [kind](Tf_cpstyle& d) {
+            QTest::mouseClick(d.rb[kind], Qt::LeftButton);
+            EXPECT_TRUE(savescreenshot(d, QString("f_main_state_cpstyle%1").arg(kind)));
+            QTest::mouseClick(d.b_ok, Qt::LeftButton);
+        });
+        main().n_cpstyle->trigger();
+        ASSERT_EQ(pub().cur_cpindex, kind);
+    };
+    switchto(2);
+    edit("甲");
+    switchto(5);
+    EXPECT_TRUE(pub().zhgl_ssjh.items[0].mm.empty()) << "kind 5 has no plans yet";
+    EXPECT_TRUE(pub().mlszh_fa_list.empty());
+    switchto(2);
+    EXPECT_EQ(pub().zhgl_ssjh.items[0].mm, "计划甲");
+    ASSERT_EQ(pub().mlszh_fa_list.size(), 1u);
+    EXPECT_EQ(pub().mlszh_fa_list[0].name, "方案甲");
+    EXPECT_EQ(pub().grid_admin.classes.classnames, std::vector<std::string>{"分类甲"});
+    EXPECT_TRUE(main().f_predict->n_mlszh_clone->isEnabled());
+    EXPECT_TRUE(savescreenshot(main(), "f_main_kindswitch"));
+}
+
+// 排列方式 keeps kind and play way, but the pages reload their files at its broadcast.
+TEST_F(mainstatetest, ANewNumberOrderKeepsTheEditsOfThePlansAndSchemes)
+{
+    start();
+    edit("甲");
+    whenshown<Tf_perm_style>(main().f_perm_style, [](Tf_perm_style& d) {
+        QTest::mouseClick(d.rb_zx, Qt::LeftButton);
+        EXPECT_TRUE(savescreenshot(d, "f_main_state_permstyle"));
+        QTest::mouseClick(d.b_ok, Qt::LeftButton);
+    });
+    main().n_perm_style->trigger();
+    EXPECT_EQ(pub().zhgl_ssjh.items[0].mm, "计划甲");
+    ASSERT_EQ(pub().mlszh_fa_list.size(), 1u);
+    EXPECT_EQ(pub().mlszh_fa_list[0].name, "方案甲");
+}
+
+TEST_F(mainstatetest, APackedConfigurationCarriesTheFilesAndBringsThemBack)
+{
+    start();
+    edit("甲");
+    notes.files = {folder.file("mine")};
+    main().n_saveset->trigger();
+    ASSERT_TRUE(fileexists(folder.file("mine.sst")));
+    EXPECT_TRUE(ondisk("save/zhgl_xml_file.xml", "计划甲"));
+    EXPECT_TRUE(ondisk(predictfile(), "方案甲"));
+    EXPECT_TRUE(ondisk(vergridfile(), "分类甲"));
+
+    edit("乙");
+    notes.files = {folder.file("other")};
+    main().n_saveset->trigger();
+    ASSERT_TRUE(ondisk("save/zhgl_xml_file.xml", "计划乙"));
+    notes.files = {folder.file("mine.sst")};
+    main().n_loadset->trigger();
+    EXPECT_EQ(pub().zhgl_ssjh.items[0].mm, "计划甲");
+    ASSERT_EQ(pub().mlszh_fa_list.size(), 1u);
+    EXPECT_EQ(pub().mlszh_fa_list[0].name, "方案甲");
+    EXPECT_EQ(pub().grid_admin.classes.classnames, std::vector<std::string>{"分类甲"});
+    EXPECT_TRUE(savescreenshot(main(), "f_main_loadset_state"));
+}
+
+TEST_F(mainstatetest, TheCloseWritesThePageChoicesFirstAndTheChartLibraryLast)
+{
+    start();
+    edit("甲");
+    EXPECT_TRUE(savescreenshot(main(), "f_main_state_close"));
+    close();
+    const auto stamp = [this](const std::string& f) { return std::filesystem::last_write_time(folder.file(f)); };
+    const std::vector<std::string> order = {"save/control.ini", "save/datainfo.ini", predictfile(),
+                                            "save/zhgl_xml_file.xml", vergridfile()};
+    for (std::size_t i = 1; i < order.size(); ++i)
+        EXPECT_LE(stamp(order[i - 1]), stamp(order[i])) << order[i];
+    EXPECT_TRUE(ondisk(predictfile(), "方案甲"));
+    EXPECT_TRUE(ondisk("save/zhgl_xml_file.xml", "计划甲"));
+    EXPECT_TRUE(ondisk(vergridfile(), "分类甲"));
+}
+
+} // namespace
