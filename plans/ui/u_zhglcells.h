@@ -9,6 +9,8 @@ class troundeditems final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // Room for the two frames around one line of text.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };
 
 // Grid cells; coloured: column 0 (251, 232, 210) with blue text, the rest (206, 255, 255).
