@@ -16,6 +16,7 @@
 #include "u_zhgljh.h"
 #include "u_zhglresult.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -100,7 +101,12 @@ QWidget* Tf_zhgl::buildzhjh()
     columns->addWidget(p_zhjh_ifshow);
     columns->addWidget(sg_zhjh_kjh);
 
-    connect(lb_zhjh_group, &QListWidget::currentRowChanged, this, [this] { showzhjh(); });
+    // Every click rebuilds; a change by the keyboard too, a click's own change once.
+    connect(lb_zhjh_group, &QListWidget::currentRowChanged, this, [this] {
+        if (QApplication::mouseButtons() == Qt::NoButton)
+            showzhjh();
+    });
+    connect(lb_zhjh_group, &QListWidget::itemClicked, this, [this] { showzhjh(); });
     connect(b_zhjh_qf, &QPushButton::clicked, this, &Tf_zhgl::deliverjh);
     connect(b_fahz, &QPushButton::clicked, this, [this] {
         f_jhfatj->prepare();
