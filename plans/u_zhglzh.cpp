@@ -104,7 +104,7 @@ private:
     void combine(int32_t d, int32_t taken)
     {
         if (taken == n_) {
-            test(true);
+            test();
             return;
         }
         if (hi_ - d + 1 < n_ - taken)
@@ -118,7 +118,7 @@ private:
     void arrange(int32_t p)
     {
         if (p == n_) {
-            test(false);
+            test();
             return;
         }
         for (int32_t d = lo_; d <= hi_; ++d) {
@@ -129,7 +129,7 @@ private:
         }
     }
 
-    void test(bool combination)
+    void test()
     {
         for (int32_t k = 0; k < n_; ++k)
             rec_->fields[k + 1] = cur_[static_cast<std::size_t>(k)];
@@ -138,7 +138,7 @@ private:
         std::string text;
         for (int32_t k = 0; k < n_; ++k) {
             const int32_t v = cur_[static_cast<std::size_t>(k)];
-            if (combination || lotto_)
+            if (lotto_)
                 text += (k > 0 ? " " : "") + inttostr2(v);
             else
                 text += std::to_string(v);
@@ -234,14 +234,19 @@ bool tzhglgroups::yctozh(tzhgl& z, int32_t i, int32_t h, int32_t style, bool get
 {
     if (i < 0 || !zhforecastruns(pub, getzh))
         return false;
-    tzhglcond cond;
-    if (!makegroupcond(z, i, h, style, cond))
+    try {
+        tzhglcond cond;
+        if (!makegroupcond(z, i, h, style, cond))
+            return false;
+        const auto tree = pub.mycompiler.compile(cond.formula);
+        if (!tree)
+            return false;
+        // 杀码 that names the whole range accepts every group: no accepted values at all.
+        groups = enumgroups(pub, *tree, std::move(cond.values));
+    } catch (const ezizerror& e) {
+        pub.notifier->showmessage(e.what());
         return false;
-    const auto tree = pub.mycompiler.compile(cond.formula);
-    if (!tree)
-        return false;
-    // 杀码 that names the whole range accepts every group: no accepted values at all.
-    groups = enumgroups(pub, *tree, std::move(cond.values));
+    }
     if (z.item(i).item_type == "组选大底")
         n_dtoz();
     return true;

@@ -16,6 +16,7 @@ Tf_jhfatj::Tf_jhfatj(QWidget* parent) : QDialog(parent)
     sg_jhfatj = named(new QTableWidget(this), "sg_jhfatj");
     sg_jhfatj->setEditTriggers(QAbstractItemView::NoEditTriggers);
     sg_jhfatj->setItemDelegate(new tgridcells(true, sg_jhfatj));
+    sg_jhfatj->horizontalHeader()->setStyleSheet(gridheadstyle);
     m_jhfatj = named(new QPlainTextEdit(this), "m_jhfatj");
     m_sztj = named(new QPlainTextEdit(this), "m_sztj");
     auto* memos = new QHBoxLayout;

@@ -69,6 +69,7 @@ Tf_zhgl_searchgs::Tf_zhgl_searchgs(tzhgl& page, Tf_memo* memo, QWidget* parent)
     sg_result->setEditTriggers(QAbstractItemView::NoEditTriggers);
     sg_result->setSelectionBehavior(QAbstractItemView::SelectRows);
     sg_result->setItemDelegate(new tgridcells(true, sg_result));
+    sg_result->horizontalHeader()->setStyleSheet(gridheadstyle);
     b_ok = named(new QPushButton("开始生成", this), "b_ok");
     b_stop = named(new QPushButton("停止生成", this), "b_stop");
     b_stop->setEnabled(false);

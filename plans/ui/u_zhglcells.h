@@ -22,3 +22,6 @@ public:
 private:
     bool coloured_;
 };
+
+// The header row of the coloured grids.
+inline constexpr char gridheadstyle[] = "QHeaderView::section { background-color: rgb(255, 203, 179); color: black; }";

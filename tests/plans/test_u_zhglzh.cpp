@@ -65,6 +65,13 @@ TEST_F(plangrouptest, DigitKindsListGroupsSeveralALine)
     EXPECT_EQ(list.countlabel(), "计划组号：216注");
     EXPECT_EQ(list.readgrouplist(list.lines()), list.groups);
 
+    // Kept sorted: the combinations, written as digits too.
+    pub.curdatainfo().b_permstyle = 1;
+    ASSERT_TRUE(list.yctozh(z, 0, 1, 0, false));
+    EXPECT_EQ(list.groups.size(), 36u);
+    EXPECT_EQ(list.groups.front(), "013");
+    pub.curdatainfo().b_permstyle = 0;
+
     list.groups = {"013"};
     ASSERT_TRUE(list.n_ztod());
     EXPECT_EQ(list.lines(), (std::vector<std::string>{"013 031 103 130 310", "301"}));
