@@ -65,6 +65,7 @@ Tf_zhgl_searchgs::Tf_zhgl_searchgs(tzhgl& page, Tf_memo* memo, QWidget* parent)
     sg_result = named(new QTableWidget(0, 10, this), "sg_result");
     for (int c = 0; c < 10; ++c)
         sg_result->setHorizontalHeaderItem(c, new QTableWidgetItem(headers[c]));
+    sg_result->setColumnWidth(0, 260);
     sg_result->setColumnWidth(9, sg_result->fontMetrics().horizontalAdvance("    012345-67890-67890   "));
     sg_result->setEditTriggers(QAbstractItemView::NoEditTriggers);
     sg_result->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -113,6 +114,12 @@ Tf_zhgl_searchgs::Tf_zhgl_searchgs(tzhgl& page, Tf_memo* memo, QWidget* parent)
         searchgs_result = sg_result->item(row, 0)->text().toStdString();
         accept();
     });
+}
+
+void Tf_zhgl_searchgs::reject()
+{
+    searchgs_stop = true;
+    QDialog::reject();
 }
 
 void Tf_zhgl_searchgs::setsearching(bool on)

@@ -57,6 +57,8 @@ public:
     void sortgrid(int column);
     void b_tjClick();
     void b_saveallClick();
+    // Closing the window also stops a search that runs.
+    void reject() override;
 
 private:
     void setsearching(bool on);
