@@ -4,6 +4,7 @@
 #include "u_errors.h"
 #include "u_numlist.h"
 #include "u_public.h"
+#include "u_tdshzh.h"
 #include "u_text.h"
 #include "u_tjgs.h"
 #include "u_zhadder.h"
@@ -14,23 +15,14 @@
 
 namespace {
 
-constexpr char rcquestion[] = "是否进行容错?";
-constexpr char rccaption[] = "容错选择";
-
 bool askrc(tpublic& s)
 {
-    return s.notifier->ask(rcquestion, rccaption, taskbuttons::yesnodefaultno) == tanswer::yes;
+    return s.notifier->ask(zh_rcquestion, zh_rccaption, taskbuttons::yesnodefaultno) == tanswer::yes;
 }
 
 std::string num(int64_t v)
 {
     return std::to_string(v);
-}
-
-// The first h entries of a group table.
-std::vector<int32_t> firstof(const tssjhtable& t, int32_t h)
-{
-    return {t.begin(), t.begin() + std::clamp<int32_t>(h, 0, static_cast<int32_t>(t.size()))};
 }
 
 std::string joined(const std::vector<int32_t>& values, std::string (*text)(int32_t), const char* after)
@@ -106,14 +98,6 @@ bool selfzbrow(tpublic& s, const std::string& name, const std::string& code, std
     return true;
 }
 
-std::string inlist(const std::string& what, const std::vector<int32_t>& values)
-{
-    std::string s = "(in(" + what;
-    for (int32_t v : values)
-        s += "," + num(v);
-    return s + ")=1)";
-}
-
 std::string digits(const std::vector<int32_t>& values)
 {
     std::string s;
@@ -122,13 +106,15 @@ std::string digits(const std::vector<int32_t>& values)
     return s;
 }
 
-struct tpairtype {
-    const char* type;
-    const char* first;
-    const char* second;
-};
-constexpr tpairtype pairtypes[] = {
-    {"百十位复式", "z_num1", "z_num2"}, {"十个位复式", "z_num2", "z_num3"}, {"百个位复式", "z_num1", "z_num3"}};
+} // namespace
+
+std::string inlist(const std::string& what, const std::vector<int32_t>& values)
+{
+    std::string s = "(in(" + what;
+    for (int32_t v : values)
+        s += "," + num(v);
+    return s + ")=1)";
+}
 
 std::string sumcode(const std::vector<int32_t>& a)
 {
@@ -142,7 +128,10 @@ std::string diffcode(const std::vector<int32_t>& a)
            inlist("abs(z_num1-z_num3)", a);
 }
 
-} // namespace
+std::vector<int32_t> firstof(const std::vector<int32_t>& t, int32_t h)
+{
+    return {t.begin(), t.begin() + std::clamp<int32_t>(h, 0, static_cast<int32_t>(t.size()))};
+}
 
 std::vector<int32_t> unnamedentries(const std::vector<int32_t>& table, int32_t h, int32_t size)
 {

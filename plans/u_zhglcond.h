@@ -13,6 +13,21 @@ class tzhgl;
 // when nothing was added (a message said why).
 bool zhgl_condclick(tzhgl& z, int32_t i, int32_t h, int32_t style);
 
+// The formula texts both hand-overs build: "(in(what,a1,a2..)=1)", the three pair sums
+// (不定位两码合值) and differences (差值) of the values, and the positions of the pair types.
+std::string inlist(const std::string& what, const std::vector<int32_t>& values);
+std::string sumcode(const std::vector<int32_t>& a);
+std::string diffcode(const std::vector<int32_t>& a);
+struct tpairtype {
+    const char* type;
+    const char* first;
+    const char* second;
+};
+inline constexpr tpairtype pairtypes[] = {
+    {"百十位复式", "z_num1", "z_num2"}, {"十个位复式", "z_num2", "z_num3"}, {"百个位复式", "z_num1", "z_num3"}};
+// The first h entries of a plan table.
+std::vector<int32_t> firstof(const std::vector<int32_t>& t, int32_t h);
+
 // The values of the whole range that the plan's first h entries do not name, in table order
 // (杀码 of the big bases and indicators); table holds size entries.
 std::vector<int32_t> unnamedentries(const std::vector<int32_t>& table, int32_t h, int32_t size);

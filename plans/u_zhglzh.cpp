@@ -34,36 +34,6 @@ std::string list(const std::vector<int32_t>& values)
     return s;
 }
 
-std::vector<int32_t> firstof(const std::vector<int32_t>& t, int32_t h)
-{
-    return {t.begin(), t.begin() + std::clamp<int32_t>(h, 0, static_cast<int32_t>(t.size()))};
-}
-
-std::string inlist(const char* what, const std::vector<int32_t>& a)
-{
-    return std::string("(in(") + what + list(a) + ")=1)";
-}
-
-std::string sumcode(const std::vector<int32_t>& a)
-{
-    return inlist("(z_num1+z_num2)%10", a) + "#" + inlist("(z_num2+z_num3)%10", a) + "#" +
-           inlist("(z_num1+z_num3)%10", a);
-}
-
-std::string diffcode(const std::vector<int32_t>& a)
-{
-    return inlist("abs(z_num1-z_num2)", a) + "#" + inlist("abs(z_num2-z_num3)", a) + "#" +
-           inlist("abs(z_num1-z_num3)", a);
-}
-
-struct tpair {
-    const char* type;
-    const char* a;
-    const char* b;
-};
-constexpr tpair pairs[] = {
-    {"百十位复式", "z_num1", "z_num2"}, {"十个位复式", "z_num2", "z_num3"}, {"百个位复式", "z_num1", "z_num3"}};
-
 // Walks the candidates, each written into the temporary row's fields 1..n and evaluated.
 class tenumerator {
 public:
@@ -190,9 +160,9 @@ bool makegroupcond(tzhgl& z, int32_t i, int32_t h, int32_t style, tzhglcond& con
     else if (type == "不定位两码合差")
         cond.formula = sumcode(a) + "#" + diffcode(a);
     else {
-        for (const tpair& p : pairs)
+        for (const tpairtype& p : pairtypes)
             if (type == p.type) {
-                cond.formula = inlist(p.a, a) + "&" + inlist(p.b, firstof(z.plannumbers[1], h));
+                cond.formula = inlist(p.first, a) + "&" + inlist(p.second, firstof(z.plannumbers[1], h));
                 return true;
             }
         int32_t lo = 0, hi = 0;
