@@ -166,3 +166,26 @@ TEST_F(zhglpage2test, TheSearchDialogFindsAppliesAndSorts)
     EXPECT_EQ(p.e_ssjh_gs->text().toStdString(), found);
     EXPECT_EQ(item().gs[0], found);
 }
+
+TEST_F(zhglpage2test, StopEndsASearchThatFindsNothing)
+{
+    Tf_zhgl& p = open();
+    Tf_zhgl_searchgs* d = p.f_zhgl_searchgs;
+    whenopen(d, [&] {
+        d->e_zql_from->setText("101"); // no formula can meet it
+        QTimer::singleShot(100, d->b_stop, [d] { click(d->b_stop); });
+        click(d->b_ok);
+        EXPECT_EQ(d->sg_result->rowCount(), 0);
+        EXPECT_TRUE(d->b_ok->isEnabled());
+        EXPECT_FALSE(d->b_stop->isEnabled());
+        EXPECT_EQ(d->windowTitle(), "智能搜索公式");
+        d->e_zql_from->setText("9x");
+        click(d->b_ok);
+        EXPECT_EQ(notes.messages.back(), "“9x”不是整数，请输入整数。");
+        click(d->b_apply);
+    });
+    const QString before = p.e_ssjh_gs->text();
+    click(p.b_ssjh_search);
+    EXPECT_EQ(p.e_ssjh_gs->text(), before) << "应用 without a found formula changes nothing";
+    EXPECT_EQ(pub.workdm.recordcount(), 8);
+}
