@@ -15,6 +15,7 @@ enum class tzhplace : uint8_t {
     selfzb,     // 投注过滤, 自定义指标
     bluefilter, // 蓝号过滤
     fqgl,       // 副区过滤
+    selfcond_ws, // 投注过滤, 尾号设置
 };
 
 class tzhadder {
@@ -50,6 +51,18 @@ public:
         return false;
     }
     virtual bool appendselfzb(const tselfzbnode& row, const std::string& line)
+    {
+        (void)row, (void)line;
+        return false;
+    }
+    // 尾号设置, and the special zone's 自定义指标 of the kind (蓝号过滤 for one special
+    // number, 副区过滤 for more).
+    virtual bool appendselfcond_ws(const tselfcond_item& row, const std::string& line)
+    {
+        (void)row, (void)line;
+        return false;
+    }
+    virtual bool appendfqselfzb(const tselfzbnode& row, const std::string& line)
     {
         (void)row, (void)line;
         return false;

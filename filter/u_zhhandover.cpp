@@ -21,6 +21,26 @@ bool handselfzb(tzhpage& page, const tselfzbnode& row, const std::string& line)
     return true;
 }
 
+bool handselfcond_ws(tzhpage& page, const tselfcond_item& row, const std::string& line)
+{
+    tpublic& s = page.pub;
+    if (!appendcondrow(s.selfcond_ws_list, s.selfcond_ws_count, row, *s.notifier))
+        return false;
+    page.lb_wsset.push_back(line);
+    return true;
+}
+
+bool handfqselfzb(tzhpage& page, const tselfzbnode& row, const std::string& line)
+{
+    tpublic& s = page.pub;
+    const bool lh = s.fcount == 1;
+    if (!appendcondrow(lh ? s.lhselfzb_list : s.fqselfzb_list, lh ? s.lhselfzb_count : s.fqselfzb_count, row,
+                       *s.notifier))
+        return false;
+    (lh ? page.lb_lhgl_selfzb : page.lb_fqgl_selfzb).push_back(line);
+    return true;
+}
+
 void handfqnumbers(tzhpage& page, bool dm, const std::vector<bool>& flagged, const std::string& text)
 {
     auto& flags = dm ? page.fq.fqdmflags : page.fq.fqkxflags;

@@ -684,9 +684,18 @@ bool tzhgl::runssjh(int32_t i, tssjhrun& r)
     std::string& gs = it.gs[static_cast<std::size_t>(std::min<int32_t>(it.fa, zhgl_schemes - 1))];
     if (gs.empty())
         gs = makessjhgs(i);
+    return runformula(i, gs, lo, hi, plannumbers, r, true);
+}
+
+bool tzhgl::runformula(int32_t i, const std::string& gs, int32_t lo, int32_t hi, std::array<tssjhtable, 3>& tables,
+                       tssjhrun& r, bool report)
+{
+    tzhgl_ssjh_item_data& it = item(i);
+    r.lines.clear();
     const std::vector<std::string> groups = splitlist(gs, '~');
     if (groups.empty()) {
-        pub.notifier->showmessage(zhgl_msg_empty);
+        if (report)
+            pub.notifier->showmessage(zhgl_msg_empty);
         return false;
     }
 
@@ -718,12 +727,13 @@ bool tzhgl::runssjh(int32_t i, tssjhrun& r)
             start = issue;
             bool formed = false;
             try {
-                formed = former.form(plannumbers, plantext);
+                formed = former.form(tables, plantext);
             } catch (const ezizerror&) {
                 formed = false;
             }
             if (!formed) {
-                pub.notifier->showmessage(zhgl_msg_badgs);
+                if (report)
+                    pub.notifier->showmessage(zhgl_msg_badgs);
                 out.formulaerror = true;
                 break;
             }
@@ -734,6 +744,7 @@ bool tzhgl::runssjh(int32_t i, tssjhrun& r)
         const std::string lead = shortissue(start) + "-";
         const std::string plan = head + "【" + plantext + "】";
         if (row == next) {
+            out.openage = age;
             out.lines.push_back(lead + shortissue(int64_t{start} + it.zq - 1) + "期 " + plan + shortissue(start + age - 1) +
                                 "期 " + pub.cpdatainfo.str_jhcs_jxz + "[" + std::to_string(age) + "]");
             break;

@@ -33,6 +33,7 @@ struct tssjhrun {
     int32_t maxright = 0, curright = 0, maxwrong = 0, curwrong = 0, wrong = 0, count = 0;
     std::string summary, title;
     bool formulaerror = false; // a plan could not be formed: the lines stop there
+    int32_t openage = 0;       // periods the open plan has run, counting the next issue
 };
 
 using tssjhlabels = std::array<std::string, zhgl_labelslots>;
@@ -64,6 +65,10 @@ public:
     // groups, an indicator code that does not compile or a range too wide (each reported);
     // r's counters and texts are then as they were.
     bool runssjh(int32_t i, tssjhrun& r);
+    // The same run with formula gs over lo..hi (the item's range) into tables; report false
+    // keeps a formula that forms no plan quiet.
+    bool runformula(int32_t i, const std::string& gs, int32_t lo, int32_t hi, std::array<tssjhtable, 3>& tables,
+                    tssjhrun& r, bool report);
     // The value range of the item's plan type; false when its indicator does not compile.
     bool getssjhrange(int32_t i, int32_t& lo, int32_t& hi);
     // Pattern labels into slots lo..hi (0..50); false when the type names no pattern.

@@ -7,6 +7,7 @@ packages=(
   zlib1g-dev libjpeg62-turbo-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei qt6-translations-l10n
+  xdotool # 群发当前计划 drives chat windows with it (X11)
 )
 missing=()
 for p in "${packages[@]}"; do

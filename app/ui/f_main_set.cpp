@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
 #include <QTimer>
@@ -40,6 +41,12 @@ void Tf_main::linksetcommands()
             n_setClick();
         });
     }
+    // 综合计划设置 on the plans page opens its tab; the page lists the groups taken.
+    f_zhgl->b_zhjh_set->setEnabled(true);
+    connect(f_zhgl->b_zhjh_set, &QPushButton::clicked, this, [this] {
+        f_set->pc_set->setCurrentWidget(f_set->ts_zhjhsz);
+        n_setClick();
+    });
 }
 
 void Tf_main::createhmtj()
@@ -57,6 +64,8 @@ void Tf_main::n_setClick()
         planitems.push_back(f_zhgl->lb_ssjh_item_style->item(i)->text().toStdString());
     if (!f_set->run(planitems))
         return;
+    if (f_zhgl)
+        f_zhgl->fillzhjhgroups();
     // The update check runs at the interval taken, or not at all.
     timer_dirup->stop();
     if (pub_.cpdatainfo.b_allow != 0) {

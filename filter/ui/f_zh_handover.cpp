@@ -63,6 +63,22 @@ bool Tf_zh::appendselfzb(const tselfzbnode& row, const std::string& line)
     return true;
 }
 
+bool Tf_zh::appendselfcond_ws(const tselfcond_item& row, const std::string& line)
+{
+    if (!handselfcond_ws(page, row, line))
+        return false;
+    showlists();
+    return true;
+}
+
+bool Tf_zh::appendfqselfzb(const tselfzbnode& row, const std::string& line)
+{
+    if (!handfqselfzb(page, row, line))
+        return false;
+    showlists();
+    return true;
+}
+
 void Tf_zh::setfqnumbers(bool dm, const std::vector<bool>& flagged, const std::string& text)
 {
     handfqnumbers(page, dm, flagged, text);
@@ -90,6 +106,10 @@ void Tf_zh::showplace(tzhplace place)
     case tzhplace::selfzb:
         p_hmzh->setCurrentWidget(ts_zqgl);
         PageControl2->setCurrentWidget(place == tzhplace::selfcond ? ts_zh_selfcond : ts_zh_selfzb);
+        break;
+    case tzhplace::selfcond_ws:
+        p_hmzh->setCurrentWidget(ts_zqgl);
+        PageControl2->setCurrentWidget(ts_zh_selfcond_ws);
         break;
     case tzhplace::bluefilter: p_hmzh->setCurrentWidget(ts_lhgl); break;
     case tzhplace::fqgl: p_hmzh->setCurrentWidget(ts_fqgl); break;

@@ -12,6 +12,7 @@
 #include "u_updown.h"
 #include "u_zbcollect.h"
 #include "u_zhgl_ssjh.h"
+#include "u_zhglresult.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,6 +35,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -63,12 +65,21 @@ Tf_zhgl::Tf_zhgl(tpublic& pub, Tf_qh* qh, Tf_zbchoose* zbchoose, QWidget* parent
     pc_zhgl = named(new QTabWidget(this), "pc_zhgl");
     ts_ssjh = buildssjh();
     pc_zhgl->addTab(ts_ssjh, "搜索计划");
+    ts_zhjh = buildzhjh();
+    pc_zhgl->addTab(ts_zhjh, "综合计划");
+    connect(pc_zhgl, &QTabWidget::currentChanged, this, [this] {
+        if (pc_zhgl->currentWidget() == ts_zhjh)
+            ts_zhjhShow();
+        else
+            ts_ssjhShow();
+    });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(pc_zhgl);
 
     f_zhgl_ssjh_editor = new Tf_zhgl_ssjh_editor(pub_, zbchoose, this);
     f_zhgl_ssjh_gs_library = new Tf_zhgl_ssjh_gs_library(pub_, this);
+    builddialogs();
     Timer1 = new QTimer(this);
     Timer1->setInterval(500);
     connect(Timer1, &QTimer::timeout, this, &Tf_zhgl::Timer1Timer);
@@ -120,13 +131,13 @@ QWidget* Tf_zhgl::buildssjh()
     combo_ssjh_dym_zdzx = named(new QComboBox(box), "combo_ssjh_dym_zdzx");
     combo_ssjh_dym_zdzx->addItems({"最大值", "最小值"});
     b_ssjh_search = named(new QPushButton("智能搜索公式", box), "b_ssjh_search");
-    b_ssjh_search->setEnabled(false); // the formula search arrives with its dialog
     b_ssjh_loadgs = named(new QPushButton("导入公式", box), "b_ssjh_loadgs");
     b_ssjh_savegs = named(new QPushButton("保存公式", box), "b_ssjh_savegs");
     b_ssjh_scwz = named(new QPushButton("输出文字", box), "b_ssjh_scwz");
     b_ssjh_more = named(new QPushButton("更多操作", box), "b_ssjh_more");
     b_deliver = named(new QPushButton("群发当前计划  ", box), "b_deliver");
-    b_deliver->setEnabled(false); // sending to chat windows arrives with its part
+    b_cond = named(new QPushButton("预测转至过滤", box), "b_cond");
+    b_yctozh = named(new QPushButton("预测形成组号", box), "b_yctozh");
     pm = named(new QMenu(this), "pm");
     n_ssjh_save_set = named(pm->addAction("保存玩法计划配置"), "n_ssjh_save_set");
     n_ssjh_load_set = named(pm->addAction("载入玩法计划配置"), "n_ssjh_load_set");
@@ -154,7 +165,9 @@ QWidget* Tf_zhgl::buildssjh()
     grid->addLayout(row({cb_ssjh_sort, cb_ssjh_nolong, cb_ssjh_getzh, cb_ssjh_dym, combo_ssjh_dym_accord,
                          combo_ssjh_dym_zdzx}),
                     2, 0, 1, 3);
-    grid->addLayout(row({b_ssjh_search, b_ssjh_loadgs, b_ssjh_savegs, b_ssjh_scwz, b_ssjh_more, b_deliver}), 3, 0, 1, 3);
+    grid->addLayout(row({b_ssjh_search, b_ssjh_loadgs, b_ssjh_savegs, b_ssjh_scwz, b_ssjh_more, b_deliver, b_cond,
+                         b_yctozh}),
+                    3, 0, 1, 3);
     grid->setColumnStretch(1, 1);
 
     m_ssjh = named(new QPlainTextEdit(sheet), "m_ssjh");
@@ -163,11 +176,8 @@ QWidget* Tf_zhgl::buildssjh()
     p_zh_result = named(new QFrame(sheet), "p_zh_result");
     p_zh_result->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     p_zh_result->setFixedWidth(180);
-    auto* resultmenu = named(new QMenu(p_zh_result), "pm_zh_result");
-    n_ssjh_seperate = named(resultmenu->addAction("按类型分开显示"), "n_ssjh_seperate");
-    n_ssjh_seperate->setCheckable(true);
-    p_zh_result->addAction(n_ssjh_seperate);
-    p_zh_result->setContextMenuPolicy(Qt::ActionsContextMenu);
+    zhresult = new tzhglresult(pub_, p_zh_result);
+    n_ssjh_seperate = zhresult->n_ssjh_seperate;
     wb_kj = named(new QLabel(sheet), "wb_kj");
     wb_kj->setFixedHeight(1);
     wb_kj->setTextFormat(Qt::PlainText);
@@ -182,11 +192,19 @@ QWidget* Tf_zhgl::buildssjh()
     middle->addWidget(m_ssjh, 1);
     auto* right = new QVBoxLayout;
     right->addWidget(p_zh_result, 1);
-    right->addWidget(wb_kj);
+    p_kj_info = named(new QWidget(sheet), "p_kj_info");
+    auto* info = new QVBoxLayout(p_kj_info);
+    info->setContentsMargins(0, 0, 0, 0);
+    sg_ssjh_kjh = drawgrid(p_kj_info, "sg_ssjh_kjh");
+    info->addWidget(sg_ssjh_kjh, 1);
+    info->addWidget(wb_kj);
+    p_ifshow = panelswitch(sheet, "p_ifshow", p_kj_info);
     auto* columns = new QHBoxLayout(sheet);
     columns->addLayout(left);
     columns->addLayout(middle, 1);
     columns->addLayout(right);
+    columns->addWidget(p_ifshow);
+    columns->addWidget(p_kj_info);
 
     // Every handler that changes something ends in the apply step.
     const auto apply = [this] { applyssjh(); };
@@ -229,6 +247,7 @@ QWidget* Tf_zhgl::buildssjh()
     });
     connect(n_ssjh_save_set, &QAction::triggered, this, &Tf_zhgl::n_ssjh_save_setClick);
     connect(n_ssjh_load_set, &QAction::triggered, this, &Tf_zhgl::n_ssjh_load_setClick);
+    connectssjh2();
     return sheet;
 }
 
@@ -251,8 +270,12 @@ int32_t Tf_zhgl::currentitem() const
 
 void Tf_zhgl::wm_datachanged()
 {
-    if (isVisible() && pc_zhgl->currentWidget() == ts_ssjh)
+    if (!isVisible())
+        return;
+    if (pc_zhgl->currentWidget() == ts_ssjh)
         ts_ssjhShow();
+    else
+        ts_zhjhShow();
 }
 
 void Tf_zhgl::wm_playwaychanged()
@@ -267,6 +290,7 @@ void Tf_zhgl::wm_playwaychanged()
             it = {};
     }
     fillitemlist();
+    fillzhjhgroups();
 }
 
 void Tf_zhgl::fillitemlist()
@@ -284,11 +308,13 @@ void Tf_zhgl::showEvent(QShowEvent* event)
     Timer1->start();
     if (pc_zhgl->currentWidget() == ts_ssjh)
         ts_ssjhShow();
+    else
+        ts_zhjhShow();
 }
 
 void Tf_zhgl::ts_ssjhShow()
 {
-    // Seam: the page's draw list (sg_ssjh_kjh) is filled here once it exists.
+    filldrawlist();
     showssjhitem();
     applyssjh();
 }
@@ -371,7 +397,7 @@ void Tf_zhgl::applyssjh()
         lines << q(l);
     m_ssjh->setPlainText(lines.join('\n'));
     m_ssjh->verticalScrollBar()->setValue(m_ssjh->verticalScrollBar()->maximum());
-    // Seam: the group forecast (预测形成组号) builds its groups from the plan here.
+    b_yctozhClick();
 }
 
 void Tf_zhgl::b_ssjh_applyClick()

@@ -4,9 +4,11 @@
 // its summary into the memo. The computation is tzhgl and u_zhgl_ssjh; the form wires its
 // controls to them.
 #include "u_zhgl.h"
+#include "u_zhgldeliver.h"
 
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
 struct tpublic;
@@ -29,6 +31,11 @@ class Tf_zhgl_ssjh_editor;
 class Tf_zhgl_ssjh_gs_library;
 class tssjhstore;
 class tupdown;
+class tzhglresult;
+class Tf_jhfatj;
+class Tf_memo;
+class Tf_zhgl_searchgs;
+class QTableWidget;
 
 class Tf_zhgl : public QWidget {
     Q_OBJECT
@@ -83,6 +90,8 @@ public:
     QPushButton* b_ssjh_scwz;
     QPushButton* b_ssjh_more;
     QPushButton* b_deliver;
+    QPushButton* b_cond;
+    QPushButton* b_yctozh;
     QMenu* pm;
     QAction* n_ssjh_save_set;
     QAction* n_ssjh_load_set;
@@ -90,6 +99,33 @@ public:
     QAction* N4; // 计划参数设置
     QPlainTextEdit* m_ssjh;
     QFrame* p_zh_result;
+    tzhglresult* zhresult; // m_zh_result, l_zh_count, BitBtn1, pm_result
+    QTableWidget* sg_ssjh_kjh;
+    QWidget* p_kj_info;
+    QPushButton* p_ifshow;
+    // 综合计划
+    QWidget* ts_zhjh;
+    QListWidget* lb_zhjh_group;
+    QPlainTextEdit* m_zhjh;
+    QTableWidget* sg_zhjh_kjh;
+    QPushButton* p_zhjh_ifshow;
+    QPushButton* b_zhjh_set;
+    QPushButton* b_zhjh_qf;
+    QPushButton* b_fahz;
+    Tf_jhfatj* f_jhfatj;
+    Tf_zhgl_searchgs* f_zhgl_searchgs;
+    Tf_memo* f_memo;
+    // Where 群发当前计划 sends; the desktop's chat windows unless a test puts its own.
+    std::unique_ptr<tchatwindows> chat;
+
+    void deliverjh();
+    void b_condClick();
+    void b_yctozhClick();
+    void b_ssjh_searchClick();
+    void showzhjh();
+    void filldrawlist();
+    void fillzhjhdrawlist();
+    void ts_zhjhShow();
     QAction* n_ssjh_seperate;
     QLabel* wb_kj; // the draw video page: a link to open in the browser, or a 1-pixel strip
     QTimer* Timer1;
@@ -102,6 +138,14 @@ protected:
 
 private:
     QWidget* buildssjh();
+    // The second part of the page (f_zhgl_zhjh.cpp): the comprehensive tab, the dialogs,
+    // the hand-overs and the draw lists.
+    QWidget* buildzhjh();
+    void builddialogs();
+    void connectssjh2();
+    void fillzhjhgroups();
+    QTableWidget* drawgrid(QWidget* parent, const char* name);
+    QPushButton* panelswitch(QWidget* parent, const char* name, QWidget* target);
     void fillitemlist();
     void setitemenabled(bool enabled);
     void ts_ssjhShow();

@@ -281,3 +281,23 @@ TEST_F(setpagetest, TheAlarmListIsOnItsTabAndCancelPutsItBack)
 }
 
 } // namespace
+
+namespace {
+
+// The plans page's 综合计划设置 opens the settings page on its tab; after 确定 the page lists
+// the combined groups the settings hold.
+TEST_F(setpagetest, CombinedPlanSettingsOpenFromThePlansPage)
+{
+    QPushButton* set = main().f_zhgl->b_zhjh_set;
+    ASSERT_TRUE(set->isEnabled());
+    bool ontab = false;
+    whenvisible<Tf_set>(&page(), [&](Tf_set& s) {
+        ontab = s.pc_set->currentWidget() == s.ts_zhjhsz;
+        s.b_ok->click();
+    });
+    set->click();
+    EXPECT_TRUE(ontab);
+    EXPECT_EQ(main().f_zhgl->lb_zhjh_group->count(), static_cast<int>(pub().cpdatainfo.zhjh.size()));
+}
+
+} // namespace

@@ -67,6 +67,32 @@ TEST_F(zhhandover, RowsGoThroughTheAppendRoutineWithTheCallersLine)
     EXPECT_TRUE(savescreenshot(*form, "f_zh_handover_selfzb"));
 }
 
+TEST_F(zhhandover, TailRowsAndSpecialZoneIndicatorRowsGoToTheirTables)
+{
+    tzhadder& adder = *form;
+    tselfcond_item row;
+    row.n = 1;
+    row.numbers[0] = 3;
+    row.hits = {0};
+    EXPECT_TRUE(adder.appendselfcond_ws(row, "尾号组: 3 ;命中个数:0 "));
+    adder.showplace(tzhplace::selfcond_ws);
+    EXPECT_EQ(s.selfcond_ws_count, 1);
+    EXPECT_EQ(lines(form->lb_wsset), std::vector<std::string>{"尾号组: 3 ;命中个数:0 "});
+    EXPECT_EQ(form->PageControl2->currentWidget(), form->ts_zh_selfcond_ws);
+
+    tselfzbnode zb;
+    zb.name = "蓝";
+    zb.code = "f_num1";
+    zb.values = {7};
+    EXPECT_TRUE(adder.appendfqselfzb(zb, "蓝 取值: 7 ")); // one special number: 蓝号过滤
+    EXPECT_EQ(s.lhselfzb_count, 1);
+    EXPECT_EQ(lines(form->lb_lhgl_selfzb), std::vector<std::string>{"蓝 取值: 7 "});
+    s.fcount = 2;
+    EXPECT_TRUE(adder.appendfqselfzb(zb, "副 取值: 7 "));
+    EXPECT_EQ(s.fqselfzb_count, 1);
+    EXPECT_EQ(lines(form->lb_fqgl_selfzb), std::vector<std::string>{"副 取值: 7 "});
+}
+
 TEST_F(zhhandover, SpecialZoneBlueResultAndGroups)
 {
     tzhadder& adder = *form;

@@ -4,7 +4,7 @@
 #include "f_zhgl.h"
 #include "f_zhgl_ssjh_editor.h"
 #include "f_zhgl_ssjh_gs_library.h"
-#include "plans_testing.h"
+#include "zhgl_pagetesting.h"
 #include "u_files.h"
 #include "u_openlink.h"
 #include "u_ssjhstore.h"
@@ -31,61 +31,11 @@
 
 namespace {
 
-// The plan set the page loads at a kind change.
-class tfixedstore final : public tssjhstore {
-public:
-    tzhgl_ssjh_item set;
-    void loadssjh(tpublic& pub) override { pub.zhgl_ssjh.items = set.items; }
-    void savessjh(tpublic&) override {}
-};
-
 std::vector<std::string> lastlink;
 void recordlink(const std::string& address)
 {
     lastlink.push_back(address);
 }
-
-class zhglpagetest : public plantest {
-protected:
-    tfixedstore store;
-    std::unique_ptr<Tf_zbchoose> chooser;
-    std::unique_ptr<Tf_zhgl> page;
-
-    void SetUp() override
-    {
-        plantest::SetUp();
-        ensureqtapp();
-    }
-    Tf_zhgl& open()
-    {
-        store.set = pub.zhgl_ssjh;
-        chooser = std::make_unique<Tf_zbchoose>(pub);
-        page = std::make_unique<Tf_zhgl>(pub, nullptr, chooser.get());
-        page->store = &store;
-        page->resize(1200, 640);
-        page->wm_playwaychanged();
-        page->show();
-        QApplication::processEvents();
-        return *page;
-    }
-    QStringList memo() const { return page->m_ssjh->toPlainText().split('\n'); }
-    static void choose(QComboBox* c, int index)
-    {
-        c->setFocus();
-        while (c->currentIndex() != index)
-            QTest::keyClick(c, c->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
-    }
-    static void click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
-    // Runs act once the dialog's modal loop runs.
-    static void whenopen(QDialog* d, std::function<void()> act)
-    {
-        QTimer::singleShot(0, d, [d, act] {
-            act();
-            if (d->isVisible())
-                d->reject();
-        });
-    }
-};
 
 } // namespace
 
