@@ -132,6 +132,9 @@ public:
     Tf_zhgl_ssjh_editor* f_zhgl_ssjh_editor;
     Tf_zhgl_ssjh_gs_library* f_zhgl_ssjh_gs_library;
 
+    // The combined groups of the settings into lb_zhjh_group (after 综合计划设置).
+    void fillzhjhgroups();
+
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -143,7 +146,6 @@ private:
     QWidget* buildzhjh();
     void builddialogs();
     void connectssjh2();
-    void fillzhjhgroups();
     QTableWidget* drawgrid(QWidget* parent, const char* name);
     QPushButton* panelswitch(QWidget* parent, const char* name, QWidget* target);
     void fillitemlist();
