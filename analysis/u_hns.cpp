@@ -4,7 +4,6 @@
 #include "u_files.h"
 #include "u_public.h"
 #include "u_text.h"
-#include "u_zbpxz.h"
 
 #include <algorithm>
 #include <charconv>
@@ -233,26 +232,26 @@ std::vector<std::string> hns_jzlines(const std::string& name, int32_t cols, int3
     return lines;
 }
 
-std::string hns_slotpath(const std::string& folder, int32_t slot)
+std::string hns_slotpath(const std::string& savefolder, int32_t slot)
 {
-    return folder + "/save/inthns" + std::to_string(slot) + ".jz";
+    return savefolder + "/inthns" + std::to_string(slot) + ".jz";
 }
 
-std::string hns_sortpath(const std::string& folder)
+std::string hns_sortpath(const std::string& savefolder)
 {
-    return folder + "/save/hnssort.txt";
+    return savefolder + "/hnssort.txt";
 }
 
-std::vector<std::string> hns_sortnames(const std::string& folder)
+std::vector<std::string> hns_sortnames(const std::string& savefolder)
 {
-    const std::string path = hns_sortpath(folder);
+    const std::string path = hns_sortpath(savefolder);
     if (std::optional<std::vector<std::string>> lines = readtextlines(path))
         return *lines;
     std::vector<std::string> names = {"常规行列式"};
     for (int32_t n = 1; n <= 10; ++n)
         names.push_back("内置行列式" + std::to_string(n));
     std::error_code ec;
-    std::filesystem::create_directories(folder + "/save", ec);
+    std::filesystem::create_directories(savefolder, ec);
     if (!savetextlines(path, names))
         return {};
     return names;
@@ -347,15 +346,12 @@ std::string hns_historytitle(const std::vector<bool>& chosenrows, const std::vec
     return title + " 的开奖尾号" + (distinct ? "(重复号仅计算一次)出现个数走势图(过滤助手)" : "出现个数走势图(过滤助手)");
 }
 
-void hns_history(tpublic& pub, const thnssx& sx, const thnsorder& order, int32_t cols, int32_t rows,
-                 const std::vector<bool>& chosenrows, const std::vector<bool>& chosencols, bool distinct)
+int32_t hns_historyvalue(const tpublic& pub, const thnssx& sx, const thnsorder& order, const thnschoice& choice,
+                         int32_t record)
 {
-    t_s_dm& dm = pub.workdm;
-    for (int32_t r = 1; r <= dm.recordcount(); ++r) {
-        const thnssx o = hns_orderfor(pub, sx, order, r);
-        const thnsflags set = hns_choiceset(o, cols, rows, chosenrows, chosencols);
-        dm.record(r).fields[zbpxz_field] = hns_hitcount(dm.record(r), pub.zcount, set, order.tails, distinct);
-    }
+    const thnssx o = hns_orderfor(pub, sx, order, record);
+    const thnsflags set = hns_choiceset(o, choice.cols, choice.rows, choice.chosenrows, choice.chosencols);
+    return hns_hitcount(pub.workdm.record(record), pub.zcount, set, order.tails, choice.distinct);
 }
 
 thnsformula hns_formula(bool pattern, int32_t kind, int32_t cols, int32_t rows, const thnssx& sx,

@@ -121,10 +121,11 @@ std::string hns_badjz(const std::string& path);
 // Name, counts, then each row of sx: plain decimals or two digits, each followed by a blank.
 std::vector<std::string> hns_jzlines(const std::string& name, int32_t cols, int32_t rows, const thnssx& sx,
                                      bool twodigit);
-std::string hns_slotpath(const std::string& folder, int32_t slot);
-std::string hns_sortpath(const std::string& folder);
-// save/hnssort.txt, made with its eleven default lines when missing; empty when unreadable.
-std::vector<std::string> hns_sortnames(const std::string& folder);
+// The files under the program's save folder.
+std::string hns_slotpath(const std::string& savefolder, int32_t slot);
+std::string hns_sortpath(const std::string& savefolder);
+// hnssort.txt, made with its eleven default lines when missing; empty when unreadable.
+std::vector<std::string> hns_sortnames(const std::string& savefolder);
 
 // ---- filters
 
@@ -146,9 +147,15 @@ thnscond hns_selfcond(const thnsflags& set, const std::vector<int32_t>& counts, 
 int32_t hns_hitcount(const tdraw_rec& draw, int32_t zcount, const thnsflags& set, bool tails, bool distinct);
 std::string hns_historytitle(const std::vector<bool>& chosenrows, const std::vector<bool>& chosencols, int32_t cols,
                              int32_t rows, bool tails, bool distinct);
-// Field 23 of every working draw: its hit count, each under the order of that draw.
-void hns_history(tpublic& pub, const thnssx& sx, const thnsorder& order, int32_t cols, int32_t rows,
-                 const std::vector<bool>& chosenrows, const std::vector<bool>& chosencols, bool distinct);
+// The chosen rows and columns within a size, and 相同尾数仅计算一次.
+struct thnschoice {
+    int32_t cols = 0, rows = 0;
+    std::vector<bool> chosenrows, chosencols;
+    bool distinct = false;
+};
+// The hit count of the draw at record under its own order (the draws before it, dynamic).
+int32_t hns_historyvalue(const tpublic& pub, const thnssx& sx, const thnsorder& order, const thnschoice& choice,
+                         int32_t record);
 
 struct thnsformula {
     std::string formula, caption;

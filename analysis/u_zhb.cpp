@@ -1,5 +1,9 @@
 #include "u_zhb.h"
 
+#include "u_s_dm.h"
+#include "u_selfcond.h"
+#include "u_text.h"
+
 #include <algorithm>
 #include <map>
 
@@ -268,4 +272,37 @@ tzhbkills zhb_kills(const std::vector<tzhbrow>& table, int32_t from, int32_t to,
     if (shown > 1)
         out.accuracy = std::to_string(out.correct * 100 / (shown - 1)) + "%";
     return out;
+}
+
+namespace {
+
+std::string numbers(const tdraw_rec& draw, int32_t from, int32_t count, const char* gap, bool trailing)
+{
+    std::string text;
+    for (int32_t i = from; i < from + count && i < dm_fieldcount; ++i)
+        text += (text.empty() || trailing ? "" : gap) + inttostr2(draw.fields[i]) + (trailing ? gap : "");
+    return text;
+}
+
+} // namespace
+
+std::string zhb_numbertext(const tdraw_rec& draw, int32_t zcount, int32_t fcount)
+{
+    std::string text = numbers(draw, 1, zcount, " ", true);
+    if (fcount > 0)
+        text += "-" + numbers(draw, zcount + 1, fcount, " ", true);
+    return text;
+}
+
+std::string zhb_killnumbers(const tdraw_rec& draw, int32_t from, int32_t count)
+{
+    return numbers(draw, from, count, "  ", false);
+}
+
+std::string zhb_selfzbline(const tselfzbnode& row)
+{
+    std::string line = row.name + (row.tolerance ? "  容错" : "") + "  取值: ";
+    for (int32_t v : row.values)
+        line += std::to_string(v) + "  ";
+    return line;
 }

@@ -108,3 +108,15 @@ struct tzhbkills {
 // Kill values of the last P draws of the table over levels from..to.
 tzhbkills zhb_kills(const std::vector<tzhbrow>& table, int32_t from, int32_t to, int32_t shown,
                     const tzhbcriteria& criteria);
+
+// ---- texts of the two grids and the hand-over
+
+struct tdraw_rec;
+struct tselfzbnode;
+// 开奖号 of the table: each main number in two digits and a blank, then "-" and the special
+// numbers alike.
+std::string zhb_numbertext(const tdraw_rec& draw, int32_t zcount, int32_t fcount);
+// The kill grid's numbers: in two digits joined by two blanks (special: from field zcount + 1).
+std::string zhb_killnumbers(const tdraw_rec& draw, int32_t from, int32_t count);
+// The condition list's line of a row: name, 容错, 取值 and the values.
+std::string zhb_selfzbline(const tselfzbnode& row);

@@ -54,6 +54,12 @@ public:
         (void)row, (void)line;
         return false;
     }
+    // A tail condition (尾号设置) with the caller's line.
+    virtual bool appendselfcond_ws(const tselfcond_item& row, const std::string& line)
+    {
+        (void)row, (void)line;
+        return false;
+    }
     // The special zone's selectable (dm false) or fixed numbers: flagged[n] for each number n,
     // and the text of its memo.
     virtual void setfqnumbers(bool dm, const std::vector<bool>& flagged, const std::string& text)

@@ -24,6 +24,7 @@ struct tzhfq {
 // A row appended with line; false after the refusal (nothing changed).
 bool handselfcond(tzhpage& page, const tselfcond_item& row, const std::string& line);
 bool handselfzb(tzhpage& page, const tselfzbnode& row, const std::string& line);
+bool handselfcond_ws(tzhpage& page, const tselfcond_item& row, const std::string& line);
 void handfqnumbers(tzhpage& page, bool dm, const std::vector<bool>& flagged, const std::string& text);
 void handbluefilter(tzhpage& page, const std::vector<int32_t>& numbers);
 // zh_result := groups (zcount numbers each) from row 1, the page's result from page 1 with

@@ -100,6 +100,7 @@ public:
     // The hand-overs of the fix/kill page (f_zh_handover.cpp).
     bool appendselfcond(const tselfcond_item& row, const std::string& line) override;
     bool appendselfzb(const tselfzbnode& row, const std::string& line) override;
+    bool appendselfcond_ws(const tselfcond_item& row, const std::string& line) override;
     void setfqnumbers(bool dm, const std::vector<bool>& flagged, const std::string& text) override;
     void setbluefilter(const std::vector<int32_t>& numbers) override;
     bool replaceresult(const std::vector<std::vector<uint8_t>>& groups) override;

@@ -101,13 +101,13 @@ TEST_F(hns, RandomOrderFromTheProgramGenerator)
 TEST_F(hns, MatrixFiles)
 {
     const std::string dir = folder.path() + "/save";
-    EXPECT_EQ(hns_sortnames(folder.path()).size(), 11u);
-    EXPECT_EQ(hns_sortnames(folder.path())[3], "内置行列式3");
+    EXPECT_EQ(hns_sortnames(dir).size(), 11u);
+    EXPECT_EQ(hns_sortnames(dir)[3], "内置行列式3");
 
-    ASSERT_TRUE(savetextlines(hns_slotpath(folder.path(), 3), hns_jzlines("常规行列式", 3, 4, sx, false)));
-    EXPECT_EQ(*readfilebytes(hns_slotpath(folder.path(), 3)),
+    ASSERT_TRUE(savetextlines(hns_slotpath(dir, 3), hns_jzlines("常规行列式", 3, 4, sx, false)));
+    EXPECT_EQ(*readfilebytes(hns_slotpath(dir, 3)),
               "\xb3\xa3\xb9\xe6\xd0\xd0\xc1\xd0\xca\xbd\r\n3\r\n4\r\n1 2 3 \r\n4 5 6 \r\n7 8 9 \r\n10 11 12 \r\n");
-    const auto jz = hns_readjz(hns_slotpath(folder.path(), 3));
+    const auto jz = hns_readjz(hns_slotpath(dir, 3));
     ASSERT_TRUE(jz);
     EXPECT_EQ(jz->cols, 3);
     EXPECT_EQ(jz->numbers.size(), 12u);
@@ -159,8 +159,7 @@ TEST_F(hns, HitCountExport)
     const thnscond t = hns_selfcond(row3, {1}, true, true, true, true);
     EXPECT_EQ(t.line, "尾号组: 4 5 ;命中个数: 1 容错(相同尾数仅计算一次)");
 
-    hns_history(pub, tails, {false, false, true, 5, true}, 2, 5, boxes({3}), {}, true);
-    EXPECT_EQ(pub.workdm.record(1).fields[23], 2);
+    EXPECT_EQ(hns_historyvalue(pub, tails, {false, false, true, 5, true}, {2, 5, boxes({3}), {}, true}, 1), 2);
 }
 
 TEST_F(hns, FormulaTexts)
