@@ -366,6 +366,8 @@ void Tf_fxd::setforms(const tfxdforms& forms)
     ts_zbzs->setdialogs(forms.f_xtqz, forms.f_zbpx);
     ts_dgqzylzs->setzbpxz(forms.f_zbpxz);
     ts_hns->setdialogs(forms.f_jzset, forms.f_hns_save);
+    ts_hns->setzbpxz(forms.f_zbpxz);
+    ts_zhb->setzbpxz(forms.f_zbpxz);
 }
 
 void Tf_fxd::showtab(int index)

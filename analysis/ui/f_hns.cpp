@@ -4,7 +4,6 @@
 #include "f_hns_save.h"
 #include "f_jzset.h"
 #include "f_zbpx.h"
-#include "f_zbpxz.h"
 #include "u_files.h"
 #include "u_formparts.h"
 #include "u_hnsimage.h"
@@ -15,6 +14,7 @@
 #include "u_zbpxz.h"
 #include "u_zhadder.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -116,13 +116,16 @@ QWidget* Tf_hns::buildoper()
     grid->addLayout(move, 0, 0, 1, 2);
 
     auto* sizes = new QHBoxLayout;
+    auto* sizegroup = new QButtonGroup(page); // the size and the mode radios share the sheet
     for (std::size_t i = 0; i < rb_size.size(); ++i) {
         rb_size[i] = named(new QRadioButton(hns_sizes[i].caption, page), sizenames[i]);
         sizes->addWidget(rb_size[i]);
+        sizegroup->addButton(rb_size[i]);
         connect(rb_size[i], &QRadioButton::clicked, this, [this] { sizechosen(); });
     }
     rb_size[0]->setChecked(true);
     rb_selfsize = named(new QRadioButton("自定义", page), "rb_selfsize");
+    sizegroup->addButton(rb_selfsize);
     cb_selfsize_col = numbercombo(page, "cb_selfsize_col", 1, 33, 3);
     cb_selfsize_row = numbercombo(page, "cb_selfsize_row", 1, 33, 4);
     cb_hns_wh = named(new QCheckBox("尾号", page), "cb_hns_wh");
@@ -142,6 +145,9 @@ QWidget* Tf_hns::buildoper()
     cb_sort->setEditable(true); // shows 自定义行列式 without it being an item
     cb_sort->setMinimumWidth(130);
     rb_hns_dynamic = named(new QRadioButton("动态类型", page), "rb_hns_dynamic");
+    auto* modegroup = new QButtonGroup(page);
+    modegroup->addButton(rb_hns_static);
+    modegroup->addButton(rb_hns_dynamic);
     combo_hns_dynamic = named(new QComboBox(page), "combo_hns_dynamic");
     combo_hns_dynamic->addItems({"按遗漏值排序", "按出现次数排序"});
     e_hns_dynamic_qs = named(new QSpinBox(page), "e_hns_dynamic_qs");
@@ -715,7 +721,7 @@ void Tf_hns::b_hns_glzsClick()
         pub_.notifier->showmessage("请选择好行号或列号");
         return;
     }
-    if (!forms_.f_zbpxz)
+    if (!zbpxz_)
         return;
     const thnsorder o = order();
     tzbpxzopen open;
@@ -723,7 +729,7 @@ void Tf_hns::b_hns_glzsClick()
     open.cleargs = true;
     open.range = std::make_pair(0, pub_.zcount);
     const thnssx sx = hns.hnssx;
-    openzbpxz(pub_, *forms_.f_zbpxz, open,
+    openzbpxz(pub_, *zbpxz_, open,
               [&] { return hns_historyvalue(pub_, sx, o, ch, pub_.workdm.recno()); });
 }
 

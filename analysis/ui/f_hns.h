@@ -9,6 +9,7 @@
 #include <array>
 
 class QCheckBox;
+class tzbpxzview;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -27,6 +28,8 @@ public:
     Tf_hns(tpublic& pub, const tfxdforms& forms, QWidget* parent = nullptr);
 
     // The program's matrix dialog and save dialog; without them the tab makes its own.
+    // The stand-alone indicator analysis window; none: its commands do nothing.
+    void setzbpxz(tzbpxzview* view) { zbpxz_ = view; }
     void setdialogs(Tf_jzset* jzset, Tf_hns_save* save);
 
     // The operations the filters share.
@@ -126,6 +129,7 @@ private:
 
     tpublic& pub_;
     const tfxdforms& forms_;
+    tzbpxzview* zbpxz_ = nullptr;
     Tf_jzset* jzset_ = nullptr;
     Tf_hns_save* hnssave_ = nullptr;
 };

@@ -3,7 +3,6 @@
 #include "f_fxd.h"
 #include "f_getchoiceextend_plus.h"
 #include "f_zbchoose.h"
-#include "f_zbpxz.h"
 #include "f_zhfsz_set.h"
 #include "u_choicetools.h"
 #include "u_files.h"
@@ -290,7 +289,7 @@ void Tf_zhb::b_zhb1_dcClick()
 
 void Tf_zhb::b_zhb1_zbpxClick()
 {
-    if (zhbtable.empty() || !forms_.f_zbpxz)
+    if (zhbtable.empty() || !zbpxz_)
         return;
     t_s_dm& dm = pub_.workdm;
     int32_t first = 0;
@@ -304,7 +303,7 @@ void Tf_zhb::b_zhb1_zbpxClick()
     tzbpxzopen open;
     open.caption = cb_zhb1_dc->currentText().toStdString();
     open.cleargs = true;
-    openzbpxz(pub_, *forms_.f_zbpxz, open, [&] {
+    openzbpxz(pub_, *zbpxz_, open, [&] {
         const std::size_t i = std::size_t(std::max(dm.recno() - first, 0));
         return i < zhbtable.size() ? zhbtable[i][std::size_t(n)] : 0;
     });

@@ -8,6 +8,7 @@
 struct tpublic;
 struct tfxdforms;
 class QComboBox;
+class tzbpxzview;
 class QLineEdit;
 class QPlainTextEdit;
 class QProgressBar;
@@ -23,6 +24,8 @@ class Tf_zhb : public QWidget {
 public:
     Tf_zhb(tpublic& pub, const tfxdforms& forms, QWidget* parent = nullptr);
 
+    // The stand-alone indicator analysis window; none: its commands do nothing.
+    void setzbpxz(tzbpxzview* view) { zbpxz_ = view; }
     void ts_zhbShow();
     // The issue list of 计算对应值 after the draws changed, and the active sub-tab's command.
     void fillissues();
@@ -82,5 +85,6 @@ private:
 
     tpublic& pub_;
     const tfxdforms& forms_;
+    tzbpxzview* zbpxz_ = nullptr;
     tzhbmodel* model_;
 };
