@@ -80,6 +80,8 @@ Tf_hns::Tf_hns(tpublic& pub, const tfxdforms& forms, QWidget* parent) : QWidget(
     column->addWidget(pc_hns);
     column->addWidget(i_hns, 1);
     connect(pc_hns, &QTabWidget::currentChanged, this, [this] { filtershown(); });
+    // The page fits the picture: a new size draws it again.
+    connect(i_hns, &thnsimage::resized, this, [this] { if (isVisible()) drawhns(); });
     connect(i_hns, &thnsimage::pressed, this, [this](int x, int y, Qt::MouseButton b) { i_hnsMouseDown(x, y, b); });
 
     // The static order list, made with its default names when missing.
@@ -383,13 +385,6 @@ void Tf_hns::drawhns()
     }
     p.end();
     i_hns->setpicture(image);
-}
-
-void Tf_hns::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    if (isVisible())
-        drawhns();
 }
 
 // ---- paging

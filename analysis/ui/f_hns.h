@@ -109,9 +109,6 @@ public:
     QCheckBox* cb_hns_filter2_rc;
     QPushButton* b_hns_filter2_reset;
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     QWidget* buildoper();
     QWidget* buildfilter1();

@@ -22,3 +22,9 @@ void thnsimage::mousePressEvent(QMouseEvent* event)
     const QPoint at = event->position().toPoint();
     emit pressed(at.x(), at.y(), event->button());
 }
+
+void thnsimage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    emit resized();
+}

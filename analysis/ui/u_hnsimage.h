@@ -14,10 +14,12 @@ public:
 
 signals:
     void pressed(int x, int y, Qt::MouseButton button);
+    void resized();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QImage picture_;

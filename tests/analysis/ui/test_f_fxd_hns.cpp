@@ -11,6 +11,7 @@
 #include "f_hns_save.h"
 #include "f_jzset.h"
 #include "f_xtqz.h"
+#include "f_zbchoose.h"
 #include "f_zhfsz_set.h"
 #include "u_files.h"
 #include "u_hnsimage.h"
@@ -56,6 +57,7 @@ protected:
     std::unique_ptr<Tf_coldhotset> coldhot;
     std::unique_ptr<Tf_xtqz> xtqz;
     std::unique_ptr<Tf_getchoiceextend_plus> picker;
+    std::unique_ptr<Tf_zbchoose> chooser;
     std::unique_ptr<Tf_fxd> page;
     std::unique_ptr<tfakeview> view;
 
@@ -71,10 +73,12 @@ protected:
         coldhot = std::make_unique<Tf_coldhotset>();
         xtqz = std::make_unique<Tf_xtqz>(pub);
         picker = std::make_unique<Tf_getchoiceextend_plus>(pub);
+        chooser = std::make_unique<Tf_zbchoose>(pub);
         page = std::make_unique<Tf_fxd>(pub, host, coldhot.get());
         tfxdforms forms;
         forms.f_xtqz = xtqz.get();
         forms.f_getchoiceextend_plus = picker.get();
+        forms.f_zbchoose = chooser.get();
         page->setforms(forms);
         view = std::make_unique<tfakeview>(pub, 23);
         hns().setzbpxz(view.get());
@@ -98,6 +102,15 @@ protected:
             out.push_back(d);
         }
         return out;
+    }
+    // 选择指标 answered with a code and a name.
+    void choosing(const QString& code, const QString& name)
+    {
+        whenopen(chooser.get(), [this, code, name] {
+            chooser->e_zbcode->setText(code);
+            chooser->e_zbname->setText(name);
+            chooser->b_ok->click();
+        });
     }
     void pickcombo(QComboBox* box, const QString& text)
     {
@@ -178,6 +191,11 @@ TEST_F(fxdhns, SizesOrdersAndTails)
     EXPECT_FALSE(h.cb_onlyone->isHidden());
     EXPECT_EQ(h.hns.hnssx[0], 0);
     savescreenshot(*page, "fxd_hns_tails");
+    h.cb_r[2]->setChecked(true);
+    QTest::mouseClick(h.b_hns_glzs, Qt::LeftButton);
+    ASSERT_EQ(view->shown.size(), 1u);
+    EXPECT_EQ(view->shown[0].caption, "行：3, 列： 的开奖尾号(重复号仅计算一次)出现个数走势图(过滤助手)");
+    EXPECT_EQ(view->shown[0].maxvalue, 5);
     QTest::mouseClick(h.cb_hns_wh, Qt::LeftButton);
     EXPECT_TRUE(h.rb_size[0]->isChecked());
     EXPECT_TRUE(h.cb_onlyone->isHidden());
@@ -347,6 +365,30 @@ TEST_F(fxdhns, TheConversionTableAndItsColumnTools)
     QTest::mouseClick(z.b_zhb1_refresh, Qt::LeftButton);
     EXPECT_EQ(notes.messages.back(), "该指标含有负值,不适合转换");
     EXPECT_EQ(model->rowCount(), 7) << "the last table stays";
+
+    // 选择指标 refuses a range beyond 1000 and takes an accepted one into the box.
+    choosing("z_num1*300", "大");
+    QTest::mouseClick(z.b_zhb_select, Qt::LeftButton);
+    EXPECT_EQ(notes.messages.back(), "转换指标最大取值是1000,该指标范围太大,不适合转换");
+    EXPECT_EQ(z.cb_zhb1_zb->text(), "负      z_num1-3");
+    choosing("z_num1 + 1", "号加一");
+    QTest::mouseClick(z.b_zhb_select, Qt::LeftButton);
+    EXPECT_EQ(z.cb_zhb1_zb->text(), "号加一      z_num1+1");
+    EXPECT_EQ(model->text(0, 2), "号加一");
+    EXPECT_EQ(model->text(1, 2), "3");
+
+    // With special numbers the question decides the table.
+    pub.fcount = 1;
+    notes.answers = {tanswer::no};
+    whenopen(picker.get(), [&] {
+        picker->checkvalue(3);
+        picker->b_ok->click();
+    });
+    QTest::mouseClick(z.b_zhb1_filter, Qt::LeftButton);
+    ASSERT_EQ(notes.questions.size(), 1u);
+    EXPECT_EQ(notes.questions[0], "选择\"是\"则导至红球过滤，选择\"否\"则导至蓝球过滤");
+    ASSERT_EQ(pub.lhselfzb_count, 1);
+    EXPECT_EQ(pub.lhselfzb_list[1].code, "z_num1+1");
 }
 
 TEST_F(fxdhns, KillValuesAreJudgedAgainstTheNextDraw)
@@ -354,7 +396,9 @@ TEST_F(fxdhns, KillValuesAreJudgedAgainstTheNextDraw)
     open(1, 10, {{1}, {2}, {1}, {2}, {1}, {2}}, tab_zhb);
     Tf_zhb& z = zhb();
     z.pc_zhb->setCurrentIndex(1);
-    z.cb_zhb1sh_zb->setText("号1      z_num1");
+    choosing("z_num1", "号1");
+    QTest::mouseClick(z.Button2, Qt::LeftButton);
+    EXPECT_EQ(z.cb_zhb1sh_zb->text(), "号1      z_num1");
     z.cb_zhb1sh_param2->setCurrentText("1");
     z.cb_zhs_qs->setCurrentText("3");
     const auto run = [&](bool step) {
