@@ -12,21 +12,21 @@ bool handselfcond(tzhpage& page, const tselfcond_item& row, const std::string& l
     return true;
 }
 
-bool handselfzb(tzhpage& page, const tselfzbnode& row, const std::string& line)
-{
-    tpublic& s = page.pub;
-    if (!appendcondrow(s.selfzb_list, s.selfzb_count, row, *s.notifier))
-        return false;
-    page.lb_selfzb.push_back(line);
-    return true;
-}
-
 bool handselfcond_ws(tzhpage& page, const tselfcond_item& row, const std::string& line)
 {
     tpublic& s = page.pub;
     if (!appendcondrow(s.selfcond_ws_list, s.selfcond_ws_count, row, *s.notifier))
         return false;
     page.lb_wsset.push_back(line);
+    return true;
+}
+
+bool handselfzb(tzhpage& page, const tselfzbnode& row, const std::string& line)
+{
+    tpublic& s = page.pub;
+    if (!appendcondrow(s.selfzb_list, s.selfzb_count, row, *s.notifier))
+        return false;
+    page.lb_selfzb.push_back(line);
     return true;
 }
 

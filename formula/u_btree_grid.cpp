@@ -218,10 +218,20 @@ int32_t rankedgrid(const tbtreenode& node, tgridvalue what)
 
 void sorthm_bycs(const tpublic& pub, thmtable& table, bool desc, int32_t n, bool tails)
 {
+    sorthm_bycs(pub, table, desc, n, tails, pub.workdm.recno());
+}
+
+void sorthm_byyl(const tpublic& pub, thmtable& table, bool desc, bool tails)
+{
+    sorthm_byyl(pub, table, desc, tails, pub.workdm.recno());
+}
+
+void sorthm_bycs(const tpublic& pub, thmtable& table, bool desc, int32_t n, bool tails, int32_t before)
+{
     const trankrange range = rankrange(pub, tails);
     tscores count{};
     const t_s_dm& dm = pub.workdm;
-    for (int32_t r = dm.recno() - 1, k = 0; r >= 1 && k < n; --r, ++k) {
+    for (int32_t r = before - 1, k = 0; r >= 1 && k < n; --r, ++k) {
         const tdrawnums d = drawnums(pub, dm.record(r));
         for (int32_t i = 0; i < d.count; ++i) {
             const int32_t off = rankoffset(range, d.n[static_cast<std::size_t>(i)], tails);
@@ -232,14 +242,14 @@ void sorthm_bycs(const tpublic& pub, thmtable& table, bool desc, int32_t n, bool
     writeranking(table, range, count, desc);
 }
 
-void sorthm_byyl(const tpublic& pub, thmtable& table, bool desc, bool tails)
+void sorthm_byyl(const tpublic& pub, thmtable& table, bool desc, bool tails, int32_t before)
 {
     const trankrange range = rankrange(pub, tails);
     tscores omission;
     omission.fill(-1);
     int32_t unseen = range.size;
     const t_s_dm& dm = pub.workdm;
-    for (int32_t r = dm.recno() - 1, back = 0; r >= 1 && unseen > 0; --r, ++back) {
+    for (int32_t r = before - 1, back = 0; r >= 1 && unseen > 0; --r, ++back) {
         const tdrawnums d = drawnums(pub, dm.record(r));
         for (int32_t i = 0; i < d.count; ++i) {
             const int32_t off = rankoffset(range, d.n[static_cast<std::size_t>(i)], tails);

@@ -24,6 +24,10 @@ void sorthm_bycs(const tpublic& pub, thmtable& table, bool desc, int32_t n, bool
 // The same ordered by omission before the cursor: 0 when the draw before it holds the
 // value, 1 when the one before that does, ...; -1 when no earlier draw does.
 void sorthm_byyl(const tpublic& pub, thmtable& table, bool desc, bool tails);
+// The same two over the draws before record before (recordcount + 1: every draw, the order
+// of the next issue), for views that rank without moving the cursor.
+void sorthm_bycs(const tpublic& pub, thmtable& table, bool desc, int32_t n, bool tails, int32_t before);
+void sorthm_byyl(const tpublic& pub, thmtable& table, bool desc, bool tails, int32_t before);
 
 // (mode, C, R): empty rows (mode 0), rows + columns (2) or columns (other) of the natural layout.
 class tbtreenode_e_hns_khkn : public tbtreenode { public: int32_t evaluate() const override; };

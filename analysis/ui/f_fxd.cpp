@@ -8,11 +8,13 @@
 #include "f_extend2.h"
 #include "f_fbd.h"
 #include "f_fxd_zbpxz.h"
+#include "f_hns.h"
 #include "f_ver_zsd.h"
 #include "f_zbpxz.h"
 #include "f_zbzhfx.h"
 #include "f_zbzhxt.h"
 #include "f_zbzs.h"
+#include "f_zhb.h"
 #include "f_zhxtdb.h"
 #include "f_zhyltb.h"
 #include "u_formparts.h"
@@ -83,6 +85,10 @@ void Tf_fxd::buildtabs(Tf_coldhotset* coldhotset)
     sheets[tab_fbd] = ts_fbd;
     sheets[tab_zhyltb] = ts_zhyltb;
     sheets[tab_dgqzylzs] = ts_dgqzylzs;
+    ts_hns = new Tf_hns(pub_, forms_, pc_redfxd);
+    ts_zhb = new Tf_zhb(pub_, forms_, pc_redfxd);
+    sheets[tab_hns] = ts_hns;
+    sheets[tab_zhb] = ts_zhb;
     buildcharttabs();
     for (int i = 0; i < fxd_tabcount; ++i) {
         if (!sheets[i])
@@ -209,6 +215,7 @@ void Tf_fxd::FormShow()
 {
     ts_ver_zsd->fill_tv_grid();
     fxd.xhq_flags.fill(0);
+    std::fill(ts_hns->hns.hnsxhq.begin() + 1, ts_hns->hns.hnsxhq.begin() + 51, 0);
     showactive();
 }
 
@@ -263,6 +270,12 @@ void Tf_fxd::showactive()
     case tab_zhxtdb:
         ts_zhxtdb->ts_zhxtdbShow();
         break;
+    case tab_hns:
+        ts_hns->ts_hnsShow();
+        break;
+    case tab_zhb:
+        ts_zhb->ts_zhbShow();
+        break;
     default:
         break;
     }
@@ -303,10 +316,13 @@ void Tf_fxd::ondatachanged()
         ts_zbzs->datachanged();
         ts_ver_zsd->chart().vergrid.toprow = 0;
     }
+    ts_zhb->fillissues();
     if (!shown_)
         return;
     if (activetab() == tab_zbzs)
         ts_zbzs->b_zbzs_refreshClick();
+    else if (activetab() == tab_zhb)
+        ts_zhb->datachanged();
     else
         showactive();
 }
@@ -349,6 +365,9 @@ void Tf_fxd::setforms(const tfxdforms& forms)
     ts_zbpxz->fxd_zbpxz->setshell(&chartshell_);
     ts_zbzs->setdialogs(forms.f_xtqz, forms.f_zbpx);
     ts_dgqzylzs->setzbpxz(forms.f_zbpxz);
+    ts_hns->setdialogs(forms.f_jzset, forms.f_hns_save);
+    ts_hns->setzbpxz(forms.f_zbpxz);
+    ts_zhb->setzbpxz(forms.f_zbpxz);
 }
 
 void Tf_fxd::showtab(int index)

@@ -23,6 +23,10 @@ class Tf_cgd;
 class Tf_coldhotset;
 class Tf_dgqzylzs;
 class Tf_fbd;
+class Tf_hns;
+class Tf_hns_save;
+class Tf_jzset;
+class Tf_zhb;
 class Tf_fxd_zbpxz;
 class Tf_ver_zsd;
 class Tf_xtqz;
@@ -55,6 +59,9 @@ struct tfxdforms {
     Tf_wz_replace* f_wz_replace = nullptr;
     Tf_regularzbzhset* f_regularzbzhset = nullptr;
     Tf_chart_set* f_chart_set = nullptr;
+    // The determinant's matrix and save dialogs.
+    Tf_jzset* f_jzset = nullptr;
+    Tf_hns_save* f_hns_save = nullptr;
 };
 
 // The embedded analysis window's 图表设置 reaches the main window through the page.
@@ -106,6 +113,8 @@ public:
     Tf_zbzhfx* ts_zbzhfx;
     Tf_zbzhxt* ts_zbzhxt;
     Tf_zhxtdb* ts_zhxtdb;
+    Tf_hns* ts_hns;
+    Tf_zhb* ts_zhb;
     QAction* m_ver_zsd_fq; // 转至副区过滤(待合并）: no action
 
     // The hint dialog and the forecast dialog with its number edit.

@@ -592,7 +592,7 @@ void Tf_main::createpages()
     f_fxd = new Tf_fxd(pub_, *this, indicatorforms.f_coldhotset, Panel1);
     f_fxd->setforms({indicatorforms.f_xtqz, f_zbpx, indicatorforms.f_zbpxz, indicatorforms.f_zbchoose,
                      indicatorforms.f_getchoiceextend_plus, indicatorforms.f_selectwh, chartforms.f_wz_replace,
-                     chartforms.f_regularzbzhset, chartforms.f_chart_set});
+                     chartforms.f_regularzbzhset, chartforms.f_chart_set, chartforms.f_jzset, chartforms.f_hns_save});
     pages_[3] = f_fxd;
     bus_.attach(tbusreceiver::f_fxd, [this](int32_t m) { f_fxd->onmessage(m); });
     chartlinks_ = std::make_unique<tmainchartlinks>(*this);

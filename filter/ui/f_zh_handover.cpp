@@ -55,17 +55,17 @@ bool Tf_zh::appendselfcond(const tselfcond_item& row, const std::string& line)
     return true;
 }
 
-bool Tf_zh::appendselfzb(const tselfzbnode& row, const std::string& line)
+bool Tf_zh::appendselfcond_ws(const tselfcond_item& row, const std::string& line)
 {
-    if (!handselfzb(page, row, line))
+    if (!handselfcond_ws(page, row, line))
         return false;
     showlists();
     return true;
 }
 
-bool Tf_zh::appendselfcond_ws(const tselfcond_item& row, const std::string& line)
+bool Tf_zh::appendselfzb(const tselfzbnode& row, const std::string& line)
 {
-    if (!handselfcond_ws(page, row, line))
+    if (!handselfzb(page, row, line))
         return false;
     showlists();
     return true;
