@@ -5,6 +5,7 @@
 #include "u_public.h"
 #include "u_s_dm.h"
 #include "u_text.h"
+#include "u_zhadder.h"
 
 #include <algorithm>
 #include <cstring>
@@ -416,4 +417,31 @@ std::vector<std::string> resultlines(const std::vector<tzntj_group>& bets, const
     for (const tzntj_group& b : bets)
         lines.push_back(join(b.z) + (hasf ? zs + join(b.f) : ""));
     return lines;
+}
+
+void zntjhandover(tpublic& pub, const tzntj_export& ex)
+{
+    if (!ex.requested || !pub.zhadder)
+        return;
+    if (!ex.duplex) {
+        std::vector<std::vector<uint8_t>> groups;
+        for (const tzntj_group& b : ex.bets)
+            groups.emplace_back(b.z.begin(), b.z.end());
+        if (pub.zhadder->replaceresult(groups))
+            pub.notifier->showmessage("推荐结果已导出到超级组号的投注结果列表中。");
+        return;
+    }
+    tselfcond_item row;
+    std::string line = "号码组: ";
+    for (int32_t v : ex.numbers) {
+        if (row.n < row.numbers.size())
+            row.numbers[row.n++] = static_cast<uint8_t>(v);
+        line += std::to_string(v) + "  ";
+    }
+    row.hits = {pub.zcount};
+    line += ";出现个数: " + std::to_string(pub.zcount) + "  ";
+    if (!pub.zhadder->appendselfcond(row, line))
+        return;
+    pub.zhadder->showplace(tzhplace::selfcond);
+    pub.notifier->showmessage("预测期推荐复式已导出到超强组号的出号设置中");
 }

@@ -98,3 +98,14 @@ bool saveuserfa(tpublic& pub, const std::string& path, const tzntj_falist& fa, i
 // The result file's lines: separator texts as the output-format dialog gives them.
 std::vector<std::string> resultlines(const std::vector<tzntj_group>& bets, const std::string& numsep,
                                      const std::string& zonesep, bool hasf);
+
+// What the window hands to the number-group page when it closes with 导至超强组号.
+struct tzntj_export {
+    bool requested = false;
+    bool duplex = false;
+    std::vector<tzntj_group> bets;  // single bets
+    std::vector<int32_t> numbers;   // the duplex's main numbers
+};
+// Single bets replace the page's result list; the duplex becomes a number-hit condition
+// that needs every main number of a group among its numbers.
+void zntjhandover(tpublic& pub, const tzntj_export& ex);
