@@ -2,6 +2,9 @@
 
 #include "u_btree_node.h"
 #include "u_errors.h"
+#include "u_files.h"
+#include "u_notifier.h"
+#include "u_predict.h"
 #include "u_follow.h"
 #include "u_mlszhset.h"
 #include "u_public.h"
@@ -262,4 +265,31 @@ bool tscfa_search::step()
             error = "计算出错！";
     }
     return running();
+}
+
+std::vector<tmlszh_fa_data> scfaitems(const tmlszh_fa& fa, uint8_t method)
+{
+    std::vector<tmlszh_fa_data> out;
+    for (int32_t i = 0; i < fa.count && i < mlszh_maxitems; ++i)
+        if (fa.items[i].enabled && fa.items[i].method == method)
+            out.push_back(fa.items[i]);
+    return out;
+}
+
+void scfaapply(tmlszh_fa& fa, const std::vector<tmlszh_fa_data>& items)
+{
+    std::size_t next = 0;
+    for (int32_t i = 0; i < fa.count && i < mlszh_maxitems && next < items.size(); ++i)
+        if (fa.items[i].enabled && fa.items[i].method == 1)
+            fa.items[i] = items[next++];
+}
+
+bool setmagicgs(tpublic& pub, const std::array<std::string, 4>& gs)
+{
+    pub.magicgs = gs;
+    const std::string path = pub.path(usinggs_file);
+    if (savetextlines(path, std::vector<std::string>(gs.begin(), gs.end())))
+        return true;
+    pub.notifier->showmessage("无法写入文件" + path);
+    return false;
 }

@@ -67,3 +67,13 @@ private:
     bool done_ = false;
     bool prepared_ = false;
 };
+
+// The launchers' side. The enabled items of fa that use the method (0 magic, 1 formula).
+std::vector<tmlszh_fa_data> scfaitems(const tmlszh_fa& fa, uint8_t method);
+// The searched formula items copied back, in order, over the enabled formula items of fa.
+void scfaapply(tmlszh_fa& fa, const std::vector<tmlszh_fa_data>& items);
+// The new magic formulas in force and written to save/usinggs.mug; false after a message.
+bool setmagicgs(tpublic& pub, const std::array<std::string, 4>& gs);
+inline constexpr char scfa_magicnotice[] =
+    "此功能是通过修改魔力杀中的参数来优化当前方案，但仅针对方案中用到魔力杀的那部分项目（不修改公式杀）。优化后，"
+    "将影响所有用到魔力杀的其他方案。";
