@@ -59,8 +59,17 @@ tdztj_search::tdztj_search(const tpublic& pub, const tzntj_space& sp, const tdzt
         const int32_t issue = pub.workdm.record(r).fields[0];
         if (issue < minfrom)
             break;
-        if (issue <= maxto)
-            targets_.push_back(r);
+        if (issue > maxto)
+            continue;
+        ttarget t{r, issue, drawgroup(pub, r)};
+        if (!task_.duplex && r > 1 && sp.error.empty()) {
+            t.base = int64_t{task_.lucky} * mainrank(pub, sp, r - 1) - 1;
+            for (int32_t b = r - 1; b >= 1 && static_cast<int32_t>(t.zranks.size()) < task_.count; --b) {
+                t.zranks.push_back(mainrank(pub, sp, b));
+                t.franks.push_back(sp.hasf ? specrank(pub, sp, b) : 0);
+            }
+        }
+        targets_.push_back(std::move(t));
     }
 }
 
@@ -68,22 +77,20 @@ bool tdztj_search::holds(int32_t offset)
 {
     for (tdztj_cond& c : conds_)
         c.counter = 0;
-    const tzntj_fa fa{task_.lucky, offset};
-    for (int32_t t : targets_) {
-        const tzntj_group draw = drawgroup(pub_, t);
-        const int32_t issue = pub_.workdm.record(t).fields[0];
+    for (const ttarget& t : targets_) {
         const auto count = [&](const tzntj_group& g) {
-            const auto [h, k] = hits(g, draw);
+            const auto [h, k] = hits(g, t.draw);
             for (tdztj_cond& c : conds_)
-                if (issue >= c.from && issue <= c.to && (c.zhits == -1 || c.zhits == h) &&
+                if (t.issue >= c.from && t.issue <= c.to && (c.zhits == -1 || c.zhits == h) &&
                     (!sp_.hasf || c.fhits == -1 || c.fhits == k))
                     ++c.counter;
         };
-        if (task_.duplex)
-            count(zntjduplex(pub_, sp_, fa, t, task_.K, task_.L));
-        else
-            for (const tzntj_group& bet : zntjbets(pub_, sp_, fa, t, task_.count))
-                count(bet);
+        if (task_.duplex) {
+            count(zntjduplex(pub_, sp_, {task_.lucky, offset}, t.rec, task_.K, task_.L));
+            continue;
+        }
+        for (std::size_t b = 0; b < t.zranks.size(); ++b)
+            count(betat(sp_, t.zranks[b], t.franks[b], t.base + offset));
     }
     return std::all_of(conds_.begin(), conds_.end(), [](const tdztj_cond& c) {
         return c.sign == 0 ? c.counter >= c.count : c.counter <= c.count;

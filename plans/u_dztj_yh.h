@@ -53,7 +53,15 @@ private:
     const tzntj_space& sp_;
     tdztj_task task_;
     std::vector<tdztj_cond> conds_;
-    std::vector<int32_t> targets_; // records, newest first
+    // Per target (newest first), what no offset changes: its issue and numbers, and for the
+    // single bets the shift base lucky × d and the ranks of the draws the bets come from.
+    struct ttarget {
+        int32_t rec = 0, issue = 0;
+        tzntj_group draw;
+        int64_t base = 0;
+        std::vector<int64_t> zranks, franks;
+    };
+    std::vector<ttarget> targets_;
     int64_t total_;
     int64_t tried_ = 0;
     int32_t next_, offset_ = -1;

@@ -61,17 +61,6 @@ std::vector<int32_t> groupat(int64_t row, int32_t n, int32_t k, int32_t base)
     return out;
 }
 
-int64_t mainrank(const tpublic& pub, const tzntj_space& sp, int32_t rec)
-{
-    return grouprank(&pub.workdm.record(rec).fields[1], sp.k, sp.zmin, sp.n, true);
-}
-
-// Specials in drawn order: a pair drawn descending has no row (0).
-int64_t specrank(const tpublic& pub, const tzntj_space& sp, int32_t rec)
-{
-    return grouprank(&pub.workdm.record(rec).fields[1 + sp.k], sp.kf, sp.fmin, sp.nf, false);
-}
-
 int32_t recordofissue(const tpublic& pub, int32_t issue)
 {
     for (int32_t r = 1; r <= pub.workdm.recordcount(); ++r)
@@ -201,6 +190,26 @@ tzntj_space zntjspace(const tpublic& pub)
     return sp;
 }
 
+int64_t mainrank(const tpublic& pub, const tzntj_space& sp, int32_t rec)
+{
+    return grouprank(&pub.workdm.record(rec).fields[1], sp.k, sp.zmin, sp.n, true);
+}
+
+// A pair of specials drawn descending has no row (0).
+int64_t specrank(const tpublic& pub, const tzntj_space& sp, int32_t rec)
+{
+    return grouprank(&pub.workdm.record(rec).fields[1 + sp.k], sp.kf, sp.fmin, sp.nf, false);
+}
+
+tzntj_group betat(const tzntj_space& sp, int64_t z, int64_t f, int64_t shift)
+{
+    tzntj_group bet;
+    bet.z = groupat(zntjmod(z + shift, sp.total) + 1, sp.n, sp.k, sp.zmin);
+    if (sp.hasf)
+        bet.f = groupat(zntjmod(f + shift, sp.ftotal) + 1, sp.nf, sp.kf, sp.fmin);
+    return bet;
+}
+
 tzntj_group drawgroup(const tpublic& pub, int32_t rec)
 {
     const tdraw_rec& r = pub.workdm.record(rec);
@@ -219,13 +228,8 @@ std::vector<tzntj_group> zntjbets(const tpublic& pub, const tzntj_space& sp, tzn
         return bets;
     const int64_t d = mainrank(pub, sp, target - 1);
     const int64_t shift = int64_t{fa.lucky} * d + fa.offset - 1;
-    for (int32_t r = target - 1; r >= 1 && static_cast<int32_t>(bets.size()) < count; --r) {
-        tzntj_group bet;
-        bet.z = groupat(zntjmod(mainrank(pub, sp, r) + shift, sp.total) + 1, sp.n, sp.k, sp.zmin);
-        if (sp.hasf)
-            bet.f = groupat(zntjmod(specrank(pub, sp, r) + shift, sp.ftotal) + 1, sp.nf, sp.kf, sp.fmin);
-        bets.push_back(std::move(bet));
-    }
+    for (int32_t r = target - 1; r >= 1 && static_cast<int32_t>(bets.size()) < count; --r)
+        bets.push_back(betat(sp, mainrank(pub, sp, r), sp.hasf ? specrank(pub, sp, r) : 0, shift));
     return bets;
 }
 

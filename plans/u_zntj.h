@@ -52,6 +52,11 @@ struct tzntj_group {
     std::vector<int32_t> z, f;
 };
 tzntj_group drawgroup(const tpublic& pub, int32_t rec);
+// Ranks of the draw at record rec: its main numbers sorted, its specials in drawn order.
+int64_t mainrank(const tpublic& pub, const tzntj_space& sp, int32_t rec);
+int64_t specrank(const tpublic& pub, const tzntj_space& sp, int32_t rec);
+// The bet of the row at offset shift from a draw of ranks z and f.
+tzntj_group betat(const tzntj_space& sp, int64_t z, int64_t f, int64_t shift);
 
 // The bets for the draw at record target of workdm (recordcount + 1: the next issue), from
 // the draws before it: at most count bets, fewer when the history runs out.
