@@ -22,6 +22,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QTextBlock>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -49,6 +51,29 @@ constexpr tfafile fafiles[] = {
 // The duplex grid's colours: header, forecast row, and the text of columns 0..4 elsewhere.
 const QColor fs_header(251, 183, 166), fs_last(255, 162, 255);
 const QColor fs_text[] = {Qt::blue, QColor(204, 102, 219), Qt::red, QColor(194, 75, 24), QColor(194, 75, 24)};
+
+// The hint over the single-bet list: the line under the mouse and the line count.
+class tlinehint : public QObject {
+public:
+    explicit tlinehint(QPlainTextEdit* memo) : QObject(memo), memo_(memo)
+    {
+        memo->viewport()->setMouseTracking(true);
+        memo->viewport()->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseMove) {
+            const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+            const int line = memo_->cursorForPosition(at).blockNumber() + 1;
+            memo_->viewport()->setToolTip(
+                q("当前行:" + std::to_string(line) + " 总行数:" + std::to_string(memo_->document()->blockCount())));
+        }
+        return false;
+    }
+
+private:
+    QPlainTextEdit* memo_;
+};
 
 QPushButton* button(QWidget* parent, const char* caption, const char* name)
 {
@@ -125,6 +150,7 @@ void Tf_zntj::buildsingle()
     m_dztj->setReadOnly(true);
     m_dztj->setFont(QFont("Monospace"));
     m_dztj->setLineWrapMode(QPlainTextEdit::NoWrap);
+    new tlinehint(m_dztj);
 
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel("推荐注数", p));

@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QTextBlock>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -70,6 +72,11 @@ TEST_F(zntjwindowtest, SingleBetsOpenOnTheNextIssueAndFollowTheSchemeAndReward)
     EXPECT_EQ(z.cb_fstj_qsq->currentText(), "2024001") << "fewer than 50 draws";
     EXPECT_EQ(list(), (QStringList{"02 04 07 ", "04 07 10 ", "06 09 10 "}));
     EXPECT_TRUE(savescreenshot(z, "f_zntj_single"));
+    QTextCursor second(z.m_dztj->document()->findBlockByNumber(1));
+    QMouseEvent move(QEvent::MouseMove, QPointF(z.m_dztj->cursorRect(second).center()), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(z.m_dztj->viewport(), &move);
+    EXPECT_EQ(z.m_dztj->viewport()->toolTip(), "当前行:2 总行数:3");
 
     whenvisible<Tf_qh>(qh.get(), [](Tf_qh& d) {
         d.cb_qh->setCurrentText("2024008");
