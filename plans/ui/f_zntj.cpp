@@ -162,10 +162,10 @@ void Tf_zntj::buildsingle()
     top->addWidget(cb_ycqh);
     top->addStretch();
     auto* buttons = new QGridLayout;
-    const QPushButton* order[] = {b_js, b_reward, b_yh, b_history, b_save, b_load,
-                                  b_luckyparam, b_qqq, Button1, b_dzzh, b_cancel};
+    QPushButton* const order[] = {b_js,         b_reward, b_yh,    b_history, b_save,  b_load,
+                                  b_luckyparam, b_qqq,    Button1, b_dzzh,    b_cancel};
     for (int i = 0; i < int(std::size(order)); ++i)
-        buttons->addWidget(const_cast<QPushButton*>(order[i]), i, 0);
+        buttons->addWidget(order[i], i, 0);
     buttons->setRowStretch(int(std::size(order)), 1);
     auto* body = new QHBoxLayout;
     body->addWidget(m_dztj, 1);

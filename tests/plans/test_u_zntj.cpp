@@ -36,6 +36,16 @@ TEST(zntjcomb, RankAndUnrankFollowLexicographicOrder)
     EXPECT_EQ(unrank(combcount(33, 6), 33, 6), (std::vector<int32_t>{28, 29, 30, 31, 32, 33}));
 }
 
+TEST_F(zntjtest, PlayWaysBeyondTheInt32RangeAreRefused)
+{
+    drawsA();
+    pub.zmax = 80;
+    pub.zcount = 11; // C(80, 11) groups
+    EXPECT_FALSE(zntjspace(pub).error.empty());
+    pub.zcount = 5; // C(80, 5) = 24,040,016
+    EXPECT_TRUE(zntjspace(pub).error.empty());
+}
+
 TEST_F(zntjtest, SingleBetsRewardAndTheFirstIssue)
 {
     drawsA();

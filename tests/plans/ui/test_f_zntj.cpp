@@ -5,6 +5,7 @@
 #include "f_hint.h"
 #include "f_history_check_fw.h"
 #include "f_luckyparam.h"
+#include "f_printzh.h"
 #include "f_qh.h"
 #include "f_qqq.h"
 #include "f_zntj.h"
@@ -84,6 +85,18 @@ TEST_F(zntjwindowtest, SingleBetsOpenOnTheNextIssueAndFollowTheSchemeAndReward)
     });
     click(z.b_reward);
     EXPECT_EQ(list().value(0), "02 04 07 －  中出红码1个；");
+
+    // 保存结果 with no separators; the name gets its extension.
+    notes.files.push_back(folder.path() + "bets");
+    whenvisible<Tf_printzh>(z.f_printzh, [](Tf_printzh& d) {
+        d.cb_redandred->setCurrentText("无");
+        d.cb_redandblue->setCurrentText("无");
+        QTest::mouseClick(d.b_ok, Qt::LeftButton);
+    });
+    click(z.Button1);
+    const auto saved = readtextlines(folder.path() + "bets.txt");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->at(0), "020407");
 
     z.cb_fa->setCurrentIndex(1); // scheme 2: lucky 8, offset 1
     EXPECT_EQ(list().size(), 3);
