@@ -257,9 +257,7 @@ void Tf_zntj::showEvent(QShowEvent* event)
 {
     exportreq = {};
     space_ = zntjspace(pub_);
-    QStringList issues;
-    for (int32_t r = 1; r <= pub_.workdm.recordcount(); ++r)
-        issues << QString::number(pub_.workdm.record(r).fields[0]);
+    const QStringList issues = workissues(pub_);
     {
         const QSignalBlocker b1(cb_ycqh), b2(cb_fstj_qsq), b3(cb_fa), b4(cb_fstj_fa);
         cb_ycqh->clear();

@@ -19,9 +19,7 @@ tissuerange::tissuerange(QWidget* parent) : QObject(parent)
 
 void tissuerange::fill(const tpublic& pub, int32_t from, int32_t to)
 {
-    QStringList issues;
-    for (int32_t r = 1; r <= pub.workdm.recordcount(); ++r)
-        issues << QString::number(pub.workdm.record(r).fields[0]);
+    const QStringList issues = workissues(pub);
     for (QComboBox* cb : {cb_from, cb_to}) {
         cb->clear();
         cb->addItems(issues);

@@ -103,9 +103,7 @@ Tf_predict_scfa::Tf_predict_scfa(tpublic& pub, QWidget* parent) : QDialog(parent
 
 void Tf_predict_scfa::showEvent(QShowEvent* event)
 {
-    QStringList issues;
-    for (int32_t r = 1; r <= pub_.workdm.recordcount(); ++r)
-        issues << QString::number(pub_.workdm.record(r).fields[0]);
+    const QStringList issues = workissues(pub_);
     for (QComboBox* cb : {cb_ssfw_from, cb_ssfw_to}) {
         cb->clear();
         cb->addItems(issues);
