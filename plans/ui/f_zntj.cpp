@@ -146,6 +146,8 @@ void Tf_zntj::buildsingle()
     Button1 = button(p, "保存结果", "Button1");
     b_dzzh = button(p, "导至超强组号", "b_dzzh");
     b_cancel = button(p, "返回", "b_cancel");
+    e_tjzs->setMaximumWidth(80);
+    cb_ycqh->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_dztj = named(new QPlainTextEdit(p), "m_dztj");
     m_dztj->setReadOnly(true);
     m_dztj->setFont(QFont("Monospace"));
@@ -196,6 +198,7 @@ void Tf_zntj::buildduplex()
     cb_fstj_fa = schemelist(p, "cb_fstj_fa");
     e_fstj_zh = named(new QLineEdit("6", p), "e_fstj_zh");
     ud_fstj_zh = new tupdown(e_fstj_zh, p);
+    e_fstj_zh->setMaximumWidth(80);
     e_fstj_fh = named(new QLineEdit("3", p), "e_fstj_fh");
     e_fstj_fh->hide();
     b_fstj_js = button(p, "计算结果", "b_fstj_js");

@@ -178,6 +178,7 @@ TEST_F(zntjwindowtest, DuplexGridColoursAndTheOptimiser)
     z.e_tjzs->setText("1");
     z.f_dztj_yh->presetstart = 60;
     notes.answers.push_back(tanswer::yes);
+    notes.files.push_back(folder.path() + "conds");
     whenvisible<Tf_dztj_yh>(z.f_dztj_yh, [](Tf_dztj_yh& d) {
         EXPECT_EQ(d.windowTitle(), "单注推荐方案优化");
         EXPECT_EQ(d.l_info->text(), "每期1注");
@@ -192,9 +193,14 @@ TEST_F(zntjwindowtest, DuplexGridColoursAndTheOptimiser)
         ASSERT_EQ(d.l_tjcs->count(), 1);
         EXPECT_EQ(d.l_tjcs->item(0)->text(), "2024008期至2024008期（共1期内），中出红码3个，符合条件的>=1注");
         EXPECT_TRUE(savescreenshot(d, "f_dztj_yh"));
+        QTest::mouseClick(d.b_delete, Qt::LeftButton);
+        EXPECT_EQ(d.l_tjcs->count(), 1);
+        QTest::mouseClick(d.Button1, Qt::LeftButton);
         QTest::mouseClick(d.b_yh, Qt::LeftButton);
     });
     click(z.b_yh);
+    EXPECT_EQ(notes.messages, (std::vector<std::string>{"请先在下面列表中选择要删除的项"}));
+    EXPECT_EQ(readfilebytes(folder.path() + "conds.dyt")->size(), 32u);
     EXPECT_EQ(notes.questions, (std::vector<std::string>{"搜索成功，现在是否用新搜索到的结果优化当前方案？"}));
     EXPECT_EQ(z.fa[0].offset, 69);
     const tzntj_group next = zntjbets(pub, zntjspace(pub), {0, 69}, 9, 1).at(0);
