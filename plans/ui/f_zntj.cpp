@@ -377,7 +377,14 @@ void Tf_zntj::calcfs()
             item->setForeground(r == 0 ? QColor(Qt::black) : fs_text[c]);
             sg_fstj->setItem(r, c, item);
         }
+    // Widths as the grid has always had them: the draw column fits a long draw, the
+    // recommendation and hits columns fit their first row.
     sg_fstj->resizeColumnsToContents();
+    const QFontMetrics fm = sg_fstj->fontMetrics();
+    sg_fstj->setColumnWidth(2, fm.horizontalAdvance("01 02 03 04 05 06-01 02 ") + 20);
+    for (int c : {3, 4})
+        if (rows > 1)
+            sg_fstj->setColumnWidth(c, std::max(sg_fstj->columnWidth(c), fm.horizontalAdvance(q(grid.rows[1][c])) + 20));
     sg_fstj->setCurrentCell(rows - 1, 1);
     m_fstj->setPlainText((joinlines(grid.memo)));
     pb_fstj->setRange(0, std::max(1, rows - 2));

@@ -40,6 +40,14 @@ TEST_F(zntjtest, OptimiserTriesEveryOffsetFromTheStart)
         EXPECT_EQ(s.offset(), k.offset);
         EXPECT_EQ(s.tried(), k.tried);
     }
+    // The duplex of 2024008 at offset 10 (03,09,10) hits nothing: the start is taken.
+    tdztj_cond none = cond(0, 1);
+    none.zhits = 0;
+    tdztj_search duplex(pub, sp, {true, 2, 0, 3, 0}, {none}, 10);
+    while (duplex.step()) {
+    }
+    EXPECT_EQ(duplex.offset(), 10);
+    EXPECT_EQ(duplex.tried(), 1);
     EXPECT_EQ(condline(cond(0, 1), sp), "2024008期至2024008期（共1期内），中出红码3个，符合条件的>=1注");
 }
 
