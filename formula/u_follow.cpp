@@ -162,8 +162,8 @@ void tj_hmfollow(tpublic& s, tfollowranks& ranked, std::string_view pattern, boo
     hmfollowrank(s, ranked, hmfollowmatches(s, pattern, anyorder, maxscan, back), count, step);
 }
 
-int32_t gsfollowpick(std::span<const int32_t> values, int32_t target, int32_t from, int32_t to, int32_t variant,
-                     int32_t selector)
+std::vector<int32_t> gsfollowranking(std::span<const int32_t> values, int32_t target, int32_t from, int32_t to,
+                                     int32_t variant)
 {
     if (variant < 0 || variant >= magicvariants)
         throw erangeerror();
@@ -184,9 +184,19 @@ int32_t gsfollowpick(std::span<const int32_t> values, int32_t target, int32_t fr
     }
     tvaluecounts ranking{};
     rankbycount(ranking, counts, from, to, false);
-    const int32_t n = to - from + 1;
-    const int32_t index = (selector % n + n) % n;
-    return ranking[from + index];
+    return {ranking.begin() + from, ranking.begin() + to + 1};
+}
+
+int32_t gsfollowselect(const std::vector<int32_t>& ranking, int32_t selector)
+{
+    const auto n = static_cast<int32_t>(ranking.size());
+    return ranking[static_cast<std::size_t>((selector % n + n) % n)];
+}
+
+int32_t gsfollowpick(std::span<const int32_t> values, int32_t target, int32_t from, int32_t to, int32_t variant,
+                     int32_t selector)
+{
+    return gsfollowselect(gsfollowranking(values, target, from, to, variant), selector);
 }
 
 int32_t sh_gsfollow(tpublic& s, std::string_view formula, int32_t from, int32_t to, int32_t variant)

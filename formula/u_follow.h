@@ -47,3 +47,8 @@ int32_t sh_gsfollow(tpublic& s, std::string_view formula, int32_t from, int32_t 
 // sh_gsfollow.
 int32_t gsfollowpick(std::span<const int32_t> values, int32_t target, int32_t from, int32_t to, int32_t variant,
                      int32_t selector);
+// Its two halves, for callers that try many selectors on one ranking: the values from..to,
+// least frequent first, and the selector's pick from them.
+std::vector<int32_t> gsfollowranking(std::span<const int32_t> values, int32_t target, int32_t from, int32_t to,
+                                     int32_t variant);
+int32_t gsfollowselect(const std::vector<int32_t>& ranking, int32_t selector);

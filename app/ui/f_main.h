@@ -51,6 +51,7 @@ class Tf_zbpx;
 class Tf_zh;
 class Tf_zhgl;
 class tf_alarm;
+class Tf_zntj;
 class tbusviews;
 struct tzhpage;
 class tlocalserver;
@@ -196,6 +197,7 @@ public:
     Tf_predict* f_predict = nullptr; // the prediction page, likewise
     Tf_bh* f_bh = nullptr;          // 数据变换及荐杀
     Tf_jgcl* f_jgcl = nullptr;      // 隔期处理
+    Tf_zntj* f_zntj = nullptr;      // 智能推荐, created at its first opening
     Tf_zbpx* f_zbpx = nullptr; // the indicator manager, docked at the first showing
     Tf_tjq* f_tjq = nullptr;        // the statistics page, created at the first showing
     tchartforms chartforms;  // the chart dialogs
@@ -281,6 +283,7 @@ private:
     void n_sjbhClick();
     void createbhforms();
     void n_gqclClick();
+    void n_zntjClick();
     void n_tdshClick();
     void n_tjqClick();
     void n_zhClick();

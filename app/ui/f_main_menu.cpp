@@ -62,7 +62,7 @@ void Tf_main::buildmenu()
         {N1, &Tf_main::n_tjq, "n_tjq", "统计区", nullptr, tenable::atshow},
         {N1, &Tf_main::n_tdsh, "n_tdsh", "定胆杀号", nullptr, tenable::atshow},
         {N1, &Tf_main::n_sjbh, "n_sjbh", "数据变换荐杀", &Tf_main::n_sjbhClick, tenable::atshow},
-        {N1, &Tf_main::n_zntj, "n_zntj", "智能推荐", nullptr, tenable::later},
+        {N1, &Tf_main::n_zntj, "n_zntj", "智能推荐", &Tf_main::n_zntjClick, tenable::atshow},
         {N1, &Tf_main::n_predict, "n_predict", "预测集锦", nullptr, tenable::atshow},
         {N1, &Tf_main::N_zhgl_jg, "N_zhgl_jg", nullptr, nullptr, tenable::atshow},
         {N1, &Tf_main::n_zhgl, "n_zhgl", "追号攻略", nullptr, tenable::atshow},

@@ -2,12 +2,14 @@
 // Pieces every form is built from: texts for Qt, named controls, labelled rows and the
 // OK/Cancel row, so that the dialogs look and are found (by object name) alike.
 #include <QString>
+#include <QStringList>
 
 #include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
 
+struct tpublic;
 class QGridLayout;
 class QHBoxLayout;
 class QListWidget;
@@ -37,6 +39,9 @@ QHBoxLayout* okcancelrow(QWidget* parent, QPushButton*& ok, QPushButton*& cancel
 // A window's opening size: the size wanted, but no larger than the primary screen leaves free
 // once the window frame and title bar are counted, so every control is in sight.
 QSize onscreensize(const QSize& wanted);
+
+// The issue numbers of the working draws, first to last, as a picker lists them.
+QStringList workissues(const tpublic& pub);
 
 // The selected rows of a list, ascending.
 std::vector<int> selectedrows(const QListWidget* list);

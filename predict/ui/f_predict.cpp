@@ -1,6 +1,7 @@
 #include "f_predict.h"
 
 #include "f_fwfs.h"
+#include "f_predict_scfa.h"
 #include "f_mlszh_set.h"
 #include "f_tjfz.h"
 #include "f_zbpxz.h"
@@ -86,6 +87,7 @@ Tf_predict::Tf_predict(tpublic& pub, const tindicatorforms& forms, QWidget* pare
     layout->addWidget(pb_predict);
     f_mlszh_set = new Tf_mlszh_set(pub, forms, this);
     f_fwfs = new Tf_fwfs(this);
+    f_predict_scfa = new Tf_predict_scfa(pub, this);
     connectall();
     loadmagicgs(pub_);
 }
@@ -100,8 +102,6 @@ QWidget* Tf_predict::buildmlszh()
     b_mlszh_dtj = button(ts_mlszh, "b_mlszh_dtj", "形成单条件");
     b_mlszh_yhfa = button(ts_mlszh, "b_mlszh_yhfa", "优化魔力算法");
     b_mlsz_yhfa_gss = button(ts_mlszh, "b_mlsz_yhfa_gss", "优化公式算法");
-    b_mlszh_yhfa->setEnabled(false); // the optimiser comes later
-    b_mlsz_yhfa_gss->setEnabled(false);
     cb_mlszh_showzbz = named(new QCheckBox("显示指标值", ts_mlszh), "cb_mlszh_showzbz");
     for (QPushButton* b : {b_mlszh_history, b_mlszh_tjz, b_mlszh_dtj})
         b->setEnabled(false);
@@ -243,6 +243,8 @@ void Tf_predict::connectall()
             runtab(index);
     });
     connect(b_mlszh_start, &QPushButton::clicked, this, &Tf_predict::b_mlszh_startClick);
+    connect(b_mlszh_yhfa, &QPushButton::clicked, this, &Tf_predict::b_mlszh_yhfaClick);
+    connect(b_mlsz_yhfa_gss, &QPushButton::clicked, this, &Tf_predict::b_mlsz_yhfa_gssClick);
     connect(b_mldz_start, &QPushButton::clicked, this, &Tf_predict::b_mldz_startClick);
     connect(b_dz_start, &QPushButton::clicked, this, &Tf_predict::b_dz_startClick);
     connect(cb_mlszh_showzbz, &QCheckBox::toggled, b_mlszh_start, &QPushButton::click);

@@ -23,6 +23,7 @@ class QTabWidget;
 class QTableView;
 class Tf_fwfs;
 class Tf_mlszh_set;
+class Tf_predict_scfa;
 class Tf_zh;
 class tpredictmodel;
 
@@ -68,6 +69,7 @@ public:
 
     Tf_mlszh_set* f_mlszh_set;
     Tf_fwfs* f_fwfs;
+    Tf_predict_scfa* f_predict_scfa;
 
     // The current scheme (from 0), -1 when there is none; the cell last right-clicked.
     int32_t curfa() const { return curfa_; }
@@ -101,6 +103,8 @@ public:
     void b_mldz_history_rcClick();
     void b_dz_history_rcClick();
     void n_mldz_sjfxClick();
+    void b_mlszh_yhfaClick();
+    void b_mlsz_yhfa_gssClick();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -100,7 +100,7 @@ TEST_F(mainmenutest, EveryItemInItsMenuAndTheLaterOnesDisabled)
         {"N1", "n_zh", "超强组号", true},          {"N1", "n_fxd", "综合分析", true},
         {"N1", "n_moredb", "更多图表", true},      {"N1", "n_tjq", "统计区", true},
         {"N1", "n_tdsh", "定胆杀号", true},        {"N1", "n_sjbh", "数据变换荐杀", true},
-        {"N1", "n_zntj", "智能推荐", false},       {"N1", "n_predict", "预测集锦", true},
+        {"N1", "n_zntj", "智能推荐", true},        {"N1", "n_predict", "预测集锦", true},
         {"N1", "n_zhgl", "追号攻略", true},        {"N1", "n_jzcondsearch", "极限条件搜索", true},
         {"N2", "n_zbpx", "指标管理", true},        {"N2", "n_gqcl", "隔期处理", true},
         {"N2", "n_saveset", "保存用户配置", true}, {"N2", "n_loadset", "载入用户配置", true},

@@ -1,0 +1,16 @@
+// 智能推荐 from the main window: the window, then its result handed to the number-group
+// page and the schemes written back.
+#include "f_hint.h"
+#include "f_main.h"
+#include "f_qh.h"
+#include "f_zntj.h"
+#include "u_zntj.h"
+
+void Tf_main::n_zntjClick()
+{
+    if (!f_zntj)
+        f_zntj = new Tf_zntj(pub_, *indicatorforms.f_qh, *indicatorforms.f_hint, this);
+    f_zntj->exec();
+    zntjhandover(pub_, f_zntj->exportreq);
+    f_zntj->savefa();
+}

@@ -1,0 +1,480 @@
+#include "f_zntj.h"
+
+#include "f_dztj_yh.h"
+#include "f_hint.h"
+#include "f_history_check_fw.h"
+#include "f_luckyparam.h"
+#include "f_printzh.h"
+#include "f_qh.h"
+#include "f_qqq.h"
+#include "u_files.h"
+#include "u_formparts.h"
+#include "u_issuerange.h"
+#include "u_notifier.h"
+#include "u_numberedit.h"
+#include "u_public.h"
+#include "u_text.h"
+#include "u_updown.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTextBlock>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr char wait_calc[] = "正在计算中，请稍候...";
+
+struct tfafile {
+    const char* filter;
+    const char* title;
+    const char* ext;
+};
+constexpr tfafile fafiles[] = {
+    {"单注推荐方案配置文件(*.dz)|*.dz", "保存单注推荐方案配置文件", ".dz"},
+    {"复式推荐方案配置文件(*.fs)|*.fs", "保存复式推荐方案配置文件", ".fs"},
+};
+
+// The duplex grid's colours: header, forecast row, and the text of columns 0..4 elsewhere.
+const QColor fs_header(251, 183, 166), fs_last(255, 162, 255);
+const QColor fs_text[] = {Qt::blue, QColor(204, 102, 219), Qt::red, QColor(194, 75, 24), QColor(194, 75, 24)};
+
+// The hint over the single-bet list: the line under the mouse and the line count.
+class tlinehint : public QObject {
+public:
+    explicit tlinehint(QPlainTextEdit* memo) : QObject(memo), memo_(memo)
+    {
+        memo->viewport()->setMouseTracking(true);
+        memo->viewport()->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseMove) {
+            const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+            const int line = memo_->cursorForPosition(at).blockNumber() + 1;
+            memo_->viewport()->setToolTip(
+                q("当前行:" + std::to_string(line) + " 总行数:" + std::to_string(memo_->document()->blockCount())));
+        }
+        return false;
+    }
+
+private:
+    QPlainTextEdit* memo_;
+};
+
+QPushButton* button(QWidget* parent, const char* caption, const char* name)
+{
+    return named(new QPushButton(caption, parent), name);
+}
+
+QComboBox* schemelist(QWidget* parent, const char* name)
+{
+    auto* cb = named(new QComboBox(parent), name);
+    for (int i = 1; i <= 20; ++i)
+        cb->addItem(q("方案" + std::to_string(i)));
+    return cb;
+}
+
+QString joinlines(const std::vector<std::string>& lines)
+{
+    QStringList out;
+    for (const std::string& l : lines)
+        out << q(l);
+    return out.join('\n');
+}
+
+std::string withext(std::string path, const std::string& ext)
+{
+    if (!path.empty() && path.find(ext) == std::string::npos)
+        path += ext;
+    return path;
+}
+
+} // namespace
+
+Tf_zntj::Tf_zntj(tpublic& pub, Tf_qh& qh, Tf_hint& hint, QWidget* parent)
+    : QDialog(parent), pub_(pub), qh_(qh), hint_(hint)
+{
+    setObjectName("f_zntj");
+    setWindowTitle("智能推荐");
+    pc_zntj = named(new QTabWidget(this), "pc_zntj");
+    ts_dztj = named(new QWidget(pc_zntj), "ts_dztj");
+    ts_fstj = named(new QWidget(pc_zntj), "ts_fstj");
+    pc_zntj->addTab(ts_dztj, "单注推荐");
+    pc_zntj->addTab(ts_fstj, "复式推荐");
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(pc_zntj);
+    buildsingle();
+    buildduplex();
+    f_luckyparam = new Tf_luckyparam(pub, hint, this);
+    f_qqq = new Tf_qqq(this);
+    f_history_check_fw = new Tf_history_check_fw(pub, this);
+    f_dztj_yh = new Tf_dztj_yh(pub, this);
+    f_printzh = new Tf_printzh(this);
+    resize(onscreensize(QSize(760, 560)));
+}
+
+void Tf_zntj::buildsingle()
+{
+    QWidget* p = ts_dztj;
+    e_tjzs = named(new QLineEdit("100", p), "e_tjzs");
+    ud_tjzs = new tupdown(e_tjzs, p);
+    limitedit(e_tjzs, zntj_maxbets, "推荐注数取值范围是1~1000注", *pub_.notifier);
+    cb_fa = schemelist(p, "cb_fa");
+    cb_ycqh = named(new QComboBox(p), "cb_ycqh");
+    b_js = button(p, "计算结果", "b_js");
+    b_reward = button(p, "对奖", "b_reward");
+    b_yh = button(p, "优化", "b_yh");
+    b_history = button(p, "历史验证", "b_history");
+    b_save = button(p, "保存方案", "b_save");
+    b_load = button(p, "载入方案", "b_load");
+    b_luckyparam = button(p, "幸运数字", "b_luckyparam");
+    b_qqq = button(p, "幸运敲敲敲", "b_qqq");
+    Button1 = button(p, "保存结果", "Button1");
+    b_dzzh = button(p, "导至超强组号", "b_dzzh");
+    b_cancel = button(p, "返回", "b_cancel");
+    e_tjzs->setMaximumWidth(80);
+    cb_ycqh->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_dztj = named(new QPlainTextEdit(p), "m_dztj");
+    m_dztj->setReadOnly(true);
+    m_dztj->setFont(QFont("Monospace"));
+    m_dztj->setLineWrapMode(QPlainTextEdit::NoWrap);
+    new tlinehint(m_dztj);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel("推荐注数", p));
+    top->addWidget(e_tjzs);
+    top->addWidget(ud_tjzs);
+    top->addWidget(new QLabel("方案", p));
+    top->addWidget(cb_fa);
+    top->addWidget(new QLabel("预测期", p));
+    top->addWidget(cb_ycqh);
+    top->addStretch();
+    auto* buttons = new QGridLayout;
+    QPushButton* const order[] = {b_js,         b_reward, b_yh,    b_history, b_save,  b_load,
+                                  b_luckyparam, b_qqq,    Button1, b_dzzh,    b_cancel};
+    for (int i = 0; i < int(std::size(order)); ++i)
+        buttons->addWidget(order[i], i, 0);
+    buttons->setRowStretch(int(std::size(order)), 1);
+    auto* body = new QHBoxLayout;
+    body->addWidget(m_dztj, 1);
+    body->addLayout(buttons);
+    auto* layout = new QVBoxLayout(p);
+    layout->addLayout(top);
+    layout->addLayout(body, 1);
+
+    for (QComboBox* cb : {cb_fa, cb_ycqh})
+        connect(cb, &QComboBox::currentIndexChanged, this, &Tf_zntj::b_jsClick);
+    connect(b_js, &QPushButton::clicked, this, &Tf_zntj::b_jsClick);
+    connect(b_reward, &QPushButton::clicked, this, &Tf_zntj::rewardclick);
+    connect(b_history, &QPushButton::clicked, this, &Tf_zntj::historyclick);
+    connect(b_yh, &QPushButton::clicked, this, [this] { yhclick(false); });
+    connect(b_luckyparam, &QPushButton::clicked, this, [this] { luckyclick(false); });
+    connect(b_qqq, &QPushButton::clicked, this, [this] { qqqclick(false); });
+    connect(b_save, &QPushButton::clicked, this, [this] { savefaclick(false); });
+    connect(b_load, &QPushButton::clicked, this, [this] { loadfaclick(false); });
+    connect(Button1, &QPushButton::clicked, this, &Tf_zntj::saveresultclick);
+    connect(b_dzzh, &QPushButton::clicked, this, [this] { dzzhclick(false); });
+    connect(b_cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void Tf_zntj::buildduplex()
+{
+    QWidget* p = ts_fstj;
+    cb_fstj_qsq = named(new QComboBox(p), "cb_fstj_qsq");
+    cb_fstj_fa = schemelist(p, "cb_fstj_fa");
+    e_fstj_zh = named(new QLineEdit("6", p), "e_fstj_zh");
+    ud_fstj_zh = new tupdown(e_fstj_zh, p);
+    e_fstj_zh->setMaximumWidth(80);
+    e_fstj_fh = named(new QLineEdit("3", p), "e_fstj_fh");
+    e_fstj_fh->hide();
+    b_fstj_js = button(p, "计算结果", "b_fstj_js");
+    b_fstj_yh = button(p, "优化", "b_fstj_yh");
+    b_fstj_savefa = button(p, "保存方案", "b_fstj_savefa");
+    cb_fstj_loadfa = button(p, "载入方案", "cb_fstj_loadfa");
+    b_fstj_lucky = button(p, "幸运数字", "b_fstj_lucky");
+    b_fstj_qqq = button(p, "幸运敲敲敲", "b_fstj_qqq");
+    b_fstj_dzzh = button(p, "导至超强组号", "b_fstj_dzzh");
+    b_fstj_cancel = button(p, "返回", "b_fstj_cancel");
+    sg_fstj = named(new QTableWidget(p), "sg_fstj");
+    sg_fstj->horizontalHeader()->hide();
+    sg_fstj->verticalHeader()->hide();
+    sg_fstj->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_fstj = named(new QPlainTextEdit(p), "m_fstj");
+    m_fstj->setReadOnly(true);
+    m_fstj->setMaximumHeight(90);
+    pb_fstj = named(new QProgressBar(p), "pb_fstj");
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel("起始期", p));
+    top->addWidget(cb_fstj_qsq);
+    top->addWidget(new QLabel("方案", p));
+    top->addWidget(cb_fstj_fa);
+    top->addWidget(new QLabel("推荐号码个数", p));
+    top->addWidget(e_fstj_zh);
+    top->addWidget(ud_fstj_zh);
+    top->addStretch();
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* b : {b_fstj_js, b_fstj_yh, b_fstj_savefa, cb_fstj_loadfa, b_fstj_lucky, b_fstj_qqq, b_fstj_dzzh,
+                           b_fstj_cancel})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    auto* left = new QVBoxLayout;
+    left->addWidget(sg_fstj, 1);
+    left->addWidget(m_fstj);
+    left->addWidget(pb_fstj);
+    auto* body = new QHBoxLayout;
+    body->addLayout(left, 1);
+    body->addLayout(buttons);
+    auto* layout = new QVBoxLayout(p);
+    layout->addLayout(top);
+    layout->addLayout(body, 1);
+
+    // The Part's window recalculates the single bets on these changes too.
+    for (QComboBox* cb : {cb_fstj_fa, cb_fstj_qsq})
+        connect(cb, &QComboBox::currentIndexChanged, this, &Tf_zntj::b_jsClick);
+    connect(b_fstj_js, &QPushButton::clicked, this, &Tf_zntj::calcfs);
+    connect(b_fstj_yh, &QPushButton::clicked, this, [this] { yhclick(true); });
+    connect(b_fstj_lucky, &QPushButton::clicked, this, [this] { luckyclick(true); });
+    connect(b_fstj_qqq, &QPushButton::clicked, this, [this] { qqqclick(true); });
+    connect(b_fstj_savefa, &QPushButton::clicked, this, [this] { savefaclick(true); });
+    connect(cb_fstj_loadfa, &QPushButton::clicked, this, [this] { loadfaclick(true); });
+    connect(b_fstj_dzzh, &QPushButton::clicked, this, [this] { dzzhclick(true); });
+    connect(b_fstj_cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void Tf_zntj::showEvent(QShowEvent* event)
+{
+    exportreq = {};
+    space_ = zntjspace(pub_);
+    const QStringList issues = workissues(pub_);
+    {
+        const QSignalBlocker b1(cb_ycqh), b2(cb_fstj_qsq), b3(cb_fa), b4(cb_fstj_fa);
+        cb_ycqh->clear();
+        cb_ycqh->addItems(issues);
+        cb_ycqh->addItem("未开奖期");
+        cb_ycqh->setCurrentIndex(cb_ycqh->count() - 1);
+        cb_fstj_qsq->clear();
+        cb_fstj_qsq->addItems(issues);
+        cb_fstj_qsq->setCurrentIndex(std::max(0, int(issues.size()) - 51));
+        if (cb_fa->currentIndex() < 0)
+            cb_fa->setCurrentIndex(0);
+        if (cb_fstj_fa->currentIndex() < 0)
+            cb_fstj_fa->setCurrentIndex(0);
+    }
+    if (!space_.error.empty())
+        pub_.notifier->showmessage(space_.error);
+    else
+        loadfa(pub_, space_, fa);
+    QDialog::showEvent(event);
+    b_jsClick();
+}
+
+void Tf_zntj::savefa()
+{
+    if (space_.error.empty())
+        ::savefa(pub_, fa);
+}
+
+tzntj_fa& Tf_zntj::scheme(bool duplex)
+{
+    const int i = duplex ? zntj_fsbase + std::max(0, cb_fstj_fa->currentIndex()) : std::max(0, cb_fa->currentIndex());
+    return fa[static_cast<std::size_t>(i)];
+}
+
+void Tf_zntj::recalc(bool duplex)
+{
+    duplex ? calcfs() : b_jsClick();
+}
+
+int32_t Tf_zntj::tjzs() const
+{
+    return std::clamp(textint(e_tjzs->text().toStdString()).value_or(0), 0, zntj_maxbets);
+}
+
+void Tf_zntj::b_jsClick()
+{
+    bets.clear();
+    lines_.clear();
+    m_dztj->clear();
+    if (!space_.error.empty() || cb_ycqh->currentIndex() <= 0)
+        return;
+    if (!editnumber(e_tjzs, *pub_.notifier))
+        return;
+    bets = zntjbets(pub_, space_, scheme(false), cb_ycqh->currentIndex() + 1, tjzs());
+    for (const tzntj_group& b : bets)
+        lines_.push_back(betline(b, space_.hasf));
+    m_dztj->setPlainText((joinlines(lines_)));
+}
+
+void Tf_zntj::rewardclick()
+{
+    if (qh_.exec() != QDialog::Accepted)
+        return;
+    const QString chosen = qh_.cb_qh->currentText();
+    for (int32_t r = 1; r <= pub_.workdm.recordcount(); ++r) {
+        if (QString::number(pub_.workdm.record(r).fields[0]) != chosen)
+            continue;
+        const tzntj_group draw = drawgroup(pub_, r);
+        for (std::size_t i = 0; i < bets.size() && i < lines_.size(); ++i)
+            lines_[i] = rewardline(lines_[i], bets[i], draw, space_);
+        m_dztj->setPlainText((joinlines(lines_)));
+        return;
+    }
+}
+
+void Tf_zntj::historyclick()
+{
+    if (!space_.error.empty() || f_history_check_fw->exec() != QDialog::Accepted)
+        return;
+    tzntj_report rep;
+    {
+        const twaitnotice wait(*pub_.notifier, wait_calc);
+        rep = historycheck(pub_, space_, scheme(false), tjzs(), f_history_check_fw->range->from(),
+                           f_history_check_fw->range->to());
+    }
+    hint_.setWindowTitle(q(rep.caption));
+    hint_.m_hint->setPlainText((joinlines(rep.lines)));
+    hint_.exec();
+}
+
+void Tf_zntj::calcfs()
+{
+    if (!space_.error.empty())
+        return;
+    const auto K = editnumber(e_fstj_zh, *pub_.notifier), L = editnumber(e_fstj_fh, *pub_.notifier);
+    if (!K || !L)
+        return;
+    tzntj_fsgrid grid;
+    {
+        const twaitnotice wait(*pub_.notifier, wait_calc);
+        grid = ::calcfs(pub_, space_, scheme(true), cb_fstj_qsq->currentIndex() + 1, std::clamp(*K, 0, space_.k),
+                        std::clamp(*L, 0, space_.kf));
+    }
+    const int rows = int(grid.rows.size());
+    sg_fstj->clear();
+    sg_fstj->setColumnCount(5);
+    sg_fstj->setRowCount(rows);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < 5; ++c) {
+            auto* item = new QTableWidgetItem(q(grid.rows[r][c]));
+            item->setTextAlignment(Qt::AlignCenter);
+            const bool last = r == rows - 1 && r > 0;
+            item->setBackground(r == 0 ? fs_header : last ? fs_last : QColor(Qt::white));
+            item->setForeground(r == 0 ? QColor(Qt::black) : fs_text[c]);
+            sg_fstj->setItem(r, c, item);
+        }
+    // Widths as the grid has always had them: the draw column fits a long draw, the
+    // recommendation and hits columns fit their first row.
+    sg_fstj->resizeColumnsToContents();
+    const QFontMetrics fm = sg_fstj->fontMetrics();
+    sg_fstj->setColumnWidth(2, fm.horizontalAdvance("01 02 03 04 05 06-01 02 ") + 20);
+    for (int c : {3, 4})
+        if (rows > 1)
+            sg_fstj->setColumnWidth(c, std::max(sg_fstj->columnWidth(c), fm.horizontalAdvance(q(grid.rows[1][c])) + 20));
+    sg_fstj->setCurrentCell(rows - 1, 1);
+    m_fstj->setPlainText((joinlines(grid.memo)));
+    pb_fstj->setRange(0, std::max(1, rows - 2));
+    pb_fstj->setValue(pb_fstj->maximum());
+}
+
+void Tf_zntj::yhclick(bool duplex)
+{
+    if (!space_.error.empty())
+        return;
+    Tf_dztj_yh& d = *f_dztj_yh;
+    d.space = space_;
+    if (duplex) {
+        const int32_t K = std::clamp(textint(e_fstj_zh->text().toStdString()).value_or(0), 0, space_.k);
+        const int32_t L = std::clamp(textint(e_fstj_fh->text().toStdString()).value_or(0), 0, space_.kf);
+        d.task = {true, scheme(true).lucky, 0, K, L};
+        d.setWindowTitle("复式推荐方案优化");
+        d.l_info->setText(q("推荐号码个数" + std::to_string(K)));
+    } else {
+        d.task = {false, scheme(false).lucky, tjzs(), 0, 0};
+        d.setWindowTitle("单注推荐方案优化");
+        d.l_info->setText(q("每期" + std::to_string(tjzs()) + "注"));
+    }
+    if (d.exec() == QDialog::Accepted && d.foundoffset != -1) {
+        scheme(duplex).offset = d.foundoffset;
+        recalc(duplex);
+    }
+}
+
+void Tf_zntj::luckyclick(bool duplex)
+{
+    const int32_t v = f_luckyparam->ask(scheme(duplex).lucky);
+    if (v < 0)
+        return;
+    scheme(duplex).lucky = v;
+    recalc(duplex);
+}
+
+void Tf_zntj::qqqclick(bool duplex)
+{
+    if (f_qqq->exec() != QDialog::Accepted)
+        return;
+    scheme(duplex).lucky = f_qqq->lucky();
+    recalc(duplex);
+}
+
+void Tf_zntj::savefaclick(bool duplex)
+{
+    const tfafile& f = fafiles[duplex ? 1 : 0];
+    const std::string path = withext(pub_.notifier->pickfilein(f.title, f.filter, pub_.path("save"), true), f.ext);
+    if (!path.empty())
+        saveuserfa(pub_, path, fa, duplex ? zntj_fsbase : 0);
+}
+
+void Tf_zntj::loadfaclick(bool duplex)
+{
+    const tfafile& f = fafiles[duplex ? 1 : 0];
+    const std::string path = pub_.notifier->pickfilein(f.title, f.filter, pub_.path("save"), false);
+    if (!path.empty() && loaduserfa(pub_, path, fa, duplex ? zntj_fsbase : 0))
+        recalc(duplex);
+}
+
+void Tf_zntj::saveresultclick()
+{
+    if (f_printzh->exec() != QDialog::Accepted)
+        return;
+    const std::string path = withext(pub_.notifier->pickfile("保存组号结果", "组号结果文件(*.txt)|*.txt", true), ".txt");
+    if (path.empty())
+        return;
+    const std::vector<std::string> out = resultlines(bets, f_printzh->cb_redandred->currentText().toStdString(),
+                                                     f_printzh->cb_redandblue->currentText().toStdString(),
+                                                     space_.hasf);
+    if (!savetextlines(path, out))
+        pub_.notifier->showmessage("无法写入文件" + path);
+}
+
+void Tf_zntj::dzzhclick(bool duplex)
+{
+    exportreq = {};
+    if (duplex) {
+        const int last = sg_fstj->rowCount() - 1;
+        const QTableWidgetItem* item = last > 0 ? sg_fstj->item(last, 3) : nullptr;
+        const std::string text = item ? trim(item->text().toStdString()) : std::string();
+        if (text.empty())
+            return;
+        exportreq.numbers = duplexnumbers(text);
+    } else {
+        exportreq.bets = bets;
+    }
+    exportreq.requested = true;
+    exportreq.duplex = duplex;
+    accept();
+}

@@ -1,0 +1,95 @@
+#pragma once
+// 智能推荐: single bets and a duplex recommended by index arithmetic over every group of the
+// play way, their checks, the scheme files, and the result handed to the number-group page.
+#include "u_zntj.h"
+
+#include <QDialog>
+
+#include <vector>
+
+struct tpublic;
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+class QWidget;
+class Tf_dztj_yh;
+class Tf_hint;
+class Tf_history_check_fw;
+class Tf_luckyparam;
+class Tf_printzh;
+class Tf_qh;
+class Tf_qqq;
+class tupdown;
+
+class Tf_zntj : public QDialog {
+    Q_OBJECT
+public:
+    Tf_zntj(tpublic& pub, Tf_qh& qh, Tf_hint& hint, QWidget* parent = nullptr);
+
+    QTabWidget* pc_zntj;
+    QWidget* ts_dztj;
+    QWidget* ts_fstj;
+    // 单注推荐
+    QLineEdit* e_tjzs;
+    tupdown* ud_tjzs;
+    QComboBox* cb_fa;
+    QComboBox* cb_ycqh;
+    QPushButton *b_js, *b_reward, *b_yh, *b_history, *b_save, *b_load, *b_luckyparam, *b_qqq, *Button1, *b_dzzh,
+        *b_cancel;
+    QPlainTextEdit* m_dztj;
+    // 复式推荐
+    QComboBox* cb_fstj_qsq;
+    QComboBox* cb_fstj_fa;
+    QLineEdit* e_fstj_zh;
+    tupdown* ud_fstj_zh;
+    QLineEdit* e_fstj_fh;
+    QPushButton *b_fstj_js, *b_fstj_yh, *b_fstj_savefa, *cb_fstj_loadfa, *b_fstj_lucky, *b_fstj_qqq, *b_fstj_dzzh,
+        *b_fstj_cancel;
+    QTableWidget* sg_fstj;
+    QPlainTextEdit* m_fstj;
+    QProgressBar* pb_fstj;
+
+    Tf_luckyparam* f_luckyparam;
+    Tf_qqq* f_qqq;
+    Tf_history_check_fw* f_history_check_fw;
+    Tf_dztj_yh* f_dztj_yh;
+    Tf_printzh* f_printzh;
+
+    tzntj_falist fa{};
+    std::vector<tzntj_group> bets;
+    tzntj_export exportreq;
+
+    // The main window's closing step: writes both scheme files of the kind.
+    void savefa();
+    void calcfs();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildsingle();
+    void buildduplex();
+    void b_jsClick();
+    void rewardclick();
+    void historyclick();
+    void yhclick(bool duplex);
+    void luckyclick(bool duplex);
+    void qqqclick(bool duplex);
+    void savefaclick(bool duplex);
+    void loadfaclick(bool duplex);
+    void saveresultclick();
+    void dzzhclick(bool duplex);
+    void recalc(bool duplex);
+    tzntj_fa& scheme(bool duplex);
+    int32_t tjzs() const;
+
+    tpublic& pub_;
+    Tf_qh& qh_;
+    Tf_hint& hint_;
+    tzntj_space space_;
+    std::vector<std::string> lines_;
+};

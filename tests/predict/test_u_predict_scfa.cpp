@@ -1,0 +1,103 @@
+// The magic scheme optimiser without its dialog: the random formulas, the formula search's
+// limits, the magic search and its pool.
+#include "predict_testing.h"
+#include "u_btree_node.h"
+#include "u_predict_scfa.h"
+#include "u_scfa_pool.h"
+
+#include <deque>
+
+namespace {
+
+constexpr char zeros[] = "(0*ref(z_hw,1))+(0*ref(z_hw,2))+(0*ref(z_hw,3))+(0*ref(z_hw,4))+(0*ref(z_hw,5))+(0*ref(z_hw,6))";
+constexpr char onefirst[] =
+    "(1*ref(z_hw,1))+(0*ref(z_hw,2))+(0*ref(z_hw,3))+(0*ref(z_hw,4))+(0*ref(z_hw,5))+(0*ref(z_hw,6))";
+
+// Runs a search to its end with the given candidates, the last repeated.
+void runwith(tscfa_search& s, std::deque<std::string> candidates)
+{
+    s.randgs = [candidates](bool) mutable {
+        std::string next = candidates.front();
+        if (candidates.size() > 1)
+            candidates.pop_front();
+        return next;
+    };
+    for (int i = 0; i < 50 && s.step(); ++i) {
+    }
+}
+
+TEST_F(predicttest, FormulaSearchTakesTheFirstCandidateWithinTheLimits)
+{
+    drawsA();
+    const std::vector<tmlszh_fa_data> items{formulaitem(mlszh_shqm, "3", 1, 10)};
+    struct tcase {
+        int32_t from, to;
+        std::optional<int32_t> lastlc;
+        int64_t candidates; // 0: never accepted
+    };
+    const tcase cases[] = {
+        {5, 8, {}, 2},  // 1,0,... is right in one of four draws (25); all 0 in three (75)
+        {8, 5, {}, 2},  // an upside-down range walks the same draws
+        {5, 8, 1, 0},   // all 0 is right in the last draw
+    };
+    for (const tcase& c : cases) {
+        tscfa_limits limits;
+        limits.lastlc = c.lastlc;
+        tscfa_search s(pub, 1, items, limits, c.from, c.to);
+        runwith(s, {onefirst, zeros, onefirst});
+        EXPECT_TRUE(s.error.empty()) << s.error;
+        if (c.candidates == 0) {
+            EXPECT_TRUE(s.running());
+            continue;
+        }
+        EXPECT_FALSE(s.running());
+        EXPECT_EQ(s.candidates, c.candidates);
+        EXPECT_EQ(s.items[0].gs, std::string("[q](") + zeros + ")%10+1");
+    }
+}
+
+TEST_F(predicttest, RandomFormulasAndTheirPool)
+{
+    EXPECT_EQ(poolformula({{5, 0}, {0, 331}, {12, 149}}), "ref(5*(z_num1)+0*(z_kd)+12*(zf(z_hz)),1)");
+    drawsB();
+    int32_t bad = 0;
+    for (std::string_view line : scfa_pool) {
+        try {
+            bad += pub.mycompiler.compile(line) ? 0 : 1;
+        } catch (const std::exception&) {
+            ++bad;
+        }
+    }
+    EXPECT_EQ(bad, 0);
+    pub.randomgen.seed(7);
+    const std::string pool = makerandgs(pub, false);
+    EXPECT_TRUE(pool.starts_with("ref(") && pool.ends_with(",1)")) << pool;
+    EXPECT_TRUE(pub.mycompiler.compile(pool)) << pool;
+}
+
+TEST_F(predicttest, MagicSearchRandomTakesTheFirstAndErrorsStop)
+{
+    drawsB();
+    pub.magicgs = {"z_hz", "z_hz", "z_hz", "z_hz"};
+    tmlszh_fa_data item = formulaitem(mlszh_shqm, "", 0, 9);
+    item.method = 0;
+    tscfa_limits random;
+    random.randsc = true;
+    tscfa_search first(pub, 0, {item}, random, 1, 5);
+    runwith(first, {"ref(1*(z_num1),1)", "ref(2*(z_num1),1)"});
+    EXPECT_EQ(first.candidates, 1);
+    EXPECT_EQ(first.result[0], "ref(1*(z_num1),1)");
+    EXPECT_EQ(first.result[3], "ref(2*(z_num1),1)") << "one formula per variant";
+    EXPECT_EQ(pub.magicgs[0], "z_hz") << "only the launcher sets the magic formulas";
+
+    // No item: every candidate meets the limits; a candidate that does not compile stops.
+    tscfa_search none(pub, 0, {}, tscfa_limits{}, 1, 5);
+    runwith(none, {"z_num1"});
+    EXPECT_EQ(none.candidates, 1);
+    tscfa_search broken(pub, 0, {item}, tscfa_limits{}, 1, 5);
+    runwith(broken, {"(("});
+    EXPECT_FALSE(broken.error.empty());
+    EXPECT_FALSE(broken.running());
+}
+
+} // namespace
