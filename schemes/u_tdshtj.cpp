@@ -1,6 +1,8 @@
 #include "u_tdshtj.h"
 
+#include "u_files.h"
 #include "u_public.h"
+#include "u_tdshexport.h"
 #include "u_text.h"
 
 #include <algorithm>
@@ -278,4 +280,14 @@ tpltjseries pltjseries(const tpublic& pub, const std::vector<ttjcs>& records, co
     }
     s.top = e == 0 ? pub.zcount : e;
     return s;
+}
+
+void savetjresult(tpublic& pub, const std::vector<std::string>& memo)
+{
+    const std::string name = pub.notifier->pickfile("保存结果", "结果文件(*.txt)|*.txt", true);
+    if (name.empty())
+        return;
+    const std::string path = withtxt(name);
+    if (!savetextlines(path, memo))
+        pub.notifier->showmessage("无法保存文件" + path);
 }

@@ -114,3 +114,6 @@ struct tpltjseries {
     int32_t top = 0;
 };
 tpltjseries pltjseries(const tpublic& pub, const std::vector<ttjcs>& records, const tpltjparams& p);
+
+// 保存结果 of the statistics dialogs: the memo's lines into a chosen ".txt" file.
+void savetjresult(tpublic& pub, const std::vector<std::string>& memo);
