@@ -75,13 +75,13 @@ Tf_tdsh_dctj::Tf_tdsh_dctj(tpublic& pub, Tf_tdsh& page, QWidget* parent) : QDial
 
 void Tf_tdsh_dctj::setrunning(bool running)
 {
-    // Events run between randomisations: only 停止统计 may act then.
+    // Events run between randomisations: only 停止统计 may act then (the dialog is modal, so
+    // the page and the other windows take no input meanwhile).
     running_ = running;
     for (QWidget* w : std::initializer_list<QWidget*>{combo_fa_from, combo_fa_to, e_cs, e_tjqs, cb_gsgs, e_1_csfrom,
                                                       e_1_csto, e_2_csfrom, e_2_csto, e_3_csfrom, e_3_csto, b_starttj,
                                                       b_save})
         w->setEnabled(!running);
-    page_.setEnabled(!running);
 }
 
 void Tf_tdsh_dctj::b_starttjClick()

@@ -4,6 +4,8 @@
 #include "f_sh_pltj.h"
 #include "f_tdsh_dctj.h"
 #include "f_tdsh_tj.h"
+#include "f_zbpxz.h"
+#include "u_indicatorforms.h"
 #include "tdshpage_testing.h"
 #include "u_xlsx.h"
 
@@ -24,11 +26,14 @@ using tlines = std::vector<std::string>;
 class tdshstats : public tdshpagetest {
 protected:
     std::function<bool(const std::string&)> opener = openworkbook;
+    std::unique_ptr<QWidget> owner;
+    tindicatorforms forms;
 
     void TearDown() override
     {
         openworkbook = opener;
         page.reset();
+        owner.reset();
     }
     // Kind 1 (lotto 1..10, three numbers), issues 2024001..2024008; the page open.
     Tf_tdsh& issuepage()
@@ -108,11 +113,21 @@ TEST_F(tdshstats, RandomStatisticsRandomiseSaveAndStoreOnClosing)
         EXPECT_TRUE(savescreenshot(dlg, "f_tdsh_dctj"));
     });
     click(p.b_hmsh_dctj);
-    const tlines report = memo(d->m_tj);
+    const tlines report = lines("save/dctj.txt");
     ASSERT_GT(report.size(), 10u);
     EXPECT_EQ(report[3], "方案1");
     EXPECT_TRUE(report.back().starts_with("共")) << report.back();
-    EXPECT_EQ(lines("save/dctj.txt"), report);
+
+    // 停止统计 pressed while the run lets events through ends it at that check point.
+    tlines stopped;
+    whenshown<Tf_tdsh_dctj>(d, [&](Tf_tdsh_dctj& dlg) {
+        QTimer::singleShot(0, &dlg, [&dlg] { click(dlg.b_stop); });
+        click(dlg.b_starttj);
+        stopped = memo(dlg.m_tj);
+        EXPECT_TRUE(dlg.b_starttj->isEnabled());
+    });
+    click(p.b_hmsh_dctj);
+    EXPECT_EQ(stopped.size(), 3u) << "only the parameter lines: stopped before scheme 1";
     for (int32_t j = 1; j <= 60; ++j)
         EXPECT_TRUE(p.tdsh().fa_hmsh.line(1, j).starts_with("[q]"));
     EXPECT_EQ(p.tab(ttdshtab::hmsh).cb_gsgs->currentText(), "3");
@@ -129,7 +144,13 @@ TEST_F(tdshstats, MultiSchemeCountAndItsHistoryRestoreTheTab)
     scheme(ttdshtab::selfsh, 1, {"3", "6"}, 3);
     QComboBox* qsq = p.tab(ttdshtab::selfsh).cb_qsq;
     const int startindex = qsq->currentIndex();
+    owner = std::make_unique<QWidget>();
+    forms.create(pub, owner.get());
+    p.forms = &forms;
     tlines report;
+    std::string caption;
+    std::vector<int32_t> window; // its range, then the series' issue and point
+
     whenshown<Tf_sh_pltj>(p.f_sh_pltj, [&](Tf_sh_pltj& dlg) {
         dlg.combo_fa_to->setCurrentIndex(1);
         dlg.cb_gsgs->setCurrentIndex(1);
@@ -137,6 +158,12 @@ TEST_F(tdshstats, MultiSchemeCountAndItsHistoryRestoreTheTab)
         dlg.e_tjcs_from->setText("1");
         click(dlg.b_starttj);
         report = memo(dlg.m_tj);
+        whenshown<Tf_zbpxz>(forms.f_zbpxz, [&](Tf_zbpxz& z) {
+            caption = z.windowTitle().toStdString();
+            window = {z.minvalue, z.maxvalue, pub.workdm.recordcount(), pub.workdm.record(1).fields[0],
+                      pub.workdm.record(1).fields[23]};
+            EXPECT_TRUE(savescreenshot(z, "f_sh_pltj_history"));
+        });
         click(dlg.b_hitory);
         EXPECT_EQ(pub.workdm.recordcount(), 8) << "the working set is rebuilt";
         EXPECT_EQ(qsq->currentIndex(), 6);
@@ -147,6 +174,8 @@ TEST_F(tdshstats, MultiSchemeCountAndItsHistoryRestoreTheTab)
     EXPECT_EQ(tlines(report.begin(), report.begin() + 5),
               (tlines{"期号：2024008", "====总共4次，平均0次====", "   共0次：1,2,5,7,8,9,10,", " X 共1次：4,6,",
                       "   共2次：3,"}));
+    EXPECT_EQ(caption, "多方案频率统计杀错所在次数");
+    EXPECT_EQ(window, (std::vector<int32_t>{0, 2, 1, 2024008, 1}));
     EXPECT_EQ(qsq->currentIndex(), startindex);
     EXPECT_EQ(p.tab(ttdshtab::selfsh).cb_fa->currentIndex(), 0);
     EXPECT_EQ(p.tab(ttdshtab::selfsh).cb_gsgs->currentText(), "2");
