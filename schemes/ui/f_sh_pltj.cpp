@@ -57,7 +57,8 @@ Tf_sh_pltj::Tf_sh_pltj(tpublic& pub, Tf_tdsh& page, QWidget* parent) : QDialog(p
                                  new QLabel("使用公式个数", this), cb_gsgs}),
                     0, 0);
     grid->addWidget(inrow(this, {new QLabel("统计最后", this), e_tjq, new QLabel("期（包括预测期）", this)}), 1, 0);
-    grid->addWidget(inrow(this, {rb_tjcs, e_tjcs_from, new QLabel("<=统计号码要求频率次数<=", this), e_tjcs_to}), 2, 0);
+    grid->addWidget(inrow(this, {rb_tjcs, tjspinned(this, e_tjcs_from, 0, 100), new QLabel("<=统计号码要求频率次数<=", this),
+                                 tjspinned(this, e_tjcs_to, 0, 100)}), 2, 0);
     grid->addWidget(rb_onlyhighest, 3, 0);
     grid->addWidget(inrow(this, {b_starttj, b_hitory, b_save}), 4, 0);
     grid->addWidget(m_tj, 5, 0);

@@ -59,12 +59,12 @@ Tf_tdsh_dctj::Tf_tdsh_dctj(tpublic& pub, Tf_tdsh& page, QWidget* parent) : QDial
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(inrow(this, {new QLabel("方案", this), combo_fa_from, new QLabel("至", this), combo_fa_to,
-                                 new QLabel("随机次数", this), e_cs, new QLabel("使用公式个数", this), cb_gsgs}),
+                                 new QLabel("随机次数", this), tjspinned(this, e_cs, 0, 100), new QLabel("使用公式个数", this), cb_gsgs}),
                     0, 0);
-    grid->addWidget(inrow(this, {new QLabel("统计最后", this), e_tjqs, new QLabel("期（包括预测期）", this)}), 1, 0);
-    grid->addWidget(inrow(this, {e_1_csfrom, new QLabel("<=第一轮统计提取号码要求次数<=", this), e_1_csto}), 2, 0);
-    grid->addWidget(inrow(this, {e_2_csfrom, new QLabel("<=第二轮统计提取号码要求次数<=", this), e_2_csto}), 3, 0);
-    grid->addWidget(inrow(this, {e_3_csfrom, new QLabel("<=第三轮统计提取号码要求次数<=", this), e_3_csto}), 4, 0);
+    grid->addWidget(inrow(this, {new QLabel("统计最后", this), tjspinned(this, e_tjqs, 1, 100), new QLabel("期（包括预测期）", this)}), 1, 0);
+    grid->addWidget(inrow(this, {tjspinned(this, e_1_csfrom, 0, 100), new QLabel("<=第一轮统计提取号码要求次数<=", this), tjspinned(this, e_1_csto, 0, 100)}), 2, 0);
+    grid->addWidget(inrow(this, {tjspinned(this, e_2_csfrom, 0, 100), new QLabel("<=第二轮统计提取号码要求次数<=", this), tjspinned(this, e_2_csto, 0, 100)}), 3, 0);
+    grid->addWidget(inrow(this, {tjspinned(this, e_3_csfrom, 0, 100), new QLabel("<=第三轮统计提取号码要求次数<=", this), tjspinned(this, e_3_csto, 0, 100)}), 4, 0);
     grid->addWidget(inrow(this, {b_starttj, b_stop, b_save}), 5, 0);
     grid->addWidget(m_tj, 6, 0);
     resize(620, 560);

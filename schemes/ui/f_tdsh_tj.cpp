@@ -27,8 +27,9 @@ Tf_tdsh_tj::Tf_tdsh_tj(tpublic& pub, Tf_tdsh& page, QWidget* parent) : QDialog(p
     m_tj = named(new QPlainTextEdit(this), "m_tj");
     m_tj->setLineWrapMode(QPlainTextEdit::NoWrap);
     auto* grid = new QGridLayout(this);
-    grid->addWidget(inrow(this, {new QLabel("最后", this), e_tjqs, new QLabel("期（包括预测期）", this)}), 0, 0);
-    grid->addWidget(inrow(this, {e_tjcs_from, new QLabel("<=每一期统计提取号码要求次数<=", this), e_tjcs_to}), 1, 0);
+    grid->addWidget(inrow(this, {new QLabel("最后", this), tjspinned(this, e_tjqs, 1, 100), new QLabel("期（包括预测期）", this)}), 0, 0);
+    grid->addWidget(inrow(this, {tjspinned(this, e_tjcs_from, 0, 100), new QLabel("<=每一期统计提取号码要求次数<=", this),
+                                 tjspinned(this, e_tjcs_to, 0, 100)}), 1, 0);
     grid->addWidget(b_starttj, 1, 1);
     grid->addWidget(m_tj, 2, 0, 1, 2);
     resize(460, 420);

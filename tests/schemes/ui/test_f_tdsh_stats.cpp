@@ -91,6 +91,18 @@ TEST_F(tdshstats, MultiIssueCountFillsItsMemoOnShowing)
     ASSERT_FALSE(notes.messages.empty());
     EXPECT_EQ(notes.messages.back(), "统计期数不能大于定胆杀号中的显示期数!");
     EXPECT_EQ(memo(d->m_tj), shown) << "the refusal keeps the memo";
+
+    // The spin buttons step within their range; typing is not limited by it.
+    auto* up = d->findChild<QAbstractButton*>("e_tjcs_to_up");
+    auto* down = d->findChild<QAbstractButton*>("e_tjqs_down");
+    ASSERT_TRUE(up && down);
+    d->e_tjcs_to->setText("100");
+    click(up);
+    EXPECT_EQ(d->e_tjcs_to->text(), "100");
+    d->e_tjqs->setText("2");
+    click(down);
+    click(down);
+    EXPECT_EQ(d->e_tjqs->text(), "1");
 }
 
 TEST_F(tdshstats, RandomStatisticsRandomiseSaveAndStoreOnClosing)
