@@ -77,6 +77,7 @@ Tf_tdsh::Tf_tdsh(tpublic& pub, Tf_zbchoose* zbchoose, QWidget* parent)
     loadallfa();
     pc_tdsh->setCurrentIndex(0);
     connect(pc_tdsh, &QTabWidget::currentChanged, this, &Tf_tdsh::tabshown);
+    buildstats();
 }
 
 Tf_tdsh::~Tf_tdsh() = default;

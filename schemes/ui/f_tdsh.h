@@ -29,6 +29,10 @@ class QTableView;
 class Tf_zbchoose;
 class Tf_zbcollect;
 class Tf_scfa;
+class Tf_fazh;
+class Tf_sh_pltj;
+class Tf_tdsh_dctj;
+class Tf_tdsh_tj;
 class Tf_collectgs;
 class tfxgridmodel;
 
@@ -139,6 +143,21 @@ public:
     void b_selfgs_geneClick();
     void b_selfsh_loadClick();
 
+    // The statistics and scheme comparison of f_tdsh_stats.cpp: 多期统计 and 随机统计演绎 of
+    // 不定位杀号, 多方案统计 of 自定义杀, and 方案综合 of pm.
+    QAction* n_fazh;
+    QPushButton* b_hmsh_tj;
+    QPushButton* b_hmsh_dctj;
+    QPushButton* b_selfsh_tj;
+    Tf_tdsh_tj* f_tdsh_tj;
+    Tf_tdsh_dctj* f_tdsh_dctj;
+    Tf_sh_pltj* f_sh_pltj;
+    Tf_fazh* f_fazh;
+    void n_fazhClick();
+    void b_selfsh_tjClick();
+    // The tab shows scheme cb_<key>_fa's and back-tests it (the scheme list's change).
+    void schemechanged(ttdshtab t);
+
     // The tab sheet showing.
     ttdshtab activetab() const;
     // 公式按准确率排序 and 公式按频率排序 of a tab's current scheme.
@@ -168,6 +187,7 @@ private:
     void buildmenus();
     void buildgstools(ttdshtab t);
     void connectgsmenus();
+    void buildstats();
     void launchscfa(ttdshtab t, bool schememode);
     // The randomising's end: the tab's edit takes the selected line, then 确认修改.
     void randomised(ttdshtab t);
@@ -184,7 +204,6 @@ private:
 
     // Handlers shared by every tab.
     void showline(ttdshtab t);
-    void schemechanged(ttdshtab t);
     void countchanged(ttdshtab t);
     void save(ttdshtab t);
     void tabshown(int index);

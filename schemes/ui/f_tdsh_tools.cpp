@@ -108,6 +108,9 @@ void Tf_tdsh::buildmenus()
 {
     f_resultjq = new Tf_resultjq(this);
     pm = named(new QMenu(this), "pm");
+    n_fazh = pm->addAction("方案综合");
+    n_fazh->setObjectName("n_fazh");
+    pm->addSeparator();
     n_currow_pltj = pm->addAction("当前行频率统计");
     pm->addSeparator();
     n_gszqlsort = pm->addAction("公式按准确率排序");
