@@ -61,7 +61,10 @@ tdztj_search::tdztj_search(const tpublic& pub, const tzntj_space& sp, const tdzt
             break;
         if (issue > maxto)
             continue;
-        ttarget t{r, issue, drawgroup(pub, r)};
+        ttarget t;
+        t.rec = r;
+        t.issue = issue;
+        t.draw = drawgroup(pub, r);
         if (!task_.duplex && r > 1 && sp.error.empty()) {
             t.base = int64_t{task_.lucky} * mainrank(pub, sp, r - 1) - 1;
             for (int32_t b = r - 1; b >= 1 && static_cast<int32_t>(t.zranks.size()) < task_.count; --b) {

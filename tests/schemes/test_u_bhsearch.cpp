@@ -196,8 +196,9 @@ TEST_F(bhsearchtest, FixFormulaRunsKillTheirValue)
     EXPECT_EQ(lines[12], "以上结果源于对以下特性的分析：重复特性，");
     // Value 1 stands for the first number of the list that transforms the target.
     for (const std::string& line : {lines[3], lines[9]})
-        if (line.size() > std::string("杀号所用变换：").size())
+        if (line.size() > std::string("杀号所用变换：").size()) {
             EXPECT_NE(line.find(",方案1,公式1)"), std::string::npos) << line;
+        }
     EXPECT_EQ(notes.opened.size(), 1u);
 }
 

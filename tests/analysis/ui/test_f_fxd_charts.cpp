@@ -91,8 +91,9 @@ protected:
     {
         usekind(pub, {"测试", uint8_t(zcount), 1, 20, 0, 0, 0, 0, 1, "红球", "蓝球"});
         pub.zcount = zcount;
-        if (!std::filesystem::exists(fxd_listpath(pub, zbzhxt_stem)))
+        if (!std::filesystem::exists(fxd_listpath(pub, zbzhxt_stem))) {
             ASSERT_TRUE(fxd_savelist(pub, zbzhxt_stem, {"三码        z_num1 z_num2 z_num3"}));
+        }
         pub.fcount = 0;
         filldraws(pub.workdm, draws, 2024001);
         pub.zbcollect.selfgroups.resize(1);

@@ -272,8 +272,9 @@ TEST_F(setpagetest, TheAlarmListIsOnItsTabAndCancelPutsItBack)
             EXPECT_TRUE(main().f_alarmlist->isVisible());
             EXPECT_EQ(main().f_alarmlist->lb_alarm_set->count(), 2);
             main().alarms.alarm_list.clear(); // as 清空 leaves it
-            if (cancel)
+            if (cancel) {
                 EXPECT_TRUE(savescreenshot(s, "f_set_alarmlist"));
+            }
             (cancel ? s.b_cancel : s.b_ok)->click();
         });
         EXPECT_EQ(main().alarms.alarm_list.size(), cancel ? 2u : 0u);

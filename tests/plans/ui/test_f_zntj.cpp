@@ -74,7 +74,8 @@ TEST_F(zntjwindowtest, SingleBetsOpenOnTheNextIssueAndFollowTheSchemeAndReward)
     EXPECT_EQ(list(), (QStringList{"02 04 07 ", "04 07 10 ", "06 09 10 "}));
     EXPECT_TRUE(savescreenshot(z, "f_zntj_single"));
     QTextCursor second(z.m_dztj->document()->findBlockByNumber(1));
-    QMouseEvent move(QEvent::MouseMove, QPointF(z.m_dztj->cursorRect(second).center()), Qt::NoButton, Qt::NoButton,
+    const QPointF at(z.m_dztj->cursorRect(second).center());
+    QMouseEvent move(QEvent::MouseMove, at, z.m_dztj->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
     QApplication::sendEvent(z.m_dztj->viewport(), &move);
     EXPECT_EQ(z.m_dztj->viewport()->toolTip(), "当前行:2 总行数:3");
