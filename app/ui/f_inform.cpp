@@ -49,8 +49,9 @@ Tf_inform::Tf_inform(const std::string& picture, QWidget* parent)
     // The picture fills the window; its pure-blue pixels are cut out, so clicks pass them.
     const QImage scaled = image.scaled(size()).convertToFormat(QImage::Format_RGB32);
     picture_ = QPixmap::fromImage(scaled);
-    const QImage cut = scaled.createMaskFromColor(qRgb(0, 0, 255), Qt::MaskOutColor);
-    setMask(QRegion(QBitmap::fromImage(cut)));
+    // The bitmap marks the blue pixels; the region made from it is every other pixel.
+    const QImage blue = scaled.createMaskFromColor(qRgb(0, 0, 255), Qt::MaskInColor);
+    setMask(QRegion(QBitmap::fromImage(blue)));
 }
 
 void Tf_inform::showinfo(const std::string& text)
