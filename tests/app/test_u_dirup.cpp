@@ -133,16 +133,16 @@ TEST_F(dirupmoduletest, OneWorkerAtATimeAndItsAnswerComesBackOnTheOwnersThread)
     EXPECT_FALSE(dirup.start({})); // not idle before the first showing
     dirup.setidle();
     EXPECT_TRUE(dirup.start({}));
-    QTRY_COMPARE(fake.calls(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fake.calls() == 1; }));
     EXPECT_FALSE(dirup.idle());
     EXPECT_FALSE(dirup.start({})); // the first still runs
     fake.release();
-    QTRY_VERIFY(got.has_value());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return got.has_value(); }));
     EXPECT_EQ(got->text, "2024013 01,02");
     EXPECT_EQ(thread, QThread::currentThreadId());
-    QTRY_VERIFY(dirup.idle());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dirup.idle(); }));
     EXPECT_TRUE(dirup.start({}));
-    QTRY_COMPARE(fake.calls(), 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fake.calls() == 2; }));
 }
 
 TEST_F(dirupmoduletest, AnOwnerGoneWhileTheModuleHangsNeitherWaitsNorHearsTheAnswer)
@@ -155,7 +155,7 @@ TEST_F(dirupmoduletest, AnOwnerGoneWhileTheModuleHangsNeitherWaitsNorHearsTheAns
         tdirup dirup(fake.path(), [&](const tdirupanswer&) { heard = true; });
         dirup.setidle();
         ASSERT_TRUE(dirup.start({}));
-        QTRY_COMPARE(fake.calls(), 1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return fake.calls() == 1; }));
     } // gone without waiting for the module
     fake.release();
     QTest::qWait(100);

@@ -80,7 +80,7 @@ protected:
     {
         const int32_t before = fake->calls();
         main().timer_dirupTimer();
-        QTRY_COMPARE(fake->calls(), before + 1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return fake->calls() == before + 1; }));
         waitidle();
     }
     void waitidle()
@@ -93,7 +93,7 @@ protected:
 TEST_F(dirupwindowtest, ANewDrawShowsTheNoticeInTheCornerWithTheChime)
 {
     start(1, "2024013 03,07,01,09,04 备注");
-    QTRY_VERIFY(notice().isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notice().isVisible(); }));
     EXPECT_EQ(notice().l_info->text().toStdString(), "第【2024013】期 开奖号码【03,07,01,09,04】");
     EXPECT_EQ(chimes(), 1u);
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
@@ -115,12 +115,12 @@ TEST_F(dirupwindowtest, ANewDrawShowsTheNoticeInTheCornerWithTheChime)
     for (const tcase& c : {tcase{"abc", "第【】期 开奖号码【abc】"}, tcase{"<b>x</b>", "第【】期 开奖号码【<b>x</b>】"}}) {
         fake->script(1, c.answer, 0, tfakedirup::answers);
         tick();
-        QTRY_COMPARE(notice().l_info->text().toStdString(), c.shown);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return notice().l_info->text().toStdString() == c.shown; }));
         EXPECT_EQ(notice().l_info->textFormat(), Qt::PlainText);
     }
     fake->script(0, "", 0, tfakedirup::answers);
     tick();
-    QTRY_VERIFY(!notice().isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !notice().isVisible(); }));
 
     // Updating automatically: nothing shows, nothing sounds.
     pub().cpdatainfo.b_auto_gxsjq = 1;
@@ -146,7 +146,7 @@ TEST_F(dirupwindowtest, TheModuleSwitchesBothSitesOnlyWhenAllowedAndTheIndexFits
         pub().cpdatainfo.bln_auto_change_site = c.autochange;
         fake->script(0, "", c.site, tfakedirup::answers);
         tick();
-        QTRY_COMPARE(pub().cpdatainfo.b_check_site, c.after);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pub().cpdatainfo.b_check_site == c.after; }));
         EXPECT_EQ(pub().cpdatainfo.b_update_site, c.after) << c.site;
     }
 }
@@ -156,7 +156,7 @@ TEST_F(dirupwindowtest, OneCheckAtATimeAndNoneWhileADialogIsInFront)
     fake->script(0, "", 0, tfakedirup::blocks);
     program = std::make_unique<tprogram>(folder.path(), &notes);
     program->show();
-    QTRY_COMPARE(fake->calls(), 1); // the first showing's check, hanging
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fake->calls() == 1; })); // the first showing's check, hanging
     EXPECT_TRUE(main().timer_dirup->isActive());
     EXPECT_EQ(main().timer_dirup->interval(), 60000);
     main().timer_dirupTimer();
@@ -171,7 +171,7 @@ TEST_F(dirupwindowtest, OneCheckAtATimeAndNoneWhileADialogIsInFront)
     QDialog dialog(&main());
     dialog.setModal(true);
     dialog.show();
-    QTRY_VERIFY(QApplication::activeModalWidget() == &dialog);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeModalWidget() == &dialog; }));
     main().timer_dirupTimer();
     QTest::qWait(50);
     EXPECT_EQ(fake->calls(), 2);
@@ -179,7 +179,7 @@ TEST_F(dirupwindowtest, OneCheckAtATimeAndNoneWhileADialogIsInFront)
 
     // Minimized, the check runs.
     main().showMinimized();
-    QTRY_VERIFY(main().isMinimized());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main().isMinimized(); }));
     tick();
     EXPECT_EQ(fake->calls(), 3);
 }
@@ -188,7 +188,7 @@ TEST_F(dirupwindowtest, WithTheTimerSwitchedOffOneCheckRunsAtTheFirstShowing)
 {
     folder.write("save/datainfo.ini", "[direct_update]\r\nb_allow=0\r\ni_interval=5000\r\n");
     start(0, "");
-    QTRY_COMPARE(fake->calls(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fake->calls() == 1; }));
     EXPECT_FALSE(main().timer_dirup->isActive());
     EXPECT_EQ(main().timer_dirup->interval(), 5000);
 }
@@ -213,7 +213,7 @@ TEST_F(dirupwindowtest, AModuleThatThrowsCountsAsNoDraw)
     fake->script(1, "2024013 01", 0, tfakedirup::throws);
     program = std::make_unique<tprogram>(folder.path(), &notes);
     program->show();
-    QTRY_COMPARE(fake->calls(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fake->calls() == 1; }));
     waitidle();
     EXPECT_FALSE(notice().isVisible());
     EXPECT_EQ(chimes(), 0u);
@@ -222,7 +222,7 @@ TEST_F(dirupwindowtest, AModuleThatThrowsCountsAsNoDraw)
 TEST_F(dirupwindowtest, QuickUpdateFromTheNoticeRunsTheUpdateAndHidesIt)
 {
     start(1, "2024013 03,07,01,09,04");
-    QTRY_VERIFY(notice().isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notice().isVisible(); }));
     notes.waits.clear();
     QLabel* link = notice().l_status_info1;
     QEvent enter(QEvent::Enter);

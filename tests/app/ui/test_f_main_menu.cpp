@@ -105,7 +105,7 @@ TEST_F(mainmenutest, EveryItemInItsMenuAndTheLaterOnesDisabled)
         {"N2", "n_zbpx", "指标管理", true},        {"N2", "n_gqcl", "隔期处理", true},
         {"N2", "n_saveset", "保存用户配置", true}, {"N2", "n_loadset", "载入用户配置", true},
         {"N7", "n_jsq", "计算器", true},           {"N7", "n_jsb", "记事本", true},
-        {"N7", "n_pltjq", "频率统计器", false},    {"N7", "n_ggroll", "允许广告滚动", false},
+        {"N7", "n_pltjq", "频率统计器", false},    {"N7", "n_ggroll", "允许广告滚动", true},
         {"N7", "n_changeskin", "改变皮肤", true},  {"N7", "n_forbiddenskin", "精简版皮肤", true},
         {"N8", "n_gxsjq", "数据更新", true},       {"N10", "n_cpstyle", "彩种选择", true},
         {"N10", "n_playway", "玩法", true},        {"N10", "n_perm_style", "排列方式", true},
