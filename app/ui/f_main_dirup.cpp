@@ -3,6 +3,7 @@
 #include "f_main.h"
 
 #include "f_inform.h"
+#include "u_datainfo.h"
 #include "u_dirup.h"
 #include "u_files.h"
 
@@ -15,7 +16,9 @@ void Tf_main::startdirup()
                                       [this](const tdirupanswer& a) { ondirupanswer(a); });
     dirup_->setidle();
     connect(timer_dirup, &QTimer::timeout, this, &Tf_main::timer_dirupTimer, Qt::UniqueConnection);
-    timer_dirup->setInterval(std::max(pub_.cpdatainfo.i_interval, 1));
+    // A broken setting of no time at all would ask the module without pause.
+    const int32_t interval = pub_.cpdatainfo.i_interval;
+    timer_dirup->setInterval(interval > 0 ? interval : tcpdatainfo{}.i_interval);
     if (pub_.cpdatainfo.b_allow == 1)
         timer_dirup->start();
     timer_dirupTimer(); // one check at once, whatever the setting

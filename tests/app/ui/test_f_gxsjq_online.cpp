@@ -11,6 +11,7 @@
 #include "ziz_testing.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QNetworkAccessManager>
@@ -27,6 +28,7 @@ class gxsjqonlinetest : public ::testing::Test {
 protected:
     ttempfolder folder;
     tscriptednotifier notes;
+    QApplication& app = ensureqtapp(); // before the server's socket
     tupdateserver server;
     tpublic pub{folder.path(), &notes};
     std::unique_ptr<Tf_addsj> addsj;
@@ -35,7 +37,6 @@ protected:
 
     void SetUp() override
     {
-        ensureqtapp();
         ASSERT_TRUE(server.listening);
         folder.write("save/datainfo.ini", "[direct_update]\r\nstr_netinfo_server=" + server.address() + "\r\n");
         usegxsjqstate(pub);

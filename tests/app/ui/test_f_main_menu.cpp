@@ -153,10 +153,12 @@ TEST_F(mainmenutest, CreationFillsItsTablesAndStopsItsTimers)
     struct ttimer {
         QTimer* timer;
         int interval;
+        bool running; // the news line and the update check run from the first showing
     };
-    for (const ttimer& t : {ttimer{main().Timer1, 30}, ttimer{main().timer_dirup, 60000}, ttimer{main().Timer_alarm, 10000}}) {
+    for (const ttimer& t : {ttimer{main().Timer1, 30, true}, ttimer{main().timer_dirup, 60000, true},
+                            ttimer{main().Timer_alarm, 10000, false}}) {
         EXPECT_EQ(t.timer->interval(), t.interval);
-        EXPECT_FALSE(t.timer->isActive()) << "started by the part that does its work";
+        EXPECT_EQ(t.timer->isActive(), t.running) << t.timer->objectName().toStdString();
     }
     EXPECT_TRUE(savescreenshot(main(), "f_main_created"));
 }
