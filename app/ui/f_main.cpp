@@ -82,13 +82,6 @@
 
 namespace {
 
-// A label of the status lines: bold, underlined, in its colour, a link under the mouse.
-void linkstyle(QLabel* label, const char* colour)
-{
-    label->setStyleSheet(QString("QLabel { color: %1; font-weight: bold; text-decoration: underline; }").arg(colour));
-    label->setCursor(Qt::PointingHandCursor);
-}
-
 constexpr char filter_sst[] = "用户配置文件(*.sst)";
 constexpr int minscreenwidth = 1024;
 
@@ -240,9 +233,7 @@ void Tf_main::showEvent(QShowEvent* event)
 
 void Tf_main::FormShow()
 {
-    linkstyle(l_status_info1, "blue");
-    linkstyle(l_status2_info1, "blue");
-    linkstyle(l_status2_info2, "maroon");
+    startnews();
     setWindowState(windowState() | Qt::WindowMaximized);
     // Seam: the pages are created here as their parts arrive.
     createpages();
@@ -276,7 +267,6 @@ void Tf_main::FormShow()
     broadcast(wm_datachanged);
     broadcast(wm_zbsetchanged);
     dockfirstpage();
-    startnews();
     startdirup();
 
     localserver_ = new tlocalserver(pub_.exepath, [this](const tlocalcmd& c) { return onlocalcmd(c); }, this);

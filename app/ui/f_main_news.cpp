@@ -38,7 +38,6 @@ void opencurrent(const tnoticeinfo& list)
 void Tf_main::buildnews()
 {
     connect(Timer1, &QTimer::timeout, this, &Tf_main::Timer1Timer);
-    connect(n_ggroll, &QAction::triggered, this, &Tf_main::n_ggrollClick);
     p_ad->installEventFilter(this);
     StatusBar2->installEventFilter(this);
 }
@@ -53,7 +52,6 @@ void Tf_main::startnews()
     // Line 2 keeps the window's text colour until the mouse has been over it once.
     newslink2 = new thoverlink(l_status_info2, QColor(), fuchsia, maroon, look_bolditalic,
                                [this] { opencurrent(pub_.netinfo_news2); });
-    n_ggroll->setEnabled(true);
 }
 
 void Tf_main::Timer1Timer()
