@@ -45,6 +45,7 @@ protected:
         win = std::make_unique<Tf_gxsjq>(pub, *addsj, *xgzh);
         win->show();
     }
+    void TearDown() override { savescreenshot(*win, "f_gxsjq_online_" + QString::fromStdString(std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))); }
     int rows() { return win->findChild<QTableView*>("sg_sjk")->model()->rowCount(); }
     std::size_t fetches() { return win->findChildren<QNetworkAccessManager*>().size(); }
 };
@@ -63,7 +64,6 @@ TEST_F(gxsjqonlinetest, TheWindowAnswersWhileTheServerKeepsSilentAndTheGridIsRef
     QTest::mouseClick(win->cb_gxsjq_overjq, Qt::LeftButton, {}, QPoint(8, win->cb_gxsjq_overjq->height() / 2));
     EXPECT_NE(win->cb_gxsjq_overjq->isChecked(), ticked); // a click handled meanwhile
     EXPECT_EQ(fetches(), 1u);
-    EXPECT_TRUE(savescreenshot(*win, "f_gxsjq_online"));
     win->close(); // abandons the fetch
     EXPECT_EQ(fetches(), 0u);
     server.release();

@@ -59,6 +59,8 @@ protected:
     void TearDown() override
     {
         fake->release(); // a blocked worker ends
+        if (program)
+            savescreenshot(main(), "f_main_dirup_" + QString::fromStdString(std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())));
         program.reset();
     }
     void start(int32_t result, const char* answer, int32_t site = 0)

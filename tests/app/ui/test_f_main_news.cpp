@@ -45,6 +45,7 @@ protected:
     }
     void TearDown() override
     {
+        savescreenshot(main(), "f_main_news_" + QString::fromStdString(std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())));
         program.reset();
         openlink_fortest = nullptr;
     }
