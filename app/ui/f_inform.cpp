@@ -21,6 +21,7 @@ Tf_inform::Tf_inform(const std::string& picture, QWidget* parent)
 {
     setObjectName("f_inform");
     setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_QuitOnClose, false); // a notice left up never keeps the program running
     setFocusPolicy(Qt::NoFocus);
     resize(informwidth, informheight);
 

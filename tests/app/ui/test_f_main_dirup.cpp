@@ -105,6 +105,7 @@ TEST_F(dirupwindowtest, ANewDrawShowsTheNoticeInTheCornerWithTheChime)
     EXPECT_TRUE(notice().windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
     EXPECT_TRUE(notice().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(notice().windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_FALSE(notice().testAttribute(Qt::WA_QuitOnClose));
     EXPECT_TRUE(notice().testAttribute(Qt::WA_ShowWithoutActivating));
     // The module saw the kind, the last raw issue and both site settings.
     EXPECT_EQ(std::string(fake->seen()), pub().curcp().cpname + "|1|0|2024012|0|0");
