@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 tdirupquery dirupquery(const tpublic& pub)
@@ -122,7 +123,7 @@ bool tdirup::start(tdirupquery query)
     uint8_t expected = 1;
     if (!channel_->dirup_idle.compare_exchange_strong(expected, 0))
         return false;
-    std::thread([channel = channel_, path = modulepath_, query = std::move(query)] {
+    const auto work = [channel = channel_, path = modulepath_, query = std::move(query)] {
         const tdirupanswer answer = calldirup(path, query);
         {
             const std::lock_guard lock(channel->m);
@@ -131,6 +132,12 @@ bool tdirup::start(tdirupquery query)
                     channel->context.get(), [channel, answer] { channel->onanswer(answer); }, Qt::QueuedConnection);
         }
         channel->dirup_idle.store(1);
-    }).detach();
+    };
+    try {
+        std::thread(work).detach();
+    } catch (const std::system_error&) {
+        channel_->dirup_idle.store(1); // no thread to be had now: the next tick tries again
+        return false;
+    }
     return true;
 }
