@@ -114,3 +114,25 @@ TEST(statusbar, ThePanelsAreHalfTheWidthAndTheRestLessTheGap)
 }
 
 } // namespace
+
+namespace {
+
+TEST(newsline, AResizeDuringTheRestBringsTheSameItemInAgainForTheTicksLeft)
+{
+    tnoticeinfo list = newslist({"a", "b"});
+    int32_t tag = -13;
+    tnewsstate state;
+    for (int tick = 1; tick <= 112; ++tick) // 13 to come in, then 99 of the 400 rested
+        newstick1(list, tag, state, 300, 13, 100, 12);
+    ASSERT_EQ(state.newspause, 99);
+    tag = -13; // the resize
+    int ticks = 0;
+    while (tag <= 0 || ticks < 13) {
+        newstick1(list, tag, state, 300, 13, 100, 12);
+        ++ticks;
+    }
+    EXPECT_EQ(list.current, 0);
+    EXPECT_EQ(ticks, 13 + 301); // back in, then the 301 ticks left of the rest
+}
+
+} // namespace
