@@ -163,30 +163,41 @@ std::string netinfoserver(const tpublic& s)
     return ini.readstring("direct_update", "str_netinfo_server", "");
 }
 
-bool loadnetinfo(tpublic& s, int32_t timeoutms)
+std::string netinfourl(const tpublic& s)
 {
     std::string server = trim(netinfoserver(s));
     if (server.empty())
-        return false;
+        return {};
     if (server.find("://") == std::string::npos)
         server = "http://" + server;
     while (!server.empty() && server.back() == '/')
         server.pop_back();
     const auto url = weburl(server + std::string(netinfo_path));
-    if (!url)
-        return false;
-    const tresponse r = httprequest(*url, false, timeoutms, static_cast<qint64>(netinfo_maxbody));
-    if (!r.done || r.status != 200)
-        return false;
-    const std::string_view body(r.body.constData(), static_cast<std::size_t>(r.body.size()));
-    tnetinfo info = parsenetinfo(gbktoutf8(body));
+    return url ? url->toString().toStdString() : std::string();
+}
+
+void storenetinfo(tpublic& s, std::string_view gbkbody, const std::string& url)
+{
+    tnetinfo info = parsenetinfo(gbktoutf8(gbkbody));
     s.netinfo_video = std::move(info.video);
     s.netinfo_download = std::move(info.download);
     s.netinfo_dlfrom = std::move(info.dlfrom);
     s.netinfo_dladdr = std::move(info.dladdr);
     s.netinfo_news1 = info.news1;
     s.netinfo_news2 = info.news2;
-    s.netinfo_trusted = istrustedorigin(*url);
+    s.netinfo_trusted = istrustedorigin(QUrl(QString::fromStdString(url)));
+}
+
+bool loadnetinfo(tpublic& s, int32_t timeoutms)
+{
+    const std::string url = netinfourl(s);
+    if (url.empty())
+        return false;
+    const tresponse r = httprequest(QUrl(QString::fromStdString(url)), false, timeoutms,
+                                    static_cast<qint64>(netinfo_maxbody));
+    if (!r.done || r.status != 200)
+        return false;
+    storenetinfo(s, std::string_view(r.body.constData(), static_cast<std::size_t>(r.body.size())), url);
     return true;
 }
 

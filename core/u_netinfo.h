@@ -58,6 +58,12 @@ tnetinfo parsenetinfo(std::string_view text);
 // part of the program, so nothing is fetched until the user names one.
 std::string netinfoserver(const tpublic& s);
 
+// The address of the update-info text on the update server; empty when none is set or it
+// is no http or https address.
+std::string netinfourl(const tpublic& s);
+// The netinfo_ variables of s from a received text (GBK) fetched from url.
+void storenetinfo(tpublic& s, std::string_view gbkbody, const std::string& url);
+
 // HTTP GET of netinfo_path on the update server, waiting at most timeoutms, then the
 // netinfo_ variables of s from the text (GBK). False, and nothing changed, when no server
 // is set or the request fails, times out or does not answer with status 200.

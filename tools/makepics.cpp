@@ -141,6 +141,21 @@ QImage background(const QColor& paper, const QColor& line, int size)
     return image;
 }
 
+// The new-draw notice: a pale card with rounded corners; the pure blue around the corners
+// is cut out of the window's shape.
+QImage informcard()
+{
+    QImage image(320, 84, QImage::Format_RGB32);
+    image.fill(QColor(0, 0, 255));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QColor(120, 150, 190));
+    p.setBrush(QColor(236, 244, 255));
+    p.drawRoundedRect(QRect(0, 0, 319, 83), 8, 8);
+    p.fillRect(QRect(8, 1, 304, 3), QColor(90, 130, 200));
+    return image;
+}
+
 bool save(const QImage& image, const QDir& dir, const char* name)
 {
     if (image.save(dir.filePath(name), "BMP"))
@@ -192,6 +207,7 @@ int main(int argc, char* argv[])
     ok = save(strip(18, tickbox), dir, "pic5.bmp") && ok;
     ok = save(background(QColor(252, 252, 246), QColor(236, 236, 226), 32), dir, "zbzs_bg.bmp") && ok;
     ok = save(background(QColor(246, 250, 255), QColor(226, 234, 246), 32), dir, "hns_bg.bmp") && ok;
+    ok = save(informcard(), dir, "inform_form.bmp") && ok;
     QDir sound(QString::fromLocal8Bit(argv[1]));
     ok = sound.mkpath("sound") && sound.cd("sound") && savewheel(sound) && ok;
     return ok ? 0 : 1;

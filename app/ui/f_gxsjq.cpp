@@ -4,7 +4,7 @@
 #include "f_xgzh.h"
 #include "u_formparts.h"
 #include "u_gxsjq.h"
-#include "u_netinfo.h"
+#include "u_netinfofetch.h"
 #include "u_workdm.h"
 
 #include <QAbstractTableModel>
@@ -273,8 +273,10 @@ int32_t Tf_gxsjq::selectedrecno() const
 
 void Tf_gxsjq::b_server1Click()
 {
-    loadnetinfo(pub_, e_timeout->value() * 1000);
     refreshgrid();
+    // The window keeps answering while the text comes; a second click starts it afresh.
+    delete fetch_;
+    fetch_ = fetchnetinfo(pub_, e_timeout->value() * 1000, this, [this](bool) { fetch_ = nullptr; });
 }
 
 void Tf_gxsjq::b_modifyClick()
@@ -363,6 +365,8 @@ bool Tf_gxsjq::eventFilter(QObject* watched, QEvent* event)
 
 void Tf_gxsjq::done(int result)
 {
+    delete fetch_; // abandoned: the window that asked for it is gone
+    fetch_ = nullptr;
     rebuildworkdm(pub_);
     QDialog::done(result);
 }

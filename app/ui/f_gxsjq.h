@@ -54,6 +54,7 @@ public:
     void refreshgrid();
 
 public slots:
+    // The grid at once; the update-info text (with its news items) in the background.
     void b_server1Click();
     void b_modifyClick();
     void Button4Click();
@@ -80,4 +81,5 @@ private:
     Tf_addsj& addsj_;
     Tf_xgzh& xgzh_;
     tgxsjqmodel* model_;
+    QObject* fetch_ = nullptr; // the update-info text on its way; null when none
 };

@@ -54,6 +54,9 @@
 #include "u_zbpxztxd.h"
 #include "f_zbpxz.h"
 #include "u_zhlink.h"
+#include "f_inform.h"
+#include "u_dirup.h"
+#include "u_newslabel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -80,13 +83,6 @@
 #include <filesystem>
 
 namespace {
-
-// A label of the status lines: bold, underlined, in its colour, a link under the mouse.
-void linkstyle(QLabel* label, const char* colour)
-{
-    label->setStyleSheet(QString("QLabel { color: %1; font-weight: bold; text-decoration: underline; }").arg(colour));
-    label->setCursor(Qt::PointingHandCursor);
-}
 
 constexpr char filter_sst[] = "用户配置文件(*.sst)";
 constexpr int minscreenwidth = 1024;
@@ -153,6 +149,7 @@ Tf_main::Tf_main(tpublic& pub, QWidget* parent) : QMainWindow(parent), pub_(pub)
     timer_dirup = stoppedtimer(this, "timer_dirup", 60000);
     Timer_alarm = stoppedtimer(this, "Timer_alarm", 10000);
     createalarms();
+    buildnews();
     hastray = QSystemTrayIcon::isSystemTrayAvailable();
     calculatorfolders = searchpath();
     notepadfolder = (std::filesystem::temp_directory_path() / "rivavudoz").string();
@@ -161,6 +158,7 @@ Tf_main::Tf_main(tpublic& pub, QWidget* parent) : QMainWindow(parent), pub_(pub)
 Tf_main::~Tf_main()
 {
     delete f_zh; // before the page logic it shows goes
+    delete f_inform; // a window of its own, shown also while this one is minimized
     freetilestrips();
 }
 
@@ -190,8 +188,9 @@ void Tf_main::buildlayout()
     p_ad->setFixedHeight(19);
     auto* ad = new QHBoxLayout(p_ad);
     ad->setContentsMargins(4, 0, 4, 0);
-    l_status_info1 = named(new QLabel("欢迎使用本软件", p_ad), "l_status_info1");
-    l_status_info2 = named(new QLabel("祝各位彩民朋友心想事成,万事如意!", p_ad), "l_status_info2");
+    l_status_info1 = named(new tnewslabel(news1_default, p_ad), "l_status_info1");
+    l_status_info2 = named(new tnewslabel(news2_default, p_ad), "l_status_info2");
+    l_status_info2->setFixedSize(281, 13);
     ad->addWidget(l_status_info1, 1);
     ad->addWidget(l_status_info2);
     column->addWidget(p_ad);
@@ -223,6 +222,8 @@ void Tf_main::createforms()
     zj1build(pub_.zbpxz_zj1, zj1startusing());
     chartforms.create(pub_, this);
     f_updatefile = new Tf_updatefile(pub_, this);
+    f_inform = new Tf_inform(programresource(pub_.exepath, "pic/inform_form.bmp"));
+    f_inform->onquickupdate = [this] { quickupdate(); };
     createbhforms();
     indicatorforms.f_zbpxz->setchartset(chartforms.f_chart_set);
     createhmtj();
@@ -240,9 +241,7 @@ void Tf_main::showEvent(QShowEvent* event)
 
 void Tf_main::FormShow()
 {
-    linkstyle(l_status_info1, "blue");
-    linkstyle(l_status2_info1, "blue");
-    linkstyle(l_status2_info2, "maroon");
+    startnews();
     setWindowState(windowState() | Qt::WindowMaximized);
     // Seam: the pages are created here as their parts arrive.
     createpages();
@@ -277,7 +276,7 @@ void Tf_main::FormShow()
     broadcast(wm_datachanged);
     broadcast(wm_zbsetchanged);
     dockfirstpage();
-    // Seam: the draw-update timer starts here.
+    startdirup();
 
     localserver_ = new tlocalserver(pub_.exepath, [this](const tlocalcmd& c) { return onlocalcmd(c); }, this);
     if (!localserver_->listen()) {
@@ -711,6 +710,10 @@ void Tf_main::n_tdshClick()
 
 bool Tf_main::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Resize && watched == p_ad)
+        p_adResize();
+    else if (event->type() == QEvent::Resize && watched == StatusBar2)
+        StatusBar2Resize();
     if (event->type() == QEvent::MouseButtonPress) {
         if (watched == l_status2_info1) {
             quickupdate();

@@ -11,6 +11,7 @@
 #include "u_public.h"
 #include "u_selfzbshell.h"
 #include "u_searchcond.h"
+#include "u_news.h"
 
 #include <QMainWindow>
 
@@ -53,6 +54,10 @@ class Tf_zhgl;
 class tf_alarm;
 class Tf_zntj;
 class tbusviews;
+class Tf_inform;
+class tdirup;
+class thoverlink;
+struct tdirupanswer;
 struct tzhpage;
 class tlocalserver;
 class tstatefiles;
@@ -228,6 +233,18 @@ public:
     // What the settings page's alarm list asks of the window.
     talarmlisthost alarmlisthost();
 
+    // The draw-update check: the timer's handler, and the notice it shows (f_main_dirup.cpp).
+    void timer_dirupTimer();
+    Tf_inform* f_inform = nullptr;
+    // One tick of both news lines, their state, and the hover colours of the status
+    // lines (f_main_news.cpp).
+    void Timer1Timer();
+    tnewsstate news;
+    thoverlink* status2link1 = nullptr;
+    thoverlink* status2link2 = nullptr;
+    thoverlink* newslink1 = nullptr;
+    thoverlink* newslink2 = nullptr;
+
 signals:
     // After the first showing's steps (FormShow) ran.
     void firstshown();
@@ -297,6 +314,16 @@ private:
     void createzhpage();
 
     std::string onlocalcmd(const tlocalcmd& cmd);
+    // The draw-update check's start at the first showing and its answer on this thread.
+    void startdirup();
+    void ondirupanswer(const tdirupanswer& answer);
+    bool dirupmaycheck() const;
+    // The news line and the status bar's links.
+    void buildnews();
+    void startnews();
+    void p_adResize();
+    void StatusBar2Resize();
+    void n_ggrollClick();
     void playsound(const char* relative);
 
     tpublic& pub_;
@@ -314,4 +341,5 @@ private:
     std::array<bool, 8> opened_{};     // per tab: docked once
     std::vector<std::string> skins_;   // the style sheets i_skin_index counts into
     std::vector<QAction*> showcommands_; // enabled at the first showing when their command exists
+    std::unique_ptr<tdirup> dirup_;
 };

@@ -76,7 +76,7 @@ void Tf_main::buildmenu()
         {N7, &Tf_main::n_jsq, "n_jsq", "计算器", &Tf_main::n_jsqClick, tenable::tool},
         {N7, &Tf_main::n_jsb, "n_jsb", "记事本", &Tf_main::n_jsbClick, tenable::tool},
         {N7, &Tf_main::n_pltjq, "n_pltjq", "频率统计器", &Tf_main::n_pltjqClick, tenable::atshow},
-        {N7, &Tf_main::n_ggroll, "n_ggroll", "允许广告滚动", nullptr, tenable::later},
+        {N7, &Tf_main::n_ggroll, "n_ggroll", "允许广告滚动", &Tf_main::n_ggrollClick, tenable::tool},
         {N7, &Tf_main::n_changeskin, "n_changeskin", "改变皮肤", &Tf_main::n_changeskinClick, tenable::tool},
         {N7, &Tf_main::n_forbiddenskin, "n_forbiddenskin", "精简版皮肤", &Tf_main::n_forbiddenskinClick, tenable::tool},
         {N7, nullptr, "", nullptr, nullptr, tenable::tool},

@@ -105,7 +105,7 @@ TEST_F(mainmenutest, EveryItemInItsMenuAndTheLaterOnesDisabled)
         {"N2", "n_zbpx", "指标管理", true},        {"N2", "n_gqcl", "隔期处理", true},
         {"N2", "n_saveset", "保存用户配置", true}, {"N2", "n_loadset", "载入用户配置", true},
         {"N7", "n_jsq", "计算器", true},           {"N7", "n_jsb", "记事本", true},
-        {"N7", "n_pltjq", "频率统计器", true},    {"N7", "n_ggroll", "允许广告滚动", false},
+        {"N7", "n_pltjq", "频率统计器", true},    {"N7", "n_ggroll", "允许广告滚动", true},
         {"N7", "n_changeskin", "改变皮肤", true},  {"N7", "n_forbiddenskin", "精简版皮肤", true},
         {"N8", "n_gxsjq", "数据更新", true},       {"N10", "n_cpstyle", "彩种选择", true},
         {"N10", "n_playway", "玩法", true},        {"N10", "n_perm_style", "排列方式", true},
@@ -153,10 +153,11 @@ TEST_F(mainmenutest, CreationFillsItsTablesAndStopsItsTimers)
     struct ttimer {
         QTimer* timer;
         int interval;
+        bool running; // the news line and the update check run from the first showing
     };
-    for (const ttimer& t : {ttimer{main().Timer1, 30}, ttimer{main().timer_dirup, 60000}}) {
+    for (const ttimer& t : {ttimer{main().Timer1, 30, true}, ttimer{main().timer_dirup, 60000, true}}) {
         EXPECT_EQ(t.timer->interval(), t.interval);
-        EXPECT_FALSE(t.timer->isActive()) << "started by the part that does its work";
+        EXPECT_EQ(t.timer->isActive(), t.running) << t.timer->objectName().toStdString();
     }
     // The first showing's data change evaluated the alarms and armed their delay.
     EXPECT_EQ(main().Timer_alarm->interval(), pub().cpdatainfo.i_alarm_delay);
