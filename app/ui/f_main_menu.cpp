@@ -27,7 +27,7 @@ namespace {
 
 // When an item may be chosen: a tool at once, a command at the first showing (when it
 // exists), or an item whose page or tool is not built yet, never.
-enum class tenable { tool, atshow, later };
+enum class tenable { tool, atshow };
 
 constexpr char sound_click[] = "sound/mousedown.wav";
 
@@ -51,7 +51,7 @@ void Tf_main::buildmenu()
         QAction* Tf_main::*slot; // null for a separator without a name
         const char* name;
         const char* caption; // null for a separator
-        click command;       // null: a docking item, or (later) not built yet
+        click command;       // null: a docking item
         tenable enable;
     };
     const titem items[] = {
@@ -106,9 +106,6 @@ void Tf_main::buildmenu()
             connect(a, &QAction::triggered, this, [this, c = it.command] { (this->*c)(); });
         } else if (const tdockpage* dock = it.caption ? dockpageofcaption(it.caption) : nullptr) {
             connect(a, &QAction::triggered, this, [this, tab = dock->tab] { showpage(tab); });
-        } else if (it.caption) {
-            a->setEnabled(false); // its page or tool comes later
-            continue;
         }
         if (it.enable == tenable::atshow && it.caption)
             showcommands_.push_back(a);

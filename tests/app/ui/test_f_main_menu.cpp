@@ -87,7 +87,7 @@ protected:
     }
 };
 
-TEST_F(mainmenutest, EveryItemInItsMenuAndTheLaterOnesDisabled)
+TEST_F(mainmenutest, EveryItemInItsMenuAndEnabledAfterTheFirstShowing)
 {
     start();
     struct titem {
