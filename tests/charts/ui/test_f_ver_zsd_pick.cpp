@@ -140,10 +140,15 @@ TEST_F(verpickui, WorkbookExport)
     EXPECT_EQ(opened.substr(opened.size() - 17), "指标数据.xlsx");
     EXPECT_EQ(readfilebytes(opened).value_or("").substr(0, 2), "PK") << "a zipped workbook";
 
-    openworkbook = [](const std::string&) { return false; };
+    std::filesystem::remove_all(std::filesystem::path(opened).parent_path());
+    openworkbook = [&opened](const std::string& path) {
+        opened = path;
+        return false;
+    };
     notes.answers = {tanswer::yes};
     tab->excel1->trigger();
     openworkbook = saved;
+    std::filesystem::remove_all(std::filesystem::path(opened).parent_path());
     EXPECT_EQ(notes.messages, strings{"请确认是否安装了Microsoft Excel。"});
 }
 

@@ -41,8 +41,13 @@ TEST_F(xlsxtest, NoFileOrNoProgramGivesTheOneMessage)
 {
     EXPECT_FALSE(writexlsx(folder.file("missing/folder/book.xlsx"), {{"a"}}));
     EXPECT_TRUE(writexlsx(folder.file("book.xlsx"), {{"a", "中文"}}));
-    openworkbook = [](const std::string&) { return false; };
+    std::string written;
+    openworkbook = [&written](const std::string& path) {
+        written = path;
+        return false;
+    };
     EXPECT_FALSE(showworkbook(pub, {{"a"}}));
+    std::filesystem::remove_all(std::filesystem::path(written).parent_path());
     EXPECT_EQ(notes.messages, std::vector<std::string>{"请确认是否安装了Microsoft Excel。"});
 }
 
