@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr char resultfilter[] = "组号结果文件(*.txt)|*.txt";
 constexpr int32_t pairsize = 2;
 
 } // namespace
@@ -302,18 +301,12 @@ std::string tfqfilter::rowtext(int32_t row) const
 
 bool tfqfilter::n_savezh()
 {
-    const std::string path = pub.notifier->pickfilein("保存副区组号结果", resultfilter, folder, true);
-    if (path.empty())
-        return false;
-    rememberfolder(folder, path);
-    return savezh(withtxt(path));
+    const std::string path = pickresultfile(*pub.notifier, "保存副区组号结果", folder, true);
+    return !path.empty() && savezh(path);
 }
 
 bool tfqfilter::n_loadzh()
 {
-    const std::string path = pub.notifier->pickfilein(" 打开副区组号结果存储文件", resultfilter, folder, false);
-    if (path.empty())
-        return false;
-    rememberfolder(folder, path);
-    return loadzh(path);
+    const std::string path = pickresultfile(*pub.notifier, " 打开副区组号结果存储文件", folder, false);
+    return !path.empty() && loadzh(path);
 }

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr char resultfilter[] = "组号结果文件(*.txt)|*.txt";
 constexpr char printfile[] = "temppadnote.txt";
 constexpr char toomany[] = "双区组合后得到的注数不能超过50000条，请缩小过滤范围";
 constexpr int32_t defaultcount = 10;
@@ -327,20 +326,14 @@ bool tsqzh::loadzh(const std::string& path)
 
 bool tsqzh::n_savezh()
 {
-    const std::string path = pub.notifier->pickfilein("保存组号结果", resultfilter, folder, true);
-    if (path.empty())
-        return false;
-    rememberfolder(folder, path);
-    return savezh(withtxt(path));
+    const std::string path = pickresultfile(*pub.notifier, "保存组号结果", folder, true);
+    return !path.empty() && savezh(path);
 }
 
 bool tsqzh::n_loadzh()
 {
-    const std::string path = pub.notifier->pickfilein(" 打开组号结果存储文件", resultfilter, folder, false);
-    if (path.empty())
-        return false;
-    rememberfolder(folder, path);
-    return loadzh(path);
+    const std::string path = pickresultfile(*pub.notifier, " 打开组号结果存储文件", folder, false);
+    return !path.empty() && loadzh(path);
 }
 
 bool tsqzh::readticket(const std::string& zhtext, const std::string& spectext, tticket& t) const

@@ -133,6 +133,15 @@ void rememberfolder(std::string& folder, const std::string& path)
         folder = parent.string() + "/";
 }
 
+std::string pickresultfile(tnotifier& notifier, const std::string& caption, std::string& folder, bool save)
+{
+    const std::string path = notifier.pickfilein(caption, "组号结果文件(*.txt)|*.txt", folder, save);
+    if (path.empty())
+        return path;
+    rememberfolder(folder, path);
+    return save ? withtxt(path) : path;
+}
+
 std::string digitsonly(std::string_view line)
 {
     std::string digits;

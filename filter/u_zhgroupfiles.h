@@ -5,6 +5,8 @@
 // operations over group files that the number-group and plans pages offer.
 #include "u_zhtable.h"
 
+class tnotifier;
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -46,6 +48,10 @@ std::string withtxt(std::string path);
 // The next file dialog starts where the last file was chosen: folder becomes path's folder
 // (with '/'), or stays when path names none.
 void rememberfolder(std::string& folder, const std::string& path);
+
+// A result-list file chosen in the dialog captioned caption, starting in folder, which then
+// follows the choice; a saved name gets ".txt" (withtxt). Empty when the user cancelled.
+std::string pickresultfile(tnotifier& notifier, const std::string& caption, std::string& folder, bool save);
 
 // The digits of a line only: every other character dropped.
 std::string digitsonly(std::string_view line);

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr char resultfilter[] = "组号结果文件(*.txt)|*.txt";
 constexpr char printfile[] = "temppadnote.txt";
 constexpr int32_t maxpermsize = 7; // orderings of up to 7 numbers (5040 a group)
 
@@ -126,11 +125,8 @@ std::string tzhresulttools::copytext() const
 
 bool tzhresulttools::n_savezh()
 {
-    const std::string path = pub.notifier->pickfilein("保存组号结果", resultfilter, folder, true);
-    if (path.empty())
-        return false;
-    rememberfolder(folder, path);
-    return savezhresult(withtxt(path));
+    const std::string path = pickresultfile(*pub.notifier, "保存组号结果", folder, true);
+    return !path.empty() && savezhresult(path);
 }
 
 bool tzhresulttools::savezhresult(const std::string& path)
@@ -143,11 +139,8 @@ bool tzhresulttools::savezhresult(const std::string& path)
 
 bool tzhresulttools::n_loadzh()
 {
-    const std::string path = pub.notifier->pickfilein(" 打开组号结果存储文件", resultfilter, folder, false);
-    if (path.empty())
-        return false;
-    rememberfolder(folder, path);
-    return loadzhresult(path);
+    const std::string path = pickresultfile(*pub.notifier, " 打开组号结果存储文件", folder, false);
+    return !path.empty() && loadzhresult(path);
 }
 
 bool tzhresulttools::loadzhresult(const std::string& path)
