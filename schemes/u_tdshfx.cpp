@@ -275,6 +275,27 @@ void fx_numbers(trun& run, const tnumtab& rule)
 
 // ---- 形态及常用指标荐杀
 
+// The verdicts of a drawn row r of the two value-kill tabs, whose formula columns 4.. already
+// show the values: a value other than actual killed right and is marked; the formulas that
+// named actual are counted in column n + 5 and listed, each followed by sep, in n + 6.
+void killverdicts(trun& run, int32_t r, int32_t actual, const char* sep)
+{
+    const int32_t n = run.n;
+    std::string wrong;
+    int32_t wrongcount = 0;
+    for (int32_t i = 1; i <= n; ++i) {
+        if (run.value(i) != actual) {
+            run.g.cell(i + 3, r) += fx_rightmark;
+            run.hit(i);
+        } else {
+            wrong += num(i) + sep;
+            ++wrongcount;
+        }
+    }
+    run.g.cell(n + 5, r) = num(wrongcount);
+    run.g.cell(n + 6, r) = wrong;
+}
+
 void fx_xtjs(trun& run, ttdsh& t)
 {
     tfxgrid& g = run.g;
@@ -322,24 +343,10 @@ void fx_xtjs(trun& run, ttdsh& t)
         } else {
             g.cell(1, r) = "预测期";
         }
-        int32_t rightcount = 0;
-        std::string wrong;
-        for (int32_t i = 1; i <= n; ++i) {
-            std::string& cell = g.cell(i + 3, r) = nametext(run.value(i));
-            if (!drawn)
-                continue;
-            if (run.value(i) != actual) {
-                cell += fx_rightmark;
-                run.hit(i);
-                ++rightcount;
-            } else {
-                wrong += num(i) + ",";
-            }
-        }
-        if (drawn) {
-            g.cell(n + 5, r) = num(n - rightcount);
-            g.cell(n + 6, r) = wrong;
-        }
+        for (int32_t i = 1; i <= n; ++i)
+            g.cell(i + 3, r) = nametext(run.value(i));
+        if (drawn)
+            killverdicts(run, r, actual, ",");
         g.cell(n + 4, r) = listtext(run, kind.min, kind.max, nametext);
     }
     run.accuracies(4, "正确率(%)");
@@ -395,25 +402,10 @@ void fx_selfsh(trun& run, ttdsh& t)
         } else {
             g.cell(1, r) = "预测期";
         }
-        int32_t rightcount = 0;
-        std::string wrong;
-        for (int32_t i = 1; i <= n; ++i) {
-            std::string& cell = g.cell(i + 3, r);
-            cell = run.lines[static_cast<std::size_t>(i - 1)].compiled() ? num(run.value(i)) : std::string();
-            if (!drawn)
-                continue;
-            if (run.value(i) != actual) {
-                cell += fx_rightmark;
-                run.hit(i);
-                ++rightcount;
-            } else {
-                wrong += num(i) + " ";
-            }
-        }
-        if (drawn) {
-            g.cell(n + 5, r) = num(n - rightcount);
-            g.cell(n + 6, r) = wrong;
-        }
+        for (int32_t i = 1; i <= n; ++i)
+            g.cell(i + 3, r) = run.lines[static_cast<std::size_t>(i - 1)].compiled() ? num(run.value(i)) : std::string();
+        if (drawn)
+            killverdicts(run, r, actual, " ");
         g.cell(n + 4, r) = listtext(run, 0, freqtop, padded, true);
     }
     run.accuracies(4, "正确率(%)");

@@ -911,21 +911,12 @@ void Tf_zh::addforselfzb(const std::string& code, const std::string& caption)
     const std::string zb = trim(code);
     if (zb.empty() || !page.hasroom(tzhpage::tcondtable::selfzb))
         return;
-    const tcursorguard cursor(pub_.workdm);
-    pub_.workdm.last();
-    pub_.tofilter_zb = zb;
-    int32_t min = 0, max = 0;
-    if (!preparepicker(zb, caption, min, max))
-        return;
-    closezbpxz();
-    Tf_getchoiceextend_plus& p = *forms_.f_getchoiceextend_plus;
-    if (!p.initchoice(min, max))
-        return;
-    p.cb_selfzbrc->setChecked(false);
-    if (p.exec() != QDialog::Accepted)
-        return;
-    page.addforselfzbrow(p.e_zbmm->text().toStdString(), zb, p.cb_selfzbrc->isChecked(), p.checkedvalues());
-    showlists();
+    bool tolerance = false;
+    std::vector<int32_t> values;
+    if (pickzbvalues(zb, caption, tolerance, values)) {
+        page.addforselfzbrow(forms_.f_getchoiceextend_plus->e_zbmm->text().toStdString(), zb, tolerance, values);
+        showlists();
+    }
 }
 
 void Tf_zh::addforfqselfzb(const std::string& code, const std::string& caption)
@@ -937,21 +928,33 @@ void Tf_zh::addforfqselfzb(const std::string& code, const std::string& caption)
     const std::string zb = trim(code);
     if (zb.empty() || !page.hasroom(pub_.fcount == 1 ? tzhpage::tcondtable::lhselfzb : tzhpage::tcondtable::fqselfzb))
         return;
+    bool tolerance = false;
+    std::vector<int32_t> values;
+    if (pickzbvalues(zb, caption, tolerance, values)) {
+        page.addforfqselfzbrow(caption, zb, tolerance, values);
+        showlists();
+    }
+}
+
+bool Tf_zh::pickzbvalues(const std::string& zb, const std::string& caption, bool& tolerance,
+                         std::vector<int32_t>& values)
+{
     const tcursorguard cursor(pub_.workdm);
     pub_.workdm.last();
     pub_.tofilter_zb = zb;
     int32_t min = 0, max = 0;
     if (!preparepicker(zb, caption, min, max))
-        return;
+        return false;
     closezbpxz();
     Tf_getchoiceextend_plus& p = *forms_.f_getchoiceextend_plus;
     if (!p.initchoice(min, max))
-        return;
+        return false;
     p.cb_selfzbrc->setChecked(false);
     if (p.exec() != QDialog::Accepted)
-        return;
-    page.addforfqselfzbrow(caption, zb, p.cb_selfzbrc->isChecked(), p.checkedvalues());
-    showlists();
+        return false;
+    tolerance = p.cb_selfzbrc->isChecked();
+    values = p.checkedvalues();
+    return true;
 }
 
 void Tf_zh::addforselfcond()

@@ -219,6 +219,9 @@ private:
     // The value picker for code, named name: range over the working draws (false after the
     // message), then listed from min to max.
     bool preparepicker(const std::string& code, const std::string& name, int32_t& min, int32_t& max);
+    // The values of indicator zb picked over its range at the last draw (the adders' dialog);
+    // false when the range is refused or the user cancels.
+    bool pickzbvalues(const std::string& zb, const std::string& caption, bool& tolerance, std::vector<int32_t>& values);
     // The indicator analysis window closes before a picker shows.
     void closezbpxz();
     void showlists();
