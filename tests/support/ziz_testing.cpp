@@ -1,5 +1,7 @@
 #include "ziz_testing.h"
 
+#include "u_s_dm.h"
+
 #include "u_files.h"
 
 #include <cstdlib>
@@ -7,6 +9,19 @@
 #include <stdexcept>
 
 namespace fs = std::filesystem;
+
+std::string drawfilebytes(int32_t first, int32_t count, const std::function<int32_t(int32_t i, int32_t k)>& number)
+{
+    std::string bytes;
+    for (int32_t i = 0; i < count; ++i) {
+        tdraw_rec r{};
+        r.fields[0] = first + i;
+        for (int32_t k = 1; k <= 7; ++k)
+            r.fields[k] = number ? number(i, k) : (k + i) % 7 + 1;
+        bytes.append(reinterpret_cast<const char*>(&r), sizeof r);
+    }
+    return bytes;
+}
 
 ttempfolder::ttempfolder()
 {

@@ -3,11 +3,18 @@
 // what it was told and answers from a script.
 #include "u_notifier.h"
 
+#include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
 // A temporary program folder with database/ and save/; removed on destruction.
+// The bytes of a draw file: count records from issue first, number k (1..7) of record i
+// (from 0) being number(i, k); by default (k + i) % 7 + 1.
+std::string drawfilebytes(int32_t first, int32_t count,
+                          const std::function<int32_t(int32_t i, int32_t k)>& number = nullptr);
+
 class ttempfolder {
 public:
     ttempfolder();

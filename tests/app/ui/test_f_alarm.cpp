@@ -41,18 +41,6 @@
 
 namespace {
 
-std::string drawbytes(int32_t first, int count)
-{
-    std::string bytes;
-    for (int i = 0; i < count; ++i) {
-        tdraw_rec r{};
-        r.fields[0] = first + i;
-        for (int k = 1; k <= 7; ++k)
-            r.fields[k] = (k + i) % 7 + 1;
-        bytes.append(reinterpret_cast<const char*>(&r), sizeof r);
-    }
-    return bytes;
-}
 
 talarminfodata alarm(const std::string& caption, const std::string& zb, const std::string& param = {})
 {
@@ -77,7 +65,7 @@ protected:
     {
         ensureqtapp();
         QApplication::setQuitOnLastWindowClosed(false);
-        folder.write("database/basedata0.rec", drawbytes(2009001, 3));
+        folder.write("database/basedata0.rec", drawfilebytes(2009001, 3));
         program = std::make_unique<tprogram>(folder.path(), &notes);
         program->show();
         main().Timer_alarm->stop();

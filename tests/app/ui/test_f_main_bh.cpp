@@ -29,15 +29,7 @@ namespace {
 
 std::string drawbytes(int32_t first, int count)
 {
-    std::string bytes;
-    for (int i = 0; i < count; ++i) {
-        tdraw_rec r{};
-        r.fields[0] = first + i;
-        for (int k = 1; k <= 7; ++k)
-            r.fields[k] = (k * 3 + i * 5) % 30 + 1;
-        bytes.append(reinterpret_cast<const char*>(&r), sizeof r);
-    }
-    return bytes;
+    return drawfilebytes(first, count, [](int32_t i, int32_t k) { return (k * 3 + i * 5) % 30 + 1; });
 }
 
 class mainbhtest : public ::testing::Test {

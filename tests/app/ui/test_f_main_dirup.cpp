@@ -28,18 +28,6 @@
 
 namespace {
 
-std::string drawbytes(int32_t first, int count)
-{
-    std::string bytes;
-    for (int i = 0; i < count; ++i) {
-        tdraw_rec r{};
-        r.fields[0] = first + i;
-        for (int k = 1; k <= 7; ++k)
-            r.fields[k] = (k + i) % 7 + 1;
-        bytes.append(reinterpret_cast<const char*>(&r), sizeof r);
-    }
-    return bytes;
-}
 
 class dirupwindowtest : public ::testing::Test {
 protected:
@@ -52,7 +40,7 @@ protected:
     {
         ensureqtapp();
         QApplication::setQuitOnLastWindowClosed(false);
-        folder.write("database/basedata0.rec", drawbytes(2024010, 3));
+        folder.write("database/basedata0.rec", drawfilebytes(2024010, 3));
         fake = std::make_unique<tfakedirup>(folder.path());
         ASSERT_TRUE(fake->loaded());
     }
@@ -201,7 +189,7 @@ TEST(dirupnomodule, WithoutAModuleNothingShowsAndTheCheckStaysReady)
     ensureqtapp();
     ttempfolder folder;
     tscriptednotifier notes;
-    folder.write("database/basedata0.rec", drawbytes(2024010, 3));
+    folder.write("database/basedata0.rec", drawfilebytes(2024010, 3));
     tprogram program(folder.path(), &notes);
     program.show();
     QTest::qWait(100);

@@ -30,15 +30,7 @@ TEST(mainwindowfxd, TheAnalysisPageIsDockedShownAndTold)
     QApplication::setQuitOnLastWindowClosed(false);
     ttempfolder folder;
     tscriptednotifier notes;
-    std::string bytes;
-    for (int32_t i = 0; i < 3; ++i) {
-        tdraw_rec r{};
-        r.fields[0] = 2009001 + i;
-        for (int32_t k = 1; k <= 7; ++k)
-            r.fields[k] = k + i;
-        bytes.append(reinterpret_cast<const char*>(&r), sizeof r);
-    }
-    folder.write("database/basedata0.rec", bytes);
+    folder.write("database/basedata0.rec", drawfilebytes(2009001, 3, [](int32_t i, int32_t k) { return k + i; }));
     tprogram program(folder.path(), &notes);
     Tf_main& main = program.mainwindow();
     EXPECT_TRUE(fileexists(folder.file(vergridfile(program.pub())))) << "created when the window was";

@@ -40,18 +40,6 @@ namespace {
 
 const std::string click = "sound/mousedown.wav";
 
-std::string drawbytes(int32_t first, int count)
-{
-    std::string bytes;
-    for (int i = 0; i < count; ++i) {
-        tdraw_rec r{};
-        r.fields[0] = first + i;
-        for (int k = 1; k <= 7; ++k)
-            r.fields[k] = (k + i) % 7 + 1;
-        bytes.append(reinterpret_cast<const char*>(&r), sizeof r);
-    }
-    return bytes;
-}
 
 class mainmenutest : public ::testing::Test {
 protected:
@@ -63,7 +51,7 @@ protected:
     {
         ensureqtapp();
         QApplication::setQuitOnLastWindowClosed(false);
-        folder.write("database/basedata0.rec", drawbytes(2009001, 3));
+        folder.write("database/basedata0.rec", drawfilebytes(2009001, 3));
     }
     void TearDown() override { executablefolder_fortest.clear(); }
     void start()

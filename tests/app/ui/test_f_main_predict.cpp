@@ -16,26 +16,13 @@
 
 namespace {
 
-std::string drawbytes(int32_t count)
-{
-    std::string bytes;
-    for (int32_t i = 0; i < count; ++i) {
-        tdraw_rec r{};
-        r.fields[0] = 2009001 + i;
-        for (int32_t k = 1; k <= 7; ++k)
-            r.fields[k] = k + i % 3;
-        bytes.append(reinterpret_cast<const char*>(&r), sizeof r);
-    }
-    return bytes;
-}
-
 TEST(mainwindowpredict, ThePageIsDockedShownAndToldOfNewDraws)
 {
     ensureqtapp();
     QApplication::setQuitOnLastWindowClosed(false);
     ttempfolder folder;
     tscriptednotifier notes;
-    folder.write("database/basedata0.rec", drawbytes(3));
+    folder.write("database/basedata0.rec", drawfilebytes(2009001, 3, [](int32_t i, int32_t k) { return k + i % 3; }));
     tprogram program(folder.path(), &notes);
     Tf_main& main = program.mainwindow();
     program.show();

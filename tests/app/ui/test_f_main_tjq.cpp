@@ -25,15 +25,7 @@ TEST(mainwindowtjq, TheStatisticsPageIsDockedShownAndTold)
     QApplication::setQuitOnLastWindowClosed(false);
     ttempfolder folder;
     tscriptednotifier notes;
-    std::string bytes;
-    for (int32_t i = 0; i < 3; ++i) {
-        tdraw_rec r{};
-        r.fields[0] = 2009001 + i;
-        for (int32_t k = 1; k <= 7; ++k)
-            r.fields[k] = (k + i) % 7 + 1;
-        bytes.append(reinterpret_cast<const char*>(&r), sizeof r);
-    }
-    folder.write("database/basedata0.rec", bytes);
+    folder.write("database/basedata0.rec", drawfilebytes(2009001, 3));
     tprogram program(folder.path(), &notes);
     Tf_main& main = program.mainwindow();
     program.show();
