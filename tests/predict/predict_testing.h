@@ -21,23 +21,7 @@ protected:
     // Kind `index` current: lotto 1..10 or digits 0..9, zcount main and fcount special numbers.
     void setkind(int index, bool lotto, int32_t zcount, int32_t fcount = 0)
     {
-        tcpstyle cp;
-        cp.cpname = lotto ? "乐透" : "数字";
-        cp.zhgs = static_cast<uint8_t>(zcount);
-        cp.zh_from = lotto ? 1 : 0;
-        cp.zh_to = lotto ? 10 : 9;
-        cp.fhgs = static_cast<uint8_t>(fcount);
-        cp.spec_from = 1;
-        cp.spec_to = 12;
-        cp.hasspec = fcount > 0 ? 1 : 0;
-        cp.ltorsz = lotto ? 1 : 2;
-        cp.zh_label = lotto ? "红码" : "位";
-        cp.spec_label = "蓝码";
-        pub.cpstylelist[static_cast<std::size_t>(index)] = cp;
-        pub.cur_cpindex = static_cast<uint8_t>(index);
-        setcurcpvalues(pub);
-        pub.zcount = zcount;
-        pub.fcount = fcount;
+        usetestkind(pub, index, lotto, zcount, fcount);
     }
 
     // Fixture A: lotto 1..10, three numbers, 2024001..2024008.

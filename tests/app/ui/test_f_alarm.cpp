@@ -41,7 +41,6 @@
 
 namespace {
 
-
 talarminfodata alarm(const std::string& caption, const std::string& zb, const std::string& param = {})
 {
     return {caption, zb, param, false};

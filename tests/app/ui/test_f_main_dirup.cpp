@@ -28,7 +28,6 @@
 
 namespace {
 
-
 class dirupwindowtest : public ::testing::Test {
 protected:
     ttempfolder folder;
