@@ -1,6 +1,7 @@
 #pragma once
 // Fakes the analysis tests share: the number-group page's adders and the indicator
 // analysis window, each recording what it was handed.
+#include "u_fxd.h"
 #include "u_public.h"
 #include "u_zbpxz.h"
 #include "u_zhadder.h"
@@ -9,6 +10,23 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+// The main window as the analysis page sees it: notices are recorded and handed to tell,
+// chart-set applications and showings counted.
+struct trecordinghost : tfxdhost {
+    std::vector<int32_t> notices;
+    std::function<void(int32_t)> tell;
+    int shown = 0;
+    int applied = 0;
+    void notifyviews(int32_t m) override
+    {
+        notices.push_back(m);
+        if (tell)
+            tell(m);
+    }
+    void applychartset() override { ++applied; }
+    void showfxd() override { ++shown; }
+};
 
 class tfakeadder final : public tzhadder {
 public:

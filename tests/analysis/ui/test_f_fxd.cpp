@@ -1,5 +1,6 @@
 // The analysis page with its vertical chart tab, the change messages and the real hint
 // and forecast dialogs.
+#include "analysis_testing.h"
 #include "f_fxd.h"
 #include "f_ver_zsd.h"
 
@@ -31,21 +32,6 @@
 #include <memory>
 
 namespace {
-
-// The main window as the page sees it: notices are recorded and reach the page again.
-struct trecordinghost : tfxdhost {
-    std::vector<int32_t> notices;
-    std::function<void(int32_t)> tell;
-    int shown = 0;
-    void notifyviews(int32_t m) override
-    {
-        notices.push_back(m);
-        if (tell)
-            tell(m);
-    }
-    void applychartset() override {}
-    void showfxd() override { ++shown; }
-};
 
 class fxdtest : public ::testing::Test {
 protected:

@@ -61,19 +61,12 @@
 
 namespace {
 
-struct thost : tfxdhost {
-    int applied = 0;
-    void notifyviews(int32_t) override {}
-    void applychartset() override { ++applied; }
-    void showfxd() override {}
-};
-
 class fxdcharts : public ::testing::Test {
 protected:
     ttempfolder folder;
     tscriptednotifier notes;
     tpublic pub{folder.path(), &notes};
-    thost host;
+    trecordinghost host;
     tfakeadder adder;
     std::unique_ptr<Tf_coldhotset> coldhot;
     std::unique_ptr<Tf_xtqz> xtqz;

@@ -47,18 +47,12 @@
 
 namespace {
 
-struct thost : tfxdhost {
-    void notifyviews(int32_t) override {}
-    void applychartset() override {}
-    void showfxd() override {}
-};
-
 class fxdtrends : public ::testing::Test {
 protected:
     ttempfolder folder;
     tscriptednotifier notes;
     tpublic pub{folder.path(), &notes};
-    thost host;
+    trecordinghost host;
     tfakeadder adder;
     std::unique_ptr<Tf_coldhotset> coldhot;
     std::unique_ptr<Tf_xtqz> xtqz;

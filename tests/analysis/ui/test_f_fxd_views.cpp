@@ -1,6 +1,7 @@
 // The analysis page's frame with its tabs, the omission table and the distribution chart,
 // clicked offscreen: picks, the forecast row, display modes, scrolling and the wheel.
 #include "f_fbd.h"
+#include "analysis_testing.h"
 #include "f_fxd.h"
 #include "f_ver_zsd.h"
 #include "f_zhyltb.h"
@@ -36,26 +37,12 @@
 
 namespace {
 
-struct thost : tfxdhost {
-    std::vector<int32_t> notices;
-    std::function<void(int32_t)> tell;
-    int shown = 0;
-    void notifyviews(int32_t m) override
-    {
-        notices.push_back(m);
-        if (tell)
-            tell(m);
-    }
-    void applychartset() override {}
-    void showfxd() override { ++shown; }
-};
-
 class fxdviews : public ::testing::Test {
 protected:
     ttempfolder folder;
     tscriptednotifier notes;
     tpublic pub{folder.path(), &notes};
-    thost host;
+    trecordinghost host;
     std::unique_ptr<Tf_coldhotset> coldhot;
     std::unique_ptr<Tf_fxd> page;
 
