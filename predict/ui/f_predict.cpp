@@ -7,7 +7,7 @@
 #include "f_zbpxz.h"
 #include "f_zh.h"
 #include "u_condgroup.h"
-#include "u_falistdelegate.h"
+#include "u_roundeditems.h"
 #include "u_formparts.h"
 #include "u_indicatorforms.h"
 #include "u_mlszhset.h"
@@ -120,7 +120,7 @@ QWidget* Tf_predict::buildmlszh()
 
     auto* side = new QWidget(ts_mlszh);
     lb_mlszh = named(new QListWidget(side), "lb_mlszh");
-    lb_mlszh->setItemDelegate(new tfalistdelegate(lb_mlszh));
+    lb_mlszh->setItemDelegate(new troundeditems(lb_mlszh));
     clb_mlszh = named(new QListWidget(side), "clb_mlszh");
     b_mlszh_addfa = button(side, "b_mlszh_addfa", "增加");
     b_mlszh_modifyfa = button(side, "b_mlszh_modifyfa", "修改");

@@ -1,8 +1,8 @@
-#include "u_falistdelegate.h"
+#include "u_roundeditems.h"
 
 #include <QPainter>
 
-void tfalistdelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+void troundeditems::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const QRect r = option.rect;
     const bool selected = option.state & QStyle::State_Selected;
@@ -17,19 +17,19 @@ void tfalistdelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     if (selected) {
         painter->setBrush(QColor(181, 178, 255));
         painter->drawRoundedRect(inner, 2.5, 2.5);
-        if (option.state & QStyle::State_HasFocus) {
-            painter->setPen(Qt::DotLine);
-            painter->setBrush(Qt::NoBrush);
-            painter->drawRect(r.adjusted(0, 0, -1, -1));
-        }
     }
     painter->setPen(selected ? Qt::blue : Qt::black);
-    painter->drawText(r, Qt::AlignCenter, index.data(Qt::DisplayRole).toString());
+    painter->drawText(r, Qt::AlignCenter | Qt::TextSingleLine, index.data().toString());
+    if (selected && (option.state & QStyle::State_HasFocus)) {
+        painter->setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(r.adjusted(0, 0, -1, -1));
+    }
     painter->restore();
 }
 
-QSize tfalistdelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+QSize troundeditems::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const QSize base = QStyledItemDelegate::sizeHint(option, index);
-    return {base.width(), base.height() + 10}; // room for the tile's margins
+    return {base.width(), option.fontMetrics.height() + 12};
 }

@@ -1,11 +1,12 @@
 #pragma once
-// The scheme lines of 魔力定杀组合 drawn as rounded tiles, the selected one shaded and blue.
+// List items drawn as rounded tiles, the selected one shaded with blue text (the plans page's
+// item and group lists, the prediction page's scheme list).
 #include <QStyledItemDelegate>
 
-class tfalistdelegate : public QStyledItemDelegate {
-    Q_OBJECT
+class troundeditems final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // Room for the two frames around one line of text.
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };
