@@ -89,12 +89,3 @@ bool fxd_writeforecast(tpublic& pub, const std::vector<int32_t>& picks, std::str
     return true;
 }
 
-bool fxd_wheelstep(int32_t& wheelcount)
-{
-    if (wheelcount < 0)
-        wheelcount = 0;
-    if (++wheelcount <= 4)
-        return false;
-    wheelcount = 0;
-    return true;
-}

@@ -110,7 +110,3 @@ bool fxd_range(const tpublic& pub, std::string_view fromtext, std::string_view t
 // The workdm cursor is kept.
 bool fxd_writeforecast(tpublic& pub, const std::vector<int32_t>& picks, std::string_view message);
 
-// ---- mouse wheel
-
-// Counts one wheel message; true on every fifth, when the view scrolls one step.
-bool fxd_wheelstep(int32_t& wheelcount);

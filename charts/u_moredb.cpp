@@ -906,12 +906,3 @@ bool loadtyzsdfrom(tmoredb& m, int32_t k, const std::string& path)
 
 // ---- the page
 
-bool wheelstep(int32_t& wheelcount)
-{
-    if (wheelcount < 0)
-        wheelcount = 0;
-    if (++wheelcount <= 4)
-        return false;
-    wheelcount = 0;
-    return true;
-}

@@ -233,5 +233,3 @@ bool loadtyzsdfrom(tmoredb& m, int32_t k, const std::string& path);
 
 // ---- the page
 
-// FormMouseWheel: true on the fifth wheel message in a row, which restarts the count.
-bool wheelstep(int32_t& wheelcount);

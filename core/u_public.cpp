@@ -16,3 +16,13 @@ std::string tpublic::path(const std::string& relative) const
 {
     return resolvepath(exepath, relative);
 }
+
+bool wheelstep(int32_t& wheelcount)
+{
+    if (wheelcount < 0)
+        wheelcount = 0;
+    if (++wheelcount <= 4)
+        return false;
+    wheelcount = 0;
+    return true;
+}

@@ -230,3 +230,7 @@ struct tpublic : tmycompilerslot {
     // A path of the program ("save\\x.ini") resolved under exepath.
     std::string path(const std::string& relative) const;
 };
+
+// Counts one wheel message of a page that scrolls one step per five of them (the count in
+// tpublic::wheelcount): true on the fifth in a row, which restarts the count.
+bool wheelstep(int32_t& wheelcount);

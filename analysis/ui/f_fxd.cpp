@@ -524,7 +524,7 @@ void Tf_fxd::t_redfbd_scrollTimer()
 void Tf_fxd::wheelEvent(QWheelEvent* event)
 {
     event->ignore();
-    if (!fxd_wheelstep(pub_.wheelcount))
+    if (!wheelstep(pub_.wheelcount))
         return;
     const int step = event->angleDelta().y() > 0 ? -1 : 1;
     QScrollBar* bar = nullptr;

@@ -114,10 +114,10 @@ TEST(fxdwheel, EveryFifthMessageScrollsAndANegativeCounterStartsAfresh)
     int32_t count = 0;
     std::vector<bool> acted;
     for (int i = 0; i < 10; ++i)
-        acted.push_back(fxd_wheelstep(count));
+        acted.push_back(wheelstep(count));
     EXPECT_EQ(acted, (std::vector<bool>{false, false, false, false, true, false, false, false, false, true}));
     count = -9;
-    EXPECT_FALSE(fxd_wheelstep(count));
+    EXPECT_FALSE(wheelstep(count));
     EXPECT_EQ(count, 1);
 }
 
