@@ -34,19 +34,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-std::optional<int32_t> parseint(std::string_view text)
-{
-    const std::string t = trim(text);
-    int32_t v = 0;
-    const auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (t.empty() || ec != std::errc() || ptr != t.data() + t.size())
-        return std::nullopt;
-    return v;
-}
-
 int32_t recordof(const t_s_dm& dm, std::string_view issuetext)
 {
-    const std::optional<int32_t> issue = parseint(issuetext);
+    const std::optional<int32_t> issue = textint(issuetext);
     return issue ? findissue(dm, *issue) : 0;
 }
 

@@ -15,23 +15,13 @@ namespace {
 constexpr char msg_notint[] = "请输入整数";
 constexpr char linegap[] = "    ";
 
-std::optional<int32_t> intof(std::string_view text)
-{
-    const std::string t = trim(text);
-    int32_t v = 0;
-    const auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (t.empty() || ec != std::errc() || ptr != t.data() + t.size())
-        return std::nullopt;
-    return v;
-}
-
 // Every box read as a whole number, or one message and nothing.
 template <std::size_t n>
 std::optional<std::array<int32_t, n>> intsof(tpublic& s, const std::array<std::string_view, n>& texts)
 {
     std::array<int32_t, n> values{};
     for (std::size_t i = 0; i < n; ++i) {
-        const std::optional<int32_t> v = intof(texts[i]);
+        const std::optional<int32_t> v = textint(texts[i]);
         if (!v) {
             s.notifier->showmessage(msg_notint);
             return std::nullopt;
