@@ -104,20 +104,7 @@ std::string fxd_listpath(const tpublic& pub, const char* stem)
 
 bool fxd_loadlist(tpublic& pub, const char* stem, std::vector<std::string>& lines)
 {
-    lines.clear();
-    const std::string path = fxd_listpath(pub, stem);
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec) && !savetextlines(path, {})) {
-        pub.notifier->showmessage("无法创建文件" + path);
-        return false;
-    }
-    auto read = readtextlines(path);
-    if (!read) {
-        pub.notifier->showmessage("无法读取文件" + path);
-        return false;
-    }
-    lines = std::move(*read);
-    return true;
+    return loadlistfile(*pub.notifier, fxd_listpath(pub, stem), {}, lines);
 }
 
 bool fxd_savelist(tpublic& pub, const char* stem, const std::vector<std::string>& lines)

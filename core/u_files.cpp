@@ -1,5 +1,7 @@
 #include "u_files.h"
 
+#include "u_notifier.h"
+
 #include "u_codec.h"
 
 #include <cerrno>
@@ -299,5 +301,26 @@ bool issaferelativepath(std::string_view path)
                 return false;
         start = end + 1;
     }
+    return true;
+}
+
+bool loadlistfile(tnotifier& notifier, const std::string& path, const std::vector<std::string>& defaults,
+                  std::vector<std::string>& lines)
+{
+    lines.clear();
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        makefolders(std::filesystem::path(path).parent_path().string());
+        if (!savetextlines(path, defaults)) {
+            notifier.showmessage("无法创建文件" + path);
+            return false;
+        }
+    }
+    auto read = readtextlines(path);
+    if (!read) {
+        notifier.showmessage("无法读取文件" + path);
+        return false;
+    }
+    lines = std::move(*read);
     return true;
 }

@@ -65,3 +65,10 @@ bool issaferelativepath(std::string_view path);
 // Test hook: called between writing the temporary file and the rename; when it
 // returns false the save fails as if the rename had failed.
 extern std::function<bool(const std::string& temppath)> savefileatomic_beforerename;
+
+class tnotifier;
+
+// The lines of a list file, made first with defaults (and its folders) when it is missing;
+// false after one message when it cannot be made or read.
+bool loadlistfile(tnotifier& notifier, const std::string& path, const std::vector<std::string>& defaults,
+                  std::vector<std::string>& lines);

@@ -125,19 +125,7 @@ bool getxtjskind(tpublic& pub, int32_t choice, std::string_view zbline, txtjskin
 
 bool loadxtjszblist(tpublic& pub, std::vector<std::string>& lines)
 {
-    lines.clear();
-    const std::string path = pub.path(xtjs_zbfile);
-    if (tdshpathmissing(path) && !savetdshlines(path, {xtjs_zbdefault.begin(), xtjs_zbdefault.end()})) {
-        pub.notifier->showmessage("无法创建文件" + path);
-        return false;
-    }
-    auto read = readtextlines(path);
-    if (!read) {
-        pub.notifier->showmessage("无法读取文件" + path);
-        return false;
-    }
-    lines = std::move(*read);
-    return true;
+    return loadlistfile(*pub.notifier, pub.path(xtjs_zbfile), {xtjs_zbdefault.begin(), xtjs_zbdefault.end()}, lines);
 }
 
 bool savextjszblist(tpublic& pub, const std::vector<std::string>& lines)
