@@ -1,8 +1,7 @@
 #include "u_files.h"
 
-#include "u_notifier.h"
-
 #include "u_codec.h"
+#include "u_notifier.h"
 
 #include <cerrno>
 #include <cstdio>

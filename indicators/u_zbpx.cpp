@@ -22,16 +22,6 @@ constexpr char msg_reversed[] = "取值最小值不能大于最大值";
 constexpr char filter_zb[] = "自定义指标(*.txt)";
 constexpr char linegap[] = "    ";
 
-std::optional<int32_t> wholenumber(std::string_view text)
-{
-    int32_t v = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, v);
-    if (text.empty() || ec != std::errc() || ptr != end)
-        return std::nullopt;
-    return v;
-}
-
 // The user group g, or null with the message when there is none.
 tzbcollect_node* usergroup(tpublic& s, int32_t g)
 {
@@ -74,7 +64,7 @@ bool zbpxrange(tnotifier& notifier, std::string_view from, std::string_view to,
 {
     range.reset();
     const std::string f = trim(from), t = trim(to);
-    const std::optional<int32_t> low = wholenumber(f), high = wholenumber(t);
+    const std::optional<int32_t> low = textint(f), high = textint(t);
     if ((!f.empty() && !low) || (!t.empty() && !high)) {
         notifier.showmessage(msg_badrange);
         return false;

@@ -5,6 +5,7 @@
 #include "u_numlist.h"
 #include "u_public.h"
 #include "u_zones.h"
+#include "u_text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -105,20 +106,10 @@ std::optional<int32_t> zbpxzcount(std::string_view text, int32_t recordcount)
 {
     if (text == "所有")
         return recordcount;
-    const std::optional<int32_t> n = zbpxzissue(text);
+    const std::optional<int32_t> n = textint(text);
     if (!n || *n < 0)
         return std::nullopt;
     return n;
-}
-
-std::optional<int32_t> zbpxzissue(std::string_view text)
-{
-    int32_t v = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, v);
-    if (text.empty() || ec != std::errc() || ptr != end)
-        return std::nullopt;
-    return v;
 }
 
 tzbpxzrange zbpxzrange(const t_s_dm& dm, const tzbpxzstretch& st, bool tofirst)

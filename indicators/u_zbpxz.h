@@ -82,8 +82,6 @@ std::vector<int32_t> zbpxzvaluelist(int32_t minvalue, int32_t maxvalue);
 
 // A count combo's text: a whole number, or "所有" for every draw; nullopt for anything else.
 std::optional<int32_t> zbpxzcount(std::string_view text, int32_t recordcount);
-// An issue combo's text; nullopt when it is no whole number.
-std::optional<int32_t> zbpxzissue(std::string_view text);
 
 struct tzbpxzstretch {
     bool self = false;     // 自定义: from one issue to another; else 近: the last nearqs draws

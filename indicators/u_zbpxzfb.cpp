@@ -71,8 +71,8 @@ std::vector<double> fbdseparators(const tfbdgroups& order)
 
 std::string fbdrangeerror(std::string_view mintext, std::string_view maxtext, int32_t& minvalue, int32_t& maxvalue)
 {
-    const std::optional<int32_t> lo = zbpxzissue(trim(mintext));
-    const std::optional<int32_t> hi = zbpxzissue(trim(maxtext));
+    const std::optional<int32_t> lo = textint(mintext);
+    const std::optional<int32_t> hi = textint(maxtext);
     if (!lo || !hi)
         return "请输入整数";
     if (*hi < *lo)

@@ -5,6 +5,7 @@
 #include "u_issuemodel.h"
 #include "u_public.h"
 #include "u_zbpxzcharts.h"
+#include "u_text.h"
 
 #include <QButtonGroup>
 #include <QChartView>
@@ -283,8 +284,8 @@ std::optional<tzbpxzstretch> Tf_zbpxz::stretch(bool self, const QComboBox* nearq
     tzbpxzstretch st;
     st.self = self;
     if (self) {
-        const std::optional<int32_t> f = zbpxzissue(from->currentText().toStdString());
-        const std::optional<int32_t> t = zbpxzissue(to->currentText().toStdString());
+        const std::optional<int32_t> f = textint(from->currentText().toStdString());
+        const std::optional<int32_t> t = textint(to->currentText().toStdString());
         if (!f || !t)
             return std::nullopt;
         st.fromissue = *f;
