@@ -17,15 +17,6 @@ constexpr char toomany[] = "双区组合后得到的注数不能超过50000条�
 constexpr int32_t defaultcount = 10;
 constexpr int32_t nolevel = 999; // no prize sorts after every prize
 
-std::string separator(const std::string& box)
-{
-    if (box == "无")
-        return {};
-    if (box == "空格")
-        return " ";
-    return box;
-}
-
 // The prize level of m main and s special numbers hit.
 int32_t prizelevel(int32_t m, int32_t s)
 {

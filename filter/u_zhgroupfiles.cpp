@@ -116,6 +116,15 @@ std::vector<std::string> zhgrouplines(std::span<const tzh_result_item> rows, int
     return lines;
 }
 
+std::string separator(const std::string& box)
+{
+    if (box == "无")
+        return {};
+    if (box == "空格")
+        return " ";
+    return box;
+}
+
 std::string withtxt(std::string path)
 {
     std::string lower = path;

@@ -43,6 +43,9 @@ std::string readzhsetlines(const std::vector<std::string>& lines, bool lotto, in
 // 0..255, at most 11. Empty text when they are, else what is wrong.
 std::string readtypedgroup(std::string_view text, char sep, std::vector<int32_t>& numbers);
 
+// The box texts of the output dialogs: "无" none, "空格" one blank, anything else itself.
+std::string separator(const std::string& box);
+
 // A file name chosen in a save dialog, with ".txt" added when it (lower-cased) has none.
 std::string withtxt(std::string path);
 // The next file dialog starts where the last file was chosen: folder becomes path's folder

@@ -71,15 +71,6 @@ private:
     std::vector<int32_t> slots_;
 };
 
-// The box texts of the output dialog: "无" none, "空格" one blank, anything else itself.
-std::string separator(const std::string& box)
-{
-    if (box == "无")
-        return {};
-    if (box == "空格")
-        return " ";
-    return box;
-}
 
 } // namespace
 
