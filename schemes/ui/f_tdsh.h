@@ -163,6 +163,8 @@ public:
     // 公式按准确率排序 and 公式按频率排序 of a tab's current scheme.
     void gszqlsort(ttdshtab t);
     void gsplsort(ttdshtab t);
+    // The tab's scheme in the order found, shown and saved; message when none was found.
+    void reorder(ttdshtab t, const std::optional<std::vector<int32_t>>& order, const std::string& message);
     // The statistics button's click: 当前行频率统计 of the selected row.
     void jqclick(ttdshtab t);
     // A press on a grid cell (any button): the row's values into the tab's memo.

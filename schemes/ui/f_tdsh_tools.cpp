@@ -306,14 +306,7 @@ void Tf_tdsh::gszqlsort(ttdshtab t)
     if (t != ttdshtab::selfsh)
         runfx(t);
     std::string message;
-    const auto order = accuracyorder(tab(t).model->grid(), t, answer == tanswer::yes, message);
-    if (!order) {
-        pub_.notifier->showmessage(message);
-        return;
-    }
-    applyorder(tdsh_.fa(t), scheme(t), *order);
-    showline(t);
-    save(t);
+    reorder(t, accuracyorder(tab(t).model->grid(), t, answer == tanswer::yes, message), message);
 }
 
 void Tf_tdsh::gsplsort(ttdshtab t)
@@ -336,8 +329,12 @@ void Tf_tdsh::gsplsort(ttdshtab t)
     if (t == ttdshtab::xtjs && !getxtjskind(pub_, tdsh_.xtjschoice, tdsh_.xtjszb, kind))
         return;
     std::string message;
-    const auto order =
-        frequencyorder(u.model->grid(), t, row, tabvalues(tdsh_, t, &kind), answer == tanswer::yes, message);
+    reorder(t, frequencyorder(u.model->grid(), t, row, tabvalues(tdsh_, t, &kind), answer == tanswer::yes, message),
+            message);
+}
+
+void Tf_tdsh::reorder(ttdshtab t, const std::optional<std::vector<int32_t>>& order, const std::string& message)
+{
     if (!order) {
         pub_.notifier->showmessage(message);
         return;
