@@ -105,8 +105,8 @@ void loadstartup(tpublic& pub)
     pub.proc_bbh = loadprocinfo(pub.exepath, &fault);
     if (!fault.empty())
         pub.notifier->showmessage(fault);
-    // Seam: the number-property tables, the operator table with the shared formula
-    // compilers, and the tile pictures load here.
+    // The number-property tables, the system indicator collections, the chart library and
+    // the tile pictures load with the main window, which sits above this layer.
     loadcpstyles(pub);
     pub.cur_cpindex = startcpindex(pub.cpdatainfo);
     setcplabels(pub);
@@ -116,7 +116,6 @@ void loadstartup(tpublic& pub)
     loadssjhgslibrary(pub);
     buildfqtables(pub);
     runstep(pub, [&] { loadlwrset(pub); });
-    // Seam: the chart library loads here.
 }
 
 bool savebasedm(tpublic& pub)
@@ -135,7 +134,7 @@ bool changecpstyle(tpublic& pub)
     // The last kind's draws are no working set of this one, also when the rebuild refuses.
     pub.workdm.clearall(false);
     ok = rebuildworkdm(pub) && ok;
-    // Seam: the system indicator collections reload here.
+    // The system indicator collections and the chart library follow in the caller (app).
     buildfqtables(pub);
     setcplabels(pub);
     return ok;

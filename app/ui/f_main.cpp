@@ -243,7 +243,6 @@ void Tf_main::FormShow()
 {
     startnews();
     setWindowState(windowState() | Qt::WindowMaximized);
-    // Seam: the pages are created here as their parts arrive.
     createpages();
     applychartset();
     skins_ = skinfiles(pub_.exepath);
@@ -739,7 +738,6 @@ void Tf_main::closeEvent(QCloseEvent* event)
         savealarmset();
         savealarmcalc();
         alarms = talarms{};
-        // Seam: the other pages' own saves follow here.
         // The conditions for the next start; the restore points go.
         if (zhpage_)
             zhpage_->saveexit();

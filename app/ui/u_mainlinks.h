@@ -26,7 +26,6 @@ public:
     txhqtogl* xhqtogl() override { return &xhq_; }
     void showxhqtogl(int32_t x, int32_t y) override;
     void closexhqtogl() override;
-    // Seam: the number-group page's 出号设置 condition arrives with that page.
 
 private:
     Tf_main& main_;

@@ -65,7 +65,7 @@ tprogram::tprogram(const std::string& exepath, tnotifier* notifier)
         guinotifier_->setparent(main_.get());
         guinotifier_->setwaithandler(showwait);
     }
-    // Seam: the dialogs of later parts are created with these.
+    // The dialogs, once the notices have their parent.
     main_->createforms();
 }
 
