@@ -25,8 +25,8 @@
 
 namespace {
 
-// When an item may be chosen: a tool at once, a command at the first showing (when it
-// exists), or an item whose page or tool is not built yet, never.
+// When an item may be chosen: a tool at once, a command at the first showing, when the
+// pages and dialogs it opens exist.
 enum class tenable { tool, atshow };
 
 constexpr char sound_click[] = "sound/mousedown.wav";

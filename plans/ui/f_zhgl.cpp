@@ -144,7 +144,7 @@ QWidget* Tf_zhgl::buildssjh()
     pm->addSeparator();
     N3 = named(pm->addAction("计划群发设置"), "N3");
     N4 = named(pm->addAction("计划参数设置"), "N4");
-    N3->setEnabled(false); // the settings page opens them once it exists
+    N3->setEnabled(false); // the main window links them to the settings page
     N4->setEnabled(false);
 
     auto* grid = new QGridLayout(box);
