@@ -26,10 +26,15 @@ public:
     virtual void applychartset() = 0;
     // The main window's 综合分析 command: the page docked and brought to the front.
     virtual void showfxd() = 0;
+    // What the embedded indicator analysis window tells the program: the user's indicators
+    // changed, and a condition row it appended to the number-group page's tables (zone 0
+    // 自定义指标, 1 and 2 the special zone) with its list line.
+    virtual void selfzbchanged() = 0;
+    virtual void selfzbrowadded(int32_t zone, const std::string& line) = 0;
     // The number-group page's hit-count condition dialog (出号设置), offered while that
     // page exists.
-    virtual bool canaddforselfcond() const { return false; }
-    virtual void addforselfcond() {}
+    virtual bool canaddforselfcond() const = 0;
+    virtual void addforselfcond() = 0;
 };
 
 // ---- tabs

@@ -61,50 +61,48 @@ struct thitcountpick {
     bool tolerance = false;
 };
 
-// What the chart pages need of pages above them: the hint dialog, the forecast dialog and
-// the main window's notice to the analysis views; for the more-charts page the indicator
-// chooser, the value picker, the indicator analysis window and the filter's number
-// condition. A link that is not there yet says so (the page disables what needs it).
-class tchartlinks {
+// What a chart tab needs of the page that holds it: the hint dialog, the forecast dialog
+// and the main window's notice to the analysis views.
+class tchartviewlinks {
 public:
-    virtual ~tchartlinks() = default;
+    virtual ~tchartviewlinks() = default;
     virtual void showhint(const std::string& note) = 0;
     // Shows the forecast dialog with the edit mask; false when cancelled.
     virtual bool askforecast(const std::string& mask, std::string& text) = 0;
     virtual void notifyviews(int32_t message) = 0;
+};
 
+// What the chart pages need of pages above them besides: the indicator chooser, the value
+// pickers, the indicator analysis window, the indicator manager and the filter's
+// conditions. The main window implements every link; a link whose target is not there yet
+// says so (the page disables what needs it).
+class tchartlinks : public tchartviewlinks {
+public:
     // 指标选择 over every group; the chosen code, false when cancelled.
-    virtual bool chooseindicator(std::string& code) { (void)code; return false; }
+    virtual bool chooseindicator(std::string& code) = 0;
     // 取值选择 of a formula over min..max; the ticked values, false when cancelled.
-    virtual bool choosevalues(const std::string& formula, int32_t min, int32_t max, std::vector<int32_t>& values)
-    {
-        (void)formula, (void)min, (void)max, (void)values;
-        return false;
-    }
+    virtual bool choosevalues(const std::string& formula, int32_t min, int32_t max, std::vector<int32_t>& values) = 0;
     // The indicator analysis window on field 23 of the working draws, shown modally.
-    virtual void analyseseries(const std::string& caption) { (void)caption; }
-    // The number-group page's 出号设置 condition (Tf_zh.addforselfcond).
-    virtual bool canaddselfcond() const { return false; }
-    virtual void addselfcond() {}
+    virtual void analyseseries(const std::string& caption) = 0;
+    // The number-group page's 出号设置 condition (Tf_zh.addforselfcond), offered while that
+    // page exists.
+    virtual bool canaddselfcond() const = 0;
+    virtual void addselfcond() = 0;
 
     // 指标选择 with a code and name handed in and back (blanks removed from the code).
-    virtual bool choosenamedindicator(std::string& code, std::string& name)
-    {
-        (void)code, (void)name;
-        return false;
-    }
+    virtual bool choosenamedindicator(std::string& code, std::string& name) = 0;
     // The formula assistant (辅助输入) on text; false when cancelled.
-    virtual bool assistformula(std::string& text) { (void)text; return false; }
+    virtual bool assistformula(std::string& text) = 0;
     // The value chooser 取值; false when cancelled or not there.
-    virtual bool choosextqz(tvaluepick& pick) { (void)pick; return false; }
+    virtual bool choosextqz(tvaluepick& pick) = 0;
     // The hit-count dialog; false when cancelled or not there.
-    virtual bool choosehitcount(thitcountpick& pick) { (void)pick; return false; }
+    virtual bool choosehitcount(thitcountpick& pick) = 0;
     // The indicator manager's 开始剖析 on a formula.
-    virtual void analysezb(const std::string& code, const std::string& name) { (void)code, (void)name; }
+    virtual void analysezb(const std::string& code, const std::string& name) = 0;
     // The pick-to-filter window: null while there is none; shown at a screen point, closed.
-    virtual txhqtogl* xhqtogl() { return nullptr; }
-    virtual void showxhqtogl(int32_t x, int32_t y) { (void)x, (void)y; }
-    virtual void closexhqtogl() {}
+    virtual txhqtogl* xhqtogl() = 0;
+    virtual void showxhqtogl(int32_t x, int32_t y) = 0;
+    virtual void closexhqtogl() = 0;
 };
 
 // The tab's members that the chart uses.

@@ -35,53 +35,25 @@ public:
     virtual void showfqselfzblist() = 0;
     // A page appended a row to 自定义指标 (special: to the special-zone table of the kind)
     // and shows it with its own line.
-    virtual void addselfzbline(bool special, const std::string& line)
-    {
-        (void)line;
-        special ? showfqselfzblist() : showselfzblist();
-    }
+    virtual void addselfzbline(bool special, const std::string& line) = 0;
 
     // Hand-overs that write the page's tables themselves (the fix/kill page's forecasts).
     // A row goes through the tables' one append routine with the caller's line: a full
-    // table is refused with its message and gives false, nothing changed. The defaults do
-    // nothing, for pages that take no hand-over.
-    virtual bool appendselfcond(const tselfcond_item& row, const std::string& line)
-    {
-        (void)row, (void)line;
-        return false;
-    }
-    virtual bool appendselfzb(const tselfzbnode& row, const std::string& line)
-    {
-        (void)row, (void)line;
-        return false;
-    }
+    // table is refused with its message and gives false, nothing changed.
+    virtual bool appendselfcond(const tselfcond_item& row, const std::string& line) = 0;
+    virtual bool appendselfzb(const tselfzbnode& row, const std::string& line) = 0;
     // 尾号设置, and the special zone's 自定义指标 of the kind (蓝号过滤 for one special
     // number, 副区过滤 for more).
-    virtual bool appendselfcond_ws(const tselfcond_item& row, const std::string& line)
-    {
-        (void)row, (void)line;
-        return false;
-    }
-    virtual bool appendfqselfzb(const tselfzbnode& row, const std::string& line)
-    {
-        (void)row, (void)line;
-        return false;
-    }
+    virtual bool appendselfcond_ws(const tselfcond_item& row, const std::string& line) = 0;
+    virtual bool appendfqselfzb(const tselfzbnode& row, const std::string& line) = 0;
     // The special zone's selectable (dm false) or fixed numbers: flagged[n] for each number n,
     // and the text of its memo.
-    virtual void setfqnumbers(bool dm, const std::vector<bool>& flagged, const std::string& text)
-    {
-        (void)dm, (void)flagged, (void)text;
-    }
+    virtual void setfqnumbers(bool dm, const std::vector<bool>& flagged, const std::string& text) = 0;
     // The blue-number filter's result: one row per number.
-    virtual void setbluefilter(const std::vector<int32_t>& numbers) { (void)numbers; }
+    virtual void setbluefilter(const std::vector<int32_t>& numbers) = 0;
     // The result list replaced by these groups (zcount numbers each), shown from page 1 with
     // its label and 继续过滤 enabled; false, after a message, when they do not fit.
-    virtual bool replaceresult(const std::vector<std::vector<uint8_t>>& groups)
-    {
-        (void)groups;
-        return false;
-    }
+    virtual bool replaceresult(const std::vector<std::vector<uint8_t>>& groups) = 0;
     // Brings a place of the page forward.
-    virtual void showplace(tzhplace place) { (void)place; }
+    virtual void showplace(tzhplace place) = 0;
 };

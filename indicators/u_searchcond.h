@@ -163,15 +163,6 @@ struct thistoryparams {
 
 constexpr char searchcond_reportfile[] = "特殊条件搜索历史验证结果.txt";
 
-// The number-group page as the shell sees it once the search dialog closed: it rebuilds
-// its self-defined indicator lists from the tables.
-class tselfzblists {
-public:
-    virtual ~tselfzblists() = default;
-    virtual void showselfzblist() = 0;
-    virtual void showfqselfzblist() = 0;
-};
-
 // The dialog's state: its two lists, its choices and the commands on them. Line i of
 // fitlines belongs to row i + 1 of fitcond_list.
 class tsearchcond {

@@ -150,7 +150,8 @@ void Tf_fxd::builddialogs()
 
 void Tf_fxd::buildmenus()
 {
-    // The vertical chart's menu item that has no action yet.
+    // The vertical chart's item 转至副区过滤(待合并）is offered without a command, as its
+    // caption says: the special zone takes no condition from this chart.
     m_ver_zsd_fq = ts_ver_zsd->pm_ver_zsd->addAction("转至副区过滤(待合并）");
     m_ver_zsd_fq->setObjectName("m_ver_zsd_fq");
 
@@ -180,7 +181,9 @@ void Tf_fxd::buildmenus()
     pm1->addSeparator();
     n_selfcond = pm1->addAction("过滤条件");
     n_selfcond->setObjectName("n_selfcond");
+    // The number-group page may come after this page: asked each time the menu opens.
     n_selfcond->setEnabled(host_.canaddforselfcond());
+    connect(pm1, &QMenu::aboutToShow, this, [this] { n_selfcond->setEnabled(host_.canaddforselfcond()); });
     connect(n_selfcond, &QAction::triggered, this, [this] { host_.addforselfcond(); });
 
     pm2 = named(new QMenu(this), "pm2");

@@ -64,18 +64,19 @@ struct tfxdforms {
     Tf_hns_save* f_hns_save = nullptr;
 };
 
-// The embedded analysis window's 图表设置 reaches the main window through the page.
+// The embedded analysis window reaches the main window through the page.
 class tfxdchartshell final : public tselfzbshell {
 public:
     explicit tfxdchartshell(tfxdhost& host) : host_(host) {}
-    void selfzbchanged() override {}
+    void selfzbchanged() override { host_.selfzbchanged(); }
+    void selfzbrowadded(int32_t zone, const std::string& line) override { host_.selfzbrowadded(zone, line); }
     void applychartset() override { host_.applychartset(); }
 
 private:
     tfxdhost& host_;
 };
 
-class Tf_fxd : public QWidget, public tchartlinks {
+class Tf_fxd : public QWidget, public tchartviewlinks {
     Q_OBJECT
 public:
     // host reaches the main window; coldhotset is the program's 冷热号设置 dialog (may be null).
@@ -93,7 +94,7 @@ public:
     // 图表设置 of the charts' menu: the settings dialog, then every chart of the program.
     void n_chart_setClick();
 
-    // tchartlinks
+    // tchartviewlinks
     void showhint(const std::string& note) override;
     bool askforecast(const std::string& mask, std::string& text) override;
     void notifyviews(int32_t message) override;

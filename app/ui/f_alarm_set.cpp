@@ -315,6 +315,7 @@ void Tf_alarm_set::b_zb_selClick()
     c->e_zbname->setText(QString::fromStdString(blank == std::string::npos ? sel : trimright(sel.substr(0, blank))));
     c->e_zbcode->setText(QString::fromStdString(blank == std::string::npos ? sel : trimleft(sel.substr(blank + 1))));
     c->setWindowTitle("指标选择");
+    c->showmode = tzbshowmode::all; // the chooser is shared: another opener may have narrowed it
     if (c->exec() == QDialog::Accepted)
         e_zb_sel->setText(c->e_zbname->text() + " " + c->e_zbcode->text());
 }

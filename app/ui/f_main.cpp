@@ -5,6 +5,7 @@
 #include "f_checkreward.h"
 #include "f_cpstyle.h"
 #include "f_fxd.h"
+#include "f_fxd_zbpxz.h"
 #include "f_ver_zsd.h"
 #include "f_gxsjq.h"
 #include "f_jgcl.h"
@@ -328,9 +329,10 @@ void Tf_main::n_moredbClick()
 void Tf_main::n_searchcondClick()
 {
     indicatorforms.f_searchcond->exec();
-    if (zhlists) {
-        zhlists->showselfzblist();
-        zhlists->showfqselfzblist();
+    // The search appends to the number-group page's tables; its lists follow them.
+    if (f_zh) {
+        f_zh->showselfzblist();
+        f_zh->showfqselfzblist();
     }
     playsound("sound/mousedown.wav");
 }
@@ -351,6 +353,17 @@ void Tf_main::applychartset()
     indicatorforms.f_zbpxz->applychartset(look);
     if (f_fxd)
         f_fxd->applychartset(look);
+}
+
+bool Tf_main::canaddforselfcond() const
+{
+    return f_zh != nullptr;
+}
+
+void Tf_main::addforselfcond()
+{
+    if (f_zh)
+        f_zh->addforselfcond();
 }
 
 void Tf_main::onmessage(int32_t message)
@@ -591,6 +604,10 @@ void Tf_main::createpages()
     f_fxd->setforms({indicatorforms.f_xtqz, f_zbpx, indicatorforms.f_zbpxz, indicatorforms.f_zbchoose,
                      indicatorforms.f_getchoiceextend_plus, indicatorforms.f_selectwh, chartforms.f_wz_replace,
                      chartforms.f_regularzbzhset, chartforms.f_chart_set, chartforms.f_jzset, chartforms.f_hns_save});
+    // The embedded analysis window's 过滤设置, 指标代码, components and zones use the same
+    // dialogs as the window every filter assistant opens.
+    f_fxd->ts_zbpxz->fxd_zbpxz->setdialogs(
+        {forms.f_filter_zbpxz, forms.f_zbcode, forms.f_zj1, forms.f_fqfw});
     pages_[3] = f_fxd;
     bus_.attach(tbusreceiver::f_fxd, [this](int32_t m) { f_fxd->onmessage(m); });
     chartlinks_ = std::make_unique<tmainchartlinks>(*this);
@@ -671,20 +688,8 @@ void Tf_main::createzhpage()
     zhpage_->views = zhviews_.get();
     zhpage_->formcreate();
     f_zh = new Tf_zh(*zhpage_, indicatorforms, Panel1);
-    // The analysis page's tab by its name; null while that tab does not exist yet.
-    const auto fxdtab = [this](const std::string& tab) -> QWidget* {
-        for (int i = 0; i < f_fxd->pc_redfxd->count(); ++i)
-            if (f_fxd->pc_redfxd->widget(i)->objectName() == q(tab))
-                return f_fxd->pc_redfxd->widget(i);
-        return nullptr;
-    };
-    f_zh->windows.hasfxdtab = [fxdtab](const std::string& tab) { return fxdtab(tab) != nullptr; };
-    f_zh->windows.showfxdtab = [this, fxdtab](const std::string& tab) {
-        if (QWidget* w = fxdtab(tab)) {
-            f_fxd->pc_redfxd->setCurrentWidget(w);
-            n_fxdClick();
-        }
-    };
+    zhwindows_ = std::make_unique<tmainzhwindows>(*this);
+    f_zh->windows = zhwindows_.get();
     pages_[4] = f_zh;
     attachzhpage(bus_, *zhpage_, [this](int32_t m) {
         if (m == wm_datachanged)

@@ -62,6 +62,7 @@ struct tzhpage;
 class tlocalserver;
 class tstatefiles;
 class tmainchartlinks;
+class tmainzhwindows;
 struct tlocalcmd;
 
 class Tf_main : public QMainWindow, public tselfzbshell, public tfxdhost {
@@ -87,6 +88,9 @@ public:
     // tfxdhost
     void applychartset() override;
     void showfxd() override { n_fxdClick(); }
+    // The number-group page's 出号设置 condition dialog, for the pages made before it.
+    bool canaddforselfcond() const override;
+    void addforselfcond() override;
     // The indicator manager's page brought to the front (its menu command).
     void showzbpx() { n_zbpxClick(); }
 
@@ -207,9 +211,6 @@ public:
     Tf_tjq* f_tjq = nullptr;        // the statistics page, created at the first showing
     tchartforms chartforms;  // the chart dialogs
     Tf_moredb* f_moredb = nullptr; // the more-charts page, docked at the first showing
-    // The number-group page's self-indicator lists, rebuilt after the search dialog closed;
-    // none until that page exists.
-    tselfzblists* zhlists = nullptr;
     Tf_zh* f_zh = nullptr;          // the number-group page, created at the first showing
     Tf_zhgl* f_zhgl = nullptr;      // the plans page, created at the first showing
     Tf_set* f_set = nullptr;        // 设置, created first of the pages at the first showing
@@ -337,6 +338,7 @@ private:
     std::array<QWidget*, 8> pages_{};
     std::array<QWidget*, 8> frames_{}; // the scrolling frame of each page in Panel1
     std::unique_ptr<tmainchartlinks> chartlinks_; // lent to the chart pages
+    std::unique_ptr<tmainzhwindows> zhwindows_;   // lent to the number-group page
     std::unique_ptr<tstatefiles> statefiles_;     // the plan and scheme files, lent to their pages
     std::array<bool, 8> opened_{};     // per tab: docked once
     std::vector<std::string> skins_;   // the style sheets i_skin_index counts into

@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 
 void tmainchartlinks::showhint(const std::string& note)
 {
@@ -77,6 +78,16 @@ void tmainchartlinks::analyseseries(const std::string& caption)
     open.cleargs = true; // the series has no formula: tofilter_zb and tofilter_gs are emptied
     const t_s_dm& dm = main_.pub().workdm;
     openzbpxz(main_.pub(), view, open, [&dm] { return dm.current().fields[zbpxz_field]; });
+}
+
+bool tmainchartlinks::canaddselfcond() const
+{
+    return main_.canaddforselfcond();
+}
+
+void tmainchartlinks::addselfcond()
+{
+    main_.addforselfcond();
 }
 
 bool tmainchartlinks::choosenamedindicator(std::string& code, std::string& name)
@@ -160,4 +171,36 @@ void tmainchartlinks::analysezb(const std::string& code, const std::string& name
         return;
     main_.showzbpx();
     main_.f_zbpx->analyse(code, name);
+}
+
+QWidget* tmainzhwindows::fxdtab(const std::string& tab) const
+{
+    if (!main_.f_fxd)
+        return nullptr;
+    QTabWidget* tabs = main_.f_fxd->pc_redfxd;
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->widget(i)->objectName() == q(tab))
+            return tabs->widget(i);
+    return nullptr;
+}
+
+bool tmainzhwindows::hasfxdtab(const std::string& tab) const
+{
+    return fxdtab(tab) != nullptr;
+}
+
+void tmainzhwindows::showfxdtab(const std::string& tab)
+{
+    if (QWidget* w = fxdtab(tab)) {
+        main_.f_fxd->pc_redfxd->setCurrentWidget(w);
+        main_.showfxd();
+    }
+}
+
+// The common-indicator table's name column: 开始剖析 of the indicator manager on the row,
+// whose analysis window shows over the page.
+void tmainzhwindows::analysezb(const std::string& code, const std::string& name)
+{
+    if (main_.f_zbpx)
+        main_.f_zbpx->analyse(code, name);
 }

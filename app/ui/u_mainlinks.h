@@ -1,6 +1,9 @@
 #pragma once
-// The main window's side of the chart pages' links: the indicator dialogs of the pickers,
-// the indicator analysis window and the change notice, lent to the more-charts page.
+// The main window's side of the pages' links: for the chart pages the indicator dialogs of
+// the pickers, the indicator analysis window, the number-group page's condition and the
+// change notice; for the number-group page the analysis page's tabs and the indicator
+// manager.
+#include "f_zh.h"
 #include "u_vergrid.h"
 
 class Tf_main;
@@ -17,6 +20,8 @@ public:
     bool chooseindicator(std::string& code) override;
     bool choosevalues(const std::string& formula, int32_t min, int32_t max, std::vector<int32_t>& values) override;
     void analyseseries(const std::string& caption) override;
+    bool canaddselfcond() const override;
+    void addselfcond() override;
     bool choosenamedindicator(std::string& code, std::string& name) override;
     bool assistformula(std::string& text) override;
     bool choosextqz(tvaluepick& pick) override;
@@ -33,4 +38,18 @@ private:
     // The number-group page's selection forms, created at their first use.
     Tf_xhq_to_gl* f_xhq_to_gl_ = nullptr;
     Tf_sjq_selfcond* f_sjq_selfcond_ = nullptr;
+};
+
+class tmainzhwindows final : public tzhwindows {
+public:
+    explicit tmainzhwindows(Tf_main& main) : main_(main) {}
+
+    bool hasfxdtab(const std::string& tab) const override;
+    void showfxdtab(const std::string& tab) override;
+    void analysezb(const std::string& code, const std::string& name) override;
+
+private:
+    // The analysis page's tab by its name; null while that page or tab does not exist.
+    QWidget* fxdtab(const std::string& tab) const;
+    Tf_main& main_;
 };

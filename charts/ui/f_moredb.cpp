@@ -542,6 +542,8 @@ void Tf_moredb::buildtyzsd()
 void Tf_moredb::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // The number-group page comes after this page.
+    b_moredb_xsxk->setEnabled(links_.canaddselfcond());
     if (!shown_) {
         shown_ = true;
         FormShow();

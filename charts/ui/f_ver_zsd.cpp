@@ -75,7 +75,7 @@ private:
     Tf_ver_zsd& tab_;
 };
 
-Tf_ver_zsd::Tf_ver_zsd(tpublic& pub, tchartlinks& links, QWidget* parent)
+Tf_ver_zsd::Tf_ver_zsd(tpublic& pub, tchartviewlinks& links, QWidget* parent)
     : QWidget(parent), pub_(pub), links_(links), v_(pub)
 {
     setObjectName("ts_ver_zsd");

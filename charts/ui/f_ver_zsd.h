@@ -28,7 +28,7 @@ class Tf_ver_zsd : public QWidget {
     Q_OBJECT
 public:
     // links reaches the hint and forecast dialogs and the views' notice; it outlives the tab.
-    Tf_ver_zsd(tpublic& pub, tchartlinks& links, QWidget* parent = nullptr);
+    Tf_ver_zsd(tpublic& pub, tchartviewlinks& links, QWidget* parent = nullptr);
     ~Tf_ver_zsd() override;
 
     // The chart dialogs and the pages above the charts (chooser, filter page, indicator
@@ -175,7 +175,7 @@ private:
     int32_t textwidth(const std::string& text) const;
 
     tpublic& pub_;
-    tchartlinks& links_;
+    tchartviewlinks& links_;
     tchartlinks* more_ = nullptr;
     tchartforms* forms_ = nullptr;
     tverzsd v_;

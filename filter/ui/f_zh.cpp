@@ -169,7 +169,6 @@ Tf_zh::Tf_zh(tzhpage& p, const tindicatorforms& forms, QWidget* parent)
     buildhandover();
     bindcontrols();
     condforms = new tzhcondforms(*this, forms);
-    windows.editcondgroup = [this](int32_t r) { condforms->editcondgroup(r); };
     fillregulartabs();
     setmenu = new tzhsetmenu(*this, forms_);
     showstate();
@@ -650,7 +649,7 @@ void Tf_zh::FormShow()
     b_addanyzh->setToolTip("最多可添加1000个自设条件");
     b_addselfzb->setToolTip("最多可添加2000个自定义指标条件");
     for (std::size_t i = 0; i < zh_links.size(); ++i)
-        links[i]->setEnabled(windows.hasfxdtab && windows.hasfxdtab(zh_links[i].fxdtab));
+        links[i]->setEnabled(windows && windows->hasfxdtab(zh_links[i].fxdtab));
 }
 
 bool Tf_zh::eventFilter(QObject* watched, QEvent* event)
@@ -674,8 +673,8 @@ bool Tf_zh::eventFilter(QObject* watched, QEvent* event)
             const bool in = type == QEvent::Enter;
             links[i]->setStyleSheet(in ? "color: red;" : "color: blue;");
             links[i]->setCursor(in ? Qt::PointingHandCursor : Qt::ArrowCursor);
-        } else if (type == QEvent::MouseButtonRelease && windows.showfxdtab) {
-            windows.showfxdtab(zh_links[i].fxdtab);
+        } else if (type == QEvent::MouseButtonRelease && windows) {
+            windows->showfxdtab(zh_links[i].fxdtab);
         }
     }
     if (type == QEvent::MouseMove && (watched == lb_selfzb->viewport() || watched == lb_lhgl_selfzb->viewport())) {
@@ -781,8 +780,7 @@ void Tf_zh::b_selfzb_modifyClick()
     const int32_t r = line + 1;
     const tselfzbnode row = pub_.selfzb_list[static_cast<std::size_t>(r)];
     if (row.code.rfind("combine_cond", 0) == 0) {
-        if (windows.editcondgroup)
-            windows.editcondgroup(r);
+        condforms->editcondgroup(r);
         return;
     }
     const tcursorguard cursor(pub_.workdm);
@@ -1018,11 +1016,11 @@ void Tf_zh::regularpressed(int col, int row)
     pub_.notifier->playsound(pub_.path("sound/start.wav"));
     switch (col) {
     case 1:
-        if (windows.analysezb) {
+        if (windows) {
             regulargrid.markcol = col;
             regulargrid.markrow = row;
             const tloadzbinfo_data& d = page.tloadzbinfo[static_cast<std::size_t>(i)];
-            windows.analysezb(d.code, d.name);
+            windows->analysezb(d.code, d.name);
         }
         break;
     case 2:

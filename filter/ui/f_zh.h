@@ -54,15 +54,16 @@ inline constexpr std::array<tzhlink, 7> zh_links = {{
     {"l_vergrid", "通过纵向图表设置过滤条件", "ts_ver_zsd"},
 }};
 
-// Windows of other subsystems the page opens; a missing one leaves its command disabled.
-struct tzhwindows {
+// Windows of other subsystems the page opens, implemented by the main window; until it is
+// set the commands that need it stay disabled.
+class tzhwindows {
+public:
+    virtual ~tzhwindows() = default;
     // Whether the analysis page has the tab, and showing it (then bringing that page forward).
-    std::function<bool(const std::string& tab)> hasfxdtab;
-    std::function<void(const std::string& tab)> showfxdtab;
+    virtual bool hasfxdtab(const std::string& tab) const = 0;
+    virtual void showfxdtab(const std::string& tab) = 0;
     // The indicator manager's analysis of one indicator (code, name).
-    std::function<void(const std::string& code, const std::string& name)> analysezb;
-    // The condition-group editor of a 自定义指标 row (row from 1).
-    std::function<void(int32_t row)> editcondgroup;
+    virtual void analysezb(const std::string& code, const std::string& name) = 0;
 };
 
 class Tf_zh : public QWidget, public tzhadder {
@@ -74,7 +75,7 @@ public:
     ~Tf_zh() override;
 
     tzhpage& page;
-    tzhwindows windows;
+    tzhwindows* windows = nullptr;
     t_s_grid regulargrid{10, 40};
 
     // What the window shows after the page logic answered the change bus: data changed,

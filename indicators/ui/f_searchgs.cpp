@@ -54,6 +54,8 @@ void Tf_searchgs::b_zbClick()
         return;
     zbchoose_->e_zbcode->setText(e_zb->text());
     zbchoose_->e_zbname->clear();
+    zbchoose_->setWindowTitle("指标选择");
+    zbchoose_->showmode = tzbshowmode::all; // the chooser is shared: another opener may have narrowed it
     if (zbchoose_->exec() == QDialog::Accepted)
         e_zb->setText(zbchoose_->e_zbcode->text().remove(' '));
 }

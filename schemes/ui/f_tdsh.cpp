@@ -1,8 +1,10 @@
 #include "f_tdsh.h"
 
+#include "f_fzsr.h"
 #include "f_zbcollect.h"
 #include "u_formparts.h"
 #include "u_fxgridmodel.h"
+#include "u_indicatorforms.h"
 #include "u_public.h"
 #include "u_selfsh.h"
 
@@ -116,7 +118,6 @@ void Tf_tdsh::buildtab(ttdshtab t)
     u.b_save = namedas(new QPushButton(t == ttdshtab::xtjs ? "确认修改  " : "确认修改", u.box),
                        objname("b_", info.key, "_save"));
     u.b_aux = namedas(new QPushButton("辅助输入", u.box), info.auxbutton);
-    u.b_aux->hide(); // the formula assistant is not part of the program yet
     if (t != ttdshtab::selfsh)
         u.b_start = namedas(new QPushButton("开始分析", u.box), objname("b_", info.key, "_start"));
     u.pb = namedas(new QProgressBar(u.box), objname("pb_", info.key, ""));
@@ -173,6 +174,7 @@ void Tf_tdsh::buildtab(ttdshtab t)
     });
     connect(u.cb_qsq, &QComboBox::activated, this, [this, t] { runfx(t); });
     connect(u.b_save, &QPushButton::clicked, this, [this, t] { save(t); });
+    connect(u.b_aux, &QPushButton::clicked, this, [this, t] { auxinput(t); });
     if (u.b_start)
         connect(u.b_start, &QPushButton::clicked, this, [this, t] { runfx(t); });
     // The custom kill works once its indicator is set.
@@ -392,9 +394,23 @@ void Tf_tdsh::showEvent(QShowEvent* event)
     tabshown(pc_tdsh->currentIndex());
 }
 
+// 辅助输入: the assistant's formula goes into the tab's edit; nothing is stored before
+// 确认修改.
+void Tf_tdsh::auxinput(ttdshtab t)
+{
+    if (!forms || !forms->f_fzsr)
+        return;
+    Tf_fzsr& fzsr = *forms->f_fzsr;
+    fzsr.e_fzsr->clear();
+    if (fzsr.exec() == QDialog::Accepted)
+        tab(t).e->setText(fzsr.e_fzsr->text());
+}
+
 void Tf_tdsh::FormShow()
 {
     const ttdshtabview view = tdshtabview(pub_);
+    for (ttdshtabui& u : tabs_)
+        u.b_aux->setEnabled(forms && forms->f_fzsr);
     for (int i = 0; i < tdsh_tabcount; ++i) {
         pc_tdsh->setTabVisible(i, view.visible[static_cast<std::size_t>(i)]);
         pc_tdsh->setTabText(i, q(view.captions[static_cast<std::size_t>(i)]));

@@ -185,6 +185,7 @@ protected:
 
 private:
     void buildtab(ttdshtab t);
+    void auxinput(ttdshtab t);
     void buildtools(ttdshtab t);
     void buildmenus();
     void buildgstools(ttdshtab t);

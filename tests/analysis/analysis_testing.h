@@ -4,7 +4,7 @@
 #include "u_fxd.h"
 #include "u_public.h"
 #include "u_zbpxz.h"
-#include "u_zhadder.h"
+#include "ziz_adder.h"
 
 #include <functional>
 #include <string>
@@ -26,9 +26,18 @@ struct trecordinghost : tfxdhost {
     }
     void applychartset() override { ++applied; }
     void showfxd() override { ++shown; }
+    std::vector<std::pair<int32_t, std::string>> rows; // zone, line
+    int selfzbchanges = 0;
+    void selfzbchanged() override { ++selfzbchanges; }
+    void selfzbrowadded(int32_t zone, const std::string& line) override { rows.emplace_back(zone, line); }
+    // The number-group page: offered when a test says so, its dialog counted.
+    bool zhpage = false;
+    int selfconds = 0;
+    bool canaddforselfcond() const override { return zhpage; }
+    void addforselfcond() override { ++selfconds; }
 };
 
-class tfakeadder final : public tzhadder {
+class tfakeadder final : public tnulladder {
 public:
     std::vector<std::pair<std::string, std::string>> selfzb, fqselfzb; // code, caption
     std::vector<std::pair<bool, std::string>> lines;                   // special, line

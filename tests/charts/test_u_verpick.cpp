@@ -1,14 +1,15 @@
 #include "u_verpick.h"
 
-#include "u_zhadder.h"
+#include "chartlinks_testing.h"
 #include "vergrid_testing.h"
+#include "ziz_adder.h"
 
 namespace {
 
 using strings = std::vector<std::string>;
 
 // The value chooser and the hit-count dialog answered by the script.
-class tscriptlinks final : public tchartlinks {
+class tscriptlinks final : public tnullchartlinks {
 public:
     std::vector<tvaluepick> valuepicks;
     std::vector<thitcountpick> hitpicks;
@@ -36,7 +37,7 @@ public:
     }
 };
 
-class tfakeadder final : public tzhadder {
+class tfakeadder final : public tnulladder {
 public:
     strings calls;
     void addforselfzb(const std::string& code, const std::string& caption) override

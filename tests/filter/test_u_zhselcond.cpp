@@ -2,7 +2,7 @@
 // table, the number-hit condition over a data set, the forecast numbers.
 #include "u_errors.h"
 #include "u_public.h"
-#include "u_zhadder.h"
+#include "ziz_adder.h"
 #include "u_zhselcond.h"
 #include "ziz_testing.h"
 #include "ziz_teststate.h"
@@ -12,7 +12,7 @@
 namespace {
 
 // Records the lines the number-group page was handed.
-class trecordingadder final : public tzhadder {
+class trecordingadder final : public tnulladder {
 public:
     std::vector<std::pair<bool, std::string>> lines;
     void addforselfzb(const std::string&, const std::string&) override {}

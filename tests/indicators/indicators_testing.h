@@ -23,6 +23,8 @@ class tcountingshell final : public tselfzbshell {
 public:
     int times = 0;
     void selfzbchanged() override { ++times; }
+    void selfzbrowadded(int32_t, const std::string&) override {}
+    void applychartset() override {}
 };
 
 class tfakezbpxz final : public tzbpxzview {

@@ -18,6 +18,7 @@ public:
     std::vector<std::pair<int32_t, std::string>> lines;
     void selfzbchanged() override { ++changes; }
     void selfzbrowadded(int32_t zone, const std::string& line) override { lines.emplace_back(zone, line); }
+    void applychartset() override {}
 };
 
 class ftctest : public statetest {

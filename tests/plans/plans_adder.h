@@ -2,12 +2,12 @@
 // The number-group page as the plans page sees it: rows appended to the state's tables with
 // their lines and the places shown, recorded.
 #include "u_public.h"
-#include "u_zhadder.h"
+#include "ziz_adder.h"
 
 #include <string>
 #include <vector>
 
-class trecordingadder final : public tzhadder {
+class trecordingadder final : public tnulladder {
 public:
     explicit trecordingadder(tpublic& s) : s_(s) {}
 

@@ -3,14 +3,14 @@
 // refusals that leave every table as it was.
 #include "schemes_testing.h"
 #include "u_tdshzh.h"
-#include "u_zhadder.h"
+#include "ziz_adder.h"
 
 #include <algorithm>
 
 namespace {
 
 // The page's side as the real one does it: rows through the one append routine.
-class tfakeadder final : public tzhadder {
+class tfakeadder final : public tnulladder {
 public:
     explicit tfakeadder(tpublic& s) : s_(s) {}
     std::vector<std::string> lines;

@@ -2,24 +2,20 @@
 // number-group page rebuilds its self-defined indicator lists.
 #include "f_main.h"
 #include "f_searchcond.h"
+#include "f_zh.h"
+#include "u_selfcond.h"
 #include "u_program.h"
 #include "ziz_qtapp.h"
 #include "ziz_testing.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QListWidget>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-class trecordedlists final : public tselfzblists {
-public:
-    std::vector<std::string> calls;
-    void showselfzblist() override { calls.push_back("showselfzblist"); }
-    void showfqselfzblist() override { calls.push_back("showfqselfzblist"); }
-};
 
 TEST(mainwindowsearchcond, TheMenuOpensTheSearchAndTheListsAreRebuiltAfter)
 {
@@ -30,18 +26,21 @@ TEST(mainwindowsearchcond, TheMenuOpensTheSearchAndTheListsAreRebuiltAfter)
     tprogram program(folder.path(), &notes);
     Tf_main& main = program.mainwindow();
     program.show();
-    trecordedlists lists;
-    main.zhlists = &lists;
+    tpublic& pub = program.pub();
     ASSERT_TRUE(main.n_searchcond->isEnabled());
     bool shown = false;
+    int linesopen = -1;
     QTimer::singleShot(0, [&] {
         shown = QApplication::activeModalWidget() == main.indicatorforms.f_searchcond;
-        EXPECT_TRUE(lists.calls.empty()) << "not while the dialog is open";
+        // What the search's 转过滤 does: a row in the number-group page's table.
+        appendcondrow(pub.selfzb_list, pub.selfzb_count, tselfzbnode{"和值", "z_hz", 0, {6, 7}}, notes);
+        linesopen = main.f_zh->lb_selfzb->count();
         main.indicatorforms.f_searchcond->reject();
     });
     main.n_searchcond->trigger();
     EXPECT_TRUE(shown);
-    EXPECT_EQ(lists.calls, (std::vector<std::string>{"showselfzblist", "showfqselfzblist"}));
+    EXPECT_EQ(linesopen, 0) << "not while the dialog is open";
+    EXPECT_EQ(main.f_zh->lb_selfzb->count(), 1);
 }
 
 } // namespace

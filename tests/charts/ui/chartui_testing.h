@@ -2,6 +2,7 @@
 // The chart tab of the vertical chart fixture with the chart dialogs and scripted links:
 // chart "图A" (class 常用) selected, a second class 形态, the system indicators 和值, 一位
 // and 跨度.
+#include "chartlinks_testing.h"
 #include "f_ver_zsd.h"
 #include "u_chartforms.h"
 #include "vergrid_testing.h"
@@ -15,7 +16,7 @@
 #include <functional>
 #include <memory>
 
-class tchartuilinks final : public tchartlinks {
+class tchartuilinks final : public tnullchartlinks {
 public:
     txhqtogl window;
     int32_t shown = 0, closed = 0;

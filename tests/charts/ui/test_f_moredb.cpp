@@ -3,6 +3,7 @@
 // wheel and popup menu; the field trend chart with its matrix commands.
 #include "f_gltj.h"
 #include "f_jzset.h"
+#include "chartlinks_testing.h"
 #include "f_moredb.h"
 
 #include "moredb_testing.h"
@@ -35,8 +36,9 @@ namespace {
 
 using strings = std::vector<std::string>;
 
-// The dialogs above the charts, scripted.
-class tfakelinks final : public tchartlinks {
+// The dialogs above the charts, scripted: their windows are built in folders above this
+// one. The hand-overs themselves are tested through the main window (tests/app).
+class tfakelinks final : public tnullchartlinks {
 public:
     std::string code;            // what the chooser returns; empty: cancelled
     std::vector<int32_t> values; // what the picker returns

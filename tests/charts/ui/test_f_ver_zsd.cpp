@@ -27,7 +27,7 @@ namespace {
 using strings = std::vector<std::string>;
 
 // The hint and forecast dialogs and the views' notice, scripted.
-class tfakelinks final : public tchartlinks {
+class tfakelinks final : public tchartviewlinks {
 public:
     std::vector<std::string> hints;
     std::vector<std::string> masks;

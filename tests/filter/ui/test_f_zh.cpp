@@ -440,11 +440,17 @@ TEST_F(zhform, TheChangeBusRefillsAndResets)
     form->playwaychanged();
     EXPECT_FALSE(form->gb_rx->isVisible());
 
+    struct tshownwindows final : tzhwindows {
+        std::string shown;
+        bool hasfxdtab(const std::string&) const override { return true; }
+        void showfxdtab(const std::string& tab) override { shown = tab; }
+        void analysezb(const std::string&, const std::string&) override {}
+    } windows;
+    form->windows = &windows;
     form->links[6]->setEnabled(true);
-    std::string shown;
-    form->windows.showfxdtab = [&](const std::string& tab) { shown = tab; };
     QTest::mouseClick(form->links[6], Qt::LeftButton);
-    EXPECT_EQ(shown, "ts_ver_zsd");
+    EXPECT_EQ(windows.shown, "ts_ver_zsd");
+    form->windows = nullptr;
 }
 
 } // namespace

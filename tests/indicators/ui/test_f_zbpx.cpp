@@ -43,6 +43,8 @@ public:
         if (page)
             page->onmessage(1037);
     }
+    void selfzbrowadded(int32_t, const std::string&) override {}
+    void applychartset() override {}
 };
 
 // Runs act on the dialog when the next modal loop starts (a click opens it); closes it
