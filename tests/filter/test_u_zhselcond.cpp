@@ -15,12 +15,6 @@ namespace {
 class trecordingadder final : public tnulladder {
 public:
     std::vector<std::pair<bool, std::string>> lines;
-    void addforselfzb(const std::string&, const std::string&) override {}
-    void addforfqselfzb(const std::string&, const std::string&) override {}
-    void addforselfcond() override {}
-    void addforselfcond_ws() override {}
-    void showselfzblist() override {}
-    void showfqselfzblist() override {}
     void addselfzbline(bool special, const std::string& line) override { lines.emplace_back(special, line); }
 };
 

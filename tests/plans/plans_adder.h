@@ -14,12 +14,6 @@ public:
     std::vector<std::string> lines;
     std::vector<tzhplace> places;
 
-    void addforselfzb(const std::string&, const std::string&) override {}
-    void addforfqselfzb(const std::string&, const std::string&) override {}
-    void addforselfcond() override {}
-    void addforselfcond_ws() override {}
-    void showselfzblist() override {}
-    void showfqselfzblist() override {}
     bool appendselfcond(const tselfcond_item& row, const std::string& line) override
     {
         return append(s_.selfcond_list, s_.selfcond_count, row, line);

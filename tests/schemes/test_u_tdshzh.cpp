@@ -21,12 +21,6 @@ public:
     std::vector<int32_t> blue;
     std::vector<std::vector<uint8_t>> groups;
 
-    void addforselfzb(const std::string&, const std::string&) override {}
-    void addforfqselfzb(const std::string&, const std::string&) override {}
-    void addforselfcond() override {}
-    void addforselfcond_ws() override {}
-    void showselfzblist() override {}
-    void showfqselfzblist() override {}
     bool appendselfcond(const tselfcond_item& row, const std::string& line) override
     {
         return append(s_.selfcond_list, s_.selfcond_count, row, line);
