@@ -24,11 +24,11 @@ Tf_selfsh_set::Tf_selfsh_set(tnotifier& notifier, QWidget* parent) : QDialog(par
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(range);
     layout->addLayout(okcancelrow(this, b_ok, b_cancel));
-    connect(b_ok, &QPushButton::clicked, this, &Tf_selfsh_set::b_okClick);
+    connect(b_ok, &QPushButton::clicked, this, &Tf_selfsh_set::accept);
     connect(b_cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void Tf_selfsh_set::b_okClick()
+void Tf_selfsh_set::accept()
 {
     const ttextrange range = textrange(cb_qzfrom->currentText().toStdString(), cb_qzto->currentText().toStdString());
     if (!range.why.empty()) {
@@ -37,5 +37,5 @@ void Tf_selfsh_set::b_okClick()
     }
     qzfrom = range.from;
     qzto = range.to;
-    accept();
+    QDialog::accept();
 }

@@ -22,7 +22,8 @@ public:
     // The range 确定 took.
     int32_t qzfrom = 0, qzto = 0;
 
-    void b_okClick();
+    // 确定: a range that is not sound keeps the dialog open with its message.
+    void accept() override;
 
 private:
     tnotifier& notifier_;
