@@ -67,6 +67,12 @@ int32_t gxsjqcolumncount(const tpublic& pub)
     return pub.cp_zcount + specialcols(pub) + 3;
 }
 
+int32_t gxsjqdigits(const tpublic& pub, bool special)
+{
+    const tcpstyle& cp = pub.cpstylelist[pub.cur_cpindex];
+    return cp.ltorsz == 1 || (special ? cp.spec_to : cp.zh_to) >= 10 ? 2 : 1;
+}
+
 std::string gxsjqheader(const tpublic& pub, int32_t col)
 {
     const int32_t m = pub.cp_zcount, s = specialcols(pub);

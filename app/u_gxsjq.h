@@ -22,6 +22,9 @@ constexpr char gxsjq_badissuemsg[] = "期号不正确！";
 
 // The grid: M + S + 3 columns; row r (from 1) is record r of basedm.
 int32_t gxsjqcolumncount(const tpublic& pub);
+// Digits per number in the entry boxes: two for a lotto-type kind, one for a digit-type kind
+// whose numbers (main or special) stay below 10.
+int32_t gxsjqdigits(const tpublic& pub, bool special);
 std::string gxsjqheader(const tpublic& pub, int32_t col);
 std::string gxsjqcell(const tpublic& pub, int32_t recno, int32_t col);
 

@@ -174,13 +174,14 @@ void reloaduserconfig(tpublic& pub)
     rebuildworkdm(pub);
     loadsyszbcollect(pub);
     loadselfzbcollect(pub);
-    reportfailure(pub, [&] { loadlwrset(pub); });
+    // The indicator-tail group keeps its values: only the number groups come from the file.
+    reportfailure(pub, [&] { readlwrset(pub); });
     loadvergrid(pub);
     loadmlszhfa(pub, predictxmlfile(pub));
     loadssjh(pub);
 }
 
-void shutdownsaves(tpublic& pub, const std::function<void()>& savecontrols)
+void shutdownsaves(tpublic& pub, const std::function<void()>& savecontrols, const std::function<void()>& savealarms)
 {
     if (!pub.basedm_loadfailed && pub.basedm.isempty()) {
         // The next start removes this row again when it builds the working set.
@@ -196,6 +197,8 @@ void shutdownsaves(tpublic& pub, const std::function<void()>& savecontrols)
     savemlszhfa(pub, predictxmlfile(pub));
     savessjh(pub);
     savessjhgslibrary(pub);
+    if (savealarms)
+        savealarms();
     saveselfzbcollect(pub);
     savevergrid(pub);
 }

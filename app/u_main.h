@@ -76,13 +76,16 @@ bool applypermstyle(tpublic& pub, uint8_t permstyle);
 std::string sstfilename(std::string name);
 
 // What a loaded packed configuration replaced, read again: the settings (the current kind
-// stays), the working set by its play settings, the cold/warm/hot settings, both
-// indicator collections, the chart library, the prediction schemes and the plans.
+// stays), the working set by its play settings, the cold/warm/hot settings of the number
+// groups (the indicator-tail group keeps its values), both indicator collections, the chart
+// library, the prediction schemes and the plans.
 void reloaduserconfig(tpublic& pub);
 
 // The saves of shutdown that exist so far, in their order: the raw draws sorted by issue
 // (an empty table as one forecast row; never when the draw file could not be read), the
 // window's controls (savecontrols), the settings, the prediction schemes, the plans, the
-// plan-formula library, the user's indicator collection and the chart library. Each
-// failure is reported and the next save still runs.
-void shutdownsaves(tpublic& pub, const std::function<void()>& savecontrols = {});
+// plan-formula library, the alarm conditions and history (savealarms), the user's
+// indicator collection and the chart library. Each failure is reported and the next save
+// still runs.
+void shutdownsaves(tpublic& pub, const std::function<void()>& savecontrols = {},
+                   const std::function<void()>& savealarms = {});

@@ -28,8 +28,8 @@ tnumbertake takenumber(const tsetnumber& n, std::string_view text)
     const std::optional<int32_t> v = textint(t);
     if (!v)
         return {0, label + "必须填写整数"};
-    if (n.byte && (*v < 0 || *v > 255))
-        return {0, label + "必须是0到255之间的整数"};
+    if (*v < n.lo || *v > n.hi)
+        return {0, label + "必须是" + std::to_string(n.lo) + "到" + std::to_string(n.hi) + "之间的整数"};
     const int64_t scaled = int64_t(*v) * n.scale;
     if (scaled < std::numeric_limits<int32_t>::min() || scaled > std::numeric_limits<int32_t>::max())
         return {0, label + "的数值太大"};

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,7 +36,8 @@ inline constexpr tsetflag set_flags[] = {
 constexpr std::size_t set_flagcount = std::size(set_flags);
 
 // A number edit: the setting (wide or one byte) shown divided by scale. An empty text is
-// taken as empty when that is not negative; a one-byte setting takes 0..255 only.
+// taken as empty when that is not negative; a text outside lo..hi is refused (a one-byte
+// setting takes 0..255; the update check runs every 30 to 10000 seconds, as its up-down).
 struct tsetnumber {
     const char* control;
     const char* label; // names the field in a message
@@ -43,14 +45,16 @@ struct tsetnumber {
     uint8_t tcpdatainfo::*byte;
     int32_t scale;
     int32_t empty;
+    int32_t lo = std::numeric_limits<int32_t>::min();
+    int32_t hi = std::numeric_limits<int32_t>::max();
 };
 inline constexpr tsetnumber set_numbers[] = {
     {"e_alarm_delay", "延迟", &tcpdatainfo::i_alarm_delay, nullptr, 1000, -1},
-    {"e_dirup_interval", "更新间隔", &tcpdatainfo::i_interval, nullptr, 1000, -1},
+    {"e_dirup_interval", "更新间隔", &tcpdatainfo::i_interval, nullptr, 1000, -1, 30, 10000},
     {"e_jhcs_font_size", "计划的字体大小", &tcpdatainfo::i_jhcs_font_size, nullptr, 1, -1},
     {"e_zhjh_font_size", "综合计划的字体大小", &tcpdatainfo::i_zhjh_font_size, nullptr, 1, -1},
-    {"e_jhcs_zhjhjg_1", "计划间隔", nullptr, &tcpdatainfo::b_jhcs_zhjhjg, 1, 10},
-    {"e_jhcs_zhjhgs", "综合计划个数", nullptr, &tcpdatainfo::b_jhcs_zhjhgs, 1, 5},
+    {"e_jhcs_zhjhjg_1", "计划间隔", nullptr, &tcpdatainfo::b_jhcs_zhjhjg, 1, 10, 0, 255},
+    {"e_jhcs_zhjhgs", "综合计划个数", nullptr, &tcpdatainfo::b_jhcs_zhjhgs, 1, 5, 0, 255},
 };
 constexpr std::size_t set_numbercount = std::size(set_numbers);
 constexpr std::size_t setnum_dirup_interval = 1; // taken only while updates are allowed

@@ -47,26 +47,57 @@ std::optional<std::string> buildjhxmline(std::string_view name, std::string_view
     return std::string(name) + "|" + std::string(caption) + " " + std::string(code);
 }
 
+namespace {
+
+// The item each line takes its fields from: the one it came from, else the first item not
+// taken by another line whose line reads the same (a list saved and loaded again, a line
+// deleted and added back); -1 for a new item.
+std::vector<int32_t> jhxmsources(const tzhgl_ssjh_item& set, const std::vector<tjhxmentry>& lines)
+{
+    const int32_t count = set.itemcount();
+    std::vector<bool> taken(static_cast<std::size_t>(count), false);
+    std::vector<int32_t> sources;
+    for (const tjhxmentry& e : lines) {
+        const bool kept = e.source >= 0 && e.source < count;
+        sources.push_back(kept ? e.source : -1);
+        if (kept)
+            taken[static_cast<std::size_t>(e.source)] = true;
+    }
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        for (int32_t k = 0; sources[n] < 0 && k < count; ++k) {
+            const auto at = static_cast<std::size_t>(k);
+            if (!taken[at] && jhxmline(set.items[at]) == lines[n].line) {
+                sources[n] = k;
+                taken[at] = true;
+            }
+        }
+    }
+    return sources;
+}
+
+} // namespace
+
 void replacessjhitems(tzhgl_ssjh_item& set, const std::vector<tjhxmentry>& lines)
 {
     const auto old = set.items;
+    const std::vector<int32_t> sources = jhxmsources(set, lines);
     for (std::size_t n = 0; n < set.items.size(); ++n) {
         tzhgl_ssjh_item_data& it = set.items[n];
         if (n >= lines.size()) {
             it = {};
             continue;
         }
-        const tjhxmentry& e = lines[n];
-        if (e.source >= 0 && e.source < zhgl_maxitems) {
-            it = old[static_cast<std::size_t>(e.source)];
+        if (sources[n] >= 0) {
+            it = old[static_cast<std::size_t>(sources[n])];
         } else {
             it = {};
             it.qs = 20;
             it.hmgs = 3;
             it.zq = 3;
         }
-        const std::size_t bar = e.line.find('|');
-        it.mm = e.line.substr(0, bar);
-        it.item_type = bar == std::string::npos ? std::string() : e.line.substr(bar + 1);
+        const std::string& line = lines[n].line;
+        const std::size_t bar = line.find('|');
+        it.mm = line.substr(0, bar);
+        it.item_type = bar == std::string::npos ? std::string() : line.substr(bar + 1);
     }
 }

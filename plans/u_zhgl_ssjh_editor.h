@@ -15,6 +15,9 @@ class tnotifier;
 // The plan types of combo_jhlx, in order; "指标" stands for an indicator's caption and code.
 extern const std::array<const char*, 21> jhxm_types;
 constexpr char jhxm_indicator[] = "指标";
+// The list holds one line per plan item, zhgl_maxitems at most.
+constexpr char jhxm_full[] = "计划项目最多只能有150个！";
+static_assert(zhgl_maxitems == 150);
 
 std::string jhxmline(const tzhgl_ssjh_item_data& it);
 
@@ -38,6 +41,7 @@ struct tjhxmentry {
 };
 
 // The edited list becomes the plan items, in its order: a line keeps every field of the
-// item it came from but its name and type; a new line is a new item (方案1, periods 20,
+// item it came from but its name and type; a line without one that reads as an item not
+// kept by another line keeps that item; any other line is a new item (方案1, periods 20,
 // count 3, cycle 3). Lines past 150 are not taken; items past the list are cleared.
 void replacessjhitems(tzhgl_ssjh_item& set, const std::vector<tjhxmentry>& lines);

@@ -18,6 +18,13 @@ namespace {
 constexpr int binom_n = 257, binom_k = 13;
 constexpr int64_t binom_cap = int64_t{1} << 62;
 
+// Both terms are at most the cap, so the check comes before the sum: the cap plus the cap
+// would not fit a signed 64-bit value.
+int64_t saturatedsum(int64_t a, int64_t b)
+{
+    return a > binom_cap - b ? binom_cap : a + b;
+}
+
 // Pascal's triangle up to the largest play way, saturating so that sums never overflow.
 const std::array<std::array<int64_t, binom_k>, binom_n>& binomtable()
 {
@@ -26,7 +33,7 @@ const std::array<std::array<int64_t, binom_k>, binom_n>& binomtable()
         for (int n = 0; n < binom_n; ++n) {
             t[n][0] = 1;
             for (int k = 1; k < binom_k && k <= n; ++k)
-                t[n][k] = std::min(binom_cap, t[n - 1][k - 1] + (k < n ? t[n - 1][k] : 0));
+                t[n][k] = saturatedsum(t[n - 1][k - 1], k < n ? t[n - 1][k] : 0);
         }
         return t;
     }();

@@ -4,6 +4,7 @@
 #include "u_errors.h"
 #include "u_numlist.h"
 #include "u_public.h"
+#include "u_textrange.h"
 
 #include <algorithm>
 #include <random>
@@ -61,7 +62,7 @@ std::string refusal(const tscfasettings& s)
         return "回溯期数必须在0到" + std::to_string(maxhsqs) + "之间";
     // The modulus is to - from + 1: a range upside down would divide by zero or fold wrongly.
     if (s.to < s.from)
-        return "取值范围有误：下限不能大于上限";
+        return range_upsidedown;
     if (s.kind == tscfakind::ddtj && s.ddstyle > 0 && s.ddstyle <= 3) {
         const tgroupstyle& g = groupstyles[s.ddstyle];
         if (s.from < 1 || s.to > g.size)

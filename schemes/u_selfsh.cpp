@@ -7,7 +7,9 @@
 #include "u_public.h"
 #include "u_tdsh.h"
 #include "u_text.h"
+#include "u_textrange.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -73,18 +75,20 @@ tscsload loadscs(ttdsh& t, const std::string& path)
     }
     std::vector<std::string> lines = *read;
     lines.resize(scs_lines);
-    const std::optional<int32_t> from = textint(lines[2]), to = textint(lines[3]);
+    const ttextrange range = textrange(lines[2], lines[3]);
     if (!compiles(t.pub, lines[0])) {
         t.pub.notifier->showmessage("公式有误");
         return out;
     }
-    if (!from || !to) {
-        t.pub.notifier->showmessage("取值范围不是有效的整数");
+    if (range.why == range_notint) {
+        t.pub.notifier->showmessage(range_notint);
         return out;
     }
+    // A file written with its bounds upside down holds the same values: every user of the
+    // range reads it lower bound first.
     t.selfsh_zbcode = lines[0];
-    t.selfsh_qzfrom = *from;
-    t.selfsh_qzto = *to;
+    t.selfsh_qzfrom = std::min(range.from, range.to);
+    t.selfsh_qzto = std::max(range.from, range.to);
     t.selfsh_file = path;
     t.fa_selfsh.setfilelines(std::vector<std::string>(lines.begin() + 4, lines.end()), t.fa_selfsh.capacity());
     out.ok = true;

@@ -34,8 +34,8 @@ struct tscsload {
     std::string name;
 };
 // Reads the file first and refuses it, reported and unchanged, when it cannot be read, its
-// code does not compile or a bound is no integer. Lines missing at the end are empty; lines
-// past the 1004th are ignored.
+// code does not compile or a bound is no integer; bounds upside down are taken lower first.
+// Lines missing at the end are empty; lines past the 1004th are ignored.
 tscsload loadscs(ttdsh& t, const std::string& path);
 
 // 确认修改 of the tab: line p of scheme fa := text, then the file rewritten. False, and

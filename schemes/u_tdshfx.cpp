@@ -62,7 +62,12 @@ struct trun {
     int32_t value(int32_t i) const { return values[static_cast<std::size_t>(i - 1)]; }
     void hit(int32_t i) { ++hits[static_cast<std::size_t>(i - 1)]; }
     int32_t forecastrow() const { return d + 1; }
-    void record(int32_t r) { s.workdm.setrecno(startrec + r - 1); }
+    void record(int32_t r)
+    {
+        s.workdm.setrecno(startrec + r - 1);
+        if (p.progress && r <= d)
+            p.progress(r);
+    }
     int32_t field(int32_t f) const { return s.workdm.record(s.workdm.recno()).fields[f]; }
 
     // Captions in rows 0 and D + 2.

@@ -10,6 +10,7 @@
 #include "u_tdsh.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,8 @@ struct tfxparams {
     int32_t n = 1;       // formulas: lines 1..n
     int32_t startqh = 0; // the first issue tested
     int32_t mode = 0;    // list display: 0 常规显示, 1 frequency low to high, 2 high to low
+    // Told the number of draws tested so far, once per draw (the page's progress bar).
+    std::function<void(int32_t)> progress;
 };
 
 // One formula line of a scheme, compiled once: a line beginning with "[q]" for the older

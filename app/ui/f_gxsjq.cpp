@@ -229,10 +229,9 @@ void Tf_gxsjq::showEvent(QShowEvent* event)
     cb_gxsjq_limitClick();
     cb_gxsjq_overjq->setChecked(set.b_gxsjq_overjq == 1);
 
-    // Two digits per number for every kind: the numbers of a digit-type kind may reach 10.
     const int m = pub_.cp_zcount, s = pub_.cp_fcount;
-    e_zh->setInputMask(m > 0 ? numbersmask(m) : QString());
-    e_spec->setInputMask(s > 0 ? numbersmask(s) : QString());
+    e_zh->setInputMask(m > 0 ? numbersmask(m, gxsjqdigits(pub_, false)) : QString());
+    e_spec->setInputMask(s > 0 ? numbersmask(s, gxsjqdigits(pub_, true)) : QString());
     l_zh->setText(q(pub_.curcp().zh_label));
     l_spec->setText(q(pub_.curcp().spec_label));
     l_spec->setVisible(s >= 1);

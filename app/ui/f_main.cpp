@@ -538,7 +538,6 @@ void Tf_main::n_loadsetClick()
     const twaitnotice wait(*pub_.notifier, wait_config);
     reloaduserconfig(pub_);
     f_tdsh->loadallfa();
-    f_set->readlwrset();
     loadalarmset();
     loadalarmcalc();
     showcpdatainfo();
@@ -739,9 +738,11 @@ void Tf_main::closeEvent(QCloseEvent* event)
     }
     {
         const twaitnotice wait(*pub_.notifier, wait_close);
-        shutdownsaves(pub_, [this] { savecontrolini(); });
-        savealarmset();
-        savealarmcalc();
+        shutdownsaves(pub_, [this] { savecontrolini(); },
+                      [this] {
+                          savealarmset();
+                          savealarmcalc();
+                      });
         alarms = talarms{};
         // The conditions for the next start; the restore points go.
         if (zhpage_)
@@ -752,5 +753,15 @@ void Tf_main::closeEvent(QCloseEvent* event)
         trayicon->hide();
     if (localserver_)
         localserver_->close();
+    closetoolwindows();
     event->accept();
+}
+
+// A tool window still open (频率统计器, an alarm, a formula collection ...) would keep the
+// message loop and the program-folder lock alive after the main window: each goes with it.
+void Tf_main::closetoolwindows()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible() && !w->close())
+            w->hide();
 }

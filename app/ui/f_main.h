@@ -257,6 +257,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void closetoolwindows();
     void buildlayout();
     void buildmenu();
     void FormShow();

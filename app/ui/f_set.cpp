@@ -556,10 +556,17 @@ void Tf_set::b_okClick()
 
 void Tf_set::b_cancelClick()
 {
-    // The settings were never touched: the combined groups were edited in a copy.
+    reject();
+}
+
+// Esc and the window's close button leave through here as well as 取消: every way out but
+// 确定 puts the alarm list back. The settings were never touched: the combined groups were
+// edited in a copy.
+void Tf_set::reject()
+{
     if (backalarms_)
         backalarms_();
-    reject();
+    QDialog::reject();
 }
 
 void Tf_set::embedalarmlist(QWidget* list, std::function<void()> hold, std::function<void()> back)

@@ -116,8 +116,10 @@ public:
     void b_cancelClick();
 
     // The alarm list of 警报设置 belongs to the alarms: hold keeps it as the page opens,
-    // back puts it back when the page closes with 取消.
+    // back puts it back when the page closes other than by 确定.
     void embedalarmlist(QWidget* list, std::function<void()> hold, std::function<void()> back);
+
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent* event) override;

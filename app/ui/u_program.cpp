@@ -6,6 +6,7 @@
 #include "u_files.h"
 #include "u_guinotifier.h"
 #include "u_programlock.h"
+#include "u_xlsx.h"
 
 #include <QApplication>
 #include <QFont>
@@ -73,6 +74,7 @@ tprogram::~tprogram()
 {
     main_.reset();
     freeformwait();
+    removeworkbooks();
 }
 
 std::unique_ptr<tprogram> tprogram::start(const std::string& exepath, tnotifier* notifier)

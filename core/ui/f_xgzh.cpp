@@ -8,11 +8,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-QString numbersmask(int count)
+QString numbersmask(int count, int width)
 {
     QStringList fields;
     for (int i = 0; i < count; ++i)
-        fields << "00";
+        fields << QString(width, '0');
     return fields.join('-') + ";_";
 }
 

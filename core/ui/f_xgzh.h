@@ -8,8 +8,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// Input mask of count two-digit numbers separated by "-" ("00-00-00;_"); count >= 1.
-QString numbersmask(int count);
+// Input mask of count numbers of width digits separated by "-" ("00-00-00;_"); count >= 1.
+QString numbersmask(int count, int width = 2);
 
 class Tf_xgzh : public QDialog {
     Q_OBJECT

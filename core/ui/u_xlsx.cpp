@@ -55,13 +55,31 @@ bool writexlsx(const std::string& path, const std::vector<std::vector<std::strin
     return ok && written;
 }
 
+namespace {
+
+// The folders of the workbooks handed to the spreadsheet program: removed with their files
+// when the list is cleared, at the latest when the process exits.
+std::vector<std::unique_ptr<QTemporaryDir>>& workbookfolders()
+{
+    static std::vector<std::unique_ptr<QTemporaryDir>> folders;
+    return folders;
+}
+
+} // namespace
+
 bool showworkbook(tpublic& pub, const std::vector<std::vector<std::string>>& rows, const std::string& name)
 {
-    QTemporaryDir dir(QDir::tempPath() + "/rivavudoz-XXXXXX");
-    dir.setAutoRemove(false); // the spreadsheet program reads it after we return
-    const std::string path = dir.isValid() ? dir.filePath(QString::fromStdString(name + ".xlsx")).toStdString() : std::string();
-    if (!path.empty() && writexlsx(path, rows) && openworkbook && openworkbook(path))
+    auto dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/rivavudoz-XXXXXX");
+    const std::string path = dir->isValid() ? dir->filePath(QString::fromStdString(name + ".xlsx")).toStdString() : std::string();
+    if (!path.empty() && writexlsx(path, rows) && openworkbook && openworkbook(path)) {
+        workbookfolders().push_back(std::move(dir)); // the spreadsheet program reads it after we return
         return true;
-    pub.notifier->showmessage("请确认是否安装了Microsoft Excel。");
+    }
+    pub.notifier->showmessage(xlsx_noprogram);
     return false;
+}
+
+void removeworkbooks()
+{
+    workbookfolders().clear();
 }

@@ -12,10 +12,17 @@ struct tpublic;
 // cannot be written. Columns get the width of their longest text.
 bool writexlsx(const std::string& path, const std::vector<std::vector<std::string>>& rows);
 
-// Writes the rows into a new workbook <name>.xlsx in the temporary folder and opens it. When
-// the file cannot be written or nothing opens it, "请确认是否安装了Microsoft Excel。"; false then.
+constexpr char xlsx_noprogram[] = "请确认是否安装了能打开.xlsx文件的电子表格程序。";
+
+// Writes the rows into a new workbook <name>.xlsx in a folder of its own in the temporary
+// folder and opens it. When the file cannot be written or nothing opens it, xlsx_noprogram
+// and false, the folder gone at once; otherwise the folder stays for the spreadsheet program
+// until removeworkbooks.
 bool showworkbook(tpublic& pub, const std::vector<std::vector<std::string>>& rows,
                   const std::string& name = "book1");
+// Removes the folders of the workbooks shown so far; the program calls it when it ends (and
+// anything left goes when the process exits).
+void removeworkbooks();
 
 // What opens a written workbook (the desktop's default program); tests replace it.
 extern std::function<bool(const std::string& path)> openworkbook;

@@ -109,6 +109,9 @@ QWidget* Tf_zhgl::buildssjh()
     ud_ssjh_hmgs = named(new tupdown(e_ssjh_hmgs, box), "ud_ssjh_hmgs");
     e_ssjh_zq = numberedit(box, "e_ssjh_zq", 40);
     ud_ssjh_zq = named(new tupdown(e_ssjh_zq, box), "ud_ssjh_zq");
+    // A plan of no numbers or of no draws is always wrong.
+    ud_ssjh_hmgs->setminimum(1);
+    ud_ssjh_zq->setminimum(1);
     combo_ssjh_style = named(new QComboBox(box), "combo_ssjh_style");
     combo_ssjh_style->addItems({"定码", "杀码"});
     rb_ssjh_qs = named(new QRadioButton("初始时显示", box), "rb_ssjh_qs");
@@ -228,7 +231,7 @@ QWidget* Tf_zhgl::buildssjh()
     for (QCheckBox* c : {cb_ssjh_fix_qsq, cb_ssjh_sort, cb_ssjh_nolong})
         connect(c, &QCheckBox::clicked, this, apply);
     connect(cb_ssjh_getzh, &QCheckBox::clicked, this, [this] {
-        p_zh_result->setVisible(zhresultvisible(pub_, cb_ssjh_getzh->isChecked()));
+        showzhpanel();
         applyssjh();
     });
     connect(cb_ssjh_dym, &QCheckBox::clicked, this, [this](bool on) {
@@ -278,9 +281,15 @@ void Tf_zhgl::wm_datachanged()
         ts_zhjhShow();
 }
 
-void Tf_zhgl::wm_playwaychanged()
+// The group panel follows the kind and the tick of 显示组号结果 as it shows now.
+void Tf_zhgl::showzhpanel()
 {
     p_zh_result->setVisible(zhresultvisible(pub_, cb_ssjh_getzh->isChecked()));
+}
+
+void Tf_zhgl::wm_playwaychanged()
+{
+    showzhpanel();
     n_ssjh_seperate->setEnabled(pub_.zcount == 3);
     e_ssjh_fix_qsq->clear();
     if (store) {
@@ -349,6 +358,7 @@ void Tf_zhgl::showssjhitem()
     cb_ssjh_getzh->setChecked(set[ssjh_getzh] != 0);
     for (QObject* o : held)
         o->blockSignals(false);
+    showzhpanel(); // the stored tick may differ from the one the panel was shown for
     setitemenabled(true);
     if (e_ssjh_fix_qsq->text().size() < 7)
         e_ssjh_fix_qsq->setText(QString::number(windowstartissue(pub_.workdm, it.qs)));

@@ -141,6 +141,7 @@ protected:
 
 private:
     QWidget* buildssjh();
+    void showzhpanel();
     // The second part of the page (f_zhgl_zhjh.cpp): the comprehensive tab, the dialogs,
     // the hand-overs and the draw lists.
     QWidget* buildzhjh();

@@ -68,7 +68,7 @@ Tf_zhgl_ssjh_editor::Tf_zhgl_ssjh_editor(tpublic& pub, Tf_zbchoose* zbchoose, QW
     left->addWidget(note);
     left->addStretch(1);
     auto* right = new QVBoxLayout;
-    right->addWidget(new QLabel("计划项目列表（最多容纳50个项目）", this));
+    right->addWidget(new QLabel(q("计划项目列表（最多容纳" + std::to_string(zhgl_maxitems) + "个项目）"), this));
     right->addWidget(lb_jhxm, 1);
     auto* columns = new QHBoxLayout;
     columns->addLayout(left);
@@ -169,7 +169,7 @@ void Tf_zhgl_ssjh_editor::b_addClick()
     if (!line)
         return;
     if (lb_jhxm->count() >= zhgl_maxitems) {
-        pub_.notifier->showmessage("计划项目最多只能有150个！");
+        pub_.notifier->showmessage(jhxm_full);
         return;
     }
     additem(*line, -1);
@@ -229,5 +229,5 @@ void Tf_zhgl_ssjh_editor::b_loadlistClick()
     for (std::size_t k = 0; k < std::min<std::size_t>(lines->size(), zhgl_maxitems); ++k)
         additem((*lines)[k], -1);
     if (lines->size() > static_cast<std::size_t>(zhgl_maxitems))
-        pub_.notifier->showmessage("计划项目最多只能有150个！");
+        pub_.notifier->showmessage(jhxm_full);
 }

@@ -26,6 +26,6 @@ tupdown::tupdown(QLineEdit* buddy, QWidget* parent) : QWidget(parent), buddy_(bu
 void tupdown::step(int delta)
 {
     const long long v = buddy_->text().trimmed().toLongLong() + delta;
-    buddy_->setText(QString::number(std::clamp<long long>(v, 0, 999999999)));
+    buddy_->setText(QString::number(std::clamp<long long>(v, minimum_, 999999999)));
     emit pressed();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // An up-down pair beside a whole-number edit: a press steps the edit's number by one (never
-// below 0) and then tells its owner, which reads the edit afterwards.
+// below the minimum, 0 unless set) and then tells its owner, which reads the edit afterwards.
 #include <QWidget>
 
 class QLineEdit;
@@ -14,6 +14,8 @@ public:
     QToolButton* b_up;
     QToolButton* b_down;
 
+    void setminimum(int minimum) { minimum_ = minimum; }
+
 signals:
     void pressed();
 
@@ -21,4 +23,5 @@ private:
     void step(int delta);
 
     QLineEdit* buddy_;
+    int minimum_ = 0;
 };

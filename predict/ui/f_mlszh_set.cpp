@@ -192,10 +192,11 @@ std::optional<std::pair<int32_t, int32_t>> Tf_mlszh_set::zbrange(const std::stri
     range.b_cancel->setEnabled(cancancel);
     const bool ok = range.exec() == QDialog::Accepted;
     range.b_cancel->setEnabled(true);
-    if (!ok && cancancel)
+    if (ok)
+        return std::make_pair(range.qzfrom, range.qzto);
+    if (cancancel)
         return std::nullopt;
-    return std::make_pair(textint(range.cb_qzfrom->currentText().toStdString()).value_or(min),
-                          textint(range.cb_qzto->currentText().toStdString()).value_or(max));
+    return std::make_pair(min, max); // left without 确定: the indicator's own range
 }
 
 bool Tf_mlszh_set::checkformula(const std::string& code, int32_t from, int32_t to)

@@ -304,6 +304,8 @@ void Tf_tdsh::runfx(ttdshtab t)
     const int d = u.cb_qsq->count() - u.cb_qsq->currentIndex();
     u.pb->setRange(0, std::max(d, 1));
     u.pb->setValue(0);
+    // The bar repaints itself whenever a step shows, even while the run holds the loop.
+    p.progress = [bar = u.pb](int32_t done) { bar->setValue(done); };
     tfxgrid grid;
     {
         twaitcursor wait;

@@ -309,16 +309,10 @@ void Tf_tdsh::b_selfgs_geneClick()
     range.cb_qzto->setCurrentText(QString::number(max));
     if (range.exec() != QDialog::Accepted)
         return;
-    const auto from = textint(range.cb_qzfrom->currentText().toStdString());
-    const auto to = textint(range.cb_qzto->currentText().toStdString());
-    if (!from || !to) {
-        pub_.notifier->showmessage("取值范围不是有效的整数");
-        return;
-    }
     const std::string chosen = pub_.notifier->pickfilein("自定义杀号", scs_filter, pub_.path(scs_folder), true);
     if (chosen.empty())
         return;
-    if (!generatescs(tdsh_, withscs(chosen), code, name, *from, *to))
+    if (!generatescs(tdsh_, withscs(chosen), code, name, range.qzfrom, range.qzto))
         return;
     showselfsh(name);
     // The new file ends with random formulas of the range, written by 确认修改.

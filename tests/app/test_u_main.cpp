@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -295,6 +296,31 @@ TEST_F(maintest, ShutdownWritesTheDrawsSortedAndTheSettings)
     EXPECT_TRUE(fileexists(folder.file("save/zhgl_ssjh_gs_library.txt")));
 }
 
+// The alarm conditions and history are written after the plan-formula library and before
+// the user's indicator collection and the chart library.
+TEST_F(maintest, ShutdownSavesTheAlarmsBeforeTheCollectionAndTheChartLibrary)
+{
+    start();
+    const std::string before[] = {"save/zhgl_ssjh_gs_library.txt"};
+    const std::string vergrid = "save/vergrid_p" + std::to_string(pub->zcount) + std::to_string(pub->fcount) + ".vg";
+    const std::string after[] = {"save/selfzbcollect.zbc", vergrid};
+    for (const std::string& f : before)
+        std::remove(folder.file(f).c_str());
+    for (const std::string& f : after)
+        std::remove(folder.file(f).c_str());
+    int alarmsaves = 0;
+    shutdownsaves(*pub, {}, [&] {
+        ++alarmsaves;
+        for (const std::string& f : before)
+            EXPECT_TRUE(fileexists(folder.file(f))) << f;
+        for (const std::string& f : after)
+            EXPECT_FALSE(fileexists(folder.file(f))) << f;
+    });
+    EXPECT_EQ(alarmsaves, 1);
+    for (const std::string& f : after)
+        EXPECT_TRUE(fileexists(folder.file(f))) << f;
+}
+
 // Settings written by something else: one message at the start, and the original stays
 // beside the file the program then writes.
 TEST_F(maintest, AForeignSettingsFileIsKeptBesideTheNewOne)
@@ -427,6 +453,22 @@ TEST_F(maintest, AReloadedConfigurationRebuildsTheWorkingSetButKeepsTheKind)
     EXPECT_EQ(pub->bhno, 0);
     EXPECT_EQ(pub->zcount, 2);
     EXPECT_EQ(fieldsof(pub->workdm, 1, 2), (std::vector<int32_t>{1, 2}));
+}
+
+// An unpacked configuration gives the three number groups their cold/warm/hot settings;
+// the indicator-tail group keeps the values it has.
+TEST_F(maintest, AReloadedConfigurationKeepsTheIndicatorTailColdWarmHot)
+{
+    start();
+    pub->lwr_x = 12;
+    pub->lwr_x_coldcs = 1;
+    pub->lwr_x_hotcs = 5;
+    folder.write("save/lwrset.lwr", "50\r\n4\r\n9\r\n20\r\n1\r\n3\r\n10\r\n2\r\n4\r\n40\r\n6\r\n9\r\n");
+    reloaduserconfig(*pub);
+    EXPECT_EQ((std::vector<int32_t>{pub->lwr_qs, pub->lwr_coldcs, pub->lwr_hotcs, pub->lwr_f_qs, pub->lwr_f_coldcs,
+                                    pub->lwr_f_hotcs, pub->lwr_ws_qs, pub->lwr_ws_coldcs, pub->lwr_ws_hotcs}),
+              (std::vector<int32_t>{50, 4, 9, 20, 1, 3, 10, 2, 4}));
+    EXPECT_EQ((std::vector<int32_t>{pub->lwr_x, pub->lwr_x_coldcs, pub->lwr_x_hotcs}), (std::vector<int32_t>{12, 1, 5}));
 }
 
 TEST(mainfolders, AFreshProgramFolderGetsItsFolders)

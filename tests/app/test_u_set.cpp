@@ -91,11 +91,19 @@ TEST_F(setlogic, ABadFieldIsNamedAndNothingIsTaken)
         {"e_jhcs_zhjhjg_1", "-1", "“计划间隔”必须是0到255之间的整数"},
         {"e_alarm_delay", "", "“延迟”必须填写整数"},
         {"e_alarm_delay", "3000000", "“延迟”的数值太大"},
+        // A zero interval would check without pause, a negative one never.
+        {"e_dirup_interval", "0", "“更新间隔”必须是30到10000之间的整数"},
+        {"e_dirup_interval", "-5", "“更新间隔”必须是30到10000之间的整数"},
+        {"e_dirup_interval", "29", "“更新间隔”必须是30到10000之间的整数"},
+        {"e_dirup_interval", "10001", "“更新间隔”必须是30到10000之间的整数"},
+        {"e_dirup_interval", "30", ""},
+        {"e_dirup_interval", "10000", ""},
     };
     const tcpdatainfo before = pub.cpdatainfo;
     for (const auto& c : cases) {
         tsetform form = setformin(pub);
         form.flags[0] = false;
+        form.dirup_allow = true;
         form.numbers[number(c.control)] = c.text;
         EXPECT_EQ(setformcheck(form), c.message) << c.control << " " << c.text;
     }

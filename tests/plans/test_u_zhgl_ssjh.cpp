@@ -7,6 +7,8 @@
 #include "u_zhgl_ssjh_editor.h"
 #include "u_zhgl_ssjh_gs_library.h"
 
+#include <tuple>
+
 namespace {
 
 tssjhcontrols controlsof(const tzhgl_ssjh_item_data& it)
@@ -166,6 +168,55 @@ TEST_F(plantest, TheEditorsListReplacesTheItems)
     EXPECT_EQ(item(2).hmgs, 3);
     EXPECT_EQ(item(2).fa, 0);
     EXPECT_TRUE(item(2).gs[0].empty());
+}
+
+// Lines that come back without their item (a list saved and loaded again, a line deleted
+// and added back) find the item that reads the same and keep its schemes and settings;
+// two equal lines take two items; only a line that reads as no item is a new one.
+TEST_F(plantest, ReloadedOrReaddedLinesKeepTheirItems)
+{
+    const auto setup = [&] {
+        pub.zhgl_ssjh.items = {};
+        const char* names[] = {"甲", "乙", "甲"};
+        for (int32_t k = 0; k < 3; ++k) {
+            item(k).mm = names[k];
+            item(k).item_type = "尾胆";
+            item(k).gs[0] = "g" + std::to_string(k);
+            item(k).gs[5] = "s" + std::to_string(k);
+            item(k).fa = static_cast<uint8_t>(k + 1);
+            item(k).qs = 30 + k;
+            item(k).hmgs = 4 + k;
+            item(k).zq = 5 + k;
+        }
+    };
+    struct tcase {
+        const char* what;
+        std::vector<tjhxmentry> lines;
+        std::vector<int32_t> from; // the item each result came from, -1 new
+    };
+    const tcase cases[] = {
+        {"loaded again", {{"甲|尾胆", -1}, {"乙|尾胆", -1}, {"甲|尾胆", -1}}, {0, 1, 2}},
+        {"deleted and added back", {{"甲|尾胆", 0}, {"甲|尾胆", 2}, {"乙|尾胆", -1}}, {0, 2, 1}},
+        {"an equal line whose items are kept", {{"甲|尾胆", 2}, {"甲|尾胆", -1}, {"甲|尾胆", -1}}, {2, 0, -1}},
+        {"another type is new", {{"乙|杀尾", -1}, {"丙|尾胆", -1}, {"乙|尾胆", 1}}, {-1, -1, 1}},
+    };
+    for (const tcase& c : cases) {
+        setup();
+        const auto old = pub.zhgl_ssjh.items;
+        replacessjhitems(pub.zhgl_ssjh, c.lines);
+        ASSERT_EQ(pub.zhgl_ssjh.itemcount(), 3) << c.what;
+        for (int32_t n = 0; n < 3; ++n) {
+            const tzhgl_ssjh_item_data& it = item(n);
+            EXPECT_EQ(jhxmline(it), c.lines[static_cast<std::size_t>(n)].line) << c.what << " " << n;
+            const int32_t from = c.from[static_cast<std::size_t>(n)];
+            if (from < 0) {
+                EXPECT_TRUE(it.gs[0].empty() && it.gs[5].empty()) << c.what << " " << n;
+                EXPECT_EQ(std::tie(it.fa, it.qs, it.hmgs, it.zq), std::make_tuple(uint8_t{0}, 20, 3, 3)) << c.what;
+            } else {
+                EXPECT_EQ(it, old[static_cast<std::size_t>(from)]) << c.what << " " << n;
+            }
+        }
+    }
 }
 
 TEST_F(plantest, TheLibraryBrowserRemovesByTheFilteredRow)

@@ -36,6 +36,20 @@ TEST(zntjcomb, RankAndUnrankFollowLexicographicOrder)
     EXPECT_EQ(unrank(combcount(33, 6), 33, 6), (std::vector<int32_t>{28, 29, 30, 31, 32, 33}));
 }
 
+TEST(zntjcomb, HugeSpacesSaturateWithoutWrappingNegative)
+{
+    // Past 2^62 the count stays at the cap: the rows of the largest play ways never turn
+    // negative nor shrink as the space grows.
+    constexpr int64_t cap = int64_t{1} << 62;
+    EXPECT_EQ(combcount(256, 12), cap);
+    EXPECT_EQ(combcount(300, 12), cap);
+    for (int32_t k = 1; k <= 12; ++k)
+        for (int32_t n = k + 1; n <= 256; ++n) {
+            ASSERT_GT(combcount(n, k), 0) << n << " " << k;
+            ASSERT_GE(combcount(n, k), combcount(n - 1, k)) << n << " " << k;
+        }
+}
+
 TEST_F(zntjtest, PlayWaysBeyondTheInt32RangeAreRefused)
 {
     drawsA();

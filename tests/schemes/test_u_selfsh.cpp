@@ -79,6 +79,17 @@ TEST_F(selfshtest, LoadReadsOneBlockAndRefusesABadFileUnchanged)
     EXPECT_EQ(t.fa_selfsh.line(5, 97), "");
     EXPECT_EQ(t.fa_selfsh.line(10, 100), "");
 
+    // Bounds written upside down are the same values: the range is read lower bound first,
+    // as every user of it reads it.
+    std::vector<std::string> down = file("z_num1", "12", 1004);
+    down[3] = "5";
+    writefile(scs("down.scs"), down);
+    ASSERT_TRUE(loadscs(t, scs("down.scs")).ok);
+    EXPECT_EQ(t.selfsh_qzfrom, 5);
+    EXPECT_EQ(t.selfsh_qzto, 12);
+    writefile(scs("short.scs"), file("z_num2", "1", 500));
+    ASSERT_TRUE(loadscs(t, scs("short.scs")).ok);
+
     for (const auto& [lines, message] : std::vector<std::pair<std::vector<std::string>, std::string>>{
              {file("z_num1+(", "1", 1004), "公式有误"}, {file("z_num1", "x", 1004), "取值范围不是有效的整数"}}) {
         writefile(scs("bad.scs"), lines);

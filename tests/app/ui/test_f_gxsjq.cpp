@@ -5,6 +5,7 @@
 #include "gxsjq_testing.h"
 #include "u_cpstyle.h"
 #include "u_drawentry.h"
+#include "ziz_teststate.h"
 #include "ziz_qtapp.h"
 #include "ziz_testing.h"
 
@@ -178,6 +179,30 @@ TEST_F(gxsjqwindowtest, AddTakesTheEntryGroup)
     EXPECT_EQ(cell(3, 1), "2009004");
     EXPECT_FALSE(cell(3, 9).isEmpty()) << "the date and time of the pickers";
     EXPECT_EQ(win->findChild<QLineEdit*>("e_qs")->text(), "2009005");
+}
+
+// The entry boxes hold one digit per number for a digit-type kind (its numbers are 0..9)
+// and two for a lotto-type kind; a digit kind's draw is typed digit by digit.
+TEST_F(gxsjqwindowtest, EntryMasksFollowTheKindsDigits)
+{
+    auto* zh = win->findChild<QLineEdit*>("e_zh");
+    auto* spec = win->findChild<QLineEdit*>("e_spec");
+    EXPECT_EQ(zh->inputMask(), "00-00-00-00-00-00;_");
+    EXPECT_EQ(spec->inputMask(), "00;_");
+
+    win->hide();
+    usetestkind(pub, 0, false, 5, 1);
+    win->show();
+    EXPECT_EQ(zh->inputMask(), "0-0-0-0-0;_");
+    EXPECT_EQ(spec->inputMask(), "00;_") << "specials of 1..12";
+    typeinto(zh, "30719");
+    EXPECT_EQ(zh->text(), "3-0-7-1-9");
+    typeinto(spec, "11");
+    press("b_add");
+    EXPECT_TRUE(notes.messages.empty()) << notes.messages.front();
+    ASSERT_EQ(model()->rowCount(), 4);
+    EXPECT_EQ(pub.basedm.record(4).fields[1], 3);
+    EXPECT_EQ(pub.basedm.record(4).fields[5], 9);
 }
 
 // A row typed short names what is missing, and a number twice is no draw of this lotto kind.

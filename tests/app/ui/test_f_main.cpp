@@ -5,6 +5,7 @@
 #include "f_cpstyle.h"
 #include "f_fxd.h"
 #include "f_gxsjq.h"
+#include "f_hmtj.h"
 #include "busspy_testing.h"
 #include "f_main.h"
 #include "f_perm_style.h"
@@ -631,6 +632,46 @@ TEST_F(mainwindowtest, Screenshots)
     QApplication::processEvents();
     EXPECT_TRUE(gxsjq.grab().save(dir + "/gxsjq.png"));
     gxsjq.close();
+}
+
+// Closing the main window ends the program whatever other windows are open: 频率统计器
+// from the menu and every other top-level window the program holds, shown beside it. The
+// message loop runs as the program's own does, ending with the last window.
+TEST_F(mainwindowtest, ClosingTheMainWindowEndsTheLoopWithEveryToolWindowOpen)
+{
+    start();
+    main().n_pltjq->trigger();
+    ASSERT_TRUE(main().f_hmtj->isVisible());
+    std::vector<QString> opened;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = w->windowType();
+        if (w == &main() || w->isVisible() || (type != Qt::Window && type != Qt::Dialog && type != Qt::Tool))
+            continue;
+        w->show();
+        if (w->isVisible())
+            opened.push_back(w->objectName());
+    }
+    EXPECT_GT(opened.size(), 10u);
+    EXPECT_TRUE(savescreenshot(*main().f_hmtj, "f_hmtj_atclose"));
+
+    QApplication::setQuitOnLastWindowClosed(true);
+    notes.answers = {tanswer::yes};
+    bool ended = true;
+    QTimer::singleShot(0, &main(), [&] { main().close(); });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        ended = false;
+        QApplication::exit(1);
+    });
+    guard.start(20000);
+    QApplication::exec();
+    guard.stop();
+    QApplication::setQuitOnLastWindowClosed(false);
+    EXPECT_TRUE(ended) << "the message loop went on after the main window closed";
+    EXPECT_FALSE(main().isVisible());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->isVisible() && w->windowType() != Qt::Popup) << w->objectName().toStdString();
 }
 
 } // namespace

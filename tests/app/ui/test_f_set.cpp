@@ -260,24 +260,33 @@ TEST_F(setpagetest, TheFrequencyCounterCountsBesideTheMainWindow)
 
 namespace {
 
-// 警报设置 holds the alarm list: it shows the current alarms, and 取消 puts back a list the
-// visit changed (清空 here), while 确定 keeps the change.
+// 警报设置 holds the alarm list: it shows the current alarms, and every way out but 确定
+// (取消, Esc, the window's close button) puts back a list the visit changed (清空 here),
+// while 确定 keeps the change.
 TEST_F(setpagetest, TheAlarmListIsOnItsTabAndCancelPutsItBack)
 {
-    main().alarms.alarm_list = {{"和值大", "z_hz>150", "", false}, {"跨度小", "z_kd<10", "", false}};
-    for (const bool cancel : {true, false}) {
+    enum class leave { cancel, escape, close, ok };
+    const talarmlist before = {{"和值大", "z_hz>150", "", false}, {"跨度小", "z_kd<10", "", false}};
+    for (const leave how : {leave::cancel, leave::escape, leave::close, leave::ok}) {
+        main().alarms.alarm_list = before;
         opensettings([&](Tf_set& s) {
             s.pc_set->setCurrentWidget(s.ts_alarm);
             ASSERT_NE(main().f_alarmlist, nullptr);
             EXPECT_TRUE(main().f_alarmlist->isVisible());
             EXPECT_EQ(main().f_alarmlist->lb_alarm_set->count(), 2);
             main().alarms.alarm_list.clear(); // as 清空 leaves it
-            if (cancel) {
+            if (how == leave::cancel) {
                 EXPECT_TRUE(savescreenshot(s, "f_set_alarmlist"));
             }
-            (cancel ? s.b_cancel : s.b_ok)->click();
+            switch (how) {
+            case leave::cancel: s.b_cancel->click(); break;
+            case leave::escape: QTest::keyClick(&s, Qt::Key_Escape); break;
+            case leave::close: s.close(); break;
+            case leave::ok: s.b_ok->click(); break;
+            }
         });
-        EXPECT_EQ(main().alarms.alarm_list.size(), cancel ? 2u : 0u);
+        EXPECT_FALSE(page().isVisible());
+        EXPECT_EQ(main().alarms.alarm_list.size(), how == leave::ok ? 0u : 2u) << static_cast<int>(how);
     }
 }
 

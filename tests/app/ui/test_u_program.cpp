@@ -6,6 +6,7 @@
 #include "u_main.h"
 #include "u_program.h"
 #include "u_programlock.h"
+#include "u_xlsx.h"
 #include "ziz_qtapp.h"
 #include "ziz_snapshot.h"
 #include "ziz_testing.h"
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -135,6 +137,29 @@ TEST_F(programtest, ASecondStartOnTheFolderIsRefusedAndTheFirstSavesAtItsClose)
     std::unique_ptr<tprogram> third = tprogram::start(folder.path(), &notes);
     EXPECT_TRUE(third);
     closeprogram(*third);
+}
+
+// A workbook shown to the spreadsheet program is left for it while the program runs and
+// removed, folder and all, when the program ends.
+TEST_F(programtest, TheProgramsEndRemovesTheWorkbooksItShowed)
+{
+    std::unique_ptr<tprogram> program = tprogram::start(folder.path(), &notes);
+    ASSERT_TRUE(program);
+    program->show();
+    const std::function<bool(const std::string&)> saved = openworkbook;
+    std::string opened;
+    openworkbook = [&opened](const std::string& path) {
+        opened = path;
+        return true;
+    };
+    EXPECT_TRUE(showworkbook(program->pub(), {{"期号"}, {"2009001"}}));
+    openworkbook = saved;
+    ASSERT_FALSE(opened.empty());
+    EXPECT_TRUE(fileexists(opened));
+    closeprogram(*program);
+    EXPECT_TRUE(fileexists(opened)) << "still open in the spreadsheet program";
+    program.reset();
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(opened).parent_path()));
 }
 
 TEST_F(programtest, TheRealProgramHoldsItsFolderAndAKilledRunLeavesItFree)

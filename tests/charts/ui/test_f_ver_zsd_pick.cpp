@@ -149,7 +149,7 @@ TEST_F(verpickui, WorkbookExport)
     tab->excel1->trigger();
     openworkbook = saved;
     std::filesystem::remove_all(std::filesystem::path(opened).parent_path());
-    EXPECT_EQ(notes.messages, strings{"请确认是否安装了Microsoft Excel。"});
+    EXPECT_EQ(notes.messages, strings{"请确认是否安装了能打开.xlsx文件的电子表格程序。"});
 }
 
 } // namespace

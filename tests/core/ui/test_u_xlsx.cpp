@@ -34,7 +34,29 @@ TEST_F(xlsxtest, AWorkbookIsWrittenAndOpened)
     ASSERT_TRUE(bytes);
     EXPECT_EQ(bytes->substr(0, 2), "PK") << "an .xlsx is a zip package";
     EXPECT_TRUE(notes.messages.empty());
-    std::filesystem::remove_all(std::filesystem::path(opened).parent_path());
+    // The workbook stays for the spreadsheet program until the program ends.
+    removeworkbooks();
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(opened).parent_path()));
+}
+
+// Each workbook shown has its own folder; when the program ends none is left in the
+// temporary folder.
+TEST_F(xlsxtest, TheProgramsEndRemovesEveryWorkbookFolder)
+{
+    std::vector<std::string> opened;
+    openworkbook = [&opened](const std::string& path) {
+        opened.push_back(path);
+        return true;
+    };
+    EXPECT_TRUE(showworkbook(pub, {{"a"}}));
+    EXPECT_TRUE(showworkbook(pub, {{"b"}}, "方案组合"));
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_NE(std::filesystem::path(opened[0]).parent_path(), std::filesystem::path(opened[1]).parent_path());
+    for (const std::string& path : opened)
+        EXPECT_TRUE(std::filesystem::exists(path)) << path;
+    removeworkbooks();
+    for (const std::string& path : opened)
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(path).parent_path())) << path;
 }
 
 TEST_F(xlsxtest, NoFileOrNoProgramGivesTheOneMessage)
@@ -47,8 +69,9 @@ TEST_F(xlsxtest, NoFileOrNoProgramGivesTheOneMessage)
         return false;
     };
     EXPECT_FALSE(showworkbook(pub, {{"a"}}));
-    std::filesystem::remove_all(std::filesystem::path(written).parent_path());
-    EXPECT_EQ(notes.messages, std::vector<std::string>{"请确认是否安装了Microsoft Excel。"});
+    ASSERT_FALSE(written.empty());
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(written).parent_path())) << "nothing opened it";
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"请确认是否安装了能打开.xlsx文件的电子表格程序。"});
 }
 
 } // namespace

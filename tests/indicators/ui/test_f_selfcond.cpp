@@ -148,11 +148,47 @@ TEST_F(selfcondtest, FilterSettingsOfferTheSpecialZoneOnlyWhenThereIsOne)
     EXPECT_EQ(result, QDialog::Accepted);
     EXPECT_EQ(dlg.fqcount, 2);
 
-    Tf_selfsh_set range;
+    Tf_selfsh_set range(notes);
     EXPECT_EQ(range.cb_qzfrom->currentText(), "0");
     EXPECT_EQ(range.cb_qzto->currentText(), "9");
     EXPECT_EQ(range.cb_qzto->count(), 1000);
     execwith(range, [&](QDialog&) { EXPECT_TRUE(savescreenshot(range, "selfsh_set")); });
+}
+
+// 取值范围 takes only a sound range: bounds upside down or not whole numbers keep it open
+// with the message; a lower bound equal to the upper one is a range of one value.
+TEST_F(selfcondtest, TheRangeDialogRefusesBoundsUpsideDown)
+{
+    const struct {
+        const char *from, *to, *message;
+    } cases[] = {
+        {"10", "1", "取值范围有误：下限不能大于上限"},
+        {"x", "9", "取值范围不是有效的整数"},
+        {"3", "", "取值范围不是有效的整数"},
+        {"4", "4", ""},
+        {"-2", "12", ""},
+    };
+    Tf_selfsh_set range(notes);
+    for (const auto& c : cases) {
+        notes.messages.clear();
+        bool openafter = false;
+        const int result = execwith(range, [&](QDialog&) {
+            range.cb_qzfrom->setCurrentText(c.from);
+            range.cb_qzto->setCurrentText(c.to);
+            clickbutton(range.b_ok);
+            openafter = range.isVisible();
+            if (openafter)
+                range.reject();
+        });
+        const bool refused = *c.message != 0;
+        EXPECT_EQ(openafter, refused) << c.from << ".." << c.to;
+        EXPECT_EQ(result, refused ? QDialog::Rejected : QDialog::Accepted) << c.from << ".." << c.to;
+        EXPECT_EQ(notes.messages, refused ? std::vector<std::string>{c.message} : std::vector<std::string>{});
+        if (!refused) {
+            EXPECT_EQ(range.qzfrom, std::stoi(c.from));
+            EXPECT_EQ(range.qzto, std::stoi(c.to));
+        }
+    }
 }
 
 } // namespace

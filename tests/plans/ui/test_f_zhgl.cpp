@@ -28,6 +28,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -162,6 +164,92 @@ TEST_F(zhglpagetest, TheItemEditorReplacesTheItems)
     EXPECT_EQ(p.lb_ssjh_item_style->item(0)->text(), "第二");
 }
 
+// 保存列表 then 载入列表 of the same file, and a line deleted and added back, keep the items
+// with their schemes and settings; only a line that reads as no item is a new one.
+TEST_F(zhglpagetest, AListSavedAndLoadedAgainKeepsTheItems)
+{
+    item(0).gs[3] = "z_num2";
+    item(0).fa = 3;
+    item(0).zq = 5;
+    item(1) = item(0);
+    item(1).mm = "第二";
+    item(1).item_type = "杀尾";
+    item(1).gs[0] = "11.14";
+    item(1).hmgs = 4;
+    Tf_zhgl& p = open();
+    const auto before = pub.zhgl_ssjh.items;
+    Tf_zhgl_ssjh_editor& d = *p.f_zhgl_ssjh_editor;
+    const std::string list = folder.file("items.txt");
+    whenopen(&d, [&] {
+        notes.files = {list, list};
+        click(d.b_savelist);
+        click(d.b_loadlist);
+        ASSERT_EQ(d.lb_jhxm->count(), 2);
+        click(d.b_ok);
+    });
+    click(p.b_ssjh_editor);
+    EXPECT_EQ(item(0), before[0]);
+    EXPECT_EQ(item(1), before[1]);
+
+    whenopen(&d, [&] {
+        d.lb_jhxm->setCurrentRow(0);
+        click(d.b_delete);
+        d.e_jhmm->setText("测试");
+        choose(d.combo_jhlx, d.combo_jhlx->findText("不定位胆码"));
+        d.e_jhmm->setText("测试");
+        click(d.b_add);
+        d.e_jhmm->setText("新项");
+        click(d.b_add);
+        ASSERT_EQ(d.lb_jhxm->count(), 3);
+        click(d.b_ok);
+    });
+    click(p.b_ssjh_editor);
+    ASSERT_EQ(p.lb_ssjh_item_style->count(), 3);
+    // The page applies the item it shows first (杀尾 fixes its style): the schemes and the
+    // settings of the editor's items are what count.
+    const auto kept = [](const tzhgl_ssjh_item_data& it) { return std::tie(it.mm, it.gs, it.fa, it.hmgs, it.zq); };
+    EXPECT_TRUE(kept(item(0)) == kept(before[1]));
+    EXPECT_TRUE(kept(item(1)) == kept(before[0])) << "deleted and added back";
+    EXPECT_EQ(item(2).mm, "新项");
+    EXPECT_EQ(std::tie(item(2).qs, item(2).hmgs, item(2).zq), std::make_tuple(20, 3, 3));
+}
+
+// The editor's label gives the number of items it takes, and it takes that many.
+TEST_F(zhglpagetest, TheItemEditorSaysAndTakesOneNumberOfItems)
+{
+    Tf_zhgl& p = open();
+    Tf_zhgl_ssjh_editor& d = *p.f_zhgl_ssjh_editor;
+    QStringList labels;
+    for (const QLabel* l : d.findChildren<QLabel*>())
+        labels << l->text();
+    EXPECT_TRUE(labels.contains("计划项目列表（最多容纳150个项目）")) << labels.join("|").toStdString();
+    whenopen(&d, [&] {
+        while (d.lb_jhxm->count() < 150)
+            d.lb_jhxm->addItem("项|尾胆");
+        click(d.b_add);
+        EXPECT_EQ(d.lb_jhxm->count(), 150);
+        EXPECT_EQ(notes.messages, std::vector<std::string>{"计划项目最多只能有150个！"});
+    });
+    click(p.b_ssjh_editor);
+}
+
+// The down arrows of 号码个数 and 计划周期 stop at 1: a plan holds a number and lasts a draw.
+TEST_F(zhglpagetest, CountAndCycleArrowsStopAtOne)
+{
+    Tf_zhgl& p = open();
+    for (auto [edit, updown] : {std::pair{p.e_ssjh_hmgs, p.ud_ssjh_hmgs}, std::pair{p.e_ssjh_zq, p.ud_ssjh_zq}}) {
+        edit->setText("2");
+        click(updown->b_down);
+        click(updown->b_down);
+        click(updown->b_down);
+        EXPECT_EQ(edit->text(), "1") << edit->objectName().toStdString();
+    }
+    EXPECT_EQ(item().hmgs, 1);
+    EXPECT_EQ(item().zq, 1);
+    EXPECT_EQ(memo().back().indexOf("定0码"), -1);
+    EXPECT_NE(memo().back().indexOf("定1码"), -1) << memo().back().toStdString();
+}
+
 TEST_F(zhglpagetest, TheLibraryDeletesTheSelectedRowOfTheItemAndLoadsAFormula)
 {
     const char* items[] = {"测试", "别的", "测试", "测试"};
@@ -195,6 +283,29 @@ TEST_F(zhglpagetest, TheLibraryDeletesTheSelectedRowOfTheItemAndLoadsAFormula)
     click(p.b_ssjh_loadgs);
     EXPECT_EQ(item().gs[0], "13.15");
     EXPECT_EQ(memo()[0], "24001-24002期 <测试> 定2码【04,06】24002期 04,05,09 中 2期中");
+}
+
+// 显示组号结果 ticked in the stored settings shows the group panel from the first showing
+// and after a kind change, not only after a click on the box.
+TEST_F(zhglpagetest, TheGroupPanelShowsWheneverTheBoxIsTicked)
+{
+    pub.zhgl_ssjh.set[ssjh_getzh] = 1;
+    Tf_zhgl& p = open();
+    ASSERT_TRUE(p.cb_ssjh_getzh->isChecked());
+    EXPECT_FALSE(p.p_zh_result->isHidden()) << "at the first showing";
+
+    p.wm_playwaychanged();
+    p.hide();
+    p.show();
+    EXPECT_TRUE(p.cb_ssjh_getzh->isChecked());
+    EXPECT_FALSE(p.p_zh_result->isHidden()) << "after a kind change";
+
+    pub.zhgl_ssjh.set[ssjh_getzh] = 0;
+    p.wm_playwaychanged();
+    p.hide();
+    p.show();
+    EXPECT_FALSE(p.cb_ssjh_getzh->isChecked());
+    EXPECT_TRUE(p.p_zh_result->isHidden()) << "unticked";
 }
 
 TEST_F(zhglpagetest, KindShapesTheGroupPanelAndTheVideoAddressBecomesALink)

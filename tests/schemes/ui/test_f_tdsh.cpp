@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -20,6 +21,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <numeric>
 
 namespace {
 
@@ -96,6 +98,43 @@ TEST_F(tdshpagetest, EditingALineSavesTheFileAndTestsAgain)
     EXPECT_EQ(grid(ttdshtab::hmtd).cell(6, 1).substr(0, 2), "07");
     choose(u.cb_fa, 0);
     EXPECT_EQ(grid(ttdshtab::hmtd).cell(6, 1).substr(0, 2), "02") << "scheme 1 keeps ref(z_hw,1)";
+}
+
+// The back-test's bar advances draw by draw and is painted while the run goes on, not
+// only at its end.
+TEST_F(tdshpagetest, TheProgressBarAdvancesPerDrawAndRepaints)
+{
+    digitdraws(60);
+    Tf_tdsh& p = open();
+    ttdshtabui& u = p.tab(ttdshtab::hmsh);
+    choose(u.cb_qsq, u.cb_qsq->count() - 20); // the last 20 draws
+    ASSERT_NE(u.b_start, nullptr);
+    std::vector<int> values;
+    QObject::connect(u.pb, &QProgressBar::valueChanged, [&values](int v) { values.push_back(v); });
+    struct tpaintspy : QObject {
+        QProgressBar* bar = nullptr;
+        int midrun = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint && bar->value() > 0 && bar->value() < bar->maximum())
+                ++midrun;
+            return false;
+        }
+    } spy;
+    spy.bar = u.pb;
+    u.pb->installEventFilter(&spy);
+    click(u.b_start);
+    u.pb->removeEventFilter(&spy);
+    ASSERT_EQ(u.pb->maximum(), 20);
+    EXPECT_EQ(u.pb->value(), 20);
+    std::vector<int> steps;
+    for (int v : values)
+        if (v > 0)
+            steps.push_back(v);
+    std::vector<int> each(20);
+    std::iota(each.begin(), each.end(), 1);
+    EXPECT_EQ(steps, each);
+    EXPECT_GE(spy.midrun, 10);
 }
 
 TEST_F(tdshpagetest, ATypedCountIsCheckedBeforeItRefillsTheLines)

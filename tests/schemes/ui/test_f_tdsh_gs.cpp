@@ -364,13 +364,28 @@ TEST_F(tdshgs, GeneratingTheCustomKillIndicator)
     EXPECT_EQ(p.tdsh().fa_selfsh.line(1, 1), first);
     EXPECT_EQ(lines("save/tdsh/mine.scs"), file);
 
-    // A range typed upside down: the bounds as typed, random formulas over min..max.
-    generate("z_num1+z_num2", "12", "5", {folder.file("save/tdsh/down.scs")});
-    const std::vector<std::string> down = lines("save/tdsh/down.scs");
-    ASSERT_EQ(down.size(), 1004u);
-    EXPECT_EQ(down[2], "12");
-    EXPECT_EQ(down[3], "5");
-    EXPECT_TRUE(std::regex_match(down[500], random));
+    // A range typed upside down is refused by the range dialog, which stays open; nothing
+    // is generated.
+    whenshown<Tf_zbchoose>(forms.f_zbchoose, [](Tf_zbchoose& d) {
+        d.e_zbcode->setText("z_num1+z_num2");
+        click(d.b_ok);
+    });
+    bool staysopen = false;
+    whenshown<Tf_selfsh_set>(forms.f_selfsh_set, [&staysopen](Tf_selfsh_set& d) {
+        d.cb_qzfrom->setCurrentText("12");
+        d.cb_qzto->setCurrentText("5");
+        click(d.b_ok);
+        staysopen = d.isVisible();
+        click(d.b_cancel);
+    });
+    notes.messages.clear();
+    notes.files = {folder.file("save/tdsh/down.scs")};
+    click(page->b_selfgs_gene);
+    EXPECT_TRUE(staysopen);
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"取值范围有误：下限不能大于上限"});
+    EXPECT_FALSE(fileexists(folder.file("save/tdsh/down.scs")));
+    EXPECT_EQ(p.e_qzfrom->text(), "5");
+    EXPECT_EQ(p.e_qzto->text(), "12");
 }
 
 TEST_F(tdshgs, LoadingAndRewritingACustomKillFile)
