@@ -13,6 +13,7 @@ tvalueset::tvalueset(std::span<const int32_t> values)
     empty_ = false;
     const auto [lo, hi] = std::minmax_element(values.begin(), values.end());
     lo_ = *lo;
+    hi_ = *hi;
     const int64_t range = int64_t{*hi} - lo_ + 1;
     if (range > maxbits) {
         sorted_.assign(values.begin(), values.end());

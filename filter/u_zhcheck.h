@@ -18,6 +18,9 @@ class tvalueset {
 public:
     explicit tvalueset(std::span<const int32_t> values);
     bool empty() const { return empty_; }
+    // The smallest and largest value accepted; not empty.
+    int32_t lowest() const { return static_cast<int32_t>(lo_); }
+    int32_t highest() const { return hi_; }
     bool contains(int32_t v) const
     {
         if (bits_.empty())
@@ -30,6 +33,7 @@ private:
     static constexpr int64_t maxbits = 1 << 16;
     bool empty_ = true;
     int64_t lo_ = 0;
+    int32_t hi_ = 0;
     std::vector<uint64_t> bits_;
     std::vector<int32_t> sorted_; // used when bits_ is empty
 

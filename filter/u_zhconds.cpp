@@ -21,9 +21,10 @@ struct tchunk {
     int64_t weight = 0;       // groups it adds to the result list
 };
 
-// Groups a chunk accepted, as result rows.
+// Groups a chunk accepted: rows from..from + weight - 1 of its thread's buffer.
 struct trowschunk : tchunk {
-    std::vector<tzh_result_item> rows;
+    const std::vector<tzh_result_item>* buffer = nullptr;
+    std::size_t from = 0;
 };
 
 struct tcountchunk : tchunk {
@@ -51,11 +52,11 @@ tsplit split(int64_t total, int32_t threads)
 }
 
 // Copies the rows of a chunk to the result list from row first on, none past row last.
-void placerows(tzh_result& list, const std::vector<tzh_result_item>& rows, int64_t first, int64_t last)
+void placerows(tzh_result& list, const trowschunk& r, int64_t first, int64_t last)
 {
-    const int64_t n = std::min<int64_t>(static_cast<int64_t>(rows.size()), last - first + 1);
+    const int64_t n = std::min(r.weight, last - first + 1);
     if (n > 0)
-        std::copy_n(rows.begin(), n, &list.row(static_cast<int32_t>(first)));
+        std::copy_n(r.buffer->begin() + static_cast<std::ptrdiff_t>(r.from), n, &list.row(static_cast<int32_t>(first)));
 }
 
 } // namespace
@@ -102,6 +103,13 @@ const tzhcheck& tzhconds::workercheck(tworker& w, bool needstate)
     return *w.check;
 }
 
+std::vector<tzh_result_item>& tzhconds::startbuffer(std::size_t thread)
+{
+    std::vector<tzh_result_item>& rows = rowbuffers_[thread];
+    rows.clear();
+    return rows;
+}
+
 template <class Result, class Make, class Place>
 tzhconds::tmerged tzhconds::runchunks(int64_t chunks, const trunrules& rules, Make makework, Place place)
 {
@@ -133,9 +141,11 @@ tzhconds::tmerged tzhconds::runchunks(int64_t chunks, const trunrules& rules, Ma
         }
     };
     const int32_t n = threadcount(chunks);
+    if (rowbuffers_.size() < static_cast<std::size_t>(n))
+        rowbuffers_.resize(static_cast<std::size_t>(n));
     if (n <= 1) {
         {
-            auto work = makework(main_);
+            auto work = makework(main_, 0);
             int64_t total = 0;
             for (int64_t c = 0; c < chunks; ++c) {
                 Result& r = results[static_cast<std::size_t>(c)];
@@ -190,7 +200,7 @@ tzhconds::tmerged tzhconds::runchunks(int64_t chunks, const trunrules& rules, Ma
         try {
             if (!check)
                 return;
-            auto work = makework(*check);
+            auto work = makework(*check, i);
             takechunks(work);
         } catch (...) {
             setup[i] = std::current_exception();
@@ -235,22 +245,25 @@ void tzhconds::genzh(std::span<const int32_t> zselnums)
     const int32_t k = space.k;
     const int64_t room = int64_t{tzh_result::capacity} - pub.zh_result_count;
     const tsplit parts = split(space.total, threadcount(space.total));
-    const auto makework = [&](const tzhcheck& check) {
+    const auto makework = [&](const tzhcheck& check, std::size_t thread) {
+        std::vector<tzh_result_item>& rows = startbuffer(thread);
         return [&, batch = std::make_shared<tzhbatch>(plan, check)](int64_t c, trowschunk& r) {
+            r.buffer = &rows;
+            r.from = rows.size();
             const int64_t first = parts.first(c);
             walkspace(space, true, first, std::min(space.total, first + parts.size), [&](const uint8_t* g) {
                 if (batch->check(g)) {
-                    tzh_result_item& row = r.rows.emplace_back();
+                    tzh_result_item& row = rows.emplace_back();
                     std::copy_n(g, k, row.begin());
                 }
             });
-            r.weight = static_cast<int64_t>(r.rows.size());
+            r.weight = static_cast<int64_t>(rows.size() - r.from);
         };
     };
     const int32_t count = pub.zh_result_count;
     const tmerged merged = runchunks<trowschunk>(parts.chunks, {.limit = room, .partial = true, .needstate = plan.hastrees},
                                                  makework, [&](const trowschunk& r, int64_t offset) {
-                                                     placerows(*pub.zh_result, r.rows, count + offset + 1, tzh_result::capacity);
+                                                     placerows(*pub.zh_result, r, count + offset + 1, tzh_result::capacity);
                                                  });
     pub.zh_result_count = static_cast<int32_t>(count + std::min(merged.total, room));
     if (merged.total > room)
@@ -266,21 +279,24 @@ void tzhconds::filterresult()
     const tzhplan plan(data, main_);
     const int32_t count = pub.zh_result_count;
     const tsplit parts = split(count, threadcount(count));
-    const auto makework = [&](const tzhcheck& check) {
+    const auto makework = [&](const tzhcheck& check, std::size_t thread) {
+        std::vector<tzh_result_item>& rows = startbuffer(thread);
         return [&, batch = std::make_shared<tzhbatch>(plan, check)](int64_t c, trowschunk& r) {
+            r.buffer = &rows;
+            r.from = rows.size();
             const auto first = static_cast<int32_t>(parts.first(c)) + 1;
             const auto last = static_cast<int32_t>(std::min<int64_t>(count, parts.first(c) + parts.size));
             for (int32_t row = first; row <= last; ++row) {
                 const tzh_result_item& item = pub.zh_result->row(row);
                 if (batch->check(item.data()))
-                    r.rows.push_back(item);
+                    rows.push_back(item);
             }
-            r.weight = static_cast<int64_t>(r.rows.size());
+            r.weight = static_cast<int64_t>(rows.size() - r.from);
         };
     };
     const tmerged merged =
         runchunks<trowschunk>(parts.chunks, {.needstate = plan.hastrees}, makework, [&](const trowschunk& r, int64_t offset) {
-            placerows(*pub.zh_result, r.rows, offset + 1, count);
+            placerows(*pub.zh_result, r, offset + 1, count);
         });
     if (merged.error)
         std::rethrow_exception(merged.error);
@@ -293,7 +309,7 @@ int64_t tzhconds::countfails(int32_t a, int32_t start, int32_t end)
     const tzhspace space = countzhspace(page_.pub, start, end);
     const tsplit parts = split(space.total, threadcount(space.total));
     std::atomic<int64_t> fails{0};
-    const auto makework = [&](const tzhcheck& check) {
+    const auto makework = [&](const tzhcheck& check, std::size_t) {
         return [&](int64_t c, tcountchunk& r) {
             const int64_t first = parts.first(c);
             walkspace(space, false, first, std::min(space.total, first + parts.size), [&](const uint8_t* g) {
@@ -316,7 +332,7 @@ std::vector<int64_t> tzhconds::countfailseach(int32_t n, int32_t start, int32_t 
     const tsplit parts = split(space.total, threadcount(space.total));
     std::vector<int64_t> fails(static_cast<std::size_t>(std::max(n, 0)));
     std::mutex addlock;
-    const auto makework = [&](const tzhcheck& check) {
+    const auto makework = [&](const tzhcheck& check, std::size_t) {
         return [&](int64_t c, tcountschunk& r) {
             r.fails.assign(fails.size(), 0);
             const int64_t first = parts.first(c);

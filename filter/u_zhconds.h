@@ -53,7 +53,7 @@ private:
         std::exception_ptr error;
     };
 
-    // Each thread makes its work with makework(check) and runs work(chunk, result) on the
+    // Each thread (0 .. threads - 1) makes its work with makework(check, thread) and runs work(chunk, result) on the
     // chunks it takes; then, on every thread, place(result, offset) puts the results of the
     // chunks up to the first that raised or passed the limit where they go, offset being
     // the weight of the chunks before. An error of the threads' setup is rethrown, nothing
@@ -64,9 +64,13 @@ private:
     void readyworkers(int32_t count);
     // The check a worker evaluates with: its own state and trees when needstate.
     const tzhcheck& workercheck(tworker& w, bool needstate);
+    // The accepted rows of a thread, emptied; kept from run to run so that a run does not
+    // grow them anew.
+    std::vector<tzh_result_item>& startbuffer(std::size_t thread);
 
     tzhpage& page_;
     tzhcheck main_;
     std::string error_;
     std::vector<std::unique_ptr<tworker>> workers_;
+    std::vector<std::vector<tzh_result_item>> rowbuffers_;
 };

@@ -14,7 +14,10 @@
 namespace {
 
 constexpr int32_t maxk = 10; // the indicators keep at most ten numbers in their work arrays
-constexpr int32_t reorderevery = 1024;
+// Every measureevery-th candidate counts how often each step fails; every reorderevery-th
+// of those reorders the steps.
+constexpr uint32_t measureevery = 8;
+constexpr int32_t reorderevery = 256;
 
 using tterm = int32_t (*)(int32_t n, const tzhcheckdata& d);
 using tpairtest = bool (*)(int32_t a, int32_t b);
@@ -200,8 +203,17 @@ tzhplan::tzhplan(const tzhcheckdata& dd, const tzhcheck& trees) : d(dd)
     const auto idle = [this](bool tolerance) { return tolerance && !d.rcnumlimit; };
     const auto add = [this](tzhstep s) {
         s.cost = s.safe ? stepcost(s.kind) : stepcost(tstepkind::tree);
-        if (isprefixed(s.kind))
-            s.index = prefixslots++;
+        if (isprefixed(s.kind)) {
+            s.index = static_cast<int32_t>(prefixed.size());
+            prefixed.push_back(static_cast<int32_t>(steps.size()));
+        }
+        if (s.values) {
+            const tvalueset& v = *s.values;
+            s.lo = v.lowest();
+            s.narrow = int64_t{v.highest()} - s.lo < 64;
+            for (int64_t x = s.lo; s.narrow && x <= v.highest(); ++x)
+                s.word |= uint64_t{v.contains(static_cast<int32_t>(x))} << (x - s.lo);
+        }
         steps.push_back(s);
     };
     const auto rows = [&](const std::vector<thitrow>& table, tstepkind kind) {
@@ -256,7 +268,7 @@ tzhplan::tzhplan(const tzhcheckdata& dd, const tzhcheck& trees) : d(dd)
 
 tzhbatch::tzhbatch(const tzhplan& plan, const tzhcheck& trees)
     : plan_(plan), d_(plan.d), trees_(plan.steps.size()), order_(plan.steps.size()), evals_(plan.steps.size()),
-      failed_(plan.steps.size()), untilreorder_(reorderevery), prefix_(static_cast<std::size_t>(plan.prefixslots))
+      failed_(plan.steps.size()), untilreorder_(reorderevery), prefix_(plan.prefixed.size())
 {
     for (std::size_t s = 0; s < plan.steps.size(); ++s) {
         order_[s] = static_cast<int32_t>(s);
@@ -304,9 +316,8 @@ void tzhbatch::reorder()
 void tzhbatch::updateprefix(const uint8_t* g)
 {
     const int32_t k = d_.zcount;
-    for (const tzhstep& s : plan_.steps) {
-        if (!isprefixed(s.kind))
-            continue;
+    for (const int32_t i : plan_.prefixed) {
+        const tzhstep& s = plan_.steps[static_cast<std::size_t>(i)];
         int32_t v = 0;
         for (int32_t j = 0; j < k - 1; ++j)
             v += s.kind == tstepkind::pairs ? (j > 0 && ((s.pair[g[j - 1]] >> g[j]) & 1)) : s.term[g[j]];
@@ -327,12 +338,18 @@ int32_t tzhbatch::treevalue(int32_t s, const uint8_t* g)
     return trees_[static_cast<std::size_t>(s)]->evaluate();
 }
 
-bool tzhbatch::fails(int32_t s, const tcand& c)
+[[gnu::always_inline]] inline bool tzhbatch::fails(int32_t s, const tcand& c)
 {
     const tzhstep& step = plan_.steps[static_cast<std::size_t>(s)];
     const int32_t k = d_.zcount;
     const uint8_t* g = c.g;
-    const auto rejects = [&step](int32_t v) { return step.values && !step.values->contains(v); };
+    const auto rejects = [&step](int32_t v) {
+        if (step.narrow) {
+            const auto i = static_cast<uint64_t>(int64_t{v} - step.lo);
+            return i >= 64 || !((step.word >> i) & 1);
+        }
+        return step.values && !step.values->contains(v);
+    };
     const auto prefix = [&] { return prefix_[static_cast<std::size_t>(step.index)]; };
     switch (step.kind) {
     case tstepkind::sum: return rejects(prefix() + step.term[g[k - 1]]);
@@ -379,18 +396,31 @@ bool tzhbatch::check(const uint8_t* g)
     if (dms != d_.dmcount)
         return false;
 
-    if (--untilreorder_ < 0)
-        reorder();
     written_ = false;
-    if (plan_.prefixslots > 0 && k >= 2 && (!headvalid_ || std::memcmp(head_.data(), g, static_cast<std::size_t>(k - 1)) != 0))
+    bool stale = !headvalid_;
+    for (int32_t j = 0; j < k - 1; ++j)
+        stale |= head_[static_cast<std::size_t>(j)] != g[j];
+    if (stale && !plan_.prefixed.empty())
         updateprefix(g);
     const tcand c{g, mask, repeats};
+    if (++candidates_ % measureevery != 0)
+        return passes<false>(c);
+    if (--untilreorder_ < 0)
+        reorder();
+    return passes<true>(c);
+}
+
+template <bool Measure>
+bool tzhbatch::passes(const tcand& c)
+{
     int32_t failures = 0;
     for (const int32_t s : order_) {
-        ++evals_[static_cast<std::size_t>(s)];
+        if constexpr (Measure)
+            ++evals_[static_cast<std::size_t>(s)];
         if (!fails(s, c))
             continue;
-        ++failed_[static_cast<std::size_t>(s)];
+        if constexpr (Measure)
+            ++failed_[static_cast<std::size_t>(s)];
         // A failure rejects unless tolerated; tolerated ones reject once they pass the bound.
         if (!plan_.steps[static_cast<std::size_t>(s)].tolerance || (d_.rcnumlimit && ++failures > d_.rc_to))
             return false;

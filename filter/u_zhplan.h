@@ -43,6 +43,10 @@ struct tzhstep {
     int32_t index = 0; // position, prefix slot (sum, summod10, pairs), row or tree index
     tzhtable table = tzhtable::regular;
     const tvalueset* values = nullptr; // null: nothing tested
+    // values as one word of bits from lo, when they span at most 64
+    bool narrow = false;
+    int32_t lo = 0;
+    uint64_t word = 0;
     const thitrow* row = nullptr;
     std::array<int32_t, 64> term{};
     std::array<uint64_t, 64> pair{};
@@ -57,7 +61,8 @@ struct tzhplan {
     std::vector<tzhstep> steps;
     // Runs of safe steps that may be reordered: [begin, end) pairs over steps.
     std::vector<std::pair<int32_t, int32_t>> segments;
-    int32_t prefixslots = 0; // sum and pairs steps keep a sum over the numbers but the last
+    // Sum and pairs steps keep a sum over the numbers but the last: the steps, by slot.
+    std::vector<int32_t> prefixed;
     bool hastrees = false;   // some step evaluates a tree
 };
 
@@ -81,6 +86,8 @@ private:
         bool repeats;
     };
     bool fails(int32_t s, const tcand& c);
+    template <bool Measure>
+    bool passes(const tcand& c);
     int32_t treevalue(int32_t s, const uint8_t* g);
     void updateprefix(const uint8_t* g);
     void reorder();
@@ -91,6 +98,7 @@ private:
     std::vector<int32_t> order_;           // step indices in evaluation order
     std::vector<uint32_t> evals_, failed_; // per step, since the last reorder (halved)
     int32_t untilreorder_ = 0;
+    uint32_t candidates_ = 0;
     std::vector<int32_t> prefix_;
     std::array<uint8_t, 10> head_{}; // the leading numbers prefix_ holds
     bool headvalid_ = false;
