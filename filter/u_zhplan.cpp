@@ -16,8 +16,8 @@ namespace {
 constexpr int32_t maxk = 10; // the indicators keep at most ten numbers in their work arrays
 // Every measureevery-th candidate counts how often each step fails; every reorderevery-th
 // of those reorders the steps.
-constexpr uint32_t measureevery = 8;
-constexpr int32_t reorderevery = 256;
+constexpr uint32_t measureevery = 32;
+constexpr int32_t reorderevery = 64;
 
 using tterm = int32_t (*)(int32_t n, const tzhcheckdata& d);
 using tpairtest = bool (*)(int32_t a, int32_t b);
@@ -268,7 +268,7 @@ tzhplan::tzhplan(const tzhcheckdata& dd, const tzhcheck& trees) : d(dd)
 
 tzhbatch::tzhbatch(const tzhplan& plan, const tzhcheck& trees)
     : plan_(plan), d_(plan.d), trees_(plan.steps.size()), order_(plan.steps.size()), evals_(plan.steps.size()),
-      failed_(plan.steps.size()), untilreorder_(reorderevery), prefix_(plan.prefixed.size())
+      failed_(plan.steps.size()), untilreorder_(reorderevery), prefix_(plan.prefixed.size() * 11)
 {
     for (std::size_t s = 0; s < plan.steps.size(); ++s) {
         order_[s] = static_cast<int32_t>(s);
@@ -313,18 +313,31 @@ void tzhbatch::reorder()
     }
 }
 
-void tzhbatch::updateprefix(const uint8_t* g)
+void tzhbatch::advance(const uint8_t* g, int32_t from)
 {
     const int32_t k = d_.zcount;
-    for (const int32_t i : plan_.prefixed) {
-        const tzhstep& s = plan_.steps[static_cast<std::size_t>(i)];
-        int32_t v = 0;
-        for (int32_t j = 0; j < k - 1; ++j)
-            v += s.kind == tstepkind::pairs ? (j > 0 && ((s.pair[g[j - 1]] >> g[j]) & 1)) : s.term[g[j]];
-        prefix_[static_cast<std::size_t>(s.index)] = v;
+    const std::size_t slots = plan_.prefixed.size();
+    for (int32_t j = from; j < k; ++j) {
+        const int32_t c = g[j];
+        last_[static_cast<std::size_t>(j)] = g[j];
+        const tlevel& at = levels_[static_cast<std::size_t>(j)];
+        tlevel& next = levels_[static_cast<std::size_t>(j + 1)];
+        const bool usable = c >= d_.zmin && c <= d_.zmax && ((d_.selmask >> c) & 1);
+        const uint64_t bit = usable ? uint64_t{1} << c : 0;
+        next.bad = at.bad || !usable;
+        next.repeats = at.repeats || (at.mask & bit);
+        next.mask = at.mask | bit;
+        next.dms = at.dms + ((d_.dmmask & bit) != 0);
+        if (j + 1 >= k || next.bad)
+            continue; // the last number's share is taken when a step needs it
+        const int32_t* sums = prefix_.data() + static_cast<std::size_t>(j) * slots;
+        int32_t* nextsums = prefix_.data() + static_cast<std::size_t>(j + 1) * slots;
+        for (std::size_t i = 0; i < slots; ++i) {
+            const tzhstep& s = plan_.steps[static_cast<std::size_t>(plan_.prefixed[i])];
+            nextsums[i] = sums[i] + (s.kind != tstepkind::pairs ? s.term[c] : j > 0 && ((s.pair[g[j - 1]] >> c) & 1));
+        }
     }
-    std::copy(g, g + k - 1, head_.begin());
-    headvalid_ = true;
+    known_ = k;
 }
 
 int32_t tzhbatch::treevalue(int32_t s, const uint8_t* g)
@@ -350,7 +363,7 @@ int32_t tzhbatch::treevalue(int32_t s, const uint8_t* g)
         }
         return step.values && !step.values->contains(v);
     };
-    const auto prefix = [&] { return prefix_[static_cast<std::size_t>(step.index)]; };
+    const auto prefix = [&] { return c.prefix[step.index]; };
     switch (step.kind) {
     case tstepkind::sum: return rejects(prefix() + step.term[g[k - 1]]);
     case tstepkind::summod10: return rejects((prefix() + step.term[g[k - 1]]) % 10);
@@ -378,31 +391,20 @@ int32_t tzhbatch::treevalue(int32_t s, const uint8_t* g)
 
 bool tzhbatch::check(const uint8_t* g)
 {
+    // Only the places from the first that differs from the last candidate are taken anew:
+    // an enumeration mostly changes the last.
     const int32_t k = d_.zcount;
-    uint64_t mask = 0;
-    int32_t dms = 0;
-    bool repeats = false;
-    for (int32_t j = 0; j < k; ++j) {
-        const int32_t c = g[j];
-        if (c < d_.zmin || c > d_.zmax)
-            return false;
-        const uint64_t bit = uint64_t{1} << c;
-        if (!(d_.selmask & bit))
-            return false;
-        repeats |= (mask & bit) != 0;
-        mask |= bit;
-        dms += (d_.dmmask & bit) != 0;
-    }
-    if (dms != d_.dmcount)
+    int32_t from = 0;
+    while (from < known_ && last_[static_cast<std::size_t>(from)] == g[from])
+        ++from;
+    if (from < k)
+        advance(g, from);
+    const tlevel& all = levels_[static_cast<std::size_t>(k)];
+    if (all.bad || all.dms != d_.dmcount)
         return false;
 
     written_ = false;
-    bool stale = !headvalid_;
-    for (int32_t j = 0; j < k - 1; ++j)
-        stale |= head_[static_cast<std::size_t>(j)] != g[j];
-    if (stale && !plan_.prefixed.empty())
-        updateprefix(g);
-    const tcand c{g, mask, repeats};
+    const tcand c{g, all.mask, all.repeats, prefix_.data() + static_cast<std::size_t>(std::max(k - 1, 0)) * plan_.prefixed.size()};
     if (++candidates_ % measureevery != 0)
         return passes<false>(c);
     if (--untilreorder_ < 0)

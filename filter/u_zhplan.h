@@ -80,16 +80,25 @@ public:
     bool check(const uint8_t* g);
 
 private:
+    // What the numbers before place j give: the state at level j.
+    struct tlevel {
+        uint64_t mask = 0;
+        int32_t dms = 0;
+        bool repeats = false;
+        bool bad = false; // a number outside zmin..zmax or not selectable
+    };
     struct tcand {
         const uint8_t* g;
         uint64_t mask;
         bool repeats;
+        const int32_t* prefix; // the prefix sums over the numbers but the last
     };
     bool fails(int32_t s, const tcand& c);
     template <bool Measure>
     bool passes(const tcand& c);
     int32_t treevalue(int32_t s, const uint8_t* g);
-    void updateprefix(const uint8_t* g);
+    // The levels after the places from..zcount-1 changed.
+    void advance(const uint8_t* g, int32_t from);
     void reorder();
 
     const tzhplan& plan_;
@@ -99,9 +108,11 @@ private:
     std::vector<uint32_t> evals_, failed_; // per step, since the last reorder (halved)
     int32_t untilreorder_ = 0;
     uint32_t candidates_ = 0;
-    std::vector<int32_t> prefix_;
-    std::array<uint8_t, 10> head_{}; // the leading numbers prefix_ holds
-    bool headvalid_ = false;
+    // Levels 0..zcount of the last candidate, and its numbers; the first `known_` are valid.
+    std::array<tlevel, 11> levels_{};
+    std::vector<int32_t> prefix_; // level j's sums at [j * slots + slot]
+    std::array<uint8_t, 10> last_{};
+    int32_t known_ = 0;
     bool written_ = false; // the candidate row holds this candidate
     t_s_dm* dm_ = nullptr; // the working draws the candidate row was appended to
     int32_t count_ = 0;
