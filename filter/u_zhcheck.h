@@ -1,6 +1,7 @@
 #pragma once
-// The per-candidate check of the group filter (checkzh) and the one-condition check
-// (checkcondzh). What candidates are tested against is taken once per batch into
+// What the group filter's checks read, and the one-condition check (checkcondzh); the
+// per-candidate check (checkzh) runs as the steps of u_zhplan.h. What candidates are tested
+// against is taken once per batch into
 // tzhcheckdata (number masks, accepted values as bitsets, the history set), which every
 // thread shares read-only; each evaluating state holds its own compiled trees (tzhcheck).
 #include "u_btree_node.h"
