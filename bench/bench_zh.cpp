@@ -8,9 +8,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <bit>
 #include <numeric>
 #include <random>
 #include <string>
+#include <unordered_set>
 
 namespace {
 
@@ -25,13 +27,14 @@ constexpr trange commonconds[] = {
 };
 
 // A kind of six numbers out of 1..33 kept sorted, 999 random past draws (the candidate draw
-// then takes the working draws across a step of the table's store), the ten
-// conditions in force as common indicators. z_3fq_3qgs is no name of the formula language,
-// so its condition counts the numbers of the third zone with combine_count.
-tpublic& c33state()
+// then takes the working draws across a step of the table's store) or 5,000 for the history
+// test, the ten conditions in force as common indicators. z_3fq_3qgs is no name of the
+// formula language, so its condition counts the numbers of the third zone with combine_count.
+constexpr int32_t plaindraws = 999, historydraws = 5000;
+tpublic& c33state(int32_t draws = plaindraws)
 {
-    return benchstate("zh_c33_6", [](tpublic& s) {
-        usesetkind(s, 6, 33, 999, 33);
+    return benchstate("zh_c33_6_" + std::to_string(draws), [draws](tpublic& s) {
+        usesetkind(s, 6, 33, draws, 33);
         const tfqbound& zones3 = s.zones.fqbounds3();
         const std::string zone3 = "combine_count(z_num1,z_num2,z_num3,z_num4,z_num5,z_num6," +
                                   std::to_string(zones3[2] + 1) + "," + std::to_string(zones3[3]) + ")";
@@ -46,9 +49,11 @@ tpublic& c33state()
     });
 }
 
+// threads: state.range(0); the history test over historydraws draws when state.range(1).
 void BM_filter_c33_6(benchmark::State& state)
 {
-    tpublic& s = c33state();
+    const bool history = state.range(1) != 0;
+    tpublic& s = c33state(history ? historydraws : plaindraws);
     tzhpage page(s);
     page.threads = static_cast<int32_t>(state.range(0));
     if (!page.compileconds()) {
@@ -56,6 +61,9 @@ void BM_filter_c33_6(benchmark::State& state)
         return;
     }
     page.countdm();
+    page.cb_nothistory = history;
+    if (history)
+        page.fillhist();
     const std::vector<int32_t> nums = page.selnums();
     for (auto _ : state) {
         s.zh_result_count = 0;
@@ -64,8 +72,12 @@ void BM_filter_c33_6(benchmark::State& state)
     state.counters["accepted"] = s.zh_result_count;
     state.counters["threads"] = page.threads;
 }
-// threads 1 and 0 (as many as the machine runs)
-BENCHMARK(BM_filter_c33_6)->Arg(1)->Arg(2)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+// threads 1, 2, 4 and 0 (as many as the machine runs); without and with the history test
+BENCHMARK(BM_filter_c33_6)
+    ->ArgsProduct({{1, 2, 4, 0}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 bool isprimeorone(int32_t n)
 {
@@ -77,53 +89,75 @@ bool isprimeorone(int32_t n)
     return true;
 }
 
-// The same ten tests written out by hand over the same sets.
-int32_t handloop(const tfqbound& zones3)
+// The numbers 1..33 that pass test, as bits.
+template <class Test>
+uint64_t numbermask(Test test)
 {
+    uint64_t mask = 0;
+    for (int32_t n = 1; n <= 33; ++n)
+        if (test(n))
+            mask |= uint64_t{1} << n;
+    return mask;
+}
+
+// The same ten tests written out by hand over the same sets, as tight as plain code gets:
+// the sets enumerated in place, every test on the six numbers and their bit mask, the
+// cheapest and most selective first, each ending the candidate when it fails.
+// history: the past draws' masks, or null.
+int32_t handloop(const tfqbound& zones3, const std::unordered_set<uint64_t>* history)
+{
+    const uint64_t odd = numbermask([](int32_t n) { return n % 2 == 1; });
+    const uint64_t prime = numbermask(isprimeorone);
+    const uint64_t big = numbermask([](int32_t n) { return n > 16; });
+    const uint64_t zone3 = numbermask([&](int32_t n) { return n > zones3[2] && n <= zones3[3]; });
+    const auto within = [](int32_t v, int32_t lo, int32_t hi) { return static_cast<uint32_t>(v - lo) <= static_cast<uint32_t>(hi - lo); };
     int32_t accepted = 0;
-    int32_t g[6];
-    for (g[0] = 1; g[0] <= 28; ++g[0])
-        for (g[1] = g[0] + 1; g[1] <= 29; ++g[1])
-            for (g[2] = g[1] + 1; g[2] <= 30; ++g[2])
-                for (g[3] = g[2] + 1; g[3] <= 31; ++g[3])
-                    for (g[4] = g[3] + 1; g[4] <= 32; ++g[4])
-                        for (g[5] = g[4] + 1; g[5] <= 33; ++g[5]) {
-                            int32_t hz = 0, js = 0, zs = 0, ds = 0, zone3 = 0, maxlh = 1, run = 1, jhlx = 0;
-                            uint64_t mask = 0;
-                            for (int j = 0; j < 6; ++j) {
-                                const int32_t n = g[j];
-                                hz += n;
-                                js += n % 2;
-                                zs += isprimeorone(n);
-                                ds += n > 16;
-                                zone3 += n > zones3[2] && n <= zones3[3];
-                                mask |= uint64_t{1} << n;
-                                if (j > 0) {
-                                    run = n - g[j - 1] == 1 ? run + 1 : 1;
-                                    maxlh = std::max(maxlh, run);
-                                    jhlx += n % 2 && g[j - 1] % 2;
-                                }
-                            }
-                            uint64_t diffs = 0;
-                            for (int j = 0; j < 6; ++j)
-                                diffs |= mask >> g[j];
-                            const int32_t ac = std::popcount(diffs & ~uint64_t{1}) - 5;
-                            const int32_t kd = g[5] - g[0];
-                            accepted += hz >= 90 && hz <= 130 && js >= 2 && js <= 4 && zs >= 1 && zs <= 3 &&
-                                        ds >= 2 && ds <= 4 && kd >= 20 && hz % 10 != 3 && maxlh <= 2 &&
-                                        jhlx <= 2 && zone3 >= 1 && zone3 <= 3 && ac >= 6 && ac <= 10;
+    for (int32_t a = 1; a <= 28; ++a)
+        for (int32_t b = a + 1; b <= 29; ++b)
+            for (int32_t c = b + 1; c <= 30; ++c)
+                for (int32_t d = c + 1; d <= 31; ++d)
+                    for (int32_t e = d + 1; e <= 32; ++e)
+                        for (int32_t f = e + 1; f <= 33; ++f) {
+                            if (f - a < 20) // z_kd
+                                continue;
+                            const int32_t hz = a + b + c + d + e + f;
+                            if (!within(hz, 90, 130) || hz % 10 == 3)
+                                continue;
+                            const uint64_t mask = (uint64_t{1} << a) | (uint64_t{1} << b) | (uint64_t{1} << c) |
+                                                  (uint64_t{1} << d) | (uint64_t{1} << e) | (uint64_t{1} << f);
+                            if (!within(std::popcount(mask & odd), 2, 4) || !within(std::popcount(mask & big), 2, 4) ||
+                                !within(std::popcount(mask & prime), 1, 3) || !within(std::popcount(mask & zone3), 1, 3))
+                                continue;
+                            if (mask & (mask >> 1) & (mask >> 2)) // three in a row: z_maxlh > 2
+                                continue;
+                            const int32_t jhlx = (a & b & 1) + (b & c & 1) + (c & d & 1) + (d & e & 1) + (e & f & 1);
+                            if (jhlx > 2)
+                                continue;
+                            const uint64_t diffs = (mask >> a) | (mask >> b) | (mask >> c) | (mask >> d) | (mask >> e) | (mask >> f);
+                            accepted += within(std::popcount(diffs & ~uint64_t{1}) - 5, 6, 10) &&
+                                        !(history && history->contains(mask));
                         }
     return accepted;
 }
 
+// The history test when state.range(0).
 void BM_handloop_c33_6(benchmark::State& state)
 {
-    const tfqbound zones3 = c33state().zones.fqbounds3();
+    const bool withhistory = state.range(0) != 0;
+    tpublic& s = c33state(withhistory ? historydraws : plaindraws);
+    const tfqbound zones3 = s.zones.fqbounds3();
+    std::unordered_set<uint64_t> history;
+    for (int32_t r = 1; r <= s.workdm.recordcount(); ++r) {
+        uint64_t mask = 0;
+        for (int32_t j = 1; j <= 6; ++j)
+            mask |= uint64_t{1} << s.workdm.record(r).fields[j];
+        history.insert(mask);
+    }
     int32_t accepted = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(accepted = handloop(zones3));
+        benchmark::DoNotOptimize(accepted = handloop(zones3, withhistory ? &history : nullptr));
     state.counters["accepted"] = accepted;
 }
-BENCHMARK(BM_handloop_c33_6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_handloop_c33_6)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -13,6 +13,7 @@ tvalueset::tvalueset(std::span<const int32_t> values)
     empty_ = false;
     const auto [lo, hi] = std::minmax_element(values.begin(), values.end());
     lo_ = *lo;
+    hi_ = *hi;
     const int64_t range = int64_t{*hi} - lo_ + 1;
     if (range > maxbits) {
         sorted_.assign(values.begin(), values.end());
@@ -26,14 +27,9 @@ tvalueset::tvalueset(std::span<const int32_t> values)
     }
 }
 
-bool tvalueset::contains(int32_t v) const
+bool tvalueset::containssorted(int32_t v) const
 {
-    if (bits_.empty())
-        return std::binary_search(sorted_.begin(), sorted_.end(), v);
-    const int64_t i = int64_t{v} - lo_;
-    if (i < 0 || i >= static_cast<int64_t>(bits_.size()) * 64)
-        return false;
-    return (bits_[static_cast<std::size_t>(i / 64)] >> (i % 64)) & 1;
+    return std::binary_search(sorted_.begin(), sorted_.end(), v);
 }
 
 thitrow::thitrow(const tselfcond_item& row)
@@ -172,10 +168,14 @@ std::string tzhcheck::compile(const tzhpage& page)
     return {};
 }
 
+bool tzhcheck::covers(const tzhcheckdata& d) const
+{
+    return d.regular.size() <= regular_.size() && d.self.size() <= self_.size() && d.advtolerance.size() <= adv_.size();
+}
+
 void tzhcheck::needtrees(const tzhcheckdata& d) const
 {
-    // Rows may only have gone since the compile (任选玩法 empties 自定义指标).
-    if (d.regular.size() > regular_.size() || d.self.size() > self_.size() || d.advtolerance.size() > adv_.size())
+    if (!covers(d))
         throw erangeerror("过滤条件在编译后被改动，请重新过滤。");
 }
 
@@ -199,71 +199,10 @@ bool tzhcheck::oncandidate(const tzhcheckdata& d, const uint8_t* group, F evalua
     return evaluate();
 }
 
-bool tzhcheck::check(const tzhcheckdata& d, const uint8_t* g) const
+const tbtreenode* tzhcheck::tree(tzhtable table, std::size_t i) const
 {
-    const int32_t k = d.zcount;
-    uint64_t mask = 0;
-    int32_t dms = 0;
-    bool repeats = false;
-    for (int32_t j = 0; j < k; ++j) {
-        const int32_t c = g[j];
-        if (c < d.zmin || c > d.zmax)
-            return false;
-        const uint64_t bit = uint64_t{1} << c;
-        if (!(d.selmask & bit))
-            return false;
-        repeats |= (mask & bit) != 0;
-        mask |= bit;
-        dms += (d.dmmask & bit) != 0;
-    }
-    if (dms != d.dmcount)
-        return false;
-
-    int32_t failures = 0;
-    // A failing condition: true when it rejects the candidate.
-    const auto fails = [&](bool tolerance) {
-        if (!tolerance)
-            return true;
-        ++failures;
-        return d.rcnumlimit && failures > d.rc_to;
-    };
-    for (const thitrow& row : d.numrows) {
-        const int32_t hits = row.once && !repeats ? std::popcount(mask & row.mask) : numberhits(row, g, k);
-        if (!row.accepts(hits) && fails(row.tolerance))
-            return false;
-    }
-    for (const thitrow& row : d.tailrows)
-        if (!row.accepts(tailhits(row, g, k)) && fails(row.tolerance))
-            return false;
-    if (d.notequaldist && equaldistance(g, k))
-        return false;
-    if (d.specnext && specialruns(g, k))
-        return false;
-    if (d.history && d.maybepast(mask) && d.history->contains(mask))
-        return false;
-
-    if (d.hastrees()) {
-        needtrees(d);
-        const bool kept = oncandidate(d, g, [&] {
-            for (std::size_t i = 0; i < d.regular.size(); ++i) {
-                const int32_t v = regular_[i]->evaluate();
-                if (!d.regular[i].values.empty() && !d.regular[i].values.contains(v) && fails(d.regular[i].tolerance))
-                    return false;
-            }
-            for (std::size_t i = 0; i < d.self.size(); ++i) {
-                const int32_t v = self_[i]->evaluate();
-                if (!d.self[i].values.empty() && !d.self[i].values.contains(v) && fails(d.self[i].tolerance))
-                    return false;
-            }
-            for (std::size_t i = 0; i < d.advtolerance.size(); ++i)
-                if (adv_[i]->evaluate() == 0 && fails(d.advtolerance[i]))
-                    return false;
-            return true;
-        });
-        if (!kept)
-            return false;
-    }
-    return !d.rcnumlimit || failures >= d.rc_from;
+    const std::vector<tnodeptr>& trees = table == tzhtable::regular ? regular_ : table == tzhtable::self ? self_ : adv_;
+    return i < trees.size() ? trees[i].get() : nullptr;
 }
 
 bool tzhcheck::checkcond(const tzhcheckdata& d, int32_t a, const uint8_t* g) const

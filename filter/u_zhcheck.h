@@ -1,6 +1,7 @@
 #pragma once
-// The per-candidate check of the group filter (checkzh) and the one-condition check
-// (checkcondzh). What candidates are tested against is taken once per batch into
+// What the group filter's checks read, and the one-condition check (checkcondzh); the
+// per-candidate check (checkzh) runs as the steps of u_zhplan.h. What candidates are tested
+// against is taken once per batch into
 // tzhcheckdata (number masks, accepted values as bitsets, the history set), which every
 // thread shares read-only; each evaluating state holds its own compiled trees (tzhcheck).
 #include "u_btree_node.h"
@@ -18,14 +19,26 @@ class tvalueset {
 public:
     explicit tvalueset(std::span<const int32_t> values);
     bool empty() const { return empty_; }
-    bool contains(int32_t v) const;
+    // The smallest and largest value accepted; not empty.
+    int32_t lowest() const { return static_cast<int32_t>(lo_); }
+    int32_t highest() const { return hi_; }
+    bool contains(int32_t v) const
+    {
+        if (bits_.empty())
+            return containssorted(v);
+        const uint64_t i = static_cast<uint64_t>(int64_t{v} - lo_);
+        return i < bits_.size() * 64 && ((bits_[i / 64] >> (i % 64)) & 1);
+    }
 
 private:
     static constexpr int64_t maxbits = 1 << 16;
     bool empty_ = true;
     int64_t lo_ = 0;
+    int32_t hi_ = 0;
     std::vector<uint64_t> bits_;
     std::vector<int32_t> sorted_; // used when bits_ is empty
+
+    bool containssorted(int32_t v) const;
 };
 
 // One 出号设置 or 尾号设置 row, ready for counting.
@@ -70,6 +83,9 @@ struct tzhcheckdata {
     bool hastrees() const { return !regular.empty() || !self.empty() || !advtolerance.empty(); }
 };
 
+// The tables whose rows are formulas.
+enum class tzhtable : uint8_t { regular, self, adv };
+
 // The compiled trees of one evaluating state and the checks that run them.
 class tzhcheck {
 public:
@@ -80,8 +96,12 @@ public:
     std::string compile(const tzhpage& page);
     tpublic& eval() const { return eval_; }
 
-    // checkzh on the zcount numbers of group; the working draws end as they were.
-    bool check(const tzhcheckdata& d, const uint8_t* group) const;
+    // Whether a tree stands for every row of d; needtrees raises the error when not (rows
+    // may only have gone since the compile: 任选玩法 empties 自定义指标).
+    bool covers(const tzhcheckdata& d) const;
+    void needtrees(const tzhcheckdata& d) const;
+    // The tree of row i (0-based) of a table; null past the rows compiled.
+    const tbtreenode* tree(tzhtable table, std::size_t i) const;
     // checkcondzh: whether group passes condition a; tolerance plays no part.
     bool checkcond(const tzhcheckdata& d, int32_t a, const uint8_t* group) const;
     // checkcond of conditions 1..fails.size() at once (no advanced condition): fails[a-1]
@@ -92,7 +112,6 @@ private:
     // Evaluates tree on group appended as the candidate draw.
     template <class F>
     bool oncandidate(const tzhcheckdata& d, const uint8_t* group, F evaluate) const;
-    void needtrees(const tzhcheckdata& d) const;
 
     tpublic& eval_;
     std::vector<tnodeptr> regular_, self_, adv_;

@@ -2,9 +2,11 @@
 
 #include "u_errors.h"
 #include "u_evalstate.h"
+#include "u_zhplan.h"
 
 #include <algorithm>
 #include <atomic>
+#include <barrier>
 #include <exception>
 #include <latch>
 #include <limits>
@@ -19,12 +21,10 @@ struct tchunk {
     int64_t weight = 0;       // groups it adds to the result list
 };
 
-struct tgenchunk : tchunk {
-    std::vector<uint8_t> groups; // zcount bytes each
-};
-
-struct tkeepchunk : tchunk {
-    std::vector<int32_t> rows;
+// Groups a chunk accepted: rows from..from + weight - 1 of its thread's buffer.
+struct trowschunk : tchunk {
+    const std::vector<tzh_result_item>* buffer = nullptr;
+    std::size_t from = 0;
 };
 
 struct tcountchunk : tchunk {
@@ -49,6 +49,14 @@ tsplit split(int64_t total, int32_t threads)
     s.size = std::max<int64_t>(256, total / (int64_t{threads} * 32) + 1);
     s.chunks = (total + s.size - 1) / s.size;
     return s;
+}
+
+// Copies the rows of a chunk to the result list from row first on, none past row last.
+void placerows(tzh_result& list, const trowschunk& r, int64_t first, int64_t last)
+{
+    const int64_t n = std::min(r.weight, last - first + 1);
+    if (n > 0)
+        std::copy_n(r.buffer->begin() + static_cast<std::ptrdiff_t>(r.from), n, &list.row(static_cast<int32_t>(first)));
 }
 
 } // namespace
@@ -77,195 +85,276 @@ void tzhconds::readyworkers(int32_t count)
         workers_.push_back(std::make_unique<tworker>());
 }
 
-template <class Result, class Work, class Merge>
-void tzhconds::runchunks(int64_t chunks, int64_t limit, Work work, Merge merge)
+const tzhcheck& tzhconds::workercheck(tworker& w, bool needstate)
 {
-    const tzhcheckdata data(page_, page_.pub);
-    const auto runone = [&](const tzhcheck& check, int64_t c, Result& r) {
+    if (!needstate)
+        return main_; // nothing reads a state: the page's compiled trees are only looked at
+    if (!w.state)
+        w.state = makeevalstate(page_.pub);
+    else
+        copyevalstate(page_.pub, *w.state);
+    if (!w.check) {
+        auto check = std::make_unique<tzhcheck>(*w.state);
+        const std::string why = check->compile(page_);
+        if (!why.empty())
+            throw ezizerror(why);
+        w.check = std::move(check);
+    }
+    return *w.check;
+}
+
+std::vector<tzh_result_item>& tzhconds::startbuffer(std::size_t thread)
+{
+    std::vector<tzh_result_item>& rows = rowbuffers_[thread];
+    rows.clear();
+    return rows;
+}
+
+template <class Result, class Make, class Place>
+tzhconds::tmerged tzhconds::runchunks(int64_t chunks, const trunrules& rules, Make makework, Place place)
+{
+    std::vector<Result> results(static_cast<std::size_t>(chunks));
+    std::vector<int64_t> offsets(static_cast<std::size_t>(chunks));
+    tmerged merged;
+    int64_t placeto = -1;
+    // The chunks up to the first that raised or passed the limit, their offsets, and whether
+    // their results go to the list.
+    const auto settle = [&](bool setupfailed) noexcept {
+        for (int64_t c = 0; c < chunks; ++c) {
+            Result& r = results[static_cast<std::size_t>(c)];
+            offsets[static_cast<std::size_t>(c)] = merged.total;
+            merged.total += r.weight;
+            placeto = c;
+            if (r.error || merged.total > rules.limit) {
+                merged.error = r.error;
+                break;
+            }
+        }
+        if (setupfailed || (merged.error && !rules.partial))
+            placeto = -1;
+    };
+    const auto runone = [&](auto& work, int64_t c, Result& r) {
         try {
-            work(check, data, c, r);
+            work(c, r);
         } catch (...) {
             r.error = std::current_exception();
         }
     };
     const int32_t n = threadcount(chunks);
+    if (rowbuffers_.size() < static_cast<std::size_t>(n))
+        rowbuffers_.resize(static_cast<std::size_t>(n));
     if (n <= 1) {
-        for (int64_t c = 0; c < chunks; ++c) {
-            Result r;
-            runone(main_, c, r);
-            merge(r);
-            if (r.error)
-                std::rethrow_exception(r.error);
+        {
+            auto work = makework(main_, 0);
+            int64_t total = 0;
+            for (int64_t c = 0; c < chunks; ++c) {
+                Result& r = results[static_cast<std::size_t>(c)];
+                runone(work, c, r);
+                total += r.weight;
+                if (r.error || total > rules.limit)
+                    break;
+            }
         }
-        return;
+        settle(false);
+        for (int64_t c = 0; c <= placeto; ++c)
+            place(results[static_cast<std::size_t>(c)], offsets[static_cast<std::size_t>(c)]);
+        return merged;
     }
 
-    std::vector<Result> results(static_cast<std::size_t>(chunks));
-    std::atomic<int64_t> next{0};
+    std::atomic<int64_t> next{0}, nextplace{0};
     // Chunks after stopat are not needed: an earlier one raised an error, or the chunks up
-    // to it already give more groups than fit.
+    // to it already give more groups than the limit.
     std::atomic<int64_t> stopat{chunks};
     std::mutex donelock;
     int64_t total = 0, lastdone = -1;
-    const auto takechunks = [&](const tzhcheck& check) {
+    const auto takechunks = [&](auto& work) {
         for (;;) {
             const int64_t c = next.fetch_add(1);
             if (c >= chunks || c > stopat.load())
                 return;
             Result& r = results[static_cast<std::size_t>(c)];
-            runone(check, c, r);
+            runone(work, c, r);
             const std::lock_guard lock(donelock);
             total += r.weight;
             lastdone = std::max(lastdone, c);
             int64_t stop = stopat.load();
             if (r.error)
                 stop = std::min(stop, c);
-            if (total > limit)
+            if (total > rules.limit)
                 stop = std::min(stop, lastdone);
             stopat.store(stop);
+        }
+    };
+    const auto placechunks = [&] {
+        for (int64_t c = nextplace.fetch_add(1); c <= placeto; c = nextplace.fetch_add(1))
+            place(results[static_cast<std::size_t>(c)], offsets[static_cast<std::size_t>(c)]);
+    };
+    // setup[n - 1] is the caller's thread.
+    std::vector<std::exception_ptr> setup(static_cast<std::size_t>(n));
+    const auto failedsetup = [&] {
+        return std::any_of(setup.begin(), setup.end(), [](const std::exception_ptr& e) { return e != nullptr; });
+    };
+    std::barrier settled(n, [&]() noexcept { settle(failedsetup()); });
+    // Each thread's work: made on its thread, gone before the results are placed.
+    const auto evaluate = [&](const tzhcheck* check, std::size_t i) {
+        try {
+            if (!check)
+                return;
+            auto work = makework(*check, i);
+            takechunks(work);
+        } catch (...) {
+            setup[i] = std::current_exception();
         }
     };
 
     // Workers copy the page's state before its own thread starts evaluating on it.
     readyworkers(n - 1);
     std::latch copied(n - 1);
-    std::vector<std::exception_ptr> setup(static_cast<std::size_t>(n - 1));
     std::vector<std::jthread> threads;
     for (int32_t i = 0; i < n - 1; ++i) {
         threads.emplace_back([&, i] {
-            tworker& w = *workers_[static_cast<std::size_t>(i)];
-            bool ready = false;
+            const tzhcheck* check = nullptr;
             try {
-                if (!w.state) {
-                    w.state = makeevalstate(page_.pub);
-                } else {
-                    copyevalstate(page_.pub, *w.state);
-                }
-                if (!w.check) {
-                    auto check = std::make_unique<tzhcheck>(*w.state);
-                    const std::string why = check->compile(page_);
-                    if (!why.empty())
-                        throw ezizerror(why);
-                    w.check = std::move(check);
-                }
-                ready = true;
+                check = &workercheck(*workers_[static_cast<std::size_t>(i)], rules.needstate);
             } catch (...) {
                 setup[static_cast<std::size_t>(i)] = std::current_exception();
             }
             copied.count_down();
-            if (ready)
-                takechunks(*w.check);
+            evaluate(check, static_cast<std::size_t>(i));
+            settled.arrive_and_wait();
+            placechunks();
         });
     }
     copied.wait();
-    takechunks(main_);
+    evaluate(&main_, static_cast<std::size_t>(n - 1));
+    settled.arrive_and_wait();
+    placechunks();
     threads.clear(); // joins
     for (const std::exception_ptr& e : setup)
         if (e)
             std::rethrow_exception(e);
-
-    const int64_t last = std::min(chunks - 1, stopat.load());
-    for (int64_t c = 0; c <= last; ++c) {
-        Result& r = results[static_cast<std::size_t>(c)];
-        merge(r);
-        if (r.error)
-            std::rethrow_exception(r.error);
-    }
+    return merged;
 }
 
 void tzhconds::genzh(std::span<const int32_t> zselnums)
 {
     tpublic& pub = page_.pub;
+    const tzhcheckdata data(page_, pub);
+    const tzhplan plan(data, main_);
     const tzhspace space = genzhspace(pub, zselnums, page_.zsel);
     const int32_t k = space.k;
+    const int64_t room = int64_t{tzh_result::capacity} - pub.zh_result_count;
     const tsplit parts = split(space.total, threadcount(space.total));
-    runchunks<tgenchunk>(
-        parts.chunks, int64_t{tzh_result::capacity} - pub.zh_result_count,
-        [&](const tzhcheck& check, const tzhcheckdata& d, int64_t c, tgenchunk& r) {
+    const auto makework = [&](const tzhcheck& check, std::size_t thread) {
+        std::vector<tzh_result_item>& rows = startbuffer(thread);
+        return [&, batch = std::make_shared<tzhbatch>(plan, check)](int64_t c, trowschunk& r) {
+            r.buffer = &rows;
+            r.from = rows.size();
             const int64_t first = parts.first(c);
             walkspace(space, true, first, std::min(space.total, first + parts.size), [&](const uint8_t* g) {
-                if (check.check(d, g)) {
-                    r.groups.insert(r.groups.end(), g, g + k);
-                    ++r.weight;
+                if (batch->check(g)) {
+                    tzh_result_item& row = rows.emplace_back();
+                    std::copy_n(g, k, row.begin());
                 }
             });
-        },
-        [&](const tgenchunk& r) {
-            for (std::size_t i = 0; i < r.groups.size(); i += static_cast<std::size_t>(k)) {
-                tzh_result_item& row = pub.zh_result->row(pub.zh_result_count + 1);
-                row.fill(0);
-                std::copy_n(r.groups.begin() + static_cast<std::ptrdiff_t>(i), k, row.begin());
-                ++pub.zh_result_count;
-            }
-        });
+            r.weight = static_cast<int64_t>(rows.size() - r.from);
+        };
+    };
+    const int32_t count = pub.zh_result_count;
+    const tmerged merged = runchunks<trowschunk>(parts.chunks, {.limit = room, .partial = true, .needstate = plan.hastrees},
+                                                 makework, [&](const trowschunk& r, int64_t offset) {
+                                                     placerows(*pub.zh_result, r, count + offset + 1, tzh_result::capacity);
+                                                 });
+    pub.zh_result_count = static_cast<int32_t>(count + std::min(merged.total, room));
+    if (merged.total > room)
+        throw erangeerror();
+    if (merged.error)
+        std::rethrow_exception(merged.error);
 }
 
 void tzhconds::filterresult()
 {
     tpublic& pub = page_.pub;
+    const tzhcheckdata data(page_, pub);
+    const tzhplan plan(data, main_);
     const int32_t count = pub.zh_result_count;
     const tsplit parts = split(count, threadcount(count));
-    std::vector<int32_t> kept;
-    runchunks<tkeepchunk>(
-        parts.chunks, std::numeric_limits<int64_t>::max(),
-        [&](const tzhcheck& check, const tzhcheckdata& d, int64_t c, tkeepchunk& r) {
+    const auto makework = [&](const tzhcheck& check, std::size_t thread) {
+        std::vector<tzh_result_item>& rows = startbuffer(thread);
+        return [&, batch = std::make_shared<tzhbatch>(plan, check)](int64_t c, trowschunk& r) {
+            r.buffer = &rows;
+            r.from = rows.size();
             const auto first = static_cast<int32_t>(parts.first(c)) + 1;
             const auto last = static_cast<int32_t>(std::min<int64_t>(count, parts.first(c) + parts.size));
             for (int32_t row = first; row <= last; ++row) {
                 const tzh_result_item& item = pub.zh_result->row(row);
-                if (check.check(d, item.data()))
-                    r.rows.push_back(row);
+                if (batch->check(item.data()))
+                    rows.push_back(item);
             }
-        },
-        [&](const tkeepchunk& r) { kept.insert(kept.end(), r.rows.begin(), r.rows.end()); });
-    int32_t w = 0;
-    for (const int32_t row : kept)
-        if (++w != row)
-            pub.zh_result->row(w) = pub.zh_result->row(row);
-    pub.zh_result_count = w;
+            r.weight = static_cast<int64_t>(rows.size() - r.from);
+        };
+    };
+    const tmerged merged =
+        runchunks<trowschunk>(parts.chunks, {.needstate = plan.hastrees}, makework, [&](const trowschunk& r, int64_t offset) {
+            placerows(*pub.zh_result, r, offset + 1, count);
+        });
+    if (merged.error)
+        std::rethrow_exception(merged.error);
+    pub.zh_result_count = static_cast<int32_t>(merged.total);
 }
 
 int64_t tzhconds::countfails(int32_t a, int32_t start, int32_t end)
 {
+    const tzhcheckdata data(page_, page_.pub);
     const tzhspace space = countzhspace(page_.pub, start, end);
     const tsplit parts = split(space.total, threadcount(space.total));
-    int64_t fails = 0;
-    runchunks<tcountchunk>(
-        parts.chunks, std::numeric_limits<int64_t>::max(),
-        [&](const tzhcheck& check, const tzhcheckdata& d, int64_t c, tcountchunk& r) {
+    std::atomic<int64_t> fails{0};
+    const auto makework = [&](const tzhcheck& check, std::size_t) {
+        return [&](int64_t c, tcountchunk& r) {
             const int64_t first = parts.first(c);
             walkspace(space, false, first, std::min(space.total, first + parts.size), [&](const uint8_t* g) {
-                if (!check.checkcond(d, a, g))
+                if (!check.checkcond(data, a, g))
                     ++r.fails;
             });
-        },
-        [&](const tcountchunk& r) { fails += r.fails; });
+        };
+    };
+    const tmerged merged = runchunks<tcountchunk>(parts.chunks, {}, makework,
+                                                  [&](const tcountchunk& r, int64_t) { fails += r.fails; });
+    if (merged.error)
+        std::rethrow_exception(merged.error);
     return fails;
 }
 
 std::vector<int64_t> tzhconds::countfailseach(int32_t n, int32_t start, int32_t end)
 {
+    const tzhcheckdata data(page_, page_.pub);
     const tzhspace space = countzhspace(page_.pub, start, end);
     const tsplit parts = split(space.total, threadcount(space.total));
     std::vector<int64_t> fails(static_cast<std::size_t>(std::max(n, 0)));
-    runchunks<tcountschunk>(
-        parts.chunks, std::numeric_limits<int64_t>::max(),
-        [&](const tzhcheck& check, const tzhcheckdata& d, int64_t c, tcountschunk& r) {
+    std::mutex addlock;
+    const auto makework = [&](const tzhcheck& check, std::size_t) {
+        return [&](int64_t c, tcountschunk& r) {
             r.fails.assign(fails.size(), 0);
             const int64_t first = parts.first(c);
             walkspace(space, false, first, std::min(space.total, first + parts.size),
-                      [&](const uint8_t* g) { check.countfails(d, g, r.fails); });
-        },
-        [&](const tcountschunk& r) {
-            for (std::size_t i = 0; i < r.fails.size() && i < fails.size(); ++i)
-                fails[i] += r.fails[i];
-        });
+                      [&](const uint8_t* g) { check.countfails(data, g, r.fails); });
+        };
+    };
+    const tmerged merged = runchunks<tcountschunk>(parts.chunks, {}, makework, [&](const tcountschunk& r, int64_t) {
+        const std::lock_guard lock(addlock);
+        for (std::size_t i = 0; i < r.fails.size() && i < fails.size(); ++i)
+            fails[i] += r.fails[i];
+    });
+    if (merged.error)
+        std::rethrow_exception(merged.error);
     return fails;
 }
 
 bool tzhconds::checkzh(const uint8_t* group)
 {
-    return main_.check(tzhcheckdata(page_, page_.pub), group);
+    const tzhcheckdata data(page_, page_.pub);
+    const tzhplan plan(data, main_);
+    return tzhbatch(plan, main_).check(group);
 }
 
 bool tzhconds::checkcondzh(int32_t a, const uint8_t* group)

@@ -9,6 +9,8 @@
 #include "u_zhgen.h"
 
 #include <cstdint>
+#include <exception>
+#include <limits>
 #include <memory>
 #include <span>
 #include <string>
@@ -37,17 +39,38 @@ public:
 
 private:
     struct tworker;
+    // How a run of chunks ends: chunks after one whose groups pass limit are not needed;
+    // partial: the results of the chunks before an error still go to the list; needstate:
+    // workers evaluate trees on copies of the page's state.
+    struct trunrules {
+        int64_t limit = std::numeric_limits<int64_t>::max();
+        bool partial = false;
+        bool needstate = true;
+    };
+    // The weight of the chunks placed and the error the last of them raised.
+    struct tmerged {
+        int64_t total = 0;
+        std::exception_ptr error;
+    };
 
-    // Runs work(check, data, chunk, result) for chunks 0..chunks-1 and hands the results to
-    // merge in chunk order, up to the first chunk that raised an error (then rethrown); once
-    // the chunks done add more than limit groups, later chunks are left out.
-    template <class Result, class Work, class Merge>
-    void runchunks(int64_t chunks, int64_t limit, Work work, Merge merge);
+    // Each thread (0 .. threads - 1) makes its work with makework(check, thread) and runs work(chunk, result) on the
+    // chunks it takes; then, on every thread, place(result, offset) puts the results of the
+    // chunks up to the first that raised or passed the limit where they go, offset being
+    // the weight of the chunks before. An error of the threads' setup is rethrown, nothing
+    // placed.
+    template <class Result, class Make, class Place>
+    tmerged runchunks(int64_t chunks, const trunrules& rules, Make makework, Place place);
     int32_t threadcount(int64_t chunks) const;
     void readyworkers(int32_t count);
+    // The check a worker evaluates with: its own state and trees when needstate.
+    const tzhcheck& workercheck(tworker& w, bool needstate);
+    // The accepted rows of a thread, emptied; kept from run to run so that a run does not
+    // grow them anew.
+    std::vector<tzh_result_item>& startbuffer(std::size_t thread);
 
     tzhpage& page_;
     tzhcheck main_;
     std::string error_;
     std::vector<std::unique_ptr<tworker>> workers_;
+    std::vector<std::vector<tzh_result_item>> rowbuffers_;
 };

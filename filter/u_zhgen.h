@@ -105,6 +105,11 @@ void walkspace(const tzhspace& space, bool distinctonly, int64_t first, int64_t 
     if (space.sets) {
         tcombcursor cur(space.entries, space.k);
         cur.seek(first);
+        if (std::is_sorted(space.entries.begin(), space.entries.end())) {
+            for (int64_t i = first; i < last; ++i, cur.next())
+                visit(cur.group()); // the groups come sorted
+            return;
+        }
         std::array<uint8_t, 10> g{};
         for (int64_t i = first; i < last; ++i, cur.next()) {
             std::copy(cur.group(), cur.group() + space.k, g.begin());

@@ -1,0 +1,430 @@
+#include "u_zhplan.h"
+
+#include "u_btree_combine.h"
+#include "u_btree_gs.h"
+#include "u_numlist.h"
+#include "u_zbvalue.h"
+
+#include <algorithm>
+#include <bit>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr int32_t maxk = 10; // the indicators keep at most ten numbers in their work arrays
+// Every measureevery-th candidate counts how often each step fails; every reorderevery-th
+// of those reorders the steps.
+constexpr uint32_t measureevery = 32;
+constexpr int32_t reorderevery = 64;
+
+using tterm = int32_t (*)(int32_t n, const tzhcheckdata& d);
+using tpairtest = bool (*)(int32_t a, int32_t b);
+
+// An indicator computed here from the numbers, exactly as the indicator key computes it from
+// the candidate row (the numbers are 0..49 and at most ten by then).
+struct tkernel {
+    std::string_view key;
+    tstepkind kind;
+    tterm term = nullptr;     // sum kinds
+    tpairtest pair = nullptr; // pairs
+};
+
+bool odd(int32_t n) { return n % 2 == 1; }
+bool even(int32_t n) { return n % 2 == 0; }
+
+template <int32_t D, int32_t R>
+int32_t modterm(int32_t n, const tzhcheckdata&)
+{
+    return n % D == R;
+}
+
+constexpr tkernel kernels[] = {
+    {"z_hz", tstepkind::sum, [](int32_t n, const tzhcheckdata&) { return n; }},
+    {"z_hw", tstepkind::summod10, [](int32_t n, const tzhcheckdata&) { return n; }},
+    {"z_wh", tstepkind::sum, [](int32_t n, const tzhcheckdata&) { return n % 10; }},
+    {"z_jshe", tstepkind::sum, [](int32_t n, const tzhcheckdata&) { return odd(n) ? n : 0; }},
+    {"z_oshe", tstepkind::sum, [](int32_t n, const tzhcheckdata&) { return even(n) ? n : 0; }},
+    {"z_zshe", tstepkind::sum, [](int32_t n, const tzhcheckdata&) { return iszs(n) ? n : 0; }},
+    {"z_hshe", tstepkind::sum, [](int32_t n, const tzhcheckdata&) { return iszs(n) ? 0 : n; }},
+    {"z_jsgs", tstepkind::sum, [](int32_t n, const tzhcheckdata&) { return int32_t{odd(n)}; }},
+    {"z_zsgs", tstepkind::sum, [](int32_t n, const tzhcheckdata&) { return int32_t{iszs(n)}; }},
+    {"z_gwgs", tstepkind::sum, [](int32_t n, const tzhcheckdata&) { return int32_t{n % 10 >= 5}; }},
+    {"z_dsgs", tstepkind::sum,
+     [](int32_t n, const tzhcheckdata& d) { return int32_t{n > (int64_t{d.zmax} - d.zmin + 1) / 2}; }},
+    {"z_c3y0", tstepkind::sum, modterm<3, 0>}, {"z_c3y1", tstepkind::sum, modterm<3, 1>},
+    {"z_c3y2", tstepkind::sum, modterm<3, 2>}, {"z_c4y0", tstepkind::sum, modterm<4, 0>},
+    {"z_c4y1", tstepkind::sum, modterm<4, 1>}, {"z_c4y2", tstepkind::sum, modterm<4, 2>},
+    {"z_c4y3", tstepkind::sum, modterm<4, 3>}, {"z_c5y0", tstepkind::sum, modterm<5, 0>},
+    {"z_c5y1", tstepkind::sum, modterm<5, 1>}, {"z_c5y2", tstepkind::sum, modterm<5, 2>},
+    {"z_c5y3", tstepkind::sum, modterm<5, 3>}, {"z_c5y4", tstepkind::sum, modterm<5, 4>},
+    {"z_jhlx", tstepkind::pairs, nullptr, [](int32_t a, int32_t b) { return odd(a) && odd(b); }},
+    {"z_ohlx", tstepkind::pairs, nullptr, [](int32_t a, int32_t b) { return even(a) && even(b); }},
+    {"z_zhlx", tstepkind::pairs, nullptr, [](int32_t a, int32_t b) { return iszs(a) && iszs(b); }},
+    {"z_hhlx", tstepkind::pairs, nullptr, [](int32_t a, int32_t b) { return !iszs(a) && !iszs(b); }},
+    {"z_lmzs", tstepkind::pairs, nullptr, [](int32_t a, int32_t b) { return b - a == 1; }},
+    {"z_dds", tstepkind::pairs, nullptr, [](int32_t a, int32_t b) { return a != b; }},
+    {"z_kd", tstepkind::span},
+    {"z_zds", tstepkind::largest},
+    {"z_zxs", tstepkind::smallest},
+    {"z_maxlh", tstepkind::maxrun},
+    {"z_ac", tstepkind::ac},
+};
+
+// Relative costs of one evaluation, for the order of the steps.
+constexpr int32_t stepcost(tstepkind kind)
+{
+    switch (kind) {
+    case tstepkind::sum:
+    case tstepkind::summod10:
+    case tstepkind::pairs:
+    case tstepkind::position: return 1;
+    case tstepkind::span:
+    case tstepkind::largest:
+    case tstepkind::smallest:
+    case tstepkind::numrow:
+    case tstepkind::equaldist: return 2;
+    case tstepkind::maxrun:
+    case tstepkind::specruns:
+    case tstepkind::history: return 3;
+    case tstepkind::ac:
+    case tstepkind::tailrow: return 4;
+    default: return 20;
+    }
+}
+
+bool isprefixed(tstepkind kind)
+{
+    return kind == tstepkind::sum || kind == tstepkind::summod10 || kind == tstepkind::pairs;
+}
+
+// Place J (1-based) when f is the key z_numJ.
+int32_t numberplace(tzbfunc f)
+{
+    for (int32_t j = 1; j <= maxk; ++j) {
+        const tzbfuncentry* e = findzbfunc("z_num" + std::to_string(j));
+        if (e && e->func == f)
+            return j;
+    }
+    return 0;
+}
+
+const tkernel* kernelof(tzbfunc f)
+{
+    for (const tkernel& k : kernels) {
+        const tzbfuncentry* e = findzbfunc(k.key);
+        if (e && e->func == f)
+            return &k;
+    }
+    return nullptr;
+}
+
+const tbtreenode_zb* asindicator(const tbtreenode* node)
+{
+    return dynamic_cast<const tbtreenode_zb*>(node);
+}
+
+// combine_count(z_num1, .., z_numk in any order, lo, hi): the numbers in lo..hi.
+bool zonecount(const tbtreenode& node, int32_t k, tzhstep& s)
+{
+    if (!dynamic_cast<const tbtreenode_combine_count*>(&node) || node.argcount != k + 2 ||
+        node.args.size() < static_cast<std::size_t>(k + 2))
+        return false;
+    uint32_t places = 0;
+    for (int32_t i = 0; i < k; ++i) {
+        const tbtreenode_zb* z = asindicator(node.args[static_cast<std::size_t>(i)].get());
+        const int32_t j = z ? numberplace(z->zbfunc) : 0;
+        if (j < 1 || j > k)
+            return false;
+        places |= 1u << j;
+    }
+    const auto* lo = dynamic_cast<const tbtreenode_constant*>(node.args[static_cast<std::size_t>(k)].get());
+    const auto* hi = dynamic_cast<const tbtreenode_constant*>(node.args[static_cast<std::size_t>(k + 1)].get());
+    if (std::popcount(places) != k || !lo || !hi)
+        return false;
+    s.kind = tstepkind::sum;
+    for (int32_t n = 0; n < 64; ++n)
+        s.term[static_cast<std::size_t>(n)] = n >= lo->value && n <= hi->value;
+    return true;
+}
+
+// The step that computes node from the numbers; false when only the tree can.
+bool computedstep(const tbtreenode& node, const tzhcheckdata& d, tzhstep& s)
+{
+    const int32_t k = d.zcount;
+    if (k < 1 || k > maxk)
+        return false;
+    const tbtreenode_zb* z = asindicator(&node);
+    if (!z)
+        return zonecount(node, k, s);
+    if (const int32_t j = numberplace(z->zbfunc); j >= 1 && j <= k) {
+        s.kind = tstepkind::position;
+        s.index = j - 1;
+        return true;
+    }
+    const tkernel* kernel = kernelof(z->zbfunc);
+    if (!kernel)
+        return false;
+    s.kind = kernel->kind;
+    for (int32_t a = 0; a < 64; ++a) {
+        if (kernel->term)
+            s.term[static_cast<std::size_t>(a)] = kernel->term(a, d);
+        if (kernel->pair)
+            for (int32_t b = 0; b < 64; ++b)
+                s.pair[static_cast<std::size_t>(a)] |= uint64_t{kernel->pair(a, b)} << b;
+    }
+    return true;
+}
+
+int32_t acof(const uint8_t* g, int32_t k, uint64_t mask, bool repeats)
+{
+    uint64_t diffs = 0;
+    for (int32_t j = 0; j < k; ++j)
+        diffs |= mask >> g[j];
+    return std::popcount(diffs & ~uint64_t{1}) + (repeats ? 1 : 0) - (k - 1);
+}
+
+int32_t maxrunof(const uint8_t* g, int32_t k)
+{
+    int32_t best = 1, run = 1;
+    for (int32_t j = 1; j < k; ++j) {
+        run = g[j] - g[j - 1] == 1 ? run + 1 : 1;
+        best = std::max(best, run);
+    }
+    return best;
+}
+
+} // namespace
+
+tzhplan::tzhplan(const tzhcheckdata& dd, const tzhcheck& trees) : d(dd)
+{
+    // A step that never rejects and never raises is left out.
+    const auto idle = [this](bool tolerance) { return tolerance && !d.rcnumlimit; };
+    const auto add = [this](tzhstep s) {
+        s.cost = s.safe ? stepcost(s.kind) : stepcost(tstepkind::tree);
+        if (isprefixed(s.kind)) {
+            s.index = static_cast<int32_t>(prefixed.size());
+            prefixed.push_back(static_cast<int32_t>(steps.size()));
+        }
+        if (s.values) {
+            const tvalueset& v = *s.values;
+            s.lo = v.lowest();
+            s.narrow = int64_t{v.highest()} - s.lo < 64;
+            for (int64_t x = s.lo; s.narrow && x <= v.highest(); ++x)
+                s.word |= uint64_t{v.contains(static_cast<int32_t>(x))} << (x - s.lo);
+        }
+        steps.push_back(s);
+    };
+    const auto rows = [&](const std::vector<thitrow>& table, tstepkind kind) {
+        for (const thitrow& row : table)
+            if (!idle(row.tolerance))
+                add({.kind = kind, .tolerance = row.tolerance, .row = &row});
+    };
+    rows(d.numrows, tstepkind::numrow);
+    rows(d.tailrows, tstepkind::tailrow);
+    if (d.notequaldist)
+        add({.kind = tstepkind::equaldist});
+    if (d.specnext)
+        add({.kind = tstepkind::specruns});
+    if (d.history)
+        add({.kind = tstepkind::history});
+
+    if (d.hastrees() && !trees.covers(d))
+        add({.kind = tstepkind::stale, .safe = false});
+    else if (d.hastrees()) {
+        const auto conds = [&](const std::vector<tzbrow>& table, tzhtable which) {
+            for (std::size_t i = 0; i < table.size(); ++i) {
+                const tvalueset* values = table[i].values.empty() ? nullptr : &table[i].values;
+                tzhstep s{.tolerance = table[i].tolerance, .values = values};
+                if (computedstep(*trees.tree(which, i), d, s)) {
+                    if (values && !idle(s.tolerance))
+                        add(s);
+                    continue;
+                }
+                s.safe = false;
+                s.index = static_cast<int32_t>(i);
+                s.table = which;
+                add(s);
+            }
+        };
+        conds(d.regular, tzhtable::regular);
+        conds(d.self, tzhtable::self);
+        for (std::size_t i = 0; i < d.advtolerance.size(); ++i)
+            add({.kind = tstepkind::adv, .tolerance = d.advtolerance[i], .safe = false, .index = static_cast<int32_t>(i),
+                 .table = tzhtable::adv});
+    }
+
+    for (int32_t i = 0; i < static_cast<int32_t>(steps.size());) {
+        int32_t j = i;
+        while (j < static_cast<int32_t>(steps.size()) && steps[static_cast<std::size_t>(j)].safe)
+            ++j;
+        if (j - i > 1)
+            segments.emplace_back(i, j);
+        hastrees |= j < static_cast<int32_t>(steps.size()) && steps[static_cast<std::size_t>(j)].kind != tstepkind::stale;
+        i = j + 1;
+    }
+}
+
+tzhbatch::tzhbatch(const tzhplan& plan, const tzhcheck& trees)
+    : plan_(plan), d_(plan.d), trees_(plan.steps.size()), order_(plan.steps.size()), evals_(plan.steps.size()),
+      failed_(plan.steps.size()), untilreorder_(reorderevery), prefix_(plan.prefixed.size() * 11)
+{
+    for (std::size_t s = 0; s < plan.steps.size(); ++s) {
+        order_[s] = static_cast<int32_t>(s);
+        const tzhstep& step = plan.steps[s];
+        if (step.kind == tstepkind::tree || step.kind == tstepkind::adv)
+            trees_[s] = trees.tree(step.table, static_cast<std::size_t>(step.index));
+    }
+    if (!plan.hastrees)
+        return;
+    // The candidate stands as the last working draw while trees read it; the row is written
+    // for a candidate when its first tree runs.
+    dm_ = &trees.eval().workdm;
+    cursor_.emplace(*dm_);
+    count_ = dm_->recordcount();
+    dm_->append();
+    dm_->record(dm_->recno()).fields[0] = qh_candidate;
+}
+
+tzhbatch::~tzhbatch()
+{
+    if (dm_)
+        dm_->setrecordcount(count_);
+    cursor_.reset();
+}
+
+void tzhbatch::reorder()
+{
+    untilreorder_ = reorderevery;
+    // The step most likely to end the check for its cost goes first; a tolerated failure
+    // ends it only sometimes.
+    const auto score = [this](int32_t s) {
+        const tzhstep& step = plan_.steps[static_cast<std::size_t>(s)];
+        const double rate = (failed_[static_cast<std::size_t>(s)] + 1.0) / (evals_[static_cast<std::size_t>(s)] + 2.0);
+        return rate / step.cost * (step.tolerance ? 0.25 : 1.0);
+    };
+    for (const auto& [b, e] : plan_.segments)
+        std::stable_sort(order_.begin() + b, order_.begin() + e,
+                         [&](int32_t x, int32_t y) { return score(x) > score(y); });
+    for (std::size_t s = 0; s < evals_.size(); ++s) {
+        evals_[s] /= 2;
+        failed_[s] /= 2;
+    }
+}
+
+void tzhbatch::advance(const uint8_t* g, int32_t from)
+{
+    const int32_t k = d_.zcount;
+    const std::size_t slots = plan_.prefixed.size();
+    for (int32_t j = from; j < k; ++j) {
+        const int32_t c = g[j];
+        last_[static_cast<std::size_t>(j)] = g[j];
+        const tlevel& at = levels_[static_cast<std::size_t>(j)];
+        tlevel& next = levels_[static_cast<std::size_t>(j + 1)];
+        const bool usable = c >= d_.zmin && c <= d_.zmax && ((d_.selmask >> c) & 1);
+        const uint64_t bit = usable ? uint64_t{1} << c : 0;
+        next.bad = at.bad || !usable;
+        next.repeats = at.repeats || (at.mask & bit);
+        next.mask = at.mask | bit;
+        next.dms = at.dms + ((d_.dmmask & bit) != 0);
+        if (j + 1 >= k || next.bad)
+            continue; // the last number's share is taken when a step needs it
+        const int32_t* sums = prefix_.data() + static_cast<std::size_t>(j) * slots;
+        int32_t* nextsums = prefix_.data() + static_cast<std::size_t>(j + 1) * slots;
+        for (std::size_t i = 0; i < slots; ++i) {
+            const tzhstep& s = plan_.steps[static_cast<std::size_t>(plan_.prefixed[i])];
+            nextsums[i] = sums[i] + (s.kind != tstepkind::pairs ? s.term[c] : j > 0 && ((s.pair[g[j - 1]] >> c) & 1));
+        }
+    }
+    known_ = k;
+}
+
+int32_t tzhbatch::treevalue(int32_t s, const uint8_t* g)
+{
+    if (!written_) {
+        tdraw_rec& rec = dm_->record(count_ + 1);
+        for (int32_t j = 0; j < d_.zcount; ++j)
+            rec.fields[j + 1] = g[j];
+        written_ = true;
+    }
+    return trees_[static_cast<std::size_t>(s)]->evaluate();
+}
+
+[[gnu::always_inline]] inline bool tzhbatch::fails(int32_t s, const tcand& c)
+{
+    const tzhstep& step = plan_.steps[static_cast<std::size_t>(s)];
+    const int32_t k = d_.zcount;
+    const uint8_t* g = c.g;
+    const auto rejects = [&step](int32_t v) {
+        if (step.narrow) {
+            const auto i = static_cast<uint64_t>(int64_t{v} - step.lo);
+            return i >= 64 || !((step.word >> i) & 1);
+        }
+        return step.values && !step.values->contains(v);
+    };
+    const auto prefix = [&] { return c.prefix[step.index]; };
+    switch (step.kind) {
+    case tstepkind::sum: return rejects(prefix() + step.term[g[k - 1]]);
+    case tstepkind::summod10: return rejects((prefix() + step.term[g[k - 1]]) % 10);
+    case tstepkind::pairs: return rejects(prefix() + (k >= 2 ? static_cast<int32_t>((step.pair[g[k - 2]] >> g[k - 1]) & 1) : 0));
+    case tstepkind::span: return rejects(*std::max_element(g, g + k) - *std::min_element(g, g + k));
+    case tstepkind::largest: return rejects(*std::max_element(g, g + k));
+    case tstepkind::smallest: return rejects(*std::min_element(g, g + k));
+    case tstepkind::maxrun: return rejects(maxrunof(g, k));
+    case tstepkind::ac: return rejects(acof(g, k, c.mask, c.repeats));
+    case tstepkind::position: return rejects(g[step.index]);
+    case tstepkind::numrow: {
+        const thitrow& row = *step.row;
+        return !row.accepts(row.once && !c.repeats ? std::popcount(c.mask & row.mask) : numberhits(row, g, k));
+    }
+    case tstepkind::tailrow: return !step.row->accepts(tailhits(*step.row, g, k));
+    case tstepkind::equaldist: return equaldistance(g, k);
+    case tstepkind::specruns: return specialruns(g, k);
+    case tstepkind::history: return d_.maybepast(c.mask) && d_.history->contains(c.mask);
+    case tstepkind::tree: return rejects(treevalue(s, g));
+    case tstepkind::adv: return treevalue(s, g) == 0;
+    case tstepkind::stale: break;
+    }
+    throw erangeerror("过滤条件在编译后被改动，请重新过滤。");
+}
+
+bool tzhbatch::check(const uint8_t* g)
+{
+    // Only the places from the first that differs from the last candidate are taken anew:
+    // an enumeration mostly changes the last.
+    const int32_t k = d_.zcount;
+    int32_t from = 0;
+    while (from < known_ && last_[static_cast<std::size_t>(from)] == g[from])
+        ++from;
+    if (from < k)
+        advance(g, from);
+    const tlevel& all = levels_[static_cast<std::size_t>(k)];
+    if (all.bad || all.dms != d_.dmcount)
+        return false;
+
+    written_ = false;
+    const tcand c{g, all.mask, all.repeats, prefix_.data() + static_cast<std::size_t>(std::max(k - 1, 0)) * plan_.prefixed.size()};
+    if (++candidates_ % measureevery != 0)
+        return passes<false>(c);
+    if (--untilreorder_ < 0)
+        reorder();
+    return passes<true>(c);
+}
+
+template <bool Measure>
+bool tzhbatch::passes(const tcand& c)
+{
+    int32_t failures = 0;
+    for (const int32_t s : order_) {
+        if constexpr (Measure)
+            ++evals_[static_cast<std::size_t>(s)];
+        if (!fails(s, c))
+            continue;
+        if constexpr (Measure)
+            ++failed_[static_cast<std::size_t>(s)];
+        // A failure rejects unless tolerated; tolerated ones reject once they pass the bound.
+        if (!plan_.steps[static_cast<std::size_t>(s)].tolerance || (d_.rcnumlimit && ++failures > d_.rc_to))
+            return false;
+    }
+    return !d_.rcnumlimit || failures >= d_.rc_from;
+}
