@@ -43,3 +43,36 @@ void tbus::notifyviews(int32_t message) const
     for (tbusreceiver r : bus_views)
         send(r, message);
 }
+
+tpagereceiver::tpagereceiver(thandler handler, tshowing showing)
+    : handler_(std::move(handler)), showing_(std::move(showing))
+{
+}
+
+void tpagereceiver::operator()(int32_t message)
+{
+    const bool showing = showing_();
+    if (message == wm_datachanged && !showing) {
+        stale_ = true;
+        return;
+    }
+    if (showing)
+        flush();
+    if (message == wm_datachanged)
+        stale_ = false;
+    answer(message);
+}
+
+void tpagereceiver::flush()
+{
+    if (!stale_)
+        return;
+    stale_ = false;
+    answer(wm_datachanged);
+}
+
+void tpagereceiver::answer(int32_t message)
+{
+    ++answered_;
+    handler_(message);
+}

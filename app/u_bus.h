@@ -41,3 +41,31 @@ private:
 
     std::array<thandler, bus_receivercount> handlers_;
 };
+
+// A page's receiver that recomputes only while its page shows. A hidden page notes that the
+// draws changed and answers wm_datachanged just before it shows again (flush), so what the
+// user sees is what answering at once would have given; one answer covers any number of
+// changes, since the handler reads the draws as they are then. Other messages are answered
+// at once: they reload what the page keeps of the kind, which other commands save.
+class tpagereceiver {
+public:
+    using thandler = tbus::thandler;
+    using tshowing = std::function<bool()>;
+
+    tpagereceiver(thandler handler, tshowing showing);
+
+    void operator()(int32_t message);
+    // Answers the change the page noted while hidden.
+    void flush();
+    bool stale() const { return stale_; }
+    // How many messages the page has answered so far.
+    int64_t answered() const { return answered_; }
+
+private:
+    void answer(int32_t message);
+
+    thandler handler_;
+    tshowing showing_;
+    bool stale_ = false;
+    int64_t answered_ = 0;
+};

@@ -1,87 +1,170 @@
-// The main window: start-up to the shown window on 100,000 raw draws with the update
-// server refusing the connection, and one wm_datachanged broadcast to every page attached
-// (the number-group page among them).
+// The main window on big histories: start-up to the shown window with every page created
+// (100,000 and 1,000,000 raw draws, the update server refusing the connection), with the
+// resident memory after start and its peak; one wm_datachanged broadcast with the
+// number-group page in front; a draw added from outside; and a page brought to the front
+// after a broadcast reached it hidden.
 #include "bench_support.h"
 #include "f_main.h"
 #include "u_program.h"
 
+#include <QAction>
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <numeric>
-#include <algorithm>
-#include <array>
 #include <random>
 #include <string>
 
 namespace {
 
-constexpr int32_t rawdraws = 100000;
-
-// A program folder of the default kind (6 of 1..33, 1 of 1..16) holding rawdraws draws,
-// whose update server is a closed local port; made once per process.
-const std::string& programfolder100k()
+// A program folder of the default kind (6 of 1..33, 1 of 1..16) holding draws draws, whose
+// update server is a closed local port; made once per process and size.
+const std::string& programfolder(int32_t draws)
 {
-    static const std::string folder = [] {
-        char name[] = "/tmp/ziz_bench_mainXXXXXX";
-        const std::string dir = std::string(mkdtemp(name)) + "/";
-        std::filesystem::create_directories(dir + "database");
-        std::filesystem::create_directories(dir + "save");
-        std::ofstream(dir + "save/datainfo.ini", std::ios::binary)
-            << "[direct_update]\r\nstr_netinfo_server=http://127.0.0.1:1\r\n";
-        std::mt19937 gen(7);
-        std::ofstream out(dir + "database/basedata0.rec", std::ios::binary);
-        for (int32_t i = 0; i < rawdraws; ++i) {
-            tdraw_rec r{};
-            r.fields[0] = 2000001 + i;
-            std::array<int32_t, 33> pool{};
-            std::iota(pool.begin(), pool.end(), 1);
-            std::shuffle(pool.begin(), pool.end(), gen);
-            for (int k = 0; k < 6; ++k)
-                r.fields[k + 1] = pool[static_cast<std::size_t>(k)];
-            r.fields[7] = static_cast<int32_t>(gen() % 16) + 1;
-            out.write(reinterpret_cast<const char*>(&r), sizeof r);
-        }
-        return dir;
-    }();
-    return folder;
+    static std::map<int32_t, std::string> folders;
+    auto [at, made] = folders.try_emplace(draws);
+    if (!made)
+        return at->second;
+    char name[] = "/tmp/ziz_bench_mainXXXXXX";
+    const std::string dir = std::string(mkdtemp(name)) + "/";
+    std::filesystem::create_directories(dir + "database");
+    std::filesystem::create_directories(dir + "save");
+    std::ofstream(dir + "save/datainfo.ini", std::ios::binary)
+        << "[direct_update]\r\nstr_netinfo_server=http://127.0.0.1:1\r\n";
+    std::mt19937 gen(7);
+    std::ofstream out(dir + "database/basedata0.rec", std::ios::binary);
+    for (int32_t i = 0; i < draws; ++i) {
+        tdraw_rec r{};
+        r.fields[0] = 2000001 + i;
+        std::array<int32_t, 33> pool{};
+        std::iota(pool.begin(), pool.end(), 1);
+        std::shuffle(pool.begin(), pool.end(), gen);
+        for (int k = 0; k < 6; ++k)
+            r.fields[k + 1] = pool[static_cast<std::size_t>(k)];
+        r.fields[7] = static_cast<int32_t>(gen() % 16) + 1;
+        out.write(reinterpret_cast<const char*>(&r), sizeof r);
+    }
+    at->second = dir;
+    return at->second;
+}
+
+// A figure of /proc/self/status in kB ("VmRSS", "VmHWM"); 0 when it cannot be read.
+double statuskb(const std::string& key)
+{
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind(key + ":", 0) == 0)
+            return std::atof(line.c_str() + key.size() + 1);
+    return 0;
+}
+
+// The peak resident memory starts again from what is resident now.
+void resetpeak()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// The program started on a folder of draws, its window shown; the number-group page in front
+// when zhfront.
+std::unique_ptr<tprogram> startprogram(int32_t draws, bool zhfront = false)
+{
+    auto program = std::make_unique<tprogram>(programfolder(draws), &silentnotifier());
+    program->show();
+    if (zhfront)
+        program->mainwindow().n_zh->trigger();
+    QApplication::processEvents();
+    return program;
 }
 
 void BM_main_startup(benchmark::State& st)
 {
     ensureguiapp();
-    const std::string& folder = programfolder100k();
+    const auto draws = static_cast<int32_t>(st.range(0));
+    programfolder(draws); // made before the clock runs
+    double rss = 0, peak = 0;
     for (auto _ : st) {
-        tprogram program(folder, &silentnotifier());
-        program.show();
-        QApplication::processEvents();
-        benchmark::DoNotOptimize(program.pub().workdm.recordcount());
         st.PauseTiming();
-        program.mainwindow().hide();
+        resetpeak();
+        st.ResumeTiming();
+        std::unique_ptr<tprogram> program = startprogram(draws);
+        benchmark::DoNotOptimize(program->pub().workdm.recordcount());
+        st.PauseTiming();
+        rss = statuskb("VmRSS") / 1024;
+        peak = statuskb("VmHWM") / 1024;
+        program->mainwindow().hide();
+        program.reset();
         st.ResumeTiming();
     }
-    st.counters["draws"] = rawdraws;
+    st.counters["draws"] = draws;
+    // The whole process's, Qt and the benchmark's own state included; the peak of the last
+    // start-up (the figure is reset before each).
+    st.counters["rss_after_start_MB"] = rss;
+    st.counters["peak_rss_MB"] = peak;
 }
-BENCHMARK(BM_main_startup)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_main_startup)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_main_datachanged(benchmark::State& st)
 {
     ensureguiapp();
-    tprogram program(programfolder100k(), &silentnotifier());
-    program.show();
-    program.mainwindow().n_zh->trigger(); // the number-group page showing
-    QApplication::processEvents();
+    std::unique_ptr<tprogram> program = startprogram(100000, true);
     for (auto _ : st) {
-        program.mainwindow().broadcast(wm_datachanged);
+        program->mainwindow().broadcast(wm_datachanged);
         QApplication::processEvents();
     }
-    program.mainwindow().hide();
+    program->mainwindow().hide();
 }
 BENCHMARK(BM_main_datachanged)->Unit(benchmark::kMillisecond);
+
+// wm_adddraw as the local socket hands it over: append, rebuild, broadcast, answer.
+void BM_main_adddraw(benchmark::State& st)
+{
+    ensureguiapp();
+    std::unique_ptr<tprogram> program = startprogram(100000, true);
+    Tf_main& main = program->mainwindow();
+    int32_t issue = 2100001;
+    for (auto _ : st) {
+        main.adddraw_qh = std::to_string(issue++);
+        main.adddraw_nums = "1,2,3,4,5,6,7";
+        benchmark::DoNotOptimize(main.onadddraw());
+        QApplication::processEvents();
+    }
+    main.hide();
+}
+BENCHMARK(BM_main_adddraw)->Unit(benchmark::kMillisecond);
+
+// A page brought to the front after a broadcast reached it hidden: it answers then.
+void BM_main_showstale(benchmark::State& st)
+{
+    ensureguiapp();
+    std::unique_ptr<tprogram> program = startprogram(100000);
+    Tf_main& main = program->mainwindow();
+    QAction* const shows[] = {main.n_zhgl, main.n_predict, main.n_tdsh, main.n_fxd,
+                              main.n_zh,   main.n_tjq,     main.n_moredb, main.n_zbpx};
+    const auto tab = static_cast<std::size_t>(st.range(0));
+    QAction* other = tab == 0 ? main.n_tjq : main.n_zhgl;
+    shows[tab]->trigger(); // its first showing is no part of the figure
+    QApplication::processEvents();
+    for (auto _ : st) {
+        st.PauseTiming();
+        other->trigger();
+        main.broadcast(wm_datachanged);
+        QApplication::processEvents();
+        st.ResumeTiming();
+        shows[tab]->trigger();
+        QApplication::processEvents();
+    }
+    st.SetLabel(shows[tab]->text().toStdString());
+    main.hide();
+}
+BENCHMARK(BM_main_showstale)->DenseRange(0, 7)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

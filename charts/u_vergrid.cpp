@@ -798,13 +798,12 @@ std::string verhelptext(const tverzsd& v, int32_t column)
 
 // ---- tab rules
 
-std::vector<std::string> verrangeitems(const tpublic& pub)
+std::vector<int32_t> verrangeissues(const tpublic& pub)
 {
-    std::vector<std::string> items;
-    items.reserve(pub.workdm.recordcount());
+    std::vector<int32_t> issues(static_cast<std::size_t>(pub.workdm.recordcount()));
     for (int32_t r = 1; r <= pub.workdm.recordcount(); ++r)
-        items.push_back(inttostr2(pub.workdm.record(r).fields[0]));
-    return items;
+        issues[static_cast<std::size_t>(r - 1)] = pub.workdm.record(r).fields[0];
+    return issues;
 }
 
 int32_t verdefaultfrom(int32_t count)

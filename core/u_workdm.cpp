@@ -133,6 +133,10 @@ void buildworkdm(tpublic& pub, const tplaywaysite& site)
     pub.zmin = pub.curcp().zh_from;
     pub.zmax = pub.curcp().zh_to;
     const int32_t n = base.recordcount();
+    // The store takes the whole history at once (it never shrinks): appending then moves
+    // no record.
+    work.setrecordcount(n);
+    work.setrecordcount(0);
     for (int32_t r = 1; r <= n; ++r) {
         const tdraw_rec& raw = base.record(r);
         work.append();

@@ -9,6 +9,7 @@
 #include "u_formparts.h"
 #include "u_fxdseries.h"
 #include "u_gstext.h"
+#include "u_issuemodel.h"
 #include "u_public.h"
 #include "u_selfcond.h"
 #include "u_text.h"
@@ -95,6 +96,9 @@ QWidget* Tf_zhb::buildtable()
     b_zhb1_dc = named(new QPushButton("导出指定列", page), "b_zhb1_dc");
     b_zhb1_zbpx = named(new QPushButton("指标剖析", page), "b_zhb1_zbpx");
     combo_zhb_dyz_qs = named(new QComboBox(page), "combo_zhb_dyz_qs");
+    dyzissues_ = new tissuemodel(this);
+    dyzissues_->settwodigits(true);
+    useissuemodel(combo_zhb_dyz_qs, dyzissues_);
     b_zhb1_js = named(new QPushButton("计算对应值", page), "b_zhb1_js");
     b_zhb1_filter = named(new QPushButton("过滤条件", page), "b_zhb1_filter");
     m_zhb_dyz = named(new QPlainTextEdit(page), "m_zhb_dyz");
@@ -183,11 +187,7 @@ void Tf_zhb::ts_zhbShow()
 
 void Tf_zhb::fillissues()
 {
-    combo_zhb_dyz_qs->clear();
-    const t_s_dm& dm = pub_.workdm;
-    for (int32_t r = 1; r <= dm.recordcount(); ++r)
-        combo_zhb_dyz_qs->addItem(q(inttostr2(dm.record(r).fields[0])));
-    combo_zhb_dyz_qs->addItem(undrawn);
+    dyzissues_->setissues(zbpxzissues(pub_.workdm), undrawn);
     combo_zhb_dyz_qs->setCurrentIndex(combo_zhb_dyz_qs->count() - 1);
 }
 

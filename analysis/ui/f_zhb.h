@@ -8,6 +8,7 @@
 struct tpublic;
 struct tfxdforms;
 class QComboBox;
+class tissuemodel;
 class tzbpxzview;
 class QLineEdit;
 class QPlainTextEdit;
@@ -73,6 +74,7 @@ public:
     std::vector<std::string> zhbissues;
 
 private:
+    tissuemodel* dyzissues_; // the issues of combo_zhb_dyz_qs, then 未开奖期
     enum class tchoice { accepted, cancelled, refused };
     QWidget* buildtable();
     QWidget* buildkill();

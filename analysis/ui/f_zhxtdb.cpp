@@ -4,6 +4,8 @@
 #include "f_zbzhxt.h"
 #include "u_clickedit.h"
 #include "u_formparts.h"
+#include "u_issuemodel.h"
+#include "u_zbpxz.h"
 #include "u_fxdchartpanel.h"
 #include "u_public.h"
 #include "u_s_dm.h"
@@ -111,6 +113,10 @@ Tf_zhxtdb::Tf_zhxtdb(tpublic& pub, const tfxdforms& forms, Tf_zbzhxt& trend, QWi
     b_zhxtdb_set = named(new QPushButton("设置", options), "b_zhxtdb_set");
     cb_zhxtdb_startfrom = named(new QComboBox(options), "cb_zhxtdb_startfrom");
     cb_zhxtdb_to = named(new QComboBox(options), "cb_zhxtdb_to");
+    issues_ = new tissuemodel(this);
+    issues_->settwodigits(true);
+    useissuemodel(cb_zhxtdb_startfrom, issues_);
+    useissuemodel(cb_zhxtdb_to, issues_);
     b_zhxtdb_refresh = named(new QPushButton("更新", options), "b_zhxtdb_refresh");
     grid->addWidget(new QLabel("常用指标组合", options), 1, 0);
     grid->addWidget(cb_zhxtdb_style, 1, 1, 1, 2);
@@ -157,16 +163,10 @@ void Tf_zhxtdb::setmode(bool t)
 void Tf_zhxtdb::fillissues()
 {
     const QSignalBlocker b1(cb_zhxtdb_startfrom), b2(cb_zhxtdb_to);
-    cb_zhxtdb_startfrom->clear();
-    cb_zhxtdb_to->clear();
-    QStringList issues;
-    const t_s_dm& dm = pub_.workdm;
-    for (int32_t r = 1; r <= dm.recordcount(); ++r)
-        issues << q(inttostr2(dm.record(r).fields[0]));
-    cb_zhxtdb_startfrom->addItems(issues);
-    cb_zhxtdb_to->addItems(issues);
-    cb_zhxtdb_startfrom->setCurrentIndex(issues.size() > issuesshown ? int(issues.size()) - issuesshown : 0);
-    cb_zhxtdb_to->setCurrentIndex(int(issues.size()) - 1);
+    issues_->setissues(zbpxzissues(pub_.workdm));
+    const int count = issues_->rowCount();
+    cb_zhxtdb_startfrom->setCurrentIndex(count > issuesshown ? count - issuesshown : 0);
+    cb_zhxtdb_to->setCurrentIndex(count - 1);
 }
 
 void Tf_zhxtdb::ts_zhxtdbShow()

@@ -10,6 +10,7 @@
 
 class QAction;
 class QComboBox;
+class tissuemodel;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -59,6 +60,7 @@ private:
     void showtable(const tzhxtdb& table);
 
     tpublic& pub_;
+    tissuemodel* issues_; // the issues of both range boxes
     const tfxdforms& forms_;
     Tf_zbzhxt& trend_;
 };

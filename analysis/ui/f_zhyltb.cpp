@@ -1,6 +1,7 @@
 #include "f_zhyltb.h"
 
 #include "u_formparts.h"
+#include "u_issuemodel.h"
 #include "u_s_gridpaint.h"
 #include "u_selfdraw.h"
 #include "u_text.h"
@@ -200,6 +201,10 @@ Tf_zhyltb::Tf_zhyltb(tpublic& pub, tfxdstate& fxd, QWidget* parent) : QWidget(pa
     auto* gb_zhyltb = named(new QWidget(this), "gb_zhyltb");
     cb_zhyltb_startfrom = listbox(gb_zhyltb, "cb_zhyltb_startfrom", true);
     cb_zhyltb_to = listbox(gb_zhyltb, "cb_zhyltb_to", true);
+    issues_ = new tissuemodel(this);
+    issues_->settwodigits(true);
+    useissuemodel(cb_zhyltb_startfrom, issues_);
+    useissuemodel(cb_zhyltb_to, issues_);
     cb_specshow = listbox(gb_zhyltb, "cb_specshow", false);
     for (const char* item : zhyltb_specshow)
         cb_specshow->addItem(item);
@@ -256,15 +261,10 @@ Tf_zhyltb::Tf_zhyltb(tpublic& pub, tfxdstate& fxd, QWidget* parent) : QWidget(pa
 
 void Tf_zhyltb::ts_zhyltbShow()
 {
-    const std::vector<std::string> items = verrangeitems(pub_);
     {
         filling_ = true;
-        for (QComboBox* box : {cb_zhyltb_startfrom, cb_zhyltb_to}) {
-            box->clear();
-            for (const std::string& item : items)
-                box->addItem(q(item));
-        }
-        const int count = static_cast<int>(items.size());
+        issues_->setissues(verrangeissues(pub_));
+        const int count = issues_->rowCount();
         cb_zhyltb_startfrom->setCurrentIndex(count > 0 ? verdefaultfrom(count) : -1);
         cb_zhyltb_to->setCurrentIndex(count - 1);
         filling_ = false;

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class QComboBox;
+class tissuemodel;
 class QPushButton;
 class QTableView;
 class tzhyltbmodel;
@@ -50,5 +51,6 @@ private:
     tzhyltb table_;
     tzhyltbmodel* model_;
     bool filling_ = false;
+    tissuemodel* issues_; // the issues of both range boxes
     bool typed_ = false; // an issue box edited since the last Enter
 };

@@ -598,7 +598,7 @@ void Tf_main::createpages()
     const tindicatorforms& forms = indicatorforms;
     f_zbpx = new Tf_zbpx(pub_, {*forms.f_zbpxz, *forms.f_fzsr, *forms.f_addselfzb, *forms.f_memo}, *this, Panel1);
     pages_[7] = f_zbpx;
-    bus_.attach(tbusreceiver::f_zbpx, [this](int32_t m) { f_zbpx->onmessage(m); });
+    bus_.attach(tbusreceiver::f_zbpx, pagehandler(7, [this](int32_t m) { f_zbpx->onmessage(m); }));
     f_fxd = new Tf_fxd(pub_, *this, indicatorforms.f_coldhotset, Panel1);
     f_fxd->setforms({indicatorforms.f_xtqz, f_zbpx, indicatorforms.f_zbpxz, indicatorforms.f_zbchoose,
                      indicatorforms.f_getchoiceextend_plus, indicatorforms.f_selectwh, chartforms.f_wz_replace,
@@ -608,52 +608,52 @@ void Tf_main::createpages()
     f_fxd->ts_zbpxz->fxd_zbpxz->setdialogs(
         {forms.f_filter_zbpxz, forms.f_zbcode, forms.f_zj1, forms.f_fqfw});
     pages_[3] = f_fxd;
-    bus_.attach(tbusreceiver::f_fxd, [this](int32_t m) { f_fxd->onmessage(m); });
+    bus_.attach(tbusreceiver::f_fxd, pagehandler(3, [this](int32_t m) { f_fxd->onmessage(m); }));
     chartlinks_ = std::make_unique<tmainchartlinks>(*this);
     chartforms.uselinks(*chartlinks_);
     f_fxd->ts_ver_zsd->uselinks(*chartlinks_, chartforms);
     f_moredb = new Tf_moredb(pub_, *chartlinks_, *chartforms.f_gltj, *chartforms.f_jzset, Panel1);
     pages_[6] = f_moredb;
-    bus_.attach(tbusreceiver::f_moredb, [this](int32_t m) { f_moredb->onmessage(m); });
+    bus_.attach(tbusreceiver::f_moredb, pagehandler(6, [this](int32_t m) { f_moredb->onmessage(m); }));
     f_tjq = new Tf_tjq(pub_, nullptr, Panel1);
     pages_[5] = f_tjq;
-    bus_.attach(tbusreceiver::f_tjq, [this](int32_t m) {
+    bus_.attach(tbusreceiver::f_tjq, pagehandler(5, [this](int32_t m) {
         if (m == wm_datachanged)
             f_tjq->wm_datachanged();
         else if (m == wm_playwaychanged)
             f_tjq->wm_playwaychanged();
-    });
+    }));
     createzhpage();
     f_tdsh = new Tf_tdsh(pub_, indicatorforms.f_zbchoose, Panel1);
     f_tdsh->forms = &indicatorforms;
     pages_[2] = f_tdsh;
-    bus_.attach(tbusreceiver::f_tdsh, [this](int32_t m) {
+    bus_.attach(tbusreceiver::f_tdsh, pagehandler(2, [this](int32_t m) {
         if (m == wm_datachanged)
             f_tdsh->wm_datachanged();
         else if (m == wm_playwaychanged)
             f_tdsh->wm_playwaychanged();
-    });
+    }));
     statefiles_ = std::make_unique<tstatefiles>(pub_);
     f_zhgl = new Tf_zhgl(pub_, indicatorforms.f_qh, indicatorforms.f_zbchoose, Panel1);
     f_zhgl->store = statefiles_.get();
     pages_[0] = f_zhgl;
-    bus_.attach(tbusreceiver::f_zhgl, [this](int32_t m) {
+    bus_.attach(tbusreceiver::f_zhgl, pagehandler(0, [this](int32_t m) {
         if (m == wm_datachanged)
             f_zhgl->wm_datachanged();
         else if (m == wm_playwaychanged)
             f_zhgl->wm_playwaychanged();
-    });
+    }));
     f_predict = new Tf_predict(pub_, indicatorforms, Panel1);
     f_predict->zh = f_zh;
     linksetcommands();
     f_predict->files = statefiles_.get();
     pages_[1] = f_predict;
-    bus_.attach(tbusreceiver::f_predict, [this](int32_t m) {
+    bus_.attach(tbusreceiver::f_predict, pagehandler(1, [this](int32_t m) {
         if (m == wm_datachanged)
             f_predict->wm_datachanged();
         else if (m == wm_playwaychanged)
             f_predict->wm_playwaychanged();
-    });
+    }));
 
     // Nothing shows until a page is docked. Each page sits in a frame that scrolls when the
     // screen is smaller than the page, so no page widens the window past the screen.
@@ -673,6 +673,36 @@ void Tf_main::createpages()
     }
 }
 
+tbus::thandler Tf_main::pagehandler(int tab, tbus::thandler handler)
+{
+    // A page never shown yet answers at once: it only fills its pickers then, computing no
+    // view, and what it lists is read before it shows. A page shown before and now behind
+    // another would recompute what nobody sees, so it waits until it comes to the front.
+    auto receiver = std::make_shared<tpagereceiver>(std::move(handler),
+                                                    [this, tab] { return pageshowing(tab) || !pageopened(tab); });
+    receivers_[static_cast<std::size_t>(tab)] = receiver;
+    return [receiver](int32_t m) { (*receiver)(m); };
+}
+
+bool Tf_main::pageshowing(int tab) const
+{
+    const auto* stack = qobject_cast<QStackedLayout*>(Panel1->layout());
+    QWidget* frame = frames_[static_cast<std::size_t>(tab)];
+    return stack && frame && stack->currentWidget() == frame;
+}
+
+bool Tf_main::pagestale(int tab) const
+{
+    const auto& r = receivers_[static_cast<std::size_t>(tab)];
+    return r && r->stale();
+}
+
+int64_t Tf_main::pageanswers(int tab) const
+{
+    const auto& r = receivers_[static_cast<std::size_t>(tab)];
+    return r ? r->answered() : 0;
+}
+
 void Tf_main::n_tjqClick()
 {
     showpage(5); // the forecast row stays
@@ -690,14 +720,15 @@ void Tf_main::createzhpage()
     zhwindows_ = std::make_unique<tmainzhwindows>(*this);
     f_zh->windows = zhwindows_.get();
     pages_[4] = f_zh;
-    attachzhpage(bus_, *zhpage_, [this](int32_t m) {
+    // The page's logic answers at once (other pages add to its lists); its window waits.
+    attachzhpage(bus_, *zhpage_, pagehandler(4, [this](int32_t m) {
         if (m == wm_datachanged)
             f_zh->datachanged();
         else if (m == wm_playwaychanged)
             f_zh->playwaychanged();
         else
             f_zh->zbsetchanged();
-    });
+    }));
     pub_.zhadder = f_zh;
 }
 

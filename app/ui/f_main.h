@@ -178,6 +178,12 @@ public:
     // Whether the page of tab index was docked once: it then counts as showing, since a
     // docked page stays under the ones docked after it.
     bool pageopened(int index) const;
+    // Whether the page of tab index is the one in front, and whether it still owes its answer
+    // to draws that changed while it was not (it answers when it comes to the front).
+    bool pageshowing(int index) const;
+    bool pagestale(int index) const;
+    // How many messages the page of tab index has answered (0 without a page).
+    int64_t pageanswers(int index) const;
     // The skin of i_skin_index on the window, or none.
     void applyskin();
     // The application's minimize handler while b_min_tray is set: the window goes to the tray.
@@ -314,6 +320,9 @@ private:
     void n_setClick();
     void n_pltjqClick();
     void createzhpage();
+    // The bus handler of the page of tab index: it answers while the page is in front or was
+    // never shown, and waits otherwise (tpagereceiver).
+    tbus::thandler pagehandler(int tab, tbus::thandler handler);
 
     std::string onlocalcmd(const tlocalcmd& cmd);
     // The draw-update check's start at the first showing and its answer on this thread.
@@ -342,6 +351,7 @@ private:
     std::unique_ptr<tmainzhwindows> zhwindows_;   // lent to the number-group page
     std::unique_ptr<tstatefiles> statefiles_;     // the plan and scheme files, lent to their pages
     std::array<bool, 8> opened_{};     // per tab: docked once
+    std::array<std::shared_ptr<tpagereceiver>, 8> receivers_{}; // per tab: its page on the bus
     std::vector<std::string> skins_;   // the style sheets i_skin_index counts into
     std::vector<QAction*> showcommands_; // enabled at the first showing when their command exists
     std::unique_ptr<tdirup> dirup_;

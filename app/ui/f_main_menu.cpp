@@ -162,6 +162,10 @@ void Tf_main::showpage(int index)
         return;
     if (f_gxsjq && f_gxsjq->isVisible())
         f_gxsjq->close();
+    // New draws that came while the page was away are answered while it is still hidden,
+    // as they would have been at the time; then the page shows as it always does.
+    if (const auto& receiver = receivers_[static_cast<std::size_t>(index)])
+        receiver->flush();
     if (dock->dropsforecast)
         removeforecastrow(pub_);
     static_cast<QStackedLayout*>(Panel1->layout())->setCurrentWidget(frame);

@@ -4,6 +4,7 @@
 #include "f_jzset.h"
 #include "u_files.h"
 #include "u_formparts.h"
+#include "u_issuemodel.h"
 #include "u_tablemodel.h"
 #include "u_text.h"
 #include "u_vergridlib.h"
@@ -333,6 +334,9 @@ void Tf_moredb::buildxsxk()
     rb_xsxk_self = named(new QRadioButton("自定义", conds), "rb_xsxk_self");
     cb_xsxk_from = named(new QComboBox(conds), "cb_xsxk_from");
     cb_xsxk_to = named(new QComboBox(conds), "cb_xsxk_to");
+    xsxkissues_ = new tissuemodel(this);
+    useissuemodel(cb_xsxk_from, xsxkissues_);
+    useissuemodel(cb_xsxk_to, xsxkissues_);
     cb_xsxk_from->setEnabled(false);
     cb_xsxk_to->setEnabled(false);
     l_xsxk = named(new QLabel(conds), "l_xsxk");
@@ -713,14 +717,8 @@ void Tf_moredb::b_glfx_tjClick()
 
 void Tf_moredb::fillxsxkissues()
 {
-    const tcursorguard guard(pub_.workdm);
-    const std::vector<std::string> items = verrangeitems(pub_);
     filling_ = true;
-    for (QComboBox* box : {cb_xsxk_from, cb_xsxk_to}) {
-        box->clear();
-        for (int32_t r = 1; r <= pub_.workdm.recordcount(); ++r)
-            box->addItem(QString::number(pub_.workdm.record(r).fields[0]));
-    }
+    xsxkissues_->setissues(verrangeissues(pub_));
     const int count = cb_xsxk_to->count();
     cb_xsxk_from->setCurrentIndex(count > 0 ? verdefaultfrom(count) : -1);
     cb_xsxk_to->setCurrentIndex(count - 1);

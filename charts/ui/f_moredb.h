@@ -15,6 +15,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class tissuemodel;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -183,4 +184,5 @@ private:
     QImage whfbimage_, tyzsdimage_;
     bool shown_ = false;
     bool filling_ = false; // controls being set by the page itself
+    tissuemodel* xsxkissues_; // the issues of both 相生相克 range boxes
 };

@@ -6,6 +6,7 @@
 #include "u_bundledfont.h"
 #include "u_chartforms.h"
 #include "u_formparts.h"
+#include "u_issuemodel.h"
 #include "u_text.h"
 #include "u_vergridlib.h"
 #include "u_verpick.h"
@@ -129,6 +130,10 @@ void Tf_ver_zsd::buildcontrols()
 
     cb_ver_zsd_from = named(new QComboBox(p_ver_zsd_control), "cb_ver_zsd_from");
     cb_ver_zsd_to = named(new QComboBox(p_ver_zsd_control), "cb_ver_zsd_to");
+    range_ = new tissuemodel(this);
+    range_->settwodigits(true);
+    useissuemodel(cb_ver_zsd_from, range_);
+    useissuemodel(cb_ver_zsd_to, range_);
     panel->addWidget(cb_ver_zsd_from);
     panel->addWidget(named(new QLabel("<=区域<=", p_ver_zsd_control), "l_ver_zsd_range"));
     panel->addWidget(cb_ver_zsd_to);
@@ -247,15 +252,10 @@ void Tf_ver_zsd::b_tv_grid_gxClick()
 
 void Tf_ver_zsd::fillrange()
 {
-    const std::vector<std::string> items = verrangeitems(pub_);
     {
         filling_ = true;
-        for (QComboBox* box : {cb_ver_zsd_from, cb_ver_zsd_to}) {
-            box->clear();
-            for (std::size_t r = 0; r < items.size(); ++r)
-                box->addItem(q(items[r]), pub_.workdm.record(static_cast<int32_t>(r) + 1).fields[0]);
-        }
-        const int count = static_cast<int>(items.size());
+        range_->setissues(verrangeissues(pub_));
+        const int count = range_->rowCount();
         cb_ver_zsd_from->setCurrentIndex(count > 0 ? verdefaultfrom(count) : -1);
         cb_ver_zsd_to->setCurrentIndex(count - 1);
         filling_ = false;

@@ -14,6 +14,7 @@
 
 class QAction;
 class QComboBox;
+class tissuemodel;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
@@ -183,4 +184,5 @@ private:
     t_s_gridpainter painter_;
     QImage image_;
     bool filling_ = false; // range boxes being refilled
+    tissuemodel* range_;   // the issues of both range boxes
 };

@@ -17,6 +17,7 @@
 #include "u_formparts.h"
 #include "u_gridview.h"
 #include "u_gstext.h"
+#include "u_issuemodel.h"
 #include "u_text.h"
 #include "u_zh.h"
 #include "u_zhcondforms.h"
@@ -237,6 +238,8 @@ QWidget* Tf_zh::buildsetup()
 
     cb_glqh = named(new QComboBox(box), "cb_glqh");
     cb_glqh->setMinimumWidth(110);
+    glqhitems_ = new ttextlistmodel(page.cb_glqh_items, this);
+    useissuemodel(cb_glqh, glqhitems_);
     auto* glqh = new QHBoxLayout;
     glqh->addWidget(new QLabel("设置过滤期号：", box));
     glqh->addWidget(cb_glqh, 1);
@@ -580,9 +583,7 @@ void Tf_zh::fitresultcolumns()
 void Tf_zh::fillglqh()
 {
     filling_ = true;
-    cb_glqh->clear();
-    for (const std::string& item : page.cb_glqh_items)
-        cb_glqh->addItem(q(item));
+    glqhitems_->reset();
     cb_glqh->setCurrentText(q(page.cb_glqh));
     filling_ = false;
 }

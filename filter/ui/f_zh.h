@@ -23,6 +23,7 @@ class Tf_zhsqzh;
 class tzhresultmodel;
 class tzhcondforms;
 class tzhsetmenu;
+class ttextlistmodel;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -232,4 +233,5 @@ private:
     tpublic& pub_;
     const tindicatorforms& forms_;
     bool filling_ = false; // controls are being set from the page logic
+    ttextlistmodel* glqhitems_; // the back-test issues, read from the page logic
 };

@@ -3,6 +3,7 @@
 // the selected item's controls and runs it on every change, writing the plan history and
 // its summary into the memo. The computation is tzhgl and u_zhgl_ssjh; the form wires its
 // controls to them.
+#include "u_drawgrid.h"
 #include "u_zhgl.h"
 #include "u_zhgldeliver.h"
 
@@ -35,7 +36,6 @@ class tzhglresult;
 class Tf_jhfatj;
 class Tf_memo;
 class Tf_zhgl_searchgs;
-class QTableWidget;
 
 class Tf_zhgl : public QWidget {
     Q_OBJECT
@@ -100,14 +100,14 @@ public:
     QPlainTextEdit* m_ssjh;
     QFrame* p_zh_result;
     tzhglresult* zhresult; // m_zh_result, l_zh_count, BitBtn1, pm_result
-    QTableWidget* sg_ssjh_kjh;
+    tdrawgrid* sg_ssjh_kjh;
     QWidget* p_kj_info;
     QPushButton* p_ifshow;
     // 综合计划
     QWidget* ts_zhjh;
     QListWidget* lb_zhjh_group;
     QPlainTextEdit* m_zhjh;
-    QTableWidget* sg_zhjh_kjh;
+    tdrawgrid* sg_zhjh_kjh;
     QPushButton* p_zhjh_ifshow;
     QPushButton* b_zhjh_set;
     QPushButton* b_zhjh_qf;
@@ -147,7 +147,7 @@ private:
     QWidget* buildzhjh();
     void builddialogs();
     void connectssjh2();
-    QTableWidget* drawgrid(QWidget* parent, const char* name);
+    tdrawgrid* drawgrid(QWidget* parent, const char* name);
     QPushButton* panelswitch(QWidget* parent, const char* name, QWidget* target);
     void fillitemlist();
     void setitemenabled(bool enabled);

@@ -7,6 +7,7 @@
 #include "f_memo.h"
 #include "f_zhgl_searchgs.h"
 #include "u_drawentry.h"
+#include "u_drawgrid.h"
 #include "u_formparts.h"
 #include "u_public.h"
 #include "u_text.h"
@@ -44,16 +45,16 @@ std::string memotext(const QPlainTextEdit* m)
 
 } // namespace
 
-QTableWidget* Tf_zhgl::drawgrid(QWidget* parent, const char* name)
+tdrawgrid* Tf_zhgl::drawgrid(QWidget* parent, const char* name)
 {
-    auto* g = named(new QTableWidget(0, 2, parent), name);
-    g->setHorizontalHeaderLabels({"期号", "开奖号"});
+    const bool search = std::string_view(name) == "sg_ssjh_kjh";
+    auto* g = named(new tdrawgrid(pub_, search ? ssjhdrawtext : zhjhdrawtext, parent), name);
     g->verticalHeader()->hide();
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     g->setItemDelegate(new tgridcells(false, g));
     const QFontMetrics fm = g->fontMetrics();
-    g->setColumnWidth(0, fm.horizontalAdvance(std::string_view(name) == "sg_ssjh_kjh" ? " 0526001 " : " 20110526001 "));
+    g->setColumnWidth(0, fm.horizontalAdvance(search ? " 0526001 " : " 20110526001 "));
     g->setColumnWidth(1, fm.horizontalAdvance("  01 02 03 04 05 06 07 08 09 10 11  "));
     g->setFixedWidth(g->columnWidth(0) + g->columnWidth(1) + 24);
     return g;
@@ -158,33 +159,14 @@ void Tf_zhgl::showzhjh()
     m_zhjh->setPlainText(lines.join('\n'));
 }
 
-namespace {
-
-void filldraws(tpublic& pub, QTableWidget* g, std::string (*text)(tpublic&, const tdraw_rec&))
-{
-    const t_s_dm& dm = pub.workdm;
-    g->setRowCount(dm.recordcount());
-    for (int32_t r = 1; r <= dm.recordcount(); ++r) {
-        const tdraw_rec& d = dm.record(r);
-        g->setItem(r - 1, 0, new QTableWidgetItem(QString::number(d.fields[0])));
-        g->setItem(r - 1, 1, new QTableWidgetItem(q(text(pub, d))));
-    }
-    if (dm.recordcount() > 0) {
-        g->selectRow(dm.recordcount() - 1);
-        g->scrollToBottom();
-    }
-}
-
-} // namespace
-
 void Tf_zhgl::filldrawlist()
 {
-    filldraws(pub_, sg_ssjh_kjh, ssjhdrawtext);
+    sg_ssjh_kjh->filldraws();
 }
 
 void Tf_zhgl::fillzhjhdrawlist()
 {
-    filldraws(pub_, sg_zhjh_kjh, zhjhdrawtext);
+    sg_zhjh_kjh->filldraws();
 }
 
 void Tf_zhgl::deliverjh()

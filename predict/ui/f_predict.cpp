@@ -10,6 +10,7 @@
 #include "u_roundeditems.h"
 #include "u_formparts.h"
 #include "u_indicatorforms.h"
+#include "u_issuemodel.h"
 #include "u_mlszhset.h"
 #include "u_public.h"
 #include "u_text.h"
@@ -73,6 +74,7 @@ Tf_predict::Tf_predict(tpublic& pub, const tindicatorforms& forms, QWidget* pare
     : QWidget(parent), pub_(pub), forms_(forms)
 {
     setObjectName("f_predict");
+    issues_ = new tissuemodel(this);
     m_mlszh_ = new tpredictmodel(tpredicttab::mlszh, this);
     m_mldz_ = new tpredictmodel(tpredicttab::mldz, this);
     m_dz_ = new tpredictmodel(tpredicttab::dz, this);
@@ -96,6 +98,7 @@ QWidget* Tf_predict::buildmlszh()
 {
     ts_mlszh = named(new QWidget, "ts_mlszh");
     cb_mlszh_qsq = named(new QComboBox(ts_mlszh), "cb_mlszh_qsq");
+    useissuemodel(cb_mlszh_qsq, issues_);
     b_mlszh_start = button(ts_mlszh, "b_mlszh_start", "开始分析");
     b_mlszh_history = button(ts_mlszh, "b_mlszh_history", "历史容错");
     b_mlszh_tjz = button(ts_mlszh, "b_mlszh_tjz", "形成条件组");
@@ -159,6 +162,7 @@ QWidget* Tf_predict::buildmldz()
 {
     ts_mldz = named(new QWidget, "ts_mldz");
     cb_mldz_qsq = named(new QComboBox(ts_mldz), "cb_mldz_qsq");
+    useissuemodel(cb_mldz_qsq, issues_);
     cb_mldz_faz_from = listcombo(ts_mldz, "cb_mldz_faz_from", 1, maxschemes, 1);
     cb_mldz_faz_to = listcombo(ts_mldz, "cb_mldz_faz_to", 1, maxschemes, 6);
     cb_mldz_dzgs = listcombo(ts_mldz, "cb_mldz_dzgs", 1, 5, 3);
@@ -196,6 +200,7 @@ QWidget* Tf_predict::builddz()
 {
     ts_dz = named(new QWidget, "ts_dz");
     cb_dz_qsq = named(new QComboBox(ts_dz), "cb_dz_qsq");
+    useissuemodel(cb_dz_qsq, issues_);
     cb_faz_from = listcombo(ts_dz, "cb_faz_from", 1, maxschemes, 1);
     cb_faz_to = listcombo(ts_dz, "cb_faz_to", 1, maxschemes, 5);
     b_dz_start = button(ts_dz, "b_dz_start", "开始分析");
@@ -333,14 +338,11 @@ void Tf_predict::runtab(int index)
 
 void Tf_predict::wm_datachanged()
 {
-    const std::vector<int32_t> issues = zbpxzissues(pub_.workdm);
     filling_ = true;
-    for (QComboBox* combo : {cb_dz_qsq, cb_mldz_qsq, cb_mlszh_qsq}) {
-        combo->clear();
-        for (int32_t qh : issues)
-            combo->addItem(QString::number(qh));
-        combo->setCurrentIndex(zbpxzstartindex(static_cast<int32_t>(issues.size())));
-    }
+    issues_->setissues(zbpxzissues(pub_.workdm));
+    const auto count = static_cast<int32_t>(issues_->issues().size());
+    for (QComboBox* combo : {cb_dz_qsq, cb_mldz_qsq, cb_mlszh_qsq})
+        combo->setCurrentIndex(zbpxzstartindex(count));
     filling_ = false;
     if (isVisible())
         runtab(pc_predict->currentIndex());

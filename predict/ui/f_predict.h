@@ -24,6 +24,7 @@ class QTableView;
 class Tf_fwfs;
 class Tf_mlszh_set;
 class Tf_predict_scfa;
+class tissuemodel;
 class Tf_zh;
 class tpredictmodel;
 
@@ -135,6 +136,7 @@ private:
     const tindicatorforms& forms_;
     int32_t curfa_ = -1;
     bool filling_ = false;
+    tissuemodel* issues_; // the start-issue lists of the three tabs
     tpredictmodel *m_mlszh_, *m_mldz_, *m_dz_;
     // The scheme the last kill/fix run used, as it was then.
     tmlszh_fa runfa_;

@@ -5,6 +5,7 @@
 #include "u_formparts.h"
 #include "u_fxgridmodel.h"
 #include "u_indicatorforms.h"
+#include "u_issuemodel.h"
 #include "u_public.h"
 #include "u_selfsh.h"
 
@@ -64,6 +65,7 @@ Tf_tdsh::Tf_tdsh(tpublic& pub, Tf_zbchoose* zbchoose, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(pc_tdsh);
     f_zbcollect = new Tf_zbcollect(pub_, zbchoose, this);
+    issues_ = new tissuemodel(this);
     buildmenus();
     connectgsmenus();
     for (int i = 0; i < tdsh_tabcount; ++i)
@@ -109,6 +111,7 @@ void Tf_tdsh::buildtab(ttdshtab t)
     u.cb_line = combo(info.lineselector);
     fillcounts(u.cb_line, info.defaultcount, "1");
     u.cb_qsq = combo(objname("cb_", info.key, "_qsq"));
+    useissuemodel(u.cb_qsq, issues_);
     if (t != ttdshtab::ddtj) {
         u.cb_lbxs = combo(objname("cb_", info.key, "_lbxs"));
         for (const char* s : listmodes)
@@ -431,17 +434,10 @@ void Tf_tdsh::tabshown(int index)
 
 void Tf_tdsh::wm_datachanged()
 {
-    const std::vector<int32_t> issues = periodissues(pub_);
-    QStringList items;
-    items.reserve(static_cast<int>(issues.size()));
-    for (int32_t qh : issues)
-        items << QString::number(qh);
-    const int at = periodindex(static_cast<int32_t>(items.size()));
-    for (ttdshtabui& u : tabs_) {
-        u.cb_qsq->clear();
-        u.cb_qsq->addItems(items);
-        u.cb_qsq->setCurrentIndex(items.isEmpty() ? -1 : at);
-    }
+    issues_->setissues(periodissues(pub_));
+    const auto count = static_cast<int32_t>(issues_->issues().size());
+    for (ttdshtabui& u : tabs_)
+        u.cb_qsq->setCurrentIndex(count == 0 ? -1 : periodindex(count));
     if (isVisible())
         tabshown(pc_tdsh->currentIndex());
 }

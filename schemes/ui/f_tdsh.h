@@ -33,6 +33,7 @@ class Tf_fazh;
 class Tf_sh_pltj;
 class Tf_tdsh_dctj;
 class Tf_tdsh_tj;
+class tissuemodel;
 class Tf_collectgs;
 class tfxgridmodel;
 
@@ -226,5 +227,6 @@ private:
     tpublic& pub_;
     ttdsh tdsh_;
     std::array<ttdshtabui, tdsh_tabcount> tabs_;
+    tissuemodel* issues_; // the start-issue lists of every tab
     QButtonGroup* xtjsgroup_;
 };

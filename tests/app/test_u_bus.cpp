@@ -69,3 +69,56 @@ TEST(bus, AttachingAgainReplacesTheHandler)
 }
 
 } // namespace
+
+// A page's receiver answers at once while its page shows. Hidden, it notes new draws and
+// answers them once when it is flushed before showing; the kind and the indicators it
+// answers at once, in their order.
+TEST(pagereceiver, AHiddenPageAnswersNewDrawsOnceWhenShown)
+{
+    struct tcase {
+        const char* what;
+        std::vector<int32_t> sent;
+        std::vector<int32_t> atonce;
+        std::vector<int32_t> atflush;
+    };
+    const tcase cases[] = {
+        {"one new draw", {wm_datachanged}, {}, {wm_datachanged}},
+        {"new draws, one after another", {wm_datachanged, wm_datachanged, wm_datachanged}, {}, {wm_datachanged}},
+        {"start-up",
+         {wm_playwaychanged, wm_datachanged, wm_zbsetchanged},
+         {wm_playwaychanged, wm_zbsetchanged},
+         {wm_datachanged}},
+        {"the indicators alone", {wm_selfzbchanged}, {wm_selfzbchanged}, {}},
+    };
+    for (const tcase& c : cases) {
+        std::vector<int32_t> answered;
+        bool showing = false;
+        tpagereceiver page([&](int32_t m) { answered.push_back(m); }, [&] { return showing; });
+        for (int32_t m : c.sent)
+            page(m);
+        EXPECT_EQ(answered, c.atonce) << c.what;
+        EXPECT_EQ(page.stale(), !c.atflush.empty()) << c.what;
+        answered.clear();
+        page.flush();
+        EXPECT_EQ(answered, c.atflush) << c.what;
+        EXPECT_FALSE(page.stale()) << c.what;
+        EXPECT_EQ(page.answered(), static_cast<int64_t>(c.atonce.size() + c.atflush.size())) << c.what;
+
+        showing = true;
+        answered.clear();
+        page(wm_datachanged);
+        EXPECT_EQ(answered, std::vector<int32_t>{wm_datachanged}) << c.what << ": showing, at once";
+    }
+}
+
+TEST(pagereceiver, APageShownWithoutFlushAnswersTheNotedChangeFirst)
+{
+    std::vector<int32_t> answered;
+    bool showing = false;
+    tpagereceiver page([&](int32_t m) { answered.push_back(m); }, [&] { return showing; });
+    page(wm_datachanged);
+    showing = true;
+    page(wm_zbsetchanged);
+    EXPECT_EQ(answered, (std::vector<int32_t>{wm_datachanged, wm_zbsetchanged}));
+    EXPECT_FALSE(page.stale());
+}
