@@ -25,13 +25,11 @@ constexpr std::array<tcommongroup, 8> commongroups{{
     {"和值尾和", false, "z_hz z_hw z_wh z_jshe z_oshe z_zshe z_hshe z_gwhe"},
     {"奇偶大小质合", false, "z_jsgs z_dsgs z_zsgs z_gwgs z_jhlx z_ohlx z_zhlx z_hhlx"},
     {"AC值连号重号", false, "z_ac z_lmzs z_nmzs z_maxlh z_cmgs z_wzgs"},
-    {"跨度间距均值", true, "xc21 xc31 xc41 xc51 xc61 z_zdjj z_zxjj z_jjgs z_aver"},
-    {"分区与余数", false, "z_3fq_1qgs z_3fq_2qgs z_3fq_3qgs z_c3y0 z_c3y1 z_c3y2"},
+    {"间距与均值", false, "z_zdjj z_zxjj z_jjgs z_aver z_pd z_sd"},
+    {"除3余数", false, "z_c3y0 z_c3y1 z_c3y2 z_c3yshe"},
     {"冷温热", false, "z_lwr_lmgs z_lwr_wmgs z_lwr_rmgs"},
-    {"号码与尾数", true,
-     "z_num1 z_num2 z_num3 z_num4 z_num5 z_num6 z_num7 z_num1_w z_num2_w z_num3_w z_num4_w z_num5_w z_num6_w "
-     "z_num7_w"},
-    {"特别号码", true, "f_num1 f_num2 f_hz f_cz"},
+    {"号码", true, "z_num1 z_num2 z_num3 z_num4 z_num5 z_num6 z_num7"},
+    {"特别号码", true, "f_num1 f_num2"},
 }};
 
 std::vector<tzbcollect_node> commonzbgroups(int32_t zcount, int32_t fcount, bool rx)
@@ -51,9 +49,9 @@ std::vector<tzbcollect_node> commonzbgroups(int32_t zcount, int32_t fcount, bool
     return groups;
 }
 
-std::string numkey(int32_t position, std::string_view suffix = {})
+std::string numkey(int32_t position)
 {
-    return "z_num" + std::to_string(position) + std::string(suffix);
+    return "z_num" + std::to_string(position);
 }
 
 // name + eight blanks + the codes, as the list editor writes a line.
@@ -68,11 +66,11 @@ std::string listline(std::string_view name, const std::vector<std::string>& code
 // The positional keys stop at the catalogue's seventh number.
 constexpr int32_t lastnumkey = 7;
 
-std::vector<std::string> numkeys(int32_t first, int32_t last, std::string_view suffix = {})
+std::vector<std::string> numkeys(int32_t first, int32_t last)
 {
     std::vector<std::string> keys;
     for (int32_t p = first; p <= last; ++p)
-        keys.push_back(numkey(p, suffix));
+        keys.push_back(numkey(p));
     return keys;
 }
 
@@ -147,15 +145,15 @@ std::vector<std::string> installzbzhxtlines(int32_t zcount)
     if (zcount < 2)
         return {};
     if (zcount == 2)
-        return {listline("两码", numkeys(1, 2)), listline("两码尾数", numkeys(1, 2, "_w")),
-                listline("奇数与大数个数", {"z_jsgs", "z_dsgs"}), listline("和尾与尾和", {"z_hw", "z_wh"})};
-    std::vector<std::string> lines{listline("前三码", numkeys(1, 3)), listline("前三码尾数", numkeys(1, 3, "_w"))};
+        return {listline("两码", numkeys(1, 2)), listline("奇数与大数个数", {"z_jsgs", "z_dsgs"}),
+                listline("和尾与尾和", {"z_hw", "z_wh"})};
+    std::vector<std::string> lines{listline("前三码", numkeys(1, 3))};
     if (zcount >= 4)
         lines.push_back(listline("中三码", numkeys(2, 4)));
     if (zcount >= 4 && zcount <= lastnumkey)
         lines.push_back(listline("后三码", numkeys(zcount - 2, zcount)));
     lines.push_back(listline("奇数质数大数个数", {"z_jsgs", "z_zsgs", "z_dsgs"}));
-    lines.push_back(listline("三分区个数", {"z_3fq_1qgs", "z_3fq_2qgs", "z_3fq_3qgs"}));
+    lines.push_back(listline("除3余数个数", {"z_c3y0", "z_c3y1", "z_c3y2"}));
     lines.push_back(listline("和尾尾和AC值", {"z_hw", "z_wh", "z_ac"}));
     return lines;
 }
@@ -165,8 +163,7 @@ std::vector<std::string> installzbzhfxlines(int32_t zcount)
     if (zcount < 2)
         return {};
     const int32_t n = std::min(zcount, lastnumkey);
-    return {listline("全部号码", numkeys(1, n)), listline("号码尾数", numkeys(1, n, "_w")),
-            listline("个数指标", {"z_jsgs", "z_zsgs", "z_dsgs", "z_gwgs"}),
+    return {listline("全部号码", numkeys(1, n)), listline("个数指标", {"z_jsgs", "z_zsgs", "z_dsgs", "z_gwgs"}),
             listline("除3余数个数", {"z_c3y0", "z_c3y1", "z_c3y2"}), listline("和值指标", {"z_hz", "z_hw", "z_wh"})};
 }
 
@@ -180,10 +177,10 @@ tgrid_admin installgridlib(int32_t zcount, int32_t fcount)
     charts.push_back(chart("奇偶大小质合", {column("奇数个数", "z_jsgs", gt_trend, 0, zcount),
                                             column("大数个数", "z_dsgs", gt_trend, 0, zcount),
                                             column("质数个数", "z_zsgs", gt_trend, 0, zcount)}));
-    std::vector<titem_data_info> tails;
+    std::vector<titem_data_info> numbers;
     for (int32_t p = 1; p <= std::min(zcount, 3); ++p)
-        tails.push_back(column(std::string(findsyszb(numkey(p, "_w"))->caption), numkey(p, "_w"), gt_trend, 0, 9));
-    charts.push_back(chart("号码尾数", std::move(tails)));
+        numbers.push_back(column(std::string(findsyszb(numkey(p))->caption), numkey(p), gt_value));
+    charts.push_back(chart("号码位置", std::move(numbers)));
     if (fcount > 0)
         charts.push_back(chart("特别号码", {column("特别号码", "f_num1", gt_value)}));
     return lib;

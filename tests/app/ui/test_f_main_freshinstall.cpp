@@ -18,11 +18,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -33,11 +36,14 @@
 
 namespace {
 
-std::string joined(const std::vector<std::string>& texts)
+// The messages, less the screen-size notice a small test screen rightly gets.
+std::string unexpected(const std::vector<std::string>& texts)
 {
+    const bool small = QGuiApplication::primaryScreen()->geometry().width() < 1024;
     std::string all;
     for (const std::string& t : texts)
-        all += t + "\n";
+        if (!small || t != "请将分辨率调至1024*768以上，否则某些页面不能完全显示")
+            all += t + "\n";
     return all;
 }
 
@@ -109,7 +115,7 @@ protected:
 
 TEST_F(freshinstall, NoMessageWhileEveryPageAndTabShowsOnce)
 {
-    EXPECT_TRUE(notes.messages.empty()) << joined(notes.messages);
+    EXPECT_EQ(unexpected(notes.messages), "");
     QTabBar* tabs = main().PageControl1;
     for (int i = 0; i < tabs->count(); ++i) {
         if (!tabs->isTabVisible(i))
@@ -118,16 +124,16 @@ TEST_F(freshinstall, NoMessageWhileEveryPageAndTabShowsOnce)
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
         QApplication::processEvents();
         showeverytab();
-        EXPECT_TRUE(notes.messages.empty()) << joined(notes.messages);
+        EXPECT_EQ(unexpected(notes.messages), "");
         notes.messages.clear();
     }
-    EXPECT_TRUE(notes.questions.empty()) << joined(notes.questions);
+    EXPECT_EQ(unexpected(notes.questions), "");
     // What the first start made is read again quietly on the next.
     program.reset();
     program = std::make_unique<tprogram>(folder.path(), &notes);
     program->show();
     QApplication::processEvents();
-    EXPECT_TRUE(notes.messages.empty()) << joined(notes.messages);
+    EXPECT_EQ(unexpected(notes.messages), "");
 }
 
 TEST_F(freshinstall, TheNumberGroupPageHasItsCommonGridAndTheFourAdvancedDialogs)
@@ -157,7 +163,7 @@ TEST_F(freshinstall, TheNumberGroupPageHasItsCommonGridAndTheFourAdvancedDialogs
         QTest::mouseClick(zh.advset[k], Qt::LeftButton);
         EXPECT_TRUE(opened) << titles[k];
     }
-    EXPECT_TRUE(notes.messages.empty()) << joined(notes.messages);
+    EXPECT_EQ(unexpected(notes.messages), "");
 }
 
 TEST_F(freshinstall, TheShapeTrendAndTheVerticalChartShowTheirInstalledData)
@@ -170,10 +176,12 @@ TEST_F(freshinstall, TheShapeTrendAndTheVerticalChartShowTheirInstalledData)
 
     fxd.pc_redfxd->setCurrentWidget(fxd.ts_ver_zsd);
     QApplication::processEvents();
+    EXPECT_EQ(program->pub().grid_admin.classes.classnames, std::vector<std::string>{"常用图表"});
+    EXPECT_EQ(fxd.ts_ver_zsd->tv_grid->topLevelItemCount(), 1);
     EXPECT_EQ(fxd.ts_ver_zsd->chart().curgrid, 0);
     EXPECT_GT(fxd.ts_ver_zsd->chart().vergrid.datainfo.count, 0);
     savescreenshot(main(), "freshinstall_ver_zsd");
-    EXPECT_TRUE(notes.messages.empty()) << joined(notes.messages);
+    EXPECT_EQ(unexpected(notes.messages), "");
 }
 
 // A line typed into the list box is applied when confirmed, not per key: one message at most.
@@ -185,9 +193,9 @@ TEST_F(freshinstall, TypingALineIntoTheShapeListRaisesAtMostOneMessage)
     edit->clear();
     notes.messages.clear();
     QTest::keyClicks(edit, "z_hz");
-    EXPECT_TRUE(notes.messages.empty()) << joined(notes.messages);
+    EXPECT_EQ(unexpected(notes.messages), "");
     QTest::keyClick(edit, Qt::Key_Return);
-    EXPECT_LE(notes.messages.size(), 1u) << joined(notes.messages);
+    EXPECT_LE(notes.messages.size(), 1u) << unexpected(notes.messages);
     EXPECT_NE(xt.e_zbzhxt_zb[0]->text().toStdString().find("z_hz"), std::string::npos);
 }
 
