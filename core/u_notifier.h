@@ -1,6 +1,7 @@
 #pragma once
 // How computation talks to the user: message boxes, questions, file pickers, the text
 // viewer and sounds. The program installs a window-backed notifier; tests a scripted one.
+#include <set>
 #include <string>
 
 enum class tanswer { yes, no, cancel, ok };
@@ -52,3 +53,45 @@ public:
 };
 
 tnotifier& silentnotifier();
+
+// Passes everything on, but a message text already shown is dropped until forget(): one
+// command that meets the same fault many times, or typing that keeps a fault, reports it once.
+class tdistinctnotifier final : public tnotifier {
+public:
+    explicit tdistinctnotifier(tnotifier& to) : to_(&to) {}
+    void showmessage(const std::string& text) override;
+    tanswer ask(const std::string& text, const std::string& caption, taskbuttons buttons) override
+    {
+        return to_->ask(text, caption, buttons);
+    }
+    std::string pickfile(const std::string& caption, const std::string& filter, bool forsave) override
+    {
+        return to_->pickfile(caption, filter, forsave);
+    }
+    void opentext(const std::string& path) override { to_->opentext(path); }
+    void playsound(const std::string& path) override { to_->playsound(path); }
+    void showwait(const std::string& text) override { to_->showwait(text); }
+    std::string pickfilein(const std::string& caption, const std::string& filter, const std::string& folder,
+                           bool forsave) override
+    {
+        return to_->pickfilein(caption, filter, folder, forsave);
+    }
+    void forget() { shown_.clear(); }
+
+private:
+    tnotifier* to_;
+    std::set<std::string> shown_;
+};
+
+// The slot (a state's notifier) points to n while the guard lives.
+class tnotifierswap {
+public:
+    tnotifierswap(tnotifier*& slot, tnotifier& n) : slot_(slot), old_(slot) { slot_ = &n; }
+    ~tnotifierswap() { slot_ = old_; }
+    tnotifierswap(const tnotifierswap&) = delete;
+    tnotifierswap& operator=(const tnotifierswap&) = delete;
+
+private:
+    tnotifier*& slot_;
+    tnotifier* old_;
+};

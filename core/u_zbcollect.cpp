@@ -177,9 +177,18 @@ void loadsyszbcollect(tpublic& s)
 void loadselfzbcollect(tpublic& s)
 {
     const std::string file = s.path(std::string(selffile));
-    const bool ok = readzbcollectfile(file, s.zbcollect.selfgroups, *s.notifier);
     std::error_code ec;
-    s.zbcollect.selfunreadable = !ok && std::filesystem::exists(file, ec);
+    if (!std::filesystem::exists(file, ec)) {
+        // A first start: the user has no indicators of his own yet.
+        s.zbcollect.selfgroups.clear();
+        s.zbcollect.selfcount = 0;
+        s.zbcollect.selfunreadable = false;
+        makefolders(std::filesystem::path(file).parent_path().string());
+        savetextlines(file, {});
+        return;
+    }
+    const bool ok = readzbcollectfile(file, s.zbcollect.selfgroups, *s.notifier);
+    s.zbcollect.selfunreadable = !ok;
     if (!ok)
         s.notifier->showmessage("缺少自定义指标集的相关文件。");
     s.zbcollect.selfcount = static_cast<int32_t>(s.zbcollect.selfgroups.size());

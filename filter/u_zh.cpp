@@ -382,6 +382,12 @@ void tzhpage::runfilter(bool xzsgl)
                 pub.notifier->showmessage("在除任选五之外的其他任选玩法中，不支持自定义指标条件。过滤时，系统将自动清除所有的自定义指标条件!");
             }
         }
+        if (!rb_jxzh || xzsgl) {
+            if (const std::string why = genzhrefusal(pub); !why.empty()) {
+                pub.notifier->showmessage(why);
+                return;
+            }
+        }
         try {
             if (!rb_jxzh)
                 genzh(zselnums);

@@ -114,6 +114,15 @@ bool tfillcursor::distinct() const
     return true;
 }
 
+std::string genzhrefusal(const tpublic& pub)
+{
+    const int32_t k = pub.zcount;
+    if (pub.cpdatainfo.cp[pub.cur_cpindex].b_permstyle == 1 || (k >= 1 && k <= 5))
+        return {};
+    return "开奖号码按实际顺序排列（单选排列方式）时，超强组号只能生成1到5个位置的组号，当前玩法有" + std::to_string(k) +
+           "个位置，无法生成投注。请在“排列方式”中改为组选排列方式（从小到大排列），或选用不超过5个位置的玩法。";
+}
+
 tzhspace countzhspace(const tpublic& pub, int32_t start, int32_t end)
 {
     tzhspace s;

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 // The k-subsets of a list of numbers, include before exclude: with an ascending list,
@@ -60,6 +61,10 @@ struct tzhspace {
 // The candidate space of genzh; zsel[c] tells whether an entry c is selectable.
 template <class Flags>
 tzhspace genzhspace(const tpublic& pub, std::span<const int32_t> zselnums, const Flags& zsel);
+// Why the play way's candidates cannot be enumerated at all (ordered groups of more than five
+// positions); empty when they can. A run then says so instead
+// of reporting no groups.
+std::string genzhrefusal(const tpublic& pub);
 // The space countcondzh walks: sets of start+1..end for lotto kinds, fillings with
 // repetition of 1 to 7 positions over zmin..zmax for digit kinds.
 tzhspace countzhspace(const tpublic& pub, int32_t start, int32_t end);

@@ -159,6 +159,9 @@ std::vector<std::string> ssjhmemo(const tpublic& pub, const tssjhrun& r)
 
 bool applyssjh(tzhgl& z, int32_t item, const tssjhcontrols& c, std::vector<std::string>& memo)
 {
+    // 动态显示方案 runs every scheme before the chosen one: a broken item is reported once.
+    tdistinctnotifier once(*z.pub.notifier);
+    const tnotifierswap use(z.pub.notifier, once);
     tzhgl_ssjh_item_data& it = z.item(item);
     it.style = static_cast<uint8_t>(std::clamp(c.style, 0, 1));
     it.fa = static_cast<uint8_t>(std::clamp(c.fa, 0, zhgl_schemes - 1));

@@ -9,6 +9,7 @@
 #include "u_clickedit.h"
 #include "u_formparts.h"
 #include "u_fxdchartpanel.h"
+#include "u_fxdparts.h"
 #include "u_public.h"
 #include "u_text.h"
 #include "u_zbzhfx.h"
@@ -137,7 +138,7 @@ void Tf_zbzhxt::buildleft()
     zbgrid->addWidget(b_zbzhxt_set, 4, 1);
     for (QRadioButton* rb : {rb_zbzhxt_2, rb_zbzhxt_3})
         connect(rb, &QRadioButton::clicked, this, [this] { rb_zbzhxtClick(); });
-    connect(cb_zbzhxt_style, &QComboBox::currentTextChanged, this, [this] { cb_zbzhxt_styleChange(); });
+    onlinechosen(cb_zbzhxt_style, [this] { cb_zbzhxt_styleChange(); });
     connect(b_zbzhxt_set, &QPushButton::clicked, this, [this] { b_zbzhxt_setClick(); });
 
     auto* kinds = named(new QGroupBox("形态", left), "gb_zbzhxt_kind");

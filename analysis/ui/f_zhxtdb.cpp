@@ -3,6 +3,7 @@
 #include "f_fxd.h"
 #include "f_zbzhxt.h"
 #include "u_clickedit.h"
+#include "u_fxdparts.h"
 #include "u_formparts.h"
 #include "u_issuemodel.h"
 #include "u_zbpxz.h"
@@ -140,7 +141,7 @@ Tf_zhxtdb::Tf_zhxtdb(tpublic& pub, const tfxdforms& forms, Tf_zbzhxt& trend, QWi
     connect(b_zhxtdb_refresh, &QPushButton::clicked, this, [this] { fillzhxtdb(); });
     for (QComboBox* c : {cb_zhxtdb_startfrom, cb_zhxtdb_to})
         connect(c, &QComboBox::currentIndexChanged, this, [this] { fillzhxtdb(); });
-    connect(cb_zhxtdb_style, &QComboBox::currentTextChanged, this, [this] { cb_zhxtdb_styleChange(); });
+    onlinechosen(cb_zhxtdb_style, [this] { cb_zhxtdb_styleChange(); });
     connect(b_zhxtdb_set, &QPushButton::clicked, &trend_, [this] { trend_.b_zbzhxt_setClick(); });
 }
 

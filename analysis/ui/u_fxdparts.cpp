@@ -39,18 +39,33 @@ bool selectedzb(const QTreeWidget* tree, std::string& code, std::string& caption
     return true;
 }
 
-void onnumberentered(QComboBox* box, std::function<void()> entered)
+namespace {
+
+// The box hands Enter on to its edit a second time; the edit's modified flag lets the
+// confirmation count once.
+void ontextconfirmed(QComboBox* box, const std::function<void()>& confirmed)
 {
-    QObject::connect(box, &QComboBox::activated, box, [entered] { entered(); });
-    // The box hands Enter on to its edit a second time; the edit's modified flag lets the
-    // confirmation count once.
     QLineEdit* edit = box->lineEdit();
-    QObject::connect(edit, &QLineEdit::editingFinished, box, [edit, entered] {
+    QObject::connect(edit, &QLineEdit::editingFinished, box, [edit, confirmed] {
         if (!edit->isModified())
             return;
         edit->setModified(false);
-        entered();
+        confirmed();
     });
+}
+
+} // namespace
+
+void onnumberentered(QComboBox* box, std::function<void()> entered)
+{
+    QObject::connect(box, &QComboBox::activated, box, [entered] { entered(); });
+    ontextconfirmed(box, entered);
+}
+
+void onlinechosen(QComboBox* box, std::function<void()> chosen)
+{
+    QObject::connect(box, &QComboBox::currentIndexChanged, box, [chosen] { chosen(); });
+    ontextconfirmed(box, chosen);
 }
 
 QAction* checkitem(QMenu* menu, QActionGroup* group, const char* name, const char* caption, bool checked)

@@ -5,6 +5,7 @@
 #include "f_runpic.h"
 #include "u_files.h"
 #include "u_guinotifier.h"
+#include "u_install.h"
 #include "u_programlock.h"
 #include "u_xlsx.h"
 
@@ -60,6 +61,8 @@ tprogram::tprogram(const std::string& exepath, tnotifier* notifier)
         guinotifier_ = std::make_unique<tguinotifier>();
         notifier = guinotifier_.get();
     }
+    // Before anything reads the folder: a first start finds a complete installation.
+    installprogramfiles(exepath);
     pub_ = std::make_unique<tpublic>(exepath, notifier);
     main_ = std::make_unique<Tf_main>(*pub_);
     if (guinotifier_) {

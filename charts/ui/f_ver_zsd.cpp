@@ -503,6 +503,18 @@ void Tf_ver_zsd::fill_tv_grid()
         item->setData(0, chartroleindex, static_cast<int>(k));
     }
     tv_grid->expandAll();
+    // The chart on the picture is the current item: focus coming to a tree without one would
+    // make the first class current, and the tab would show no chart.
+    const int32_t chartnode = nodeofchart(v_.curgrid);
+    selectindex(chartnode >= 0 ? chartnode : 1);
+}
+
+int32_t Tf_ver_zsd::nodeofchart(int32_t chart) const
+{
+    for (std::size_t k = 0; k < nodes_.size(); ++k)
+        if (!nodes_[k].isclass && nodes_[k].chartindex == chart)
+            return static_cast<int32_t>(k);
+    return -1;
 }
 
 int32_t Tf_ver_zsd::selectedindex() const
@@ -566,12 +578,6 @@ void Tf_ver_zsd::librarychanged()
 {
     savevergrid(pub_);
     fill_tv_grid();
-    for (std::size_t k = 0; k < nodes_.size(); ++k)
-        if (!nodes_[k].isclass && nodes_[k].chartindex == v_.curgrid) {
-            const QSignalBlocker block(tv_grid);
-            selectindex(static_cast<int32_t>(k));
-            break;
-        }
     tv_gridChange();
 }
 

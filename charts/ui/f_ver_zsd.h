@@ -152,6 +152,8 @@ private:
     int32_t selectedindex() const; // absolute index of the selected node, -1 for none
     const tvernode* selectednode() const;
     void selectindex(int32_t index);
+    // The tree node of a chart, -1 when the tree has none.
+    int32_t nodeofchart(int32_t chart) const;
     int32_t selectedclass(const char* missing);
     void librarychanged();
     void mi_deletegridClick();

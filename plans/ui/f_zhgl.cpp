@@ -478,7 +478,10 @@ bool Tf_zhgl::eventFilter(QObject* watched, QEvent* event)
         if (watched == e_ssjh_qs)
             e_ssjh_qsKeyUp();
         else if (watched == e_ssjh_hmgs || watched == e_ssjh_zq)
-            applyssjh();
+            typedssjh(static_cast<QLineEdit*>(watched));
+    } else if (event->type() == QEvent::FocusOut && (watched == e_ssjh_hmgs || watched == e_ssjh_zq)) {
+        if (typednotes_)
+            typednotes_->forget();
     } else if (event->type() == QEvent::MouseButtonRelease) {
         if (watched == e_ssjh_fix_qsq && e_ssjh_fix_qsq->isEnabled()) {
             e_ssjh_fix_qsqClick();
@@ -490,6 +493,16 @@ bool Tf_zhgl::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void Tf_zhgl::typedssjh(const QLineEdit* field)
+{
+    if (!textint(field->text().toStdString()))
+        return;
+    if (!typednotes_)
+        typednotes_ = std::make_unique<tdistinctnotifier>(*pub_.notifier);
+    const tnotifierswap use(pub_.notifier, *typednotes_);
+    applyssjh();
 }
 
 void Tf_zhgl::b_ssjh_editorClick()

@@ -4,6 +4,7 @@
 // its summary into the memo. The computation is tzhgl and u_zhgl_ssjh; the form wires its
 // controls to them.
 #include "u_drawgrid.h"
+#include "u_notifier.h"
 #include "u_zhgl.h"
 #include "u_zhgldeliver.h"
 
@@ -159,6 +160,10 @@ private:
     void combo_ssjh_dym_zdzxChange();
     void ud_ssjh_qsMouseDown();
     void e_ssjh_qsKeyUp();
+    // A key in 号码个数 or 计划周期: applies a whole number only, and a message the keys
+    // before already gave is not given again until the field is left.
+    void typedssjh(const QLineEdit* field);
+    std::unique_ptr<tdistinctnotifier> typednotes_;
     void e_ssjh_fix_qsqClick();
     void b_ssjh_editorClick();
     void b_ssjh_loadgsClick();

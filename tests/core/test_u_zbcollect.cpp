@@ -94,7 +94,9 @@ TEST_F(ZbCollect, SystemFileIsChosenByTheWorkingShape)
     EXPECT_TRUE(notifier.messages.empty());
 }
 
-TEST_F(ZbCollect, MissingFilesLeaveEmptyGroupsWithTheirMessages)
+// A missing system collection is a fault of the installation; a missing user collection is a
+// first start, made empty without a word.
+TEST_F(ZbCollect, MissingFilesLeaveEmptyGroupsAndOnlyTheSystemOneIsReported)
 {
     s.zbcollect.sysgroups.resize(3);
     s.zbcollect.syscount = 3;
@@ -104,7 +106,13 @@ TEST_F(ZbCollect, MissingFilesLeaveEmptyGroupsWithTheirMessages)
     EXPECT_EQ(s.zbcollect.syscount, 0);
     EXPECT_TRUE(s.zbcollect.sysgroups.empty());
     EXPECT_EQ(s.zbcollect.selfcount, 0);
-    EXPECT_EQ(notifier.messages, (std::vector<std::string>{"缺少系统指标集的相关文件。", "缺少自定义指标集的相关文件。"}));
+    EXPECT_TRUE(s.zbcollect.selfgroups.empty());
+    EXPECT_EQ(notifier.messages, (std::vector<std::string>{"缺少系统指标集的相关文件。"}));
+    EXPECT_TRUE(std::filesystem::exists(dir.file("save/selfzbcollect.zbc")));
+    notifier.messages.clear();
+    loadselfzbcollect(s); // and the next start reads it
+    EXPECT_TRUE(notifier.messages.empty());
+    EXPECT_FALSE(s.zbcollect.selfunreadable);
 }
 
 TEST_F(ZbCollect, AUserFileThatCouldNotBeReadIsNeverSavedOver)
@@ -119,8 +127,10 @@ TEST_F(ZbCollect, AUserFileThatCouldNotBeReadIsNeverSavedOver)
     EXPECT_EQ(dir.read("save/selfzbcollect.zbc/keep"), "x");
 
     std::filesystem::remove_all(dir.file("save/selfzbcollect.zbc"));
+    notifier.messages.clear();
     loadselfzbcollect(s); // missing is not unreadable: the first save creates it
     EXPECT_FALSE(s.zbcollect.selfunreadable);
+    EXPECT_TRUE(notifier.messages.empty());
     addselfgroup("new");
     EXPECT_TRUE(saveselfzbcollect(s));
 }

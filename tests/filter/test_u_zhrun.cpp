@@ -109,6 +109,13 @@ TEST_F(FilterRun, EveryErrorLeavesTheDrawsTheListAndTheStateAsBefore)
         {"capacity", [](tzhpagetest& t, tzhpage&) { t.widekind(); }, "投注结果超过1000000注，请增加过滤条件后再过滤。"},
         {"forecast row", [](tzhpagetest& t, tzhpage&) { adddraw(t.state().workdm, qh_predict, {1, 2, 3}); },
          "在过滤前，如果预测区存在", 1},
+        // Candidates the generator cannot enumerate: the reason, not an empty result.
+        {"ordered six places",
+         [](tzhpagetest& t, tzhpage&) {
+             t.state().curdatainfo().b_permstyle = 0;
+             t.state().zcount = 6;
+         },
+         "开奖号码按实际顺序排列（单选排列方式）时，超强组号只能生成1到5个位置的组号，当前玩法有6个位置"},
     };
     for (const tcase& c : cases) {
         SCOPED_TRACE(c.what);

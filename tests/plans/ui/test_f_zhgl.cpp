@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -359,4 +360,31 @@ TEST_F(zhglpagetest, TheDynamicChoiceAndPlanConfigurationFilesFromTheMenu)
     EXPECT_EQ(item().gs[3], "11.14");
     EXPECT_EQ(p.lb_ssjh_item_style->item(0)->text(), "测试");
     EXPECT_TRUE(notes.messages.empty());
+}
+
+// 动态显示方案 runs every scheme of an item: a broken item is reported once per action, and keys
+// typed into 计划周期 that keep the fault report it once until the field is left.
+TEST_F(zhglpagetest, ABrokenItemIsReportedOncePerActionNotPerSchemeOrKey)
+{
+    item().gs.fill("13.15");
+    item().item_type = "坏 z_nosuch(";
+    Tf_zhgl& p = open();
+    notes.messages.clear();
+    QTest::mouseClick(p.cb_ssjh_dym, Qt::LeftButton, {}, QPoint(6, p.cb_ssjh_dym->height() / 2));
+    ASSERT_TRUE(p.cb_ssjh_dym->isChecked());
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"指标代码有误！"});
+
+    notes.messages.clear();
+    p.e_ssjh_zq->setFocus();
+    p.e_ssjh_zq->selectAll();
+    QTest::keyClicks(p.e_ssjh_zq, "12");
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"指标代码有误！"});
+    QTest::keyClick(p.e_ssjh_zq, Qt::Key_Backspace);
+    QTest::keyClick(p.e_ssjh_zq, Qt::Key_Backspace); // an empty field is no number: nothing runs
+    EXPECT_EQ(notes.messages.size(), 1u);
+
+    QFocusEvent left(QEvent::FocusOut); // leaving the field: the next key reports again
+    QApplication::sendEvent(p.e_ssjh_zq, &left);
+    QTest::keyClicks(p.e_ssjh_zq, "5");
+    EXPECT_EQ(notes.messages.size(), 2u);
 }
