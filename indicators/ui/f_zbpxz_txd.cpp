@@ -107,9 +107,10 @@ void Tf_zbpxz::createtxd()
             return;
         tilecell(p, rect, tilestyle, k % 9, text, QColor(252, 254, 216));
     };
-    sg_txd = zbpxzgrid(t, "sg_txd", txdmodel, paint, 22, 2);
+    sg_txd = zbpxzgrid(t, "sg_txd", txdmodel, paint, 22, 2, 2);
     sg_txd->viewport()->installEventFilter(this);
-    sg_txd->frozenview()->viewport()->installEventFilter(this);
+    for (QTableView* v : sg_txd->frozenviews())
+        v->viewport()->installEventFilter(this);
 
     auto* settings = new QHBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{cb_txd_startfrom, new QLabel("<=分析区域<=", t), cb_txd_to,

@@ -135,9 +135,10 @@ void Tf_zbpxz::createylfbd()
             p.drawLine(view.visualRect(ylfbdmodel->index(other, ylfbd.hit[std::size_t(other - 1)] + 3)).center(), centre);
         }
     };
-    sg_ylfbd = zbpxzgrid(t, "sg_ylfbd", ylfbdmodel, paint, 22, 1);
+    sg_ylfbd = zbpxzgrid(t, "sg_ylfbd", ylfbdmodel, paint, 22, 1, 3);
     sg_ylfbd->viewport()->installEventFilter(this);
-    sg_ylfbd->frozenview()->viewport()->installEventFilter(this);
+    for (QTableView* v : sg_ylfbd->frozenviews())
+        v->viewport()->installEventFilter(this);
 
     auto* settings = new QHBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{
