@@ -72,6 +72,9 @@ public:
     std::vector<tzhbrow> zhbtable;
     std::vector<std::string> zhbissues;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     enum class tchoice { accepted, cancelled, refused };
     QWidget* buildtable();
@@ -87,4 +90,5 @@ private:
     const tfxdforms& forms_;
     tzbpxzview* zbpxz_ = nullptr;
     tzhbmodel* model_;
+    bool killspending_ = false; // a data change came while the page was out of sight
 };
