@@ -56,9 +56,11 @@ TEST(mainwindowlayout, EveryPageAndDialogFitsTheRequiredScreen)
         EXPECT_LE(minimumwidth(page), screenwidth) << page->objectName().toStdString();
     }
     EXPECT_LE(minimumwidth(&main), screenwidth);
-    for (QWidget* w : QApplication::allWidgets())
-        if (const auto* d = qobject_cast<QDialog*>(w))
+    for (QWidget* w : QApplication::allWidgets()) {
+        if (const auto* d = qobject_cast<QDialog*>(w)) {
             EXPECT_LE(minimumwidth(d), screenwidth) << d->metaObject()->className() << " " << d->windowTitle().toStdString();
+        }
+    }
 
     // The four widest pages at the required size.
     main.resize(screenwidth, screenheight);
