@@ -242,18 +242,24 @@ std::string hns_sortpath(const std::string& savefolder)
     return savefolder + "/hnssort.txt";
 }
 
-std::vector<std::string> hns_sortnames(const std::string& savefolder)
+std::vector<std::string> hns_sortnames(const std::string& savefolder, tnotifier& notifier)
 {
     const std::string path = hns_sortpath(savefolder);
-    if (std::optional<std::vector<std::string>> lines = readtextlines(path))
-        return *lines;
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) {
+        if (std::optional<std::vector<std::string>> lines = readtextlines(path))
+            return *lines;
+        notifier.showmessage("无法读取文件：save/hnssort.txt"); // and it is not written over
+        return {};
+    }
     std::vector<std::string> names = {"常规行列式"};
     for (int32_t n = 1; n <= 10; ++n)
         names.push_back("内置行列式" + std::to_string(n));
-    std::error_code ec;
     std::filesystem::create_directories(savefolder, ec);
-    if (!savetextlines(path, names))
+    if (!savetextlines(path, names)) {
+        notifier.showmessage("无法写入文件：save/hnssort.txt");
         return {};
+    }
     return names;
 }
 

@@ -4,6 +4,7 @@
 // the page's geometry and the cells of each matrix, and the three filter builders: the
 // number set of chosen rows and columns with its hit-count condition, the hit-count history,
 // and the formula texts of the empty-row and row/column-pattern conditions.
+#include "u_notifier.h"
 #include "u_selfcond.h"
 
 #include <array>
@@ -124,8 +125,9 @@ std::vector<std::string> hns_jzlines(const std::string& name, int32_t cols, int3
 // The files under the program's save folder.
 std::string hns_slotpath(const std::string& savefolder, int32_t slot);
 std::string hns_sortpath(const std::string& savefolder);
-// hnssort.txt, made with its eleven default lines when missing; empty when unreadable.
-std::vector<std::string> hns_sortnames(const std::string& savefolder);
+// hnssort.txt, made with its eleven default lines when missing; empty after the file error
+// was shown when it cannot be read or made.
+std::vector<std::string> hns_sortnames(const std::string& savefolder, tnotifier& notifier);
 
 // ---- filters
 

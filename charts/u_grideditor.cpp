@@ -220,7 +220,9 @@ teditclick kindclick(uint8_t gridtype)
     return kinds[std::min<uint8_t>(gridtype, 5)];
 }
 
-void applyeditrule(teditorstate& s, teditclick click)
+namespace {
+
+void applyrule(teditorstate& s, teditclick click)
 {
     const bool checked = isboxclick(click) && s[clickbox(click)].checked;
     for (const terule& rule : editrules) {
@@ -231,7 +233,7 @@ void applyeditrule(teditorstate& s, teditclick click)
             if (e.op == clear && s[e.ctl].checked) {
                 s[e.ctl].checked = false;
                 if (isbox(e.ctl))
-                    applyeditrule(s, boxclick(e.ctl));
+                    applyrule(s, boxclick(e.ctl));
             }
         for (const teffect& e : rule.effects) {
             tctlstate& c = s[e.ctl];
@@ -243,6 +245,21 @@ void applyeditrule(teditorstate& s, teditclick click)
                 c.text = e.text;
         }
         return;
+    }
+}
+
+} // namespace
+
+void applyeditrule(teditorstate& s, teditclick click)
+{
+    applyrule(s, click);
+    // A column of features or of words has no digit count, whichever rule ran last.
+    if (s[ec_tz].checked || s[ec_wz].checked) {
+        if (s[ec_szws].checked) {
+            s[ec_szws].checked = false;
+            applyrule(s, teditclick::szws);
+        }
+        s[ec_szws].enabled = false;
     }
 }
 

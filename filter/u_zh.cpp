@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 
 tzhpage::tzhpage(tpublic& p) : pub(p)
 {
@@ -1019,15 +1020,14 @@ void tzhpage::rb_jxzhclick()
 void tzhpage::setnumflags(bool dm, const std::vector<bool>& highlighted)
 {
     tnumflags& flags = dm ? zdm : zsel;
-    for (int32_t n = 1; n <= std::min(pub.zmax, zh_maxnum); ++n) {
-        const auto i = static_cast<std::size_t>(n);
-        flags[i] = i < highlighted.size() && highlighted[i] ? -1 : 0;
-    }
     std::string& memo = dm ? m_zqdm : m_zqkxhm;
     memo.clear();
-    for (int32_t c = std::max(pub.zmin, 0); c <= std::min(pub.zmax, zh_maxnum); ++c)
-        if (flags[static_cast<std::size_t>(c)])
-            memo += inttostr2(c) + " ";
+    for (int32_t n = std::max(pub.zmin, 0); n <= std::min(pub.zmax, zh_maxnum); ++n) {
+        const auto i = static_cast<std::size_t>(n);
+        flags[i] = i < highlighted.size() && highlighted[i] ? -1 : 0;
+        if (flags[i])
+            memo += inttostr2(n) + " ";
+    }
 }
 
 bool tzhpage::zbvaluerange(const std::string& code, int32_t& min, int32_t& max)
@@ -1075,6 +1075,20 @@ bool tzhpage::addselfzb(const std::string& name, const std::string& code, bool t
     return true;
 }
 
+namespace {
+
+// Only line r of a list changes when its row is modified; the others keep their wording (lines
+// from other pages or files). A list short of the table's rows is shown whole first.
+void replaceline(std::vector<std::string>& lines, int32_t count, int32_t r, const std::function<void()>& showall,
+                 std::string line)
+{
+    if (static_cast<int32_t>(lines.size()) != count)
+        showall();
+    lines[static_cast<std::size_t>(r - 1)] = std::move(line);
+}
+
+} // namespace
+
 void tzhpage::modifyselfzb(int32_t r, const std::string& name, bool tolerance, std::vector<int32_t> values)
 {
     if (r < 1 || r > pub.selfzb_count)
@@ -1083,9 +1097,8 @@ void tzhpage::modifyselfzb(int32_t r, const std::string& name, bool tolerance, s
     row.name = name;
     row.tolerance = tolerance;
     row.values = std::move(values);
-    if (static_cast<int32_t>(lb_selfzb.size()) != pub.selfzb_count)
-        showselfzblist(); // rows another page appended without their lines
-    lb_selfzb[static_cast<std::size_t>(r - 1)] = modifyselfzbline(name, row.code, tolerance, row.values);
+    replaceline(lb_selfzb, pub.selfzb_count, r, [this] { showselfzblist(); },
+                modifyselfzbline(name, row.code, tolerance, row.values));
 }
 
 bool tzhpage::addselfcond(const tselfcond_item& row)
@@ -1105,7 +1118,7 @@ void tzhpage::modifyselfcond(int32_t r, const tselfcond_item& row)
         return;
     }
     pub.selfcond_list[static_cast<std::size_t>(r)] = row;
-    showselfcondlist();
+    replaceline(lb_selfcond, pub.selfcond_count, r, [this] { showselfcondlist(); }, showselfcondline(row));
 }
 
 bool tzhpage::addwsset(const tselfcond_item& row)
@@ -1126,7 +1139,7 @@ void tzhpage::modifywsset(int32_t r, const tselfcond_item& row)
         return;
     }
     pub.selfcond_ws_list[static_cast<std::size_t>(r)] = row;
-    showwssetlist();
+    replaceline(lb_wsset, pub.selfcond_ws_count, r, [this] { showwssetlist(); }, showwssetline(row));
 }
 
 void tzhpage::deleteselfzb(const std::vector<int32_t>& lines)

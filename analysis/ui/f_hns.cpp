@@ -85,7 +85,7 @@ Tf_hns::Tf_hns(tpublic& pub, const tfxdforms& forms, QWidget* parent) : QWidget(
     connect(i_hns, &thnsimage::pressed, this, [this](int x, int y, Qt::MouseButton b) { i_hnsMouseDown(x, y, b); });
 
     // The static order list, made with its default names when missing.
-    std::vector<std::string> names = hns_sortnames(pub_.path("save"));
+    std::vector<std::string> names = hns_sortnames(pub_.path("save"), *pub_.notifier);
     if (names.empty()) // unreadable and not writable: the conventional order still works
         names = {"常规行列式"};
     for (const std::string& name : names)
@@ -148,6 +148,7 @@ QWidget* Tf_hns::buildoper()
     rb_hns_static->setChecked(true);
     cb_sort = named(new QComboBox(page), "cb_sort");
     cb_sort->setEditable(true); // shows 自定义行列式 without it being an item
+    cb_sort->setInsertPolicy(QComboBox::NoInsert); // the items are the names in hnssort.txt
     cb_sort->setMinimumWidth(130);
     rb_hns_dynamic = named(new QRadioButton("动态类型", page), "rb_hns_dynamic");
     auto* modegroup = new QButtonGroup(page);

@@ -6,6 +6,7 @@
 #include "f_zhfsz_set.h"
 #include "u_choicetools.h"
 #include "u_files.h"
+#include "u_flowlayout.h"
 #include "u_formparts.h"
 #include "u_fxdseries.h"
 #include "u_gstext.h"
@@ -21,7 +22,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,7 +31,10 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -114,12 +117,11 @@ QWidget* Tf_zhb::buildtable()
     sg_zhb1->setColumnWidth(1, fm.horizontalAdvance("  00 01 02 03 04 05 06 07  "));
     sg_zhb1->verticalHeader()->setDefaultSectionSize(fm.height() + 8);
 
-    auto* top = new QHBoxLayout;
+    auto* top = new tflowlayout;
     for (QWidget* w : std::initializer_list<QWidget*>{new QLabel("被转换指标：", page), cb_zhb1_zb, b_zhb_select,
                                                        b_zhb1_refresh, new QLabel("要分析的列：", page), cb_zhb1_dc,
                                                        b_zhb1_dc, b_zhb1_zbpx, combo_zhb_dyz_qs, b_zhb1_js, b_zhb1_filter})
         top->addWidget(w);
-    top->addStretch();
     auto* column = new QVBoxLayout(page);
     column->addLayout(top);
     column->addWidget(m_zhb_dyz);
@@ -152,13 +154,12 @@ QWidget* Tf_zhb::buildkill()
     sg_shaccozhb1->verticalHeader()->hide();
     sg_shaccozhb1->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
-    auto* top = new QHBoxLayout;
+    auto* top = new tflowlayout;
     for (QWidget* w : std::initializer_list<QWidget*>{
              new QLabel("要杀值指标：", page), cb_zhb1sh_zb, Button2, cb_zhb1sh_param1, new QLabel("<=转换表使用范围<=", page),
              cb_zhb1sh_param2, new QLabel("显示期数", page), cb_zhs_qs, new QLabel("杀值列的宽度：", page),
              cb_zhb1sh_shwidth, b_zhbsz_start, Button7})
         top->addWidget(w);
-    top->addStretch();
     auto* column = new QVBoxLayout(page);
     column->addLayout(top);
     column->addWidget(pb_zhb1sh);
@@ -187,6 +188,7 @@ void Tf_zhb::ts_zhbShow()
 
 void Tf_zhb::fillissues()
 {
+    cb_zhs_qs->setCurrentText("50");
     dyzissues_->setissues(zbpxzissues(pub_.workdm), undrawn);
     combo_zhb_dyz_qs->setCurrentIndex(combo_zhb_dyz_qs->count() - 1);
 }
@@ -195,8 +197,26 @@ void Tf_zhb::datachanged()
 {
     if (pc_zhb->currentIndex() == 0)
         b_zhb1_refreshClick();
-    else
+    else if (isVisible())
         makezhbsz();
+    else
+        killspending_ = true; // its modal settings dialog waits until the page is in front
+}
+
+void Tf_zhb::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!std::exchange(killspending_, false))
+        return;
+    // After the show, so that the dialog opens over the page.
+    QTimer::singleShot(0, this, [this] {
+        if (pc_zhb->currentIndex() != 1)
+            return;
+        if (isVisible())
+            makezhbsz();
+        else
+            killspending_ = true;
+    });
 }
 
 // ---- the indicator

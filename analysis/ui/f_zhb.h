@@ -73,6 +73,9 @@ public:
     std::vector<tzhbrow> zhbtable;
     std::vector<std::string> zhbissues;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     tissuemodel* dyzissues_; // the issues of combo_zhb_dyz_qs, then 未开奖期
     enum class tchoice { accepted, cancelled, refused };
@@ -89,4 +92,5 @@ private:
     const tfxdforms& forms_;
     tzbpxzview* zbpxz_ = nullptr;
     tzhbmodel* model_;
+    bool killspending_ = false; // a data change came while the page was out of sight
 };

@@ -508,7 +508,7 @@ void Tf_main::n_savesetClick()
     saveconfig(pub_);
     savealarmset();
     savealarmcalc();
-    const std::string chosen = pub_.notifier->pickfile("保存用户配置", filter_sst, true);
+    const std::string chosen = pub_.notifier->pickfilein("保存用户配置", filter_sst, pub_.exepath, true);
     if (chosen.empty())
         return;
     int32_t result = 0;

@@ -320,7 +320,8 @@ void Tf_ver_zsd::paint_ver_zsd()
 
 void Tf_ver_zsd::sb_ver_zsd_vChange(int position)
 {
-    v_.vergrid.toprow = position;
+    pub_.workdm.setrecno(position); // the working draw follows the chart's first row
+    v_.vergrid.toprow = pub_.workdm.recno();
     paint_ver_zsd();
 }
 
@@ -555,11 +556,11 @@ void Tf_ver_zsd::tv_gridChange()
     }
     v_.curgrid = node->chartindex;
     v_.vergrid.changed = 1;
+    v_.vergrid.hscroll = 1; // the new chart is painted from its left edge
     b_ver_zsd_refreshClick();
     const QSignalBlocker block(sb_ver_zsd_h);
     sb_ver_zsd_h->setRange(1, std::max(1, v_.vergrid.totalwidth - i_ver_zsd->width() + 30));
     sb_ver_zsd_h->setValue(1);
-    v_.vergrid.hscroll = 1;
 }
 
 int32_t Tf_ver_zsd::selectedclass(const char* missing)
@@ -623,14 +624,14 @@ void Tf_ver_zsd::n_savecurclassClick()
     const int32_t c = selectedclass("请先选中要保存的分类或该分类的某个图，再进行保存．");
     if (c < 0)
         return;
-    const std::string name = pub_.notifier->pickfile("保存分类图表", filter_ltb, true);
+    const std::string name = pub_.notifier->pickfilein("保存分类图表", filter_ltb, pub_.path("save"), true);
     if (!name.empty())
         savegridclass(pub_, withextension(name, ".ltb"), c);
 }
 
 void Tf_ver_zsd::n_loadtbclassClick()
 {
-    const std::string name = pub_.notifier->pickfile(" 加载分类图表文件", filter_ltb, false);
+    const std::string name = pub_.notifier->pickfilein(" 加载分类图表文件", filter_ltb, pub_.path("save"), false);
     if (!name.empty() && importgridclass(pub_, name))
         savevergrid(pub_);
     const int32_t k = selectedindex();
@@ -673,14 +674,14 @@ void Tf_ver_zsd::n_ltbdownClick()
 
 void Tf_ver_zsd::n_savetbsysClick()
 {
-    const std::string name = pub_.notifier->pickfile("保存图表系统", filter_tbx, true);
+    const std::string name = pub_.notifier->pickfilein("保存图表系统", filter_tbx, pub_.path("save"), true);
     if (!name.empty())
         savegridlib(pub_, withextension(name, ".tbx"));
 }
 
 void Tf_ver_zsd::n_loadtbsysClick()
 {
-    const std::string name = pub_.notifier->pickfile("载入图表系统", filter_tbx, false);
+    const std::string name = pub_.notifier->pickfilein("载入图表系统", filter_tbx, pub_.path("open"), false);
     if (name.empty() || !loadgridlib(pub_, withextension(name, ".tbx"), false))
         return;
     savevergrid(pub_);

@@ -14,6 +14,7 @@
 #include "u_bundledfont.h"
 #include "u_checklist.h"
 #include "u_choicetools.h"
+#include "u_flowlayout.h"
 #include "u_formparts.h"
 #include "u_gridview.h"
 #include "u_gstext.h"
@@ -268,12 +269,11 @@ QWidget* Tf_zh::listtab(QListWidget*& list, const char* name, std::initializer_l
     auto* tab = new QWidget(PageControl2);
     list = named(new QListWidget(tab), name);
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    auto* row = new QHBoxLayout;
+    auto* row = new tflowlayout;
     for (QPushButton* b : buttons) {
         b->setParent(tab);
         row->addWidget(b);
     }
-    row->addStretch();
     auto* col = new QVBoxLayout(tab);
     col->addWidget(list, 1);
     col->addLayout(row);
@@ -705,7 +705,8 @@ void Tf_zh::choosenumbers(bool dm)
     Tf_getchoiceextend& d = *forms_.f_getchoiceextend;
     const tcursorguard cursor(pub_.workdm);
     pub_.workdm.last();
-    if (!d.layoutchoicelabels(1, pub_.zmax, 0))
+    const int32_t lo = std::max(pub_.zmin, 0); // three-digit kinds start at 0
+    if (!d.layoutchoicelabels(lo, pub_.zmax, 0))
         return;
     tchoicetoolbox& tools = *d.GroupBox1;
     const std::array<QWidget*, 7> off = {d.b_filterzs, tools.cb_change, tools.me_changefrom, tools.me_changeto,
@@ -716,7 +717,7 @@ void Tf_zh::choosenumbers(bool dm)
     d.presetmode = dm ? -1 : -2;
     const tnumflags& flags = dm ? page.zdm : page.zsel;
     d.presetflags.fill(0);
-    for (int32_t n = 1; n <= std::min<int32_t>(pub_.zmax, static_cast<int32_t>(d.presetflags.size()) - 1); ++n)
+    for (int32_t n = lo; n <= std::min<int32_t>(pub_.zmax, static_cast<int32_t>(d.presetflags.size()) - 1); ++n)
         d.presetflags[static_cast<std::size_t>(n)] = n <= zh_maxnum && flags[static_cast<std::size_t>(n)] != 0;
     const bool ok = d.exec() == QDialog::Accepted;
     for (QWidget* w : off)
@@ -724,7 +725,7 @@ void Tf_zh::choosenumbers(bool dm)
     if (!ok)
         return;
     std::vector<bool> highlighted(static_cast<std::size_t>(std::max(pub_.zmax, 0) + 1));
-    for (int32_t n = 1; n <= pub_.zmax; ++n)
+    for (int32_t n = lo; n <= pub_.zmax; ++n)
         highlighted[static_cast<std::size_t>(n)] = d.isselected(n);
     page.setnumflags(dm, highlighted);
     showstate();

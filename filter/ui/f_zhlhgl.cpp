@@ -1,5 +1,6 @@
 #include "f_zhlhgl.h"
 
+#include "u_flowlayout.h"
 #include "u_formparts.h"
 #include "u_indicatorforms.h"
 #include "u_public.h"
@@ -89,11 +90,10 @@ Tf_zhlhgl::Tf_zhlhgl(tzhpage& page, const tindicatorforms& forms, QWidget* paren
     b_spec_delete = named(new QPushButton("删除", this), "b_spec_delete");
     b_lhgl_savecond = named(new QPushButton("保存条件", this), "b_lhgl_savecond");
     b_lhgl_loadcond = named(new QPushButton("载入条件", this), "b_lhgl_loadcond");
-    auto* bottom = new QHBoxLayout;
+    auto* bottom = new tflowlayout;
     for (QWidget* w : std::initializer_list<QWidget*>{b_lhgl_reset, b_bluefilter, cb_spec_add, b_spec_add, b_spec_delete,
                                                        b_lhgl_savecond, b_lhgl_loadcond})
         bottom->addWidget(w);
-    bottom->addStretch();
     auto* col = new QVBoxLayout(this);
     col->addLayout(top, 1);
     col->addLayout(bottom);

@@ -8,6 +8,7 @@
 #include "f_zbpxz.h"
 #include "f_zh.h"
 #include "u_chset.h"
+#include "u_flowlayout.h"
 #include "u_formparts.h"
 #include "u_indicatorforms.h"
 #include "u_zh.h"
@@ -19,7 +20,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
@@ -41,13 +41,13 @@ QPushButton* button(const char* name, const char* caption)
     return named(new QPushButton(QString::fromUtf8(caption)), name);
 }
 
-// The buttons go to the row under a list tab's list, before its stretch.
+// The buttons go to the end of the row under a list tab's list.
 void addtorow(QWidget* tab, std::initializer_list<QPushButton*> buttons)
 {
-    auto* row = tab->findChild<QHBoxLayout*>();
+    auto* row = tab->findChild<tflowlayout*>();
     for (QPushButton* b : buttons) {
         b->setParent(tab);
-        row->insertWidget(row->count() - 1, b);
+        row->addWidget(b);
     }
 }
 

@@ -28,7 +28,7 @@ Tf_getchoiceextend_plus::Tf_getchoiceextend_plus(tpublic& pub, QWidget* parent) 
     setWindowTitle("取值选择");
     gb_result = named(new QGroupBox("取值结果", this), "gb_result");
     CheckListBox1 = named(new tchecklist(gb_result), "CheckListBox1");
-    CheckListBox1->setMinimumSize(330, 380);
+    CheckListBox1->setMinimumSize(330, 260);
     auto* resultlayout = new QVBoxLayout(gb_result);
     resultlayout->addWidget(CheckListBox1);
 
@@ -57,9 +57,12 @@ Tf_getchoiceextend_plus::Tf_getchoiceextend_plus(tpublic& pub, QWidget* parent) 
     auto* left = new QVBoxLayout;
     left->addWidget(gb_result, 1);
     left->addLayout(name);
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(left, 1);
-    layout->addLayout(buttoncolumn({b_reset, b_allsel, b_allnotsel, b_reverse, b_filterzs, b_extend_field, b_ok, b_cancel}));
+    auto* top = new QHBoxLayout;
+    top->addLayout(left, 1);
+    top->addLayout(buttoncolumn({b_reset, b_allsel, b_allnotsel, b_reverse, b_filterzs, b_extend_field, b_ok, b_cancel}));
+    // The tools under the list: beside it the dialog would be wider than the narrowest screen.
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top, 1);
     layout->addWidget(tools);
 
     connect(b_reset, &QPushButton::clicked, this, &Tf_getchoiceextend_plus::b_resetClick);

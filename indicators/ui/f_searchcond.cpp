@@ -238,8 +238,7 @@ void Tf_searchcond::showEvent(QShowEvent* event)
     settingregion_ = true;
     issues_->setissues(zbpxzissues(pub_.workdm));
     settingregion_ = false;
-    applyregion();
-    showlists();
+    applyregion(); // the lists are kept as the last showing left them
     QDialog::showEvent(event);
     centreonscreen(this);
 }

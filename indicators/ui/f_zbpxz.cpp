@@ -1,5 +1,6 @@
 #include "f_zbpxz.h"
 
+#include "u_elidedlabel.h"
 #include "u_formparts.h"
 #include "u_issuemodel.h"
 #include "u_public.h"
@@ -99,9 +100,8 @@ Tf_zbpxz::Tf_zbpxz(tpublic& pub, QWidget* parent) : QDialog(parent), pub_(pub)
 
     StatusBar1 = named(new QStatusBar(this), "StatusBar1");
     StatusBar1->setSizeGripEnabled(false);
-    statuspanel = new QLabel(StatusBar1);
-    statuspanel->setMinimumWidth(1000);
-    StatusBar1->addWidget(statuspanel);
+    statuspanel = new telidedlabel(StatusBar1);
+    StatusBar1->addWidget(statuspanel, 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -215,11 +215,14 @@ void Tf_zbpxz::hideEvent(QHideEvent* event)
 
 bool Tf_zbpxz::eventFilter(QObject* watched, QEvent* event)
 {
-    // The clicks on either grid, its frozen top rows included.
+    // The clicks on either grid, its fixed rows and columns included.
     const auto viewof = [watched](tzbpxzgridview* grid) -> QTableView* {
         if (watched == grid->viewport())
             return grid;
-        return grid->frozenview() && watched == grid->frozenview()->viewport() ? grid->frozenview() : nullptr;
+        for (QTableView* v : grid->frozenviews())
+            if (watched == v->viewport())
+                return v;
+        return nullptr;
     };
     QTableView* ylfbdview = viewof(sg_ylfbd);
     QTableView* txdview = viewof(sg_txd);

@@ -4,6 +4,7 @@
 
 #include "f_fqfw.h"
 #include "f_zj1.h"
+#include "u_flowlayout.h"
 #include "u_formparts.h"
 #include "u_issuemodel.h"
 #include "u_public.h"
@@ -11,7 +12,6 @@
 #include "u_zbpxzgrid.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -107,16 +107,16 @@ void Tf_zbpxz::createtxd()
             return;
         tilecell(p, rect, tilestyle, k % 9, text, QColor(252, 254, 216));
     };
-    sg_txd = zbpxzgrid(t, "sg_txd", txdmodel, paint, 22, 2);
+    sg_txd = zbpxzgrid(t, "sg_txd", txdmodel, paint, 22, 2, 2);
     sg_txd->viewport()->installEventFilter(this);
-    sg_txd->frozenview()->viewport()->installEventFilter(this);
+    for (QTableView* v : sg_txd->frozenviews())
+        v->viewport()->installEventFilter(this);
 
-    auto* settings = new QHBoxLayout;
+    auto* settings = new tflowlayout;
     for (QWidget* w : std::initializer_list<QWidget*>{cb_txd_startfrom, new QLabel("<=分析区域<=", t), cb_txd_to,
                                                       new QLabel("单元格宽度", t), cb_txd_cell_width, b_txd, b_txd_set,
                                                       b_txd_fqfw})
         settings->addWidget(w);
-    settings->addStretch(1);
     auto* layout = new QVBoxLayout(t);
     layout->addLayout(settings);
     layout->addWidget(sg_txd, 1);

@@ -3,6 +3,7 @@
 // value in the 选号区 row.
 #include "f_zbpxz.h"
 
+#include "u_flowlayout.h"
 #include "u_formparts.h"
 #include "u_issuemodel.h"
 #include "u_public.h"
@@ -11,7 +12,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -135,17 +135,17 @@ void Tf_zbpxz::createylfbd()
             p.drawLine(view.visualRect(ylfbdmodel->index(other, ylfbd.hit[std::size_t(other - 1)] + 3)).center(), centre);
         }
     };
-    sg_ylfbd = zbpxzgrid(t, "sg_ylfbd", ylfbdmodel, paint, 22, 1);
+    sg_ylfbd = zbpxzgrid(t, "sg_ylfbd", ylfbdmodel, paint, 22, 1, 3);
     sg_ylfbd->viewport()->installEventFilter(this);
-    sg_ylfbd->frozenview()->viewport()->installEventFilter(this);
+    for (QTableView* v : sg_ylfbd->frozenviews())
+        v->viewport()->installEventFilter(this);
 
-    auto* settings = new QHBoxLayout;
+    auto* settings = new tflowlayout;
     for (QWidget* w : std::initializer_list<QWidget*>{
              cb_ylfbd_startfrom, new QLabel("<=分析区域<=", t), cb_ylfbd_to, new QLabel("按类型显示", t), cb_specshow,
              new QLabel("常规顺序分区", t), cb_fq, new QLabel("按类型排序", t), cb_sortaccofq,
              new QLabel("单元格宽度", t), cb_ylfbd_cell_width, cb_showzx, b_ylfbd})
         settings->addWidget(w);
-    settings->addStretch(1);
     auto* layout = new QVBoxLayout(t);
     layout->addLayout(settings);
     layout->addWidget(sg_ylfbd, 1);

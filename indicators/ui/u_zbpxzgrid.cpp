@@ -4,6 +4,9 @@
 #include "u_selfdraw.h"
 #include "u_tablemodel.h"
 
+#include <algorithm>
+
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QPainter>
 #include <QScrollBar>
@@ -51,63 +54,125 @@ void tilecell(QPainter& p, const QRect& r, uint8_t tilestyle, int tile, const QS
         celltext(p, r, text, colour);
 }
 
-void tzbpxzgridview::freezerows(int rows)
+QTableView* tzbpxzgridview::overlay(const char* suffix)
 {
-    rows_ = rows;
-    frozen_ = new QTableView(this);
-    frozen_->setModel(model());
-    frozen_->setItemDelegate(itemDelegate());
-    frozen_->horizontalHeader()->hide();
-    frozen_->verticalHeader()->hide();
-    frozen_->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
-    frozen_->setFrameStyle(QFrame::NoFrame);
-    frozen_->setFocusPolicy(Qt::NoFocus);
-    frozen_->setSelectionMode(QAbstractItemView::NoSelection);
-    frozen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    frozen_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    frozen_->setHorizontalScrollMode(horizontalScrollMode());
-    frozen_->setObjectName(objectName() + "_fixed");
-    connect(horizontalScrollBar(), &QScrollBar::valueChanged, frozen_->horizontalScrollBar(), &QScrollBar::setValue);
-    connect(model(), &QAbstractItemModel::modelReset, this, &tzbpxzgridview::hidefrozen);
-    setViewportMargins(0, rows * verticalHeader()->defaultSectionSize(), 0, 0);
-    hidefrozen();
+    auto* v = new QTableView(this);
+    v->setModel(model());
+    v->setItemDelegate(itemDelegate());
+    v->horizontalHeader()->hide();
+    v->verticalHeader()->hide();
+    v->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+    v->setFrameStyle(QFrame::NoFrame);
+    v->setFocusPolicy(Qt::NoFocus);
+    v->setSelectionMode(QAbstractItemView::NoSelection);
+    v->setAutoScroll(false);
+    v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    v->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    v->setHorizontalScrollMode(horizontalScrollMode());
+    v->setVerticalScrollMode(verticalScrollMode());
+    v->setObjectName(objectName() + suffix);
+    v->viewport()->installEventFilter(this);
+    frozen_.push_back(v);
+    return v;
 }
 
-void tzbpxzgridview::hidefrozen()
+void tzbpxzgridview::freeze(int rows, int columns)
 {
-    for (int r = 0; r < rows_ && r < model()->rowCount(); ++r)
-        setRowHidden(r, true);
+    rows_ = rows;
+    columns_ = columns;
+    if (rows > 0) {
+        top_ = overlay("_fixed");
+        connect(horizontalScrollBar(), &QScrollBar::valueChanged, top_->horizontalScrollBar(), &QScrollBar::setValue);
+    }
+    if (columns > 0) {
+        left_ = overlay("_fixedcols");
+        connect(verticalScrollBar(), &QScrollBar::valueChanged, left_->verticalScrollBar(), &QScrollBar::setValue);
+    }
+    if (rows > 0 && columns > 0)
+        overlay("_fixedcorner");
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int size) {
+        for (QTableView* v : frozen_)
+            v->setColumnWidth(column, size);
+        placefrozen();
+    });
+}
+
+int tzbpxzgridview::frozenheight() const
+{
+    return rows_ * verticalHeader()->defaultSectionSize();
+}
+
+int tzbpxzgridview::frozenwidth() const
+{
+    int width = 0;
+    for (int c = 0; c < columns_ && c < horizontalHeader()->count(); ++c)
+        width += columnWidth(c);
+    return width;
 }
 
 int tzbpxzgridview::toprow() const
 {
-    return rowAt(0);
+    return rowAt(frozenheight());
 }
 
 void tzbpxzgridview::settoprow(int row)
 {
-    verticalScrollBar()->setValue(row - rows_); // the scroll bar counts the rows below the frozen ones
+    verticalScrollBar()->setValue(row - rows_); // the fixed rows lie over the rows scrolled by
+}
+
+void tzbpxzgridview::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    QTableView::scrollTo(index, hint);
+    // A cell scrolled into sight is one the fixed rows and columns do not cover.
+    if (index.row() >= rows_ && rowViewportPosition(index.row()) < frozenheight())
+        settoprow(index.row());
+    const int x = columnViewportPosition(index.column());
+    if (index.column() >= columns_ && x < frozenwidth())
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() - (frozenwidth() - x));
 }
 
 void tzbpxzgridview::updateGeometries()
 {
     QTableView::updateGeometries();
-    if (!frozen_)
+    placefrozen();
+}
+
+void tzbpxzgridview::placefrozen()
+{
+    if (frozen_.empty())
         return;
     const QRect vp = viewport()->geometry();
-    frozen_->setGeometry(vp.left(), frameWidth(), vp.width(), rows_ * verticalHeader()->defaultSectionSize());
-    QHeaderView* mine = horizontalHeader();
-    QHeaderView* theirs = frozen_->horizontalHeader();
-    theirs->setDefaultSectionSize(mine->defaultSectionSize());
-    for (int c = 0; c < mine->count(); ++c)
-        if (theirs->sectionSize(c) != mine->sectionSize(c))
-            theirs->resizeSection(c, mine->sectionSize(c));
-    frozen_->horizontalScrollBar()->setRange(horizontalScrollBar()->minimum(), horizontalScrollBar()->maximum());
-    frozen_->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+    const int height = std::min(frozenheight(), vp.height()), width = std::min(frozenwidth(), vp.width());
+    for (QTableView* v : frozen_)
+        for (int c = 0; c < horizontalHeader()->count(); ++c)
+            if (v->columnWidth(c) != columnWidth(c))
+                v->setColumnWidth(c, columnWidth(c));
+    if (top_) {
+        top_->setGeometry(vp.left(), vp.top(), vp.width(), height);
+        top_->horizontalScrollBar()->setRange(horizontalScrollBar()->minimum(), horizontalScrollBar()->maximum());
+        top_->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+    }
+    if (left_) {
+        left_->setGeometry(vp.left(), vp.top(), width, vp.height());
+        left_->verticalScrollBar()->setRange(verticalScrollBar()->minimum(), verticalScrollBar()->maximum());
+        left_->verticalScrollBar()->setValue(verticalScrollBar()->value());
+    }
+    if (frozen_.size() == 3)
+        frozen_.back()->setGeometry(vp.left(), vp.top(), width, height);
+}
+
+// The wheel over a fixed part scrolls the grid, not the part.
+bool tzbpxzgridview::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Wheel) {
+        QCoreApplication::sendEvent(viewport(), event);
+        return true;
+    }
+    return QTableView::eventFilter(watched, event);
 }
 
 tzbpxzgridview* zbpxzgrid(QWidget* parent, const char* name, ttablemodel* model, tcelldelegate* delegate,
-                          int rowheight, int frozen)
+                          int rowheight, int frozenrows, int frozencolumns)
 {
     auto* grid = named(new tzbpxzgridview(parent), name);
     grid->setModel(model);
@@ -121,7 +186,7 @@ tzbpxzgridview* zbpxzgrid(QWidget* parent, const char* name, ttablemodel* model,
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     grid->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    if (frozen > 0)
-        grid->freezerows(frozen);
+    if (frozenrows > 0 || frozencolumns > 0)
+        grid->freeze(frozenrows, frozencolumns);
     return grid;
 }

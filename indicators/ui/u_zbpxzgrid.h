@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class ttablemodel;
 
@@ -26,28 +27,39 @@ void celltext(QPainter& p, const QRect& r, const QString& text, const QColor& co
 // for the balls, of strip 1 for the squares; the text over it in the numbered looks.
 void tilecell(QPainter& p, const QRect& r, uint8_t tilestyle, int tile, const QString& text, const QColor& colour);
 
-// A grid whose first rows (its fixed rows) can stay at the top while the others scroll: a
-// second view over the same model shows them above the scrolling part.
+// A grid whose first rows and first columns (its fixed rows and columns) stay in place while
+// the others scroll: views over the same model lie above the grid's top edge, its left edge
+// and their corner; the rows and columns under them slide beneath as the grid scrolls.
 class tzbpxzgridview final : public QTableView {
 public:
     using QTableView::QTableView;
-    void freezerows(int rows);
+    void freeze(int rows, int columns);
     int frozenrows() const { return rows_; }
-    QTableView* frozenview() const { return frozen_; }
+    int frozencolumns() const { return columns_; }
+    // The views over the fixed rows, the fixed columns and their corner.
+    const std::vector<QTableView*>& frozenviews() const { return frozen_; }
     // The row at the top of the scrolling part, and making a row that row.
     int toprow() const;
     void settoprow(int row);
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 protected:
     void updateGeometries() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void hidefrozen();
-    QTableView* frozen_ = nullptr;
+    QTableView* overlay(const char* suffix);
+    void placefrozen();
+    int frozenheight() const;
+    int frozenwidth() const;
+    std::vector<QTableView*> frozen_;
+    QTableView* top_ = nullptr;  // the fixed rows, scrolled sideways with the grid
+    QTableView* left_ = nullptr; // the fixed columns, scrolled up and down with the grid
     int rows_ = 0;
+    int columns_ = 0;
 };
 
 // A grid without headers over model, painted by delegate; rows of rowheight pixels, the
-// first frozen rows kept at the top.
+// first frozenrows rows and frozencolumns columns fixed.
 tzbpxzgridview* zbpxzgrid(QWidget* parent, const char* name, ttablemodel* model, tcelldelegate* delegate,
-                          int rowheight, int frozen = 0);
+                          int rowheight, int frozenrows = 0, int frozencolumns = 0);

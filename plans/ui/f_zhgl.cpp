@@ -3,6 +3,7 @@
 #include "f_qh.h"
 #include "f_zhgl_ssjh_editor.h"
 #include "f_zhgl_ssjh_gs_library.h"
+#include "u_flowlayout.h"
 #include "u_files.h"
 #include "u_formparts.h"
 #include "u_openlink.h"
@@ -152,10 +153,9 @@ QWidget* Tf_zhgl::buildssjh()
 
     auto* grid = new QGridLayout(box);
     auto row = [](std::initializer_list<QWidget*> widgets) {
-        auto* r = new QHBoxLayout;
+        auto* r = new tflowlayout;
         for (QWidget* w : widgets)
             r->addWidget(w);
-        r->addStretch(1);
         return r;
     };
     grid->addLayout(row({new QLabel("方案", box), combo_ssjh_fa, new QLabel("公式", box)}), 0, 0);

@@ -192,7 +192,8 @@ QWidget* Tf_tdsh::buildxtjschoice(QWidget* parent)
     GroupBox12 = named(new QGroupBox(parent), "GroupBox12");
     xtjsgroup_ = new QButtonGroup(this);
     auto* grid = new QGridLayout(GroupBox12);
-    constexpr int percolumn = 12;
+    constexpr int percolumn = 8; // three rows of shapes fit the narrowest screen
+    constexpr int zbrow = (xtjs_zbchoice + percolumn - 1) / percolumn;
     for (int i = 0; i < xtjs_choicecount; ++i) {
         const bool zb = i == xtjs_zbchoice;
         const txtjsshape* shape = zb ? nullptr : &xtjs_shapes[static_cast<std::size_t>(i)];
@@ -200,15 +201,15 @@ QWidget* Tf_tdsh::buildxtjschoice(QWidget* parent)
                            zb ? xtjs_zbbutton : shape->button);
         rb_xtjs[static_cast<std::size_t>(i)] = rb;
         xtjsgroup_->addButton(rb, i);
-        grid->addWidget(rb, zb ? 2 : i / percolumn, zb ? 0 : i % percolumn);
+        grid->addWidget(rb, zb ? zbrow : i / percolumn, zb ? 0 : i % percolumn);
     }
     rb_xtjs[0]->setChecked(true);
     combo_xtjs_zb = named(new QComboBox(GroupBox12), "combo_xtjs_zb");
     combo_xtjs_zb->setEnabled(false);
     combo_xtjs_zb->setMinimumWidth(160);
     b_xtjs_zbchoose = named(new QPushButton("编辑", GroupBox12), "b_xtjs_zbchoose");
-    grid->addWidget(combo_xtjs_zb, 2, 1, 1, 3);
-    grid->addWidget(b_xtjs_zbchoose, 2, 4);
+    grid->addWidget(combo_xtjs_zb, zbrow, 1, 1, 3);
+    grid->addWidget(b_xtjs_zbchoose, zbrow, 4);
     connect(xtjsgroup_, &QButtonGroup::idClicked, this, &Tf_tdsh::rb_dxjoClick);
     connect(combo_xtjs_zb, &QComboBox::activated, this, &Tf_tdsh::rb_dxjoClick);
     connect(b_xtjs_zbchoose, &QPushButton::clicked, this, &Tf_tdsh::b_xtjs_zbchooseClick);

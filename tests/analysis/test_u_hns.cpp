@@ -98,11 +98,19 @@ TEST_F(hns, RandomOrderFromTheProgramGenerator)
     EXPECT_EQ(a, b);
 }
 
+TEST_F(hns, AnOrderListThatCannotBeReadOrMadeIsAFileError)
+{
+    folder.write("blocked", "not a folder");
+    EXPECT_TRUE(hns_sortnames(folder.path() + "blocked/save", notes).empty());
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"无法写入文件：save/hnssort.txt"});
+}
+
 TEST_F(hns, MatrixFiles)
 {
     const std::string dir = folder.path() + "/save";
-    EXPECT_EQ(hns_sortnames(dir).size(), 11u);
-    EXPECT_EQ(hns_sortnames(dir)[3], "内置行列式3");
+    EXPECT_EQ(hns_sortnames(dir, notes).size(), 11u);
+    EXPECT_EQ(hns_sortnames(dir, notes)[3], "内置行列式3");
+    EXPECT_TRUE(notes.messages.empty());
 
     ASSERT_TRUE(savetextlines(hns_slotpath(dir, 3), hns_jzlines("常规行列式", 3, 4, sx, false)));
     EXPECT_EQ(*readfilebytes(hns_slotpath(dir, 3)),

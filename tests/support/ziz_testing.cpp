@@ -64,8 +64,17 @@ tanswer tscriptednotifier::ask(const std::string& text, const std::string& capti
     return a;
 }
 
+std::string tscriptednotifier::pickfilein(const std::string& caption, const std::string& filter,
+                                          const std::string& folder, bool forsave)
+{
+    std::string f = pickfile(caption, filter, forsave);
+    pickfolders.back() = folder;
+    return f;
+}
+
 std::string tscriptednotifier::pickfile(const std::string&, const std::string&, bool)
 {
+    pickfolders.emplace_back();
     if (files.empty())
         return {};
     std::string f = files.front();

@@ -43,10 +43,13 @@ public:
     std::vector<std::string> waits;  // every showwait text, "" for hiding
     std::deque<tanswer> answers;     // popped per ask; cancel when empty
     std::deque<std::string> files;   // popped per pickfile; empty when none
+    std::vector<std::string> pickfolders; // the folder each file dialog started in, "" for none
 
     void showmessage(const std::string& text) override { messages.push_back(text); }
     tanswer ask(const std::string& text, const std::string&, taskbuttons) override;
     std::string pickfile(const std::string&, const std::string&, bool) override;
+    std::string pickfilein(const std::string& caption, const std::string& filter, const std::string& folder,
+                           bool forsave) override;
     void opentext(const std::string& path) override { opened.push_back(path); }
     void playsound(const std::string& path) override { sounds.push_back(path); }
     void showwait(const std::string& text) override { waits.push_back(text); }

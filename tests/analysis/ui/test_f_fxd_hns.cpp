@@ -36,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -436,6 +437,39 @@ TEST_F(fxdhns, KillValuesAreJudgedAgainstTheNextDraw)
     whenopen(z.f_zhfsz_set, [&] { z.f_zhfsz_set->Button2->click(); });
     QTest::mouseClick(z.b_zhbsz_start, Qt::LeftButton);
     EXPECT_EQ(g->item(5, 5)->text(), "100%");
+}
+
+TEST_F(fxdhns, ADataChangeResetsTheShownDrawCount)
+{
+    open(1, 10, {{1}, {2}, {1}, {2}}, tab_zhb);
+    Tf_zhb& z = zhb();
+    z.cb_zhs_qs->setCurrentText("3");
+    page->onmessage(fxd_datachanged);
+    EXPECT_EQ(z.cb_zhs_qs->currentText(), "50");
+    EXPECT_EQ(z.cb_zhs_qs->count(), 1000);
+}
+
+// An order list that cannot be read is a file error, and the file stays as it was.
+TEST_F(fxdhns, AnUnreadableOrderListIsReportedAndKept)
+{
+    ASSERT_TRUE(std::filesystem::create_directories(folder.path() + "/save/hnssort.txt"));
+    open(5, 11, draws(20, 5, 11), tab_hns);
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"无法读取文件：save/hnssort.txt"});
+    EXPECT_EQ(hns().cb_sort->count(), 1);
+    EXPECT_EQ(hns().cb_sort->itemText(0), "常规行列式");
+    EXPECT_TRUE(std::filesystem::is_directory(folder.path() + "/save/hnssort.txt"));
+}
+
+TEST_F(fxdhns, ANameTypedIntoTheOrderListIsNotAdded)
+{
+    open(5, 11, draws(20, 5, 11), tab_hns);
+    QComboBox* c = hns().cb_sort;
+    const int before = c->count();
+    c->lineEdit()->selectAll();
+    QTest::keyClicks(c->lineEdit(), "neworder");
+    QTest::keyClick(c->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(c->count(), before);
+    EXPECT_EQ(c->findText("neworder"), -1);
 }
 
 } // namespace

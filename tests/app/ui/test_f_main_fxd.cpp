@@ -3,6 +3,8 @@
 #include "f_fxd.h"
 #include "f_main.h"
 #include "f_ver_zsd.h"
+#include "f_zhb.h"
+#include "u_fxd.h"
 #include "u_files.h"
 #include "u_main.h"
 #include "u_program.h"
@@ -13,9 +15,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QTabWidget>
 #include <QDir>
 #include <QTabBar>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +70,51 @@ TEST(mainwindowfxd, TheAnalysisPageIsDockedShownAndTold)
     QApplication::processEvents();
     ASSERT_TRUE(QDir().mkpath(ZIZ_SCREENSHOT_DIR));
     EXPECT_TRUE(main.grab().save(QString(ZIZ_SCREENSHOT_DIR) + "/main_fxd.png"));
+}
+
+// The kill-value criteria dialog opens over the analysis page only: a data change while
+// another page is in front waits for the analysis page to be shown.
+TEST(mainwindowfxd, TheKillCriteriaDialogWaitsForThePage)
+{
+    ensureqtapp();
+    QApplication::setQuitOnLastWindowClosed(false);
+    ttempfolder folder;
+    tscriptednotifier notes;
+    folder.write("database/basedata0.rec", drawfilebytes(2009001, 3, [](int32_t i, int32_t k) { return k + i; }));
+    tprogram program(folder.path(), &notes);
+    Tf_main& main = program.mainwindow();
+    program.show();
+    main.n_fxd->trigger();
+    QApplication::processEvents();
+    main.f_fxd->pc_redfxd->setCurrentIndex(tab_zhb);
+    Tf_zhb& zhb = *main.f_fxd->ts_zhb;
+    zhb.pc_zhb->setCurrentIndex(1);
+
+    std::vector<QString> opened; // the modal dialogs that opened, each closed at once
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            opened.push_back(d->windowTitle());
+            d->reject();
+        }
+    });
+    watch.start(5);
+
+    main.n_zbpx->trigger(); // another page in front
+    QApplication::processEvents();
+    ASSERT_FALSE(zhb.isVisible());
+    main.broadcast(fxd_datachanged);
+    QTest::qWait(50);
+    EXPECT_TRUE(opened.empty()) << "nothing opens over another page";
+
+    main.n_fxd->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !opened.empty(); }, 2000));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], "转换法杀值标准设置");
+
+    main.broadcast(fxd_datachanged);
+    EXPECT_EQ(opened.size(), 2u) << "in front, the change opens it at once";
+    watch.stop();
 }
 
 } // namespace

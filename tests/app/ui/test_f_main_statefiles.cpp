@@ -194,6 +194,7 @@ TEST_F(mainstatetest, APackedConfigurationCarriesTheFilesAndBringsThemBack)
     edit("甲");
     notes.files = {folder.file("mine")};
     main().n_saveset->trigger();
+    EXPECT_EQ(notes.pickfolders.back(), pub().exepath) << "the save dialog starts in the program folder";
     ASSERT_TRUE(fileexists(folder.file("mine.sst")));
     EXPECT_TRUE(ondisk("save/zhgl_xml_file.xml", "计划甲"));
     EXPECT_TRUE(ondisk(predictfile(), "方案甲"));

@@ -172,6 +172,23 @@ TEST_F(grideditorui, ColumnsFromTheTreeTheKindsAndTheLimit)
     ed->hide();
 }
 
+TEST_F(grideditorui, AFeatureColumnTakesNoDigitCount)
+{
+    openeditor();
+    clickindicator("和值");
+    ed->b_pl_tz->click();
+    ASSERT_GT(ed->lb_grid->count(), 1);
+    QTest::mouseClick(ed->lb_grid->viewport(), Qt::LeftButton, {},
+                      ed->lb_grid->visualItemRect(ed->lb_grid->item(1)).center());
+    EXPECT_TRUE(ed->cb_tz_style->isChecked());
+    EXPECT_FALSE(ed->cb_szws->isEnabled()) << "a feature column shown again";
+    ed->rb_grid[gt_trend]->click();
+    EXPECT_FALSE(ed->cb_szws->isEnabled()) << "after its kind's rule";
+    QTest::mouseClick(ed->cb_tz_style, Qt::LeftButton);
+    EXPECT_TRUE(ed->cb_szws->isEnabled()) << "an ordinary column again";
+    ed->hide();
+}
+
 TEST_F(grideditorui, BulkAddFromATextFile)
 {
     openeditor();

@@ -132,6 +132,7 @@ TEST_F(vertabtest, RangeBoxesFollowTheWorkingDrawsAndKeepFromBeforeTo)
 
     tab->sb_ver_zsd_v->setValue(5);
     EXPECT_EQ(chart().vergrid.toprow, 5);
+    EXPECT_EQ(pub.workdm.recno(), 5) << "the working draw follows the first row";
     EXPECT_EQ(chart().vergrid.getcelltext(0, 2), "2025005");
 }
 
@@ -265,6 +266,33 @@ TEST_F(vertabtest, TreeCommandsReshapeAndSaveTheLibrary)
     tab->n_loadtbsys->trigger();
     EXPECT_EQ(treetexts(), (strings{"常用", "R", "P", "形态", "Q"}));
     EXPECT_EQ(selectedtext(), "R");
+}
+
+TEST_F(vertabtest, AnotherChartIsPaintedFromItsLeftEdge)
+{
+    start(40);
+    const titem_data_info trend = vercolumn(gt_trend, "z_num1");
+    pub.grid_admin.setting.grids.push_back(verchart("S", 0, std::vector<titem_data_info>(8, trend)));
+    pub.grid_admin.setting.grids.push_back(verchart("T", 0, std::vector<titem_data_info>(9, trend)));
+    tab->fill_tv_grid();
+    selectnode("S");
+    const QImage fresh = tab->image();
+    selectnode("T");
+    QScrollBar* bar = tab->sb_ver_zsd_h;
+    ASSERT_GT(bar->maximum(), 100) << "the chart is wider than the picture";
+    bar->setValue(bar->maximum());
+    selectnode("S");
+    EXPECT_EQ(bar->value(), 1);
+    EXPECT_TRUE(tab->image() == fresh) << "the chart chosen shows its first columns";
+}
+
+TEST_F(vertabtest, LibraryFileDialogsStartInTheirFolders)
+{
+    start(20);
+    selectnode("P");
+    for (QAction* a : {tab->n_savecurclass, tab->n_loadtbclass, tab->n_savetbsys, tab->n_loadtbsys})
+        a->trigger();
+    EXPECT_EQ(notes.pickfolders, (strings{pub.path("save"), pub.path("save"), pub.path("save"), pub.path("open")}));
 }
 
 TEST_F(vertabtest, Screenshots)

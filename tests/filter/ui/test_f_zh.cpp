@@ -193,6 +193,28 @@ TEST_F(zhform, TheNumberPickerSetsTheFlagsAndCancelChangesNothing)
     EXPECT_EQ(form->b_filter->text(), "常规过滤");
 }
 
+TEST_F(zhform, AThreeDigitGameOffersTheDigitZero)
+{
+    open(0, 9, 3, false);
+    Tf_getchoiceextend& d = *forms.f_getchoiceextend;
+    for (QPushButton* b : {form->b_zqkxhm, form->b_zqdm}) {
+        whenshown<Tf_getchoiceextend>(&d, [](Tf_getchoiceextend& p) {
+            EXPECT_TRUE(p.valuelabels[0]->isVisible());
+            EXPECT_TRUE(p.valuelabels[9]->isVisible());
+            click(p.b_allnotsel);
+            for (int n : {0, 4})
+                QTest::mouseClick(p.valuelabels[std::size_t(n)], Qt::LeftButton);
+            click(p.b_ok);
+        });
+        click(b);
+    }
+    EXPECT_NE(page->zsel[0], 0);
+    EXPECT_NE(page->zdm[0], 0);
+    EXPECT_EQ(page->zsel[1], 0);
+    EXPECT_EQ(form->m_zqkxhm->toPlainText(), "00 04 ");
+    EXPECT_EQ(form->m_zqdm->toPlainText(), "00 04 ");
+}
+
 TEST_F(zhform, AnIndicatorIsAddedAndChangedThroughThePicker)
 {
     std::vector<std::vector<int32_t>> draws;
@@ -290,6 +312,35 @@ TEST_F(zhform, NumberAndTailRowsAreAddedAndDeleted)
     EXPECT_EQ(s.selfcond_list[2].numbers[0], 3);
     EXPECT_EQ(s.selfcond_list[3].numbers[0], 5);
     EXPECT_EQ(form->lb_selfcond->count(), 3);
+}
+
+TEST_F(zhform, ModifyingARowRewritesOnlyItsLine)
+{
+    open(1, 10, 3, true);
+    tzhadder& adder = *form;
+    for (int32_t n : {3, 4}) {
+        const std::string t = std::to_string(n);
+        ASSERT_TRUE(adder.appendselfcond(::hitrow({n}, {1}, false, false), "号码组: " + t + " ;出现个数:1 "));
+        ASSERT_TRUE(adder.appendselfcond_ws(::hitrow({n}, {0}, false, true), "尾号组: " + t + " ;命中个数:0 "));
+    }
+    form->showstate();
+
+    form->lb_selfcond->setCurrentRow(1);
+    whenshown<Tf_selfcond>(forms.f_selfcond, [](Tf_selfcond& d) {
+        d.checknumber(8);
+        click(d.b_ok);
+    });
+    click(form->b_selfcond_modify);
+    EXPECT_EQ(lines(form->lb_selfcond), (std::vector<std::string>{"号码组: 3 ;出现个数:1 ", "号码组: 04 08 ;命中个数: 1 "}));
+
+    form->lb_wsset->setCurrentRow(1);
+    whenshown<Tf_wsset>(forms.f_wsset, [](Tf_wsset& d) {
+        d.cb1->setchecked(7, true);
+        click(d.b_ok);
+    });
+    click(form->b_wsset_modify);
+    EXPECT_EQ(lines(form->lb_wsset),
+              (std::vector<std::string>{"尾号组: 3 ;命中个数:0 ", "尾号组: 4 7 ;命中个数: 0 (重复号码不累加)"}));
 }
 
 TEST_F(zhform, TheAddersOpenTheirPickerAndAppend)

@@ -123,6 +123,24 @@ TEST_F(searchcondformtest, ChangingARegionComboRemembersTheCustomRegion)
     });
 }
 
+TEST_F(searchcondformtest, TheSearchListStaysFromOneShowingToTheNext)
+{
+    execwith(dlg, [&](QDialog&) {
+        dlg.m_searchcond->setFocus();
+        QTest::keyClicks(dlg.m_searchcond, "one    z_num1");
+        clickbutton(dlg.b_close);
+    });
+    execwith(dlg, [&](QDialog&) {
+        EXPECT_EQ(dlg.m_searchcond->toPlainText(), "one    z_num1") << "a typed line stays";
+        clickbutton(dlg.b_clearsearch);
+        clickbutton(dlg.b_close);
+    });
+    execwith(dlg, [&](QDialog&) {
+        EXPECT_EQ(dlg.m_searchcond->toPlainText(), "") << "a cleared list stays empty";
+        clickbutton(dlg.b_close);
+    });
+}
+
 TEST_F(searchcondformtest, NothingRunsOrClosesWhileASearchRuns)
 {
     bool checked = false;

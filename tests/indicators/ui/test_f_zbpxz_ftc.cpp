@@ -81,6 +81,51 @@ protected:
     {
         return grid->model()->index(r, c).data().toString().toStdString();
     }
+
+    // The text of the cell on screen at the point p of the grid, whichever of its views is on top there.
+    static std::string shown(tzbpxzgridview* grid, QPoint p)
+    {
+        QWidget* w = grid->childAt(p);
+        auto* view = qobject_cast<QTableView*>(w ? w->parentWidget() : nullptr);
+        if (!view)
+            return "?";
+        return view->indexAt(w->mapFrom(grid, p)).data().toString().toStdString();
+    }
+
+    // Where the cell (r, c) of the grid lies when nothing is scrolled.
+    static QPoint at(tzbpxzgridview* grid, int r, int c)
+    {
+        return grid->viewport()->mapTo(grid, QPoint(grid->columnViewportPosition(c) + 3, grid->rowViewportPosition(r) + 3));
+    }
+
+    // The first draw of the range is in sight below the fixed rows, and after a scroll to the
+    // right the fixed columns still show the issue and the foot's caption.
+    static void fixedpartsstay(tzbpxzgridview* grid, int fixedcolumns, const std::string& caption,
+                               const std::string& lastcaption)
+    {
+        grid->scrollToTop();
+        QCoreApplication::processEvents();
+        const int first = grid->frozenrows(), last = grid->model()->rowCount() - 1;
+        const QPoint firstissue = at(grid, first, 0), firstvalue = at(grid, first, fixedcolumns),
+                     lastissue = at(grid, last, 0), head = at(grid, first - 1, fixedcolumns), corner = at(grid, 0, 0),
+                     lastfixed = at(grid, first, fixedcolumns - 1);
+        EXPECT_EQ(shown(grid, firstissue), "2009001");
+        EXPECT_EQ(shown(grid, firstvalue), cell(grid, first, fixedcolumns));
+        EXPECT_EQ(shown(grid, lastissue), lastcaption);
+        EXPECT_EQ(shown(grid, corner), caption);
+        const std::string headbefore = shown(grid, head);
+
+        QScrollBar* bar = grid->horizontalScrollBar();
+        ASSERT_GT(bar->maximum(), 100) << "the table is wider than its window";
+        bar->setValue(bar->maximum());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(shown(grid, firstissue), "2009001");
+        EXPECT_EQ(shown(grid, lastissue), lastcaption);
+        EXPECT_EQ(shown(grid, corner), caption);
+        EXPECT_EQ(shown(grid, lastfixed), cell(grid, first, fixedcolumns - 1));
+        EXPECT_NE(shown(grid, head), headbefore) << "the other columns scrolled";
+        EXPECT_NE(shown(grid, firstvalue), "?");
+    }
 };
 
 TEST_F(zbpxzlastform, SignalTabThresholdsPagingAndTable)
@@ -329,6 +374,27 @@ TEST_F(zbpxzlastform, CharacteristicsComponentsFlagsAndRange)
     QTest::mouseClick(f.b_txd_fqfw, Qt::LeftButton);
     EXPECT_EQ(notes.messages.back(), "请输入整数");
     EXPECT_EQ(std::make_pair(f.minvalue, f.maxvalue), std::make_pair(0, 16));
+}
+
+TEST_F(zbpxzlastform, OmissionAndCharacteristicsTablesKeepTheirFixedRowsAndColumnsInSight)
+{
+    draws(8, [](int32_t i) { return i * 5; });
+    Tf_zbpxz f(pub);
+    wire(f);
+    f.resize(1000, 600);
+    f.show();
+    f.setseries(range(0, 40, "值"));
+    f.cb_ylfbd_startfrom->setCurrentIndex(0);
+    clicktab(f, f.ts_ylfbd);
+    f.cb_ylfbd_cell_width->setCurrentText("40");
+    fixedpartsstay(f.sg_ylfbd, 3, "期号", "本次遗漏");
+    screenshot(f, "zbpxz_ylfbd_scrolled");
+
+    f.cb_txd_startfrom->setCurrentIndex(0);
+    clicktab(f, f.ts_txd);
+    f.cb_txd_cell_width->setCurrentText("40");
+    fixedpartsstay(f.sg_txd, 2, "期号", "选号区");
+    screenshot(f, "zbpxz_txd_scrolled");
 }
 
 TEST_F(zbpxzlastform, TimersScrollOnlyTheirActiveTab)
