@@ -71,6 +71,7 @@ std::string_view taggedview(std::string_view text, std::string_view tag)
 struct tresponse {
     bool done = false; // completed without a network error or time-out
     int status = 0;
+    bool trusted = false;
     QByteArray body;
 };
 
@@ -84,6 +85,7 @@ tresponse httprequest(const QUrl& url, bool head, int32_t timeoutms, qint64 maxb
     QNetworkAccessManager manager;
     QNetworkRequest request(url);
     QNetworkReply* reply = head ? manager.head(request) : manager.get(request);
+    watchredirects(reply);
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);
@@ -105,6 +107,7 @@ tresponse httprequest(const QUrl& url, bool head, int32_t timeoutms, qint64 maxb
     timer.stop();
     r.done = !stopped && reply->error() == QNetworkReply::NoError;
     r.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    r.trusted = replytrusted(reply);
     if (r.done)
         r.body = reply->read(maxbody + 1);
     if (r.body.size() > maxbody)
@@ -176,7 +179,24 @@ std::string netinfourl(const tpublic& s)
     return url ? url->toString().toStdString() : std::string();
 }
 
-void storenetinfo(tpublic& s, std::string_view gbkbody, const std::string& url)
+namespace {
+constexpr char untrustedhop[] = "ziz_untrustedhop";
+} // namespace
+
+void watchredirects(QNetworkReply* reply)
+{
+    QObject::connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl& to) {
+        if (!istrustedorigin(reply->url().resolved(to)))
+            reply->setProperty(untrustedhop, true);
+    });
+}
+
+bool replytrusted(const QNetworkReply* reply)
+{
+    return istrustedorigin(reply->request().url()) && !reply->property(untrustedhop).toBool();
+}
+
+void storenetinfo(tpublic& s, std::string_view gbkbody, bool trusted)
 {
     tnetinfo info = parsenetinfo(gbktoutf8(gbkbody));
     s.netinfo_video = std::move(info.video);
@@ -185,7 +205,7 @@ void storenetinfo(tpublic& s, std::string_view gbkbody, const std::string& url)
     s.netinfo_dladdr = std::move(info.dladdr);
     s.netinfo_news1 = info.news1;
     s.netinfo_news2 = info.news2;
-    s.netinfo_trusted = istrustedorigin(QUrl(QString::fromStdString(url)));
+    s.netinfo_trusted = trusted;
 }
 
 bool loadnetinfo(tpublic& s, int32_t timeoutms)
@@ -197,7 +217,7 @@ bool loadnetinfo(tpublic& s, int32_t timeoutms)
                                     static_cast<qint64>(netinfo_maxbody));
     if (!r.done || r.status != 200)
         return false;
-    storenetinfo(s, std::string_view(r.body.constData(), static_cast<std::size_t>(r.body.size())), url);
+    storenetinfo(s, std::string_view(r.body.constData(), static_cast<std::size_t>(r.body.size())), r.trusted);
     return true;
 }
 

@@ -315,6 +315,10 @@ void Tf_tdsh::b_selfgs_geneClick()
         pub_.notifier->showmessage("取值范围不是有效的整数");
         return;
     }
+    if (const std::string wide = selfshrangeerror(*from, *to); !wide.empty()) {
+        pub_.notifier->showmessage(wide);
+        return;
+    }
     const std::string chosen = pub_.notifier->pickfilein("自定义杀号", scs_filter, pub_.path(scs_folder), true);
     if (chosen.empty())
         return;
