@@ -2,6 +2,7 @@
 
 #include "u_errors.h"
 #include "u_files.h"
+#include "u_mlszhset.h"
 #include "u_text.h"
 #include "u_xmlfile.h"
 

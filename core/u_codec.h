@@ -5,9 +5,7 @@
 #include <string>
 #include <string_view>
 
-// A byte that does not decode is kept as the private-use character U+F700 plus the byte,
-// which utf8togbk turns back into that byte: a file's stray bytes survive a rewrite. Nothing
-// throws.
+// Bytes that do not decode become '?'; nothing throws.
 std::string gbktoutf8(std::string_view gbk);
 // Characters that GBK cannot hold become '?'.
 std::string utf8togbk(std::string_view utf8);

@@ -7,9 +7,6 @@
 #include <string>
 
 constexpr int32_t mlszh_maxitems = 100;
-// Schemes of one kind: the file that holds them for all kinds must stay within what its
-// reader takes.
-constexpr int32_t mlszh_maxschemes = 100;
 
 // The item's category: what it predicts and how it is judged.
 enum : uint8_t {

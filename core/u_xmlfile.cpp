@@ -105,6 +105,9 @@ void writenode(QXmlStreamWriter& w, const QDomNode& n)
             const QDomAttr a = map.item(i).toAttr();
             attrs.emplace_back(a.name(), a.value());
         }
+        // An element made in a namespace declares it, as the document's own writer does.
+        if (!e.namespaceURI().isEmpty() && !e.hasAttribute("xmlns"))
+            attrs.emplace_back("xmlns", e.namespaceURI());
         std::sort(attrs.begin(), attrs.end());
         for (const auto& [name, value] : attrs)
             w.writeAttribute(name, value);

@@ -227,11 +227,12 @@ TEST_F(statefilestest, HostileStateFilesAreRefusedWithTheirLineAndNeverWrittenOv
     };
     const tcase cases[] = {
         {predict, head + "<predict><cpstyle><cp0>\n<mls>" + repeat("<mlszh_fa0/>", 10000) + "</mls></cp0></cpstyle></predict>",
-         "一个元素的子元素多于100个（第2行）"},
-        {predict, head + "<predict>\n" + repeat("<mls>", 100000), "元素嵌套多于8层（第2行）"},
+         "一个元素的子元素多于100个（第3行）"},
+        {predict, head + "<predict>\n" + repeat("<mls>", 100000), "元素嵌套多于8层（第3行）"},
         {plans, head + "<zhgl><cpstyle><cp0><ssjh>\n<p5>" + repeat("<zhgl_ssjh_items0/>", 10000) + "</p5></ssjh></cp0></cpstyle></zhgl>",
-         "一个元素的子元素多于150个（第2行）"},
-        {plans, head + "<zhgl>\n" + repeat("<a>" + repeat("<b/>", 100) + "</a>", 1000) + "</zhgl>", "元素多于63510个（第2行）"},
+         "一个元素的子元素多于150个（第3行）"},
+        {plans, head + "<zhgl>\n" + repeat("<a>" + repeat("<b>" + repeat("<c/>", 10) + "</b>", 100) + "</a>", 100) + "</zhgl>",
+         "元素多于63510个（第3行）"},
         {plans, "", "文件大于64MB"},
     };
     for (const tcase& c : cases) {

@@ -40,7 +40,7 @@ TEST(UpdateList, NewerWhenTheHighestVersionIsAboveTheProgramsOwn)
     EXPECT_FALSE(hasnewer("", 1));
     EXPECT_FALSE(hasnewer("a,a,abc,r", 1));
 
-    const tupdateplan plan = planupdate("a,a,1.5|b,b,1.6|c,c,2", "http://h/", 1.5);
+    const tupdateplan plan = planupdate("a,pic/a,1.5|b,pic/b,1.6|c,pic/c,2", "http://h/", 1.5);
     ASSERT_EQ(plan.files.size(), 2u);
     EXPECT_EQ(plan.files[0].remote, "b");
     EXPECT_EQ(plan.version, 2);
@@ -50,7 +50,7 @@ TEST(UpdateList, TakesOnlyNewerFilesWithTheirPathsFlagsAndDigests)
 {
     const std::string digest(64, 'A');
     const tupdateplan plan = planupdate("a.bin,pic\\a.bin,2.4,r," + digest +
-                                            "|b.txt,skin\\b.txt,2.10,|c.dat,sound\\c.dat,abc,r|d,d,2.5,R",
+                                            "|b.txt,skin\\b.txt,2.10,|c.dat,sound\\c.dat,abc,r|d,skin/d,2.5,R",
                                         "http://127.0.0.1/files/", 2.3);
     EXPECT_EQ(plan.error, "");
     ASSERT_EQ(plan.files.size(), 2u);

@@ -19,7 +19,7 @@ TEST(Codec, BadBytesAreKeptOrBecomeQuestionMarksWithoutCrashing)
     EXPECT_EQ(gbktoutf8("a\xD6"), "a\uF7D6");
     EXPECT_EQ(gbktoutf8(std::string("\xFF\xFF", 2)), "\uF7FF\uF7FF");
     // ... and written back as the bytes they were, whatever surrounds them.
-    for (const std::string gbk : {std::string("a\xD6"), std::string("\xFF\xFF"), std::string("\x81\x20") + zhongwen_gbk,
+    for (const std::string& gbk : {std::string("a\xD6"), std::string("\xFF\xFF"), std::string("\x81\x20") + zhongwen_gbk,
                                   zhongwen_gbk + "\xFE", std::string("\x81\x7F\xA0")}) {
         EXPECT_EQ(utf8togbk(gbktoutf8(gbk)), gbk);
         EXPECT_EQ(gbklength(gbktoutf8(gbk)), gbk.size());

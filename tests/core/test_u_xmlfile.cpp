@@ -85,12 +85,12 @@ TEST(xmlfile, FilesPastTheirLimitsAreRefusedNamingTheLine)
     dir.write("sparse.xml", "");
     std::filesystem::resize_file(dir.file("sparse.xml"), std::uintmax_t{100} << 20);
     std::filesystem::create_symlink("/dev/zero", dir.file("zero.xml"));
-    const txmllimits limits{std::size_t{64} << 20, 16, 1000, 300};
+    const txmllimits limits{std::size_t{64} << 20, 16, 100, 300};
     const struct {
         const char* name;
         std::string error;
     } cases[] = {
-        {"siblings.xml", "一个元素的子元素多于1000个（第3行）"},
+        {"siblings.xml", "一个元素的子元素多于100个（第3行）"},
         {"deep.xml", "元素嵌套多于16层（第3行）"},
         {"many.xml", "元素多于300个（第3行）"},
         {"sparse.xml", "文件大于64MB"},
@@ -105,7 +105,7 @@ TEST(xmlfile, FilesPastTheirLimitsAreRefusedNamingTheLine)
     }
     QDomDocument doc;
     std::string error;
-    EXPECT_TRUE(readxmlfile(dir.file("many.xml"), doc, error, {std::size_t{64} << 20, 16, 1000, 401})) << error;
+    EXPECT_TRUE(readxmlfile(dir.file("many.xml"), doc, error, {std::size_t{64} << 20, 16, 100, 401})) << error;
 }
 
 // The document keeps attributes in no order: the file gets them in name order, so an

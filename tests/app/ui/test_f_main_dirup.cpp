@@ -189,7 +189,7 @@ TEST_F(dirupwindowtest, WithTheTimerSwitchedOffOneCheckRunsAtTheFirstShowing)
 
 // A module in the program folder, where a download or a copied folder may have put it, is
 // never loaded: only the one installed beside the executable is.
-TEST(dirupnomodule, WithoutAModuleNothingShowsAndTheCheckStaysReady)
+TEST(dirupnomodule, AModuleInTheProgramFolderIsNeverLoaded)
 {
     ensureqtapp();
     ttempfolder folder;

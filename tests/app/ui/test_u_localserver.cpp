@@ -114,8 +114,12 @@ public:
     // What has arrived once count line ends have, or the wait ended.
     std::string waitlines(std::size_t count)
     {
-        QTest::qWaitFor([&] { return std::count(arrived().begin(), received_.end(), '\n') >= std::ptrdiff_t(count); },
-                        3000);
+        (void)QTest::qWaitFor(
+            [&] {
+                const std::string text = arrived();
+                return std::count(text.begin(), text.end(), '\n') >= std::ptrdiff_t(count);
+            },
+            3000);
         return received_;
     }
 
@@ -179,7 +183,7 @@ TEST_F(localservertest, ABurstOfConnectionsIsAnsweredNotRefused)
         ASSERT_TRUE(senders.back()->connected) << "connection " << i;
     }
     std::size_t full = 0;
-    QTest::qWaitFor(
+    (void)QTest::qWaitFor(
         [&] {
             full = static_cast<std::size_t>(std::count_if(senders.begin(), senders.end(), [](auto& s) {
                 return s->arrived() == "error 连接太多，请稍后再试\n";
