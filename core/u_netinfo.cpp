@@ -2,6 +2,7 @@
 
 #include "u_codec.h"
 #include "u_inifile.h"
+#include "u_netinfofetch.h"
 #include "u_public.h"
 #include "u_text.h"
 
@@ -71,7 +72,7 @@ std::string_view taggedview(std::string_view text, std::string_view tag)
 struct tresponse {
     bool done = false; // completed without a network error or time-out
     int status = 0;
-    bool trusted = false;
+    std::string origin; // replyorigin
     QByteArray body;
 };
 
@@ -107,7 +108,7 @@ tresponse httprequest(const QUrl& url, bool head, int32_t timeoutms, qint64 maxb
     timer.stop();
     r.done = !stopped && reply->error() == QNetworkReply::NoError;
     r.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    r.trusted = replytrusted(reply);
+    r.origin = replyorigin(reply);
     if (r.done)
         r.body = reply->read(maxbody + 1);
     if (r.body.size() > maxbody)
@@ -186,17 +187,19 @@ constexpr char untrustedhop[] = "ziz_untrustedhop";
 void watchredirects(QNetworkReply* reply)
 {
     QObject::connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl& to) {
-        if (!istrustedorigin(reply->url().resolved(to)))
-            reply->setProperty(untrustedhop, true);
+        const QUrl next = reply->url().resolved(to);
+        if (!istrustedorigin(next) && !reply->property(untrustedhop).isValid())
+            reply->setProperty(untrustedhop, next.toString());
     });
 }
 
-bool replytrusted(const QNetworkReply* reply)
+std::string replyorigin(const QNetworkReply* reply)
 {
-    return istrustedorigin(reply->request().url()) && !reply->property(untrustedhop).toBool();
+    const QVariant hop = reply->property(untrustedhop);
+    return (hop.isValid() ? hop.toString() : reply->request().url().toString()).toStdString();
 }
 
-void storenetinfo(tpublic& s, std::string_view gbkbody, bool trusted)
+void storenetinfo(tpublic& s, std::string_view gbkbody, const std::string& url)
 {
     tnetinfo info = parsenetinfo(gbktoutf8(gbkbody));
     s.netinfo_video = std::move(info.video);
@@ -205,7 +208,7 @@ void storenetinfo(tpublic& s, std::string_view gbkbody, bool trusted)
     s.netinfo_dladdr = std::move(info.dladdr);
     s.netinfo_news1 = info.news1;
     s.netinfo_news2 = info.news2;
-    s.netinfo_trusted = trusted;
+    s.netinfo_trusted = istrustedorigin(QUrl(QString::fromStdString(url)));
 }
 
 bool loadnetinfo(tpublic& s, int32_t timeoutms)
@@ -217,7 +220,7 @@ bool loadnetinfo(tpublic& s, int32_t timeoutms)
                                     static_cast<qint64>(netinfo_maxbody));
     if (!r.done || r.status != 200)
         return false;
-    storenetinfo(s, std::string_view(r.body.constData(), static_cast<std::size_t>(r.body.size())), r.trusted);
+    storenetinfo(s, std::string_view(r.body.constData(), static_cast<std::size_t>(r.body.size())), r.origin);
     return true;
 }
 

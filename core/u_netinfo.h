@@ -10,8 +10,6 @@
 #include <string>
 #include <string_view>
 
-class QNetworkReply;
-
 struct tpublic;
 
 constexpr int32_t netinfo_id = 21;
@@ -63,16 +61,8 @@ std::string netinfoserver(const tpublic& s);
 // The address of the update-info text on the update server; empty when none is set or it
 // is no http or https address.
 std::string netinfourl(const tpublic& s);
-// The netinfo_ variables of s from a received text (GBK); trusted: every address it came
-// through was https or this machine (replytrusted).
-void storenetinfo(tpublic& s, std::string_view gbkbody, bool trusted);
-
-// Marks the reply untrusted as soon as one redirect leads to an address no one on the way
-// could not have altered; a loopback server that sends the request elsewhere vouches for
-// nothing. Call right after the request is made.
-void watchredirects(QNetworkReply* reply);
-// Whether the request's address and every redirect's were trusted.
-bool replytrusted(const QNetworkReply* reply);
+// The netinfo_ variables of s from a received text (GBK) fetched from url.
+void storenetinfo(tpublic& s, std::string_view gbkbody, const std::string& url);
 
 // HTTP GET of netinfo_path on the update server, waiting at most timeoutms, then the
 // netinfo_ variables of s from the text (GBK). False, and nothing changed, when no server
