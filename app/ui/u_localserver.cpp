@@ -89,6 +89,8 @@ void tlocalserver::onreadyread(uint64_t id)
                 return; // dropped meanwhile
             if (!queue_.push(id, line))
                 answer(id, localcmd_busymsg);
+            if (!connections_.contains(id))
+                return; // dropped for leaving its answers unread
         }
     }
     runpending();

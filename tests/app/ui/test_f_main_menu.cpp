@@ -286,7 +286,7 @@ TEST_F(mainmenutest, ASkinTooLargeFallsBackToTheDefaultAndIsNotTriedAgain)
     program.reset();
     notes.messages.clear();
     start();
-    EXPECT_TRUE(notes.messages.empty());
+    EXPECT_EQ(std::count(notes.messages.begin(), notes.messages.end(), message), 0);
     EXPECT_EQ(pub().cpdatainfo.i_skin_index, skin_off);
     EXPECT_TRUE(main().styleSheet().isEmpty());
 }

@@ -153,7 +153,7 @@ TEST_F(updatedialogtest, AFailedFileStopsTheDownloadAndOnlyLeavingIsLeft)
 {
     servefile("f1", "one");
     servefile("f3", "three"); // f2 answers 404
-    open("f1,f1,2.4|f2,f2,2.4|f3,f3,2.4");
+    open("f1,pic\\f1,2.4|f2,pic\\f2,2.4|f3,pic\\f3,2.4");
     download();
     savescreenshot(*dialog, "f_updatefile_failed");
     EXPECT_EQ(notes.messages, std::vector<std::string>{"网络出错!"});
