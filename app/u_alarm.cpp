@@ -146,6 +146,9 @@ bool savealarmset(const std::string& path, const talarmlist& list)
     return ini.updatefile();
 }
 
+// The alarm history: its slots of at most alarm_maxcount alarms each.
+constexpr txmllimits calclimits{txmllimits{}.maxbytes, 8, alarm_maxcount, 1 + alarm_slots * (1 + alarm_maxcount)};
+
 bool newalarmcalc(const std::string& path)
 {
     QDomDocument doc = newxmldocument(calc_root);
@@ -161,7 +164,7 @@ std::string loadalarmcalc(const std::string& path, talarms& a)
         newalarmcalc(path);
     QDomDocument doc;
     std::string error;
-    if (!readxmlfile(path, doc, error)) {
+    if (!readxmlfile(path, doc, error, calclimits)) {
         if (a.calcbroken)
             return {}; // told once
         a.calcbroken = true;
@@ -194,7 +197,7 @@ bool savealarmcalc(const std::string& path, const talarms& a)
         newalarmcalc(path);
     QDomDocument doc;
     std::string error;
-    if (!readxmlfile(path, doc, error))
+    if (!readxmlfile(path, doc, error, calclimits))
         return false;
     QDomElement root = doc.documentElement();
     writexmlattr(root, "b_cur", int32_t(a.alarm_calc.b_cur));

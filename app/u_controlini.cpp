@@ -21,9 +21,11 @@ std::string controlinifile(const tpublic& pub)
     return pub.path("save/control.ini");
 }
 
-tcontrolchoices readcontrolini(const tpublic& pub)
+tcontrolchoices readcontrolini(const tpublic& pub, std::string* fault)
 {
     const tinifile ini(controlinifile(pub));
+    if (fault)
+        *fault = inireadfault(ini, "save/control.ini");
     tcontrolchoices c;
     for (std::size_t i = 0; i < controlini_tabs.size(); ++i) {
         const tcontrolinitab& t = controlini_tabs[i];

@@ -40,8 +40,10 @@ constexpr char controlini_saveerror[] = "保存窗体参数时出现错误！";
 
 std::string controlinifile(const tpublic& pub);
 
-// The choices of the file; a key that is missing or no integer gives its default.
-tcontrolchoices readcontrolini(const tpublic& pub);
+// The choices of the file; a key that is missing or no integer gives its default. A file that
+// is there but was not read (too large, unreadable) gives every default and, in fault, the
+// message for the user.
+tcontrolchoices readcontrolini(const tpublic& pub, std::string* fault = nullptr);
 
 // Writes every key in the table's order. A count box holding no whole number keeps its old
 // key; false then, after the other keys were written and the save message shown.

@@ -1,6 +1,6 @@
 #pragma once
 // The draw-update check: a short-lived worker thread asks the optional module
-// database/dirup.so whether a draw newer than the last stored one exists. The worker gets
+// dirup.so beside the executable whether a draw newer than the last stored one exists. The worker gets
 // copies of what the module needs and touches no program state; its answer is handed to
 // the GUI thread, which alone changes settings and windows.
 #include "u_datainfo.h"
@@ -14,7 +14,9 @@
 
 struct tpublic;
 
-constexpr char dirup_module[] = "database/dirup.so";
+// Installed with the program, beside the executable: code is never loaded from the program
+// folder, which holds the user's data and what downloads put there.
+constexpr char dirup_module[] = "dirup.so";
 
 // What the module is asked, copied on the GUI thread.
 struct tdirupquery {

@@ -131,6 +131,16 @@ std::pair<uint64_t, std::string> tlocalcmdqueue::pop()
     return front;
 }
 
+std::vector<uint64_t> tlocalcmdqueue::popreloads()
+{
+    std::vector<uint64_t> connections;
+    tlocalcmd cmd;
+    while (!lines_.empty() && parselocalcmd(lines_.front().second, cmd).empty() &&
+           cmd.kind == tlocalcmdkind::reload)
+        connections.push_back(pop().first);
+    return connections;
+}
+
 void tlocalcmdqueue::drop(uint64_t connection)
 {
     std::erase_if(lines_, [connection](const auto& l) { return l.first == connection; });

@@ -25,6 +25,7 @@ constexpr std::size_t localcmd_maxconnections = 16;     // more are answered "er
 constexpr std::size_t localcmd_maxqueued = 64;          // lines of one connection waiting for a dialog
 constexpr std::size_t localcmd_maxunread = 64 * 1024;   // answer bytes a sender may leave unread
 constexpr int localcmd_idlems = 60000;                  // a connection silent this long is closed
+constexpr int localcmd_backlog = 1024;                  // connects the system holds until they are answered
 constexpr char localcmd_busymsg[] = "忙，请稍后再试";
 constexpr char localcmd_fullmsg[] = "连接太多，请稍后再试";
 
@@ -76,6 +77,8 @@ public:
     std::size_t queued(uint64_t connection) const;
     // The oldest line; only when not empty.
     std::pair<uint64_t, std::string> pop();
+    // The reload lines at the front, taken out: their connections, oldest first.
+    std::vector<uint64_t> popreloads();
     // A connection that has gone takes its lines with it.
     void drop(uint64_t connection);
 

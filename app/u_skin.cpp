@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -35,9 +36,22 @@ int32_t nextskinindex(int32_t index, std::size_t count)
     return static_cast<int32_t>(((static_cast<int64_t>(index) + 1) % n + n) % n);
 }
 
-std::string skinsheet(const std::vector<std::string>& files, int32_t index)
+std::string skinsheet(const std::vector<std::string>& files, int32_t index, std::string* error)
 {
     if (index < 0 || static_cast<std::size_t>(index) >= files.size())
         return {};
-    return readfilebytes(files[static_cast<std::size_t>(index)]).value_or(std::string());
+    const std::string& path = files[static_cast<std::size_t>(index)];
+    std::error_code ec;
+    const bool regular = fs::is_regular_file(path, ec);
+    const std::uintmax_t size = regular ? fs::file_size(path, ec) : 0;
+    std::optional<std::string> sheet;
+    if (regular && !ec && size <= skin_maxbytes)
+        sheet = readfilebytes(path);
+    if (sheet && sheet->size() <= skin_maxbytes)
+        return *sheet;
+    if (error)
+        *error = regular && !ec && size > skin_maxbytes
+                     ? "皮肤文件“" + path + "”大于" + std::to_string(skin_maxbytes / 1024) + "KB，已改用默认界面。"
+                     : "皮肤文件“" + path + "”无法读取，已改用默认界面。";
+    return {};
 }

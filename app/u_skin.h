@@ -16,6 +16,10 @@ std::vector<std::string> skinfiles(const std::string& exepath, const std::string
 // when there is no skin.
 int32_t nextskinindex(int32_t index, std::size_t count);
 
-// The style sheet of skin index; empty for an index outside the list or a file that
-// cannot be read.
-std::string skinsheet(const std::vector<std::string>& files, int32_t index);
+// A style sheet's cost grows with its size on every window it reaches: a larger file is
+// refused rather than applied.
+constexpr std::size_t skin_maxbytes = 256 * 1024;
+
+// The style sheet of skin index; empty for an index outside the list. A file that cannot
+// be read or is larger than skin_maxbytes gives an empty sheet and, in error, the message.
+std::string skinsheet(const std::vector<std::string>& files, int32_t index, std::string* error = nullptr);

@@ -2,8 +2,11 @@
 
 #include "u_errors.h"
 #include "u_files.h"
+#include "u_mlszhset.h"
 #include "u_text.h"
 #include "u_xmlfile.h"
+
+#include <QHash>
 
 #include <algorithm>
 #include <array>
@@ -26,12 +29,13 @@ void clearchildren(QDomElement& e)
 
 // The file's document, created first by make when missing; false, reported, when it cannot
 // be made or read.
-bool openstatefile(tpublic& pub, const std::string& path, const std::function<bool()>& make, QDomDocument& doc)
+bool openstatefile(tpublic& pub, const std::string& path, const std::function<bool()>& make, const txmllimits& limits,
+                   QDomDocument& doc)
 {
     if (!fileexists(path) && !make())
         return false;
     std::string error;
-    if (readxmlfile(path, doc, error))
+    if (readxmlfile(path, doc, error, limits))
         return true;
     pub.notifier->showmessage("文件“" + path + "”无法读取：" + error + "。");
     return false;
@@ -91,10 +95,16 @@ tmlszh_fa_data readschemeitem(const QDomElement& e)
 
 std::vector<tmlszh_fa> readschemes(const QDomElement& mls)
 {
-    std::vector<tmlszh_fa> list(xmlchildren(mls).size());
+    // Schemes by name, their items by position. The names are looked up once: a search per
+    // scheme would make a long list cost its square.
+    const std::vector<QDomElement> children = xmlchildren(mls);
+    QHash<QString, QDomElement> byname;
+    byname.reserve(static_cast<qsizetype>(children.size()));
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        byname.insert(it->tagName(), *it); // the first of a name wins, as a lookup by name finds it
+    std::vector<tmlszh_fa> list(children.size());
     for (std::size_t i = 0; i < list.size(); ++i) {
-        // Schemes by name, their items by position.
-        const QDomElement fa = xmlnode(mls, indexed("mlszh_fa", static_cast<int32_t>(i)));
+        const QDomElement fa = byname.value(indexed("mlszh_fa", static_cast<int32_t>(i)));
         const std::vector<QDomElement> items = limitedchildren(fa, mlszh_maxitems, "项");
         list[i].name = readxmlattr(fa, "str_fa_name");
         list[i].count = static_cast<int32_t>(items.size());
@@ -216,6 +226,10 @@ void setmlszhnumparam(tmlszh_fa_data& item, const std::string& text)
     item.wscount = asbyte(p[8], "显示位数");
 }
 
+// The prediction-scheme file: 21 kinds of at most mlszh_maxschemes full schemes each.
+constexpr txmllimits predictlimits{txmllimits{}.maxbytes, 8, std::max(mlszh_maxschemes, mlszh_maxitems),
+                                   3 + zhgl_cpcount * (2 + mlszh_maxschemes * (1 + mlszh_maxitems))};
+
 bool newpredictxml(tpublic& pub, const std::string& path)
 {
     QDomDocument doc = newxmldocument("predict");
@@ -230,7 +244,7 @@ bool newpredictxml(tpublic& pub, const std::string& path)
 bool loadmlszhfa(tpublic& pub, const std::string& path)
 {
     QDomDocument doc;
-    if (!openstatefile(pub, path, [&] { return newpredictxml(pub, path); }, doc)) {
+    if (!openstatefile(pub, path, [&] { return newpredictxml(pub, path); }, predictlimits, doc)) {
         pub.mlszh_fa_from.clear();
         return false;
     }
@@ -253,7 +267,7 @@ bool savemlszhfa(tpublic& pub, const std::string& path)
     if (pub.mlszh_fa_from != schemekey(path, pub.cur_cpindex))
         return false;
     QDomDocument doc;
-    if (!openstatefile(pub, path, [&] { return newpredictxml(pub, path); }, doc))
+    if (!openstatefile(pub, path, [&] { return newpredictxml(pub, path); }, predictlimits, doc))
         return false;
     writeschemes(mlsnode(xmlnode(doc.documentElement(), "cpstyle"), pub.cur_cpindex), pub.mlszh_fa_list);
     return writestatefile(pub, path, doc);
@@ -262,7 +276,7 @@ bool savemlszhfa(tpublic& pub, const std::string& path)
 bool clonemlszhfa(tpublic& pub, const std::string& path)
 {
     QDomDocument doc;
-    if (!openstatefile(pub, path, [&] { return newpredictxml(pub, path); }, doc))
+    if (!openstatefile(pub, path, [&] { return newpredictxml(pub, path); }, predictlimits, doc))
         return false;
     const QDomElement cpstyle = xmlnode(doc.documentElement(), "cpstyle");
     const auto kinds = static_cast<int32_t>(xmlchildren(cpstyle).size());
@@ -281,6 +295,10 @@ std::string zhglxmlfile(const tpublic& pub)
 {
     return pub.path("save/zhgl_xml_file.xml");
 }
+
+// The plan file as newzhglxml makes it, with room for as much again of what a reader skips.
+constexpr txmllimits zhgllimits{txmllimits{}.maxbytes, 8, zhgl_maxitems,
+                                2 * (3 + zhgl_cpcount * (2 + zhgl_maxzcount * (1 + zhgl_maxitems)))};
 
 bool newzhglxml(tpublic& pub)
 {
@@ -303,7 +321,7 @@ bool loadssjh(tpublic& pub)
 {
     const std::string path = zhglxmlfile(pub);
     QDomDocument doc;
-    if (!openstatefile(pub, path, [&] { return newzhglxml(pub); }, doc)) {
+    if (!openstatefile(pub, path, [&] { return newzhglxml(pub); }, zhgllimits, doc)) {
         pub.zhgl_ssjh_from.clear();
         return false;
     }
@@ -337,7 +355,7 @@ bool savessjh(tpublic& pub)
         return false;
     const std::string path = zhglxmlfile(pub);
     QDomDocument doc;
-    if (!openstatefile(pub, path, [&] { return newzhglxml(pub); }, doc))
+    if (!openstatefile(pub, path, [&] { return newzhglxml(pub); }, zhgllimits, doc))
         return false;
     QDomElement p = ssjhnode(xmlnode(doc.documentElement(), "cpstyle"), pub.cur_cpindex, pub.zcount);
     clearchildren(p);

@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <filesystem>
 #include <optional>
@@ -71,6 +72,27 @@ std::optional<std::string> digestfield(const std::string& field)
             return std::nullopt;
     }
     return d;
+}
+
+std::string lowercase(std::string_view text)
+{
+    std::string t(text);
+    std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return t;
+}
+
+// Folders are matched without letter case, as files copied from Windows are found.
+bool isupdatablepath(std::string_view local)
+{
+    const std::size_t slash = local.find('/');
+    if (slash == std::string_view::npos)
+        return false;
+    const std::string top = lowercase(local.substr(0, slash));
+    if (std::find(updatefile_folders.begin(), updatefile_folders.end(), top) == updatefile_folders.end())
+        return false;
+    // A shared library there would never be loaded, and one elsewhere would run code at start.
+    const std::string name = lowercase(local.substr(local.rfind('/') + 1));
+    return !(name.ends_with(".so") || name.find(".so.") != std::string::npos);
 }
 
 // The file an entry names, or nullopt when a name would leave its folder.
@@ -173,6 +195,10 @@ tupdateplan planupdate(std::string_view list, std::string_view dlfrom, double pr
         const auto file = readrecord(e);
         if (!file) {
             plan.error = "更新列表有误，已取消更新：" + e.text();
+            break;
+        }
+        if (!isupdatablepath(file->local)) {
+            plan.error = updatefile_refusedmsg + e.text();
             break;
         }
         plan.files.push_back(*file);

@@ -3,6 +3,7 @@
 // the program, where they are fetched from, whether they can be trusted, and their install.
 // The list comes from the network: every name and address is checked before a byte is
 // fetched, and installed files are replaced only by downloads their digests vouch for.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -12,6 +13,11 @@ struct tpublic;
 
 // At most this many files are fetched by one update.
 constexpr int32_t updatefile_capacity = 101;
+// The only folders an update may write into: the program's own pictures, sounds and skins.
+// The user's draws (database) and settings (save) are never a program file.
+constexpr std::array<std::string_view, 3> updatefile_folders = {"pic", "sound", "skin"};
+constexpr char updatefile_refusedmsg[] =
+    "更新只能替换程序自己的图片、声音和皮肤（pic、sound、skin文件夹），已取消更新：";
 // The downloads wait here, under the program folder, until they are installed.
 constexpr char updatefile_folder[] = "updt";
 
@@ -36,6 +42,8 @@ struct tupdateplan {
 };
 
 // The entries of list newer than proc_bbh, each checked, with their download prefix dlfrom.
+// An entry that would leave updatefile_folders, or install a shared library, refuses the
+// whole update.
 tupdateplan planupdate(std::string_view list, std::string_view dlfrom, double proc_bbh);
 
 // Where a file is fetched from: the download prefix followed by the remote name.

@@ -64,12 +64,16 @@ std::string loadfailure(const std::string& path, const std::string& why)
     return "图表文件“" + path + "”无法载入：" + why + "。图表库未改变。";
 }
 
+// A library file: classes, their charts, the charts' columns, each within the library's room.
+constexpr txmllimits libfilelimits{txmllimits{}.maxbytes, 8, std::max({grid_maxclasses, grid_maxcharts, grid_maxitems}),
+                                   1 + grid_maxclasses + grid_maxcharts * (1 + grid_maxitems)};
+
 // The classes of a library file; false, reported, on any fault.
 bool readlibfile(tpublic& pub, const std::string& path, std::vector<tfileclass>& classes)
 {
     QDomDocument doc;
     std::string error;
-    if (!readxmlfile(path, doc, error)) {
+    if (!readxmlfile(path, doc, error, libfilelimits)) {
         pub.notifier->showmessage(loadfailure(path, error));
         return false;
     }

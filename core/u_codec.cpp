@@ -5,8 +5,33 @@
 
 namespace {
 
-// One conversion; invalid or incomplete input bytes are replaced by '?' and skipped.
-// step tells how many input bytes to skip for one bad character.
+// A byte that is no GBK is kept in memory as one private-use character that GBK cannot hold,
+// U+F700 plus the byte, so that writing the text back gives the byte again.
+constexpr char32_t keptbyte_base = 0xF700;
+
+void appendkeptbyte(std::string& out, unsigned char byte)
+{
+    const char32_t c = keptbyte_base + byte; // 0xF780..0xF7FF: three bytes of UTF-8
+    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+}
+
+// The byte a kept character at the start of utf8 stands for, or -1.
+int keptbyte(const char* utf8, std::size_t size)
+{
+    if (size < 3 || static_cast<unsigned char>(utf8[0]) != 0xEF)
+        return -1;
+    const auto b1 = static_cast<unsigned char>(utf8[1]), b2 = static_cast<unsigned char>(utf8[2]);
+    if ((b1 != 0x9E && b1 != 0x9F) || (b2 & 0xC0) != 0x80)
+        return -1;
+    const char32_t c = 0xF000 | ((b1 & 0x3F) << 6) | (b2 & 0x3F);
+    return c >= keptbyte_base + 0x80 ? static_cast<int>(c - keptbyte_base) : -1;
+}
+
+// One conversion; an invalid or incomplete input character is skipped and replaced: from
+// GBK (badstep 1) by its first byte kept, from UTF-8 (badstep 0) by that byte when it is a
+// kept one, else by '?'.
 std::string convert(const char* to, const char* from, std::string_view in, std::size_t badstep)
 {
     iconv_t cd = iconv_open(to, from);
@@ -27,9 +52,14 @@ std::string convert(const char* to, const char* from, std::string_view in, std::
         if (errno == E2BIG)
             continue;
         // EILSEQ or EINVAL: one bad character.
-        out.push_back('?');
         std::size_t skip = badstep;
-        if (badstep == 0) { // UTF-8 input: skip the whole bad sequence head plus continuations
+        if (badstep == 1) {
+            appendkeptbyte(out, static_cast<unsigned char>(*src));
+        } else if (const int byte = keptbyte(src, srcleft); byte >= 0) {
+            out.push_back(static_cast<char>(byte));
+            skip = 3;
+        } else { // UTF-8 input: skip the whole bad sequence head plus continuations
+            out.push_back('?');
             skip = 1;
             while (skip < srcleft && (static_cast<unsigned char>(src[skip]) & 0xC0) == 0x80)
                 ++skip;

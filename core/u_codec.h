@@ -5,7 +5,8 @@
 #include <string>
 #include <string_view>
 
-// Bytes that do not decode become '?'; nothing throws.
+// A byte that does not decode is kept as the private-use character U+F700 plus the byte,
+// which utf8togbk turns back into that byte; nothing throws.
 std::string gbktoutf8(std::string_view gbk);
 // Characters that GBK cannot hold become '?'.
 std::string utf8togbk(std::string_view utf8);

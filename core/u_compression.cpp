@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <set>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 #include <zlib.h>
@@ -245,6 +246,13 @@ int32_t decompressfile(const std::string& filename, std::string_view input, int6
     const int fd = mkstemp(temp.data());
     if (fd < 0)
         return -1;
+    // The mode any save gives: the replaced file's, else rw-r--r-- (mkstemp makes rw-------).
+    struct stat old {};
+    if (::fchmod(fd, ::stat(filename.c_str(), &old) == 0 ? old.st_mode & 07777 : 0644) != 0) {
+        ::close(fd);
+        std::remove(temp.c_str());
+        return -1;
+    }
     std::FILE* f = fdopen(fd, "wb");
     if (!f) {
         ::close(fd);

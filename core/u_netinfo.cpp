@@ -2,6 +2,7 @@
 
 #include "u_codec.h"
 #include "u_inifile.h"
+#include "u_netinfofetch.h"
 #include "u_public.h"
 #include "u_text.h"
 
@@ -71,6 +72,7 @@ std::string_view taggedview(std::string_view text, std::string_view tag)
 struct tresponse {
     bool done = false; // completed without a network error or time-out
     int status = 0;
+    std::string origin; // replyorigin
     QByteArray body;
 };
 
@@ -84,6 +86,7 @@ tresponse httprequest(const QUrl& url, bool head, int32_t timeoutms, qint64 maxb
     QNetworkAccessManager manager;
     QNetworkRequest request(url);
     QNetworkReply* reply = head ? manager.head(request) : manager.get(request);
+    watchredirects(reply);
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);
@@ -105,6 +108,7 @@ tresponse httprequest(const QUrl& url, bool head, int32_t timeoutms, qint64 maxb
     timer.stop();
     r.done = !stopped && reply->error() == QNetworkReply::NoError;
     r.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    r.origin = replyorigin(reply);
     if (r.done)
         r.body = reply->read(maxbody + 1);
     if (r.body.size() > maxbody)
@@ -176,6 +180,25 @@ std::string netinfourl(const tpublic& s)
     return url ? url->toString().toStdString() : std::string();
 }
 
+namespace {
+constexpr char untrustedhop[] = "ziz_untrustedhop";
+} // namespace
+
+void watchredirects(QNetworkReply* reply)
+{
+    QObject::connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl& to) {
+        const QUrl next = reply->url().resolved(to);
+        if (!istrustedorigin(next) && !reply->property(untrustedhop).isValid())
+            reply->setProperty(untrustedhop, next.toString());
+    });
+}
+
+std::string replyorigin(const QNetworkReply* reply)
+{
+    const QVariant hop = reply->property(untrustedhop);
+    return (hop.isValid() ? hop.toString() : reply->request().url().toString()).toStdString();
+}
+
 void storenetinfo(tpublic& s, std::string_view gbkbody, const std::string& url)
 {
     tnetinfo info = parsenetinfo(gbktoutf8(gbkbody));
@@ -197,7 +220,7 @@ bool loadnetinfo(tpublic& s, int32_t timeoutms)
                                     static_cast<qint64>(netinfo_maxbody));
     if (!r.done || r.status != 200)
         return false;
-    storenetinfo(s, std::string_view(r.body.constData(), static_cast<std::size_t>(r.body.size())), url);
+    storenetinfo(s, std::string_view(r.body.constData(), static_cast<std::size_t>(r.body.size())), r.origin);
     return true;
 }
 

@@ -17,6 +17,7 @@ QObject* fetchnetinfo(tpublic& s, int32_t timeoutms, QObject* owner, std::functi
     auto* fetch = new QObject(owner);
     auto* manager = new QNetworkAccessManager(fetch);
     QNetworkReply* reply = manager->get(QNetworkRequest(QUrl(QString::fromStdString(url))));
+    watchredirects(reply);
     auto* timer = new QTimer(fetch);
     timer->setSingleShot(true);
     QObject::connect(timer, &QTimer::timeout, reply, &QNetworkReply::abort);
@@ -26,13 +27,13 @@ QObject* fetchnetinfo(tpublic& s, int32_t timeoutms, QObject* owner, std::functi
         if (received > maxbody)
             reply->abort();
     });
-    QObject::connect(reply, &QNetworkReply::finished, fetch, [&s, fetch, reply, url, maxbody, done] {
+    QObject::connect(reply, &QNetworkReply::finished, fetch, [&s, fetch, reply, maxbody, done] {
         const QByteArray body = reply->error() == QNetworkReply::NoError ? reply->read(maxbody + 1) : QByteArray();
         const bool ok = reply->error() == QNetworkReply::NoError &&
                         reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200 &&
                         body.size() <= maxbody;
         if (ok)
-            storenetinfo(s, std::string_view(body.constData(), static_cast<std::size_t>(body.size())), url);
+            storenetinfo(s, std::string_view(body.constData(), static_cast<std::size_t>(body.size())), replyorigin(reply));
         fetch->deleteLater();
         if (done)
             done(ok);

@@ -3,6 +3,7 @@
 // answering the user.
 #include <cstdint>
 #include <functional>
+#include <string>
 
 class QObject;
 struct tpublic;
@@ -12,3 +13,13 @@ struct tpublic;
 // runs on owner's thread. The fetch is a child of owner; deleting it (or owner) abandons it
 // and done never runs. Null, with done not called, when no update server is set.
 QObject* fetchnetinfo(tpublic& s, int32_t timeoutms, QObject* owner, std::function<void(bool)> done);
+
+class QNetworkReply;
+
+// Notes, as the reply follows redirects, the first address on the way that no one between
+// could not have altered: a loopback server that sends the request elsewhere vouches for
+// nothing. Call right after the request is made.
+void watchredirects(QNetworkReply* reply);
+// The address that decides whether the text is trusted (storenetinfo): that first untrusted
+// redirect's, else the request's own.
+std::string replyorigin(const QNetworkReply* reply);

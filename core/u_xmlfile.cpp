@@ -7,7 +7,16 @@
 #include "u_text.h"
 
 #include <QString>
-#include <QTextStream>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+#include <utility>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -28,18 +37,126 @@ QDomDocument newxmldocument(const std::string& rootname)
     return doc;
 }
 
-bool readxmlfile(const std::string& path, QDomDocument& doc, std::string& error)
+namespace {
+
+// The file's bytes when it is a regular file within maxbytes; else the reason.
+std::optional<std::string> readcapped(const std::string& path, std::size_t maxbytes, std::string& error)
 {
-    const std::optional<std::string> bytes = readfilebytes(path);
-    if (!bytes) {
-        error = "无法读取文件";
-        return false;
+    std::error_code ec;
+    const fs::path file(path);
+    if (!fs::is_regular_file(file, ec)) {
+        error = fs::exists(file, ec) ? "不是普通文件" : "无法读取文件";
+        return std::nullopt;
     }
+    if (const std::uintmax_t size = fs::file_size(file, ec); ec || size > maxbytes) {
+        error = ec ? "无法读取文件" : "文件大于" + std::to_string(maxbytes >> 20) + "MB";
+        return std::nullopt;
+    }
+    std::optional<std::string> bytes = readfilebytes(path);
+    if (!bytes)
+        error = "无法读取文件";
+    else if (bytes->size() > maxbytes) // grew while being read
+        error = "文件大于" + std::to_string(maxbytes >> 20) + "MB";
+    return bytes && bytes->size() <= maxbytes ? bytes : std::nullopt;
+}
+
+std::string atline(const QXmlStreamReader& r)
+{
+    return "（第" + std::to_string(r.lineNumber()) + "行）";
+}
+
+// One pass over the text: empty when it keeps within limits; a text that is no XML is left
+// for the document's parser to describe.
+std::string checklimits(const QString& text, const txmllimits& limits)
+{
+    QXmlStreamReader r(text);
+    std::vector<int32_t> children; // per open element
+    int32_t elements = 0;
+    while (!r.atEnd() && !r.hasError()) {
+        const QXmlStreamReader::TokenType t = r.readNext();
+        if (t == QXmlStreamReader::EndElement) {
+            children.pop_back();
+            continue;
+        }
+        if (t != QXmlStreamReader::StartElement)
+            continue;
+        if (++elements > limits.maxelements)
+            return "元素多于" + std::to_string(limits.maxelements) + "个" + atline(r);
+        if (!children.empty() && ++children.back() > limits.maxchildren)
+            return "一个元素的子元素多于" + std::to_string(limits.maxchildren) + "个" + atline(r);
+        if (static_cast<int32_t>(children.size()) >= limits.maxdepth)
+            return "元素嵌套多于" + std::to_string(limits.maxdepth) + "层" + atline(r);
+        children.push_back(0);
+    }
+    return {};
+}
+
+// Writes a node and what it holds; attributes sorted by name, since the document keeps
+// them in no order and an unchanged file must come out the same.
+void writenode(QXmlStreamWriter& w, const QDomNode& n)
+{
+    switch (n.nodeType()) {
+    case QDomNode::ElementNode: {
+        const QDomElement e = n.toElement();
+        w.writeStartElement(e.tagName());
+        const QDomNamedNodeMap map = e.attributes();
+        std::vector<std::pair<QString, QString>> attrs;
+        for (int i = 0; i < map.count(); ++i) {
+            const QDomAttr a = map.item(i).toAttr();
+            attrs.emplace_back(a.name(), a.value());
+        }
+        // An element made in a namespace declares it, as the document's own writer does.
+        if (!e.namespaceURI().isEmpty() && !e.hasAttribute("xmlns"))
+            attrs.emplace_back("xmlns", e.namespaceURI());
+        std::sort(attrs.begin(), attrs.end());
+        for (const auto& [name, value] : attrs)
+            w.writeAttribute(name, value);
+        for (QDomNode c = n.firstChild(); !c.isNull(); c = c.nextSibling())
+            writenode(w, c);
+        w.writeEndElement();
+        break;
+    }
+    case QDomNode::TextNode:
+        w.writeCharacters(n.nodeValue());
+        break;
+    case QDomNode::CDATASectionNode:
+        w.writeCDATA(n.nodeValue());
+        break;
+    case QDomNode::CommentNode:
+        w.writeComment(n.nodeValue());
+        break;
+    case QDomNode::ProcessingInstructionNode:
+        w.writeProcessingInstruction(n.toProcessingInstruction().target(), n.toProcessingInstruction().data());
+        break;
+    default:
+        break; // the state files hold no document types or entities
+    }
+}
+
+bool holdsexactly(const std::string& path, const std::string& bytes)
+{
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec) || fs::file_size(path, ec) != bytes.size() || ec)
+        return false;
+    const std::optional<std::string> old = readfilebytes(path);
+    return old && *old == bytes;
+}
+
+} // namespace
+
+bool readxmlfile(const std::string& path, QDomDocument& doc, std::string& error, const txmllimits& limits)
+{
+    const std::optional<std::string> bytes = readcapped(path, limits.maxbytes, error);
+    if (!bytes)
+        return false;
     // The declaration names GB2312, which lacks characters GBK files hold: decode first.
+    const QString text = qs(gbktoutf8(*bytes));
+    if (error = checklimits(text, limits); !error.empty())
+        return false;
     QString message;
     int line = 0, column = 0;
     QDomDocument parsed;
-    if (!parsed.setContent(qs(gbktoutf8(*bytes)), &message, &line, &column)) {
+    if (!parsed.setContent(text, &message, &line, &column)) {
         error = message.toStdString() + "（第" + std::to_string(line) + "行第" + std::to_string(column) + "列）";
         return false;
     }
@@ -53,17 +170,16 @@ bool readxmlfile(const std::string& path, QDomDocument& doc, std::string& error)
 
 bool savexmlfile(const std::string& path, const QDomDocument& doc)
 {
-    // Serialise everything but a declaration the document may carry: ours goes first.
-    std::string text = xmldeclaration;
+    // Everything but a declaration the document may carry: ours goes first.
+    QString body;
+    QXmlStreamWriter writer(&body);
     for (QDomNode n = doc.firstChild(); !n.isNull(); n = n.nextSibling()) {
         if (n.isProcessingInstruction() && n.toProcessingInstruction().target() == "xml")
             continue;
-        QString part;
-        QTextStream stream(&part);
-        n.save(stream, -1);
-        text += part.toStdString();
+        writenode(writer, n);
     }
-    return savefileatomic(path, utf8togbk(text));
+    const std::string bytes = utf8togbk(xmldeclaration + body.toStdString());
+    return holdsexactly(path, bytes) || savefileatomic(path, bytes);
 }
 
 std::vector<QDomElement> xmlchildren(const QDomNode& node)

@@ -6,6 +6,7 @@
 #include <QDomElement>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,12 +14,22 @@
 // A document holding only the declaration and an empty root element.
 QDomDocument newxmldocument(const std::string& rootname);
 
-// The document of a file; false with the reader's message in error (a missing or
-// unreadable file, or text that is no well-formed XML).
-bool readxmlfile(const std::string& path, QDomDocument& doc, std::string& error);
+// What a state file may hold, checked in one pass before its document is built, so that a
+// damaged or hostile file costs time and memory in proportion to these and not to itself.
+struct txmllimits {
+    std::size_t maxbytes = std::size_t{64} << 20;
+    int32_t maxdepth = 16;        // nested elements, the root counting 1
+    int32_t maxchildren = 1000;   // element children of one element
+    int32_t maxelements = 100000; // in the whole document
+};
 
-// Writes the document without indentation under the GB2312 declaration, replacing the
-// file only when the whole text was written. False when it could not be.
+// The document of a file; false with the reader's message in error (a missing, unreadable
+// or irregular file, one past a limit, or text that is no well-formed XML), naming the line.
+bool readxmlfile(const std::string& path, QDomDocument& doc, std::string& error, const txmllimits& limits = {});
+
+// Writes the document without indentation under the GB2312 declaration, each element's
+// attributes in name order, replacing the file only when the whole text was written. A file
+// that already holds exactly that text is left alone. False when it could not be written.
 bool savexmlfile(const std::string& path, const QDomDocument& doc);
 
 // The element children of a node, in document order (text and comments skipped).

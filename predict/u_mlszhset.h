@@ -22,6 +22,10 @@ bool movedownfa(std::vector<tmlszh_fa>& list, int32_t& cur);
 
 inline constexpr char modifyfa_none[] = "请先在右边方案列表中选择要修改的方案，再点击修改。";
 inline constexpr char clonefa_none[] = "请先在右边方案列表中选择要克隆的方案，再点击此处。";
+// Schemes of one kind: the file that holds them for all kinds must stay within what its
+// reader takes.
+constexpr int32_t mlszh_maxschemes = 100;
+inline constexpr char addfa_full[] = "魔力定杀方案已有100个，不能再增加。";
 inline constexpr char deletefa_question[] = "是否真的要删除当前方案？";
 inline constexpr char clearfa_question[] = "是否真的要清除所有方案？";
 inline constexpr char clonefa_question[] =

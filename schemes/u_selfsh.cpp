@@ -5,6 +5,7 @@
 #include "u_files.h"
 #include "u_notifier.h"
 #include "u_public.h"
+#include "u_selfcond.h"
 #include "u_tdsh.h"
 #include "u_text.h"
 #include "u_textrange.h"
@@ -28,6 +29,14 @@ bool compiles(tpublic& pub, const std::string& code)
 std::string selfshdefaultgs(int32_t from, int32_t to)
 {
     return "ref(z_hz,1)%" + std::to_string(std::llabs(int64_t{to} - from) + 1) + "+" + std::to_string(from);
+}
+
+std::string selfshrangeerror(int32_t from, int32_t to)
+{
+    if (std::llabs(int64_t{to} - from) + 1 <= cond_maxvalues)
+        return {};
+    return "取值范围" + std::to_string(from) + "～" + std::to_string(to) + "超过" + std::to_string(cond_maxvalues) +
+           "个值";
 }
 
 std::string withscs(const std::string& name)
@@ -82,6 +91,10 @@ tscsload loadscs(ttdsh& t, const std::string& path)
     }
     if (range.why == range_notint) {
         t.pub.notifier->showmessage(range_notint);
+        return out;
+    }
+    if (const std::string wide = selfshrangeerror(range.from, range.to); !wide.empty()) {
+        t.pub.notifier->showmessage(wide);
         return out;
     }
     // A file written with its bounds upside down holds the same values: every user of the

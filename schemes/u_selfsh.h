@@ -22,6 +22,10 @@ std::string withscs(const std::string& name);
 bool writescs(const std::string& path, const std::string& code, const std::string& name, int32_t from,
               int32_t to, const ttdsh& t);
 
+// Whether the range from..to (either way round) holds at most cond_maxvalues values, as many
+// as one condition made of it can take. Else the message, empty when it does.
+std::string selfshrangeerror(int32_t from, int32_t to);
+
 // A generated indicator: code, name, range and every line the default formula, written to
 // path. Only once the file is written do the tab's state and schemes change; false (and
 // reported) when the write fails, nothing changed.
@@ -34,8 +38,9 @@ struct tscsload {
     std::string name;
 };
 // Reads the file first and refuses it, reported and unchanged, when it cannot be read, its
-// code does not compile or a bound is no integer; bounds upside down are taken lower first.
-// Lines missing at the end are empty; lines past the 1004th are ignored.
+// code does not compile, a bound is no integer or the range is too wide (selfshrangeerror);
+// bounds upside down are taken lower first. Lines missing at the end are empty; lines past the
+// 1004th are ignored.
 tscsload loadscs(ttdsh& t, const std::string& path);
 
 // 确认修改 of the tab: line p of scheme fa := text, then the file rewritten. False, and

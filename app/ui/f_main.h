@@ -344,6 +344,7 @@ private:
     std::unique_ptr<tzhpage> zhpage_;
     std::unique_ptr<tbusviews> zhviews_;
     bool shown_ = false;
+    bool controlini_keep_ = false; // control.ini was not read: the close leaves it as it is
     // The docked page of each tab; a tab without its page stays hidden.
     std::array<QWidget*, 8> pages_{};
     std::array<QWidget*, 8> frames_{}; // the scrolling frame of each page in Panel1

@@ -12,7 +12,7 @@
 
 void Tf_main::startdirup()
 {
-    dirup_ = std::make_unique<tdirup>(pub_.path(dirup_module),
+    dirup_ = std::make_unique<tdirup>(executablefolder() + dirup_module,
                                       [this](const tdirupanswer& a) { ondirupanswer(a); });
     dirup_->setidle();
     connect(timer_dirup, &QTimer::timeout, this, &Tf_main::timer_dirupTimer, Qt::UniqueConnection);

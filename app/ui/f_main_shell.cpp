@@ -13,7 +13,13 @@ void Tf_main::applyskin()
 {
     // A style sheet reaches every child, docked pages included; setting the same one again
     // would only re-polish them all.
-    const QString sheet = q(skinsheet(skins_, pub_.cpdatainfo.i_skin_index));
+    std::string error;
+    const QString sheet = q(skinsheet(skins_, pub_.cpdatainfo.i_skin_index, &error));
+    if (!error.empty()) {
+        // The default look from now on: the next start does not try the skin again.
+        pub_.cpdatainfo.i_skin_index = skin_off;
+        pub_.notifier->showmessage(error);
+    }
     if (styleSheet() != sheet)
         setStyleSheet(sheet);
 }

@@ -28,7 +28,11 @@ void Tf_main::loadcontrolini()
 {
     if (!f_tdsh)
         return;
-    const tcontrolchoices choices = readcontrolini(pub_);
+    std::string fault;
+    const tcontrolchoices choices = readcontrolini(pub_, &fault);
+    controlini_keep_ = !fault.empty();
+    if (controlini_keep_)
+        pub_.notifier->showmessage(fault);
     bool ok = true;
     for (std::size_t i = 0; i < controlini_tabs.size(); ++i) {
         ttdshtabui& u = f_tdsh->tab(controlini_tabs[i].tab);
@@ -46,7 +50,7 @@ void Tf_main::loadcontrolini()
 
 void Tf_main::savecontrolini()
 {
-    if (!f_tdsh)
+    if (!f_tdsh || controlini_keep_)
         return;
     tcontrolchoices choices;
     for (std::size_t i = 0; i < controlini_tabs.size(); ++i) {

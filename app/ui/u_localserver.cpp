@@ -24,7 +24,10 @@ tlocalserver::tlocalserver(const std::string& exepath, thandler handler, QObject
     connect(retry_, &QTimer::timeout, this, [this] { runpending(); });
     // Only the user who runs the program may send it draws.
     server_->setSocketOptions(QLocalServer::UserAccessOption);
-    server_->setMaxPendingConnections(static_cast<int>(localcmd_maxconnections));
+    // Every connection is taken at once and, past the limit, told so and closed: a burst of
+    // senders is answered, not refused by a full kernel queue.
+    server_->setMaxPendingConnections(localcmd_backlog);
+    server_->setListenBacklogSize(localcmd_backlog);
     connect(server_, &QLocalServer::newConnection, this, [this] { onnewconnection(); });
 }
 
@@ -76,15 +79,23 @@ void tlocalserver::onreadyread(uint64_t id)
     tlocalcmdreader& reader = it->second.reader;
     const std::vector<std::string> lines = reader.feed(std::string_view(bytes.constData(), bytes.size()));
     const bool overflowed = reader.overflowed();
+    // The lines of one read wait together, so that reloads among them fold into one run; a
+    // connection's full share runs before more of its lines are taken, unless a dialog holds
+    // them back.
     for (const std::string& line : lines) {
-        // Lines run at once unless a dialog holds them back; only then do they queue.
-        if (!queue_.push(id, line))
-            answer(id, localcmd_busymsg);
-        else
+        if (!queue_.push(id, line)) {
             runpending();
-        if (!connections_.contains(id))
-            return; // dropped meanwhile
+            if (!connections_.contains(id))
+                return; // dropped meanwhile
+            if (!queue_.push(id, line))
+                answer(id, localcmd_busymsg);
+            if (!connections_.contains(id))
+                return; // dropped for leaving its answers unread
+        }
     }
+    runpending();
+    if (!connections_.contains(id))
+        return;
     if (overflowed) {
         answer(id, "命令太长");
         if (auto c = connections_.find(id); c != connections_.end())
@@ -118,6 +129,7 @@ void tlocalserver::answer(uint64_t id, const std::string& reason)
         return; // the sender has gone
     QLocalSocket* socket = it->second.socket;
     socket->write(replybytes(reason));
+    socket->flush(); // now, not when the event loop next runs: a long run may follow
     if (static_cast<std::size_t>(socket->bytesToWrite()) > localcmd_maxunread) {
         // It sends and never reads.
         dropconnection(id);
@@ -144,6 +156,11 @@ void tlocalserver::runpending()
             why = handler_(cmd);
         }
         answer(id, why);
+        if (why.empty() && cmd.kind == tlocalcmdkind::reload) {
+            // The reloads that waited behind this one find the draws it just rebuilt.
+            for (const uint64_t folded : queue_.popreloads())
+                answer(folded, why);
+        }
     }
     running_ = false;
 }

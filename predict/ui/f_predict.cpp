@@ -472,9 +472,18 @@ void Tf_predict::lb_mlszhClick()
     b_mlszh_start->click();
 }
 
+// The list is full: told, and true.
+bool Tf_predict::falistfull() const
+{
+    if (pub_.mlszh_fa_list.size() < static_cast<std::size_t>(mlszh_maxschemes))
+        return false;
+    pub_.notifier->showmessage(addfa_full);
+    return true;
+}
+
 void Tf_predict::b_mlszh_addfaClick()
 {
-    if (!f_mlszh_set->editnew())
+    if (falistfull() || !f_mlszh_set->editnew())
         return;
     pub_.mlszh_fa_list.push_back(f_mlszh_set->data.fa);
     lb_mlszh->addItem(q(f_mlszh_set->data.fa.name));
@@ -543,6 +552,8 @@ void Tf_predict::N_mlszh_addacloneClick()
         pub_.notifier->showmessage(clonefa_none);
         return;
     }
+    if (falistfull())
+        return;
     pub_.mlszh_fa_list.push_back(pub_.mlszh_fa_list[static_cast<std::size_t>(curfa_)]);
     lb_mlszh->addItem(q(pub_.mlszh_fa_list.back().name));
     selectfa(lb_mlszh->count() - 1);

@@ -122,6 +122,7 @@ private:
     void fillitems();
     void tickstoenabled();
     void selectfa(int32_t index);
+    bool falistfull() const;
     // The forecast as one condition group through the group editor.
     void formgroup(const std::vector<tpredictcond>& conds);
     // Appends one row to 自定义指标; false when the page refused it.

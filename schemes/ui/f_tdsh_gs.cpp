@@ -309,6 +309,10 @@ void Tf_tdsh::b_selfgs_geneClick()
     range.cb_qzto->setCurrentText(QString::number(max));
     if (range.exec() != QDialog::Accepted)
         return;
+    if (const std::string wide = selfshrangeerror(range.qzfrom, range.qzto); !wide.empty()) {
+        pub_.notifier->showmessage(wide);
+        return;
+    }
     const std::string chosen = pub_.notifier->pickfilein("自定义杀号", scs_filter, pub_.path(scs_folder), true);
     if (chosen.empty())
         return;

@@ -1,5 +1,7 @@
 #pragma once
-// The stand-in update module in a test's program folder, with the controls it exports.
+// The stand-in update module in a test's folder, with the controls it exports.
+#include "u_dirup.h"
+
 #include <QLibrary>
 
 #include <cstdint>
@@ -8,10 +10,12 @@
 
 class tfakedirup {
 public:
-    // Copied to <folder>database/dirup.so: each folder's copy is a module of its own.
-    explicit tfakedirup(const std::string& folder) : path_(folder + "database/dirup.so")
+    // Copied to <folder>dirup.so, where the program looks for it beside its executable: each
+    // folder's copy is a module of its own.
+    explicit tfakedirup(const std::string& folder, const std::string& relative = dirup_module)
+        : path_(folder + relative)
     {
-        std::filesystem::create_directories(folder + "database");
+        std::filesystem::create_directories(std::filesystem::path(path_).parent_path());
         std::filesystem::copy_file(ZIZ_FAKE_DIRUP, path_, std::filesystem::copy_options::overwrite_existing);
         lib_.setFileName(QString::fromStdString(path_));
         if (lib_.load()) {

@@ -36,4 +36,24 @@ TEST(skin, TheProgramFoldersSkinsComeFirstInNameOrder)
         EXPECT_EQ(skinsheet(files, outside), "") << outside;
 }
 
+TEST(skin, ASheetThatCannotBeReadOrIsTooLargeIsRefusedWithAMessage)
+{
+    ttempfolder own;
+    own.write("skin/a.qss", std::string(skin_maxbytes, ' '));
+    own.write("skin/b.qss", std::string(skin_maxbytes + 1, ' '));
+    std::vector<std::string> files = skinfiles(own.path(), own.path());
+    files.push_back(own.file("skin/d.qss")); // gone since the list was made
+    files.push_back("/dev/zero");            // replaced by what never ends
+    std::string error;
+    EXPECT_EQ(skinsheet(files, 0, &error).size(), skin_maxbytes);
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(skinsheet(files, 1, &error), "");
+    EXPECT_EQ(error, "皮肤文件“" + own.file("skin/b.qss") + "”大于256KB，已改用默认界面。");
+    for (int32_t index : {2, 3}) {
+        error.clear();
+        EXPECT_EQ(skinsheet(files, index, &error), "");
+        EXPECT_EQ(error, "皮肤文件“" + files[static_cast<std::size_t>(index)] + "”无法读取，已改用默认界面。");
+    }
+}
+
 } // namespace

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -206,6 +207,57 @@ TEST_F(predictfiletest, CloneGivesEveryKindTheSameSchemes)
     }
 }
 
+// The two state files as hostile files shape them: each is refused at load with the file
+// and the line, memory keeps what it held, and no save writes over the file.
+TEST_F(statefilestest, HostileStateFilesAreRefusedWithTheirLineAndNeverWrittenOver)
+{
+    pub->zcount = 5;
+    pub->fcount = 1;
+    pub->cur_cpindex = 0;
+    const std::string predict = "save/predict_xml_file_51.xml", plans = "save/zhgl_xml_file.xml";
+    const std::string head = "<?xml version=\"1.0\" encoding=\"GB2312\"?>\n";
+    const auto repeat = [](const std::string& text, int n) {
+        std::string all;
+        for (int i = 0; i < n; ++i)
+            all += text;
+        return all;
+    };
+    struct tcase {
+        std::string relative, bytes, error;
+    };
+    const tcase cases[] = {
+        {predict, head + "<predict><cpstyle><cp0>\n<mls>" + repeat("<mlszh_fa0/>", 10000) + "</mls></cp0></cpstyle></predict>",
+         "一个元素的子元素多于100个（第3行）"},
+        {predict, head + "<predict>\n" + repeat("<mls>", 100000), "元素嵌套多于8层（第3行）"},
+        {plans, head + "<zhgl><cpstyle><cp0><ssjh>\n<p5>" + repeat("<zhgl_ssjh_items0/>", 10000) + "</p5></ssjh></cp0></cpstyle></zhgl>",
+         "一个元素的子元素多于150个（第3行）"},
+        {plans, head + "<zhgl>\n" + repeat("<a>" + repeat("<b>" + repeat("<c/>", 10) + "</b>", 100) + "</a>", 100) + "</zhgl>",
+         "元素多于63510个（第3行）"},
+        {plans, "", "文件大于64MB"},
+    };
+    for (const tcase& c : cases) {
+        folder.write(c.relative, c.bytes);
+        if (c.bytes.empty())
+            std::filesystem::resize_file(folder.file(c.relative), std::uintmax_t{100} << 20);
+        pub->mlszh_fa_list = {tmlszh_fa{}};
+        pub->mlszh_fa_list[0].name = "内存";
+        pub->zhgl_ssjh.items[0].mm = "内存";
+        notes.messages.clear();
+        const std::string path = folder.file(c.relative);
+        const bool loaded = c.relative == predict ? loadmlszhfa(*pub, path) : loadssjh(*pub);
+        EXPECT_FALSE(loaded) << c.error;
+        EXPECT_EQ(notes.messages, std::vector<std::string>{"文件“" + path + "”无法读取：" + c.error + "。"});
+        EXPECT_EQ(pub->mlszh_fa_list[0].name, "内存");
+        EXPECT_EQ(pub->zhgl_ssjh.items[0].mm, "内存");
+        EXPECT_FALSE(c.relative == predict ? savemlszhfa(*pub, path) : savessjh(*pub));
+        EXPECT_FALSE(c.relative == predict && clonemlszhfa(*pub, path));
+        if (!c.bytes.empty()) {
+            EXPECT_TRUE(folder.read(c.relative) == c.bytes) << c.error;
+        }
+        std::filesystem::remove(path);
+    }
+}
+
 // ---- plans
 
 class planfiletest : public statefilestest {
@@ -329,6 +381,37 @@ TEST_F(planfiletest, AFaultyElementIsReportedAndNeitherTakenNorWrittenOver)
         EXPECT_FALSE(savessjh(*pub));
         EXPECT_EQ(folder.read("save/zhgl_xml_file.xml"), text);
     }
+}
+
+// Bytes of a name that are no GBK come back as they were; and a file whose content did not
+// change is not written again, whatever order its attributes were read in.
+TEST_F(planfiletest, StrayBytesInANameSurviveAndAnUnchangedFileIsNotRewritten)
+{
+    ASSERT_TRUE(loadssjh(*pub));
+    pub->zhgl_ssjh.items[0] = item("甲");
+    ASSERT_TRUE(savessjh(*pub));
+    std::string text = folder.read("save/zhgl_xml_file.xml");
+    const std::string name = utf8togbk("str_ssjh_mm=\"甲\"");
+    ASSERT_NE(text.find(name), std::string::npos);
+    const std::string stray = utf8togbk("str_ssjh_mm=\"甲") + "\x81\x20\xFF\"";
+    text.replace(text.find(name), name.size(), stray);
+    folder.write("save/zhgl_xml_file.xml", text);
+
+    ASSERT_TRUE(loadssjh(*pub));
+    pub->zhgl_ssjh.items[1] = item("乙");
+    ASSERT_TRUE(savessjh(*pub));
+    EXPECT_NE(folder.read("save/zhgl_xml_file.xml").find(stray), std::string::npos) << "kept byte for byte";
+
+    const std::string saved = folder.read("save/zhgl_xml_file.xml");
+    int writes = 0;
+    savefileatomic_beforerename = [&](const std::string&) { return ++writes > 0; };
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(loadssjh(*pub));
+        EXPECT_TRUE(savessjh(*pub));
+    }
+    savefileatomic_beforerename = nullptr;
+    EXPECT_EQ(writes, 0);
+    EXPECT_TRUE(folder.read("save/zhgl_xml_file.xml") == saved);
 }
 
 TEST_F(planfiletest, AMissingPositionNodeLoadsEmptyAndASaveAddsIt)

@@ -40,7 +40,7 @@ TEST(UpdateList, NewerWhenTheHighestVersionIsAboveTheProgramsOwn)
     EXPECT_FALSE(hasnewer("", 1));
     EXPECT_FALSE(hasnewer("a,a,abc,r", 1));
 
-    const tupdateplan plan = planupdate("a,a,1.5|b,b,1.6|c,c,2", "http://h/", 1.5);
+    const tupdateplan plan = planupdate("a,pic/a,1.5|b,pic/b,1.6|c,pic/c,2", "http://h/", 1.5);
     ASSERT_EQ(plan.files.size(), 2u);
     EXPECT_EQ(plan.files[0].remote, "b");
     EXPECT_EQ(plan.version, 2);
@@ -49,13 +49,13 @@ TEST(UpdateList, NewerWhenTheHighestVersionIsAboveTheProgramsOwn)
 TEST(UpdateList, TakesOnlyNewerFilesWithTheirPathsFlagsAndDigests)
 {
     const std::string digest(64, 'A');
-    const tupdateplan plan = planupdate("a.bin,database\\a.bin,2.4,r," + digest +
-                                            "|b.txt,b.txt,2.10,|c.dat,save\\c.dat,abc,r|d,d,2.5,R",
+    const tupdateplan plan = planupdate("a.bin,pic\\a.bin,2.4,r," + digest +
+                                            "|b.txt,skin\\b.txt,2.10,|c.dat,sound\\c.dat,abc,r|d,skin/d,2.5,R",
                                         "http://127.0.0.1/files/", 2.3);
     EXPECT_EQ(plan.error, "");
     ASSERT_EQ(plan.files.size(), 2u);
     EXPECT_EQ(plan.files[0].remote, "a.bin");
-    EXPECT_EQ(plan.files[0].local, "database/a.bin");
+    EXPECT_EQ(plan.files[0].local, "pic/a.bin");
     EXPECT_EQ(plan.files[0].run, 1);
     EXPECT_EQ(plan.files[0].sha256, std::string(64, 'a'));
     EXPECT_EQ(plan.files[1].run, 0) << "only a lower-case r runs";
@@ -81,20 +81,38 @@ TEST(UpdateList, OneBadEntryRefusesTheWholeUpdateNamingIt)
         {"a.bin,a.bin,9", "file:///etc/", "file:///etc/"},
     };
     for (const auto& c : cases) {
-        const tupdateplan plan = planupdate(std::string("ok,ok,9|") + c.entry, c.dlfrom, 1);
+        const tupdateplan plan = planupdate(std::string("ok,pic/ok,9|") + c.entry, c.dlfrom, 1);
         EXPECT_TRUE(plan.files.empty()) << c.entry;
         EXPECT_NE(plan.error.find(c.named), std::string::npos) << plan.error;
     }
     // A bad entry that is not newer is never fetched and so does not matter.
-    EXPECT_EQ(planupdate("x,..\\x,1|ok,ok,9", "http://h/", 1).error, "");
+    EXPECT_EQ(planupdate("x,..\\x,1|ok,skin/ok,9", "http://h/", 1).error, "");
+}
+
+// The program folder holds the user's draws and settings: an update may only replace the
+// program's own pictures, sounds and skins, and never brings a module that would be loaded.
+TEST(UpdateList, EntriesOutsideThePicturesSoundsAndSkinsRefuseTheUpdate)
+{
+    const char* refused[] = {"a,database\\basedata0.rec,9", "a,save/datainfo.ini,9", "a,Database/dirup.so,9",
+                             "a,SAVE\\zhgl_xml_file.xml,9", "a,dirup.so,9",          "a,readme.txt,9",
+                             "a,updt/a,9",                      "a,pic/dirup.so,9",     "a,skin/libx.so.1,9",
+                             "a,pictures/a.bmp,9"};
+    for (const char* entry : refused) {
+        const tupdateplan plan = planupdate(std::string("ok,pic/ok.bmp,9|") + entry, "http://h/", 1);
+        EXPECT_TRUE(plan.files.empty()) << entry;
+        EXPECT_EQ(plan.error, updatefile_refusedmsg + std::string(entry));
+    }
+    const tupdateplan plan = planupdate("a,PIC\\a.bmp,9|b,sound/b.wav,9|c,skin/c.qss,9", "http://h/", 1);
+    EXPECT_EQ(plan.error, "");
+    EXPECT_EQ(plan.files.size(), 3u);
 }
 
 TEST(UpdateList, AtMost101FilesAreFetched)
 {
     std::string list;
     for (int i = 1; i <= 102; ++i)
-        list += "f" + std::to_string(i) + ",f,2|";
-    EXPECT_EQ(planupdate(list, "http://h/", 1).error, "要下载的文件超过101个，已取消更新：f102,f,2");
+        list += "f" + std::to_string(i) + ",sound/f,2|";
+    EXPECT_EQ(planupdate(list, "http://h/", 1).error, "要下载的文件超过101个，已取消更新：f102,sound/f,2");
     list.resize(list.rfind("f102"));
     EXPECT_EQ(planupdate(list, "http://h/", 1).files.size(), 101u);
 }
@@ -122,13 +140,13 @@ protected:
     {
         saveprocinfo(2.3, dir.path());
         pub.proc_bbh = 2.3;
-        dir.write("database/a.bin", "old a");
-        dir.write("save/b.txt", "old b");
+        dir.write("pic/a.bin", "old a");
+        dir.write("sound/b.txt", "old b");
     }
     // Both files downloaded into updt, with the digests of what was meant.
     tupdateplan downloaded(const std::string& abytes, const std::string& bbytes)
     {
-        tupdateplan plan = planupdate("a.bin,database\\a.bin,2.4,r," + sha256("new a") + "|b.txt,save\\b.txt,2.4,," +
+        tupdateplan plan = planupdate("a.bin,pic\\a.bin,2.4,r," + sha256("new a") + "|b.txt,sound\\b.txt,2.4,," +
                                           sha256("new b"),
                                       "http://h/", pub.proc_bbh);
         EXPECT_TRUE(saveupdatefile(dir.path(), plan.files[0], abytes));
@@ -146,15 +164,15 @@ protected:
 TEST_F(UpdateInstall, AVerifiedUpdateReplacesEveryFileAndRecordsTheVersion)
 {
     tupdateplan plan = downloaded("new a", "new b");
-    plan.files[1].local = "newfolder/deeper/b.txt"; // folders missing inside the program folder are made
+    plan.files[1].local = "skin/deeper/b.txt"; // folders missing inside the program folder are made
     ASSERT_TRUE(canverify(plan, true));
     EXPECT_EQ(installupdate(pub, plan), "");
-    EXPECT_EQ(dir.read("database/a.bin"), "new a");
-    EXPECT_EQ(dir.read("newfolder/deeper/b.txt"), "new b");
+    EXPECT_EQ(dir.read("pic/a.bin"), "new a");
+    EXPECT_EQ(dir.read("skin/deeper/b.txt"), "new b");
     EXPECT_EQ(pub.proc_bbh, 2.4);
     EXPECT_EQ(loadprocinfo(dir.path()), 2.4);
     struct stat st {};
-    ASSERT_EQ(::stat(dir.file("database/a.bin").c_str(), &st), 0);
+    ASSERT_EQ(::stat(dir.file("pic/a.bin").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0111, 0u) << "a downloaded file is never made executable";
 }
 
@@ -170,10 +188,10 @@ TEST_F(UpdateInstall, AFolderThatCannotBeWrittenLeavesEveryInstalledFileAsItWas)
 {
     const tupdateplan plan = downloaded("new a", "new b");
     const auto before = snapshot(dir.path());
-    ::chmod(dir.file("save").c_str(), 0555);
+    ::chmod(dir.file("sound").c_str(), 0555);
     const std::string message = installupdate(pub, plan);
-    ::chmod(dir.file("save").c_str(), 0755);
-    EXPECT_EQ(message, "复制新文件失败，未安装任何文件：save/b.txt");
+    ::chmod(dir.file("sound").c_str(), 0755);
+    EXPECT_EQ(message, "复制新文件失败，未安装任何文件：sound/b.txt");
     expectnothinginstalled(before); // no staged file stays, and updt keeps both downloads
     EXPECT_EQ(dir.read("updt/a.bin"), "new a");
 }

@@ -13,11 +13,19 @@ TEST(Codec, RoundTripsChineseAndAscii)
     EXPECT_EQ(utf8togbk("现在不是修改状态，不能修改字段值").size(), 32u);
 }
 
-TEST(Codec, BadBytesBecomeQuestionMarksWithoutCrashing)
+TEST(Codec, BadBytesAreKeptOrBecomeQuestionMarksWithoutCrashing)
 {
-    // A lone lead byte at the end, an invalid pair, and an invalid UTF-8 sequence.
-    EXPECT_EQ(gbktoutf8("a\xD6"), "a?");
-    EXPECT_EQ(gbktoutf8(std::string("\xFF\xFF", 2)), "??");
+    // A lone lead byte at the end and an invalid pair are kept as U+F7D6 and U+F7FF ...
+    EXPECT_EQ(gbktoutf8("a\xD6"), "a\uF7D6");
+    EXPECT_EQ(gbktoutf8(std::string("\xFF\xFF", 2)), "\uF7FF\uF7FF");
+    // ... and written back as the bytes they were, whatever surrounds them.
+    for (const std::string& gbk : {std::string("a\xD6"), std::string("\xFF\xFF"), std::string("\x81\x20") + zhongwen_gbk,
+                                  zhongwen_gbk + "\xFE", std::string("\x81\x7F\xA0")}) {
+        EXPECT_EQ(utf8togbk(gbktoutf8(gbk)), gbk);
+        EXPECT_EQ(gbklength(gbktoutf8(gbk)), gbk.size());
+    }
+    EXPECT_EQ(gbktoutf8("\x80"), "€"); // a byte the code page does hold
+    // An invalid UTF-8 sequence.
     EXPECT_EQ(utf8togbk("a\xC3"), "a?");
     EXPECT_EQ(utf8togbk("x\xE2\x82"), "x?");
     // A character GBK cannot hold.

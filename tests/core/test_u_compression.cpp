@@ -5,6 +5,8 @@
 #include "ziz_testing.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 #include <zlib.h>
 
 #include <filesystem>
@@ -237,6 +239,27 @@ TEST_F(Sst, FileStreams)
     EXPECT_EQ(decompressfile(dir.file("x/y/b.txt"), "not a stream"), -1);
     EXPECT_EQ(dir.read("x/y/b.txt"), "kept");
     EXPECT_EQ(snapshot(dir.file("x")).size(), 3u); // no temporary file left: y/, a.txt, b.txt
+}
+
+// An unpacked file gets the mode every save gives: a new one rw-r--r--, a replaced one the
+// mode it had.
+TEST_F(Sst, UnpackedFilesGetTheModeOfOtherSaves)
+{
+    dir.write("save/a.txt", "hello");
+    std::string out;
+    ASSERT_GT(compressfile(dir.file("save/a.txt"), out), 0);
+    const auto mode = [&](const std::string& relative) {
+        struct stat st {};
+        EXPECT_EQ(::stat(dir.file(relative).c_str(), &st), 0) << relative;
+        return st.st_mode & 07777;
+    };
+    ASSERT_EQ(decompressfile(dir.file("new/a.txt"), out), 5);
+    EXPECT_EQ(mode("new/a.txt"), 0644u);
+    dir.write("old/a.txt", "before");
+    ::chmod(dir.file("old/a.txt").c_str(), 0640);
+    ASSERT_EQ(decompressfile(dir.file("old/a.txt"), out), 5);
+    EXPECT_EQ(mode("old/a.txt"), 0640u);
+    EXPECT_EQ(dir.read("old/a.txt"), "hello");
 }
 
 TEST(StrBeforeAfter, SplitAtTheFirstSeparator)

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QHostAddress>
+#include <QHostInfo>
 #include <QNetworkProxy>
 #include <QNetworkProxyFactory>
 #include <QTcpServer>
@@ -171,6 +172,31 @@ TEST_F(NetInfoHttp, FetchesTheTextAndSetsTheValues)
     EXPECT_EQ(s.netinfo_news1.items[0], (tnoticeinfodata{"开奖", "http://n/"}));
     EXPECT_EQ(s.netinfo_news2.count, 0);
     EXPECT_TRUE(s.netinfo_trusted) << "this machine answered";
+}
+
+// The text is trusted only when every address it came through was: this machine sending the
+// request on to another host vouches for nothing. The other host is this machine under its
+// name, which is no loopback address.
+TEST_F(NetInfoHttp, ARedirectAwayFromThisMachineIsNotTrusted)
+{
+    const QString name = QHostInfo::localHostName();
+    const QHostInfo info = QHostInfo::fromName(name);
+    if (name.isEmpty() || !info.addresses().contains(QHostAddress(QHostAddress::LocalHost)))
+        GTEST_SKIP() << "the host name does not lead back to this machine";
+    ttestserver elsewhere(response("200 OK", "video:http://v/:video"));
+    const std::string target = "http://" + name.toStdString() + ":" +
+                               elsewhere.address().substr(elsewhere.address().rfind(':') + 1) + "/cpdata/raviv.txt";
+    ttestserver local(QByteArray::fromStdString("HTTP/1.1 302 Found\r\nLocation: " + target +
+                                                "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"));
+    useserver(local);
+    ASSERT_TRUE(loadnetinfo(s, 5000));
+    EXPECT_EQ(elsewhere.requests.size(), 1u);
+    EXPECT_EQ(s.netinfo_video, "http://v/");
+    EXPECT_FALSE(s.netinfo_trusted);
+
+    useserver(elsewhere); // the same server straight from 127.0.0.1
+    ASSERT_TRUE(loadnetinfo(s, 5000));
+    EXPECT_TRUE(s.netinfo_trusted);
 }
 
 TEST_F(NetInfoHttp, FailuresChangeNothing)

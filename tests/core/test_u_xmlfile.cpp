@@ -1,9 +1,12 @@
 #include "u_codec.h"
 #include "u_errors.h"
+#include "u_files.h"
 #include "u_xmlfile.h"
 #include "ziz_testing.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -61,6 +64,78 @@ TEST(xmlfile, BrokenOrMissingFilesAreReported)
         EXPECT_FALSE(readxmlfile(dir.file(name), doc, error)) << name;
         EXPECT_FALSE(error.empty()) << name;
     }
+}
+
+// Damaged and hostile files cost time in proportion to the limits, not to themselves, and the
+// message names the line where a limit was passed.
+TEST(xmlfile, FilesPastTheirLimitsAreRefusedNamingTheLine)
+{
+    ttempfolder dir;
+    const std::string head = "<?xml version=\"1.0\" encoding=\"GB2312\"?>\r\n<r>\r\n";
+    std::string siblings, deep, many;
+    for (int i = 0; i < 10000; ++i)
+        siblings += "<a/>";
+    for (int i = 0; i < 100000; ++i)
+        deep += "<d>";
+    for (int i = 0; i < 100; ++i)
+        many += "<b>" + std::string(1000, ' ') + "<c/><c/><c/></b>";
+    dir.write("siblings.xml", head + siblings + "</r>");
+    dir.write("deep.xml", head + deep);
+    dir.write("many.xml", head + many + "</r>");
+    dir.write("sparse.xml", "");
+    std::filesystem::resize_file(dir.file("sparse.xml"), std::uintmax_t{100} << 20);
+    std::filesystem::create_symlink("/dev/zero", dir.file("zero.xml"));
+    const txmllimits limits{std::size_t{64} << 20, 16, 100, 300};
+    const struct {
+        const char* name;
+        std::string error;
+    } cases[] = {
+        {"siblings.xml", "一个元素的子元素多于100个（第3行）"},
+        {"deep.xml", "元素嵌套多于16层（第3行）"},
+        {"many.xml", "元素多于300个（第3行）"},
+        {"sparse.xml", "文件大于64MB"},
+        {"zero.xml", "不是普通文件"},
+    };
+    for (const auto& c : cases) {
+        QDomDocument doc = newxmldocument("kept");
+        std::string error;
+        EXPECT_FALSE(readxmlfile(dir.file(c.name), doc, error, limits)) << c.name;
+        EXPECT_EQ(error, c.error) << c.name;
+        EXPECT_EQ(doc.documentElement().tagName(), "kept");
+    }
+    QDomDocument doc;
+    std::string error;
+    EXPECT_TRUE(readxmlfile(dir.file("many.xml"), doc, error, {std::size_t{64} << 20, 16, 100, 401})) << error;
+}
+
+// The document keeps attributes in no order: the file gets them in name order, so an
+// unchanged document gives the same bytes, and those are not written again.
+TEST(xmlfile, AttributesInNameOrderAndAnUnchangedFileIsNotRewritten)
+{
+    ttempfolder dir;
+    QDomDocument doc = newxmldocument("r");
+    QDomElement e = doc.createElement("e");
+    for (const char* name : {"str_zb", "str_caption", "str_gs", "str_gs_caption", "str_num_param", "a", "z"})
+        writexmlattr(e, name, std::string(name) + "值");
+    doc.documentElement().appendChild(e);
+    doc.documentElement().appendChild(doc.createComment(" c "));
+    ASSERT_TRUE(savexmlfile(dir.file("a.xml"), doc));
+    EXPECT_EQ(gbktoutf8(dir.read("a.xml")),
+              "<?xml version=\"1.0\" encoding=\"GB2312\"?><r><e a=\"a值\" str_caption=\"str_caption值\" "
+              "str_gs=\"str_gs值\" str_gs_caption=\"str_gs_caption值\" str_num_param=\"str_num_param值\" "
+              "str_zb=\"str_zb值\" z=\"z值\"/><!-- c --></r>");
+
+    int writes = 0;
+    savefileatomic_beforerename = [&](const std::string&) { return ++writes > 0; };
+    QDomDocument back;
+    std::string error;
+    ASSERT_TRUE(readxmlfile(dir.file("a.xml"), back, error)) << error;
+    EXPECT_TRUE(savexmlfile(dir.file("a.xml"), back));
+    EXPECT_EQ(writes, 0) << "the same bytes are not written again";
+    writexmlattr(e, "a", "变");
+    EXPECT_TRUE(savexmlfile(dir.file("a.xml"), doc));
+    savefileatomic_beforerename = nullptr;
+    EXPECT_EQ(writes, 1);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "u_files.h"
 #include "u_selfsh.h"
 
+#include <climits>
 #include <filesystem>
 
 namespace {
@@ -33,6 +34,18 @@ TEST_F(selfshtest, DefaultFormulaAndFileNames)
     EXPECT_EQ(withscs("mine"), "mine.scs");
     EXPECT_EQ(withscs("a.scs.bak"), "a.scs.bak");
     EXPECT_EQ(withscs("x.SCS"), "x.SCS.scs");
+}
+
+// A range is as wide as one condition row can hold, either way round, and no wider.
+TEST_F(selfshtest, RangesUpToAConditionRowsValues)
+{
+    EXPECT_EQ(selfshrangeerror(-1988, 12), "");
+    EXPECT_EQ(selfshrangeerror(12, -1988), "");
+    EXPECT_EQ(selfshrangeerror(0, 2001), "取值范围0～2001超过2001个值");
+    EXPECT_EQ(selfshrangeerror(INT32_MAX, INT32_MIN), "取值范围2147483647～-2147483648超过2001个值");
+    ttdsh t(pub);
+    writefile(scs("wide.scs"), file("z_num1", "-1988", 1004));
+    EXPECT_TRUE(loadscs(t, scs("wide.scs")).ok);
 }
 
 TEST_F(selfshtest, GenerateWritesTheFileBeforeChangingAnything)
@@ -91,7 +104,10 @@ TEST_F(selfshtest, LoadReadsOneBlockAndRefusesABadFileUnchanged)
     ASSERT_TRUE(loadscs(t, scs("short.scs")).ok);
 
     for (const auto& [lines, message] : std::vector<std::pair<std::vector<std::string>, std::string>>{
-             {file("z_num1+(", "1", 1004), "公式有误"}, {file("z_num1", "x", 1004), "取值范围不是有效的整数"}}) {
+             {file("z_num1+(", "1", 1004), "公式有误"},
+             {file("z_num1", "x", 1004), "取值范围不是有效的整数"},
+             {file("z_num1", "-2147483648", 1004), "取值范围-2147483648～12超过2001个值"},
+             {file("z_num1", "-1989", 1004), "取值范围-1989～12超过2001个值"}}) {
         writefile(scs("bad.scs"), lines);
         notes.messages.clear();
         EXPECT_FALSE(loadscs(t, scs("bad.scs")).ok);

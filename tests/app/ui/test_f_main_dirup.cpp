@@ -1,9 +1,10 @@
-// The draw-update check as the user meets it: a stand-in module in the program folder,
+// The draw-update check as the user meets it: a stand-in module beside the executable,
 // the notice in the corner with its chime and quick-update link, the site switch, and the
 // rules on when a check may start.
 #include "f_inform.h"
 #include "f_main.h"
 #include "fakedirup_testing.h"
+#include "u_files.h"
 #include "u_hoverlink.h"
 #include "u_program.h"
 #include "ziz_qtapp.h"
@@ -31,6 +32,7 @@ namespace {
 class dirupwindowtest : public ::testing::Test {
 protected:
     ttempfolder folder;
+    ttempfolder exefolder;
     tscriptednotifier notes;
     std::unique_ptr<tfakedirup> fake;
     std::unique_ptr<tprogram> program;
@@ -40,7 +42,8 @@ protected:
         ensureqtapp();
         QApplication::setQuitOnLastWindowClosed(false);
         folder.write("database/basedata0.rec", drawfilebytes(2024010, 3));
-        fake = std::make_unique<tfakedirup>(folder.path());
+        executablefolder_fortest = exefolder.path();
+        fake = std::make_unique<tfakedirup>(exefolder.path());
         ASSERT_TRUE(fake->loaded());
     }
     void TearDown() override
@@ -49,6 +52,7 @@ protected:
         if (program)
             savescreenshot(main(), "f_main_dirup_" + QString::fromStdString(std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())));
         program.reset();
+        executablefolder_fortest.clear();
     }
     void start(int32_t result, const char* answer, int32_t site = 0)
     {
@@ -183,16 +187,25 @@ TEST_F(dirupwindowtest, WithTheTimerSwitchedOffOneCheckRunsAtTheFirstShowing)
     EXPECT_EQ(main().timer_dirup->interval(), 5000);
 }
 
-TEST(dirupnomodule, WithoutAModuleNothingShowsAndTheCheckStaysReady)
+// A module in the program folder, where a download or a copied folder may have put it, is
+// never loaded: only the one installed beside the executable is.
+TEST(dirupnomodule, AModuleInTheProgramFolderIsNeverLoaded)
 {
     ensureqtapp();
     ttempfolder folder;
+    ttempfolder exefolder;
     tscriptednotifier notes;
     folder.write("database/basedata0.rec", drawfilebytes(2024010, 3));
+    tfakedirup planted(folder.path(), "database/dirup.so");
+    ASSERT_TRUE(planted.loaded());
+    planted.script(1, "2024013 01", 0, tfakedirup::answers);
+    executablefolder_fortest = exefolder.path();
     tprogram program(folder.path(), &notes);
     program.show();
     QTest::qWait(100);
     QCoreApplication::processEvents();
+    executablefolder_fortest.clear();
+    EXPECT_EQ(planted.calls(), 0);
     EXPECT_FALSE(program.mainwindow().f_inform->isVisible());
     EXPECT_TRUE(notes.sounds.empty() || std::count(notes.sounds.begin(), notes.sounds.end(),
                                                    folder.file("sound/dingdong.wav")) == 0);

@@ -11,6 +11,7 @@
 #include "u_formparts.h"
 #include "u_main.h"
 #include "u_program.h"
+#include "u_skin.h"
 #include "u_startup.h"
 #include "u_tools.h"
 #include "u_workdm.h"
@@ -266,6 +267,28 @@ TEST_F(mainmenutest, SkinsGoRoundAndOffAndSurviveARestart)
     start();
     EXPECT_EQ(pub().cpdatainfo.i_skin_index, 2);
     EXPECT_EQ(main().styleSheet().toStdString(), sheets[2]);
+}
+
+// A skin too large to apply is refused once with a message; the window keeps the default
+// look, and the next start does not try it again.
+TEST_F(mainmenutest, ASkinTooLargeFallsBackToTheDefaultAndIsNotTriedAgain)
+{
+    folder.write("skin/01.qss", "QMenuBar { background: #112233; }\n" + std::string(skin_maxbytes, ' '));
+    folder.write("skin/02.qss", "QMenuBar { background: #445566; }");
+    start();
+    const std::string message = "皮肤文件“" + folder.file("skin/01.qss") + "”大于256KB，已改用默认界面。";
+    EXPECT_EQ(std::count(notes.messages.begin(), notes.messages.end(), message), 1);
+    EXPECT_EQ(pub().cpdatainfo.i_skin_index, skin_off);
+    EXPECT_TRUE(main().styleSheet().isEmpty());
+    EXPECT_TRUE(savescreenshot(main(), "f_main_skin_refused"));
+    notes.answers = {tanswer::yes};
+    main().close();
+    program.reset();
+    notes.messages.clear();
+    start();
+    EXPECT_EQ(std::count(notes.messages.begin(), notes.messages.end(), message), 0);
+    EXPECT_EQ(pub().cpdatainfo.i_skin_index, skin_off);
+    EXPECT_TRUE(main().styleSheet().isEmpty());
 }
 
 // The skins the build installs beside the program, each on the window.

@@ -127,6 +127,21 @@ TEST_F(mainstatetest, AnIndexPastTheItemsIsSaidOnceAndABadCountKeepsOnlyItsOwnKe
     EXPECT_EQ(ini.readinteger("tdsh", "i_selfsh_gsgs", -1), 8);
 }
 
+// A file past the size of a settings file is said once at start, as other settings files
+// are, and the close leaves it as it was.
+TEST_F(mainstatetest, AControlFileTooLargeIsSaidOnceAtStartAndKept)
+{
+    const std::string big = "[tdsh]\r\ni_hmsh_gsgs=33\r\n;" + std::string(std::size_t{4} << 20, 'x') + "\r\n";
+    folder.write("save/control.ini", big);
+    start();
+    EXPECT_EQ(count("设置文件save/control.ini大于4MB，未读取。"), 1);
+    EXPECT_EQ(tab(ttdshtab::hmsh).cb_gsgs->currentText(), "8") << "the defaults";
+    close();
+    EXPECT_EQ(count("设置文件save/control.ini大于4MB，未读取。"), 1);
+    EXPECT_EQ(count("保存窗体参数时出现错误！"), 0);
+    EXPECT_TRUE(folder.read("save/control.ini") == big);
+}
+
 TEST_F(mainstatetest, PlaySelectionSavesThePlayWaysFilesEvenWhenCancelled)
 {
     start();

@@ -53,7 +53,7 @@ protected:
         QApplication::setQuitOnLastWindowClosed(false);
         ASSERT_TRUE(server.listening);
         saveprocinfo(2.3, folder.path());
-        folder.write("database/a.bin", "old a");
+        folder.write("pic/a.bin", "old a");
     }
     std::string dlfrom() const { return server.address() + "/files/"; }
     void servefile(const std::string& name, const std::string& bytes)
@@ -96,7 +96,7 @@ TEST_F(updatefiletest, ANewerFileIsOfferedAtStartFetchedVerifiedInstalledAndTheP
 {
     servefile("a.bin", "new a");
     const std::string list =
-        "a.bin,database\\a.bin,2.4,r," + sha256("new a") + "|b.txt,b.txt,2.10,|c.dat,save\\c.dat,abc,r";
+        "a.bin,pic\\a.bin,2.4,r," + sha256("new a") + "|b.txt,skin\\b.txt,2.10,|c.dat,sound\\c.dat,abc,r";
     server.serve("/cpdata/raviv.txt", httpresponse("200 OK", utf8togbk("download:" + list + ":download dlfrom:" +
                                                                         dlfrom() + ":dlfrom")));
     folder.write("save/datainfo.ini", "[direct_update]\r\nstr_netinfo_server=" + server.address() + "\r\n");
@@ -122,8 +122,8 @@ TEST_F(updatefiletest, ANewerFileIsOfferedAtStartFetchedVerifiedInstalledAndTheP
 
     EXPECT_EQ(seen, std::vector<std::string>{"最新软件下载 开始下载"});
     EXPECT_EQ(server.requests, (std::vector<std::string>{"/cpdata/raviv.txt", "/files/a.bin"}));
-    EXPECT_EQ(folder.read("database/a.bin"), "new a");
-    EXPECT_EQ(notes.opened, std::vector<std::string>{folder.file("database/a.bin")});
+    EXPECT_EQ(folder.read("pic/a.bin"), "new a");
+    EXPECT_EQ(notes.opened, std::vector<std::string>{folder.file("pic/a.bin")});
     EXPECT_EQ(loadprocinfo(folder.path()), 2.4);
     EXPECT_FALSE(std::filesystem::exists(folder.file("updt")));
     EXPECT_TRUE(ended);
@@ -153,7 +153,7 @@ TEST_F(updatedialogtest, AFailedFileStopsTheDownloadAndOnlyLeavingIsLeft)
 {
     servefile("f1", "one");
     servefile("f3", "three"); // f2 answers 404
-    open("f1,f1,2.4|f2,f2,2.4|f3,f3,2.4");
+    open("f1,pic\\f1,2.4|f2,pic\\f2,2.4|f3,pic\\f3,2.4");
     download();
     savescreenshot(*dialog, "f_updatefile_failed");
     EXPECT_EQ(notes.messages, std::vector<std::string>{"网络出错!"});
@@ -186,7 +186,7 @@ TEST_F(updatedialogtest, OversizedBodiesAndRedirectsOffTheWebAreNetworkErrors)
     for (const auto& c : cases) {
         notes.messages.clear();
         server.serve(std::string("/files/") + c.name, c.response);
-        open(std::string(c.name) + ",x.bin,2.4");
+        open(std::string(c.name) + ",pic\\x.bin,2.4");
         download();
         EXPECT_EQ(notes.messages, std::vector<std::string>{"网络出错!"}) << c.name;
         EXPECT_FALSE(fileexists(folder.file("updt/") + c.name)) << c.name;
@@ -199,7 +199,7 @@ TEST_F(updatedialogtest, OversizedBodiesAndRedirectsOffTheWebAreNetworkErrors)
     notes.messages.clear();
     const QByteArray stalled = httpresponse("200 OK", big);
     server.serve("/files/stalled", stalled, stalled.size() - 5);
-    open("stalled,x.bin,2.4");
+    open("stalled,pic\\x.bin,2.4");
     download();
     EXPECT_EQ(notes.messages, std::vector<std::string>{"网络出错!"});
     tupdatedownload::timeoutms = timeout;
@@ -209,7 +209,7 @@ TEST_F(updatedialogtest, ARedirectOnTheWebIsFollowed)
 {
     server.serve("/files/moved.bin", httpresponse("302 Found", "", true, "Location: " + dlfrom() + "here.bin\r\n"));
     servefile("here.bin", "new");
-    open("moved.bin,moved.bin,2.4");
+    open("moved.bin,pic\\moved.bin,2.4");
     download();
     EXPECT_TRUE(downloaded());
     EXPECT_EQ(folder.read("updt/moved.bin"), "new");
@@ -218,12 +218,12 @@ TEST_F(updatedialogtest, ARedirectOnTheWebIsFollowed)
 TEST_F(updatedialogtest, AWrongDigestInstallsNothing)
 {
     servefile("a.bin", "tampered");
-    open("a.bin,database\\a.bin,2.4,r," + sha256("new a"));
+    open("a.bin,pic\\a.bin,2.4,r," + sha256("new a"));
     download();
     ASSERT_TRUE(downloaded());
     click(dialog->btn_next);
     EXPECT_EQ(notes.messages, std::vector<std::string>{"文件校验失败：a.bin"});
-    EXPECT_EQ(folder.read("database/a.bin"), "old a");
+    EXPECT_EQ(folder.read("pic/a.bin"), "old a");
     EXPECT_EQ(loadprocinfo(folder.path()), 2.3);
     EXPECT_TRUE(notes.opened.empty());
     EXPECT_FALSE(ended);
@@ -233,13 +233,13 @@ TEST_F(updatedialogtest, AWrongDigestInstallsNothing)
 TEST_F(updatedialogtest, WithoutDigestsTheDownloadsAreOnlyShownAndOfferedAgain)
 {
     servefile("a.bin", "new a");
-    open("a.bin,database\\a.bin,2.4,r");
+    open("a.bin,pic\\a.bin,2.4,r");
     download();
     ASSERT_TRUE(downloaded());
     click(dialog->btn_next);
     EXPECT_EQ(notes.opened, std::vector<std::string>{folder.file("updt")});
     EXPECT_EQ(notes.messages, std::vector<std::string>{"新文件已下载到updt文件夹，请核对后自行安装。"});
-    EXPECT_EQ(folder.read("database/a.bin"), "old a");
+    EXPECT_EQ(folder.read("pic/a.bin"), "old a");
     EXPECT_EQ(folder.read("updt/a.bin"), "new a");
     EXPECT_EQ(loadprocinfo(folder.path()), 2.3);
     EXPECT_FALSE(ended);
@@ -249,17 +249,17 @@ TEST_F(updatedialogtest, WithoutDigestsTheDownloadsAreOnlyShownAndOfferedAgain)
 
     // Digests from a text anyone on the way could have changed vouch for nothing either.
     notes.opened.clear();
-    open("a.bin,database\\a.bin,2.4,r," + sha256("new a"));
+    open("a.bin,pic\\a.bin,2.4,r," + sha256("new a"));
     pub.netinfo_trusted = false;
     download();
     click(dialog->btn_next);
     EXPECT_EQ(notes.opened, std::vector<std::string>{folder.file("updt")});
-    EXPECT_EQ(folder.read("database/a.bin"), "old a");
+    EXPECT_EQ(folder.read("pic/a.bin"), "old a");
 }
 
 TEST_F(updatedialogtest, ABadEntryIsNamedAndNothingIsFetched)
 {
-    open("ok.bin,ok.bin,2.4|x.bin,..\\x.bin,2.4");
+    open("ok.bin,pic\\ok.bin,2.4|x.bin,..\\x.bin,2.4");
     download();
     EXPECT_EQ(notes.messages, std::vector<std::string>{"更新列表有误，已取消更新：x.bin,..\\x.bin,2.4"});
     EXPECT_TRUE(server.requests.empty());
@@ -271,12 +271,12 @@ TEST_F(updatedialogtest, OnlyALowerCaseRIsOpenedAfterAVerifiedInstall)
 {
     servefile("a.bin", "new a");
     servefile("b.bin", "new b");
-    open("a.bin,database\\a.bin,2.4,r," + sha256("new a") + "|b.bin,database\\b.bin,2.5,R," + sha256("new b"));
+    open("a.bin,pic\\a.bin,2.4,r," + sha256("new a") + "|b.bin,pic\\b.bin,2.5,R," + sha256("new b"));
     download();
     ASSERT_TRUE(downloaded());
     click(dialog->btn_next);
-    EXPECT_EQ(notes.opened, std::vector<std::string>{folder.file("database/a.bin")});
-    EXPECT_EQ(folder.read("database/b.bin"), "new b");
+    EXPECT_EQ(notes.opened, std::vector<std::string>{folder.file("pic/a.bin")});
+    EXPECT_EQ(folder.read("pic/b.bin"), "new b");
     EXPECT_EQ(loadprocinfo(folder.path()), 2.5);
     EXPECT_TRUE(ended);
 }
@@ -286,7 +286,7 @@ TEST_F(updatedialogtest, TheFileBarFollowsTheAnnouncedLengthWhileBytesArrive)
     const std::string body(1000, 'z');
     const QByteArray announced = httpresponse("200 OK", body);
     server.serve("/files/a.bin", announced, announced.size() - 600);
-    open("a.bin,a.bin,2.4");
+    open("a.bin,pic\\a.bin,2.4");
     click(dialog->btn_next);
     ASSERT_TRUE(waitfor([this] { return dialog->pb_download->value() == 400; }));
     EXPECT_EQ(dialog->pb_download->maximum(), 1000);
@@ -301,7 +301,7 @@ TEST_F(updatedialogtest, TheFileBarFollowsTheAnnouncedLengthWhileBytesArrive)
     // Without an announced length the bar stays at 0.
     const QByteArray unannounced = httpresponse("200 OK", body, false);
     server.serve("/files/b.bin", unannounced, unannounced.size() - 600);
-    open("b.bin,b.bin,2.4");
+    open("b.bin,pic\\b.bin,2.4");
     click(dialog->btn_next);
     ASSERT_TRUE(waitfor([this] { return server.requests.size() == 2; }));
     QTest::qWait(200);

@@ -6,15 +6,23 @@
 #include "ziz_testing.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QDialog>
 #include <QLocalSocket>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +33,7 @@ class localservertest : public ::testing::Test {
 protected:
     ttempfolder folder;
     std::vector<std::string> ran; // the commands the handler carried out
+    std::function<void(const tlocalcmd&)> onrun;
     std::unique_ptr<tlocalserver> server;
     std::vector<std::unique_ptr<QLocalSocket>> clients;
 
@@ -33,6 +42,8 @@ protected:
         ensureqtapp();
         server = std::make_unique<tlocalserver>(folder.path(), [this](const tlocalcmd& c) {
             ran.push_back(c.kind == tlocalcmdkind::reload ? "reload" : "adddraw " + c.qh);
+            if (onrun)
+                onrun(c);
             return std::string();
         });
         ASSERT_TRUE(server->listen());
@@ -69,6 +80,120 @@ protected:
         return QTest::qWaitFor([&] { return s.state() == QLocalSocket::UnconnectedState; }, ms);
     }
 };
+
+// A sender outside Qt: its connect and reads happen at once, without the event loop that the
+// server shares with the test.
+class trawclient {
+public:
+    explicit trawclient(const QString& servername)
+    {
+        const std::string path = QDir::cleanPath(QDir::tempPath() + "/" + servername).toStdString();
+        fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        path.copy(addr.sun_path, sizeof addr.sun_path - 1);
+        connected = fd_ >= 0 && ::connect(fd_, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0;
+    }
+    ~trawclient()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    trawclient(const trawclient&) = delete;
+    trawclient& operator=(const trawclient&) = delete;
+
+    void send(const std::string& bytes) const { EXPECT_EQ(::write(fd_, bytes.data(), bytes.size()), ssize_t(bytes.size())); }
+    // What has arrived so far, without waiting.
+    std::string arrived()
+    {
+        char buffer[4096];
+        for (ssize_t n; (n = ::recv(fd_, buffer, sizeof buffer, MSG_DONTWAIT)) > 0;)
+            received_.append(buffer, static_cast<std::size_t>(n));
+        return received_;
+    }
+    // What has arrived once count line ends have, or the wait ended.
+    std::string waitlines(std::size_t count)
+    {
+        (void)QTest::qWaitFor(
+            [&] {
+                const std::string text = arrived();
+                return std::count(text.begin(), text.end(), '\n') >= std::ptrdiff_t(count);
+            },
+            3000);
+        return received_;
+    }
+
+    bool connected = false;
+
+private:
+    int fd_ = -1;
+    std::string received_;
+};
+
+// Reloads waiting together run once, and each command is answered as soon as it is done,
+// not when the whole batch is.
+TEST_F(localservertest, WaitingReloadsFoldIntoOneAndEveryAnswerLeavesWhenItsCommandIsDone)
+{
+    trawclient client(server->servername());
+    ASSERT_TRUE(client.connected);
+    std::string seenbyadddraw;
+    onrun = [&](const tlocalcmd& c) {
+        if (c.kind == tlocalcmdkind::adddraw)
+            seenbyadddraw = client.arrived();
+    };
+    client.send("reload\nreload\nreload\nadddraw\t2009001\t1\nreload\nreload\n");
+    EXPECT_EQ(client.waitlines(6), "ok\nok\nok\nok\nok\nok\n");
+    EXPECT_EQ(ran, (std::vector<std::string>{"reload", "adddraw 2009001", "reload"}));
+    EXPECT_EQ(seenbyadddraw, "ok\nok\nok\n") << "the folded reloads were answered before the draw ran";
+}
+
+// A program killed without closing leaves its socket file behind; the next start in the
+// folder removes it and answers on the name, so senders that compute it reach the program.
+TEST_F(localservertest, TheNextStartTakesOverTheSocketAKilledProgramLeft)
+{
+    ttempfolder other;
+    const QString name = QString::fromStdString(localservername(other.path()));
+    const std::string path = QDir::cleanPath(QDir::tempPath() + "/" + name).toStdString();
+    {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        path.copy(addr.sun_path, sizeof addr.sun_path - 1);
+        ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr), 0);
+        ::close(fd); // killed: the file stays, nobody listens
+    }
+    ASSERT_TRUE(std::filesystem::exists(path));
+    ASSERT_FALSE(trawclient(name).connected);
+    tlocalserver next(other.path(), [](const tlocalcmd&) { return std::string(); });
+    ASSERT_TRUE(next.listen());
+    trawclient sender(name);
+    ASSERT_TRUE(sender.connected);
+    sender.send("reload\n");
+    EXPECT_EQ(sender.waitlines(1), "ok\n");
+}
+
+// Senders that come all at once are each answered: those past the limit are told so
+// rather than refused by the system.
+TEST_F(localservertest, ABurstOfConnectionsIsAnsweredNotRefused)
+{
+    constexpr std::size_t burst = 200;
+    std::vector<std::unique_ptr<trawclient>> senders;
+    for (std::size_t i = 0; i < burst; ++i) {
+        senders.push_back(std::make_unique<trawclient>(server->servername()));
+        ASSERT_TRUE(senders.back()->connected) << "connection " << i;
+    }
+    std::size_t full = 0;
+    (void)QTest::qWaitFor(
+        [&] {
+            full = static_cast<std::size_t>(std::count_if(senders.begin(), senders.end(), [](auto& s) {
+                return s->arrived() == "error 连接太多，请稍后再试\n";
+            }));
+            return full == burst - localcmd_maxconnections;
+        },
+        5000);
+    EXPECT_EQ(full, burst - localcmd_maxconnections);
+    EXPECT_EQ(server->connectioncount(), localcmd_maxconnections);
+}
 
 TEST_F(localservertest, ASeventeenthConnectionIsRefused)
 {
