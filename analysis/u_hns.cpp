@@ -242,14 +242,21 @@ std::string hns_sortpath(const std::string& savefolder)
     return savefolder + "/hnssort.txt";
 }
 
-std::vector<std::string> hns_sortnames(const std::string& savefolder)
+std::vector<std::string> hns_sortnames(const std::string& savefolder, std::string& fault)
 {
+    fault.clear();
     const std::string path = hns_sortpath(savefolder);
-    if (std::optional<std::vector<std::string>> lines = readtextlines(path))
-        return *lines;
+    treadfault readfault = treadfault::none;
+    std::vector<std::string> lines = readtextlines(path, listfile_maxbytes, readfault);
+    if (readfault == treadfault::none)
+        return lines;
     std::vector<std::string> names = {"常规行列式"};
     for (int32_t n = 1; n <= 10; ++n)
         names.push_back("内置行列式" + std::to_string(n));
+    if (readfault != treadfault::missing) {
+        fault = readfaultmessage(readfault, "save/hnssort.txt", listfile_maxbytes);
+        return names; // the file that is there stays as it is
+    }
     std::error_code ec;
     std::filesystem::create_directories(savefolder, ec);
     if (!savetextlines(path, names))

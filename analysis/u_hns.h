@@ -124,8 +124,10 @@ std::vector<std::string> hns_jzlines(const std::string& name, int32_t cols, int3
 // The files under the program's save folder.
 std::string hns_slotpath(const std::string& savefolder, int32_t slot);
 std::string hns_sortpath(const std::string& savefolder);
-// hnssort.txt, made with its eleven default lines when missing; empty when unreadable.
-std::vector<std::string> hns_sortnames(const std::string& savefolder);
+// hnssort.txt, made with its eleven default lines when missing; empty when it cannot be
+// made. A file that is there but refused (too large, unreadable) gives the default lines and
+// is left as it is; fault then says so, for the user.
+std::vector<std::string> hns_sortnames(const std::string& savefolder, std::string& fault);
 
 // ---- filters
 

@@ -85,7 +85,10 @@ Tf_hns::Tf_hns(tpublic& pub, const tfxdforms& forms, QWidget* parent) : QWidget(
     connect(i_hns, &thnsimage::pressed, this, [this](int x, int y, Qt::MouseButton b) { i_hnsMouseDown(x, y, b); });
 
     // The static order list, made with its default names when missing.
-    std::vector<std::string> names = hns_sortnames(pub_.path("save"));
+    std::string fault;
+    std::vector<std::string> names = hns_sortnames(pub_.path("save"), fault);
+    if (!fault.empty())
+        pub_.notifier->showmessage(fault);
     if (names.empty()) // unreadable and not writable: the conventional order still works
         names = {"常规行列式"};
     for (const std::string& name : names)

@@ -6,6 +6,7 @@
 #include "u_files.h"
 #include "u_guinotifier.h"
 #include "u_programlock.h"
+#include "u_quitsignals.h"
 
 #include <QApplication>
 #include <QFont>
@@ -67,10 +68,15 @@ tprogram::tprogram(const std::string& exepath, tnotifier* notifier)
     }
     // The dialogs, once the notices have their parent.
     main_->createforms();
+    quitsignals_ = std::make_unique<tquitsignals>([main = main_.get()] {
+        main->closewithoutasking();
+        QCoreApplication::quit();
+    });
 }
 
 tprogram::~tprogram()
 {
+    quitsignals_.reset();
     main_.reset();
     freeformwait();
 }

@@ -101,8 +101,10 @@ TEST_F(hns, RandomOrderFromTheProgramGenerator)
 TEST_F(hns, MatrixFiles)
 {
     const std::string dir = folder.path() + "/save";
-    EXPECT_EQ(hns_sortnames(dir).size(), 11u);
-    EXPECT_EQ(hns_sortnames(dir)[3], "内置行列式3");
+    std::string fault;
+    EXPECT_EQ(hns_sortnames(dir, fault).size(), 11u);
+    EXPECT_EQ(hns_sortnames(dir, fault)[3], "内置行列式3");
+    EXPECT_EQ(fault, "");
 
     ASSERT_TRUE(savetextlines(hns_slotpath(dir, 3), hns_jzlines("常规行列式", 3, 4, sx, false)));
     EXPECT_EQ(*readfilebytes(hns_slotpath(dir, 3)),
