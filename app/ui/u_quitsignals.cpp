@@ -14,7 +14,6 @@ constexpr std::array<int, 3> quitsignals = {SIGTERM, SIGINT, SIGHUP};
 
 // The write end of the newest instance's pipe, read by the handler.
 volatile std::sig_atomic_t writefd = -1;
-std::array<struct sigaction, quitsignals.size()> previous{};
 
 extern "C" void onquitsignal(int)
 {
@@ -34,14 +33,16 @@ tquitsignals::tquitsignals(std::function<void()> quit, QObject* parent) : QObjec
         return;
     notifier_ = new QSocketNotifier(pipe_[0], QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &tquitsignals::received);
+    previousfd_ = writefd;
     writefd = pipe_[1];
+    previous_ = std::make_unique<struct sigaction[]>(quitsignals.size());
     struct sigaction sa {};
     sa.sa_handler = onquitsignal;
     sigemptyset(&sa.sa_mask);
     sa.sa_flags = SA_RESTART;
     active_ = true;
     for (std::size_t i = 0; i < quitsignals.size(); ++i)
-        active_ = ::sigaction(quitsignals[i], &sa, &previous[i]) == 0 && active_;
+        active_ = ::sigaction(quitsignals[i], &sa, &previous_[i]) == 0 && active_;
 }
 
 tquitsignals::~tquitsignals()
@@ -49,8 +50,8 @@ tquitsignals::~tquitsignals()
     if (pipe_[0] < 0)
         return;
     for (std::size_t i = 0; i < quitsignals.size(); ++i)
-        ::sigaction(quitsignals[i], &previous[i], nullptr);
-    writefd = -1;
+        ::sigaction(quitsignals[i], &previous_[i], nullptr);
+    writefd = previousfd_;
     delete notifier_;
     ::close(pipe_[0]);
     ::close(pipe_[1]);

@@ -6,8 +6,10 @@
 #include <QObject>
 
 #include <functional>
+#include <memory>
 
 class QSocketNotifier;
+struct sigaction;
 
 class tquitsignals : public QObject {
 public:
@@ -29,4 +31,7 @@ private:
     QSocketNotifier* notifier_ = nullptr;
     int pipe_[2] = {-1, -1};
     bool active_ = false;
+    // What was there before, put back at destruction.
+    std::unique_ptr<struct sigaction[]> previous_; // one per signal
+    int previousfd_ = -1;
 };
