@@ -78,6 +78,7 @@ void readlwrlines(tpublic& pub, int count)
         if (!savetextlines(path, defaults))
             throw efileerror(std::string("无法创建冷温热设置文件") + lwrfile);
     }
+    const bool told = isrefusedfile(path); // the start and the settings page both read it
     treadfault fault = treadfault::none;
     const std::vector<std::string> read = readtextlines(path, listfile_maxbytes, fault);
     if (fault == treadfault::notregular) // a folder in the way: nothing there is a setting
@@ -95,11 +96,13 @@ void readlwrlines(tpublic& pub, int count)
             bad.push_back(i + 1);
         pub.*lwrsettings[i].member = v.value_or(lwrsettings[i].def);
     }
-    if (!lines)
-        pub.notifier->showmessage(readfaultmessage(fault, lwrfile, listfile_maxbytes) + "冷温热设置已改用默认值。");
-    else if (!bad.empty())
+    if (!lines) {
+        if (!told)
+            pub.notifier->showmessage(readfaultmessage(fault, lwrfile, listfile_maxbytes) + "冷温热设置已改用默认值。");
+    } else if (!bad.empty()) {
         pub.notifier->showmessage(std::string("冷温热设置文件") + lwrfile + "的第" + joinlinenumbers(bad) +
                                   "行缺失或不是有效的整数，这些设置已改用默认值。");
+    }
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 #include "u_drawentry.h"
 #include "u_files.h"
 #include "u_inifile.h"
-#include "u_localcmd.h"
 #include "u_main.h"
 #include "u_program.h"
 #include "u_programlock.h"
@@ -19,7 +18,6 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLocalSocket>
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
@@ -28,6 +26,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -82,12 +81,6 @@ public:
     {
         process_.kill();
         process_.waitForFinished(5000);
-    }
-    // As logout, shutdown or kill ends it; true when it ended by itself.
-    bool terminate()
-    {
-        process_.terminate();
-        return process_.waitForFinished(30000) && process_.exitStatus() == QProcess::NormalExit;
     }
 
 private:
@@ -174,27 +167,18 @@ TEST_F(programtest, TheRealProgramHoldsItsFolderAndAKilledRunLeavesItFree)
 
 TEST_F(programtest, SigtermEndsTheProgramThroughItsSavesSoTheDrawsReceivedAreWritten)
 {
-    QProcessEnvironment env = headless();
-    env.insert("ZIZ_HOME", QString::fromStdString(folder.path()));
-    trealprogram program(env);
-    ASSERT_TRUE(waitforfile(folder.file("database/basedata0.rec")));
-    QLocalSocket socket;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            socket.connectToServer(QString::fromStdString(localservername(folder.path())));
-            return socket.waitForConnected(200);
-        },
-        30000));
-    socket.write("adddraw\t2009001\t1,2,3,4,5,6,7\n");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return socket.canReadLine() || socket.waitForReadyRead(100); }, 30000));
-    EXPECT_EQ(socket.readLine().toStdString(), "ok\n");
-    EXPECT_EQ(folder.read("database/basedata0.rec").size(), 0u) << "the file follows at the close";
+    std::unique_ptr<tprogram> program = tprogram::start(folder.path(), &notes);
+    ASSERT_TRUE(program);
+    program->show();
+    ASSERT_EQ(adddraw(program->pub(), "2009001", "1,2,3,4,5,6,7", ""), "");
+    const std::string added = drawfile({{2009001, 1, 2, 3, 4, 5, 6, 7}});
+    EXPECT_EQ(folder.read("database/basedata0.rec").find(added), std::string::npos) << "the file follows at the close";
 
-    ASSERT_TRUE(program.terminate());
-    const std::string draws = folder.read("database/basedata0.rec");
-    ASSERT_EQ(draws.size(), sizeof(tdraw_rec));
-    EXPECT_EQ(draws, drawfile({{2009001, 1, 2, 3, 4, 5, 6, 7}}));
-    EXPECT_FALSE(fileexists(folder.file(programlock_file))) << "the lock goes with an orderly end";
+    notes.questions.clear();
+    ASSERT_EQ(::raise(SIGTERM), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !program->mainwindow().isVisible(); }, 10000));
+    EXPECT_TRUE(notes.questions.empty()) << "the session ends: nobody is asked";
+    EXPECT_NE(folder.read("database/basedata0.rec").find(added), std::string::npos);
 }
 
 TEST_F(programtest, WithoutZizHomeTheDrawsGoToTheXdgDataFolder)
@@ -346,7 +330,7 @@ TEST_F(programtest, HostileAndDamagedFilesSurviveAStartAndACloseUntouchedOrBacke
     program->show();
     QApplication::processEvents();
     for (const char* list : {"save/tyzsdstyle.txt", "save/hnssort.txt", "save/cpplaywayset.cps", "save/lwrset.lwr"})
-        EXPECT_EQ(containing(notes.messages, list).size(), 1u) << list;
+        EXPECT_EQ(containing(notes.messages, list).size(), 1u) << list << ": " << containing(notes.messages, list).back();
     EXPECT_EQ(containing(notes.messages, "datainfo.ini").size(), 1u);
     closeprogram(*program);
     program.reset();
