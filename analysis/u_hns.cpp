@@ -245,16 +245,19 @@ std::string hns_sortpath(const std::string& savefolder)
 std::vector<std::string> hns_sortnames(const std::string& savefolder, tnotifier& notifier)
 {
     const std::string path = hns_sortpath(savefolder);
-    std::error_code ec;
-    if (std::filesystem::exists(path, ec)) {
-        if (std::optional<std::vector<std::string>> lines = readtextlines(path))
-            return *lines;
-        notifier.showmessage("无法读取文件：save/hnssort.txt"); // and it is not written over
+    treadfault readfault = treadfault::none;
+    std::vector<std::string> lines = readtextlines(path, listfile_maxbytes, readfault);
+    if (readfault == treadfault::none)
+        return lines;
+    if (readfault != treadfault::missing) {
+        // The file that is there stays as it is.
+        notifier.showmessage(readfaultmessage(readfault, "save/hnssort.txt", listfile_maxbytes));
         return {};
     }
     std::vector<std::string> names = {"常规行列式"};
     for (int32_t n = 1; n <= 10; ++n)
         names.push_back("内置行列式" + std::to_string(n));
+    std::error_code ec;
     std::filesystem::create_directories(savefolder, ec);
     if (!savetextlines(path, names)) {
         notifier.showmessage("无法写入文件：save/hnssort.txt");

@@ -112,13 +112,22 @@ std::string alarmcalcpath(const tpublic& pub)
     return pub.path("save/alarm_calc.xml");
 }
 
-talarmlist loadalarmset(const std::string& path)
+talarmlist loadalarmset(const std::string& path, std::string* fault)
 {
     const tinifile ini(path);
-    const int32_t n = ini.readinteger("basic", "i_count", 0);
+    const int32_t n = ini.readinteger("basic", "i_count", -1);
     talarmlist list;
-    if (n < 0 || n > alarm_maxcount)
+    if (fault)
+        fault->clear();
+    if (n < 0 || n > alarm_maxcount) {
+        // Nothing of it could be read: it stays as it is.
+        const std::string shown = "警报设置文件" + path;
+        if (fault && ini.unreadable())
+            *fault = inireadfault(ini, path) + "本次不会改写该文件。";
+        else if (fault && !ini.blank())
+            *fault = shown + "中的警报个数i_count无效，警报未读入，本次不会改写该文件。";
         return list;
+    }
     list.resize(std::size_t(n));
     for (int32_t i = 0; i < n; ++i) {
         const std::string s = "data" + std::to_string(i);

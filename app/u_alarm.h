@@ -39,14 +39,18 @@ struct talarms {
     std::vector<int32_t> broken;
     // The history file did not parse: reported once, and never written over until it loads.
     bool calcbroken = false;
+    // The condition file of which nothing could be read: never written over until it loads.
+    std::string setkept;
 };
 
 // save/alarm_set_p<zcount><fcount>.ini of the current play way.
 std::string alarmsetpath(const tpublic& pub);
 std::string alarmcalcpath(const tpublic& pub);
 
-// A missing file gives an empty list and is not created.
-talarmlist loadalarmset(const std::string& path);
+// A missing file gives an empty list and is not created. A file that is there but of which
+// nothing can be read (refused, or no "i_count" within 0..alarm_maxcount) gives an empty
+// list and, in fault, why for the user: it must not be written over. fault is empty otherwise.
+talarmlist loadalarmset(const std::string& path, std::string* fault = nullptr);
 // "i_count" and data0.. in order; sections of an earlier, longer list stay.
 bool savealarmset(const std::string& path, const talarmlist& list);
 

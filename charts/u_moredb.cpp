@@ -794,15 +794,14 @@ bool savelines(tpublic& pub, const std::string& relative, const std::vector<std:
 std::vector<std::string> loadtyzsdstyles(tpublic& pub)
 {
     const std::string path = pub.path(tyzsd_stylefile);
-    if (fileexists(path)) {
-        const std::optional<std::vector<std::string>> lines = readtextlines(path);
-        if (!lines) {
-            pub.notifier->showmessage(std::string("无法读取文件：") + tyzsd_stylefile);
-            return defaultstyles();
-        }
-        if (!lines->empty())
-            return *lines;
+    treadfault fault = treadfault::none;
+    std::vector<std::string> lines = readtextlines(path, listfile_maxbytes, fault);
+    if (fault != treadfault::none && fault != treadfault::missing) {
+        pub.notifier->showmessage(readfaultmessage(fault, tyzsd_stylefile, listfile_maxbytes));
+        return defaultstyles();
     }
+    if (!lines.empty())
+        return lines;
     std::vector<std::string> names = defaultstyles();
     savelines(pub, tyzsd_stylefile, names);
     return names;

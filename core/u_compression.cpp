@@ -186,6 +186,67 @@ std::string maketempfolder(const fs::path& beside)
     return mkdtemp(tmpl.data()) ? tmpl : std::string();
 }
 
+// "<root>.bak", or "<root>.bak1" ... when that is taken.
+fs::path freebackupname(const fs::path& root)
+{
+    std::error_code ec;
+    for (int n = 0;; ++n) {
+        fs::path name = root;
+        name += ".bak" + (n == 0 ? std::string() : std::to_string(n));
+        if (!fs::exists(fs::symlink_status(name, ec)))
+            return name;
+    }
+}
+
+// The new folder, a copy of root (when it is there) with the staged files in, built beside
+// root and renamed into its place; the old root becomes the backup. False, with root as
+// it was, when any step fails.
+bool swapin(const fs::path& root, const std::string& staged, const std::vector<std::string>& paths,
+            std::string& backup)
+{
+    std::error_code ec;
+    const bool existed = fs::exists(fs::symlink_status(root, ec));
+    if (existed && !fs::is_directory(fs::symlink_status(root, ec)))
+        return false;
+    const ttempfolder_guard next(maketempfolder(root));
+    if (next.path().empty())
+        return false;
+    const fs::path nextroot(next.path());
+    if (existed) {
+        fs::copy(root, nextroot, fs::copy_options::recursive | fs::copy_options::copy_symlinks, ec);
+        if (ec)
+            return false;
+        fs::permissions(nextroot, fs::status(root, ec).permissions(), ec);
+    } else {
+        fs::permissions(nextroot, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                      fs::perms::others_read | fs::perms::others_exec, ec);
+    }
+    std::vector<std::pair<fs::path, fs::path>> moves;
+    for (const std::string& path : paths) {
+        const fs::path to = resolvepath(next.path(), path);
+        if (!placeable(nextroot, to))
+            return false;
+        moves.emplace_back(fs::path(staged) / path, to);
+    }
+    for (const auto& [from, to] : moves)
+        if (!movefile(from, to))
+            return false;
+    if (existed) {
+        const fs::path kept = freebackupname(root);
+        fs::rename(root, kept, ec);
+        if (ec)
+            return false;
+        backup = kept.string();
+    }
+    fs::rename(nextroot, root, ec);
+    if (ec && existed) {
+        fs::rename(backup, root, ec);
+        backup.clear();
+        return false;
+    }
+    return !ec;
+}
+
 fs::path withoutslash(const std::string& folder)
 {
     std::string f = folder;
@@ -315,7 +376,8 @@ int32_t compressfolder(const std::string& folder, const std::string& target)
     return savefileatomic(target, bytes) ? sst_packed : sst_notwritten;
 }
 
-int32_t uncompressfolder(const std::string& folder, const std::string& source, const tsstlimits& limits)
+int32_t uncompressfolder(const std::string& folder, const std::string& source, const tsstlimits& limits,
+                         const tsstcheck& check, tsstunpack* unpack)
 {
     if (!fileexists(source))
         return sst_missing;
@@ -353,10 +415,12 @@ int32_t uncompressfolder(const std::string& folder, const std::string& source, c
     if (entries.empty())
         return count;
 
-    const fs::path root = withoutslash(folder);
     std::error_code ec;
-    fs::create_directories(root, ec);
-    if (!fs::is_directory(root, ec))
+    fs::path root = withoutslash(folder);
+    if (fs::is_symlink(fs::symlink_status(root, ec)))
+        root = fs::canonical(root, ec); // the folder it leads to is the one replaced
+    fs::create_directories(root.parent_path(), ec);
+    if (!fs::is_directory(root.parent_path(), ec))
         return sst_damaged;
     const ttempfolder_guard temp(maketempfolder(root));
     if (temp.path().empty())
@@ -370,21 +434,26 @@ int32_t uncompressfolder(const std::string& folder, const std::string& source, c
         total += n;
     }
 
-    // A later entry of the same path replaced the earlier one in the temporary folder.
-    std::vector<std::pair<fs::path, fs::path>> moves;
+    // A later entry of the same path replaced the earlier one in the staging folder.
+    std::vector<std::string> paths;
     std::set<std::string> seen;
-    const std::string rootname = root.string();
-    for (const tentry& e : entries) {
-        if (!seen.insert(e.path).second)
-            continue;
-        const fs::path to = resolvepath(rootname, e.path);
-        if (!placeable(root, to))
-            return sst_damaged;
-        moves.emplace_back(fs::path(temp.path()) / e.path, to);
+    for (const tentry& e : entries)
+        if (seen.insert(e.path).second)
+            paths.push_back(e.path);
+    for (const std::string& path : paths) {
+        if (!check)
+            break;
+        if (std::string why = check(path, temp.path() + "/" + path); !why.empty()) {
+            if (unpack)
+                unpack->refusal = std::move(why);
+            return sst_refused;
+        }
     }
-    for (const auto& [from, to] : moves)
-        if (!movefile(from, to))
-            return sst_damaged;
+    std::string backup;
+    if (!swapin(root, temp.path(), paths, backup))
+        return sst_damaged;
+    if (unpack)
+        unpack->backup = std::move(backup);
     return count;
 }
 

@@ -7,6 +7,7 @@
 // (GBK, one "path|length" line per file, subfolders joined by "\", CRLF after each), then
 // the streams in index order.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -21,9 +22,8 @@ constexpr int32_t sst_missing = 0;     // no packed file, one of 4 bytes or fewe
 constexpr int32_t sst_badtag = -1;
 constexpr int32_t sst_badversion = -2;
 constexpr int32_t sst_damaged = -3;    // a length, an entry path or a stream is wrong, or a file
-                                       // cannot be placed: the folder is then untouched (only a
-                                       // file system failure while moving files in can leave
-                                       // part of them placed)
+                                       // cannot be placed: the folder is then untouched
+constexpr int32_t sst_refused = -4;    // a file failed the caller's check: the folder is untouched
 
 constexpr std::size_t sst_blocksize = 16534;
 
@@ -39,11 +39,26 @@ struct tsstlimits {
 // vanishes while packing is left out.
 int32_t compressfolder(const std::string& folder, const std::string& target);
 
+// Checks one unpacked file before anything is replaced: its path as packed ('/' between
+// folders) and the file itself in the staging folder. Empty when the program can read it,
+// otherwise why not, for the user.
+using tsstcheck = std::function<std::string(const std::string& relative, const std::string& file)>;
+
+// What unpacking found besides its result.
+struct tsstunpack {
+    std::string refusal; // sst_refused: what the check said
+    std::string backup;  // success: the folder the replaced one now is
+};
+
 // Unpacks source over folder: files the packed file holds are replaced, others are left
-// alone. Everything is inflated into a temporary folder beside it first and moved in only
-// when every entry is sound. An index line without "|" or without data unpacks nothing.
-// An entry or the whole inflating past the limits is damage (sst_damaged).
-int32_t uncompressfolder(const std::string& folder, const std::string& source, const tsstlimits& limits = {});
+// alone. Everything is inflated into a staging folder beside it and checked (every entry
+// sound, check passed for each file); then the new folder, the old one's files with the
+// unpacked ones in, is built beside it and renamed into place, all or nothing. The old
+// folder stays whole beside it as the backup ("<folder>.bak", "<folder>.bak1" ... when
+// taken). An index line without "|" or without data unpacks nothing. An entry or the
+// whole inflating past the limits is damage (sst_damaged).
+int32_t uncompressfolder(const std::string& folder, const std::string& source, const tsstlimits& limits = {},
+                         const tsstcheck& check = {}, tsstunpack* unpack = nullptr);
 
 // Appends the file's zlib stream (level 9) to output; the number of bytes appended, -1 when
 // the file cannot be read.

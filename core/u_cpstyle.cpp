@@ -173,7 +173,7 @@ bool loadcpstyles(tpublic& pub)
     const std::string file = pub.path(cpstyle_file);
     if (!fileexists(file) && !writecpstyles(pub, 0)) // reported there; the defaults stay in use
         return false;
-    const auto bytes = readfilebytes(file);
+    const auto bytes = readfilebytes(file, listfile_maxbytes);
     if (!bytes) {
         pub.notifier->showmessage("无法读取彩种文件" + std::string(cpstyle_file) + "，本次使用默认的彩种设置。");
         return false;

@@ -4,10 +4,12 @@
 
 #include "u_codec.h"
 #include "u_errors.h"
+#include "u_files.h"
 #include "u_text.h"
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <utility>
 
 std::string notintmsg(std::string_view text)
@@ -64,6 +66,16 @@ std::string checkvalues(const tdrawpart& part, bool distinct)
     return {};
 }
 
+// The close writes a new file beside the old one and renames it over: both must be writable.
+bool drawfilewritable(const std::string& file)
+{
+    if (file.empty())
+        return true; // a table without a file is never saved
+    const std::string folder = std::filesystem::path(file).parent_path().string();
+    std::error_code ec;
+    return (!std::filesystem::exists(file, ec) || iswritable(file)) && iswritable(folder.empty() ? "." : folder);
+}
+
 } // namespace
 
 std::string checkdraw(const tpublic& pub, std::string_view issuetext, std::span<const int32_t> mains,
@@ -71,6 +83,8 @@ std::string checkdraw(const tpublic& pub, std::string_view issuetext, std::span<
 {
     if (pub.basedm_loadfailed)
         return drawentry_loadfailedmsg;
+    if (!drawfilewritable(pub.basedm.filename()))
+        return drawentry_readonlymsg;
     const std::string t = trim(issuetext);
     if (gbklength(t) != drawentry_issuelength)
         return drawentry_issuemsg;

@@ -21,6 +21,10 @@ constexpr char drawentry_existsmsg[] = "数据库中已经存在此期的记录"
 constexpr char drawentry_loadfailedmsg[] =
     "本彩种的开奖数据文件未能读入，为免覆盖该文件，现在不能添加或修改开奖数据。";
 
+// A draw the close could not write (the file or its folder read-only) would be lost as well.
+constexpr char drawentry_readonlymsg[] =
+    "本彩种的开奖数据文件不能写入，为免新数据在关闭时丢失，现在不能添加或修改开奖数据。";
+
 // What a text that should be an integer and is not gets reported with.
 std::string notintmsg(std::string_view text);
 
@@ -32,7 +36,7 @@ std::string readnumberlist(std::string_view text, char sep, std::vector<int32_t>
 
 // The one check of a draw of the current kind, whichever way it is entered (the grid's
 // 添加 and 修改, the tile dialog, the local socket): refused while the draw file could not
-// be read; the issue text trimmed must be seven characters and a positive number; then
+// be read or cannot be written; the issue text trimmed must be seven characters and a positive number; then
 // exactly the kind's count of main and of special numbers, each within its part's range,
 // and in a lotto-type kind no number twice within a part. Empty when it is a draw of the
 // kind, issue then holding its number; otherwise the reason.

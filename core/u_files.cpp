@@ -7,6 +7,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
+#include <set>
+#include <tuple>
+#include <utility>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -118,21 +122,136 @@ bool makefolders(const std::string& path)
     return fs::is_directory(path, ec);
 }
 
-std::optional<std::string> readfilebytes(const std::string& path)
+namespace {
+
+// Files refused when they were read, by device, inode and change time: a file put in its
+// place later (even one given the freed inode) is another file and may be written.
+class trefusedfiles {
+public:
+    void add(const struct stat& st)
+    {
+        const std::lock_guard lock(mutex_);
+        files_.insert(key(st));
+    }
+    bool has(const struct stat& st) const
+    {
+        const std::lock_guard lock(mutex_);
+        return files_.contains(key(st));
+    }
+
+private:
+    using tkey = std::tuple<dev_t, ino_t, time_t, long>;
+    static tkey key(const struct stat& st) { return {st.st_dev, st.st_ino, st.st_ctim.tv_sec, st.st_ctim.tv_nsec}; }
+
+    mutable std::mutex mutex_;
+    std::set<tkey> files_;
+};
+
+trefusedfiles& refusedfiles()
 {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
+    static trefusedfiles files;
+    return files;
+}
+
+treadfault refuse(const struct stat& st, treadfault fault)
+{
+    refusedfiles().add(st);
+    return fault;
+}
+
+std::string sizetext(std::size_t bytes)
+{
+    return bytes >= (std::size_t{1} << 20) ? std::to_string(bytes >> 20) + "MB" : std::to_string(bytes >> 10) + "KB";
+}
+
+} // namespace
+
+std::FILE* openfilecapped(const std::string& path, std::size_t maxbytes, treadfault& fault, uint64_t& size)
+{
+    size = 0;
+    // Non-blocking: opening a pipe must not wait for a writer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    struct stat st {};
+    if (fd < 0) {
+        const bool there = ::stat(path.c_str(), &st) == 0;
+        fault = !there ? treadfault::missing : refuse(st, treadfault::unreadable);
+        return nullptr;
+    }
+    fault = treadfault::none;
+    if (::fstat(fd, &st) != 0)
+        fault = treadfault::unreadable;
+    else if (!S_ISREG(st.st_mode))
+        fault = refuse(st, treadfault::notregular);
+    else if (static_cast<uint64_t>(st.st_size) > maxbytes)
+        fault = refuse(st, treadfault::toolarge);
+    std::FILE* f = fault == treadfault::none ? ::fdopen(fd, "rb") : nullptr;
+    if (!f) {
+        ::close(fd);
+        if (fault == treadfault::none)
+            fault = treadfault::unreadable;
+        return nullptr;
+    }
+    size = static_cast<uint64_t>(st.st_size);
+    return f;
+}
+
+tfileread readfilecapped(const std::string& path, std::size_t maxbytes)
+{
+    tfileread r;
+    uint64_t size = 0;
+    std::FILE* f = openfilecapped(path, maxbytes, r.fault, size);
     if (!f)
-        return std::nullopt;
-    std::string data;
+        return r;
+    r.bytes.reserve(static_cast<std::size_t>(size));
     char buf[65536];
     std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-        data.append(buf, n);
-    bool bad = std::ferror(f) != 0;
+    // The size is checked again as it is read: the file may grow meanwhile.
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0 && r.bytes.size() <= maxbytes)
+        r.bytes.append(buf, n);
+    struct stat st {};
+    const bool statted = ::fstat(::fileno(f), &st) == 0;
+    if (std::ferror(f) || !statted)
+        r.fault = treadfault::unreadable;
+    else if (r.bytes.size() > maxbytes)
+        r.fault = refuse(st, treadfault::toolarge);
+    if (r.fault == treadfault::unreadable && statted)
+        refuse(st, treadfault::unreadable);
     std::fclose(f);
-    if (bad)
+    if (!r.ok())
+        r.bytes.clear();
+    return r;
+}
+
+std::string readfaultmessage(treadfault fault, std::string_view shown, std::size_t maxbytes)
+{
+    const std::string name = "文件" + std::string(shown);
+    constexpr char kept[] = "未读取，也不会改写它。";
+    switch (fault) {
+    case treadfault::toolarge:
+        return name + "大于" + sizetext(maxbytes) + "，" + kept;
+    case treadfault::notregular:
+        return name + "不是普通文件，" + kept;
+    case treadfault::unreadable:
+        return name + "无法读取，也不会改写它。";
+    case treadfault::none:
+    case treadfault::missing:
+        break;
+    }
+    return {};
+}
+
+bool isrefusedfile(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && refusedfiles().has(st);
+}
+
+std::optional<std::string> readfilebytes(const std::string& path, std::size_t maxbytes)
+{
+    tfileread r = readfilecapped(path, maxbytes);
+    if (!r.ok())
         return std::nullopt;
-    return data;
+    return std::move(r.bytes);
 }
 
 namespace {
@@ -183,7 +302,7 @@ bool savefileatomic(const std::string& path, std::string_view bytes)
     const std::string targetname = target.string();
     struct stat old {};
     const bool replacing = ::stat(targetname.c_str(), &old) == 0;
-    if (replacing && !maywrite(targetname, old))
+    if (replacing && (!S_ISREG(old.st_mode) || refusedfiles().has(old) || !maywrite(targetname, old)))
         return false;
     std::string temp = (target.parent_path() / ("." + target.filename().string() + ".tmpXXXXXX")).string();
     int fd = mkstemp(temp.data());
@@ -211,7 +330,8 @@ bool savefileatomic(const std::string& path, std::string_view bytes)
 
 std::string keepbackup(const std::string& path)
 {
-    const auto bytes = readfilebytes(path);
+    // Whatever its size: a backup copies, it does not parse.
+    const auto bytes = readfilebytes(path, SIZE_MAX);
     if (!bytes)
         return {};
     for (int n = 0; n < 1000; ++n) {
@@ -233,12 +353,11 @@ std::string keepbackup(const std::string& path)
     return {};
 }
 
-std::optional<std::vector<std::string>> readtextlines(const std::string& path)
+namespace {
+
+std::vector<std::string> splitlines(const std::string& bytes)
 {
-    auto bytes = readfilebytes(path);
-    if (!bytes)
-        return std::nullopt;
-    std::string text = gbktoutf8(*bytes);
+    const std::string text = gbktoutf8(bytes);
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < text.size()) {
@@ -253,6 +372,37 @@ std::optional<std::vector<std::string>> readtextlines(const std::string& path)
         start = nl + 1;
     }
     return lines;
+}
+
+} // namespace
+
+bool keepdamagedfile(tnotifier& notifier, const std::string& path, std::string_view kind)
+{
+    if (!fileexists(path))
+        return true;
+    const std::string backup = keepbackup(path);
+    const std::string name = std::string(kind) + "“" + path + "”";
+    if (backup.empty()) {
+        notifier.showmessage("无法备份已损坏的" + name + "，它没有被改写。");
+        return false;
+    }
+    notifier.showmessage("已损坏的" + name + "已原样备份为“" + backup + "”。");
+    return true;
+}
+
+std::optional<std::vector<std::string>> readtextlines(const std::string& path, std::size_t maxbytes)
+{
+    const tfileread r = readfilecapped(path, maxbytes);
+    if (!r.ok())
+        return std::nullopt;
+    return splitlines(r.bytes);
+}
+
+std::vector<std::string> readtextlines(const std::string& path, std::size_t maxbytes, treadfault& fault)
+{
+    const tfileread r = readfilecapped(path, maxbytes);
+    fault = r.fault;
+    return r.ok() ? splitlines(r.bytes) : std::vector<std::string>{};
 }
 
 bool savetextlines(const std::string& path, const std::vector<std::string>& lines)
@@ -315,11 +465,11 @@ bool loadlistfile(tnotifier& notifier, const std::string& path, const std::vecto
             return false;
         }
     }
-    auto read = readtextlines(path);
-    if (!read) {
-        notifier.showmessage("无法读取文件" + path);
-        return false;
-    }
-    lines = std::move(*read);
-    return true;
+    treadfault fault = treadfault::none;
+    lines = readtextlines(path, listfile_maxbytes, fault);
+    if (fault == treadfault::none)
+        return true;
+    notifier.showmessage(readfaultmessage(fault == treadfault::missing ? treadfault::unreadable : fault, path,
+                                          listfile_maxbytes));
+    return false;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Files under the program folder: finding them, reading them, and saving them so that
 // a failed save never destroys what was there before.
+#include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
@@ -32,11 +34,47 @@ std::string resolvepath(const std::string& folder, std::string_view relative);
 bool fileexists(const std::string& path);
 bool makefolders(const std::string& path);
 
-// Whole file as bytes; nullopt when it cannot be opened or read.
-std::optional<std::string> readfilebytes(const std::string& path);
+// Every file is read through readfilecapped: only a regular file (a link to /dev/zero or a
+// pipe would never end) and only up to its cap, so that no file can make a start hang or
+// run out of memory. A file refused for its kind, size or a read error is remembered for
+// the rest of the run and never written over (savefileatomic), so that what the user had
+// stays as it was.
+constexpr std::size_t file_maxbytes = std::size_t{64} << 20;    // data files: groups, draws imported
+constexpr std::size_t listfile_maxbytes = std::size_t{4} << 20; // settings and name lists
+
+enum class treadfault : uint8_t {
+    none,
+    missing,
+    unreadable, // a read error or no permission
+    notregular, // a folder, device, pipe or socket
+    toolarge,   // over the reader's cap
+};
+
+struct tfileread {
+    std::string bytes;
+    treadfault fault = treadfault::none;
+    bool ok() const { return fault == treadfault::none; }
+};
+
+tfileread readfilecapped(const std::string& path, std::size_t maxbytes);
+
+// For the user, why a file that is there was not read ("文件save/x.txt大于4MB，未读取，也不会
+// 改写它。"); empty when it was read or is missing. shown names the file.
+std::string readfaultmessage(treadfault fault, std::string_view shown, std::size_t maxbytes);
+
+// A file that was refused when it was read in this run and is still the same file.
+bool isrefusedfile(const std::string& path);
+
+// Opens a regular file of at most maxbytes for reading ("rb"), its size in size; null, with
+// the fault, otherwise. For readers that read in place rather than into one string.
+std::FILE* openfilecapped(const std::string& path, std::size_t maxbytes, treadfault& fault, uint64_t& size);
+
+// Whole file as bytes; nullopt when it cannot be read or is refused (readfilecapped).
+std::optional<std::string> readfilebytes(const std::string& path, std::size_t maxbytes = file_maxbytes);
 
 // Writes bytes to a temporary file beside path, flushes it and renames it over path.
 // On any failure the old file is untouched and the temporary file removed; returns false.
+// Never over a file that is no regular file or was refused when it was read.
 // What the user set on the old file holds: one the user may not write (no write permission,
 // for root no write bit at all) is not replaced, the new file gets the old one's permission
 // bits, and a symbolic link stays while the file it leads to is replaced.
@@ -46,9 +84,21 @@ bool savefileatomic(const std::string& path, std::string_view bytes);
 // when that name is taken; never replaces a file. The backup's path, empty when it failed.
 std::string keepbackup(const std::string& path);
 
+class tnotifier;
+
+// Before the first rewrite of a file that was read with losses (lines or records dropped):
+// its original kept byte for byte beside it (keepbackup) and the user told where, as
+// "已损坏的" + kind + "“path”已原样备份为“backup”。". False, after a message, when it could
+// not be kept: the file must then not be written over. A missing file needs nothing.
+bool keepdamagedfile(tnotifier& notifier, const std::string& path, std::string_view kind);
+
 // Text files: GBK on disk, UTF-8 in memory; lines end in CRLF when written and in
 // CRLF or LF when read.
-std::optional<std::vector<std::string>> readtextlines(const std::string& path);
+std::optional<std::vector<std::string>> readtextlines(const std::string& path,
+                                                    std::size_t maxbytes = file_maxbytes);
+// The same with why there are no lines (fault), for a reader that must tell a missing file
+// from a refused one.
+std::vector<std::string> readtextlines(const std::string& path, std::size_t maxbytes, treadfault& fault);
 bool savetextlines(const std::string& path, const std::vector<std::string>& lines);
 
 // Whether the program may write the file or folder: the permission, and for root, who
@@ -65,8 +115,6 @@ bool issaferelativepath(std::string_view path);
 // Test hook: called between writing the temporary file and the rename; when it
 // returns false the save fails as if the rename had failed.
 extern std::function<bool(const std::string& temppath)> savefileatomic_beforerename;
-
-class tnotifier;
 
 // The lines of a list file, made first with defaults (and its folders) when it is missing;
 // false after one message when it cannot be made or read.

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <filesystem>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -129,15 +128,12 @@ tinifile::tinifile(std::string filename) : filename_(std::move(filename))
 
 void tinifile::load()
 {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(filename_, ec);
-    if (!ec && size > inifile_maxbytes) {
-        toolarge_ = unreadable_ = true;
+    tfileread read = readfilecapped(filename_, inifile_maxbytes);
+    toolarge_ = read.fault == treadfault::toolarge;
+    unreadable_ = !read.ok() && read.fault != treadfault::missing;
+    if (unreadable_)
         return;
-    }
-    std::optional<std::string> read = readfilebytes(filename_);
-    unreadable_ = !read && std::filesystem::exists(filename_, ec);
-    std::string bytes = read.value_or(std::string());
+    const std::string bytes = std::move(read.bytes);
     std::string_view rest = bytes;
     // A file saved by a UTF-8 editor: take its text and write it back as GBK.
     const bool utf8 = rest.substr(0, utf8bom.size()) == utf8bom;

@@ -6,6 +6,7 @@
 #include "u_text.h"
 
 #include <charconv>
+#include <filesystem>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -69,14 +70,20 @@ namespace {
 void readlwrlines(tpublic& pub, int count)
 {
     const std::string path = pub.path(lwrfile);
-    if (!fileexists(path)) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
         std::vector<std::string> defaults;
         for (const tlwrsetting& s : lwrsettings)
             defaults.push_back(std::to_string(s.def));
         if (!savetextlines(path, defaults))
             throw efileerror(std::string("无法创建冷温热设置文件") + lwrfile);
     }
-    const auto lines = readtextlines(path);
+    const bool told = isrefusedfile(path); // the start and the settings page both read it
+    treadfault fault = treadfault::none;
+    const std::vector<std::string> read = readtextlines(path, listfile_maxbytes, fault);
+    if (fault == treadfault::notregular) // a folder in the way: nothing there is a setting
+        throw efileerror(readfaultmessage(fault, lwrfile, listfile_maxbytes));
+    const std::vector<std::string>* lines = fault == treadfault::none ? &read : nullptr;
     const int present = lines ? int(lines->size()) : 0;
     std::vector<int> bad;
     for (int i = 0; i < count; ++i) {
@@ -89,11 +96,13 @@ void readlwrlines(tpublic& pub, int count)
             bad.push_back(i + 1);
         pub.*lwrsettings[i].member = v.value_or(lwrsettings[i].def);
     }
-    if (!lines)
-        pub.notifier->showmessage(std::string("无法读取冷温热设置文件") + lwrfile + "，已改用默认设置。");
-    else if (!bad.empty())
+    if (!lines) {
+        if (!told)
+            pub.notifier->showmessage(readfaultmessage(fault, lwrfile, listfile_maxbytes) + "冷温热设置已改用默认值。");
+    } else if (!bad.empty()) {
         pub.notifier->showmessage(std::string("冷温热设置文件") + lwrfile + "的第" + joinlinenumbers(bad) +
                                   "行缺失或不是有效的整数，这些设置已改用默认值。");
+    }
 }
 
 } // namespace

@@ -191,6 +191,10 @@ struct tpublic : tmycompilerslot {
     // plan-formula library.
     tzbcollect zbcollect;
     std::vector<tzhgl_ssjh_gs_library> ssjh_gs_library;
+    // Its file is there but gave nothing (refused, or no line parsed): never written over.
+    bool ssjh_gs_library_keep = false;
+    // Its file lost lines when read: kept beside itself before it is first written over.
+    bool ssjh_gs_library_damaged = false;
     // The plans page's plan set of the current kind and position count.
     tzhgl_ssjh_item zhgl_ssjh;
     // The plan-file element the set was loaded from; empty until a load succeeded, so a

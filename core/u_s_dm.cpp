@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 namespace {
 constexpr int32_t capacitystep = 1000;
@@ -67,16 +68,17 @@ void t_s_dm::setrecordcount(int32_t n)
 
 bool t_s_dm::loadfromfile()
 {
-    if (!fileexists(filename_) && !savefileatomic(filename_, {}))
+    std::error_code ec;
+    if (!std::filesystem::exists(filename_, ec) && !savefileatomic(filename_, {}))
         throw efileerror("无法创建数据文件：" + filename_);
-    std::FILE* f = std::fopen(filename_.c_str(), "rb");
+    treadfault fault = treadfault::none;
+    uint64_t size = 0;
+    std::FILE* f = openfilecapped(filename_, dm_maxfilebytes, fault, size);
     if (!f)
-        throw efileerror("无法读取数据文件：" + filename_);
-    std::fseek(f, 0, SEEK_END);
-    const long size = std::ftell(f);
-    std::fseek(f, 0, SEEK_SET);
+        throw efileerror(fault == treadfault::unreadable ? "无法读取数据文件：" + filename_
+                                                         : readfaultmessage(fault, filename_, dm_maxfilebytes));
     // A trailing piece shorter than a record is ignored.
-    const std::size_t whole = size > 0 ? static_cast<std::size_t>(size) / sizeof(tdraw_rec) : 0;
+    const std::size_t whole = static_cast<std::size_t>(size / sizeof(tdraw_rec));
     setrecordcount(0);
     capacity_ = static_cast<int32_t>((whole / capacitystep + 1) * capacitystep);
     store_.resize(static_cast<std::size_t>(capacity_));

@@ -14,6 +14,8 @@ constexpr int32_t qh_candidate = 2111111110; // the temporary row of a candidate
 constexpr int32_t novalue = -999999999;      // "no value" throughout the program
 constexpr int dm_fieldcount = 61;            // fields 0..60
 constexpr int dm_timetextsize = 40;
+// A draw file past it (several million draws) is not read: the program would not cope.
+constexpr std::size_t dm_maxfilebytes = std::size_t{1} << 30;
 
 // Identical in memory and on disk (little-endian).
 struct tdraw_rec {

@@ -66,23 +66,6 @@ bool loadbasedm(tpublic& pub)
     return ok;
 }
 
-// A damaged draw file, kept byte for byte before it is first written over. False, with a
-// message, when it could not be kept: it must then not be written over.
-bool keepdamagedfile(tpublic& pub)
-{
-    const std::string& file = pub.basedm.filename();
-    if (fileexists(file)) {
-        const std::string backup = keepbackup(file);
-        if (backup.empty()) {
-            pub.notifier->showmessage("无法备份已损坏的数据文件“" + file + "”，它没有被改写。");
-            return false;
-        }
-        pub.notifier->showmessage("已损坏的数据文件“" + file + "”已原样备份为“" + backup + "”。");
-    }
-    pub.basedm_damaged = false;
-    return true;
-}
-
 } // namespace
 
 std::string basedatafile(int cpindex)
@@ -122,8 +105,11 @@ bool savebasedm(tpublic& pub)
 {
     if (pub.basedm_loadfailed)
         return false;
-    if (pub.basedm_damaged && !keepdamagedfile(pub))
-        return false;
+    if (pub.basedm_damaged) {
+        if (!keepdamagedfile(*pub.notifier, pub.basedm.filename(), "数据文件"))
+            return false;
+        pub.basedm_damaged = false;
+    }
     return runstep(pub, [&] { pub.basedm.sortandsave(); });
 }
 

@@ -266,19 +266,20 @@ bool tplaywaylist::load(const tpublic& pub)
     lines = {playway_defaultline};
     itemindex = -1;
     readok_ = true;
-    if (!fileexists(file)) {
+    treadfault fault = treadfault::none;
+    std::vector<std::string> read = readtextlines(file, listfile_maxbytes, fault);
+    if (fault == treadfault::missing) {
         if (!savetextlines(file, lines))
             pub.notifier->showmessage("无法创建玩法文件" + std::string(playway_file) + "。");
         return true;
     }
-    auto read = readtextlines(file);
-    if (!read) {
+    if (fault != treadfault::none) {
         readok_ = false; // keep the file as it is rather than replace it by this list
         lines.clear();
-        pub.notifier->showmessage("无法读取玩法文件" + std::string(playway_file) + "，修改将不会保存。");
+        pub.notifier->showmessage(readfaultmessage(fault, playway_file, listfile_maxbytes) + "玩法的修改将不会保存。");
         return false;
     }
-    lines = std::move(*read);
+    lines = std::move(read);
     return true;
 }
 

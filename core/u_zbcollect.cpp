@@ -109,14 +109,18 @@ tzbcollectline parsezbcollectline(std::string_view raw, std::string& group, tzbc
     return tzbcollectline::item;
 }
 
-bool readzbcollectfile(const std::string& path, std::vector<tzbcollect_node>& groups, tnotifier& notifier)
+bool readzbcollectfile(const std::string& path, std::vector<tzbcollect_node>& groups, tnotifier& notifier,
+                       tzbcollectread* read)
 {
     groups.clear();
-    const auto lines = readtextlines(path);
-    if (!lines)
+    tzbcollectread found;
+    const std::vector<std::string> lines = readtextlines(path, listfile_maxbytes, found.fault);
+    if (read)
+        *read = found;
+    if (found.fault != treadfault::none)
         return false;
     int32_t dropped = 0;
-    for (const std::string& raw : *lines) {
+    for (const std::string& raw : lines) {
         std::string group;
         tzbcollect_node_data_type item;
         const tzbcollectline kind = parsezbcollectline(raw, group, item);
@@ -134,6 +138,11 @@ bool readzbcollectfile(const std::string& path, std::vector<tzbcollect_node>& gr
     if (dropped > 0)
         notifier.showmessage("指标集文件" + filenameof(path) + "中有" + std::to_string(dropped) +
                              "行无法读入（指标不在任何分组内，或一组超过200个指标），已忽略。");
+    if (read) {
+        read->dropped = dropped;
+        for (const tzbcollect_node& g : groups)
+            read->kept += 1 + g.zb_count;
+    }
     return true;
 }
 
@@ -183,13 +192,19 @@ void loadselfzbcollect(tpublic& s)
         s.zbcollect.selfgroups.clear();
         s.zbcollect.selfcount = 0;
         s.zbcollect.selfunreadable = false;
+        s.zbcollect.selfdamaged = false;
         makefolders(std::filesystem::path(file).parent_path().string());
         savetextlines(file, {});
         return;
     }
-    const bool ok = readzbcollectfile(file, s.zbcollect.selfgroups, *s.notifier);
-    s.zbcollect.selfunreadable = !ok;
-    if (!ok)
+    tzbcollectread read;
+    const bool ok = readzbcollectfile(file, s.zbcollect.selfgroups, *s.notifier, &read);
+    const bool refused = !ok && read.fault != treadfault::missing;
+    s.zbcollect.selfunreadable = refused || (read.kept == 0 && read.dropped > 0);
+    s.zbcollect.selfdamaged = read.kept > 0 && read.dropped > 0;
+    if (refused)
+        s.notifier->showmessage(readfaultmessage(read.fault, selffile, listfile_maxbytes));
+    else if (!ok)
         s.notifier->showmessage("缺少自定义指标集的相关文件。");
     s.zbcollect.selfcount = static_cast<int32_t>(s.zbcollect.selfgroups.size());
 }
@@ -200,6 +215,11 @@ bool saveselfzbcollect(tpublic& s)
     if (s.zbcollect.selfunreadable) {
         s.notifier->showmessage("自定义指标集文件无法读取，为保护原文件，本次未保存。");
         return false;
+    }
+    if (s.zbcollect.selfdamaged) {
+        if (!keepdamagedfile(*s.notifier, file, "自定义指标集文件"))
+            return false;
+        s.zbcollect.selfdamaged = false;
     }
     makefolders(std::filesystem::path(file).parent_path().string());
     if (writezbcollectfile(file, s.zbcollect.selfgroups, s.zbcollect.selfcount))
@@ -265,30 +285,45 @@ bool parsessjhgslibraryline(std::string_view line, tzhgl_ssjh_gs_library& r)
 void loadssjhgslibrary(tpublic& s)
 {
     s.ssjh_gs_library.clear();
-    const auto lines = readtextlines(s.path(std::string(libraryfile)));
-    if (!lines)
+    s.ssjh_gs_library_keep = s.ssjh_gs_library_damaged = false;
+    treadfault fault = treadfault::none;
+    const std::vector<std::string> lines = readtextlines(s.path(std::string(libraryfile)), listfile_maxbytes, fault);
+    if (fault != treadfault::none) {
+        s.ssjh_gs_library_keep = fault != treadfault::missing;
+        if (s.ssjh_gs_library_keep)
+            s.notifier->showmessage(readfaultmessage(fault, libraryfile, listfile_maxbytes));
         return;
-    bool reported = false;
-    for (const std::string& line : *lines) {
+    }
+    int32_t broken = 0;
+    for (const std::string& line : lines) {
         if (trim(line).empty())
             continue; // never written; nothing to keep
         tzhgl_ssjh_gs_library r;
-        if (parsessjhgslibraryline(line, r)) {
+        if (parsessjhgslibraryline(line, r))
             s.ssjh_gs_library.push_back(std::move(r));
-        } else if (!reported) {
+        else if (++broken == 1)
             s.notifier->showmessage("搜索计划公式库文件有误！");
-            reported = true;
-        }
     }
+    s.ssjh_gs_library_keep = broken > 0 && s.ssjh_gs_library.empty();
+    s.ssjh_gs_library_damaged = broken > 0 && !s.ssjh_gs_library.empty();
 }
 
 bool savessjhgslibrary(tpublic& s)
 {
+    const std::string file = s.path(std::string(libraryfile));
+    if (s.ssjh_gs_library_keep) {
+        s.notifier->showmessage("计划公式库文件无法读取，为保护原文件，本次未保存。");
+        return false;
+    }
+    if (s.ssjh_gs_library_damaged) {
+        if (!keepdamagedfile(*s.notifier, file, "计划公式库文件"))
+            return false;
+        s.ssjh_gs_library_damaged = false;
+    }
     std::vector<std::string> lines;
     lines.reserve(s.ssjh_gs_library.size());
     for (const tzhgl_ssjh_gs_library& r : s.ssjh_gs_library)
         lines.push_back(ssjhgslibraryline(r));
-    const std::string file = s.path(std::string(libraryfile));
     makefolders(std::filesystem::path(file).parent_path().string());
     if (savetextlines(file, lines))
         return true;

@@ -1,6 +1,8 @@
 #pragma once
 // Indicator collections: named groups of indicators (the system groups shipped for each
 // shape of working draw, and the user's own), and the plan-formula library.
+#include "u_files.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -40,6 +42,9 @@ struct tzbcollect {
     // The user's file is there but could not be read: saving would replace it by what
     // memory holds (nothing), so it is refused until a load succeeds.
     bool selfunreadable = false;
+    // The user's file lost lines when it was read: it is kept beside itself before the first
+    // save writes over it (keepdamagedfile).
+    bool selfdamaged = false;
 };
 
 // One line of a collection file, trimmed: empty, a group header ("<<<" + the group name,
@@ -56,7 +61,15 @@ tzbcollectline parsezbcollectline(std::string_view line, std::string& group, tzb
 // line is one indicator, the name before the first blank and the code after it. Lines
 // that belong to no group, and indicators beyond 200 in a group, are dropped with one
 // message per file. False when the file cannot be read.
-bool readzbcollectfile(const std::string& path, std::vector<tzbcollect_node>& groups, tnotifier& notifier);
+// A collection file larger than listfile_maxbytes is not read. read, when given, receives
+// what was found.
+struct tzbcollectread {
+    treadfault fault = treadfault::none;
+    int32_t kept = 0;    // group and indicator lines read
+    int32_t dropped = 0; // lines left out
+};
+bool readzbcollectfile(const std::string& path, std::vector<tzbcollect_node>& groups, tnotifier& notifier,
+                       tzbcollectread* read = nullptr);
 // Each group as "<<<" + name, then name + four blanks + code per indicator.
 bool writezbcollectfile(const std::string& path, const std::vector<tzbcollect_node>& groups, int32_t count);
 
@@ -68,10 +81,12 @@ std::string syszbcollectname(int32_t zcount, int32_t fcount);
 std::string syszbcollectpath(const tpublic& s);
 // The system collection of the current shape into the system groups.
 void loadsyszbcollect(tpublic& s);
-// save/selfzbcollect.zbc into the user groups.
+// save/selfzbcollect.zbc into the user groups. A file that is there but gave nothing (not
+// read, or every line dropped) is marked selfunreadable, one that lost lines selfdamaged.
 void loadselfzbcollect(tpublic& s);
 // Writes the user groups to save/selfzbcollect.zbc; false (with a message) when it could
-// not be written, and the old file is then untouched.
+// not be written, and the old file is then untouched. Never over a selfunreadable file; a
+// selfdamaged one is first kept beside itself.
 bool saveselfzbcollect(tpublic& s);
 
 // First indicator with exactly this code, system groups before user groups; name and
@@ -101,9 +116,12 @@ std::string ssjhgslibraryline(const tzhgl_ssjh_gs_library& r);
 bool parsessjhgslibraryline(std::string_view line, tzhgl_ssjh_gs_library& r);
 
 // save/zhgl_ssjh_gs_library.txt into ssjh_gs_library. A broken line is reported once per
-// load and skipped; reading goes on, so a later save keeps the records after it.
+// load and skipped; reading goes on, so a later save keeps the records after it. A file
+// that gave nothing (refused, or no line parsed) is marked ssjh_gs_library_keep, one that
+// lost lines ssjh_gs_library_damaged.
 void loadssjhgslibrary(tpublic& s);
 // False (with a message) when the file could not be written; the old file is then untouched.
+// Never over a file marked to keep; a damaged one is first kept beside itself.
 bool savessjhgslibrary(tpublic& s);
 
 // Largest and smallest value of a simple formula over working draws first..last

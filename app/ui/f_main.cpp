@@ -38,6 +38,7 @@
 #include "u_localserver.h"
 #include "u_lwr.h"
 #include "u_main.h"
+#include "u_userconfig.h"
 #include "u_maincreate.h"
 #include "u_mainmenu.h"
 #include "u_property.h"
@@ -525,16 +526,15 @@ void Tf_main::n_loadsetClick()
     const std::string chosen = pub_.notifier->pickfile("载入用户配置", filter_sst, false);
     if (chosen.empty())
         return;
-    int32_t result = 0;
+    tuserconfigload load;
     {
         const twaitnotice wait(*pub_.notifier, wait_loadset);
-        result = uncompressfolder(pub_.path("save"), chosen);
+        load = loaduserconfig(pub_, chosen);
     }
-    if (result <= 0) {
-        // The unpacker leaves the folder as it was: there is nothing to reload.
-        pub_.notifier->showmessage("载入用户配置失败：该文件不是用户配置文件，或已损坏。");
-        return;
-    }
+    if (!load.message.empty())
+        pub_.notifier->showmessage(load.message);
+    if (load.result <= 0)
+        return; // the unpacker left the folder as it was: there is nothing to reload
     const twaitnotice wait(*pub_.notifier, wait_config);
     reloaduserconfig(pub_);
     f_tdsh->loadallfa();
@@ -761,9 +761,16 @@ bool Tf_main::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+void Tf_main::closewithoutasking()
+{
+    askonclose_ = false;
+    close();
+}
+
 void Tf_main::closeEvent(QCloseEvent* event)
 {
-    if (pub_.notifier->ask("是否退出本软件？", "关闭软件确认", taskbuttons::yesnodefaultno) != tanswer::yes) {
+    if (askonclose_ &&
+        pub_.notifier->ask("是否退出本软件？", "关闭软件确认", taskbuttons::yesnodefaultno) != tanswer::yes) {
         event->ignore();
         return;
     }

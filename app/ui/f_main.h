@@ -111,6 +111,9 @@ public:
 
     // The local socket's server name; empty when another program of this folder has it.
     QString localservername() const;
+    // Closes through the normal saves without the question (the session ends: logout,
+    // shutdown, kill).
+    void closewithoutasking();
 
     // Menu and layout, by their names.
     QMenuBar* MainMenu1;
@@ -340,6 +343,7 @@ private:
     tpublic& pub_;
     tbus bus_;
     tlocalserver* localserver_ = nullptr;
+    bool askonclose_ = true; // false once the session ends and the close may not wait for an answer
     // The number-group page's logic and the views it tells; its window is f_zh.
     std::unique_ptr<tzhpage> zhpage_;
     std::unique_ptr<tbusviews> zhviews_;

@@ -22,14 +22,21 @@ void Tf_main::loadalarmset(const std::string& path)
 {
     if (path.empty())
         alarmshapepath_ = alarmsetpath(pub_);
-    alarms.alarm_list = ::loadalarmset(path.empty() ? alarmshapepath_ : path);
+    const std::string file = path.empty() ? alarmshapepath_ : path;
+    std::string fault;
+    alarms.alarm_list = ::loadalarmset(file, &fault);
+    alarms.setkept = fault.empty() ? std::string() : file;
+    if (!fault.empty())
+        pub_.notifier->showmessage(fault);
     alarms.broken.clear();
 }
 
 void Tf_main::savealarmset(const std::string& path)
 {
     // The list goes to the shape it was loaded for, even before a shape change is told.
-    ::savealarmset(path.empty() ? alarmshapepath_ : path, alarms.alarm_list);
+    const std::string file = path.empty() ? alarmshapepath_ : path;
+    if (file != alarms.setkept)
+        ::savealarmset(file, alarms.alarm_list);
 }
 
 void Tf_main::followalarmshape()

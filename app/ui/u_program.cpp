@@ -7,6 +7,7 @@
 #include "u_guinotifier.h"
 #include "u_install.h"
 #include "u_programlock.h"
+#include "u_quitsignals.h"
 #include "u_xlsx.h"
 
 #include <QApplication>
@@ -71,10 +72,15 @@ tprogram::tprogram(const std::string& exepath, tnotifier* notifier)
     }
     // The dialogs, once the notices have their parent.
     main_->createforms();
+    quitsignals_ = std::make_unique<tquitsignals>([main = main_.get()] {
+        main->closewithoutasking();
+        QCoreApplication::quit();
+    });
 }
 
 tprogram::~tprogram()
 {
+    quitsignals_.reset();
     main_.reset();
     freeformwait();
     removeworkbooks();

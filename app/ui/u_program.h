@@ -10,10 +10,13 @@
 class Tf_main;
 class tguinotifier;
 class tprogramlock;
+class tquitsignals;
 
 class tprogram {
 public:
-    // The program in folder exepath. notifier: null for the real message boxes.
+    // The program in folder exepath. notifier: null for the real message boxes. From here
+    // on SIGTERM, SIGINT and SIGHUP close the main window through its saves without asking
+    // and end the event loop.
     explicit tprogram(const std::string& exepath, tnotifier* notifier = nullptr);
     ~tprogram();
     // The program in folder exepath once it holds the folder's lock (tprogramlock, until it
@@ -35,6 +38,7 @@ private:
     std::unique_ptr<tguinotifier> guinotifier_;
     std::unique_ptr<tpublic> pub_;
     std::unique_ptr<Tf_main> main_;
+    std::unique_ptr<tquitsignals> quitsignals_; // SIGTERM & co. close main_ with its saves
 };
 
 // The bundled font as the application font, so every picture looks the same everywhere.

@@ -287,3 +287,44 @@ TEST(DeleteFolder, RemovesTheTreeButNeverFollowsALink)
 }
 
 } // namespace
+
+TEST_F(Sst, AFileFailingTheCheckRefusesTheWholeLoadAndChangesNothing)
+{
+    dir.write("save/a.ini", "mine a");
+    dir.write("save/b.xml", "mine b");
+    const std::string a = zstream("new a"), b = zstream("<cut");
+    dir.write("cfg.sst", archive({{"a.ini|" + std::to_string(a.size()), a}, {"b.xml|" + std::to_string(b.size()), b}}));
+    const auto before = snapshot(dir.path());
+    std::vector<std::string> checked;
+    const tsstcheck check = [&](const std::string& relative, const std::string& file) {
+        checked.push_back(relative + "=" + *readfilebytes(file));
+        return relative == "b.xml" ? std::string("b.xml is cut") : std::string();
+    };
+    tsstunpack unpack;
+    EXPECT_EQ(uncompressfolder(save, packed, {}, check, &unpack), sst_refused);
+    EXPECT_EQ(unpack.refusal, "b.xml is cut");
+    EXPECT_EQ(checked, (std::vector<std::string>{"a.ini=new a", "b.xml=<cut"}));
+    EXPECT_EQ(snapshot(dir.path()), before);
+}
+
+TEST_F(Sst, TheReplacedFolderIsKeptWholeBesideTheNewOne)
+{
+    dir.write("save/a.ini", "mine a");
+    dir.write("save/keep/c.txt", "mine c");
+    const std::string a = zstream("new a");
+    dir.write("cfg.sst", archive({{"a.ini|" + std::to_string(a.size()), a}}));
+    const auto before = snapshot(save);
+    tsstunpack unpack;
+    EXPECT_EQ(uncompressfolder(save, packed, {}, {}, &unpack), 1);
+    EXPECT_EQ(unpack.backup, save + ".bak");
+    EXPECT_EQ(snapshot(save + ".bak"), before);
+    EXPECT_EQ(snapshot(save), (std::map<std::string, std::string>{{"a.ini", "new a"}, {"keep/", ""}, {"keep/c.txt", "mine c"}}));
+    // The next load keeps the folder it replaces under the next free name.
+    EXPECT_EQ(uncompressfolder(save, packed, {}, {}, &unpack), 1);
+    EXPECT_EQ(unpack.backup, save + ".bak1");
+    EXPECT_EQ(snapshot(save + ".bak"), before);
+    // Nothing of the staging is left beside them.
+    EXPECT_EQ(snapshot(dir.path()).count("save.bak1/a.ini"), 1u);
+    for (const auto& entry : fs::directory_iterator(dir.path()))
+        EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
+}

@@ -211,3 +211,86 @@ TEST(Files, TheProgramsOwnFilesComeFromTheProgramFolderElseBesideTheExecutable)
     EXPECT_EQ(programresource(folder.path(), "sound\\dingdong.wav", bundle.path()), bundle.file("sound/dingdong.wav"));
     EXPECT_EQ(programresource(folder.path(), "sound/none.wav", bundle.path()), folder.file("sound/none.wav"));
 }
+
+namespace {
+
+// Hostile files a reader may meet where it expects a small regular file.
+enum class thostile { toolarge, devzero, fifo, folder };
+
+void makehostile(const ttempfolder& dir, const std::string& relative, thostile kind, std::size_t cap)
+{
+    namespace fs = std::filesystem;
+    const std::string path = dir.file(relative);
+    fs::create_directories(fs::path(path).parent_path());
+    switch (kind) {
+    case thostile::toolarge:
+        dir.write(relative, "x");
+        fs::resize_file(path, cap + 1); // sparse: costs no disk
+        break;
+    case thostile::devzero:
+        fs::create_symlink("/dev/zero", path);
+        break;
+    case thostile::fifo:
+        ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+        break;
+    case thostile::folder:
+        fs::create_directories(path);
+        break;
+    }
+}
+
+} // namespace
+
+TEST(Files, OnlyARegularFileWithinItsCapIsReadAndARefusedOneIsNeverWrittenOver)
+{
+    struct tcase {
+        const char* name;
+        thostile kind;
+        treadfault fault;
+        const char* message;
+    };
+    const tcase cases[] = {
+        {"a.txt", thostile::toolarge, treadfault::toolarge, "文件a.txt大于1KB，未读取，也不会改写它。"},
+        {"b.txt", thostile::devzero, treadfault::notregular, "文件b.txt不是普通文件，未读取，也不会改写它。"},
+        {"c.txt", thostile::fifo, treadfault::notregular, "文件c.txt不是普通文件，未读取，也不会改写它。"},
+        {"d.txt", thostile::folder, treadfault::notregular, "文件d.txt不是普通文件，未读取，也不会改写它。"},
+    };
+    ttempfolder dir;
+    for (const tcase& c : cases) {
+        makehostile(dir, c.name, c.kind, 1024);
+        const tfileread r = readfilecapped(dir.file(c.name), 1024);
+        EXPECT_EQ(r.fault, c.fault) << c.name;
+        EXPECT_EQ(r.bytes, "") << c.name;
+        EXPECT_EQ(readfaultmessage(r.fault, c.name, 1024), c.message);
+        EXPECT_FALSE(readtextlines(dir.file(c.name), 1024)) << c.name;
+        EXPECT_FALSE(savefileatomic(dir.file(c.name), "new")) << c.name;
+    }
+    EXPECT_EQ(std::filesystem::file_size(dir.file("a.txt")), 1025u);
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("b.txt")));
+
+    // At the cap exactly it is read; a missing file is no fault to report.
+    dir.write("e.txt", std::string(1024, 'e'));
+    EXPECT_EQ(readfilecapped(dir.file("e.txt"), 1024).bytes.size(), 1024u);
+    EXPECT_EQ(readfilecapped(dir.file("none.txt"), 1024).fault, treadfault::missing);
+    EXPECT_EQ(readfaultmessage(treadfault::missing, "none.txt", 1024), "");
+
+    // Another file put in the refused one's place is another file: it may be written.
+    std::filesystem::remove(dir.file("a.txt"));
+    dir.write("a.txt", "small");
+    EXPECT_FALSE(isrefusedfile(dir.file("a.txt")));
+    EXPECT_TRUE(savefileatomic(dir.file("a.txt"), "new"));
+}
+
+TEST(Files, ADamagedFileIsKeptBesideItselfAndTheUserTold)
+{
+    ttempfolder dir;
+    tscriptednotifier notes;
+    const std::string original("\x01 lost \xff\r\n", 10);
+    dir.write("save/x.zbc", original);
+    ASSERT_TRUE(keepdamagedfile(notes, dir.file("save/x.zbc"), "自定义指标集文件"));
+    EXPECT_EQ(dir.read("save/x.zbc.bak"), original);
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"已损坏的自定义指标集文件“" + dir.file("save/x.zbc") +
+                                                       "”已原样备份为“" + dir.file("save/x.zbc.bak") + "”。"});
+    EXPECT_TRUE(keepdamagedfile(notes, dir.file("save/none.zbc"), "x")); // nothing to keep
+    EXPECT_EQ(notes.messages.size(), 1u);
+}

@@ -291,3 +291,57 @@ TEST_F(QgsMaxMin, ARangeBeyondTheTableIsClampedToIt)
 }
 
 } // namespace
+
+namespace {
+
+// A file read with losses and saved: kept byte for byte before the rewrite, or, when
+// nothing of it could be read, not written at all.
+struct tlossycase {
+    const char* name;
+    const char* file;
+    std::string bytes;
+    bool nothingread;
+};
+
+} // namespace
+
+TEST_F(ZbCollect, AFileReadWithLossesIsKeptBeforeItsRewriteAndOneGivingNothingIsNeverWritten)
+{
+    std::string full = "<<<full\r\n";
+    for (int i = 1; i <= 201; ++i)
+        full += "n" + std::to_string(i) + "    c" + std::to_string(i) + "\r\n";
+    const std::string library = ssjhgslibraryline(plain) + "\r\nbroken line\r\n";
+    const tlossycase cases[] = {
+        {"indicators past 200", "save/selfzbcollect.zbc", full, false},
+        {"indicators outside any group", "save/selfzbcollect.zbc", "stray    z_hz\r\nmore    z_kd\r\n", true},
+        {"an unparsable library line", "save/zhgl_ssjh_gs_library.txt", utf8togbk(library), false},
+        {"a foreign library", "save/zhgl_ssjh_gs_library.txt", "PK\x03\x04 not a library\r\n", true},
+        {"a library too large", "save/zhgl_ssjh_gs_library.txt", std::string(listfile_maxbytes + 1, 'x'), true},
+    };
+    for (const tlossycase& c : cases) {
+        std::filesystem::remove_all(dir.file("save"));
+        dir.write(c.file, c.bytes);
+        notifier.messages.clear();
+        loadselfzbcollect(s);
+        loadssjhgslibrary(s);
+        EXPECT_FALSE(notifier.messages.empty()) << c.name << ": the load says what it left out";
+        notifier.messages.clear();
+        saveselfzbcollect(s);
+        savessjhgslibrary(s);
+        const bool backedup = std::filesystem::exists(dir.file(std::string(c.file) + ".bak"));
+        EXPECT_EQ(backedup, !c.nothingread) << c.name;
+        if (backedup) {
+            EXPECT_EQ(dir.read(std::string(c.file) + ".bak"), c.bytes) << c.name;
+            EXPECT_NE(dir.read(c.file), c.bytes) << c.name << ": rewritten without the lost lines";
+        } else {
+            EXPECT_EQ(dir.read(c.file), c.bytes) << c.name;
+        }
+        ASSERT_EQ(notifier.messages.size(), 1u) << c.name;
+        EXPECT_NE(notifier.messages[0].find(backedup ? "已原样备份为" : "为保护原文件，本次未保存"), std::string::npos)
+            << notifier.messages[0];
+        // Kept once: the next save writes without another copy.
+        saveselfzbcollect(s);
+        savessjhgslibrary(s);
+        EXPECT_FALSE(std::filesystem::exists(dir.file(std::string(c.file) + ".bak1"))) << c.name;
+    }
+}

@@ -454,7 +454,7 @@ TEST_F(fxdhns, AnUnreadableOrderListIsReportedAndKept)
 {
     ASSERT_TRUE(std::filesystem::create_directories(folder.path() + "/save/hnssort.txt"));
     open(5, 11, draws(20, 5, 11), tab_hns);
-    EXPECT_EQ(notes.messages, std::vector<std::string>{"无法读取文件：save/hnssort.txt"});
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"文件save/hnssort.txt不是普通文件，未读取，也不会改写它。"});
     EXPECT_EQ(hns().cb_sort->count(), 1);
     EXPECT_EQ(hns().cb_sort->itemText(0), "常规行列式");
     EXPECT_TRUE(std::filesystem::is_directory(folder.path() + "/save/hnssort.txt"));

@@ -124,6 +124,7 @@ protected:
             return "(no answer)";
         return socket.readLine().toStdString();
     }
+    void expectnodrawtaken(const std::string& why);
 };
 
 TEST_F(mainwindowtest, FirstStartInAnEmptyProgramFolder)
@@ -434,18 +435,16 @@ TEST_F(mainwindowtest, DrawsAndReloadsFromOutside)
     EXPECT_EQ(fileissues(folder.read("database/basedata0.rec")), (std::vector<int32_t>{2009001}));
 }
 
-// A draw file that could not be read is never saved over, so no path may take a draw into
-// its table: the socket, the grid and the tile dialog all refuse and say why.
-TEST_F(mainwindowtest, NoDrawIsTakenWhileTheDrawFileCouldNotBeRead)
+// A draw file that could not be read is never saved over, and one that cannot be written
+// would lose what is added at the close: no path may take a draw into its table. The
+// socket, the grid and the tile dialog all refuse and say why.
+void mainwindowtest::expectnodrawtaken(const std::string& why)
 {
-    folder.write("database/basedata0.rec/x", ""); // a folder in the file's place
-    start();
-    ASSERT_TRUE(pub().basedm_loadfailed);
     notes.messages.clear();
     QLocalSocket socket;
     socket.connectToServer(main().localservername());
     ASSERT_TRUE(socket.waitForConnected(2000));
-    EXPECT_EQ(ask(socket, "adddraw\t2009002\t11,12,13,14,15,16,9\n"), "error " + std::string(drawentry_loadfailedmsg) + "\n");
+    EXPECT_EQ(ask(socket, "adddraw\t2009002\t11,12,13,14,15,16,9\n"), "error " + why + "\n");
 
     bool tilesstayed = false;
     whenshown<Tf_gxsjq>(main().f_gxsjq, [&](Tf_gxsjq& g) {
@@ -463,16 +462,42 @@ TEST_F(mainwindowtest, NoDrawIsTakenWhileTheDrawFileCouldNotBeRead)
             tilesstayed = d.isVisible();
         });
         QTest::mouseClick(g.b_picadd, Qt::LeftButton);
-        EXPECT_EQ(g.sg_sjk->model()->rowCount(), 0);
+        EXPECT_EQ(g.sg_sjk->model()->rowCount(), pub().basedm.recordcount());
     });
+    const int32_t before = pub().basedm.recordcount();
     main().n_gxsjq->trigger();
 
     EXPECT_TRUE(tilesstayed);
-    EXPECT_EQ(notes.messages, std::vector<std::string>(2, drawentry_loadfailedmsg));
-    EXPECT_TRUE(pub().basedm.isempty());
+    EXPECT_EQ(notes.messages, std::vector<std::string>(2, why));
+    EXPECT_EQ(pub().basedm.recordcount(), before);
     notes.answers = {tanswer::yes};
     main().close();
+}
+
+TEST_F(mainwindowtest, NoDrawIsTakenWhileTheDrawFileCouldNotBeRead)
+{
+    folder.write("database/basedata0.rec/x", ""); // a folder in the file's place
+    start();
+    ASSERT_TRUE(pub().basedm_loadfailed);
+    expectnodrawtaken(drawentry_loadfailedmsg);
     EXPECT_TRUE(std::filesystem::is_directory(folder.file("database/basedata0.rec")));
+}
+
+TEST_F(mainwindowtest, NoDrawIsTakenWhileTheDrawFileCannotBeWritten)
+{
+    namespace fs = std::filesystem;
+    tdraw_rec r{};
+    r.fields[0] = 2009001;
+    for (int i = 1; i <= 7; ++i)
+        r.fields[i] = i;
+    const std::string draws(reinterpret_cast<const char*>(&r), sizeof r);
+    folder.write("database/basedata0.rec", draws);
+    fs::permissions(folder.file("database/basedata0.rec"), fs::perms::owner_read | fs::perms::group_read |
+                                                               fs::perms::others_read);
+    start();
+    ASSERT_FALSE(pub().basedm_loadfailed);
+    expectnodrawtaken(drawentry_readonlymsg);
+    EXPECT_EQ(folder.read("database/basedata0.rec"), draws);
 }
 
 // The kind dialog makes its kind current at once and replaces the draw table on 确定: a draw

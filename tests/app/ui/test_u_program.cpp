@@ -1,8 +1,11 @@
 // The program as a whole on its program folder: one program at a time, the folder without
 // ZIZ_HOME, and a damaged draw file met at start and written at close.
 #include "f_main.h"
+#include "u_alarm.h"
 #include "u_compression.h"
+#include "u_drawentry.h"
 #include "u_files.h"
+#include "u_inifile.h"
 #include "u_main.h"
 #include "u_program.h"
 #include "u_programlock.h"
@@ -24,12 +27,15 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -184,6 +190,22 @@ TEST_F(programtest, TheRealProgramHoldsItsFolderAndAKilledRunLeavesItFree)
     closeprogram(*next);
 }
 
+TEST_F(programtest, SigtermEndsTheProgramThroughItsSavesSoTheDrawsReceivedAreWritten)
+{
+    std::unique_ptr<tprogram> program = tprogram::start(folder.path(), &notes);
+    ASSERT_TRUE(program);
+    program->show();
+    ASSERT_EQ(adddraw(program->pub(), "2009001", "1,2,3,4,5,6,7", ""), "");
+    const std::string added = drawfile({{2009001, 1, 2, 3, 4, 5, 6, 7}});
+    EXPECT_EQ(folder.read("database/basedata0.rec").find(added), std::string::npos) << "the file follows at the close";
+
+    notes.questions.clear();
+    ASSERT_EQ(::raise(SIGTERM), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !program->mainwindow().isVisible(); }, 10000));
+    EXPECT_TRUE(notes.questions.empty()) << "the session ends: nobody is asked";
+    EXPECT_NE(folder.read("database/basedata0.rec").find(added), std::string::npos);
+}
+
 TEST_F(programtest, WithoutZizHomeTheDrawsGoToTheXdgDataFolder)
 {
     QProcessEnvironment env = headless();
@@ -236,10 +258,17 @@ TEST_F(programtest, TheCloseKeepsWhatTheUserSetOnTheDrawFile)
         closeprogram(*program);
     };
 
-    // Read-only: unchanged, and the save's own message says so.
+    // Read-only: no draw is taken that the close could not write, and the file stays.
     folder.write("database/basedata0.rec", old);
     fs::permissions(draws, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    run();
+    {
+        notes.messages.clear();
+        std::unique_ptr<tprogram> program = tprogram::start(folder.path(), &notes);
+        ASSERT_TRUE(program);
+        program->show();
+        EXPECT_EQ(adddraw(program->pub(), "2009002", "1,2,3,4,5,6,7", ""), drawentry_readonlymsg);
+        closeprogram(*program);
+    }
     EXPECT_EQ(folder.read("database/basedata0.rec"), old);
     EXPECT_EQ(containing(notes.messages, "无法保存数据文件：" + draws).size(), 1u);
 
@@ -284,6 +313,109 @@ TEST_F(programtest, APackedConfigurationInflatingPastTheCapIsRefusedAndChangesNo
     program->mainwindow().n_loadset->trigger();
     EXPECT_EQ(notes.messages, std::vector<std::string>{"载入用户配置失败：该文件不是用户配置文件，或已损坏。"});
     EXPECT_EQ(snapshot(folder.path()), before);
+    closeprogram(*program);
+}
+
+// Whatever the user's files hold, the close leaves each byte for byte as it was, or keeps
+// the original beside it when it was read with losses; one too large, or no regular file,
+// is refused at start with one message naming it.
+TEST_F(programtest, HostileAndDamagedFilesSurviveAStartAndACloseUntouchedOrBackedUp)
+{
+    namespace fs = std::filesystem;
+    std::string alarmfile;
+    {
+        std::unique_ptr<tprogram> first = tprogram::start(folder.path(), &notes);
+        ASSERT_TRUE(first);
+        first->show();
+        alarmfile = alarmsetpath(first->pub());
+        closeprogram(*first);
+    }
+    const std::size_t big = std::size_t{100} << 20;
+    auto sparse = [&](const std::string& relative) {
+        folder.write(relative, "x");
+        fs::resize_file(folder.file(relative), big);
+    };
+    for (const char* list : {"save/tyzsdstyle.txt", "save/hnssort.txt", "save/cpplaywayset.cps", "save/lwrset.lwr",
+                             "save/control.ini"})
+        sparse(list);
+    fs::remove(folder.file("save/datainfo.ini"));
+    fs::create_symlink("/dev/zero", folder.file("save/datainfo.ini"));
+    std::string full = "<<<full\r\n";
+    for (int i = 1; i <= 201; ++i)
+        full += "n" + std::to_string(i) + "    c" + std::to_string(i) + "\r\n";
+    folder.write("save/selfzbcollect.zbc", full);
+    const std::string foreign = "PK\x03\x04 no library\r\n";
+    folder.write("save/zhgl_ssjh_gs_library.txt", foreign);
+    const std::string alarms = "[basic]\r\ni_count=20000\r\n[data0]\r\nstr_caption=mine\r\n";
+    ASSERT_TRUE(savefileatomic(alarmfile, alarms));
+
+    notes.messages.clear();
+    std::unique_ptr<tprogram> program = tprogram::start(folder.path(), &notes);
+    ASSERT_TRUE(program);
+    program->show();
+    QApplication::processEvents();
+    for (const char* list : {"save/tyzsdstyle.txt", "save/hnssort.txt", "save/cpplaywayset.cps", "save/lwrset.lwr"})
+        EXPECT_EQ(containing(notes.messages, list).size(), 1u) << list << ": " << containing(notes.messages, list).back();
+    EXPECT_EQ(containing(notes.messages, "datainfo.ini").size(), 1u);
+    closeprogram(*program);
+    program.reset();
+
+    for (const char* list : {"save/tyzsdstyle.txt", "save/hnssort.txt", "save/cpplaywayset.cps", "save/lwrset.lwr",
+                             "save/control.ini"})
+        EXPECT_EQ(fs::file_size(folder.file(list)), big) << list;
+    EXPECT_TRUE(fs::is_symlink(folder.file("save/datainfo.ini")));
+    EXPECT_EQ(folder.read("save/selfzbcollect.zbc.bak"), full);
+    EXPECT_EQ(folder.read("save/zhgl_ssjh_gs_library.txt"), foreign);
+    EXPECT_FALSE(fileexists(folder.file("save/zhgl_ssjh_gs_library.txt.bak")));
+    EXPECT_EQ(*readfilebytes(alarmfile), alarms);
+}
+
+TEST_F(programtest, APackedConfigurationIsCheckedWholeBeforeItReplacesTheSaveFolder)
+{
+    std::unique_ptr<tprogram> program = tprogram::start(folder.path(), &notes);
+    ASSERT_TRUE(program);
+    program->show();
+    const std::string plans = "<?xml version=\"1.0\" encoding=\"GB2312\"?><zhgl><plan name=\"mine\"/></zhgl>";
+    folder.write("save/zhgl_xml_file.xml", plans);
+    const auto before = snapshot(folder.file("save"));
+
+    // Half a plan file, a settings file past its cap, a lossy collection: each refuses all.
+    ttempfolder elsewhere;
+    struct tcase {
+        const char* file;
+        std::string bytes;
+    };
+    const tcase cases[] = {
+        {"zhgl_xml_file.xml", plans.substr(0, plans.size() / 2)},
+        {"datainfo.ini", std::string(inifile_maxbytes + 1, ';')},
+        {"lwrset.lwr", std::string(listfile_maxbytes + 1, '1')},
+        {"selfzbcollect.zbc", "stray    z_hz\r\n"},
+    };
+    for (const tcase& c : cases) {
+        fs::remove_all(elsewhere.file("save"));
+        elsewhere.write("save/lwrset.lwr", "60\r\n");
+        elsewhere.write(std::string("save/") + c.file, c.bytes);
+        ASSERT_EQ(compressfolder(elsewhere.file("save"), elsewhere.file("cfg.sst")), sst_packed);
+        notes.messages.clear();
+        notes.files = {elsewhere.file("cfg.sst")};
+        program->mainwindow().n_loadset->trigger();
+        ASSERT_EQ(notes.messages.size(), 1u) << c.file;
+        EXPECT_TRUE(notes.messages[0].starts_with("载入用户配置失败：")) << notes.messages[0];
+        EXPECT_NE(notes.messages[0].find(c.file), std::string::npos) << notes.messages[0];
+        EXPECT_EQ(snapshot(folder.file("save")), before) << c.file;
+        EXPECT_FALSE(fs::exists(folder.file("save.bak"))) << c.file;
+    }
+
+    // A sound one replaces the folder; the old one stays whole beside it.
+    fs::remove(elsewhere.file("save/selfzbcollect.zbc"));
+    ASSERT_EQ(compressfolder(elsewhere.file("save"), elsewhere.file("cfg.sst")), sst_packed);
+    notes.messages.clear();
+    notes.files = {elsewhere.file("cfg.sst")};
+    program->mainwindow().n_loadset->trigger();
+    EXPECT_EQ(containing(notes.messages, "原来的配置已原样备份在" + folder.file("save.bak")).size(), 1u);
+    EXPECT_EQ(snapshot(folder.file("save.bak")), before);
+    EXPECT_EQ(folder.read("save/lwrset.lwr"), "60\r\n");
+    EXPECT_EQ(folder.read("save/zhgl_xml_file.xml"), plans);
     closeprogram(*program);
 }
 
