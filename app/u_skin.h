@@ -18,7 +18,7 @@ int32_t nextskinindex(int32_t index, std::size_t count);
 
 // A style sheet's cost grows with its size on every window it reaches: a larger file is
 // refused rather than applied.
-constexpr std::size_t skin_maxbytes = 256 * 1024;
+constexpr std::size_t skin_maxbytes = 32 * 1024;
 
 // The style sheet of skin index; empty for an index outside the list. A file that cannot
 // be read or is larger than skin_maxbytes gives an empty sheet and, in error, the message.

@@ -276,7 +276,8 @@ TEST_F(mainmenutest, ASkinTooLargeFallsBackToTheDefaultAndIsNotTriedAgain)
     folder.write("skin/01.qss", "QMenuBar { background: #112233; }\n" + std::string(skin_maxbytes, ' '));
     folder.write("skin/02.qss", "QMenuBar { background: #445566; }");
     start();
-    const std::string message = "皮肤文件“" + folder.file("skin/01.qss") + "”大于256KB，已改用默认界面。";
+    const std::string message = "皮肤文件“" + folder.file("skin/01.qss") + "”大于" +
+                                std::to_string(skin_maxbytes / 1024) + "KB，已改用默认界面。";
     EXPECT_EQ(std::count(notes.messages.begin(), notes.messages.end(), message), 1);
     EXPECT_EQ(pub().cpdatainfo.i_skin_index, skin_off);
     EXPECT_TRUE(main().styleSheet().isEmpty());
