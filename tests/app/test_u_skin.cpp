@@ -48,7 +48,7 @@ TEST(skin, ASheetThatCannotBeReadOrIsTooLargeIsRefusedWithAMessage)
     EXPECT_EQ(skinsheet(files, 0, &error).size(), skin_maxbytes);
     EXPECT_EQ(error, "");
     EXPECT_EQ(skinsheet(files, 1, &error), "");
-    EXPECT_EQ(error, "皮肤文件“" + own.file("skin/b.qss") + "”大于256KB，已改用默认界面。");
+    EXPECT_EQ(error, "皮肤文件“" + own.file("skin/b.qss") + "”大于" + std::to_string(skin_maxbytes / 1024) + "KB，已改用默认界面。");
     for (int32_t index : {2, 3}) {
         error.clear();
         EXPECT_EQ(skinsheet(files, index, &error), "");
