@@ -148,8 +148,9 @@ void Tf_tdsh::buildtab(ttdshtab t)
     grid->addWidget(new QLabel("公式", u.box), 0, col);
     grid->addWidget(u.e, 1, col++);
     grid->setColumnStretch(col - 1, 1);
+    // 辅助输入 sits above 确认修改, so that the row fits the narrowest screen the program allows.
+    grid->addWidget(u.b_aux, 0, col);
     grid->addWidget(u.b_save, 1, col++);
-    grid->addWidget(u.b_aux, 1, col++);
     if (u.b_start)
         grid->addWidget(u.b_start, 1, col++);
     grid->addWidget(u.pb, 2, 0, 1, col);
