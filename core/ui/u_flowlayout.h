@@ -5,6 +5,8 @@
 #include <QList>
 
 class tflowlayout final : public QLayout {
+    Q_OBJECT // so that findChild<tflowlayout*> finds this layout and not any layout
+
 public:
     explicit tflowlayout(QWidget* parent = nullptr);
     ~tflowlayout() override;
