@@ -244,6 +244,7 @@ void tzhconds::genzh(std::span<const int32_t> zselnums)
     const tzhspace space = genzhspace(pub, zselnums, page_.zsel);
     const int32_t k = space.k;
     const int64_t room = int64_t{tzh_result::capacity} - pub.zh_result_count;
+    const bool byruns = runwalkable(space);
     const tsplit parts = split(space.total, threadcount(space.total));
     const auto makework = [&](const tzhcheck& check, std::size_t thread) {
         std::vector<tzh_result_item>& rows = startbuffer(thread);
@@ -251,12 +252,18 @@ void tzhconds::genzh(std::span<const int32_t> zselnums)
             r.buffer = &rows;
             r.from = rows.size();
             const int64_t first = parts.first(c);
-            walkspace(space, true, first, std::min(space.total, first + parts.size), [&](const uint8_t* g) {
-                if (batch->check(g)) {
-                    tzh_result_item& row = rows.emplace_back();
-                    std::copy_n(g, k, row.begin());
-                }
-            });
+            const int64_t last = std::min(space.total, first + parts.size);
+            const auto keep = [&](const uint8_t* g) {
+                tzh_result_item& row = rows.emplace_back();
+                std::copy_n(g, k, row.begin());
+            };
+            if (byruns)
+                walkruns(space, first, last, [&](uint8_t* g, uint64_t lasts) { batch->checkrun(g, lasts, keep); });
+            else
+                walkspace(space, true, first, last, [&](const uint8_t* g) {
+                    if (batch->check(g))
+                        keep(g);
+                });
             r.weight = static_cast<int64_t>(rows.size() - r.from);
         };
     };

@@ -24,12 +24,20 @@ public:
     // The k numbers of the current group, in the order the entries give them.
     const uint8_t* group() const { return group_.data(); }
 
+    // The groups from the current one on that differ from it only in the last number: how
+    // many, and as a mask the last numbers of the first n of them (entries below 64).
+    int64_t lastrun() const { return static_cast<int64_t>(entries_.size()) - pos_[static_cast<std::size_t>(k_ - 1)]; }
+    uint64_t lastmask(int64_t n) const;
+    // Moves to the last group of the run, so that next() starts the next one.
+    void endrun();
+
 private:
     std::vector<uint8_t> entries_;
     int32_t k_;
     int64_t total_ = 0;
     std::array<int32_t, 10> pos_{};
     std::array<uint8_t, 10> group_{};
+    std::vector<uint64_t> above_; // [p]: the entries from p on below 64, as bits
 };
 
 // Every filling of k positions with the numbers lo..hi, position 1 outermost, numbers
@@ -73,6 +81,13 @@ tzhspace countzhspace(const tpublic& pub, int32_t start, int32_t end);
 // ordered filling only when it holds no number twice; a set sorted ascending).
 template <class Visit>
 void walkspace(const tzhspace& space, bool distinctonly, int64_t first, int64_t last, Visit visit);
+// Whether walkruns can walk a space: sets of two numbers or more over strictly ascending
+// entries below 64.
+bool runwalkable(const tzhspace& space);
+// The same walk by runs of groups that share all numbers but the last: visit(g, lasts) with
+// g (room for k numbers) holding the first k - 1 and lasts the last numbers as a mask.
+template <class Visit>
+void walkruns(const tzhspace& space, int64_t first, int64_t last, Visit visit);
 
 // 机选组号: zh_result becomes k unfiltered groups of zcount numbers, each the last zcount of
 // a shuffle of zmin..zmax that continues from the last one; sorted when the kind keeps its
@@ -129,4 +144,24 @@ void walkspace(const tzhspace& space, bool distinctonly, int64_t first, int64_t 
     for (int64_t i = first; i < last; ++i, cur.next())
         if (!distinctonly || cur.distinct())
             visit(cur.group());
+}
+
+template <class Visit>
+void walkruns(const tzhspace& space, int64_t first, int64_t last, Visit visit)
+{
+    if (first >= last)
+        return;
+    tcombcursor cur(space.entries, space.k);
+    cur.seek(first);
+    std::array<uint8_t, 10> g{};
+    for (int64_t i = first;;) {
+        const int64_t n = std::min(cur.lastrun(), last - i);
+        std::copy_n(cur.group(), space.k - 1, g.begin());
+        visit(g.data(), cur.lastmask(n));
+        i += n;
+        if (i >= last)
+            return;
+        cur.endrun();
+        cur.next();
+    }
 }

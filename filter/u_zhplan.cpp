@@ -263,6 +263,72 @@ tzhplan::tzhplan(const tzhcheckdata& dd, const tzhcheck& trees) : d(dd)
         hastrees |= j < static_cast<int32_t>(steps.size()) && steps[static_cast<std::size_t>(j)].kind != tstepkind::stale;
         i = j + 1;
     }
+    maskleading();
+}
+
+uint64_t tzhstep::acceptedfrom(int32_t off) const
+{
+    if (narrow) {
+        // bit c of the result is bit c + off - lo of word
+        const int64_t shift = int64_t{lo} - off;
+        if (shift >= 64 || shift <= -64)
+            return 0;
+        return shift >= 0 ? word << shift : word >> -shift;
+    }
+    uint64_t accepted = 0;
+    for (int32_t c = 0; c < 64; ++c)
+        accepted |= uint64_t{!rejects(c + off)} << c;
+    return accepted;
+}
+
+// A failure of the steps before the first that can raise ends the check whatever else the
+// candidate gives, so those that cannot be tolerated go into the run mask when their value
+// follows from the level before the last number and the last number alone.
+void tzhplan::maskleading()
+{
+    const int32_t k = d.zcount;
+    if (k < 2)
+        return;
+    for (tzhstep& s : steps) {
+        if (!s.safe)
+            break;
+        if (s.tolerance)
+            continue;
+        switch (s.kind) {
+        case tstepkind::sum:
+        case tstepkind::summod10: {
+            // the prefix sums reach (k - 1) * the largest term at most
+            int32_t most = 0;
+            bool negative = false;
+            for (int32_t c = d.zmin; c <= d.zmax; ++c) {
+                most = std::max(most, s.term[static_cast<std::size_t>(c)]);
+                negative |= s.term[static_cast<std::size_t>(c)] < 0;
+            }
+            if (negative)
+                continue;
+            s.bysum.assign(static_cast<std::size_t>((k - 1) * most + 1), 0);
+            for (int32_t sum = 0; sum < static_cast<int32_t>(s.bysum.size()); ++sum)
+                for (int32_t c = d.zmin; c <= d.zmax; ++c) {
+                    const int32_t v = sum + s.term[static_cast<std::size_t>(c)];
+                    s.bysum[static_cast<std::size_t>(sum)] |= uint64_t{!s.rejects(s.kind == tstepkind::sum ? v : v % 10)} << c;
+                }
+            break;
+        }
+        case tstepkind::pairs:
+        case tstepkind::span:
+        case tstepkind::largest:
+        case tstepkind::smallest:
+        case tstepkind::maxrun:
+        case tstepkind::position: break;
+        case tstepkind::numrow:
+            if (!s.row->once)
+                continue;
+            break;
+        default: continue;
+        }
+        s.masked = true;
+        runmasks = true;
+    }
 }
 
 tzhbatch::tzhbatch(const tzhplan& plan, const tzhcheck& trees)
@@ -275,6 +341,7 @@ tzhbatch::tzhbatch(const tzhplan& plan, const tzhcheck& trees)
         if (step.kind == tstepkind::tree || step.kind == tstepkind::adv)
             trees_[s] = trees.tree(step.table, static_cast<std::size_t>(step.index));
     }
+    splitorder();
     if (!plan.hastrees)
         return;
     // The candidate stands as the last working draw while trees read it; the row is written
@@ -310,25 +377,45 @@ void tzhbatch::reorder()
         evals_[s] /= 2;
         failed_[s] /= 2;
     }
+    splitorder();
 }
 
-void tzhbatch::advance(const uint8_t* g, int32_t from)
+void tzhbatch::splitorder()
 {
-    const int32_t k = d_.zcount;
+    rest_.clear();
+    maskorder_.clear();
+    for (const int32_t s : order_)
+        (plan_.steps[static_cast<std::size_t>(s)].masked ? maskorder_ : rest_).push_back(s);
+}
+
+tzhbatch::tlevel tzhbatch::after(const tlevel& at, const uint8_t* g, int32_t j) const
+{
+    const int32_t c = g[j];
+    const bool usable = c >= d_.zmin && c <= d_.zmax && ((d_.selmask >> c) & 1);
+    const uint64_t bit = usable ? uint64_t{1} << c : 0;
+    tlevel next;
+    next.bad = at.bad || !usable;
+    next.repeats = at.repeats || (at.mask & bit);
+    next.mask = at.mask | bit;
+    next.dms = at.dms + ((d_.dmmask & bit) != 0);
+    next.lo = std::min(at.lo, c);
+    next.hi = std::max(at.hi, c);
+    next.run = j > 0 && c - g[j - 1] == 1 ? at.run + 1 : 1;
+    next.best = std::max(at.best, next.run);
+    return next;
+}
+
+void tzhbatch::advance(const uint8_t* g, int32_t from, int32_t to)
+{
     const std::size_t slots = plan_.prefixed.size();
-    for (int32_t j = from; j < k; ++j) {
+    for (int32_t j = from; j < to; ++j) {
         const int32_t c = g[j];
         last_[static_cast<std::size_t>(j)] = g[j];
         const tlevel& at = levels_[static_cast<std::size_t>(j)];
         tlevel& next = levels_[static_cast<std::size_t>(j + 1)];
-        const bool usable = c >= d_.zmin && c <= d_.zmax && ((d_.selmask >> c) & 1);
-        const uint64_t bit = usable ? uint64_t{1} << c : 0;
-        next.bad = at.bad || !usable;
-        next.repeats = at.repeats || (at.mask & bit);
-        next.mask = at.mask | bit;
-        next.dms = at.dms + ((d_.dmmask & bit) != 0);
-        if (j + 1 >= k || next.bad)
-            continue; // the last number's share is taken when a step needs it
+        next = after(at, g, j);
+        if (next.bad)
+            continue; // nothing reads the sums of a bad prefix
         const int32_t* sums = prefix_.data() + static_cast<std::size_t>(j) * slots;
         int32_t* nextsums = prefix_.data() + static_cast<std::size_t>(j + 1) * slots;
         for (std::size_t i = 0; i < slots; ++i) {
@@ -336,7 +423,90 @@ void tzhbatch::advance(const uint8_t* g, int32_t from)
             nextsums[i] = sums[i] + (s.kind != tstepkind::pairs ? s.term[c] : j > 0 && ((s.pair[g[j - 1]] >> c) & 1));
         }
     }
-    known_ = k;
+    known_ = to;
+}
+
+void tzhbatch::useprefix(const uint8_t* g)
+{
+    const int32_t k = std::max(d_.zcount - 1, 0);
+    int32_t from = 0;
+    while (from < known_ && last_[static_cast<std::size_t>(from)] == g[from])
+        ++from;
+    if (from >= k)
+        return;
+    advance(g, from, k);
+    prefixuses_ = 0;
+    valid_ = accepted_ = 0;
+}
+
+void tzhbatch::makerunmask(const uint8_t* g)
+{
+    const int32_t k = d_.zcount;
+    valid_ = accepted_ = 0;
+    if (k < 2)
+        return;
+    const tlevel& p = levels_[static_cast<std::size_t>(k - 1)];
+    if (p.bad) {
+        valid_ = ~uint64_t{0}; // a bad prefix rejects every last number
+        return;
+    }
+    if (p.repeats)
+        return;
+    // The masks of span, largest and smallest hold for last numbers above the others.
+    valid_ = ~uint64_t{0} << (p.hi + 1);
+    uint64_t a = d_.selmask & ((p.dms == d_.dmcount ? ~d_.dmmask : 0) | (p.dms + 1 == d_.dmcount ? d_.dmmask : 0));
+    const bool measure = ++masks_ % measureevery == 0;
+    for (const int32_t s : maskorder_) {
+        if (!(a & valid_))
+            break;
+        const uint64_t m = stepmask(plan_.steps[static_cast<std::size_t>(s)], g);
+        if (measure) {
+            evals_[static_cast<std::size_t>(s)] += static_cast<uint32_t>(std::popcount(a & valid_));
+            failed_[static_cast<std::size_t>(s)] += static_cast<uint32_t>(std::popcount(a & valid_ & ~m));
+        }
+        a &= m;
+    }
+    accepted_ = a;
+}
+
+uint64_t tzhbatch::stepmask(const tzhstep& step, const uint8_t* g) const
+{
+    const int32_t k = d_.zcount;
+    const tlevel& p = levels_[static_cast<std::size_t>(k - 1)];
+    const int32_t* sums = prefix_.data() + static_cast<std::size_t>(k - 1) * plan_.prefixed.size();
+    const auto every = [&step](int32_t v) { return step.rejects(v) ? uint64_t{0} : ~uint64_t{0}; };
+    // a count that grows by one for the last numbers in ones
+    const auto count = [&every](int32_t before, uint64_t ones) { return (every(before) & ~ones) | (every(before + 1) & ones); };
+    switch (step.kind) {
+    case tstepkind::sum:
+    case tstepkind::summod10: {
+        const int32_t sum = sums[step.index];
+        if (sum >= 0 && sum < static_cast<int32_t>(step.bysum.size()))
+            return step.bysum[static_cast<std::size_t>(sum)];
+        uint64_t accepted = 0;
+        for (int32_t c = 0; c < 64; ++c) {
+            const int32_t v = sum + step.term[static_cast<std::size_t>(c)];
+            accepted |= uint64_t{!step.rejects(step.kind == tstepkind::sum ? v : v % 10)} << c;
+        }
+        return accepted;
+    }
+    case tstepkind::pairs: return count(sums[step.index], step.pair[g[k - 2]]);
+    case tstepkind::span: return step.acceptedfrom(-p.lo);
+    case tstepkind::largest: return step.acceptedfrom(0);
+    case tstepkind::smallest: return every(p.lo);
+    case tstepkind::position: return step.index < k - 1 ? every(g[step.index]) : step.acceptedfrom(0);
+    case tstepkind::maxrun: {
+        const int32_t next = g[k - 2] + 1;
+        const uint64_t bit = next < 64 ? uint64_t{1} << next : 0;
+        return (every(p.best) & ~bit) | (every(std::max(p.best, p.run + 1)) & bit);
+    }
+    case tstepkind::numrow: {
+        const thitrow& row = *step.row;
+        const int32_t hits = std::popcount(p.mask & row.mask);
+        return (row.accepts(hits) ? ~row.mask : 0) | (row.accepts(hits + 1) ? row.mask : 0);
+    }
+    default: return ~uint64_t{0};
+    }
 }
 
 int32_t tzhbatch::treevalue(int32_t s, const uint8_t* g)
@@ -355,13 +525,7 @@ int32_t tzhbatch::treevalue(int32_t s, const uint8_t* g)
     const tzhstep& step = plan_.steps[static_cast<std::size_t>(s)];
     const int32_t k = d_.zcount;
     const uint8_t* g = c.g;
-    const auto rejects = [&step](int32_t v) {
-        if (step.narrow) {
-            const auto i = static_cast<uint64_t>(int64_t{v} - step.lo);
-            return i >= 64 || !((step.word >> i) & 1);
-        }
-        return step.values && !step.values->contains(v);
-    };
+    const auto rejects = [&step](int32_t v) { return step.rejects(v); };
     const auto prefix = [&] { return c.prefix[step.index]; };
     switch (step.kind) {
     case tstepkind::sum: return rejects(prefix() + step.term[g[k - 1]]);
@@ -391,31 +555,45 @@ int32_t tzhbatch::treevalue(int32_t s, const uint8_t* g)
 bool tzhbatch::check(const uint8_t* g)
 {
     // Only the places from the first that differs from the last candidate are taken anew:
-    // an enumeration mostly changes the last.
+    // groups in order mostly change the last.
     const int32_t k = d_.zcount;
-    int32_t from = 0;
-    while (from < known_ && last_[static_cast<std::size_t>(from)] == g[from])
-        ++from;
-    if (from < k)
-        advance(g, from);
-    const tlevel& all = levels_[static_cast<std::size_t>(k)];
+    useprefix(g);
+    if (k >= 2 && g[k - 1] < 64) {
+        if (++prefixuses_ == 2)
+            makerunmask(g);
+        if ((valid_ >> g[k - 1]) & 1)
+            return ((accepted_ >> g[k - 1]) & 1) && passesrest(g);
+    }
+    const tlevel all = k >= 1 ? after(levels_[static_cast<std::size_t>(k - 1)], g, k - 1) : levels_[0];
     if (all.bad || all.dms != d_.dmcount)
         return false;
+    return run({g, all.mask, all.repeats, prefix_.data() + static_cast<std::size_t>(std::max(k - 1, 0)) * plan_.prefixed.size()},
+               order_);
+}
 
+bool tzhbatch::passesrest(const uint8_t* g)
+{
+    const int32_t k = d_.zcount;
+    const tlevel& p = levels_[static_cast<std::size_t>(k - 1)];
+    return run({g, p.mask | uint64_t{1} << g[k - 1], false, prefix_.data() + static_cast<std::size_t>(k - 1) * plan_.prefixed.size()},
+               rest_);
+}
+
+bool tzhbatch::run(const tcand& c, const std::vector<int32_t>& order)
+{
     written_ = false;
-    const tcand c{g, all.mask, all.repeats, prefix_.data() + static_cast<std::size_t>(std::max(k - 1, 0)) * plan_.prefixed.size()};
     if (++candidates_ % measureevery != 0)
-        return passes<false>(c);
+        return passes<false>(c, order);
     if (--untilreorder_ < 0)
         reorder();
-    return passes<true>(c);
+    return passes<true>(c, order);
 }
 
 template <bool Measure>
-bool tzhbatch::passes(const tcand& c)
+bool tzhbatch::passes(const tcand& c, const std::vector<int32_t>& order)
 {
     int32_t failures = 0;
-    for (const int32_t s : order_) {
+    for (const int32_t s : order) {
         if constexpr (Measure)
             ++evals_[static_cast<std::size_t>(s)];
         if (!fails(s, c))

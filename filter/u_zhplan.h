@@ -8,9 +8,15 @@
 // per cost, measured during the run: which candidates pass does not depend on the order.
 // A step that can raise (a tree) keeps its place against every other step, so the candidate
 // whose error ends a run and the error itself are those of the page's own order.
+//
+// Groups mostly come in runs that share all numbers but the last. For such a run, the steps
+// ahead of the first that can raise and that cannot be tolerated are answered for every last
+// number at once, as a mask of the last numbers they accept (the run mask); only the last
+// numbers in it go through the other steps one by one.
 #include "u_zhcheck.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -50,6 +56,21 @@ struct tzhstep {
     const thitrow* row = nullptr;
     std::array<int32_t, 64> term{};
     std::array<uint64_t, 64> pair{};
+    // In the run mask. Sum kinds then have bysum: [P] the last numbers accepted when the
+    // numbers before them sum to P.
+    bool masked = false;
+    std::vector<uint64_t> bysum{};
+
+    bool rejects(int32_t v) const
+    {
+        if (narrow) {
+            const auto i = static_cast<uint64_t>(int64_t{v} - lo);
+            return i >= 64 || !((word >> i) & 1);
+        }
+        return values && !values->contains(v);
+    }
+    // The numbers c (0..63) for which c + off is accepted.
+    uint64_t acceptedfrom(int32_t off) const;
 };
 
 // The steps of one run, in the page's order, built once and read by every thread.
@@ -64,6 +85,10 @@ struct tzhplan {
     // Sum and pairs steps keep a sum over the numbers but the last: the steps, by slot.
     std::vector<int32_t> prefixed;
     bool hastrees = false;   // some step evaluates a tree
+    bool runmasks = false;   // some step is masked
+
+private:
+    void maskleading();
 };
 
 // The check of one thread over many candidates: its own step order, counters and sums over
@@ -78,6 +103,10 @@ public:
 
     // checkzh on the zcount numbers of g.
     bool check(const uint8_t* g);
+    // checkzh on the groups of g's first zcount - 1 numbers and each last number in lasts,
+    // ascending: accept(g) for each that passes, with g holding it.
+    template <class Accept>
+    void checkrun(uint8_t* g, uint64_t lasts, Accept accept);
 
 private:
     // What the numbers before place j give: the state at level j.
@@ -86,6 +115,8 @@ private:
         int32_t dms = 0;
         bool repeats = false;
         bool bad = false; // a number outside zmin..zmax or not selectable
+        int32_t lo = 255, hi = -1; // smallest and largest number
+        int32_t run = 0, best = 0; // the run of steps +1 ending at the last number, and the longest
     };
     struct tcand {
         const uint8_t* g;
@@ -95,16 +126,31 @@ private:
     };
     bool fails(int32_t s, const tcand& c);
     template <bool Measure>
-    bool passes(const tcand& c);
+    bool passes(const tcand& c, const std::vector<int32_t>& order);
+    // The steps of order on a candidate whose last level is levels_[zcount].
+    // The steps of order on a candidate of level all, measured now and then.
+    bool run(const tcand& c, const std::vector<int32_t>& order);
+    // The steps outside the run mask, on g whose last number the run mask accepted.
+    bool passesrest(const uint8_t* g);
+    // The level after place j of g, from the level before it.
+    tlevel after(const tlevel& at, const uint8_t* g, int32_t j) const;
     int32_t treevalue(int32_t s, const uint8_t* g);
-    // The levels after the places from..zcount-1 changed.
-    void advance(const uint8_t* g, int32_t from);
+    // Levels from + 1..to after the places from..to-1 changed (to < zcount: no last place).
+    void advance(const uint8_t* g, int32_t from, int32_t to);
+    // Takes the prefix of g (its first zcount - 1 numbers) as the current one.
+    void useprefix(const uint8_t* g);
+    // The run mask of the current prefix: the last numbers that every masked step and the
+    // selectable and 定胆 tests accept; sets valid_, the last numbers it answers for.
+    void makerunmask(const uint8_t* g);
+    uint64_t stepmask(const tzhstep& step, const uint8_t* g) const;
     void reorder();
+    void splitorder(); // rest_ and maskorder_ from order_
 
     const tzhplan& plan_;
     const tzhcheckdata& d_;
     std::vector<const tbtreenode*> trees_; // per step; null for computed steps
     std::vector<int32_t> order_;           // step indices in evaluation order
+    std::vector<int32_t> rest_, maskorder_; // order_ without and with only the masked steps
     std::vector<uint32_t> evals_, failed_; // per step, since the last reorder (halved)
     int32_t untilreorder_ = 0;
     uint32_t candidates_ = 0;
@@ -113,8 +159,33 @@ private:
     std::vector<int32_t> prefix_; // level j's sums at [j * slots + slot]
     std::array<uint8_t, 10> last_{};
     int32_t known_ = 0;
+    // The run mask of the prefix in levels_[zcount - 1]: made when the prefix serves a second
+    // group; accepted_ holds for the last numbers in valid_ (none before it is made).
+    int32_t prefixuses_ = 0;
+    uint64_t accepted_ = 0, valid_ = 0;
+    uint32_t masks_ = 0; // run masks made
     bool written_ = false; // the candidate row holds this candidate
     t_s_dm* dm_ = nullptr; // the working draws the candidate row was appended to
     int32_t count_ = 0;
     std::optional<tcursorguard> cursor_;
 };
+
+// ---- templates
+
+template <class Accept>
+void tzhbatch::checkrun(uint8_t* g, uint64_t lasts, Accept accept)
+{
+    const int32_t k = d_.zcount;
+    useprefix(g);
+    if (prefixuses_ == 0)
+        makerunmask(g);
+    prefixuses_ += 2;
+    // Last numbers outside valid_ take the whole check; inside, the run mask has answered
+    // for the masked steps.
+    for (uint64_t todo = (lasts & valid_ & accepted_) | (lasts & ~valid_); todo != 0; todo &= todo - 1) {
+        const int32_t c = std::countr_zero(todo);
+        g[k - 1] = static_cast<uint8_t>(c);
+        if (((valid_ >> c) & 1) ? passesrest(g) : check(g))
+            accept(static_cast<const uint8_t*>(g));
+    }
+}
