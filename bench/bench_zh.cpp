@@ -2,13 +2,13 @@
 // thread and on all, beside a hand-written loop of the same ten tests: the floor a filter
 // run is measured against. The counter "accepted" must agree between them.
 #include "bench_support.h"
+#include "bench_zhhand.h"
 #include "u_zh.h"
 #include "u_zones.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <bit>
 #include <numeric>
 #include <random>
 #include <string>
@@ -79,64 +79,19 @@ BENCHMARK(BM_filter_c33_6)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
 
-bool isprimeorone(int32_t n)
-{
-    if (n < 2)
-        return n == 1;
-    for (int32_t d = 2; d * d <= n; ++d)
-        if (n % d == 0)
-            return false;
-    return true;
-}
-
-// The numbers 1..33 that pass test, as bits.
-template <class Test>
-uint64_t numbermask(Test test)
-{
-    uint64_t mask = 0;
-    for (int32_t n = 1; n <= 33; ++n)
-        if (test(n))
-            mask |= uint64_t{1} << n;
-    return mask;
-}
-
-// The same ten tests written out by hand over the same sets, as tight as plain code gets:
-// the sets enumerated in place, every test on the six numbers and their bit mask, the
-// cheapest and most selective first, each ending the candidate when it fails.
-// history: the past draws' masks, or null.
+// The ten tests by hand over the same sets, enumerated in place. history: the past draws'
+// masks, or null.
 int32_t handloop(const tfqbound& zones3, const std::unordered_set<uint64_t>* history)
 {
-    const uint64_t odd = numbermask([](int32_t n) { return n % 2 == 1; });
-    const uint64_t prime = numbermask(isprimeorone);
-    const uint64_t big = numbermask([](int32_t n) { return n > 16; });
-    const uint64_t zone3 = numbermask([&](int32_t n) { return n > zones3[2] && n <= zones3[3]; });
-    const auto within = [](int32_t v, int32_t lo, int32_t hi) { return static_cast<uint32_t>(v - lo) <= static_cast<uint32_t>(hi - lo); };
+    const thandcheck check(zones3);
     int32_t accepted = 0;
     for (int32_t a = 1; a <= 28; ++a)
         for (int32_t b = a + 1; b <= 29; ++b)
             for (int32_t c = b + 1; c <= 30; ++c)
                 for (int32_t d = c + 1; d <= 31; ++d)
                     for (int32_t e = d + 1; e <= 32; ++e)
-                        for (int32_t f = e + 1; f <= 33; ++f) {
-                            if (f - a < 20) // z_kd
-                                continue;
-                            const int32_t hz = a + b + c + d + e + f;
-                            if (!within(hz, 90, 130) || hz % 10 == 3)
-                                continue;
-                            const uint64_t mask = (uint64_t{1} << a) | (uint64_t{1} << b) | (uint64_t{1} << c) |
-                                                  (uint64_t{1} << d) | (uint64_t{1} << e) | (uint64_t{1} << f);
-                            if (!within(std::popcount(mask & odd), 2, 4) || !within(std::popcount(mask & big), 2, 4) ||
-                                !within(std::popcount(mask & prime), 1, 3) || !within(std::popcount(mask & zone3), 1, 3))
-                                continue;
-                            if (mask & (mask >> 1) & (mask >> 2)) // three in a row: z_maxlh > 2
-                                continue;
-                            const int32_t jhlx = (a & b & 1) + (b & c & 1) + (c & d & 1) + (d & e & 1) + (e & f & 1);
-                            if (jhlx > 2)
-                                continue;
-                            const uint64_t diffs = (mask >> a) | (mask >> b) | (mask >> c) | (mask >> d) | (mask >> e) | (mask >> f);
-                            accepted += within(std::popcount(diffs & ~uint64_t{1}) - 5, 6, 10) &&
-                                        !(history && history->contains(mask));
-                        }
+                        for (int32_t f = e + 1; f <= 33; ++f)
+                            accepted += check.passes(a, b, c, d, e, f, history);
     return accepted;
 }
 

@@ -1,8 +1,10 @@
 // The filter run of the number-group page end to end (compile, history set, back-test
 // split, generation, restore point, result page): 常规过滤 over every set of six out of 33
 // against the ten common indicators of the plain filter benchmark plus 不允许所有主号与历史
-// 完全相同 over 10,000 draws, and 继续过滤 over 1,000,000 groups; one thread and all.
+// 完全相同 over 10,000 draws, and 继续过滤 over 1,000,000 groups on one thread and more,
+// beside a hand-written loop of the same ten tests over that list.
 #include "bench_support.h"
+#include "bench_zhhand.h"
 #include "u_zh.h"
 #include "u_zhgen.h"
 #include "u_zones.h"
@@ -69,21 +71,33 @@ void BM_filterrun_c33_6_history(benchmark::State& state)
 // threads (1, all) and the history test (on, off)
 BENCHMARK(BM_filterrun_c33_6_history)->Args({1, 1})->Args({0, 1})->Args({1, 0})->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
-// 继续过滤 over the first 1,000,000 sets of six out of 33, refilled before each run.
+// The first 1,000,000 sets of six out of 1..33, in the order the filter enumerates them.
+const std::vector<tzh_result_item>& firstmillion()
+{
+    static const std::vector<tzh_result_item> groups = [] {
+        std::vector<tzh_result_item> list;
+        list.reserve(1000000);
+        std::vector<int32_t> entries(33);
+        std::iota(entries.begin(), entries.end(), 1);
+        for (tcombcursor cur(entries, 6); list.size() < 1000000; cur.next()) {
+            tzh_result_item& g = list.emplace_back();
+            g.fill(0);
+            std::copy(cur.group(), cur.group() + 6, g.begin());
+        }
+        return list;
+    }();
+    return groups;
+}
+
+// 继续过滤 over the first 1,000,000 sets of six out of 33, refilled before each run; threads:
+// state.range(0).
 void BM_contfilter_1m(benchmark::State& state)
 {
     tpublic& s = runstate();
     tzhpage page(s);
     tickcommons(page);
     page.threads = static_cast<int32_t>(state.range(0));
-    std::vector<tzh_result_item> groups;
-    std::vector<int32_t> entries(33);
-    std::iota(entries.begin(), entries.end(), 1);
-    for (tcombcursor cur(entries, 6); groups.size() < 1000000; cur.next()) {
-        tzh_result_item& g = groups.emplace_back();
-        g.fill(0);
-        std::copy(cur.group(), cur.group() + 6, g.begin());
-    }
+    const std::vector<tzh_result_item>& groups = firstmillion();
     int32_t kept = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -94,7 +108,28 @@ void BM_contfilter_1m(benchmark::State& state)
         kept = s.zh_result_count;
     }
     state.counters["kept"] = kept;
+    state.counters["threads"] = page.threads;
 }
-BENCHMARK(BM_contfilter_1m)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+// threads 1, 2, 4 and 0 (as many as the machine runs)
+BENCHMARK(BM_contfilter_1m)->Arg(1)->Arg(2)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+// The same ten tests written out by hand over the same list, on one thread: the floor of
+// 继续过滤 on one thread. The counter "kept" must agree with BM_contfilter_1m's.
+void BM_handloop_list_1m(benchmark::State& state)
+{
+    const thandcheck check(runstate().zones.fqbounds3());
+    const std::vector<tzh_result_item>& groups = firstmillion();
+    std::vector<tzh_result_item> kept(groups.size());
+    std::size_t count = 0;
+    for (auto _ : state) {
+        count = 0;
+        for (const tzh_result_item& g : groups)
+            if (check.passes(g[0], g[1], g[2], g[3], g[4], g[5]))
+                kept[count++] = g;
+        benchmark::DoNotOptimize(kept.data());
+    }
+    state.counters["kept"] = static_cast<double>(count);
+}
+BENCHMARK(BM_handloop_list_1m)->Unit(benchmark::kMillisecond);
 
 } // namespace

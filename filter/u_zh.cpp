@@ -20,7 +20,7 @@
 #include <cstdio>
 #include <functional>
 
-tzhpage::tzhpage(tpublic& p) : pub(p)
+tzhpage::tzhpage(tpublic& p) : pub(p), team(std::make_unique<tzhteam>())
 {
     for (int32_t c = std::max(pub.zmin, 0); c <= std::min(pub.zmax, zh_maxnum); ++c)
         zsel[static_cast<std::size_t>(c)] = 1;
@@ -70,7 +70,7 @@ bool tzhpage::compileconds()
         pub.notifier->showmessage("当前彩种的号码超出0到" + std::to_string(zh_maxnum) + "的范围，不能组号过滤。");
         return false;
     }
-    auto compiled = std::make_unique<tzhconds>(*this);
+    auto compiled = std::make_unique<tzhconds>(*this, *team);
     if (!compiled->error().empty()) {
         pub.notifier->showmessage(compiled->error());
         return false;

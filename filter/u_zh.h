@@ -18,6 +18,7 @@
 
 class tbtreenode;
 class tzhconds;
+class tzhteam;
 
 // The analysis views the page tells that the working draws changed after it removed the
 // forecast row; the main window implements it with its change bus.
@@ -115,6 +116,8 @@ struct tzhpage {
     // Threads that evaluate candidates; 0 = as many as the machine runs at once.
     int32_t threads = 0;
 
+    // The threads of the runs, kept between them; before conds, which uses it.
+    std::unique_ptr<tzhteam> team;
     // The conditions compiled for a run; null outside one.
     std::unique_ptr<tzhconds> conds;
 

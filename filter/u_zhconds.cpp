@@ -6,9 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <barrier>
 #include <exception>
-#include <latch>
 #include <limits>
 #include <mutex>
 #include <thread>
@@ -61,12 +59,12 @@ void placerows(tzh_result& list, const trowschunk& r, int64_t first, int64_t las
 
 } // namespace
 
+// A helper's trees, compiled on the state of its seat.
 struct tzhconds::tworker {
-    std::unique_ptr<tpublic> state;
     std::unique_ptr<tzhcheck> check;
 };
 
-tzhconds::tzhconds(tzhpage& page) : page_(page), main_(page.pub)
+tzhconds::tzhconds(tzhpage& page, tzhteam& team) : page_(page), main_(page.pub), team_(team)
 {
     error_ = main_.compile(page);
 }
@@ -85,16 +83,16 @@ void tzhconds::readyworkers(int32_t count)
         workers_.push_back(std::make_unique<tworker>());
 }
 
-const tzhcheck& tzhconds::workercheck(tworker& w, bool needstate)
+const tzhcheck& tzhconds::workercheck(tworker& w, tzhteam::tseat& seat, bool needstate)
 {
     if (!needstate)
         return main_; // nothing reads a state: the page's compiled trees are only looked at
-    if (!w.state)
-        w.state = makeevalstate(page_.pub);
+    if (!seat.state)
+        seat.state = makeevalstate(page_.pub);
     else
-        copyevalstate(page_.pub, *w.state);
+        copyevalstate(page_.pub, *seat.state);
     if (!w.check) {
-        auto check = std::make_unique<tzhcheck>(*w.state);
+        auto check = std::make_unique<tzhcheck>(*seat.state);
         const std::string why = check->compile(page_);
         if (!why.empty())
             throw ezizerror(why);
@@ -105,7 +103,7 @@ const tzhcheck& tzhconds::workercheck(tworker& w, bool needstate)
 
 std::vector<tzh_result_item>& tzhconds::startbuffer(std::size_t thread)
 {
-    std::vector<tzh_result_item>& rows = rowbuffers_[thread];
+    std::vector<tzh_result_item>& rows = team_.seat(thread).rows;
     rows.clear();
     return rows;
 }
@@ -113,20 +111,24 @@ std::vector<tzh_result_item>& tzhconds::startbuffer(std::size_t thread)
 template <class Result, class Make, class Place>
 tzhconds::tmerged tzhconds::runchunks(int64_t chunks, const trunrules& rules, Make makework, Place place)
 {
-    std::vector<Result> results(static_cast<std::size_t>(chunks));
-    std::vector<int64_t> offsets(static_cast<std::size_t>(chunks));
+    // A chunk's result on cache lines of its own: threads finish neighbouring chunks at once.
+    struct alignas(64) tslot {
+        Result r;
+        int64_t offset = 0;
+    };
+    std::vector<tslot> slots(static_cast<std::size_t>(chunks));
     tmerged merged;
     int64_t placeto = -1;
     // The chunks up to the first that raised or passed the limit, their offsets, and whether
     // their results go to the list.
     const auto settle = [&](bool setupfailed) noexcept {
         for (int64_t c = 0; c < chunks; ++c) {
-            Result& r = results[static_cast<std::size_t>(c)];
-            offsets[static_cast<std::size_t>(c)] = merged.total;
-            merged.total += r.weight;
+            tslot& s = slots[static_cast<std::size_t>(c)];
+            s.offset = merged.total;
+            merged.total += s.r.weight;
             placeto = c;
-            if (r.error || merged.total > rules.limit) {
-                merged.error = r.error;
+            if (s.r.error || merged.total > rules.limit) {
+                merged.error = s.r.error;
                 break;
             }
         }
@@ -141,14 +143,13 @@ tzhconds::tmerged tzhconds::runchunks(int64_t chunks, const trunrules& rules, Ma
         }
     };
     const int32_t n = threadcount(chunks);
-    if (rowbuffers_.size() < static_cast<std::size_t>(n))
-        rowbuffers_.resize(static_cast<std::size_t>(n));
+    team_.seats(static_cast<std::size_t>(n));
     if (n <= 1) {
         {
             auto work = makework(main_, 0);
             int64_t total = 0;
             for (int64_t c = 0; c < chunks; ++c) {
-                Result& r = results[static_cast<std::size_t>(c)];
+                Result& r = slots[static_cast<std::size_t>(c)].r;
                 runone(work, c, r);
                 total += r.weight;
                 if (r.error || total > rules.limit)
@@ -157,79 +158,79 @@ tzhconds::tmerged tzhconds::runchunks(int64_t chunks, const trunrules& rules, Ma
         }
         settle(false);
         for (int64_t c = 0; c <= placeto; ++c)
-            place(results[static_cast<std::size_t>(c)], offsets[static_cast<std::size_t>(c)]);
+            place(slots[static_cast<std::size_t>(c)].r, slots[static_cast<std::size_t>(c)].offset);
         return merged;
     }
 
-    std::atomic<int64_t> next{0}, nextplace{0};
+    // Written by every thread once per chunk, each on a line of its own.
+    struct alignas(64) tcounter {
+        std::atomic<int64_t> v;
+    };
+    tcounter next{0}, nextplace{0}, lastdone{-1}, total{0};
     // Chunks after stopat are not needed: an earlier one raised an error, or the chunks up
     // to it already give more groups than the limit.
-    std::atomic<int64_t> stopat{chunks};
-    std::mutex donelock;
-    int64_t total = 0, lastdone = -1;
+    tcounter stopat{chunks};
+    const auto lowerstop = [&](int64_t to) {
+        for (int64_t s = stopat.v.load(); to < s && !stopat.v.compare_exchange_weak(s, to);) {
+        }
+    };
     const auto takechunks = [&](auto& work) {
         for (;;) {
-            const int64_t c = next.fetch_add(1);
-            if (c >= chunks || c > stopat.load())
+            const int64_t c = next.v.fetch_add(1);
+            if (c >= chunks || c > stopat.v.load())
                 return;
-            Result& r = results[static_cast<std::size_t>(c)];
+            Result& r = slots[static_cast<std::size_t>(c)].r;
             runone(work, c, r);
-            const std::lock_guard lock(donelock);
-            total += r.weight;
-            lastdone = std::max(lastdone, c);
-            int64_t stop = stopat.load();
             if (r.error)
-                stop = std::min(stop, c);
-            if (total > rules.limit)
-                stop = std::min(stop, lastdone);
-            stopat.store(stop);
+                lowerstop(c);
+            // lastdone first: whoever sees a total past the limit then sees every chunk in it.
+            for (int64_t d = lastdone.v.load(); d < c && !lastdone.v.compare_exchange_weak(d, c);) {
+            }
+            if (total.v.fetch_add(r.weight) + r.weight > rules.limit)
+                lowerstop(lastdone.v.load());
         }
     };
     const auto placechunks = [&] {
-        for (int64_t c = nextplace.fetch_add(1); c <= placeto; c = nextplace.fetch_add(1))
-            place(results[static_cast<std::size_t>(c)], offsets[static_cast<std::size_t>(c)]);
+        for (int64_t c = nextplace.v.fetch_add(1); c <= placeto; c = nextplace.v.fetch_add(1))
+            place(slots[static_cast<std::size_t>(c)].r, slots[static_cast<std::size_t>(c)].offset);
     };
     // setup[n - 1] is the caller's thread.
     std::vector<std::exception_ptr> setup(static_cast<std::size_t>(n));
     const auto failedsetup = [&] {
         return std::any_of(setup.begin(), setup.end(), [](const std::exception_ptr& e) { return e != nullptr; });
     };
-    std::barrier settled(n, [&]() noexcept { settle(failedsetup()); });
-    // Each thread's work: made on its thread, gone before the results are placed.
-    const auto evaluate = [&](const tzhcheck* check, std::size_t i) {
+    // Helpers copy the page's state before the caller's thread starts evaluating on it.
+    readyworkers(n - 1);
+    tzhcountdown copied(rules.needstate ? n - 1 : 0);
+    tzhmeeting settled(n);
+    auto job = [&](int32_t t) noexcept {
+        const auto i = static_cast<std::size_t>(t);
+        const tzhcheck* check = nullptr;
         try {
-            if (!check)
-                return;
-            auto work = makework(*check, i);
-            takechunks(work);
+            if (t == n - 1) {
+                copied.wait();
+                check = &main_;
+            } else {
+                check = &workercheck(*workers_[i], team_.seat(i), rules.needstate);
+            }
         } catch (...) {
             setup[i] = std::current_exception();
         }
-    };
-
-    // Workers copy the page's state before its own thread starts evaluating on it.
-    readyworkers(n - 1);
-    std::latch copied(n - 1);
-    std::vector<std::jthread> threads;
-    for (int32_t i = 0; i < n - 1; ++i) {
-        threads.emplace_back([&, i] {
-            const tzhcheck* check = nullptr;
-            try {
-                check = &workercheck(*workers_[static_cast<std::size_t>(i)], rules.needstate);
-            } catch (...) {
-                setup[static_cast<std::size_t>(i)] = std::current_exception();
+        if (t != n - 1 && rules.needstate)
+            copied.arrive();
+        // Each thread's work: made on its thread, gone before the results are placed.
+        try {
+            if (check) {
+                auto work = makework(*check, i);
+                takechunks(work);
             }
-            copied.count_down();
-            evaluate(check, static_cast<std::size_t>(i));
-            settled.arrive_and_wait();
-            placechunks();
-        });
-    }
-    copied.wait();
-    evaluate(&main_, static_cast<std::size_t>(n - 1));
-    settled.arrive_and_wait();
-    placechunks();
-    threads.clear(); // joins
+        } catch (...) {
+            setup[i] = std::current_exception();
+        }
+        settled.arrive([&] { settle(failedsetup()); });
+        placechunks();
+    };
+    team_.run(n, job);
     for (const std::exception_ptr& e : setup)
         if (e)
             std::rethrow_exception(e);

@@ -7,6 +7,7 @@
 // thread gives them.
 #include "u_zhcheck.h"
 #include "u_zhgen.h"
+#include "u_zhteam.h"
 
 #include <cstdint>
 #include <exception>
@@ -19,7 +20,8 @@
 class tzhconds {
 public:
     // Compiles every condition of the page on its state; error() tells the first that failed.
-    explicit tzhconds(tzhpage& page);
+    // Runs on several threads take team's.
+    tzhconds(tzhpage& page, tzhteam& team);
     ~tzhconds();
     const std::string& error() const { return error_; }
 
@@ -63,7 +65,7 @@ private:
     int32_t threadcount(int64_t chunks) const;
     void readyworkers(int32_t count);
     // The check a worker evaluates with: its own state and trees when needstate.
-    const tzhcheck& workercheck(tworker& w, bool needstate);
+    const tzhcheck& workercheck(tworker& w, tzhteam::tseat& seat, bool needstate);
     // The accepted rows of a thread, emptied; kept from run to run so that a run does not
     // grow them anew.
     std::vector<tzh_result_item>& startbuffer(std::size_t thread);
@@ -71,6 +73,6 @@ private:
     tzhpage& page_;
     tzhcheck main_;
     std::string error_;
+    tzhteam& team_;
     std::vector<std::unique_ptr<tworker>> workers_;
-    std::vector<std::vector<tzh_result_item>> rowbuffers_;
 };

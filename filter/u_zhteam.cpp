@@ -1,0 +1,91 @@
+#include "u_zhteam.h"
+
+#include "u_public.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace {
+
+// Long enough to bridge the wait for the last chunk of a run and its merge, short enough
+// that an idle program burns nothing to speak of.
+constexpr auto spinfor = std::chrono::microseconds(50);
+constexpr uint32_t countbits = 0xffff;
+
+void relax()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#else
+    std::this_thread::yield();
+#endif
+}
+
+} // namespace
+
+void awaitchange(const std::atomic<uint32_t>& a, uint32_t old)
+{
+    const auto until = std::chrono::steady_clock::now() + spinfor;
+    for (uint32_t i = 1; a.load(std::memory_order_acquire) == old; ++i) {
+        if (i % 64 == 0 && std::chrono::steady_clock::now() > until) {
+            a.wait(old, std::memory_order_acquire);
+            return;
+        }
+        relax();
+    }
+}
+
+tzhteam::tseat::tseat() = default;
+tzhteam::tseat::~tseat() = default;
+
+tzhteam::tzhteam() = default;
+
+tzhteam::~tzhteam()
+{
+    stopping_.store(true);
+    round_.fetch_add(countbits + 1, std::memory_order_release);
+    round_.notify_all();
+    for (std::thread& t : helpers_)
+        t.join();
+}
+
+void tzhteam::seats(std::size_t n)
+{
+    while (seats_.size() < n)
+        seats_.push_back(std::make_unique<tseat>());
+}
+
+void tzhteam::dispatch(int32_t n, void* job, tcall call)
+{
+    const auto helpers = static_cast<uint32_t>(std::clamp<int32_t>(n - 1, 0, countbits));
+    seats(helpers + 1);
+    while (helpers_.size() < helpers)
+        helpers_.emplace_back([this, i = static_cast<uint32_t>(helpers_.size())] { serve(i); });
+    if (helpers > 0) {
+        job_ = job;
+        call_ = call;
+        pending_.store(helpers, std::memory_order_relaxed);
+        const uint32_t round = (round_.load(std::memory_order_relaxed) & ~countbits) + countbits + 1;
+        round_.store(round | helpers, std::memory_order_release);
+        round_.notify_all();
+    }
+    call(job, static_cast<int32_t>(helpers));
+    for (uint32_t v = pending_.load(std::memory_order_acquire); v != 0; v = pending_.load(std::memory_order_acquire))
+        awaitchange(pending_, v);
+}
+
+void tzhteam::serve(uint32_t index)
+{
+    uint32_t seen = 0;
+    for (;;) {
+        awaitchange(round_, seen);
+        seen = round_.load(std::memory_order_acquire);
+        if (stopping_.load())
+            return;
+        if (index < (seen & countbits)) {
+            call_(job_, static_cast<int32_t>(index));
+            if (pending_.fetch_sub(1, std::memory_order_acq_rel) == 1)
+                pending_.notify_all();
+        }
+    }
+}
