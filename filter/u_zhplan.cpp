@@ -442,12 +442,13 @@ void tzhbatch::splitorder()
     }
 }
 
-tzhbatch::tlevel tzhbatch::after(const tlevel& at, const uint8_t* g, int32_t j) const
+// Field by field into next: a level made elsewhere and copied whole would be read back in
+// words before its bytes are stored.
+[[gnu::always_inline]] inline void tzhbatch::after(const tlevel& at, const uint8_t* g, int32_t j, tlevel& next) const
 {
     const int32_t c = g[j];
     const bool usable = c >= d_.zmin && c <= d_.zmax && ((d_.selmask >> c) & 1);
     const uint64_t bit = usable ? uint64_t{1} << c : 0;
-    tlevel next;
     next.bad = at.bad || !usable;
     next.repeats = at.repeats || (at.mask & bit);
     next.mask = at.mask | bit;
@@ -456,11 +457,8 @@ tzhbatch::tlevel tzhbatch::after(const tlevel& at, const uint8_t* g, int32_t j) 
     next.hi = std::max(at.hi, c);
     next.run = j > 0 && c - g[j - 1] == 1 ? at.run + 1 : 1;
     next.best = std::max(at.best, next.run);
-    if (usable) {
-        next.reversed = at.reversed | uint64_t{1} << (63 - c);
-        next.diffs = at.diffs | (at.mask >> c) | (at.reversed >> (63 - c));
-    }
-    return next;
+    next.reversed = usable ? at.reversed | uint64_t{1} << (63 - c) : at.reversed;
+    next.diffs = usable ? at.diffs | (at.mask >> c) | (at.reversed >> (63 - c)) : at.diffs;
 }
 
 void tzhbatch::advance(const uint8_t* g, int32_t from, int32_t to)
@@ -471,7 +469,7 @@ void tzhbatch::advance(const uint8_t* g, int32_t from, int32_t to)
         last_[static_cast<std::size_t>(j)] = g[j];
         const tlevel& at = levels_[static_cast<std::size_t>(j)];
         tlevel& next = levels_[static_cast<std::size_t>(j + 1)];
-        next = after(at, g, j);
+        after(at, g, j, next);
         if (next.bad)
             continue; // nothing reads the sums of a bad prefix
         const int32_t* sums = prefix_.data() + static_cast<std::size_t>(j) * slots;
@@ -537,27 +535,27 @@ void tzhbatch::makerunmask(const uint8_t* g)
     // The rest are answered one last number after the other.
     for (const int32_t s : lastorder_) {
         const tzhstep& step = plan_.steps[static_cast<std::size_t>(s)];
-        for (uint64_t todo = a & valid_; todo != 0; todo &= todo - 1) {
-            const int32_t c = std::countr_zero(todo);
-            if (!lastpasses(step, c))
-                a &= ~(uint64_t{1} << c);
+        uint64_t failed = 0;
+        if (step.kind == tstepkind::ac) {
+            // the differences a last number adds are c minus each number before it
+            for (uint64_t todo = a & valid_; todo != 0; todo &= todo - 1) {
+                const int32_t c = std::countr_zero(todo);
+                const int32_t ac = std::popcount((p.diffs | p.reversed >> (63 - c)) & ~uint64_t{1}) - (k - 1);
+                failed |= uint64_t{step.rejects(ac)} << c;
+            }
+        } else {
+            for (uint64_t todo = a & valid_; todo != 0; todo &= todo - 1) {
+                const int32_t c = std::countr_zero(todo);
+                const uint64_t mask = p.mask | uint64_t{1} << c;
+                failed |= uint64_t{d_.maybepast(mask) && d_.history->contains(mask)} << c;
+            }
         }
+        a &= ~failed;
     }
     accepted_ = a;
 }
 
-bool tzhbatch::lastpasses(const tzhstep& step, int32_t c) const
-{
-    const int32_t k = d_.zcount;
-    const tlevel& p = levels_[static_cast<std::size_t>(k - 1)];
-    const uint64_t mask = p.mask | uint64_t{1} << c;
-    if (step.kind == tstepkind::history)
-        return !(d_.maybepast(mask) && d_.history->contains(mask));
-    // ac: the differences the last number adds are c minus each number before it
-    return !step.rejects(std::popcount((p.diffs | p.reversed >> (63 - c)) & ~uint64_t{1}) - (k - 1));
-}
-
-uint64_t tzhbatch::stepmask(const tzhstep& step, const uint8_t* g) const
+[[gnu::always_inline]] inline uint64_t tzhbatch::stepmask(const tzhstep& step, const uint8_t* g) const
 {
     const int32_t k = d_.zcount;
     const tlevel& p = levels_[static_cast<std::size_t>(k - 1)];
@@ -651,7 +649,9 @@ bool tzhbatch::check(const uint8_t* g)
         if ((valid_ >> g[k - 1]) & 1)
             return ((accepted_ >> g[k - 1]) & 1) && passesrest(g);
     }
-    const tlevel all = k >= 1 ? after(levels_[static_cast<std::size_t>(k - 1)], g, k - 1) : levels_[0];
+    tlevel all = levels_[0];
+    if (k >= 1)
+        after(levels_[static_cast<std::size_t>(k - 1)], g, k - 1, all);
     if (all.bad || all.dms != d_.dmcount)
         return false;
     return run({g, all.mask, all.repeats, prefix_.data() + static_cast<std::size_t>(std::max(k - 1, 0)) * plan_.prefixed.size()},

@@ -141,7 +141,7 @@ private:
     // The steps outside the run mask, on g whose last number the run mask accepted.
     bool passesrest(const uint8_t* g);
     // The level after place j of g, from the level before it.
-    tlevel after(const tlevel& at, const uint8_t* g, int32_t j) const;
+    void after(const tlevel& at, const uint8_t* g, int32_t j, tlevel& next) const;
     int32_t treevalue(int32_t s, const uint8_t* g);
     // Levels from + 1..to after the places from..to-1 changed (to < zcount: no last place).
     void advance(const uint8_t* g, int32_t from, int32_t to);
@@ -151,8 +151,7 @@ private:
     // selectable and 定胆 tests accept; sets valid_, the last numbers it answers for.
     void makerunmask(const uint8_t* g);
     uint64_t stepmask(const tzhstep& step, const uint8_t* g) const;
-    // A step of lastorder_ on the last number c.
-    bool lastpasses(const tzhstep& step, int32_t c) const;
+
     void reorder();
     void splitorder(); // rest_ and maskorder_ from order_
 
