@@ -495,12 +495,18 @@ void tzhbatch::useprefix(const uint8_t* g)
     if (from >= k)
         return;
     advance(g, from, k);
+    // Groups in order: a prefix that served several groups is followed by another that will.
+    eager_ = prefixuses_ >= 2;
     prefixuses_ = 0;
+    masked_ = false;
     valid_ = accepted_ = 0;
 }
 
 void tzhbatch::makerunmask(const uint8_t* g)
 {
+    if (masked_)
+        return;
+    masked_ = true;
     const int32_t k = d_.zcount;
     valid_ = accepted_ = 0;
     if (k < 2)
@@ -644,7 +650,7 @@ bool tzhbatch::check(const uint8_t* g)
     const int32_t k = d_.zcount;
     useprefix(g);
     if (k >= 2 && g[k - 1] < 64) {
-        if (++prefixuses_ == 2)
+        if (++prefixuses_ >= 2 || eager_)
             makerunmask(g);
         if ((valid_ >> g[k - 1]) & 1)
             return ((accepted_ >> g[k - 1]) & 1) && passesrest(g);
@@ -662,8 +668,7 @@ uint64_t tzhbatch::checkrun(uint8_t* g, uint64_t lasts)
 {
     const int32_t k = d_.zcount;
     useprefix(g);
-    if (prefixuses_ == 0)
-        makerunmask(g);
+    makerunmask(g);
     prefixuses_ += 2;
     // Inside valid_ the run mask has answered for the masked steps; outside, the whole check.
     uint64_t passed = lasts & valid_ & accepted_;

@@ -172,8 +172,10 @@ private:
     std::array<uint8_t, 10> last_{};
     int32_t known_ = 0;
     // The run mask of the prefix in levels_[zcount - 1]: made when the prefix serves a second
-    // group; accepted_ holds for the last numbers in valid_ (none before it is made).
+    // group, or its first when groups come in order; accepted_ holds for the last numbers in
+    // valid_ (none before it is made).
     int32_t prefixuses_ = 0;
+    bool eager_ = false, masked_ = false; // make the run mask at once; it is made
     uint64_t accepted_ = 0, valid_ = 0;
     uint32_t masks_ = 0; // run masks made
     bool written_ = false; // the candidate row holds this candidate
