@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
+#include <cstring>
 #include <exception>
 #include <limits>
 #include <mutex>
@@ -47,6 +49,26 @@ tsplit split(int64_t total, int32_t threads)
     s.size = std::max<int64_t>(256, total / (int64_t{threads} * 32) + 1);
     s.chunks = (total + s.size - 1) / s.size;
     return s;
+}
+
+// Appends the groups of g's first k - 1 numbers and each last number in lasts, ascending.
+// The rows are made in registers: bytes written one by one and read back as words stall.
+void keeprun(std::vector<tzh_result_item>& rows, const uint8_t* g, int32_t k, uint64_t lasts)
+{
+    std::array<uint8_t, 16> bytes{};
+    std::copy_n(g, k - 1, bytes.begin());
+    uint64_t low, high;
+    std::memcpy(&low, bytes.data(), 8);
+    std::memcpy(&high, bytes.data() + 8, 8);
+    const int32_t shift = 8 * ((k - 1) % 8);
+    for (; lasts != 0; lasts &= lasts - 1) {
+        const auto c = static_cast<uint64_t>(std::countr_zero(lasts));
+        const uint64_t rowlow = k - 1 < 8 ? low | c << shift : low;
+        const uint64_t rowhigh = k - 1 < 8 ? high : high | c << shift;
+        tzh_result_item& row = rows.emplace_back();
+        std::memcpy(row.data(), &rowlow, 8);
+        std::memcpy(row.data() + 8, &rowhigh, row.size() - 8);
+    }
 }
 
 // Copies the rows of a chunk to the result list from row first on, none past row last.
@@ -259,7 +281,7 @@ void tzhconds::genzh(std::span<const int32_t> zselnums)
                 std::copy_n(g, k, row.begin());
             };
             if (byruns)
-                walkruns(space, first, last, [&](uint8_t* g, uint64_t lasts) { batch->checkrun(g, lasts, keep); });
+                walkruns(space, first, last, [&](uint8_t* g, uint64_t lasts) { keeprun(rows, g, k, batch->checkrun(g, lasts)); });
             else
                 walkspace(space, true, first, last, [&](const uint8_t* g) {
                     if (batch->check(g))

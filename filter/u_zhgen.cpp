@@ -33,24 +33,8 @@ tcombcursor::tcombcursor(std::span<const int32_t> entries, int32_t k) : k_(k)
         entries_.push_back(static_cast<uint8_t>(c));
     if (k >= 1 && k <= maxk && entries.size() <= 64)
         total_ = binomial(static_cast<int32_t>(entries_.size()), k);
-    above_.assign(entries_.size() + 1, 0);
-    for (std::size_t p = entries_.size(); p-- > 0;)
-        above_[p] = above_[p + 1] | (entries_[p] < 64 ? uint64_t{1} << entries_[p] : 0);
     if (total_ > 0)
         seek(0);
-}
-
-uint64_t tcombcursor::lastmask(int64_t n) const
-{
-    const auto p = static_cast<std::size_t>(pos_[static_cast<std::size_t>(k_ - 1)]);
-    return above_[p] & ~above_[std::min(p + static_cast<std::size_t>(std::max<int64_t>(n, 0)), entries_.size())];
-}
-
-void tcombcursor::endrun()
-{
-    const auto last = static_cast<std::size_t>(k_ - 1);
-    pos_[last] = static_cast<int32_t>(entries_.size()) - 1;
-    group_[last] = entries_[static_cast<std::size_t>(pos_[last])];
 }
 
 bool runwalkable(const tzhspace& space)

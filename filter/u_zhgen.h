@@ -24,12 +24,8 @@ public:
     // The k numbers of the current group, in the order the entries give them.
     const uint8_t* group() const { return group_.data(); }
 
-    // The groups from the current one on that differ from it only in the last number: how
-    // many, and as a mask the last numbers of the first n of them (entries below 64).
-    int64_t lastrun() const { return static_cast<int64_t>(entries_.size()) - pos_[static_cast<std::size_t>(k_ - 1)]; }
-    uint64_t lastmask(int64_t n) const;
-    // Moves to the last group of the run, so that next() starts the next one.
-    void endrun();
+    // Where in the entries each number of the current group stands.
+    const std::array<int32_t, 10>& places() const { return pos_; }
 
 private:
     std::vector<uint8_t> entries_;
@@ -37,7 +33,6 @@ private:
     int64_t total_ = 0;
     std::array<int32_t, 10> pos_{};
     std::array<uint8_t, 10> group_{};
-    std::vector<uint64_t> above_; // [p]: the entries from p on below 64, as bits
 };
 
 // Every filling of k positions with the numbers lo..hi, position 1 outermost, numbers
@@ -85,7 +80,7 @@ void walkspace(const tzhspace& space, bool distinctonly, int64_t first, int64_t 
 // entries below 64.
 bool runwalkable(const tzhspace& space);
 // The same walk by runs of groups that share all numbers but the last: visit(g, lasts) with
-// g (room for k numbers) holding the first k - 1 and lasts the last numbers as a mask.
+// g (ten bytes, zero past k) holding the first k - 1 and lasts the last numbers as a mask.
 template <class Visit>
 void walkruns(const tzhspace& space, int64_t first, int64_t last, Visit visit);
 
@@ -151,17 +146,35 @@ void walkruns(const tzhspace& space, int64_t first, int64_t last, Visit visit)
 {
     if (first >= last)
         return;
-    tcombcursor cur(space.entries, space.k);
+    const auto& entries = space.entries;
+    const auto a = static_cast<int32_t>(entries.size());
+    const int32_t k = space.k;
+    // above[p]: the entries from p on, as bits
+    std::array<uint64_t, 65> above{};
+    for (int32_t p = a; p-- > 0;)
+        above[static_cast<std::size_t>(p)] = above[static_cast<std::size_t>(p) + 1] | uint64_t{1} << entries[static_cast<std::size_t>(p)];
+    tcombcursor cur(entries, k);
     cur.seek(first);
+    std::array<int32_t, 10> pos = cur.places();
     std::array<uint8_t, 10> g{};
-    for (int64_t i = first;;) {
-        const int64_t n = std::min(cur.lastrun(), last - i);
-        std::copy_n(cur.group(), space.k - 1, g.begin());
-        visit(g.data(), cur.lastmask(n));
-        i += n;
-        if (i >= last)
+    std::copy_n(cur.group(), k - 1, g.begin());
+    for (int64_t left = last - first;;) {
+        const int32_t p = pos[static_cast<std::size_t>(k - 1)];
+        const auto n = static_cast<int32_t>(std::min<int64_t>(a - p, left));
+        visit(g.data(), above[static_cast<std::size_t>(p)] & ~above[static_cast<std::size_t>(p + n)]);
+        left -= n;
+        if (left == 0)
             return;
-        cur.endrun();
-        cur.next();
+        // The next prefix: the last of its places that can still move moves on.
+        int32_t i = k - 2;
+        while (pos[static_cast<std::size_t>(i)] == a - k + i)
+            --i;
+        ++pos[static_cast<std::size_t>(i)];
+        for (int32_t j = i; j < k; ++j) {
+            if (j > i)
+                pos[static_cast<std::size_t>(j)] = pos[static_cast<std::size_t>(j - 1)] + 1;
+            if (j < k - 1)
+                g[static_cast<std::size_t>(j)] = static_cast<uint8_t>(entries[static_cast<std::size_t>(pos[static_cast<std::size_t>(j)])]);
+        }
     }
 }

@@ -202,10 +202,6 @@ tzhplan::tzhplan(const tzhcheckdata& dd, const tzhcheck& trees) : d(dd)
     const auto idle = [this](bool tolerance) { return tolerance && !d.rcnumlimit; };
     const auto add = [this](tzhstep s) {
         s.cost = s.safe ? stepcost(s.kind) : stepcost(tstepkind::tree);
-        if (isprefixed(s.kind)) {
-            s.index = static_cast<int32_t>(prefixed.size());
-            prefixed.push_back(static_cast<int32_t>(steps.size()));
-        }
         if (s.values) {
             const tvalueset& v = *s.values;
             s.lo = v.lowest();
@@ -264,6 +260,11 @@ tzhplan::tzhplan(const tzhcheckdata& dd, const tzhcheck& trees) : d(dd)
         i = j + 1;
     }
     maskleading();
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        if (isprefixed(steps[i].kind) && !steps[i].packed) {
+            steps[i].index = static_cast<int32_t>(prefixed.size());
+            prefixed.push_back(static_cast<int32_t>(i));
+        }
 }
 
 uint64_t tzhstep::acceptedfrom(int32_t off) const
@@ -283,13 +284,14 @@ uint64_t tzhstep::acceptedfrom(int32_t off) const
 
 // A failure of the steps before the first that can raise ends the check whatever else the
 // candidate gives, so those that cannot be tolerated go into the run mask when their value
-// follows from the level before the last number and the last number alone.
+// follows from the level before the last number and the last number.
 void tzhplan::maskleading()
 {
-    const int32_t k = d.zcount;
-    if (k < 2)
+    if (d.zcount < 2)
         return;
-    for (tzhstep& s : steps) {
+    std::vector<int32_t> sumsteps;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        tzhstep& s = steps[i];
         if (!s.safe)
             break;
         if (s.tolerance)
@@ -297,43 +299,87 @@ void tzhplan::maskleading()
         switch (s.kind) {
         case tstepkind::sum:
         case tstepkind::summod10: {
-            // the prefix sums reach (k - 1) * the largest term at most
-            int32_t most = 0;
-            bool negative = false;
-            for (int32_t c = d.zmin; c <= d.zmax; ++c) {
-                most = std::max(most, s.term[static_cast<std::size_t>(c)]);
-                negative |= s.term[static_cast<std::size_t>(c)] < 0;
-            }
-            if (negative)
+            const auto* lowest = std::min_element(s.term.begin() + d.zmin, s.term.begin() + d.zmax + 1);
+            if (d.zmin > d.zmax || *lowest < 0)
                 continue;
-            s.bysum.assign(static_cast<std::size_t>((k - 1) * most + 1), 0);
-            for (int32_t sum = 0; sum < static_cast<int32_t>(s.bysum.size()); ++sum)
-                for (int32_t c = d.zmin; c <= d.zmax; ++c) {
-                    const int32_t v = sum + s.term[static_cast<std::size_t>(c)];
-                    s.bysum[static_cast<std::size_t>(sum)] |= uint64_t{!s.rejects(s.kind == tstepkind::sum ? v : v % 10)} << c;
-                }
+            sumsteps.push_back(static_cast<int32_t>(i));
+            s.packed = true;
             break;
         }
+        case tstepkind::numrow:
+            if (!s.row->once)
+                continue;
+            break;
         case tstepkind::pairs:
         case tstepkind::span:
         case tstepkind::largest:
         case tstepkind::smallest:
         case tstepkind::maxrun:
-        case tstepkind::position: break;
-        case tstepkind::numrow:
-            if (!s.row->once)
-                continue;
-            break;
+        case tstepkind::position:
+        case tstepkind::ac:
+        case tstepkind::history: break;
         default: continue;
         }
         s.masked = true;
-        runmasks = true;
+    }
+    packsums(sumsteps);
+}
+
+void tzhplan::packsums(const std::vector<int32_t>& sumsteps)
+{
+    // A field: the steps with the same terms, and how far their sum reaches.
+    struct tfield {
+        const std::array<int32_t, 64>* term;
+        std::vector<const tzhstep*> steps;
+        int32_t size = 0; // sums 0..size-1
+    };
+    const int32_t k = d.zcount;
+    std::vector<tfield> fields;
+    for (const int32_t i : sumsteps) {
+        const tzhstep& s = steps[static_cast<std::size_t>(i)];
+        const auto same = [&](const tfield& f) { return std::equal(f.term->begin() + d.zmin, f.term->begin() + d.zmax + 1, s.term.begin() + d.zmin); };
+        auto f = std::find_if(fields.begin(), fields.end(), same);
+        if (f == fields.end()) {
+            const int32_t most = *std::max_element(s.term.begin() + d.zmin, s.term.begin() + d.zmax + 1);
+            f = fields.insert(fields.end(), {&s.term, {}, (k - 1) * most + 1});
+        }
+        f->steps.push_back(&s);
+    }
+    // Small fields first, as many in a pack as keep its table within maxtable sums.
+    constexpr int64_t maxtable = 4096;
+    std::stable_sort(fields.begin(), fields.end(), [](const tfield& x, const tfield& y) { return x.size < y.size; });
+    for (std::size_t f = 0; f < fields.size();) {
+        std::size_t end = f + 1;
+        int64_t size = fields[f].size;
+        while (end < fields.size() && size * fields[end].size <= maxtable)
+            size *= fields[end++].size;
+        tpack& pack = packs.emplace_back();
+        pack.table.assign(static_cast<std::size_t>(size), ~uint64_t{0});
+        int32_t stride = 1;
+        for (; f < end; stride *= fields[f++].size) {
+            const tfield& field = fields[f];
+            for (int32_t c = d.zmin; c <= d.zmax; ++c)
+                pack.term[static_cast<std::size_t>(c)] += stride * (*field.term)[static_cast<std::size_t>(c)];
+            // The last numbers the field's steps accept after each of its sums.
+            std::vector<uint64_t> accepted(static_cast<std::size_t>(field.size), 0);
+            for (int32_t sum = 0; sum < field.size; ++sum)
+                for (int32_t c = d.zmin; c <= d.zmax; ++c) {
+                    const int32_t v = sum + (*field.term)[static_cast<std::size_t>(c)];
+                    bool all = true;
+                    for (const tzhstep* s : field.steps)
+                        all = all && !s->rejects(s->kind == tstepkind::sum ? v : v % 10);
+                    accepted[static_cast<std::size_t>(sum)] |= uint64_t{all} << c;
+                }
+            for (int64_t i = 0; i < size; ++i)
+                pack.table[static_cast<std::size_t>(i)] &= accepted[static_cast<std::size_t>(i / stride % field.size)];
+        }
     }
 }
 
 tzhbatch::tzhbatch(const tzhplan& plan, const tzhcheck& trees)
     : plan_(plan), d_(plan.d), trees_(plan.steps.size()), order_(plan.steps.size()), evals_(plan.steps.size()),
-      failed_(plan.steps.size()), untilreorder_(reorderevery), prefix_(plan.prefixed.size() * 11)
+      failed_(plan.steps.size()), untilreorder_(reorderevery), prefix_(plan.prefixed.size() * 11),
+      packsums_(plan.packs.size() * 11)
 {
     for (std::size_t s = 0; s < plan.steps.size(); ++s) {
         order_[s] = static_cast<int32_t>(s);
@@ -384,16 +430,25 @@ void tzhbatch::splitorder()
 {
     rest_.clear();
     maskorder_.clear();
-    for (const int32_t s : order_)
-        (plan_.steps[static_cast<std::size_t>(s)].masked ? maskorder_ : rest_).push_back(s);
+    lastorder_.clear();
+    for (const int32_t s : order_) {
+        const tzhstep& step = plan_.steps[static_cast<std::size_t>(s)];
+        if (!step.masked)
+            rest_.push_back(s);
+        else if (step.kind == tstepkind::ac || step.kind == tstepkind::history)
+            lastorder_.push_back(s);
+        else if (!step.packed)
+            maskorder_.push_back(s);
+    }
 }
 
-tzhbatch::tlevel tzhbatch::after(const tlevel& at, const uint8_t* g, int32_t j) const
+// Field by field into next: a level made elsewhere and copied whole would be read back in
+// words before its bytes are stored.
+[[gnu::always_inline]] inline void tzhbatch::after(const tlevel& at, const uint8_t* g, int32_t j, tlevel& next) const
 {
     const int32_t c = g[j];
     const bool usable = c >= d_.zmin && c <= d_.zmax && ((d_.selmask >> c) & 1);
     const uint64_t bit = usable ? uint64_t{1} << c : 0;
-    tlevel next;
     next.bad = at.bad || !usable;
     next.repeats = at.repeats || (at.mask & bit);
     next.mask = at.mask | bit;
@@ -402,7 +457,8 @@ tzhbatch::tlevel tzhbatch::after(const tlevel& at, const uint8_t* g, int32_t j) 
     next.hi = std::max(at.hi, c);
     next.run = j > 0 && c - g[j - 1] == 1 ? at.run + 1 : 1;
     next.best = std::max(at.best, next.run);
-    return next;
+    next.reversed = usable ? at.reversed | uint64_t{1} << (63 - c) : at.reversed;
+    next.diffs = usable ? at.diffs | (at.mask >> c) | (at.reversed >> (63 - c)) : at.diffs;
 }
 
 void tzhbatch::advance(const uint8_t* g, int32_t from, int32_t to)
@@ -413,7 +469,7 @@ void tzhbatch::advance(const uint8_t* g, int32_t from, int32_t to)
         last_[static_cast<std::size_t>(j)] = g[j];
         const tlevel& at = levels_[static_cast<std::size_t>(j)];
         tlevel& next = levels_[static_cast<std::size_t>(j + 1)];
-        next = after(at, g, j);
+        after(at, g, j, next);
         if (next.bad)
             continue; // nothing reads the sums of a bad prefix
         const int32_t* sums = prefix_.data() + static_cast<std::size_t>(j) * slots;
@@ -422,6 +478,10 @@ void tzhbatch::advance(const uint8_t* g, int32_t from, int32_t to)
             const tzhstep& s = plan_.steps[static_cast<std::size_t>(plan_.prefixed[i])];
             nextsums[i] = sums[i] + (s.kind != tstepkind::pairs ? s.term[c] : j > 0 && ((s.pair[g[j - 1]] >> c) & 1));
         }
+        const std::size_t packs = plan_.packs.size();
+        for (std::size_t i = 0; i < packs; ++i)
+            packsums_[(static_cast<std::size_t>(j) + 1) * packs + i] =
+                packsums_[static_cast<std::size_t>(j) * packs + i] + plan_.packs[i].term[static_cast<std::size_t>(c)];
     }
     known_ = to;
 }
@@ -435,12 +495,18 @@ void tzhbatch::useprefix(const uint8_t* g)
     if (from >= k)
         return;
     advance(g, from, k);
+    // Groups in order: a prefix that served several groups is followed by another that will.
+    eager_ = prefixuses_ >= 2;
     prefixuses_ = 0;
+    masked_ = false;
     valid_ = accepted_ = 0;
 }
 
 void tzhbatch::makerunmask(const uint8_t* g)
 {
+    if (masked_)
+        return;
+    masked_ = true;
     const int32_t k = d_.zcount;
     valid_ = accepted_ = 0;
     if (k < 2)
@@ -455,6 +521,12 @@ void tzhbatch::makerunmask(const uint8_t* g)
     // The masks of span, largest and smallest hold for last numbers above the others.
     valid_ = ~uint64_t{0} << (p.hi + 1);
     uint64_t a = d_.selmask & ((p.dms == d_.dmcount ? ~d_.dmmask : 0) | (p.dms + 1 == d_.dmcount ? d_.dmmask : 0));
+    const std::size_t packs = plan_.packs.size();
+    for (std::size_t i = 0; i < packs; ++i) {
+        const std::vector<uint64_t>& table = plan_.packs[i].table;
+        const auto sum = static_cast<std::size_t>(packsums_[static_cast<std::size_t>(k - 1) * packs + i]);
+        a &= sum < table.size() ? table[sum] : 0; // no sum of numbers in zmin..zmax is past the table
+    }
     const bool measure = ++masks_ % measureevery == 0;
     for (const int32_t s : maskorder_) {
         if (!(a & valid_))
@@ -466,10 +538,30 @@ void tzhbatch::makerunmask(const uint8_t* g)
         }
         a &= m;
     }
+    // The rest are answered one last number after the other.
+    for (const int32_t s : lastorder_) {
+        const tzhstep& step = plan_.steps[static_cast<std::size_t>(s)];
+        uint64_t failed = 0;
+        if (step.kind == tstepkind::ac) {
+            // the differences a last number adds are c minus each number before it
+            for (uint64_t todo = a & valid_; todo != 0; todo &= todo - 1) {
+                const int32_t c = std::countr_zero(todo);
+                const int32_t ac = std::popcount((p.diffs | p.reversed >> (63 - c)) & ~uint64_t{1}) - (k - 1);
+                failed |= uint64_t{step.rejects(ac)} << c;
+            }
+        } else {
+            for (uint64_t todo = a & valid_; todo != 0; todo &= todo - 1) {
+                const int32_t c = std::countr_zero(todo);
+                const uint64_t mask = p.mask | uint64_t{1} << c;
+                failed |= uint64_t{d_.maybepast(mask) && d_.history->contains(mask)} << c;
+            }
+        }
+        a &= ~failed;
+    }
     accepted_ = a;
 }
 
-uint64_t tzhbatch::stepmask(const tzhstep& step, const uint8_t* g) const
+[[gnu::always_inline]] inline uint64_t tzhbatch::stepmask(const tzhstep& step, const uint8_t* g) const
 {
     const int32_t k = d_.zcount;
     const tlevel& p = levels_[static_cast<std::size_t>(k - 1)];
@@ -478,18 +570,6 @@ uint64_t tzhbatch::stepmask(const tzhstep& step, const uint8_t* g) const
     // a count that grows by one for the last numbers in ones
     const auto count = [&every](int32_t before, uint64_t ones) { return (every(before) & ~ones) | (every(before + 1) & ones); };
     switch (step.kind) {
-    case tstepkind::sum:
-    case tstepkind::summod10: {
-        const int32_t sum = sums[step.index];
-        if (sum >= 0 && sum < static_cast<int32_t>(step.bysum.size()))
-            return step.bysum[static_cast<std::size_t>(sum)];
-        uint64_t accepted = 0;
-        for (int32_t c = 0; c < 64; ++c) {
-            const int32_t v = sum + step.term[static_cast<std::size_t>(c)];
-            accepted |= uint64_t{!step.rejects(step.kind == tstepkind::sum ? v : v % 10)} << c;
-        }
-        return accepted;
-    }
     case tstepkind::pairs: return count(sums[step.index], step.pair[g[k - 2]]);
     case tstepkind::span: return step.acceptedfrom(-p.lo);
     case tstepkind::largest: return step.acceptedfrom(0);
@@ -520,6 +600,17 @@ int32_t tzhbatch::treevalue(int32_t s, const uint8_t* g)
     return trees_[static_cast<std::size_t>(s)]->evaluate();
 }
 
+int32_t tzhbatch::sumof(const tzhstep& step, const tcand& c) const
+{
+    const int32_t k = d_.zcount;
+    if (!step.packed)
+        return c.prefix[step.index] + step.term[c.g[k - 1]];
+    int32_t sum = 0; // a packed step keeps no sum of its own
+    for (int32_t j = 0; j < k; ++j)
+        sum += step.term[c.g[j]];
+    return sum;
+}
+
 [[gnu::always_inline]] inline bool tzhbatch::fails(int32_t s, const tcand& c)
 {
     const tzhstep& step = plan_.steps[static_cast<std::size_t>(s)];
@@ -528,8 +619,8 @@ int32_t tzhbatch::treevalue(int32_t s, const uint8_t* g)
     const auto rejects = [&step](int32_t v) { return step.rejects(v); };
     const auto prefix = [&] { return c.prefix[step.index]; };
     switch (step.kind) {
-    case tstepkind::sum: return rejects(prefix() + step.term[g[k - 1]]);
-    case tstepkind::summod10: return rejects((prefix() + step.term[g[k - 1]]) % 10);
+    case tstepkind::sum: return rejects(sumof(step, c));
+    case tstepkind::summod10: return rejects(sumof(step, c) % 10);
     case tstepkind::pairs: return rejects(prefix() + (k >= 2 ? static_cast<int32_t>((step.pair[g[k - 2]] >> g[k - 1]) & 1) : 0));
     case tstepkind::span: return rejects(*std::max_element(g, g + k) - *std::min_element(g, g + k));
     case tstepkind::largest: return rejects(*std::max_element(g, g + k));
@@ -559,20 +650,46 @@ bool tzhbatch::check(const uint8_t* g)
     const int32_t k = d_.zcount;
     useprefix(g);
     if (k >= 2 && g[k - 1] < 64) {
-        if (++prefixuses_ == 2)
+        if (++prefixuses_ >= 2 || eager_)
             makerunmask(g);
         if ((valid_ >> g[k - 1]) & 1)
             return ((accepted_ >> g[k - 1]) & 1) && passesrest(g);
     }
-    const tlevel all = k >= 1 ? after(levels_[static_cast<std::size_t>(k - 1)], g, k - 1) : levels_[0];
+    tlevel all = levels_[0];
+    if (k >= 1)
+        after(levels_[static_cast<std::size_t>(k - 1)], g, k - 1, all);
     if (all.bad || all.dms != d_.dmcount)
         return false;
     return run({g, all.mask, all.repeats, prefix_.data() + static_cast<std::size_t>(std::max(k - 1, 0)) * plan_.prefixed.size()},
                order_);
 }
 
+uint64_t tzhbatch::checkrun(uint8_t* g, uint64_t lasts)
+{
+    const int32_t k = d_.zcount;
+    useprefix(g);
+    makerunmask(g);
+    prefixuses_ += 2;
+    // Inside valid_ the run mask has answered for the masked steps; outside, the whole check.
+    uint64_t passed = lasts & valid_ & accepted_;
+    if (!rest_.empty() || (d_.rcnumlimit && d_.rc_from > 0))
+        for (uint64_t todo = passed; todo != 0; todo &= todo - 1) {
+            g[k - 1] = static_cast<uint8_t>(std::countr_zero(todo));
+            if (!passesrest(g))
+                passed &= ~(uint64_t{1} << g[k - 1]);
+        }
+    for (uint64_t todo = lasts & ~valid_; todo != 0; todo &= todo - 1) {
+        g[k - 1] = static_cast<uint8_t>(std::countr_zero(todo));
+        if (check(g))
+            passed |= uint64_t{1} << g[k - 1];
+    }
+    return passed;
+}
+
 bool tzhbatch::passesrest(const uint8_t* g)
 {
+    if (rest_.empty())
+        return !d_.rcnumlimit || d_.rc_from <= 0; // only tolerated failures count, and none is left
     const int32_t k = d_.zcount;
     const tlevel& p = levels_[static_cast<std::size_t>(k - 1)];
     return run({g, p.mask | uint64_t{1} << g[k - 1], false, prefix_.data() + static_cast<std::size_t>(k - 1) * plan_.prefixed.size()},

@@ -16,7 +16,6 @@
 #include "u_zhcheck.h"
 
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -56,10 +55,9 @@ struct tzhstep {
     const thitrow* row = nullptr;
     std::array<int32_t, 64> term{};
     std::array<uint64_t, 64> pair{};
-    // In the run mask. Sum kinds then have bysum: [P] the last numbers accepted when the
-    // numbers before them sum to P.
+    // Answered by the run mask; sum kinds there are answered by a pack (index: which).
     bool masked = false;
-    std::vector<uint64_t> bysum{};
+    bool packed = false;
 
     bool rejects(int32_t v) const
     {
@@ -84,11 +82,19 @@ struct tzhplan {
     std::vector<std::pair<int32_t, int32_t>> segments;
     // Sum and pairs steps keep a sum over the numbers but the last: the steps, by slot.
     std::vector<int32_t> prefixed;
+    // Masked sum steps, packed: a pack's sum is the sums of several steps side by side in
+    // one number (each below its stride), and its table gives for every such sum the last
+    // numbers that all of them accept. Steps with the same terms share one field.
+    struct tpack {
+        std::array<int32_t, 64> term{};
+        std::vector<uint64_t> table;
+    };
+    std::vector<tpack> packs;
     bool hastrees = false;   // some step evaluates a tree
-    bool runmasks = false;   // some step is masked
 
 private:
     void maskleading();
+    void packsums(const std::vector<int32_t>& sumsteps);
 };
 
 // The check of one thread over many candidates: its own step order, counters and sums over
@@ -104,9 +110,8 @@ public:
     // checkzh on the zcount numbers of g.
     bool check(const uint8_t* g);
     // checkzh on the groups of g's first zcount - 1 numbers and each last number in lasts,
-    // ascending: accept(g) for each that passes, with g holding it.
-    template <class Accept>
-    void checkrun(uint8_t* g, uint64_t lasts, Accept accept);
+    // in ascending order: the last numbers whose groups pass. g[zcount - 1] is changed.
+    uint64_t checkrun(uint8_t* g, uint64_t lasts);
 
 private:
     // What the numbers before place j give: the state at level j.
@@ -117,6 +122,8 @@ private:
         bool bad = false; // a number outside zmin..zmax or not selectable
         int32_t lo = 255, hi = -1; // smallest and largest number
         int32_t run = 0, best = 0; // the run of steps +1 ending at the last number, and the longest
+        uint64_t reversed = 0;     // mask with bit 63 - c for bit c
+        uint64_t diffs = 0;        // the differences between the numbers, as bits
     };
     struct tcand {
         const uint8_t* g;
@@ -125,6 +132,7 @@ private:
         const int32_t* prefix; // the prefix sums over the numbers but the last
     };
     bool fails(int32_t s, const tcand& c);
+    int32_t sumof(const tzhstep& step, const tcand& c) const;
     template <bool Measure>
     bool passes(const tcand& c, const std::vector<int32_t>& order);
     // The steps of order on a candidate whose last level is levels_[zcount].
@@ -133,7 +141,7 @@ private:
     // The steps outside the run mask, on g whose last number the run mask accepted.
     bool passesrest(const uint8_t* g);
     // The level after place j of g, from the level before it.
-    tlevel after(const tlevel& at, const uint8_t* g, int32_t j) const;
+    void after(const tlevel& at, const uint8_t* g, int32_t j, tlevel& next) const;
     int32_t treevalue(int32_t s, const uint8_t* g);
     // Levels from + 1..to after the places from..to-1 changed (to < zcount: no last place).
     void advance(const uint8_t* g, int32_t from, int32_t to);
@@ -143,6 +151,7 @@ private:
     // selectable and 定胆 tests accept; sets valid_, the last numbers it answers for.
     void makerunmask(const uint8_t* g);
     uint64_t stepmask(const tzhstep& step, const uint8_t* g) const;
+
     void reorder();
     void splitorder(); // rest_ and maskorder_ from order_
 
@@ -150,18 +159,23 @@ private:
     const tzhcheckdata& d_;
     std::vector<const tbtreenode*> trees_; // per step; null for computed steps
     std::vector<int32_t> order_;           // step indices in evaluation order
-    std::vector<int32_t> rest_, maskorder_; // order_ without and with only the masked steps
+    // order_ without the masked steps; the masked steps answered at once for a whole run,
+    // and those answered one last number after the other.
+    std::vector<int32_t> rest_, maskorder_, lastorder_;
     std::vector<uint32_t> evals_, failed_; // per step, since the last reorder (halved)
     int32_t untilreorder_ = 0;
     uint32_t candidates_ = 0;
     // Levels 0..zcount of the last candidate, and its numbers; the first `known_` are valid.
     std::array<tlevel, 11> levels_{};
     std::vector<int32_t> prefix_; // level j's sums at [j * slots + slot]
+    std::vector<int32_t> packsums_; // level j's pack sums at [j * packs + pack]
     std::array<uint8_t, 10> last_{};
     int32_t known_ = 0;
     // The run mask of the prefix in levels_[zcount - 1]: made when the prefix serves a second
-    // group; accepted_ holds for the last numbers in valid_ (none before it is made).
+    // group, or its first when groups come in order; accepted_ holds for the last numbers in
+    // valid_ (none before it is made).
     int32_t prefixuses_ = 0;
+    bool eager_ = false, masked_ = false; // make the run mask at once; it is made
     uint64_t accepted_ = 0, valid_ = 0;
     uint32_t masks_ = 0; // run masks made
     bool written_ = false; // the candidate row holds this candidate
@@ -169,23 +183,3 @@ private:
     int32_t count_ = 0;
     std::optional<tcursorguard> cursor_;
 };
-
-// ---- templates
-
-template <class Accept>
-void tzhbatch::checkrun(uint8_t* g, uint64_t lasts, Accept accept)
-{
-    const int32_t k = d_.zcount;
-    useprefix(g);
-    if (prefixuses_ == 0)
-        makerunmask(g);
-    prefixuses_ += 2;
-    // Last numbers outside valid_ take the whole check; inside, the run mask has answered
-    // for the masked steps.
-    for (uint64_t todo = (lasts & valid_ & accepted_) | (lasts & ~valid_); todo != 0; todo &= todo - 1) {
-        const int32_t c = std::countr_zero(todo);
-        g[k - 1] = static_cast<uint8_t>(c);
-        if (((valid_ >> c) & 1) ? passesrest(g) : check(g))
-            accept(static_cast<const uint8_t*>(g));
-    }
-}
