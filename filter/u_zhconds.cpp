@@ -137,23 +137,51 @@ tzhconds::tmerged tzhconds::runchunks(int64_t chunks, const trunrules& rules, Ma
     struct alignas(64) tslot {
         Result r;
         int64_t offset = 0;
+        std::atomic<bool> done{false};
+        bool placed = false;
     };
     std::vector<tslot> slots(static_cast<std::size_t>(chunks));
+    const auto slot = [&](int64_t c) -> tslot& { return slots[static_cast<std::size_t>(c)]; };
+    // Written by several threads, each on a line of its own.
+    struct alignas(64) tcounter {
+        std::atomic<int64_t> v;
+    };
     tmerged merged;
-    int64_t placeto = -1;
-    // The chunks up to the first that raised or passed the limit, their offsets, and whether
-    // their results go to the list.
-    const auto settle = [&](bool setupfailed) noexcept {
-        for (int64_t c = 0; c < chunks; ++c) {
-            tslot& s = slots[static_cast<std::size_t>(c)];
+    // The chunks before settledto have their offsets; the last of them raised or passed the
+    // limit when stopped.
+    tcounter settledto{0};
+    bool stopped = false;
+    const auto advance = [&] {
+        int64_t c = settledto.v.load(std::memory_order_relaxed);
+        for (; !stopped && c < chunks && slot(c).done.load(std::memory_order_acquire); ++c) {
+            tslot& s = slot(c);
             s.offset = merged.total;
             merged.total += s.r.weight;
-            placeto = c;
             if (s.r.error || merged.total > rules.limit) {
                 merged.error = s.r.error;
-                break;
+                stopped = true;
             }
         }
+        settledto.v.store(c, std::memory_order_release);
+    };
+    // Whoever finds the flag free advances; one who finds it taken leaves the chunk it marked
+    // done to the holder, who looks again after letting go.
+    std::atomic<bool> settling{false};
+    const auto tryadvance = [&] {
+        while (!settling.exchange(true)) {
+            advance();
+            settling.store(false);
+            const int64_t c = settledto.v.load();
+            if (stopped || c >= chunks || !slot(c).done.load())
+                return;
+        }
+    };
+    // The chunks whose results go to the list: up to the first that raised or passed the
+    // limit; none when a thread's setup failed or an error ends the run without its results.
+    int64_t placeto = -1;
+    const auto settle = [&](bool setupfailed) noexcept {
+        advance();
+        placeto = settledto.v.load() - 1;
         if (setupfailed || (merged.error && !rules.partial))
             placeto = -1;
     };
@@ -163,6 +191,11 @@ tzhconds::tmerged tzhconds::runchunks(int64_t chunks, const trunrules& rules, Ma
         } catch (...) {
             r.error = std::current_exception();
         }
+        slot(c).done.store(true);
+    };
+    const auto placeone = [&](int64_t c) {
+        slot(c).placed = true;
+        place(slot(c).r, slot(c).offset);
     };
     const int32_t n = threadcount(chunks);
     team_.seats(static_cast<std::size_t>(n));
@@ -171,7 +204,7 @@ tzhconds::tmerged tzhconds::runchunks(int64_t chunks, const trunrules& rules, Ma
             auto work = makework(main_, 0);
             int64_t total = 0;
             for (int64_t c = 0; c < chunks; ++c) {
-                Result& r = slots[static_cast<std::size_t>(c)].r;
+                Result& r = slot(c).r;
                 runone(work, c, r);
                 total += r.weight;
                 if (r.error || total > rules.limit)
@@ -180,14 +213,10 @@ tzhconds::tmerged tzhconds::runchunks(int64_t chunks, const trunrules& rules, Ma
         }
         settle(false);
         for (int64_t c = 0; c <= placeto; ++c)
-            place(slots[static_cast<std::size_t>(c)].r, slots[static_cast<std::size_t>(c)].offset);
+            placeone(c);
         return merged;
     }
 
-    // Written by every thread once per chunk, each on a line of its own.
-    struct alignas(64) tcounter {
-        std::atomic<int64_t> v;
-    };
     tcounter next{0}, nextplace{0}, lastdone{-1}, total{0};
     // Chunks after stopat are not needed: an earlier one raised an error, or the chunks up
     // to it already give more groups than the limit.
@@ -196,12 +225,16 @@ tzhconds::tmerged tzhconds::runchunks(int64_t chunks, const trunrules& rules, Ma
         for (int64_t s = stopat.v.load(); to < s && !stopat.v.compare_exchange_weak(s, to);) {
         }
     };
+    // Each thread's chunks, in the order taken; with rules.early the thread places those
+    // settled while it goes on (its row buffer grows on, so no other thread reads it yet).
     const auto takechunks = [&](auto& work) {
+        std::vector<int64_t> own;
+        std::size_t ownplaced = 0;
         for (;;) {
             const int64_t c = next.v.fetch_add(1);
             if (c >= chunks || c > stopat.v.load())
                 return;
-            Result& r = slots[static_cast<std::size_t>(c)].r;
+            Result& r = slot(c).r;
             runone(work, c, r);
             if (r.error)
                 lowerstop(c);
@@ -210,11 +243,18 @@ tzhconds::tmerged tzhconds::runchunks(int64_t chunks, const trunrules& rules, Ma
             }
             if (total.v.fetch_add(r.weight) + r.weight > rules.limit)
                 lowerstop(lastdone.v.load());
+            if (!rules.early)
+                continue;
+            own.push_back(c);
+            tryadvance();
+            for (const int64_t to = settledto.v.load(std::memory_order_acquire); ownplaced < own.size() && own[ownplaced] < to;)
+                placeone(own[ownplaced++]);
         }
     };
     const auto placechunks = [&] {
         for (int64_t c = nextplace.v.fetch_add(1); c <= placeto; c = nextplace.v.fetch_add(1))
-            place(slots[static_cast<std::size_t>(c)].r, slots[static_cast<std::size_t>(c)].offset);
+            if (!slot(c).placed)
+                placeone(c);
     };
     // setup[n - 1] is the caller's thread.
     std::vector<std::exception_ptr> setup(static_cast<std::size_t>(n));
@@ -249,8 +289,8 @@ tzhconds::tmerged tzhconds::runchunks(int64_t chunks, const trunrules& rules, Ma
         } catch (...) {
             setup[i] = std::current_exception();
         }
-        settled.arrive([&] { settle(failedsetup()); });
-        placechunks();
+        if (settled.arrive([&] { settle(failedsetup()); }))
+            placechunks();
     };
     team_.run(n, job);
     for (const std::exception_ptr& e : setup)
@@ -291,7 +331,8 @@ void tzhconds::genzh(std::span<const int32_t> zselnums)
         };
     };
     const int32_t count = pub.zh_result_count;
-    const tmerged merged = runchunks<trowschunk>(parts.chunks, {.limit = room, .partial = true, .needstate = plan.hastrees},
+    const tmerged merged = runchunks<trowschunk>(parts.chunks,
+                                                 {.limit = room, .partial = true, .early = true, .needstate = plan.hastrees},
                                                  makework, [&](const trowschunk& r, int64_t offset) {
                                                      placerows(*pub.zh_result, r, count + offset + 1, tzh_result::capacity);
                                                  });

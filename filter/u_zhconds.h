@@ -42,11 +42,14 @@ public:
 private:
     struct tworker;
     // How a run of chunks ends: chunks after one whose groups pass limit are not needed;
-    // partial: the results of the chunks before an error still go to the list; needstate:
-    // workers evaluate trees on copies of the page's state.
+    // partial: the results of the chunks before an error still go to the list; early: a
+    // chunk's results may be placed as soon as the chunks before it are settled, before the
+    // run ends (placing shows nothing of a run that fails); needstate: workers evaluate trees
+    // on copies of the page's state.
     struct trunrules {
         int64_t limit = std::numeric_limits<int64_t>::max();
         bool partial = false;
+        bool early = false;
         bool needstate = true;
     };
     // The weight of the chunks placed and the error the last of them raised.
@@ -55,11 +58,11 @@ private:
         std::exception_ptr error;
     };
 
-    // Each thread (0 .. threads - 1) makes its work with makework(check, thread) and runs work(chunk, result) on the
-    // chunks it takes; then, on every thread, place(result, offset) puts the results of the
-    // chunks up to the first that raised or passed the limit where they go, offset being
-    // the weight of the chunks before. An error of the threads' setup is rethrown, nothing
-    // placed.
+    // Each thread (0 .. threads - 1) makes its work with makework(check, thread) and runs
+    // work(chunk, result) on the chunks it takes; place(result, offset) puts the results of
+    // the chunks up to the first that raised or passed the limit where they go, offset being
+    // the weight of the chunks before, on any thread. An error of the threads' setup is
+    // rethrown, nothing (more) placed.
     template <class Result, class Make, class Place>
     tmerged runchunks(int64_t chunks, const trunrules& rules, Make makework, Place place);
     int32_t threadcount(int64_t chunks) const;

@@ -23,16 +23,21 @@ void relax()
 
 } // namespace
 
-void awaitchange(const std::atomic<uint32_t>& a, uint32_t old)
+bool spinwhile(const std::atomic<uint32_t>& a, uint32_t old)
 {
     const auto until = std::chrono::steady_clock::now() + spinfor;
     for (uint32_t i = 1; a.load(std::memory_order_acquire) == old; ++i) {
-        if (i % 64 == 0 && std::chrono::steady_clock::now() > until) {
-            a.wait(old, std::memory_order_acquire);
-            return;
-        }
+        if (i % 64 == 0 && std::chrono::steady_clock::now() > until)
+            return false;
         relax();
     }
+    return true;
+}
+
+void awaitchange(const std::atomic<uint32_t>& a, uint32_t old)
+{
+    if (!spinwhile(a, old))
+        a.wait(old, std::memory_order_acquire);
 }
 
 tzhteam::tseat::tseat() = default;

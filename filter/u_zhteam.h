@@ -17,21 +17,23 @@ struct tpublic;
 // Waits until a holds another value than old: spinning for a few microseconds (the chunks
 // of a run end within them), then asleep.
 void awaitchange(const std::atomic<uint32_t>& a, uint32_t old);
+// Spins while a holds old, for a few microseconds at most: whether it changed.
+bool spinwhile(const std::atomic<uint32_t>& a, uint32_t old);
 
-// n threads meet once; the last to come runs done() before any goes on.
+// n threads meet once; the last to come runs done(). A thread that waits longer than a spin
+// for the last leaves without it: sleeping there would make the run wait for its waking.
 class tzhmeeting {
 public:
     explicit tzhmeeting(int32_t n) : left_(static_cast<uint32_t>(n)) {}
+    // Whether this thread saw done() run: the last to come, or one that waited for it.
     template <class Done>
-    void arrive(Done done)
+    bool arrive(Done done)
     {
-        if (left_.fetch_sub(1, std::memory_order_acq_rel) != 1) {
-            awaitchange(met_, 0);
-            return;
-        }
+        if (left_.fetch_sub(1, std::memory_order_acq_rel) != 1)
+            return spinwhile(met_, 0);
         done();
         met_.store(1, std::memory_order_release);
-        met_.notify_all();
+        return true;
     }
 
 private:
