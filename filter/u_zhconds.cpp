@@ -19,12 +19,21 @@ namespace {
 struct tchunk {
     std::exception_ptr error; // the error of the candidate the chunk stopped at
     int64_t weight = 0;       // groups it adds to the result list
+    // Sets what the chunk gives when a candidate raised.
+    void raised(std::exception_ptr e) { error = std::move(e); }
 };
 
 // Groups a chunk accepted: rows from..from + weight - 1 of its thread's buffer.
 struct trowschunk : tchunk {
     const std::vector<tzh_result_item>* buffer = nullptr;
     std::size_t from = 0;
+    // The groups accepted before the candidate that raised stay: one thread stores them too.
+    void raised(std::exception_ptr e)
+    {
+        error = std::move(e);
+        if (buffer)
+            weight = static_cast<int64_t>(buffer->size() - from);
+    }
 };
 
 struct tcountchunk : tchunk {
@@ -43,10 +52,12 @@ struct tsplit {
     int64_t first(int64_t c) const { return c * size; }
 };
 
+constexpr int64_t minchunk = 256;
+
 tsplit split(int64_t total, int32_t threads)
 {
     tsplit s;
-    s.size = std::max<int64_t>(256, total / (int64_t{threads} * 32) + 1);
+    s.size = std::max<int64_t>(minchunk, total / (int64_t{threads} * 32) + 1);
     s.chunks = (total + s.size - 1) / s.size;
     return s;
 }
@@ -97,6 +108,12 @@ int32_t tzhconds::threadcount(int64_t chunks) const
 {
     const int32_t wanted = page_.threads > 0 ? page_.threads : static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency()));
     return static_cast<int32_t>(std::min<int64_t>(wanted, std::max<int64_t>(chunks, 1)));
+}
+
+void tzhconds::prewake(int64_t candidates)
+{
+    if (candidates > minchunk && threadcount(candidates) > 1)
+        team_.wake();
 }
 
 void tzhconds::readyworkers(int32_t count)
@@ -189,7 +206,7 @@ tzhconds::tmerged tzhconds::runchunks(int64_t chunks, const trunrules& rules, Ma
         try {
             work(c, r);
         } catch (...) {
-            r.error = std::current_exception();
+            r.raised(std::current_exception());
         }
         slot(c).done.store(true);
     };
@@ -301,6 +318,7 @@ tzhconds::tmerged tzhconds::runchunks(int64_t chunks, const trunrules& rules, Ma
 
 void tzhconds::genzh(std::span<const int32_t> zselnums)
 {
+    prewake(std::numeric_limits<int64_t>::max());
     tpublic& pub = page_.pub;
     const tzhcheckdata data(page_, pub);
     const tzhplan plan(data, main_);
@@ -345,6 +363,7 @@ void tzhconds::genzh(std::span<const int32_t> zselnums)
 
 void tzhconds::filterresult()
 {
+    prewake(page_.pub.zh_result_count);
     tpublic& pub = page_.pub;
     const tzhcheckdata data(page_, pub);
     const tzhplan plan(data, main_);

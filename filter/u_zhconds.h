@@ -66,6 +66,8 @@ private:
     template <class Result, class Make, class Place>
     tmerged runchunks(int64_t chunks, const trunrules& rules, Make makework, Place place);
     int32_t threadcount(int64_t chunks) const;
+    // Wakes the helpers when a run over that many candidates will use them.
+    void prewake(int64_t candidates);
     void readyworkers(int32_t count);
     // The check a worker evaluates with: its own state and trees when needstate.
     const tzhcheck& workercheck(tworker& w, tzhteam::tseat& seat, bool needstate);

@@ -7,9 +7,8 @@
 
 namespace {
 
-// Long enough to bridge the wait for the last chunk of a run and its merge, short enough
-// that an idle program burns nothing to speak of.
-constexpr auto spinfor = std::chrono::microseconds(50);
+// After wake(), a helper spins for the run this long: a run's setup takes less.
+constexpr auto spinforrun = std::chrono::microseconds(250);
 constexpr uint32_t countbits = 0xffff;
 
 void relax()
@@ -23,9 +22,9 @@ void relax()
 
 } // namespace
 
-bool spinwhile(const std::atomic<uint32_t>& a, uint32_t old)
+bool spinwhile(const std::atomic<uint32_t>& a, uint32_t old, std::chrono::microseconds spin)
 {
-    const auto until = std::chrono::steady_clock::now() + spinfor;
+    const auto until = std::chrono::steady_clock::now() + spin;
     for (uint32_t i = 1; a.load(std::memory_order_acquire) == old; ++i) {
         if (i % 64 == 0 && std::chrono::steady_clock::now() > until)
             return false;
@@ -34,9 +33,9 @@ bool spinwhile(const std::atomic<uint32_t>& a, uint32_t old)
     return true;
 }
 
-void awaitchange(const std::atomic<uint32_t>& a, uint32_t old)
+void awaitchange(const std::atomic<uint32_t>& a, uint32_t old, std::chrono::microseconds spin)
 {
-    if (!spinwhile(a, old))
+    if (!spinwhile(a, old, spin))
         a.wait(old, std::memory_order_acquire);
 }
 
@@ -58,6 +57,14 @@ void tzhteam::seats(std::size_t n)
 {
     while (seats_.size() < n)
         seats_.push_back(std::make_unique<tseat>());
+}
+
+void tzhteam::wake()
+{
+    if (helpers_.empty())
+        return;
+    round_.store((round_.load(std::memory_order_relaxed) & ~countbits) + countbits + 1, std::memory_order_release);
+    round_.notify_all();
 }
 
 void tzhteam::dispatch(int32_t n, void* job, tcall call)
@@ -83,7 +90,8 @@ void tzhteam::serve(uint32_t index)
 {
     uint32_t seen = 0;
     for (;;) {
-        awaitchange(round_, seen);
+        // A round of no helper is wake()'s: the run follows.
+        awaitchange(round_, seen, seen != 0 && (seen & countbits) == 0 ? spinforrun : zhspin);
         seen = round_.load(std::memory_order_acquire);
         if (stopping_.load())
             return;

@@ -7,6 +7,7 @@
 #include "u_zhtable.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <thread>
@@ -16,9 +17,10 @@ struct tpublic;
 
 // Waits until a holds another value than old: spinning for a few microseconds (the chunks
 // of a run end within them), then asleep.
-void awaitchange(const std::atomic<uint32_t>& a, uint32_t old);
-// Spins while a holds old, for a few microseconds at most: whether it changed.
-bool spinwhile(const std::atomic<uint32_t>& a, uint32_t old);
+constexpr std::chrono::microseconds zhspin{50};
+void awaitchange(const std::atomic<uint32_t>& a, uint32_t old, std::chrono::microseconds spin = zhspin);
+// Spins while a holds old, for spin at most: whether it changed.
+bool spinwhile(const std::atomic<uint32_t>& a, uint32_t old, std::chrono::microseconds spin = zhspin);
 
 // n threads meet once; the last to come runs done(). A thread that waits longer than a spin
 // for the last leaves without it: sleeping there would make the run wait for its waking.
@@ -82,6 +84,9 @@ public:
     {
         dispatch(n, &job, [](void* j, int32_t i) { (*static_cast<Job*>(j))(i); });
     }
+    // Wakes the helpers of a run that is about to come: waking a sleeping thread takes
+    // longer than setting up a run, so the two overlap.
+    void wake();
     // Thread i's seat; valid for i below the largest n of the runs so far, or after seats(n).
     tseat& seat(std::size_t i) { return *seats_[i]; }
     void seats(std::size_t n);

@@ -86,6 +86,33 @@ TEST_F(Threads, MoreThanAMillionGroupsEndWithTheRangeError)
     expectsame(one, genzh(4));
 }
 
+// The page keeps its threads from run to run: runs on more and on fewer threads in turn,
+// each after one that ended with an error or at the limit, give one thread's rows and error.
+TEST_F(Threads, RunsInTurnOnMoreAndFewerThreadsAgree)
+{
+    kind(1, 20, 5, true);
+    selfzb("100/(z_num1-9)", {});
+    const toutcome error = genzh(1);
+    ASSERT_NE(error.error, "");
+    // Every group before 09 10 11 12 13, whose check raised first, is stored.
+    EXPECT_EQ(error.rows.size(), 14712u); // C(19,4) + C(18,4) + ... + C(12,4)
+    EXPECT_EQ(error.rows.back(), (tzh_result_item{8, 17, 18, 19, 20}));
+    for (const int32_t threads : {8, 2, 3, 8})
+        expectsame(error, genzh(threads));
+
+    s.selfzb_count = 0;
+    kind(1, 33, 6, true);
+    const toutcome limit = genzh(1);
+    ASSERT_EQ(s.zh_result_count, tzh_result::capacity);
+    for (const int32_t threads : {8, 2})
+        expectsame(limit, genzh(threads));
+    selfzb("z_hz", {100, 101, 102});
+    const toutcome some = genzh(1);
+    EXPECT_EQ(some.error, "");
+    EXPECT_GT(some.rows.size(), 1000u);
+    expectsame(some, genzh(8));
+}
+
 TEST_F(Threads, ContinueFilterKeepsOrderAndLeavesTheListOnError)
 {
     kind(1, 20, 4, true);
