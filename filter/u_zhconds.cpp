@@ -73,6 +73,41 @@ void keeprun(std::vector<tzh_result_item>& rows, const uint8_t* g, int32_t k, ui
     }
 }
 
+// The rows first..last of list that pass the check, appended to rows in order. Rows that
+// share all numbers but the last, the last ascending, are checked as one run.
+void keeppassing(tzhbatch& batch, const tzh_result& list, int32_t first, int32_t last, int32_t k, std::vector<tzh_result_item>& rows)
+{
+    if (first > last)
+        return;
+    const tzh_result_item* items = &list.row(first);
+    const int32_t n = last - first + 1;
+    std::array<uint8_t, tzh_result::rowsize> g{};
+    for (int32_t i = 0; i < n;) {
+        const tzh_result_item& head = items[i];
+        uint64_t lasts = 0;
+        int32_t end = i;
+        for (int32_t previous = -1; k >= 2 && end < n; ++end) {
+            const tzh_result_item& item = items[end];
+            const int32_t c = item[static_cast<std::size_t>(k - 1)];
+            if (c >= 64 || c <= previous || !std::equal(item.begin(), item.begin() + k - 1, head.begin()))
+                break;
+            lasts |= uint64_t{1} << c;
+            previous = c;
+        }
+        if (end == i) { // no run: one group, checked alone
+            if (batch.check(head.data()))
+                rows.push_back(head);
+            ++i;
+            continue;
+        }
+        std::copy_n(head.begin(), k - 1, g.begin());
+        const uint64_t passed = batch.checkrun(g.data(), lasts);
+        for (; i < end; ++i)
+            if ((passed >> items[i][static_cast<std::size_t>(k - 1)]) & 1)
+                rows.push_back(items[i]);
+    }
+}
+
 // Copies the rows of a chunk to the result list from row first on, none past row last.
 void placerows(tzh_result& list, const trowschunk& r, int64_t first, int64_t last)
 {
@@ -315,11 +350,7 @@ void tzhconds::filterresult()
             r.from = rows.size();
             const auto first = static_cast<int32_t>(parts.first(c)) + 1;
             const auto last = static_cast<int32_t>(std::min<int64_t>(count, parts.first(c) + parts.size));
-            for (int32_t row = first; row <= last; ++row) {
-                const tzh_result_item& item = pub.zh_result->row(row);
-                if (batch->check(item.data()))
-                    rows.push_back(item);
-            }
+            keeppassing(*batch, *pub.zh_result, first, last, pub.zcount, rows);
             r.weight = static_cast<int64_t>(rows.size() - r.from);
         };
     };
