@@ -57,11 +57,11 @@ tsplit split(int64_t total, int32_t threads)
 // The rows are made in registers: bytes written one by one and read back as words stall.
 void keeprun(std::vector<tzh_result_item>& rows, const uint8_t* g, int32_t k, uint64_t lasts)
 {
-    std::array<uint8_t, 16> bytes{};
-    std::copy_n(g, k - 1, bytes.begin());
-    uint64_t low, high;
-    std::memcpy(&low, bytes.data(), 8);
-    std::memcpy(&high, bytes.data() + 8, 8);
+    if (lasts == 0)
+        return;
+    uint64_t low = 0, high = 0;
+    for (int32_t j = 0; j < k - 1; ++j)
+        (j < 8 ? low : high) |= uint64_t{g[j]} << (8 * (j % 8));
     const int32_t shift = 8 * ((k - 1) % 8);
     for (; lasts != 0; lasts &= lasts - 1) {
         const auto c = static_cast<uint64_t>(std::countr_zero(lasts));

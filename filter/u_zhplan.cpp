@@ -388,6 +388,10 @@ tzhbatch::tzhbatch(const tzhplan& plan, const tzhcheck& trees)
             trees_[s] = trees.tree(step.table, static_cast<std::size_t>(step.index));
     }
     splitorder();
+    for (const int32_t s : plan.prefixed)
+        slotsteps_.push_back(&plan.steps[static_cast<std::size_t>(s)]);
+    for (const tzhplan::tpack& pack : plan.packs)
+        packterms_.push_back(pack.term.data());
     if (!plan.hastrees)
         return;
     // The candidate stands as the last working draw while trees read it; the row is written
@@ -475,13 +479,13 @@ void tzhbatch::advance(const uint8_t* g, int32_t from, int32_t to)
         const int32_t* sums = prefix_.data() + static_cast<std::size_t>(j) * slots;
         int32_t* nextsums = prefix_.data() + static_cast<std::size_t>(j + 1) * slots;
         for (std::size_t i = 0; i < slots; ++i) {
-            const tzhstep& s = plan_.steps[static_cast<std::size_t>(plan_.prefixed[i])];
+            const tzhstep& s = *slotsteps_[i];
             nextsums[i] = sums[i] + (s.kind != tstepkind::pairs ? s.term[c] : j > 0 && ((s.pair[g[j - 1]] >> c) & 1));
         }
-        const std::size_t packs = plan_.packs.size();
+        const std::size_t packs = packterms_.size();
+        int32_t* packsums = packsums_.data() + static_cast<std::size_t>(j) * packs;
         for (std::size_t i = 0; i < packs; ++i)
-            packsums_[(static_cast<std::size_t>(j) + 1) * packs + i] =
-                packsums_[static_cast<std::size_t>(j) * packs + i] + plan_.packs[i].term[static_cast<std::size_t>(c)];
+            packsums[packs + i] = packsums[i] + packterms_[i][c];
     }
     known_ = to;
 }

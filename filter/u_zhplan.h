@@ -169,6 +169,8 @@ private:
     std::array<tlevel, 11> levels_{};
     std::vector<int32_t> prefix_; // level j's sums at [j * slots + slot]
     std::vector<int32_t> packsums_; // level j's pack sums at [j * packs + pack]
+    std::vector<const tzhstep*> slotsteps_; // the steps of the prefix sums, by slot
+    std::vector<const int32_t*> packterms_; // the terms of the packs
     std::array<uint8_t, 10> last_{};
     int32_t known_ = 0;
     // The run mask of the prefix in levels_[zcount - 1]: made when the prefix serves a second
