@@ -315,7 +315,9 @@ void tzhconds::genzh(std::span<const int32_t> zselnums)
                 std::copy_n(g, k, row.begin());
             };
             if (byruns)
-                walkruns(space, first, last, [&](uint8_t* g, uint64_t lasts) { keeprun(rows, g, k, batch->checkrun(g, lasts)); });
+                walkruns(space, first, last, [&](uint8_t* g, uint64_t lasts, int32_t same) {
+                    keeprun(rows, g, k, batch->checkrun(g, lasts, same));
+                });
             else
                 walkspace(space, true, first, last, [&](const uint8_t* g) {
                     if (batch->check(g))

@@ -79,8 +79,9 @@ void walkspace(const tzhspace& space, bool distinctonly, int64_t first, int64_t 
 // Whether walkruns can walk a space: sets of two numbers or more over strictly ascending
 // entries below 64.
 bool runwalkable(const tzhspace& space);
-// The same walk by runs of groups that share all numbers but the last: visit(g, lasts) with
-// g (ten bytes, zero past k) holding the first k - 1 and lasts the last numbers as a mask.
+// The same walk by runs of groups that share all numbers but the last: visit(g, lasts, same)
+// with g (ten bytes, zero past k) holding the first k - 1, lasts the last numbers as a mask
+// and same how many of the first numbers are those of the run before (0 for the first).
 template <class Visit>
 void walkruns(const tzhspace& space, int64_t first, int64_t last, Visit visit);
 
@@ -158,10 +159,10 @@ void walkruns(const tzhspace& space, int64_t first, int64_t last, Visit visit)
     std::array<int32_t, 10> pos = cur.places();
     std::array<uint8_t, 10> g{};
     std::copy_n(cur.group(), k - 1, g.begin());
-    for (int64_t left = last - first;;) {
+    for (int64_t left = last - first, same = 0;;) {
         const int32_t p = pos[static_cast<std::size_t>(k - 1)];
         const auto n = static_cast<int32_t>(std::min<int64_t>(a - p, left));
-        visit(g.data(), above[static_cast<std::size_t>(p)] & ~above[static_cast<std::size_t>(p + n)]);
+        visit(g.data(), above[static_cast<std::size_t>(p)] & ~above[static_cast<std::size_t>(p + n)], static_cast<int32_t>(same));
         left -= n;
         if (left == 0)
             return;
@@ -170,6 +171,7 @@ void walkruns(const tzhspace& space, int64_t first, int64_t last, Visit visit)
         while (pos[static_cast<std::size_t>(i)] == a - k + i)
             --i;
         ++pos[static_cast<std::size_t>(i)];
+        same = i;
         for (int32_t j = i; j < k; ++j) {
             if (j > i)
                 pos[static_cast<std::size_t>(j)] = pos[static_cast<std::size_t>(j - 1)] + 1;

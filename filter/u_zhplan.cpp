@@ -267,15 +267,8 @@ tzhplan::tzhplan(const tzhcheckdata& dd, const tzhcheck& trees) : d(dd)
         }
 }
 
-uint64_t tzhstep::acceptedfrom(int32_t off) const
+uint64_t tzhstep::widefrom(int32_t off) const
 {
-    if (narrow) {
-        // bit c of the result is bit c + off - lo of word
-        const int64_t shift = int64_t{lo} - off;
-        if (shift >= 64 || shift <= -64)
-            return 0;
-        return shift >= 0 ? word << shift : word >> -shift;
-    }
     uint64_t accepted = 0;
     for (int32_t c = 0; c < 64; ++c)
         accepted |= uint64_t{!rejects(c + off)} << c;
@@ -379,7 +372,7 @@ void tzhplan::packsums(const std::vector<int32_t>& sumsteps)
 tzhbatch::tzhbatch(const tzhplan& plan, const tzhcheck& trees)
     : plan_(plan), d_(plan.d), trees_(plan.steps.size()), order_(plan.steps.size()), evals_(plan.steps.size()),
       failed_(plan.steps.size()), untilreorder_(reorderevery), prefix_(plan.prefixed.size() * 11),
-      packsums_(plan.packs.size() * 11)
+      packsums_(plan.packs.size() * 11), usable_(plan.d.selmask), dmmask_(plan.d.dmmask)
 {
     for (std::size_t s = 0; s < plan.steps.size(); ++s) {
         order_[s] = static_cast<int32_t>(s);
@@ -446,23 +439,29 @@ void tzhbatch::splitorder()
     }
 }
 
-// Field by field into next: a level made elsewhere and copied whole would be read back in
-// words before its bytes are stored.
+// Every input is read before next is written, field by field: next may be a level of this
+// batch, and a level made elsewhere and copied whole would be read back in words before its
+// bytes are stored.
 [[gnu::always_inline]] inline void tzhbatch::after(const tlevel& at, const uint8_t* g, int32_t j, tlevel& next) const
 {
     const int32_t c = g[j];
-    const bool usable = c >= d_.zmin && c <= d_.zmax && ((d_.selmask >> c) & 1);
+    const bool usable = c < 64 && ((usable_ >> c) & 1);
     const uint64_t bit = usable ? uint64_t{1} << c : 0;
-    next.bad = at.bad || !usable;
-    next.repeats = at.repeats || (at.mask & bit);
-    next.mask = at.mask | bit;
-    next.dms = at.dms + ((d_.dmmask & bit) != 0);
-    next.lo = std::min(at.lo, c);
-    next.hi = std::max(at.hi, c);
-    next.run = j > 0 && c - g[j - 1] == 1 ? at.run + 1 : 1;
-    next.best = std::max(at.best, next.run);
-    next.reversed = usable ? at.reversed | uint64_t{1} << (63 - c) : at.reversed;
-    next.diffs = usable ? at.diffs | (at.mask >> c) | (at.reversed >> (63 - c)) : at.diffs;
+    const uint64_t mask = at.mask, reversed = at.reversed, diffs = at.diffs;
+    const int32_t run = j > 0 && c - g[j - 1] == 1 ? at.run + 1 : 1;
+    const int32_t dms = at.dms + ((dmmask_ & bit) != 0), lo = std::min(at.lo, c), hi = std::max(at.hi, c);
+    const int32_t best = std::max(at.best, run);
+    const bool bad = at.bad || !usable, repeats = at.repeats || (mask & bit);
+    next.bad = bad;
+    next.repeats = repeats;
+    next.mask = mask | bit;
+    next.dms = dms;
+    next.lo = lo;
+    next.hi = hi;
+    next.run = run;
+    next.best = best;
+    next.reversed = usable ? reversed | uint64_t{1} << (63 - c) : reversed;
+    next.diffs = usable ? diffs | (mask >> c) | (reversed >> (63 - c)) : diffs;
 }
 
 void tzhbatch::advance(const uint8_t* g, int32_t from, int32_t to)
@@ -490,10 +489,10 @@ void tzhbatch::advance(const uint8_t* g, int32_t from, int32_t to)
     known_ = to;
 }
 
-void tzhbatch::useprefix(const uint8_t* g)
+void tzhbatch::useprefix(const uint8_t* g, int32_t same)
 {
     const int32_t k = std::max(d_.zcount - 1, 0);
-    int32_t from = 0;
+    int32_t from = std::min(same, known_);
     while (from < known_ && last_[static_cast<std::size_t>(from)] == g[from])
         ++from;
     if (from >= k)
@@ -668,10 +667,10 @@ bool tzhbatch::check(const uint8_t* g)
                order_);
 }
 
-uint64_t tzhbatch::checkrun(uint8_t* g, uint64_t lasts)
+uint64_t tzhbatch::checkrun(uint8_t* g, uint64_t lasts, int32_t same)
 {
     const int32_t k = d_.zcount;
-    useprefix(g);
+    useprefix(g, same);
     makerunmask(g);
     prefixuses_ += 2;
     // Inside valid_ the run mask has answered for the masked steps; outside, the whole check.
