@@ -347,24 +347,34 @@ void tzhplan::packsums(const std::vector<int32_t>& sumsteps)
         while (end < fields.size() && size * fields[end].size <= maxtable)
             size *= fields[end++].size;
         tpack& pack = packs.emplace_back();
-        pack.table.assign(static_cast<std::size_t>(size), ~uint64_t{0});
-        int32_t stride = 1;
-        for (; f < end; stride *= fields[f++].size) {
+        pack.table.reserve(static_cast<std::size_t>(size));
+        pack.table.assign(1, ~uint64_t{0});
+        for (int32_t stride = 1; f < end; stride *= fields[f++].size) {
             const tfield& field = fields[f];
-            for (int32_t c = d.zmin; c <= d.zmax; ++c)
-                pack.term[static_cast<std::size_t>(c)] += stride * (*field.term)[static_cast<std::size_t>(c)];
-            // The last numbers the field's steps accept after each of its sums.
+            const std::array<int32_t, 64>& term = *field.term;
+            int32_t most = 0;
+            for (int32_t c = d.zmin; c <= d.zmax; ++c) {
+                pack.term[static_cast<std::size_t>(c)] += stride * term[static_cast<std::size_t>(c)];
+                most = std::max(most, term[static_cast<std::size_t>(c)]);
+            }
+            // Whether every step of the field accepts the sum v over all the numbers...
+            std::vector<bool> passes(static_cast<std::size_t>(field.size + most));
+            for (int32_t v = 0; v < static_cast<int32_t>(passes.size()); ++v)
+                passes[static_cast<std::size_t>(v)] = std::none_of(field.steps.begin(), field.steps.end(), [v](const tzhstep* s) {
+                    return s->rejects(s->kind == tstepkind::sum ? v : v % 10);
+                });
+            // ...then the last numbers it accepts after each sum of the numbers before.
             std::vector<uint64_t> accepted(static_cast<std::size_t>(field.size), 0);
             for (int32_t sum = 0; sum < field.size; ++sum)
-                for (int32_t c = d.zmin; c <= d.zmax; ++c) {
-                    const int32_t v = sum + (*field.term)[static_cast<std::size_t>(c)];
-                    bool all = true;
-                    for (const tzhstep* s : field.steps)
-                        all = all && !s->rejects(s->kind == tstepkind::sum ? v : v % 10);
-                    accepted[static_cast<std::size_t>(sum)] |= uint64_t{all} << c;
-                }
-            for (int64_t i = 0; i < size; ++i)
-                pack.table[static_cast<std::size_t>(i)] &= accepted[static_cast<std::size_t>(i / stride % field.size)];
+                for (int32_t c = d.zmin; c <= d.zmax; ++c)
+                    accepted[static_cast<std::size_t>(sum)] |=
+                        uint64_t{passes[static_cast<std::size_t>(sum + term[static_cast<std::size_t>(c)])]} << c;
+            // The field takes the next place: table[v * stride + i] for its sum v.
+            const std::size_t below = pack.table.size();
+            pack.table.resize(below * static_cast<std::size_t>(field.size));
+            for (std::size_t v = static_cast<std::size_t>(field.size); v-- > 0;)
+                for (std::size_t i = 0; i < below; ++i)
+                    pack.table[v * below + i] = pack.table[i] & accepted[v];
         }
     }
 }
