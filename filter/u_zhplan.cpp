@@ -684,17 +684,16 @@ uint64_t tzhbatch::checkrun(uint8_t* g, uint64_t lasts, int32_t same)
     makerunmask(g);
     prefixuses_ += 2;
     // Inside valid_ the run mask has answered for the masked steps; outside, the whole check.
-    uint64_t passed = lasts & valid_ & accepted_;
-    if (!rest_.empty() || (d_.rcnumlimit && d_.rc_from > 0))
-        for (uint64_t todo = passed; todo != 0; todo &= todo - 1) {
-            g[k - 1] = static_cast<uint8_t>(std::countr_zero(todo));
-            if (!passesrest(g))
-                passed &= ~(uint64_t{1} << g[k - 1]);
-        }
-    for (uint64_t todo = lasts & ~valid_; todo != 0; todo &= todo - 1) {
-        g[k - 1] = static_cast<uint8_t>(std::countr_zero(todo));
-        if (check(g))
-            passed |= uint64_t{1} << g[k - 1];
+    // One pass in ascending order, so that the group whose error ends a run is the first.
+    const uint64_t outside = lasts & ~valid_, inside = lasts & valid_ & accepted_;
+    if (outside == 0 && rest_.empty() && !(d_.rcnumlimit && d_.rc_from > 0))
+        return inside;
+    uint64_t passed = 0;
+    for (uint64_t todo = inside | outside; todo != 0; todo &= todo - 1) {
+        const int32_t c = std::countr_zero(todo);
+        g[k - 1] = static_cast<uint8_t>(c);
+        if ((outside >> c) & 1 ? check(g) : passesrest(g))
+            passed |= uint64_t{1} << c;
     }
     return passed;
 }
