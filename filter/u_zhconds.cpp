@@ -53,20 +53,17 @@ tsplit split(int64_t total, int32_t threads)
     return s;
 }
 
-// Appends the groups of g's first k - 1 numbers and each last number in lasts, ascending.
-// The rows are made in registers: bytes written one by one and read back as words stall.
-void keeprun(std::vector<tzh_result_item>& rows, const uint8_t* g, int32_t k, uint64_t lasts)
+// Appends the groups of the run's numbers and each last number in lasts, ascending. The
+// rows are made in registers from the run's words: bytes written one by one and read back
+// as a word would stall.
+void keeprun(std::vector<tzh_result_item>& rows, const tzhrun& run, int32_t k, uint64_t lasts)
 {
-    if (lasts == 0)
-        return;
-    uint64_t low = 0, high = 0;
-    for (int32_t j = 0; j < k - 1; ++j)
-        (j < 8 ? low : high) |= uint64_t{g[j]} << (8 * (j % 8));
     const int32_t shift = 8 * ((k - 1) % 8);
+    const bool low = k - 1 < 8;
     for (; lasts != 0; lasts &= lasts - 1) {
         const auto c = static_cast<uint64_t>(std::countr_zero(lasts));
-        const uint64_t rowlow = k - 1 < 8 ? low | c << shift : low;
-        const uint64_t rowhigh = k - 1 < 8 ? high : high | c << shift;
+        const uint64_t rowlow = low ? run.words[0] | c << shift : run.words[0];
+        const uint64_t rowhigh = low ? run.words[1] : run.words[1] | c << shift;
         tzh_result_item& row = rows.emplace_back();
         std::memcpy(row.data(), &rowlow, 8);
         std::memcpy(row.data() + 8, &rowhigh, row.size() - 8);
@@ -315,9 +312,8 @@ void tzhconds::genzh(std::span<const int32_t> zselnums)
                 std::copy_n(g, k, row.begin());
             };
             if (byruns)
-                walkruns(space, first, last, [&](uint8_t* g, uint64_t lasts, int32_t same) {
-                    keeprun(rows, g, k, batch->checkrun(g, lasts, same));
-                });
+                walkruns(space, first, last,
+                         [&](const tzhrun& run) { keeprun(rows, run, k, batch->checkrun(run.g, run.lasts, run.same)); });
             else
                 walkspace(space, true, first, last, [&](const uint8_t* g) {
                     if (batch->check(g))
