@@ -260,11 +260,14 @@ tzhplan::tzhplan(const tzhcheckdata& dd, const tzhcheck& trees) : d(dd)
         i = j + 1;
     }
     maskleading();
-    for (std::size_t i = 0; i < steps.size(); ++i)
-        if (isprefixed(steps[i].kind) && !steps[i].packed) {
-            steps[i].index = static_cast<int32_t>(prefixed.size());
-            prefixed.push_back(static_cast<int32_t>(i));
-        }
+    // Sum slots first, then pairs.
+    for (const bool pairs : {false, true})
+        for (std::size_t i = 0; i < steps.size(); ++i)
+            if (isprefixed(steps[i].kind) && !steps[i].packed && (steps[i].kind == tstepkind::pairs) == pairs) {
+                steps[i].index = static_cast<int32_t>(prefixed.size());
+                prefixed.push_back(static_cast<int32_t>(i));
+                sumslots += pairs ? 0 : 1;
+            }
 }
 
 uint64_t tzhstep::widefrom(int32_t off) const
@@ -391,8 +394,13 @@ tzhbatch::tzhbatch(const tzhplan& plan, const tzhcheck& trees)
             trees_[s] = trees.tree(step.table, static_cast<std::size_t>(step.index));
     }
     splitorder();
-    for (const int32_t s : plan.prefixed)
-        slotsteps_.push_back(&plan.steps[static_cast<std::size_t>(s)]);
+    for (std::size_t i = 0; i < plan.prefixed.size(); ++i) {
+        const tzhstep& step = plan.steps[static_cast<std::size_t>(plan.prefixed[i])];
+        if (i < plan.sumslots)
+            slotterms_.push_back(step.term.data());
+        else
+            slotpairs_.push_back(step.pair.data());
+    }
     for (const tzhplan::tpack& pack : plan.packs)
         packterms_.push_back(pack.term.data());
     if (!plan.hastrees)
@@ -487,10 +495,11 @@ void tzhbatch::advance(const uint8_t* g, int32_t from, int32_t to)
             continue; // nothing reads the sums of a bad prefix
         const int32_t* sums = prefix_.data() + static_cast<std::size_t>(j) * slots;
         int32_t* nextsums = prefix_.data() + static_cast<std::size_t>(j + 1) * slots;
-        for (std::size_t i = 0; i < slots; ++i) {
-            const tzhstep& s = *slotsteps_[i];
-            nextsums[i] = sums[i] + (s.kind != tstepkind::pairs ? s.term[c] : j > 0 && ((s.pair[g[j - 1]] >> c) & 1));
-        }
+        const std::size_t sumslots = slotterms_.size();
+        for (std::size_t i = 0; i < sumslots; ++i)
+            nextsums[i] = sums[i] + slotterms_[i][c];
+        for (std::size_t i = sumslots; i < slots; ++i)
+            nextsums[i] = sums[i] + (j > 0 && ((slotpairs_[i - sumslots][g[j - 1]] >> c) & 1));
         const std::size_t packs = packterms_.size();
         int32_t* packsums = packsums_.data() + static_cast<std::size_t>(j) * packs;
         for (std::size_t i = 0; i < packs; ++i)

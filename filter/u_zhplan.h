@@ -92,6 +92,7 @@ struct tzhplan {
     std::vector<std::pair<int32_t, int32_t>> segments;
     // Sum and pairs steps keep a sum over the numbers but the last: the steps, by slot.
     std::vector<int32_t> prefixed;
+    std::size_t sumslots = 0; // the slots before are sums, those after pairs
     // Masked sum steps, packed: a pack's sum is the sums of several steps side by side in
     // one number (each below its stride), and its table gives for every such sum the last
     // numbers that all of them accept. Steps with the same terms share one field.
@@ -181,7 +182,8 @@ private:
     std::array<tlevel, 11> levels_{};
     std::vector<int32_t> prefix_; // level j's sums at [j * slots + slot]
     std::vector<int32_t> packsums_; // level j's pack sums at [j * packs + pack]
-    std::vector<const tzhstep*> slotsteps_; // the steps of the prefix sums, by slot
+    std::vector<const int32_t*> slotterms_;  // the terms of the sum slots
+    std::vector<const uint64_t*> slotpairs_; // the pairs of the pair slots
     std::vector<const int32_t*> packterms_; // the terms of the packs
     uint64_t usable_ = 0, dmmask_ = 0;      // selectable numbers (within zmin..zmax); 定胆
     std::array<uint8_t, 10> last_{};
