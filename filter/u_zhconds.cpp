@@ -62,23 +62,55 @@ tsplit split(int64_t total, int32_t threads)
     return s;
 }
 
-// Appends the groups of g's first k - 1 numbers and each last number in lasts, ascending.
-// The rows are made in registers: bytes written one by one and read back as words stall.
-void keeprun(std::vector<tzh_result_item>& rows, const uint8_t* g, int32_t k, uint64_t lasts)
+// Appends the groups of the run's numbers and each last number in lasts, ascending. The
+// rows are made in registers from the run's words: bytes written one by one and read back
+// as a word would stall.
+void keeprun(std::vector<tzh_result_item>& rows, const tzhrun& run, int32_t k, uint64_t lasts)
 {
-    std::array<uint8_t, 16> bytes{};
-    std::copy_n(g, k - 1, bytes.begin());
-    uint64_t low, high;
-    std::memcpy(&low, bytes.data(), 8);
-    std::memcpy(&high, bytes.data() + 8, 8);
     const int32_t shift = 8 * ((k - 1) % 8);
+    const bool low = k - 1 < 8;
     for (; lasts != 0; lasts &= lasts - 1) {
         const auto c = static_cast<uint64_t>(std::countr_zero(lasts));
-        const uint64_t rowlow = k - 1 < 8 ? low | c << shift : low;
-        const uint64_t rowhigh = k - 1 < 8 ? high : high | c << shift;
+        const uint64_t rowlow = low ? run.words[0] | c << shift : run.words[0];
+        const uint64_t rowhigh = low ? run.words[1] : run.words[1] | c << shift;
         tzh_result_item& row = rows.emplace_back();
         std::memcpy(row.data(), &rowlow, 8);
         std::memcpy(row.data() + 8, &rowhigh, row.size() - 8);
+    }
+}
+
+// The rows first..last of list that pass the check, appended to rows in order. Rows that
+// share all numbers but the last, the last ascending, are checked as one run.
+void keeppassing(tzhbatch& batch, const tzh_result& list, int32_t first, int32_t last, int32_t k, std::vector<tzh_result_item>& rows)
+{
+    if (first > last)
+        return;
+    const tzh_result_item* items = &list.row(first);
+    const int32_t n = last - first + 1;
+    std::array<uint8_t, tzh_result::rowsize> g{};
+    for (int32_t i = 0; i < n;) {
+        const tzh_result_item& head = items[i];
+        uint64_t lasts = 0;
+        int32_t end = i;
+        for (int32_t previous = -1; k >= 2 && end < n; ++end) {
+            const tzh_result_item& item = items[end];
+            const int32_t c = item[static_cast<std::size_t>(k - 1)];
+            if (c >= 64 || c <= previous || !std::equal(item.begin(), item.begin() + k - 1, head.begin()))
+                break;
+            lasts |= uint64_t{1} << c;
+            previous = c;
+        }
+        if (end == i) { // no run: one group, checked alone
+            if (batch.check(head.data()))
+                rows.push_back(head);
+            ++i;
+            continue;
+        }
+        std::copy_n(head.begin(), k - 1, g.begin());
+        const uint64_t passed = batch.checkrun(g.data(), lasts);
+        for (; i < end; ++i)
+            if ((passed >> items[i][static_cast<std::size_t>(k - 1)]) & 1)
+                rows.push_back(items[i]);
     }
 }
 
@@ -339,7 +371,8 @@ void tzhconds::genzh(std::span<const int32_t> zselnums)
                 std::copy_n(g, k, row.begin());
             };
             if (byruns)
-                walkruns(space, first, last, [&](uint8_t* g, uint64_t lasts) { keeprun(rows, g, k, batch->checkrun(g, lasts)); });
+                walkruns(space, first, last,
+                         [&](const tzhrun& run) { keeprun(rows, run, k, batch->checkrun(run.g, run.lasts, run.same)); });
             else
                 walkspace(space, true, first, last, [&](const uint8_t* g) {
                     if (batch->check(g))
@@ -376,11 +409,7 @@ void tzhconds::filterresult()
             r.from = rows.size();
             const auto first = static_cast<int32_t>(parts.first(c)) + 1;
             const auto last = static_cast<int32_t>(std::min<int64_t>(count, parts.first(c) + parts.size));
-            for (int32_t row = first; row <= last; ++row) {
-                const tzh_result_item& item = pub.zh_result->row(row);
-                if (batch->check(item.data()))
-                    rows.push_back(item);
-            }
+            keeppassing(*batch, *pub.zh_result, first, last, pub.zcount, rows);
             r.weight = static_cast<int64_t>(rows.size() - r.from);
         };
     };

@@ -79,8 +79,14 @@ void walkspace(const tzhspace& space, bool distinctonly, int64_t first, int64_t 
 // Whether walkruns can walk a space: sets of two numbers or more over strictly ascending
 // entries below 64.
 bool runwalkable(const tzhspace& space);
-// The same walk by runs of groups that share all numbers but the last: visit(g, lasts) with
-// g (ten bytes, zero past k) holding the first k - 1 and lasts the last numbers as a mask.
+// A run of groups that share all numbers but the last.
+struct tzhrun {
+    uint8_t* g = nullptr; // ten bytes, zero past k - 1: the numbers before the last
+    uint64_t lasts = 0;   // the last numbers, as bits
+    int32_t same = 0;     // how many of g's numbers are those of the run before (0 for the first)
+    std::array<uint64_t, 2> words{}; // g's bytes as little-endian words
+};
+// The same walk by runs: visit(const tzhrun&).
 template <class Visit>
 void walkruns(const tzhspace& space, int64_t first, int64_t last, Visit visit);
 
@@ -157,11 +163,22 @@ void walkruns(const tzhspace& space, int64_t first, int64_t last, Visit visit)
     cur.seek(first);
     std::array<int32_t, 10> pos = cur.places();
     std::array<uint8_t, 10> g{};
-    std::copy_n(cur.group(), k - 1, g.begin());
+    tzhrun run;
+    run.g = g.data();
+    // place j of the group changes to v, in g and in the words
+    const auto put = [&](int32_t j, uint8_t v) {
+        g[static_cast<std::size_t>(j)] = v;
+        uint64_t& word = run.words[static_cast<std::size_t>(j / 8)];
+        const int32_t shift = 8 * (j % 8);
+        word = (word & ~(uint64_t{0xff} << shift)) | uint64_t{v} << shift;
+    };
+    for (int32_t j = 0; j < k - 1; ++j)
+        put(j, cur.group()[j]);
     for (int64_t left = last - first;;) {
         const int32_t p = pos[static_cast<std::size_t>(k - 1)];
         const auto n = static_cast<int32_t>(std::min<int64_t>(a - p, left));
-        visit(g.data(), above[static_cast<std::size_t>(p)] & ~above[static_cast<std::size_t>(p + n)]);
+        run.lasts = above[static_cast<std::size_t>(p)] & ~above[static_cast<std::size_t>(p + n)];
+        visit(static_cast<const tzhrun&>(run));
         left -= n;
         if (left == 0)
             return;
@@ -170,11 +187,12 @@ void walkruns(const tzhspace& space, int64_t first, int64_t last, Visit visit)
         while (pos[static_cast<std::size_t>(i)] == a - k + i)
             --i;
         ++pos[static_cast<std::size_t>(i)];
+        run.same = i;
         for (int32_t j = i; j < k; ++j) {
             if (j > i)
                 pos[static_cast<std::size_t>(j)] = pos[static_cast<std::size_t>(j - 1)] + 1;
             if (j < k - 1)
-                g[static_cast<std::size_t>(j)] = static_cast<uint8_t>(entries[static_cast<std::size_t>(pos[static_cast<std::size_t>(j)])]);
+                put(j, static_cast<uint8_t>(entries[static_cast<std::size_t>(pos[static_cast<std::size_t>(j)])]));
         }
     }
 }

@@ -260,22 +260,18 @@ tzhplan::tzhplan(const tzhcheckdata& dd, const tzhcheck& trees) : d(dd)
         i = j + 1;
     }
     maskleading();
-    for (std::size_t i = 0; i < steps.size(); ++i)
-        if (isprefixed(steps[i].kind) && !steps[i].packed) {
-            steps[i].index = static_cast<int32_t>(prefixed.size());
-            prefixed.push_back(static_cast<int32_t>(i));
-        }
+    // Sum slots first, then pairs.
+    for (const bool pairs : {false, true})
+        for (std::size_t i = 0; i < steps.size(); ++i)
+            if (isprefixed(steps[i].kind) && !steps[i].packed && (steps[i].kind == tstepkind::pairs) == pairs) {
+                steps[i].index = static_cast<int32_t>(prefixed.size());
+                prefixed.push_back(static_cast<int32_t>(i));
+                sumslots += pairs ? 0 : 1;
+            }
 }
 
-uint64_t tzhstep::acceptedfrom(int32_t off) const
+uint64_t tzhstep::widefrom(int32_t off) const
 {
-    if (narrow) {
-        // bit c of the result is bit c + off - lo of word
-        const int64_t shift = int64_t{lo} - off;
-        if (shift >= 64 || shift <= -64)
-            return 0;
-        return shift >= 0 ? word << shift : word >> -shift;
-    }
     uint64_t accepted = 0;
     for (int32_t c = 0; c < 64; ++c)
         accepted |= uint64_t{!rejects(c + off)} << c;
@@ -354,24 +350,34 @@ void tzhplan::packsums(const std::vector<int32_t>& sumsteps)
         while (end < fields.size() && size * fields[end].size <= maxtable)
             size *= fields[end++].size;
         tpack& pack = packs.emplace_back();
-        pack.table.assign(static_cast<std::size_t>(size), ~uint64_t{0});
-        int32_t stride = 1;
-        for (; f < end; stride *= fields[f++].size) {
+        pack.table.reserve(static_cast<std::size_t>(size));
+        pack.table.assign(1, ~uint64_t{0});
+        for (int32_t stride = 1; f < end; stride *= fields[f++].size) {
             const tfield& field = fields[f];
-            for (int32_t c = d.zmin; c <= d.zmax; ++c)
-                pack.term[static_cast<std::size_t>(c)] += stride * (*field.term)[static_cast<std::size_t>(c)];
-            // The last numbers the field's steps accept after each of its sums.
+            const std::array<int32_t, 64>& term = *field.term;
+            int32_t most = 0;
+            for (int32_t c = d.zmin; c <= d.zmax; ++c) {
+                pack.term[static_cast<std::size_t>(c)] += stride * term[static_cast<std::size_t>(c)];
+                most = std::max(most, term[static_cast<std::size_t>(c)]);
+            }
+            // Whether every step of the field accepts the sum v over all the numbers...
+            std::vector<bool> passes(static_cast<std::size_t>(field.size + most));
+            for (int32_t v = 0; v < static_cast<int32_t>(passes.size()); ++v)
+                passes[static_cast<std::size_t>(v)] = std::none_of(field.steps.begin(), field.steps.end(), [v](const tzhstep* s) {
+                    return s->rejects(s->kind == tstepkind::sum ? v : v % 10);
+                });
+            // ...then the last numbers it accepts after each sum of the numbers before.
             std::vector<uint64_t> accepted(static_cast<std::size_t>(field.size), 0);
             for (int32_t sum = 0; sum < field.size; ++sum)
-                for (int32_t c = d.zmin; c <= d.zmax; ++c) {
-                    const int32_t v = sum + (*field.term)[static_cast<std::size_t>(c)];
-                    bool all = true;
-                    for (const tzhstep* s : field.steps)
-                        all = all && !s->rejects(s->kind == tstepkind::sum ? v : v % 10);
-                    accepted[static_cast<std::size_t>(sum)] |= uint64_t{all} << c;
-                }
-            for (int64_t i = 0; i < size; ++i)
-                pack.table[static_cast<std::size_t>(i)] &= accepted[static_cast<std::size_t>(i / stride % field.size)];
+                for (int32_t c = d.zmin; c <= d.zmax; ++c)
+                    accepted[static_cast<std::size_t>(sum)] |=
+                        uint64_t{passes[static_cast<std::size_t>(sum + term[static_cast<std::size_t>(c)])]} << c;
+            // The field takes the next place: table[v * stride + i] for its sum v.
+            const std::size_t below = pack.table.size();
+            pack.table.resize(below * static_cast<std::size_t>(field.size));
+            for (std::size_t v = static_cast<std::size_t>(field.size); v-- > 0;)
+                for (std::size_t i = 0; i < below; ++i)
+                    pack.table[v * below + i] = pack.table[i] & accepted[v];
         }
     }
 }
@@ -379,7 +385,7 @@ void tzhplan::packsums(const std::vector<int32_t>& sumsteps)
 tzhbatch::tzhbatch(const tzhplan& plan, const tzhcheck& trees)
     : plan_(plan), d_(plan.d), trees_(plan.steps.size()), order_(plan.steps.size()), evals_(plan.steps.size()),
       failed_(plan.steps.size()), untilreorder_(reorderevery), prefix_(plan.prefixed.size() * 11),
-      packsums_(plan.packs.size() * 11)
+      packsums_(plan.packs.size() * 11), usable_(plan.d.selmask), dmmask_(plan.d.dmmask)
 {
     for (std::size_t s = 0; s < plan.steps.size(); ++s) {
         order_[s] = static_cast<int32_t>(s);
@@ -388,6 +394,15 @@ tzhbatch::tzhbatch(const tzhplan& plan, const tzhcheck& trees)
             trees_[s] = trees.tree(step.table, static_cast<std::size_t>(step.index));
     }
     splitorder();
+    for (std::size_t i = 0; i < plan.prefixed.size(); ++i) {
+        const tzhstep& step = plan.steps[static_cast<std::size_t>(plan.prefixed[i])];
+        if (i < plan.sumslots)
+            slotterms_.push_back(step.term.data());
+        else
+            slotpairs_.push_back(step.pair.data());
+    }
+    for (const tzhplan::tpack& pack : plan.packs)
+        packterms_.push_back(pack.term.data());
     if (!plan.hastrees)
         return;
     // The candidate stands as the last working draw while trees read it; the row is written
@@ -442,23 +457,29 @@ void tzhbatch::splitorder()
     }
 }
 
-// Field by field into next: a level made elsewhere and copied whole would be read back in
-// words before its bytes are stored.
+// Every input is read before next is written, field by field: next may be a level of this
+// batch, and a level made elsewhere and copied whole would be read back in words before its
+// bytes are stored.
 [[gnu::always_inline]] inline void tzhbatch::after(const tlevel& at, const uint8_t* g, int32_t j, tlevel& next) const
 {
     const int32_t c = g[j];
-    const bool usable = c >= d_.zmin && c <= d_.zmax && ((d_.selmask >> c) & 1);
+    const bool usable = c < 64 && ((usable_ >> c) & 1);
     const uint64_t bit = usable ? uint64_t{1} << c : 0;
-    next.bad = at.bad || !usable;
-    next.repeats = at.repeats || (at.mask & bit);
-    next.mask = at.mask | bit;
-    next.dms = at.dms + ((d_.dmmask & bit) != 0);
-    next.lo = std::min(at.lo, c);
-    next.hi = std::max(at.hi, c);
-    next.run = j > 0 && c - g[j - 1] == 1 ? at.run + 1 : 1;
-    next.best = std::max(at.best, next.run);
-    next.reversed = usable ? at.reversed | uint64_t{1} << (63 - c) : at.reversed;
-    next.diffs = usable ? at.diffs | (at.mask >> c) | (at.reversed >> (63 - c)) : at.diffs;
+    const uint64_t mask = at.mask, reversed = at.reversed, diffs = at.diffs;
+    const int32_t run = j > 0 && c - g[j - 1] == 1 ? at.run + 1 : 1;
+    const int32_t dms = at.dms + ((dmmask_ & bit) != 0), lo = std::min(at.lo, c), hi = std::max(at.hi, c);
+    const int32_t best = std::max(at.best, run);
+    const bool bad = at.bad || !usable, repeats = at.repeats || (mask & bit);
+    next.bad = bad;
+    next.repeats = repeats;
+    next.mask = mask | bit;
+    next.dms = dms;
+    next.lo = lo;
+    next.hi = hi;
+    next.run = run;
+    next.best = best;
+    next.reversed = usable ? reversed | uint64_t{1} << (63 - c) : reversed;
+    next.diffs = usable ? diffs | (mask >> c) | (reversed >> (63 - c)) : diffs;
 }
 
 void tzhbatch::advance(const uint8_t* g, int32_t from, int32_t to)
@@ -474,22 +495,23 @@ void tzhbatch::advance(const uint8_t* g, int32_t from, int32_t to)
             continue; // nothing reads the sums of a bad prefix
         const int32_t* sums = prefix_.data() + static_cast<std::size_t>(j) * slots;
         int32_t* nextsums = prefix_.data() + static_cast<std::size_t>(j + 1) * slots;
-        for (std::size_t i = 0; i < slots; ++i) {
-            const tzhstep& s = plan_.steps[static_cast<std::size_t>(plan_.prefixed[i])];
-            nextsums[i] = sums[i] + (s.kind != tstepkind::pairs ? s.term[c] : j > 0 && ((s.pair[g[j - 1]] >> c) & 1));
-        }
-        const std::size_t packs = plan_.packs.size();
+        const std::size_t sumslots = slotterms_.size();
+        for (std::size_t i = 0; i < sumslots; ++i)
+            nextsums[i] = sums[i] + slotterms_[i][c];
+        for (std::size_t i = sumslots; i < slots; ++i)
+            nextsums[i] = sums[i] + (j > 0 && ((slotpairs_[i - sumslots][g[j - 1]] >> c) & 1));
+        const std::size_t packs = packterms_.size();
+        int32_t* packsums = packsums_.data() + static_cast<std::size_t>(j) * packs;
         for (std::size_t i = 0; i < packs; ++i)
-            packsums_[(static_cast<std::size_t>(j) + 1) * packs + i] =
-                packsums_[static_cast<std::size_t>(j) * packs + i] + plan_.packs[i].term[static_cast<std::size_t>(c)];
+            packsums[packs + i] = packsums[i] + packterms_[i][c];
     }
     known_ = to;
 }
 
-void tzhbatch::useprefix(const uint8_t* g)
+void tzhbatch::useprefix(const uint8_t* g, int32_t same)
 {
     const int32_t k = std::max(d_.zcount - 1, 0);
-    int32_t from = 0;
+    int32_t from = std::min(same, known_);
     while (from < known_ && last_[static_cast<std::size_t>(from)] == g[from])
         ++from;
     if (from >= k)
@@ -664,24 +686,23 @@ bool tzhbatch::check(const uint8_t* g)
                order_);
 }
 
-uint64_t tzhbatch::checkrun(uint8_t* g, uint64_t lasts)
+uint64_t tzhbatch::checkrun(uint8_t* g, uint64_t lasts, int32_t same)
 {
     const int32_t k = d_.zcount;
-    useprefix(g);
+    useprefix(g, same);
     makerunmask(g);
     prefixuses_ += 2;
     // Inside valid_ the run mask has answered for the masked steps; outside, the whole check.
-    uint64_t passed = lasts & valid_ & accepted_;
-    if (!rest_.empty() || (d_.rcnumlimit && d_.rc_from > 0))
-        for (uint64_t todo = passed; todo != 0; todo &= todo - 1) {
-            g[k - 1] = static_cast<uint8_t>(std::countr_zero(todo));
-            if (!passesrest(g))
-                passed &= ~(uint64_t{1} << g[k - 1]);
-        }
-    for (uint64_t todo = lasts & ~valid_; todo != 0; todo &= todo - 1) {
-        g[k - 1] = static_cast<uint8_t>(std::countr_zero(todo));
-        if (check(g))
-            passed |= uint64_t{1} << g[k - 1];
+    // One pass in ascending order, so that the group whose error ends a run is the first.
+    const uint64_t outside = lasts & ~valid_, inside = lasts & valid_ & accepted_;
+    if (outside == 0 && rest_.empty() && !(d_.rcnumlimit && d_.rc_from > 0))
+        return inside;
+    uint64_t passed = 0;
+    for (uint64_t todo = inside | outside; todo != 0; todo &= todo - 1) {
+        const int32_t c = std::countr_zero(todo);
+        g[k - 1] = static_cast<uint8_t>(c);
+        if ((outside >> c) & 1 ? check(g) : passesrest(g))
+            passed |= uint64_t{1} << c;
     }
     return passed;
 }

@@ -68,7 +68,17 @@ struct tzhstep {
         return values && !values->contains(v);
     }
     // The numbers c (0..63) for which c + off is accepted.
-    uint64_t acceptedfrom(int32_t off) const;
+    uint64_t acceptedfrom(int32_t off) const
+    {
+        if (!narrow)
+            return widefrom(off);
+        // bit c of the result is bit c + off - lo of word
+        const int64_t shift = int64_t{lo} - off;
+        if (shift >= 64 || shift <= -64)
+            return 0;
+        return shift >= 0 ? word << shift : word >> -shift;
+    }
+    uint64_t widefrom(int32_t off) const;
 };
 
 // The steps of one run, in the page's order, built once and read by every thread.
@@ -82,6 +92,7 @@ struct tzhplan {
     std::vector<std::pair<int32_t, int32_t>> segments;
     // Sum and pairs steps keep a sum over the numbers but the last: the steps, by slot.
     std::vector<int32_t> prefixed;
+    std::size_t sumslots = 0; // the slots before are sums, those after pairs
     // Masked sum steps, packed: a pack's sum is the sums of several steps side by side in
     // one number (each below its stride), and its table gives for every such sum the last
     // numbers that all of them accept. Steps with the same terms share one field.
@@ -111,7 +122,8 @@ public:
     bool check(const uint8_t* g);
     // checkzh on the groups of g's first zcount - 1 numbers and each last number in lasts,
     // in ascending order: the last numbers whose groups pass. g[zcount - 1] is changed.
-    uint64_t checkrun(uint8_t* g, uint64_t lasts);
+    // same: how many leading numbers of g are known to be those of the last call's.
+    uint64_t checkrun(uint8_t* g, uint64_t lasts, int32_t same = 0);
 
 private:
     // What the numbers before place j give: the state at level j.
@@ -145,8 +157,9 @@ private:
     int32_t treevalue(int32_t s, const uint8_t* g);
     // Levels from + 1..to after the places from..to-1 changed (to < zcount: no last place).
     void advance(const uint8_t* g, int32_t from, int32_t to);
-    // Takes the prefix of g (its first zcount - 1 numbers) as the current one.
-    void useprefix(const uint8_t* g);
+    // Takes the prefix of g (its first zcount - 1 numbers) as the current one; the first
+    // same numbers are known to be those of the current one.
+    void useprefix(const uint8_t* g, int32_t same = 0);
     // The run mask of the current prefix: the last numbers that every masked step and the
     // selectable and 定胆 tests accept; sets valid_, the last numbers it answers for.
     void makerunmask(const uint8_t* g);
@@ -169,6 +182,10 @@ private:
     std::array<tlevel, 11> levels_{};
     std::vector<int32_t> prefix_; // level j's sums at [j * slots + slot]
     std::vector<int32_t> packsums_; // level j's pack sums at [j * packs + pack]
+    std::vector<const int32_t*> slotterms_;  // the terms of the sum slots
+    std::vector<const uint64_t*> slotpairs_; // the pairs of the pair slots
+    std::vector<const int32_t*> packterms_; // the terms of the packs
+    uint64_t usable_ = 0, dmmask_ = 0;      // selectable numbers (within zmin..zmax); 定胆
     std::array<uint8_t, 10> last_{};
     int32_t known_ = 0;
     // The run mask of the prefix in levels_[zcount - 1]: made when the prefix serves a second

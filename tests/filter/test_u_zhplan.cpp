@@ -1,7 +1,9 @@
 #include "u_zhplan.h"
 #include "zh_testing.h"
 
+#include <algorithm>
 #include <numeric>
+#include <random>
 
 namespace {
 
@@ -81,6 +83,84 @@ TEST_F(Plan, ComputedIndicatorsKeepWhatTheirTreesKeep)
         // About half of the groups pass each condition.
         EXPECT_GT(total, list.size() * computed.size() / 4);
         EXPECT_LT(total, list.size() * computed.size() * 3 / 4);
+    }
+}
+
+// Runs of groups that share all numbers but the last are answered by masks over the last
+// number; each group checked alone (a check of its own, which takes no mask) is the measure.
+TEST_F(Plan, RunsCheckedAtOnceKeepWhatEachGroupCheckedAloneKeeps)
+{
+    std::vector<std::vector<int32_t>> draws;
+    for (int32_t i = 0; i < 300; ++i)
+        draws.push_back({1 + i % 5, 6 + i % 4, 10 + i % 3, 13 + i % 4, 17 + i % 4});
+    kind(1, 20, 5, true, true, draws);
+    // Every kind of step the masks answer, none of them tolerated unless the case says so.
+    const std::vector<std::pair<std::string, std::vector<int32_t>>> conds = {
+        {"z_hz", {40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62}},
+        {"z_hw", {0, 1, 2, 4, 5, 7, 8, 9}},
+        {"z_kd", {9, 10, 11, 12, 13, 14, 15, 16, 17}},
+        {"z_zds", {12, 13, 14, 15, 16, 17, 18, 20}},
+        {"z_zxs", {1, 2, 3, 4, 5, 6, 8}},
+        {"z_maxlh", {1, 2}},
+        {"z_jhlx", {0, 1}},
+        {"z_ac", {3, 4, 5, 6}},
+        {"z_num2", {2, 3, 4, 5, 6, 7, 9}},
+        {"z_num5", {13, 14, 15, 16, 17, 18, 19, 20}},
+        {"z_jsgs", {1, 2, 3, 4}},
+        {"z_zsgs", {0, 1, 2, 3}},
+        {"combine_count(z_num1,z_num2,z_num3,z_num4,z_num5,8,14)", {1, 2, 3}},
+    };
+    struct tcase {
+        const char* name;
+        bool tolerant; // every third condition tolerated, 总容错 0..1
+    };
+    for (const tcase& c : {tcase{"strict", false}, tcase{"tolerant", true}}) {
+        SCOPED_TRACE(c.name);
+        s.selfzb_count = 0;
+        for (std::size_t i = 0; i < conds.size(); ++i)
+            selfzb(conds[i].first, conds[i].second, c.tolerant && i % 3 == 0);
+        s.selfcond_count = 0;
+        hitrow(false, {2, 4, 6, 8, 10, 12}, {1, 2, 3});
+        page->cb_rcnumlimit = c.tolerant;
+        page->rc_from = 0;
+        page->rc_to = 1;
+        page->cb_nothistory = true;
+        page->fillhist();
+        page->zsel.fill(0);
+        page->zdm.fill(0);
+        for (int32_t n = 1; n <= 20; ++n)
+            page->zsel[static_cast<std::size_t>(n)] = n != 11;
+        page->zdm[3] = 1; // 定胆: every group holds 3
+
+        // Every set of 1..20 (11 included, which is not selectable), in order and shuffled.
+        std::vector<tzh_result_item> all;
+        for (tcombcursor cur(std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}, 5);
+             all.size() < static_cast<std::size_t>(cur.total()); cur.next()) {
+            tzh_result_item& g = all.emplace_back();
+            std::copy_n(cur.group(), 5, g.begin());
+        }
+        std::vector<tzh_result_item> shuffled = all;
+        std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(7));
+        generate(1);
+        const std::vector<tzh_result_item> generated(&s.zh_result->row(1), &s.zh_result->row(1) + s.zh_result_count);
+        const auto alone = [&](const std::vector<tzh_result_item>& list) {
+            std::vector<tzh_result_item> kept;
+            for (const tzh_result_item& g : list)
+                if (accepts({g.begin(), g.begin() + 5}))
+                    kept.push_back(g);
+            return kept;
+        };
+        const std::vector<tzh_result_item> expected = alone(all);
+        EXPECT_GT(expected.size(), 50u);
+        EXPECT_LT(expected.size(), all.size() / 4);
+        EXPECT_TRUE(generated == expected);
+        for (const std::vector<tzh_result_item>* list : {&all, &shuffled}) {
+            std::copy(list->begin(), list->end(), &s.zh_result->row(1));
+            s.zh_result_count = static_cast<int32_t>(list->size());
+            page->filterresult();
+            const std::vector<tzh_result_item> kept(&s.zh_result->row(1), &s.zh_result->row(1) + s.zh_result_count);
+            EXPECT_TRUE(kept == alone(*list)) << (list == &all ? "in order " : "shuffled ") << kept.size() << " " << alone(*list).size();
+        }
     }
 }
 
