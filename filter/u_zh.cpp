@@ -19,6 +19,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <system_error>
 
 tzhpage::tzhpage(tpublic& p) : pub(p), team(std::make_unique<tzhteam>())
 {
@@ -440,7 +441,7 @@ void tzhpage::finishrun(int64_t micros)
     resultvalid = 1;
     resultsize = pub.zcount;
     restorering.push();
-    savezhfile(pub.exepath + restorepointname(restorering.newest));
+    saverestorepoint(pub.exepath + restorepointname(restorering.newest));
     resultpage = 1;
     showresultpage();
     chimes();
@@ -510,15 +511,42 @@ tzhfileset tzhpage::zhfileset()
     return set;
 }
 
-bool tzhpage::savezhfile(const std::string& name)
+std::vector<std::string> tzhpage::zhlines()
 {
     collectregularzb();
     collectfuncpart();
+    return zhfilelines(zhfileset());
+}
+
+bool tzhpage::savedzh(const std::string& file, bool saved)
+{
+    if (!saved)
+        pub.notifier->showmessage("无法保存过滤条件文件：" + file);
+    return saved;
+}
+
+bool tzhpage::savezhfile(const std::string& name)
+{
     const std::string file = zhfilename(name);
-    if (savetextlines(file, zhfilelines(zhfileset())))
-        return true;
-    pub.notifier->showmessage("无法保存过滤条件文件：" + file);
-    return false;
+    return savedzh(file, savetextlines(file, zhlines()));
+}
+
+void tzhpage::saverestorepoint(const std::string& name)
+{
+    waitrestorepoint();
+    restoresavefile_ = zhfilename(name);
+    std::vector<std::string> lines = zhlines();
+    try {
+        restoresave_ = std::async(std::launch::async, [file = restoresavefile_, lines = std::move(lines)] { return savetextlines(file, lines); });
+    } catch (const std::system_error&) {
+        savedzh(restoresavefile_, savetextlines(restoresavefile_, zhlines())); // no thread to be had
+    }
+}
+
+void tzhpage::waitrestorepoint()
+{
+    if (restoresave_.valid())
+        savedzh(restoresavefile_, restoresave_.get());
 }
 
 bool tzhpage::loadzhfile(const std::string& name)
@@ -590,6 +618,7 @@ void tzhpage::applyzhfile(const tzhfileset& set)
 
 void tzhpage::restorelast()
 {
+    waitrestorepoint();
     if (restorering.isempty()) {
         pub.notifier->showmessage("没有过滤条件可供恢复");
         return;
@@ -605,6 +634,7 @@ void tzhpage::restorelast()
 
 void tzhpage::saveexit()
 {
+    waitrestorepoint();
     savezhfile(pub.exepath + "exitset.zh");
     for (int32_t n = 0; n < zh_restorepoints; ++n)
         std::remove((pub.exepath + restorepointname(n)).c_str());

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <span>
 #include <string>
@@ -213,6 +214,9 @@ struct tzhpage {
     void restorelast();
     // At shutdown: the conditions to exitset.zh, the restore points deleted.
     void saveexit();
+    // Waits until the restore point of the last run is on disk; tells when it could not be
+    // saved.
+    void waitrestorepoint();
 
     // The common-indicator table from its .zbc file; the advanced rows from funcpart.fp.
     void loadregularzb();
@@ -317,6 +321,13 @@ private:
     // (false: end); the restore point, the result page and the label after it.
     bool prepareconds();
     void finishrun(int64_t micros);
+    // The run's restore point is written on a thread of its own: flushing it to disk takes
+    // longer than a filter run; whoever reads, removes or writes restore points waits for it.
+    void saverestorepoint(const std::string& name);
+    std::future<bool> restoresave_;
+    std::string restoresavefile_;
+    std::vector<std::string> zhlines();
+    bool savedzh(const std::string& file, bool saved);
     tzhfileset zhfileset();
     void applyzhfile(const tzhfileset& set);
 };

@@ -1,6 +1,7 @@
 #include "u_errors.h"
 #include "zhpage_testing.h"
 
+#include <filesystem>
 #include <functional>
 
 namespace {
@@ -23,6 +24,22 @@ TEST_F(FilterRun, FiltersTheCandidatesAndShowsTheCountAndTime)
     EXPECT_EQ(page->l_zh_pageinfo, "第1页/ 1页");
     EXPECT_FALSE(page->conds);
     EXPECT_TRUE(restorepoint(0));
+}
+
+// The restore point is written while the page goes on; one that cannot be written is told
+// all the same, and the next run's waits for it.
+TEST_F(FilterRun, ARestorePointThatCannotBeWrittenIsTold)
+{
+    page_(1, 10, 3, true, sixdraws);
+    selfzb("z_hz", {6, 7});
+    std::filesystem::create_directory(dir.file(restorepointname(0)));
+    const std::string failed = "无法保存过滤条件文件：" + s.exepath + restorepointname(0);
+    page->b_filterclick(false);
+    EXPECT_EQ(result(), (std::vector<std::string>{"01 02 03", "01 02 04"}));
+    page->b_contfilterclick();
+    EXPECT_EQ(shown(failed), 1);
+    EXPECT_TRUE(restorepoint(1));
+    EXPECT_EQ(shown(failed), 1);
 }
 
 TEST_F(FilterRun, ConditionsThatDoNotCompileChangeNothing)

@@ -62,7 +62,11 @@ protected:
     // The result list as text, one row a group.
     std::vector<std::string> result() const { return rows(); }
 
-    bool restorepoint(int32_t slot) const { return fileexists(dir.file(restorepointname(slot))); }
+    bool restorepoint(int32_t slot) const
+    {
+        page->waitrestorepoint();
+        return fileexists(dir.file(restorepointname(slot)));
+    }
 
     // How often text was shown.
     int32_t shown(const std::string& text) const
