@@ -535,9 +535,10 @@ void tzhpage::saverestorepoint(const std::string& name)
 {
     waitrestorepoint();
     restoresavefile_ = zhfilename(name);
-    std::vector<std::string> lines = zhlines();
+    if (!restoresave_)
+        restoresave_ = std::make_unique<tzhlater>();
     try {
-        restoresave_ = std::async(std::launch::async, [file = restoresavefile_, lines = std::move(lines)] { return savetextlines(file, lines); });
+        restoresave_->post([file = restoresavefile_, lines = zhlines()] { return savetextlines(file, lines); });
     } catch (const std::system_error&) {
         savedzh(restoresavefile_, savetextlines(restoresavefile_, zhlines())); // no thread to be had
     }
@@ -545,8 +546,8 @@ void tzhpage::saverestorepoint(const std::string& name)
 
 void tzhpage::waitrestorepoint()
 {
-    if (restoresave_.valid())
-        savedzh(restoresavefile_, restoresave_.get());
+    if (restoresave_ && !restoresave_->wait())
+        savedzh(restoresavefile_, false);
 }
 
 bool tzhpage::loadzhfile(const std::string& name)

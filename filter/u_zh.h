@@ -10,7 +10,6 @@
 
 #include <array>
 #include <cstdint>
-#include <future>
 #include <memory>
 #include <span>
 #include <string>
@@ -19,6 +18,7 @@
 
 class tbtreenode;
 class tzhconds;
+class tzhlater;
 class tzhteam;
 
 // The analysis views the page tells that the working draws changed after it removed the
@@ -324,7 +324,7 @@ private:
     // The run's restore point is written on a thread of its own: flushing it to disk takes
     // longer than a filter run; whoever reads, removes or writes restore points waits for it.
     void saverestorepoint(const std::string& name);
-    std::future<bool> restoresave_;
+    std::unique_ptr<tzhlater> restoresave_;
     std::string restoresavefile_;
     std::vector<std::string> zhlines();
     bool savedzh(const std::string& file, bool saved);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 namespace {
 
@@ -64,7 +65,7 @@ void tzhteam::wake()
     if (helpers_.empty())
         return;
     round_.store((round_.load(std::memory_order_relaxed) & ~countbits) + countbits + 1, std::memory_order_release);
-    round_.notify_all();
+    round_.notify_one(); // the helper that wakes wakes the others: waking one is costly enough
 }
 
 void tzhteam::dispatch(int32_t n, void* job, tcall call)
@@ -79,7 +80,7 @@ void tzhteam::dispatch(int32_t n, void* job, tcall call)
         pending_.store(helpers, std::memory_order_relaxed);
         const uint32_t round = (round_.load(std::memory_order_relaxed) & ~countbits) + countbits + 1;
         round_.store(round | helpers, std::memory_order_release);
-        round_.notify_all();
+        round_.notify_one();
     }
     call(job, static_cast<int32_t>(helpers));
     for (uint32_t v = pending_.load(std::memory_order_acquire); v != 0; v = pending_.load(std::memory_order_acquire))
@@ -92,6 +93,7 @@ void tzhteam::serve(uint32_t index)
     for (;;) {
         // A round of no helper is wake()'s: the run follows.
         awaitchange(round_, seen, seen != 0 && (seen & countbits) == 0 ? spinforrun : zhspin);
+        round_.notify_all(); // those still asleep; nothing to do when none is
         seen = round_.load(std::memory_order_acquire);
         if (stopping_.load())
             return;
@@ -99,6 +101,56 @@ void tzhteam::serve(uint32_t index)
             call_(job_, static_cast<int32_t>(index));
             if (pending_.fetch_sub(1, std::memory_order_acq_rel) == 1)
                 pending_.notify_all();
+        }
+    }
+}
+
+tzhlater::~tzhlater()
+{
+    {
+        const std::lock_guard hold(lock_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    if (thread_.joinable())
+        thread_.join();
+}
+
+void tzhlater::post(std::function<bool()> job)
+{
+    wait();
+    if (!thread_.joinable())
+        thread_ = std::thread([this] { serve(); });
+    {
+        const std::lock_guard hold(lock_);
+        job_ = std::move(job);
+        busy_ = true;
+    }
+    changed_.notify_all();
+}
+
+bool tzhlater::wait()
+{
+    std::unique_lock hold(lock_);
+    changed_.wait(hold, [this] { return !busy_; });
+    return std::exchange(result_, true);
+}
+
+void tzhlater::serve()
+{
+    std::unique_lock hold(lock_);
+    for (;;) {
+        changed_.wait(hold, [this] { return busy_ || stopping_; });
+        if (busy_) {
+            std::function<bool()> job = std::move(job_);
+            hold.unlock();
+            const bool result = job();
+            hold.lock();
+            result_ = result;
+            busy_ = false;
+            changed_.notify_all();
+        } else if (stopping_) {
+            return;
         }
     }
 }
