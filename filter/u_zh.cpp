@@ -99,7 +99,7 @@ void tzhpage::genzh(std::span<const int32_t> zselnums)
 
 void tzhpage::filterresult()
 {
-    compiled().filterresult();
+    compiled().filterresult(spareresult_);
 }
 
 bool tzhpage::checkzh()

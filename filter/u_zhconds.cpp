@@ -394,7 +394,7 @@ void tzhconds::genzh(std::span<const int32_t> zselnums)
         std::rethrow_exception(merged.error);
 }
 
-void tzhconds::filterresult()
+void tzhconds::filterresult(std::unique_ptr<tzh_result>& spare)
 {
     prewake(page_.pub.zh_result_count);
     tpublic& pub = page_.pub;
@@ -413,12 +413,15 @@ void tzhconds::filterresult()
             r.weight = static_cast<int64_t>(rows.size() - r.from);
         };
     };
-    const tmerged merged =
-        runchunks<trowschunk>(parts.chunks, {.needstate = plan.hastrees}, makework, [&](const trowschunk& r, int64_t offset) {
-            placerows(*pub.zh_result, r, offset + 1, count);
-        });
+    // The kept groups go to a list apart, so that they are placed while the run goes on and
+    // a failed run leaves the list untouched.
+    if (!spare)
+        spare = std::make_unique<tzh_result>();
+    const tmerged merged = runchunks<trowschunk>(parts.chunks, {.early = true, .needstate = plan.hastrees}, makework,
+                                                 [&](const trowschunk& r, int64_t offset) { placerows(*spare, r, offset + 1, count); });
     if (merged.error)
         std::rethrow_exception(merged.error);
+    std::swap(pub.zh_result, spare);
     pub.zh_result_count = static_cast<int32_t>(merged.total);
 }
 

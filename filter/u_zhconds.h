@@ -27,9 +27,10 @@ public:
 
     // Appends the accepted candidates of genzh to zh_result after zh_result_count.
     void genzh(std::span<const int32_t> zselnums);
-    // Keeps, in order, the groups of zh_result that pass the check (继续过滤). An error
-    // leaves the list as it was.
-    void filterresult();
+    // Keeps, in order, the groups of zh_result that pass the check (继续过滤): they are put
+    // into spare (made when null), which then changes places with the list. An error leaves
+    // the list as it was.
+    void filterresult(std::unique_ptr<tzh_result>& spare);
     // How many groups of countcondzh's space fail condition a.
     int64_t countfails(int32_t a, int32_t start, int32_t end);
     // The same for conditions 1..n at once (no advanced condition), one walk over the space.
