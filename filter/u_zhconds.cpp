@@ -79,6 +79,41 @@ void keeprun(std::vector<tzh_result_item>& rows, const tzhrun& run, int32_t k, u
     }
 }
 
+// Compares the first n bytes of rows (n below the row's size) as two words, without a
+// byte loop.
+class theadbytes {
+public:
+    explicit theadbytes(int32_t n) : keep_{keep(n), n > 8 ? keep(n - 8) : 0} {}
+    std::array<uint64_t, 2> of(const tzh_result_item& row) const { return {words(row)[0] & keep_[0], words(row)[1] & keep_[1]}; }
+    bool same(const tzh_result_item& row, const std::array<uint64_t, 2>& head) const
+    {
+        const std::array<uint64_t, 2> w = words(row);
+        return (((w[0] ^ head[0]) & keep_[0]) | ((w[1] ^ head[1]) & keep_[1])) == 0;
+    }
+
+private:
+    static_assert(tzh_result::rowsize >= 11);
+    static uint64_t keep(int32_t bytes) { return bytes >= 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * bytes)) - 1; }
+    // bytes 0..7, and bytes 8..10 in the low bits
+    static std::array<uint64_t, 2> words(const tzh_result_item& row)
+    {
+        std::array<uint64_t, 2> w;
+        std::memcpy(&w[0], row.data(), 8);
+        std::memcpy(&w[1], row.data() + 3, 8);
+        w[1] >>= 40;
+        return w;
+    }
+    std::array<uint64_t, 2> keep_;
+};
+
+// Appends a copy of row to rows, in moves of fixed size.
+void copyrow(std::vector<tzh_result_item>& rows, const tzh_result_item& row)
+{
+    tzh_result_item& to = rows.emplace_back();
+    std::memcpy(to.data(), row.data(), 8);
+    std::memcpy(to.data() + 8, row.data() + 8, tzh_result::rowsize - 8);
+}
+
 // The rows first..last of list that pass the check, appended to rows in order. Rows that
 // share all numbers but the last, the last ascending, are checked as one run.
 void keeppassing(tzhbatch& batch, const tzh_result& list, int32_t first, int32_t last, int32_t k, std::vector<tzh_result_item>& rows)
@@ -88,21 +123,23 @@ void keeppassing(tzhbatch& batch, const tzh_result& list, int32_t first, int32_t
     const tzh_result_item* items = &list.row(first);
     const int32_t n = last - first + 1;
     std::array<uint8_t, tzh_result::rowsize> g{};
+    const theadbytes heads(std::max(k - 1, 0));
     for (int32_t i = 0; i < n;) {
         const tzh_result_item& head = items[i];
+        const std::array<uint64_t, 2> prefix = heads.of(head);
         uint64_t lasts = 0;
         int32_t end = i;
         for (int32_t previous = -1; k >= 2 && end < n; ++end) {
             const tzh_result_item& item = items[end];
             const int32_t c = item[static_cast<std::size_t>(k - 1)];
-            if (c >= 64 || c <= previous || !std::equal(item.begin(), item.begin() + k - 1, head.begin()))
+            if (c >= 64 || c <= previous || !heads.same(item, prefix))
                 break;
             lasts |= uint64_t{1} << c;
             previous = c;
         }
         if (end == i) { // no run: one group, checked alone
             if (batch.check(head.data()))
-                rows.push_back(head);
+                copyrow(rows, head);
             ++i;
             continue;
         }
@@ -110,7 +147,7 @@ void keeppassing(tzhbatch& batch, const tzh_result& list, int32_t first, int32_t
         const uint64_t passed = batch.checkrun(g.data(), lasts);
         for (; i < end; ++i)
             if ((passed >> items[i][static_cast<std::size_t>(k - 1)]) & 1)
-                rows.push_back(items[i]);
+                copyrow(rows, items[i]);
     }
 }
 
