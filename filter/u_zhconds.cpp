@@ -236,29 +236,31 @@ tzhconds::tmerged tzhconds::runchunks(int64_t chunks, const trunrules& rules, Ma
     // The chunks before settledto have their offsets; the last of them raised or passed the
     // limit when stopped.
     tcounter settledto{0};
-    bool stopped = false;
+    std::atomic<bool> stopped{false}; // read outside the flag below
     const auto advance = [&] {
         int64_t c = settledto.v.load(std::memory_order_relaxed);
-        for (; !stopped && c < chunks && slot(c).done.load(std::memory_order_acquire); ++c) {
+        for (; !stopped.load(std::memory_order_relaxed) && c < chunks && slot(c).done.load(std::memory_order_acquire); ++c) {
             tslot& s = slot(c);
             s.offset = merged.total;
             merged.total += s.r.weight;
             if (s.r.error || merged.total > rules.limit) {
                 merged.error = s.r.error;
-                stopped = true;
+                stopped.store(true, std::memory_order_relaxed);
             }
         }
         settledto.v.store(c, std::memory_order_release);
     };
     // Whoever finds the flag free advances; one who finds it taken leaves the chunk it marked
     // done to the holder, who looks again after letting go.
-    std::atomic<bool> settling{false};
+    struct alignas(64) tflag {
+        std::atomic<bool> v{false};
+    } settling;
     const auto tryadvance = [&] {
-        while (!settling.exchange(true)) {
+        while (!settling.v.exchange(true)) {
             advance();
-            settling.store(false);
+            settling.v.store(false);
             const int64_t c = settledto.v.load();
-            if (stopped || c >= chunks || !slot(c).done.load())
+            if (stopped.load(std::memory_order_relaxed) || c >= chunks || !slot(c).done.load())
                 return;
         }
     };
