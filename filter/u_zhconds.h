@@ -1,10 +1,10 @@
 #pragma once
 // The conditions of one filter run, compiled, and their evaluation over many candidates on
 // one or several threads. The caller's thread evaluates on the page's own state; each further
-// thread on a private copy of what indicators read (copyevalstate), with trees compiled for
-// it. The enumeration is cut into chunks that threads take in order; results are merged in
-// enumeration order, and an error is the one the earliest candidate raised, exactly as one
-// thread gives them.
+// thread (a helper of the page's team, kept between runs) on a private copy of what
+// indicators read (copyevalstate), with trees compiled for it. The enumeration is cut into
+// chunks that threads take in order; results are merged in enumeration order, and an error
+// is the one the earliest candidate raised, exactly as one thread gives them.
 #include "u_zhcheck.h"
 #include "u_zhgen.h"
 #include "u_zhteam.h"
