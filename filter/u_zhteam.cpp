@@ -8,7 +8,8 @@
 
 namespace {
 
-// After wake(), a helper spins for the run this long: a run's setup takes less.
+// After wake(), a helper spins for the run this long: a run's setup takes less; and the
+// caller for the helpers' last chunks.
 constexpr auto spinforrun = std::chrono::microseconds(250);
 constexpr uint32_t countbits = 0xffff;
 
@@ -83,8 +84,9 @@ void tzhteam::dispatch(int32_t n, void* job, tcall call)
         round_.notify_one();
     }
     call(job, static_cast<int32_t>(helpers));
+    // The caller's wait is the run's own time: it spins longer before it sleeps.
     for (uint32_t v = pending_.load(std::memory_order_acquire); v != 0; v = pending_.load(std::memory_order_acquire))
-        awaitchange(pending_, v);
+        awaitchange(pending_, v, spinforrun);
 }
 
 void tzhteam::serve(uint32_t index)
