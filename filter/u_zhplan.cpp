@@ -385,7 +385,8 @@ void tzhplan::packsums(const std::vector<int32_t>& sumsteps)
 tzhbatch::tzhbatch(const tzhplan& plan, const tzhcheck& trees)
     : plan_(plan), d_(plan.d), trees_(plan.steps.size()), order_(plan.steps.size()), evals_(plan.steps.size()),
       failed_(plan.steps.size()), untilreorder_(reorderevery), prefix_(plan.prefixed.size() * 11),
-      packsums_(plan.packs.size() * 11), usable_(plan.d.selmask), dmmask_(plan.d.dmmask)
+      packsums_(plan.packs.size() * 11), usable_(plan.d.selmask), dmmask_(plan.d.dmmask),
+      dmcount_(plan.d.dmcount)
 {
     for (std::size_t s = 0; s < plan.steps.size(); ++s) {
         order_[s] = static_cast<int32_t>(s);
@@ -401,8 +402,10 @@ tzhbatch::tzhbatch(const tzhplan& plan, const tzhcheck& trees)
         else
             slotpairs_.push_back(step.pair.data());
     }
-    for (const tzhplan::tpack& pack : plan.packs)
+    for (const tzhplan::tpack& pack : plan.packs) {
         packterms_.push_back(pack.term.data());
+        packtables_.emplace_back(pack.table);
+    }
     if (!plan.hastrees)
         return;
     // The candidate stands as the last working draw while trees read it; the row is written
@@ -457,23 +460,30 @@ void tzhbatch::splitorder()
     }
 }
 
-// Every input is read before next is written, field by field: next may be a level of this
-// batch, and a level made elsewhere and copied whole would be read back in words before its
-// bytes are stored.
-[[gnu::always_inline]] inline void tzhbatch::after(const tlevel& at, const uint8_t* g, int32_t j, tlevel& next) const
+// The fields a run's first test reads: a bad number, the 定胆 count. Every input is read
+// before next is written, field by field: a level made elsewhere and copied whole would be
+// read back in words before its bytes are stored.
+[[gnu::always_inline]] inline void tzhbatch::firstfields(const tlevel& at, int32_t c, tlevel& next) const
 {
-    const int32_t c = g[j];
+    const bool usable = c < 64 && ((usable_ >> c) & 1);
+    const int32_t dms = at.dms + (usable && ((dmmask_ >> c) & 1));
+    const bool bad = at.bad || !usable;
+    next.bad = bad;
+    next.dms = dms;
+}
+
+// The other fields; before is the number ahead of c (-1 for none).
+[[gnu::always_inline]] inline void tzhbatch::otherfields(const tlevel& at, int32_t c, int32_t before, tlevel& next) const
+{
     const bool usable = c < 64 && ((usable_ >> c) & 1);
     const uint64_t bit = usable ? uint64_t{1} << c : 0;
     const uint64_t mask = at.mask, reversed = at.reversed, diffs = at.diffs;
-    const int32_t run = j > 0 && c - g[j - 1] == 1 ? at.run + 1 : 1;
-    const int32_t dms = at.dms + ((dmmask_ & bit) != 0), lo = std::min(at.lo, c), hi = std::max(at.hi, c);
+    const int32_t run = before >= 0 && c - before == 1 ? at.run + 1 : 1;
+    const int32_t lo = std::min(at.lo, c), hi = std::max(at.hi, c);
     const int32_t best = std::max(at.best, run);
-    const bool bad = at.bad || !usable, repeats = at.repeats || (mask & bit);
-    next.bad = bad;
+    const bool repeats = at.repeats || (mask & bit);
     next.repeats = repeats;
     next.mask = mask | bit;
-    next.dms = dms;
     next.lo = lo;
     next.hi = hi;
     next.run = run;
@@ -482,30 +492,74 @@ void tzhbatch::splitorder()
     next.diffs = usable ? diffs | (mask >> c) | (reversed >> (63 - c)) : diffs;
 }
 
+void tzhbatch::after(const tlevel& at, const uint8_t* g, int32_t j, tlevel& next) const
+{
+    firstfields(at, g[j], next);
+    otherfields(at, g[j], j > 0 ? g[j - 1] : -1, next);
+}
+
 void tzhbatch::advance(const uint8_t* g, int32_t from, int32_t to)
 {
-    const std::size_t slots = plan_.prefixed.size();
+    const std::size_t packs = packterms_.size();
     for (int32_t j = from; j < to; ++j) {
         const int32_t c = g[j];
         last_[static_cast<std::size_t>(j)] = g[j];
-        const tlevel& at = levels_[static_cast<std::size_t>(j)];
         tlevel& next = levels_[static_cast<std::size_t>(j + 1)];
-        after(at, g, j, next);
-        if (next.bad)
-            continue; // nothing reads the sums of a bad prefix
-        const int32_t* sums = prefix_.data() + static_cast<std::size_t>(j) * slots;
-        int32_t* nextsums = prefix_.data() + static_cast<std::size_t>(j + 1) * slots;
-        const std::size_t sumslots = slotterms_.size();
-        for (std::size_t i = 0; i < sumslots; ++i)
-            nextsums[i] = sums[i] + slotterms_[i][c];
-        for (std::size_t i = sumslots; i < slots; ++i)
-            nextsums[i] = sums[i] + (j > 0 && ((slotpairs_[i - sumslots][g[j - 1]] >> c) & 1));
-        const std::size_t packs = packterms_.size();
-        int32_t* packsums = packsums_.data() + static_cast<std::size_t>(j) * packs;
-        for (std::size_t i = 0; i < packs; ++i)
-            packsums[packs + i] = packsums[i] + packterms_[i][c];
+        firstfields(levels_[static_cast<std::size_t>(j)], c, next);
+        if (!next.bad) { // nothing reads the sums of a bad prefix
+            int32_t* packsums = packsums_.data() + static_cast<std::size_t>(j) * packs;
+            for (std::size_t i = 0; i < packs; ++i)
+                packsums[packs + i] = packsums[i] + packterms_[i][c];
+        }
+        // The level before the last number waits: a run its first test rejects needs no more.
+        if (j + 1 == d_.zcount - 1)
+            lastfull_ = false;
+        else
+            completelevel(j);
     }
     known_ = to;
+}
+
+void tzhbatch::completelevel(int32_t j)
+{
+    const int32_t c = last_[static_cast<std::size_t>(j)];
+    const tlevel& at = levels_[static_cast<std::size_t>(j)];
+    tlevel& next = levels_[static_cast<std::size_t>(j + 1)];
+    otherfields(at, c, j > 0 ? last_[static_cast<std::size_t>(j - 1)] : -1, next);
+    if (next.bad)
+        return;
+    const std::size_t slots = plan_.prefixed.size();
+    const int32_t* sums = prefix_.data() + static_cast<std::size_t>(j) * slots;
+    int32_t* nextsums = prefix_.data() + static_cast<std::size_t>(j + 1) * slots;
+    const std::size_t sumslots = slotterms_.size();
+    for (std::size_t i = 0; i < sumslots; ++i)
+        nextsums[i] = sums[i] + slotterms_[i][c];
+    for (std::size_t i = sumslots; i < slots; ++i)
+        nextsums[i] = sums[i] + (j > 0 && ((slotpairs_[i - sumslots][last_[static_cast<std::size_t>(j - 1)]] >> c) & 1));
+}
+
+void tzhbatch::completelast()
+{
+    if (lastfull_)
+        return;
+    completelevel(d_.zcount - 2);
+    lastfull_ = true;
+}
+
+uint64_t tzhbatch::firstmask() const
+{
+    const auto k = static_cast<std::size_t>(d_.zcount);
+    const tlevel& p = levels_[k - 1];
+    if (p.bad)
+        return 0;
+    uint64_t a = usable_ & ((p.dms == dmcount_ ? ~dmmask_ : 0) | (p.dms + 1 == dmcount_ ? dmmask_ : 0));
+    const std::size_t packs = packtables_.size();
+    const int32_t* sums = packsums_.data() + (k - 1) * packs;
+    for (std::size_t i = 0; i < packs; ++i) {
+        const auto sum = static_cast<std::size_t>(sums[i]);
+        a &= sum < packtables_[i].size() ? packtables_[i][sum] : 0; // no sum of numbers in zmin..zmax is past the table
+    }
+    return a;
 }
 
 void tzhbatch::useprefix(const uint8_t* g, int32_t same)
@@ -524,7 +578,7 @@ void tzhbatch::useprefix(const uint8_t* g, int32_t same)
     valid_ = accepted_ = 0;
 }
 
-void tzhbatch::makerunmask(const uint8_t* g)
+void tzhbatch::makerunmask(const uint8_t* g, uint64_t first)
 {
     if (masked_)
         return;
@@ -533,6 +587,7 @@ void tzhbatch::makerunmask(const uint8_t* g)
     valid_ = accepted_ = 0;
     if (k < 2)
         return;
+    completelast();
     const tlevel& p = levels_[static_cast<std::size_t>(k - 1)];
     if (p.bad) {
         valid_ = ~uint64_t{0}; // a bad prefix rejects every last number
@@ -542,13 +597,7 @@ void tzhbatch::makerunmask(const uint8_t* g)
         return;
     // The masks of span, largest and smallest hold for last numbers above the others.
     valid_ = ~uint64_t{0} << (p.hi + 1);
-    uint64_t a = d_.selmask & ((p.dms == d_.dmcount ? ~d_.dmmask : 0) | (p.dms + 1 == d_.dmcount ? d_.dmmask : 0));
-    const std::size_t packs = plan_.packs.size();
-    for (std::size_t i = 0; i < packs; ++i) {
-        const std::vector<uint64_t>& table = plan_.packs[i].table;
-        const auto sum = static_cast<std::size_t>(packsums_[static_cast<std::size_t>(k - 1) * packs + i]);
-        a &= sum < table.size() ? table[sum] : 0; // no sum of numbers in zmin..zmax is past the table
-    }
+    uint64_t a = first;
     const bool measure = ++masks_ % measureevery == 0;
     for (const int32_t s : maskorder_) {
         if (!(a & valid_))
@@ -673,11 +722,12 @@ bool tzhbatch::check(const uint8_t* g)
     useprefix(g);
     if (k >= 2 && g[k - 1] < 64) {
         if (++prefixuses_ >= 2 || eager_)
-            makerunmask(g);
+            makerunmask(g, firstmask());
         if ((valid_ >> g[k - 1]) & 1)
             return ((accepted_ >> g[k - 1]) & 1) && passesrest(g);
     }
     tlevel all = levels_[0];
+    completelast();
     if (k >= 1)
         after(levels_[static_cast<std::size_t>(k - 1)], g, k - 1, all);
     if (all.bad || all.dms != d_.dmcount)
@@ -690,7 +740,13 @@ uint64_t tzhbatch::checkrun(uint8_t* g, uint64_t lasts, int32_t same)
 {
     const int32_t k = d_.zcount;
     useprefix(g, same);
-    makerunmask(g);
+    // Sets, 定胆 and the sums answer for any last number, from the cheap fields alone.
+    if (!masked_) {
+        const uint64_t first = firstmask();
+        if ((lasts & first) == 0)
+            return 0;
+        makerunmask(g, first);
+    }
     prefixuses_ += 2;
     // Inside valid_ the run mask has answered for the masked steps; outside, the whole check.
     // One pass in ascending order, so that the group whose error ends a run is the first.

@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 enum class tstepkind : uint8_t {
@@ -154,6 +155,14 @@ private:
     bool passesrest(const uint8_t* g);
     // The level after place j of g, from the level before it.
     void after(const tlevel& at, const uint8_t* g, int32_t j, tlevel& next) const;
+    void firstfields(const tlevel& at, int32_t c, tlevel& next) const;
+    void otherfields(const tlevel& at, int32_t c, int32_t before, tlevel& next) const;
+    // The fields and prefix sums of level j + 1 beyond the first fields, from last_.
+    void completelevel(int32_t j);
+    // Level zcount - 1 made whole, once the first test of a run has not rejected it.
+    void completelast();
+    // The last numbers that sets, 定胆 and the packs accept after level zcount - 1.
+    uint64_t firstmask() const;
     int32_t treevalue(int32_t s, const uint8_t* g);
     // Levels from + 1..to after the places from..to-1 changed (to < zcount: no last place).
     void advance(const uint8_t* g, int32_t from, int32_t to);
@@ -162,7 +171,8 @@ private:
     void useprefix(const uint8_t* g, int32_t same = 0);
     // The run mask of the current prefix: the last numbers that every masked step and the
     // selectable and 定胆 tests accept; sets valid_, the last numbers it answers for.
-    void makerunmask(const uint8_t* g);
+    // first: firstmask().
+    void makerunmask(const uint8_t* g, uint64_t first);
     uint64_t stepmask(const tzhstep& step, const uint8_t* g) const;
 
     void reorder();
@@ -185,9 +195,12 @@ private:
     std::vector<const int32_t*> slotterms_;  // the terms of the sum slots
     std::vector<const uint64_t*> slotpairs_; // the pairs of the pair slots
     std::vector<const int32_t*> packterms_; // the terms of the packs
+    std::vector<std::span<const uint64_t>> packtables_; // and their tables
     uint64_t usable_ = 0, dmmask_ = 0;      // selectable numbers (within zmin..zmax); 定胆
+    int32_t dmcount_ = 0;
     std::array<uint8_t, 10> last_{};
     int32_t known_ = 0;
+    bool lastfull_ = true; // level zcount - 1 has every field
     // The run mask of the prefix in levels_[zcount - 1]: made when the prefix serves a second
     // group, or its first when groups come in order; accepted_ holds for the last numbers in
     // valid_ (none before it is made).
