@@ -144,10 +144,12 @@ void keeppassing(tzhbatch& batch, const tzh_result& list, int32_t first, int32_t
             continue;
         }
         std::copy_n(head.begin(), k - 1, g.begin());
-        const uint64_t passed = batch.checkrun(g.data(), lasts);
+        const tzhbatch::trunresult r = batch.checkrun(g.data(), lasts);
         for (; i < end; ++i)
-            if ((passed >> items[i][static_cast<std::size_t>(k - 1)]) & 1)
+            if ((r.passed >> items[i][static_cast<std::size_t>(k - 1)]) & 1)
                 copyrow(rows, items[i]);
+        if (r.error)
+            std::rethrow_exception(r.error); // after the groups before it
     }
 }
 
@@ -411,7 +413,12 @@ void tzhconds::genzh(std::span<const int32_t> zselnums)
             };
             if (byruns)
                 walkruns(space, first, last,
-                         [&](const tzhrun& run) { keeprun(rows, run, k, batch->checkrun(run.g, run.lasts, run.same)); });
+                         [&](const tzhrun& run) {
+                             const tzhbatch::trunresult r = batch->checkrun(run.g, run.lasts, run.same);
+                             keeprun(rows, run, k, r.passed);
+                             if (r.error)
+                                 std::rethrow_exception(r.error); // after the groups before it
+                         });
             else
                 walkspace(space, true, first, last, [&](const uint8_t* g) {
                     if (batch->check(g))

@@ -736,7 +736,7 @@ bool tzhbatch::check(const uint8_t* g)
                order_);
 }
 
-uint64_t tzhbatch::checkrun(uint8_t* g, uint64_t lasts, int32_t same)
+tzhbatch::trunresult tzhbatch::checkrun(uint8_t* g, uint64_t lasts, int32_t same)
 {
     const int32_t k = d_.zcount;
     useprefix(g, same);
@@ -744,7 +744,7 @@ uint64_t tzhbatch::checkrun(uint8_t* g, uint64_t lasts, int32_t same)
     if (!masked_) {
         const uint64_t first = firstmask();
         if ((lasts & first) == 0)
-            return 0;
+            return {};
         makerunmask(g, first);
     }
     prefixuses_ += 2;
@@ -752,15 +752,19 @@ uint64_t tzhbatch::checkrun(uint8_t* g, uint64_t lasts, int32_t same)
     // One pass in ascending order, so that the group whose error ends a run is the first.
     const uint64_t outside = lasts & ~valid_, inside = lasts & valid_ & accepted_;
     if (outside == 0 && rest_.empty() && !(d_.rcnumlimit && d_.rc_from > 0))
-        return inside;
-    uint64_t passed = 0;
-    for (uint64_t todo = inside | outside; todo != 0; todo &= todo - 1) {
-        const int32_t c = std::countr_zero(todo);
-        g[k - 1] = static_cast<uint8_t>(c);
-        if ((outside >> c) & 1 ? check(g) : passesrest(g))
-            passed |= uint64_t{1} << c;
+        return {.passed = inside, .error = nullptr};
+    trunresult r;
+    try {
+        for (uint64_t todo = inside | outside; todo != 0; todo &= todo - 1) {
+            const int32_t c = std::countr_zero(todo);
+            g[k - 1] = static_cast<uint8_t>(c);
+            if ((outside >> c) & 1 ? check(g) : passesrest(g))
+                r.passed |= uint64_t{1} << c;
+        }
+    } catch (...) {
+        r.error = std::current_exception();
     }
-    return passed;
+    return r;
 }
 
 bool tzhbatch::passesrest(const uint8_t* g)

@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <span>
 #include <vector>
@@ -122,9 +123,14 @@ public:
     // checkzh on the zcount numbers of g.
     bool check(const uint8_t* g);
     // checkzh on the groups of g's first zcount - 1 numbers and each last number in lasts,
-    // in ascending order: the last numbers whose groups pass. g[zcount - 1] is changed.
-    // same: how many leading numbers of g are known to be those of the last call's.
-    uint64_t checkrun(uint8_t* g, uint64_t lasts, int32_t same = 0);
+    // in ascending order: the last numbers whose groups pass, up to the first group that
+    // raised an error, and that error. g[zcount - 1] is changed. same: how many leading
+    // numbers of g are known to be those of the last call's.
+    struct trunresult {
+        uint64_t passed = 0;
+        std::exception_ptr error;
+    };
+    trunresult checkrun(uint8_t* g, uint64_t lasts, int32_t same = 0);
 
 private:
     // What the numbers before place j give: the state at level j.

@@ -77,6 +77,33 @@ TEST_F(Threads, TheEarliestCandidatesErrorEndsTheRun)
     expectsame(one, genzh(8));
 }
 
+TEST_F(Threads, AnErrorAtTheLastNumberKeepsTheGroupsBeforeIt)
+{
+    // 100 / (z_num5 - 15) fails first at 01 02 03 04 15, inside the first run of groups that
+    // share their first four numbers: 01 02 03 04 05..14 are stored, on any number of threads,
+    // and 继续过滤 of the same groups keeps the same.
+    kind(1, 20, 5, true);
+    selfzb("100/(z_num5-15)", {});
+    const toutcome one = genzh(1);
+    EXPECT_NE(one.error, "");
+    ASSERT_EQ(one.rows.size(), 10u);
+    EXPECT_EQ(one.rows.back(), (tzh_result_item{1, 2, 3, 4, 14}));
+    expectsame(one, genzh(8));
+
+    std::vector<tzh_result_item> all;
+    for (int32_t last = 5; last <= 20; ++last)
+        all.push_back({1, 2, 3, 4, static_cast<uint8_t>(last)});
+    const auto contfilter = [&](int32_t threads) {
+        std::copy(all.begin(), all.end(), &s.zh_result->row(1));
+        s.zh_result_count = static_cast<int32_t>(all.size());
+        return outcome(threads, [&] { page->filterresult(); });
+    };
+    const toutcome kept = contfilter(1);
+    EXPECT_NE(kept.error, "");
+    EXPECT_TRUE(kept.rows == all) << "an error leaves the list as it was";
+    expectsame(kept, contfilter(8));
+}
+
 TEST_F(Threads, MoreThanAMillionGroupsEndWithTheRangeError)
 {
     kind(1, 33, 6, true);
