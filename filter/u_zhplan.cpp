@@ -98,24 +98,43 @@ bool isprefixed(tstepkind kind)
     return kind == tstepkind::sum || kind == tstepkind::summod10 || kind == tstepkind::pairs;
 }
 
+// The functions of the keys computed here, looked up once: a run is set up on the caller's
+// thread while the others wait.
+struct tcomputedkeys {
+    std::array<tzbfunc, maxk + 1> places{}; // [J]: the function of z_numJ
+    std::vector<std::pair<tzbfunc, const tkernel*>> kernels;
+};
+
+const tcomputedkeys& computedkeys()
+{
+    static const tcomputedkeys keys = [] {
+        tcomputedkeys k;
+        for (int32_t j = 1; j <= maxk; ++j)
+            if (const tzbfuncentry* e = findzbfunc("z_num" + std::to_string(j)))
+                k.places[static_cast<std::size_t>(j)] = e->func;
+        for (const tkernel& kernel : kernels)
+            if (const tzbfuncentry* e = findzbfunc(kernel.key))
+                k.kernels.emplace_back(e->func, &kernel);
+        return k;
+    }();
+    return keys;
+}
+
 // Place J (1-based) when f is the key z_numJ.
 int32_t numberplace(tzbfunc f)
 {
-    for (int32_t j = 1; j <= maxk; ++j) {
-        const tzbfuncentry* e = findzbfunc("z_num" + std::to_string(j));
-        if (e && e->func == f)
+    const auto& places = computedkeys().places;
+    for (int32_t j = 1; j <= maxk; ++j)
+        if (places[static_cast<std::size_t>(j)] && places[static_cast<std::size_t>(j)] == f)
             return j;
-    }
     return 0;
 }
 
 const tkernel* kernelof(tzbfunc f)
 {
-    for (const tkernel& k : kernels) {
-        const tzbfuncentry* e = findzbfunc(k.key);
-        if (e && e->func == f)
-            return &k;
-    }
+    for (const auto& [func, kernel] : computedkeys().kernels)
+        if (func == f)
+            return kernel;
     return nullptr;
 }
 
