@@ -185,11 +185,13 @@ bool computedstep(const tbtreenode& node, const tzhcheckdata& d, tzhstep& s)
     if (!kernel)
         return false;
     s.kind = kernel->kind;
-    for (int32_t a = 0; a < 64; ++a) {
+    // Only numbers of zmin..zmax are ever looked up: a group with another number is bad.
+    const int32_t lo = std::max(d.zmin, 0), hi = std::min(d.zmax, 63);
+    for (int32_t a = lo; a <= hi; ++a) {
         if (kernel->term)
             s.term[static_cast<std::size_t>(a)] = kernel->term(a, d);
         if (kernel->pair)
-            for (int32_t b = 0; b < 64; ++b)
+            for (int32_t b = lo; b <= hi; ++b)
                 s.pair[static_cast<std::size_t>(a)] |= uint64_t{kernel->pair(a, b)} << b;
     }
     return true;
