@@ -1,5 +1,6 @@
 // Alarms as the user meets them: evaluated after a data change and slid in after the delay,
 // paged, turned into a condition group, and kept in the alarm list with its builder.
+#include "program_testing.h"
 #include "f_alarm.h"
 #include "f_alarm_set.h"
 #include "f_alarmlist.h"
@@ -54,19 +55,13 @@ std::vector<std::string> lines(const QListWidget* list)
     return texts;
 }
 
-class alarmuitest : public ::testing::Test {
+class alarmuitest : public tprogramtest {
 protected:
-    ttempfolder folder;
-    tscriptednotifier notes;
-    std::unique_ptr<tprogram> program;
-
     void SetUp() override
     {
-        ensureqtapp();
-        QApplication::setQuitOnLastWindowClosed(false);
-        folder.write("database/basedata0.rec", drawfilebytes(2009001, 3));
-        program = std::make_unique<tprogram>(folder.path(), &notes);
-        program->show();
+        tprogramtest::SetUp();
+        threedraws();
+        start();
         main().Timer_alarm->stop();
         // Kind 1..10, three positions; the last working draw 2024012: 03 05 01.
         usekind(pub(), {"测试", 3, 1, 10, 0, 0, 0, 0, 1, "", ""});
@@ -75,8 +70,11 @@ protected:
         filldraws(pub().workdm, {{1, 2, 3}, {4, 5, 6}, {3, 5, 1}}, 2024010);
         notes.messages.clear();
     }
-    void TearDown() override { main().f_alarm->close(); }
-    Tf_main& main() { return program->mainwindow(); }
+    void TearDown() override
+    {
+        main().f_alarm->close();
+        tprogramtest::TearDown();
+    }
     tpublic& pub() { return program->pub(); }
     talarms& alarms() { return main().alarms; }
     tf_alarm& popup() { return *main().f_alarm; }

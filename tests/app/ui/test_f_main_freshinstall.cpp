@@ -1,6 +1,7 @@
 // A new user's first start on an empty program folder with the installation the build wrote:
 // no message at all while every page and tab shows once, the advanced dialogs open from the
 // number-group page, typing raises no box per key, and the pages show their installed data.
+#include "program_testing.h"
 #include "f_advbase.h"
 #include "f_fxd.h"
 #include "f_main.h"
@@ -47,29 +48,15 @@ std::string unexpected(const std::vector<std::string>& texts)
     return all;
 }
 
-class freshinstall : public ::testing::Test {
+class freshinstall : public tprogramtest {
 protected:
-    ttempfolder folder;
-    tscriptednotifier notes;
-    std::unique_ptr<tprogram> program;
-
     void SetUp() override
     {
-        ensureqtapp();
-        QApplication::setQuitOnLastWindowClosed(false);
-        executablefolder_fortest = ZIZ_PROGRAMDIR;
-        std::filesystem::remove_all(folder.file("database"));
-        std::filesystem::remove_all(folder.file("save"));
-        program = std::make_unique<tprogram>(folder.path(), &notes);
-        program->show();
+        tprogramtest::SetUp();
+        tprogramtest::freshinstall();
+        start();
         QApplication::processEvents();
     }
-    void TearDown() override
-    {
-        program.reset();
-        executablefolder_fortest.clear();
-    }
-    Tf_main& main() { return program->mainwindow(); }
 
     // The main window's tab of the page named so, brought to the front as a click does.
     void showpage(const char* sheet)

@@ -1,5 +1,6 @@
 // The analysis page in the main window: docked at the first showing, shown by 综合分析,
 // told of changes on the bus; the chart library file of the play setting.
+#include "program_testing.h"
 #include "f_fxd.h"
 #include "f_main.h"
 #include "f_ver_zsd.h"
@@ -29,19 +30,17 @@
 
 namespace {
 
-TEST(mainwindowfxd, TheAnalysisPageIsDockedShownAndTold)
+using mainwindowfxd = tprogramtest;
+
+TEST_F(mainwindowfxd, TheAnalysisPageIsDockedShownAndTold)
 {
-    ensureqtapp();
-    QApplication::setQuitOnLastWindowClosed(false);
-    ttempfolder folder;
-    tscriptednotifier notes;
-    folder.write("database/basedata0.rec", drawfilebytes(2009001, 3, [](int32_t i, int32_t k) { return k + i; }));
-    tprogram program(folder.path(), &notes);
-    Tf_main& main = program.mainwindow();
-    EXPECT_TRUE(fileexists(folder.file(vergridfile(program.pub())))) << "created when the window was";
-    EXPECT_EQ(program.pub().grid_admin_file, "save/vergrid_p" + std::to_string(program.pub().zcount) +
-                                                 std::to_string(program.pub().fcount) + ".vg");
-    program.show();
+    risingdraws();
+    create();
+    Tf_main& main = program->mainwindow();
+    EXPECT_TRUE(fileexists(folder.file(vergridfile(program->pub())))) << "created when the window was";
+    EXPECT_EQ(program->pub().grid_admin_file, "save/vergrid_p" + std::to_string(program->pub().zcount) +
+                                                 std::to_string(program->pub().fcount) + ".vg");
+    program->show();
 
     ASSERT_NE(main.f_fxd, nullptr);
     EXPECT_TRUE(main.PageControl1->isTabVisible(3));
@@ -51,7 +50,7 @@ TEST(mainwindowfxd, TheAnalysisPageIsDockedShownAndTold)
     EXPECT_EQ(main.PageControl1->currentIndex(), 3);
     EXPECT_GT(main.PageControl1->height(), 10) << main.PageControl1->sizeHint().height();
     // The kind tabs follow the play way; another page can bring a tab and the page forward.
-    EXPECT_EQ(main.f_fxd->pc_redfxd->isTabVisible(tab_fbd), !isordinaryplayway(program.pub()));
+    EXPECT_EQ(main.f_fxd->pc_redfxd->isTabVisible(tab_fbd), !isordinaryplayway(program->pub()));
     EXPECT_TRUE(main.f_fxd->pc_redfxd->isTabVisible(tab_ver_zsd));
     main.PageControl1->setCurrentIndex(0);
     main.f_fxd->showtab(tab_ver_zsd);
@@ -60,8 +59,8 @@ TEST(mainwindowfxd, TheAnalysisPageIsDockedShownAndTold)
     Tf_ver_zsd& tab = *main.f_fxd->ts_ver_zsd;
     EXPECT_EQ(tab.cb_ver_zsd_to->count(), 3);
 
-    program.pub().workdm.append();
-    program.pub().workdm.record(4).fields[0] = 2009004;
+    program->pub().workdm.append();
+    program->pub().workdm.record(4).fields[0] = 2009004;
     main.broadcast(1034);
     EXPECT_EQ(tab.cb_ver_zsd_to->currentText(), "2009004");
 
@@ -74,16 +73,12 @@ TEST(mainwindowfxd, TheAnalysisPageIsDockedShownAndTold)
 
 // The kill-value criteria dialog opens over the analysis page only: a data change while
 // another page is in front waits for the analysis page to be shown.
-TEST(mainwindowfxd, TheKillCriteriaDialogWaitsForThePage)
+TEST_F(mainwindowfxd, TheKillCriteriaDialogWaitsForThePage)
 {
-    ensureqtapp();
-    QApplication::setQuitOnLastWindowClosed(false);
-    ttempfolder folder;
-    tscriptednotifier notes;
-    folder.write("database/basedata0.rec", drawfilebytes(2009001, 3, [](int32_t i, int32_t k) { return k + i; }));
-    tprogram program(folder.path(), &notes);
-    Tf_main& main = program.mainwindow();
-    program.show();
+    risingdraws();
+    create();
+    Tf_main& main = program->mainwindow();
+    program->show();
     main.n_fxd->trigger();
     QApplication::processEvents();
     main.f_fxd->pc_redfxd->setCurrentIndex(tab_zhb);

@@ -1,5 +1,6 @@
 // Every main page and every dialog fits the screen the program asks for (1024 x 768) with
 // the bundled font; the widest pages are shown at that size.
+#include "program_testing.h"
 #include "f_fxd.h"
 #include "f_main.h"
 #include "f_moredb.h"
@@ -33,16 +34,14 @@ int minimumwidth(const QWidget* w)
     return std::max(w->minimumWidth(), w->minimumSizeHint().width());
 }
 
-TEST(mainwindowlayout, EveryPageAndDialogFitsTheRequiredScreen)
+using mainwindowlayout = tprogramtest;
+
+TEST_F(mainwindowlayout, EveryPageAndDialogFitsTheRequiredScreen)
 {
-    ensureqtapp();
-    QApplication::setQuitOnLastWindowClosed(false);
-    ttempfolder folder;
-    tscriptednotifier notes;
-    folder.write("database/basedata0.rec", drawfilebytes(2009001, 3, [](int32_t i, int32_t k) { return k + i; }));
-    tprogram program(folder.path(), &notes);
-    Tf_main& main = program.mainwindow();
-    program.show();
+    risingdraws();
+    create();
+    Tf_main& main = program->mainwindow();
+    program->show();
     main.setWindowState(Qt::WindowNoState);
     for (QAction* a : {main.n_zhgl, main.n_predict, main.n_tdsh, main.n_fxd, main.n_zh, main.n_tjq, main.n_moredb,
                        main.n_zbpx})

@@ -1,6 +1,7 @@
 // The main window's menu as a user meets it: every item in its menu, docking pages from
 // the menu and the tabs, the play-way rule, skins, the tray, help and the desktop tools,
 // the wait notice's texts, a program folder without pictures, and the close.
+#include "program_testing.h"
 #include "f_main.h"
 #include "f_tdsh.h"
 #include "f_zh.h"
@@ -42,25 +43,13 @@ namespace {
 const std::string click = "sound/mousedown.wav";
 
 
-class mainmenutest : public ::testing::Test {
+class mainmenutest : public tprogramtest {
 protected:
-    ttempfolder folder;
-    tscriptednotifier notes;
-    std::unique_ptr<tprogram> program;
-
     void SetUp() override
     {
-        ensureqtapp();
-        QApplication::setQuitOnLastWindowClosed(false);
-        folder.write("database/basedata0.rec", drawfilebytes(2009001, 3));
+        tprogramtest::SetUp();
+        threedraws();
     }
-    void TearDown() override { executablefolder_fortest.clear(); }
-    void start()
-    {
-        program = std::make_unique<tprogram>(folder.path(), &notes);
-        program->show();
-    }
-    Tf_main& main() { return program->mainwindow(); }
     tpublic& pub() { return program->pub(); }
     QString currenttab() { return main().PageControl1->tabText(main().PageControl1->currentIndex()); }
     std::size_t heard(const std::string& sound)

@@ -1,6 +1,7 @@
 // The news lines and the status lines as the user meets them: the ticks draw the titles,
 // the links open only web addresses, the colours follow the mouse, the panels split the
 // status bar, and 允许广告滚动 stops the lines.
+#include "program_testing.h"
 #include "f_main.h"
 #include "u_hoverlink.h"
 #include "u_newslabel.h"
@@ -28,28 +29,21 @@ namespace {
 
 std::vector<std::string> opened;
 
-class newswindowtest : public ::testing::Test {
+class newswindowtest : public tprogramtest {
 protected:
-    ttempfolder folder;
-    tscriptednotifier notes;
-    std::unique_ptr<tprogram> program;
-
     void SetUp() override
     {
-        ensureqtapp();
-        QApplication::setQuitOnLastWindowClosed(false);
+        tprogramtest::SetUp();
         opened.clear();
         openlink_fortest = [](const std::string& a) { opened.push_back(a); };
-        program = std::make_unique<tprogram>(folder.path(), &notes);
-        program->show();
+        start();
     }
     void TearDown() override
     {
         savescreenshot(main(), "f_main_news_" + QString::fromStdString(std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())));
-        program.reset();
+        tprogramtest::TearDown();
         openlink_fortest = nullptr;
     }
-    Tf_main& main() { return program->mainwindow(); }
     tpublic& pub() { return program->pub(); }
     tnewslabel* line(QLabel* label) { return static_cast<tnewslabel*>(label); }
     void hover(QLabel* label, QEvent::Type type)

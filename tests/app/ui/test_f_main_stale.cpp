@@ -1,5 +1,6 @@
 // Pages shown before and now behind another: new draws reach them when they next come to
 // the front, and they then show what answering at once would have shown.
+#include "program_testing.h"
 #include "f_main.h"
 #include "u_mainmenu.h"
 #include "u_program.h"
@@ -72,25 +73,14 @@ bool mentions(const std::vector<std::string>& lines, const std::string& text)
     return false;
 }
 
-class stalepagetest : public ::testing::Test {
+class stalepagetest : public tprogramtest {
 protected:
-    ttempfolder folder;
-    tscriptednotifier notes;
-    std::unique_ptr<tprogram> program;
-
-    void SetUp() override
-    {
-        ensureqtapp();
-        QApplication::setQuitOnLastWindowClosed(false);
-    }
     void start(int32_t draws)
     {
         folder.write("database/basedata0.rec", drawfile(draws));
-        program = std::make_unique<tprogram>(folder.path(), &notes);
-        program->show();
+        tprogramtest::start();
         QApplication::processEvents();
     }
-    Tf_main& main() { return program->mainwindow(); }
     void adddraw(int32_t issue)
     {
         main().adddraw_qh = std::to_string(issue);

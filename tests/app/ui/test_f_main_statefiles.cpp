@@ -1,6 +1,7 @@
 // The user's state files as the main window keeps them: the fix/kill page's choices in
 // control.ini, and the plans, prediction schemes and chart library of the play way around
 // 玩法设置, a change of kind, packed configurations and the close.
+#include "program_testing.h"
 #include "dialog_testing.h"
 #include "f_cpstyle.h"
 #include "f_main.h"
@@ -34,29 +35,14 @@
 
 namespace {
 
-class mainstatetest : public ::testing::Test {
+class mainstatetest : public tprogramtest {
 protected:
-    ttempfolder folder;
-    tscriptednotifier notes;
-    std::unique_ptr<tprogram> program;
-
-    void SetUp() override
-    {
-        ensureqtapp();
-        QApplication::setQuitOnLastWindowClosed(false);
-    }
-    void start()
-    {
-        program = std::make_unique<tprogram>(folder.path(), &notes);
-        program->show();
-    }
     void close()
     {
         notes.answers = {tanswer::yes};
         main().close();
         ASSERT_FALSE(main().isVisible());
     }
-    Tf_main& main() { return program->mainwindow(); }
     tpublic& pub() { return program->pub(); }
     ttdshtabui& tab(ttdshtab t) { return main().f_tdsh->tab(t); }
     int count(const std::string& text) const { return static_cast<int>(std::count(notes.messages.begin(), notes.messages.end(), text)); }

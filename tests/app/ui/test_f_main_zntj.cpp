@@ -1,5 +1,6 @@
 // 智能推荐 from the main menu: the single bets replace the number-group page's result list,
 // the duplex becomes a number-hit condition, 返回 leaves the list, and the schemes are saved.
+#include "program_testing.h"
 #include "f_main.h"
 #include "f_zh.h"
 #include "f_zntj.h"
@@ -28,18 +29,12 @@
 
 namespace {
 
-class mainzntjtest : public ::testing::Test {
+class mainzntjtest : public tprogramtest {
 protected:
-    ttempfolder folder;
-    tscriptednotifier notes;
-    std::unique_ptr<tprogram> program;
-
     void SetUp() override
     {
-        ensureqtapp();
-        QApplication::setQuitOnLastWindowClosed(false);
-        program = std::make_unique<tprogram>(folder.path(), &notes);
-        program->show();
+        tprogramtest::SetUp();
+        start();
         // Lotto 1..10, three red numbers, 2024001..2024008.
         tpublic& p = pub();
         tcpstyle cp = p.cpstylelist[p.cur_cpindex];
@@ -61,7 +56,6 @@ protected:
         savefa(p, fa);
         notes.messages.clear();
     }
-    Tf_main& main() { return program->mainwindow(); }
     tpublic& pub() { return program->pub(); }
 
     // Opens the window from the menu and runs act in it once it shows.

@@ -1,6 +1,7 @@
 // 参数设置 in the running program: what its controls show, what 确定 takes (and what it
 // refuses), the update timer, chat names, combined groups through the real one-line dialog,
 // the tab kept between openings; 频率统计器 beside the main window.
+#include "program_testing.h"
 #include "f_edit.h"
 #include "f_hmtj.h"
 #include "f_main.h"
@@ -31,20 +32,13 @@
 
 namespace {
 
-class setpagetest : public ::testing::Test {
+class setpagetest : public tprogramtest {
 protected:
-    ttempfolder folder;
-    tscriptednotifier notes;
-    std::unique_ptr<tprogram> program;
-
     void SetUp() override
     {
-        ensureqtapp();
-        QApplication::setQuitOnLastWindowClosed(false);
-        program = std::make_unique<tprogram>(folder.path(), &notes);
-        program->show();
+        tprogramtest::SetUp();
+        start();
     }
-    Tf_main& main() { return program->mainwindow(); }
     tpublic& pub() { return program->pub(); }
     Tf_set& page() { return *main().f_set; }
     template <class W>

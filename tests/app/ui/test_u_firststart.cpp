@@ -1,5 +1,6 @@
 // The program entry as a new user meets it: the splash, Qt's own texts in Chinese, and a
 // first start in an empty program folder that finds the system indicator collections.
+#include "program_testing.h"
 #include "dialog_testing.h"
 #include "f_cpstyle.h"
 #include "f_main.h"
@@ -46,23 +47,13 @@ const std::string missingmessage = "缺少系统指标集的相关文件。";
 
 // The program in a fresh program folder, its own files beside "the executable" being those
 // the build wrote.
-class firststarttest : public ::testing::Test {
+class firststarttest : public tprogramtest {
 protected:
-    ttempfolder folder;
-    tscriptednotifier notes;
-    std::unique_ptr<tprogram> program;
-
     void SetUp() override
     {
-        ensureqtapp();
-        QApplication::setQuitOnLastWindowClosed(false);
-        executablefolder_fortest = ZIZ_PROGRAMDIR;
-        std::filesystem::remove_all(folder.file("database"));
-        std::filesystem::remove_all(folder.file("save"));
+        tprogramtest::SetUp();
+        tprogramtest::freshinstall();
     }
-    void TearDown() override { executablefolder_fortest.clear(); }
-
-    Tf_main& main() { return program->mainwindow(); }
     tpublic& pub() { return program->pub(); }
 
     bool missing() const

@@ -1,0 +1,57 @@
+#pragma once
+// The whole program on a program folder of its own, for tests that go through the real main
+// window.
+#include "f_main.h"
+#include "u_files.h"
+#include "u_program.h"
+#include "ziz_qtapp.h"
+#include "ziz_testing.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+class tprogramtest : public ::testing::Test {
+protected:
+    ttempfolder folder;
+    tscriptednotifier notes;
+    std::unique_ptr<tprogram> program;
+
+    void SetUp() override
+    {
+        ensureqtapp();
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+    void TearDown() override
+    {
+        program.reset();
+        executablefolder_fortest.clear();
+    }
+
+    // The folder as a first start finds it: no database or save folder, and the program's own
+    // files beside "the executable" those the build wrote.
+    void freshinstall()
+    {
+        executablefolder_fortest = ZIZ_PROGRAMDIR;
+        std::filesystem::remove_all(folder.file("database"));
+        std::filesystem::remove_all(folder.file("save"));
+    }
+    // Three working draws from 2009001 on.
+    void threedraws() { folder.write("database/basedata0.rec", drawfilebytes(2009001, 3)); }
+    // The same with numbers that rise from draw to draw.
+    void risingdraws()
+    {
+        folder.write("database/basedata0.rec", drawfilebytes(2009001, 3, [](int32_t i, int32_t k) { return k + i; }));
+    }
+    // Starts the program on the folder; start() also shows its main window.
+    void create() { program = std::make_unique<tprogram>(folder.path(), &notes); }
+    void start()
+    {
+        create();
+        program->show();
+    }
+    Tf_main& main() { return program->mainwindow(); }
+};
