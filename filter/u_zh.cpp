@@ -12,6 +12,7 @@
 #include "u_zbcollect.h"
 #include "u_zhconds.h"
 #include "u_zhgen.h"
+#include "u_zhlater.h"
 #include "u_zhlines.h"
 #include "u_workdm.h"
 
