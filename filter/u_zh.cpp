@@ -264,7 +264,10 @@ bool tzhpage::isrxplayway() const
 
 void tzhpage::chimes()
 {
-    pub.notifier->playsound(pub.path("sound/chimes.wav"));
+    // Finding the file looks at the disk (its name in any case): once for the page.
+    if (chimespath_.empty())
+        chimespath_ = pub.path("sound/chimes.wav");
+    pub.notifier->playsound(chimespath_);
 }
 
 void tzhpage::formcreate()

@@ -313,6 +313,7 @@ struct tzhpage {
 private:
     // The list a run builds apart from the one shown, which stays when the run fails.
     std::unique_ptr<tzh_result> spareresult_;
+    std::string chimespath_; // the sound of a finished command, found once
 
     tzhconds& compiled();
     void runfilter(bool xzsgl);

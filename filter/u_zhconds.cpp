@@ -21,11 +21,13 @@ struct tchunk {
     int64_t weight = 0;       // groups it adds to the result list
     // Sets what the chunk gives when a candidate raised.
     void raised(std::exception_ptr e) { error = std::move(e); }
+    // Called once the results of every chunk its thread ran so far are merged.
+    void reuse() {}
 };
 
 // Groups a chunk accepted: rows from..from + weight - 1 of its thread's buffer.
 struct trowschunk : tchunk {
-    const std::vector<tzh_result_item>* buffer = nullptr;
+    std::vector<tzh_result_item>* buffer = nullptr;
     std::size_t from = 0;
     // The groups accepted before the candidate that raised stay: one thread stores them too.
     void raised(std::exception_ptr e)
@@ -33,6 +35,11 @@ struct trowschunk : tchunk {
         error = std::move(e);
         if (buffer)
             weight = static_cast<int64_t>(buffer->size() - from);
+    }
+    void reuse()
+    {
+        if (buffer)
+            buffer->clear();
     }
 };
 
@@ -177,7 +184,9 @@ tzhconds::~tzhconds() = default;
 
 int32_t tzhconds::threadcount(int64_t chunks) const
 {
-    const int32_t wanted = page_.threads > 0 ? page_.threads : static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency()));
+    // Asking the system reads a file each time: once is enough.
+    static const auto cores = static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency()));
+    const int32_t wanted = page_.threads > 0 ? page_.threads : cores;
     return static_cast<int32_t>(std::min<int64_t>(wanted, std::max<int64_t>(chunks, 1)));
 }
 
@@ -339,6 +348,10 @@ tzhconds::tmerged tzhconds::runchunks(int64_t chunks, const trunrules& rules, Ma
             tryadvance();
             for (const int64_t to = settledto.v.load(std::memory_order_acquire); ownplaced < own.size() && own[ownplaced] < to;)
                 placeone(own[ownplaced++]);
+            // Every chunk the thread took is placed: the next one writes over their rows
+            // while those still sit in the core's cache.
+            if (ownplaced == own.size())
+                r.reuse();
         }
     };
     const auto placechunks = [&] {
