@@ -64,8 +64,13 @@ void BM_filterrun_c33_6_history(benchmark::State& state)
     tickcommons(page);
     page.cb_nothistory = state.range(1) != 0;
     page.threads = static_cast<int32_t>(state.range(0));
-    for (auto _ : state)
+    page.b_filterclick(false); // threads started, second list made
+    for (auto _ : state) {
+        state.PauseTiming();
+        page.waitrestorepoint(); // the user looks at the result while it goes to disk
+        state.ResumeTiming();
         page.b_filterclick(false);
+    }
     state.counters["accepted"] = s.zh_result_count;
 }
 // threads (1, all) and the history test (on, off)

@@ -6,6 +6,7 @@
 #include "u_public.h"
 #include "u_zhfile.h"
 #include "u_zhhandover.h"
+#include "u_zhhistory.h"
 #include "u_zhtable.h"
 
 #include <array>
@@ -13,7 +14,6 @@
 #include <memory>
 #include <span>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 class tbtreenode;
@@ -90,7 +90,7 @@ struct tzhpage {
     std::string me_jxzh; // count of random groups; empty means 10
 
     // The past draws' numbers as set masks (bit n = number n), for cb_nothistory.
-    std::unordered_set<uint64_t> history;
+    tzhhistory history;
 
     std::vector<tloadzbinfo_data> tloadzbinfo = std::vector<tloadzbinfo_data>(loadzbinfo_rows);
     int32_t tloadzbinfo_count = 0;

@@ -116,13 +116,6 @@ tzhcheckdata::tzhcheckdata(const tzhpage& page, const tpublic& pub)
         if (page.zdm[static_cast<std::size_t>(c)])
             dmmask |= uint64_t{1} << c;
     }
-    if (history) {
-        historybits.assign(std::size_t{1} << 10, 0);
-        for (const uint64_t past : *history) {
-            const uint64_t h = (past * 0x9E3779B97F4A7C15ull) >> 48;
-            historybits[h / 64] |= uint64_t{1} << (h % 64);
-        }
-    }
     for (int32_t r = 1; r <= pub.selfcond_count; ++r)
         numrows.emplace_back(pub.selfcond_list[static_cast<std::size_t>(r)]);
     for (int32_t r = 1; r <= pub.selfcond_ws_count; ++r)

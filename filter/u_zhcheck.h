@@ -69,14 +69,7 @@ struct tzhcheckdata {
     std::vector<thitrow> numrows, tailrows;
     bool notequaldist = false, specnext = false, rcnumlimit = false;
     int32_t rc_from = 0, rc_to = 0;
-    const std::unordered_set<uint64_t>* history = nullptr; // null: not tested
-    // One bit per hash of the history's masks: most candidates miss it and skip the set.
-    std::vector<uint64_t> historybits;
-    bool maybepast(uint64_t mask) const
-    {
-        const uint64_t h = (mask * 0x9E3779B97F4A7C15ull) >> 48;
-        return (historybits[h / 64] >> (h % 64)) & 1;
-    }
+    const tzhhistory* history = nullptr; // null: not tested
     std::vector<tzbrow> regular, self;   // regularzb_list, selfzb_list rows 1..count
     std::vector<bool> advtolerance;      // tfuncpart_collect entries
 

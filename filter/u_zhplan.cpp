@@ -645,7 +645,7 @@ void tzhbatch::makerunmask(const uint8_t* g, uint64_t first)
             for (uint64_t todo = a & valid_; todo != 0; todo &= todo - 1) {
                 const int32_t c = std::countr_zero(todo);
                 const uint64_t mask = p.mask | uint64_t{1} << c;
-                failed |= uint64_t{d_.maybepast(mask) && d_.history->contains(mask)} << c;
+                failed |= uint64_t{d_.history->contains(mask)} << c;
             }
         }
         a &= ~failed;
@@ -727,7 +727,7 @@ int32_t tzhbatch::sumof(const tzhstep& step, const tcand& c) const
     case tstepkind::tailrow: return !step.row->accepts(tailhits(*step.row, g, k));
     case tstepkind::equaldist: return equaldistance(g, k);
     case tstepkind::specruns: return specialruns(g, k);
-    case tstepkind::history: return d_.maybepast(c.mask) && d_.history->contains(c.mask);
+    case tstepkind::history: return d_.history->contains(c.mask);
     case tstepkind::tree: return rejects(treevalue(s, g));
     case tstepkind::adv: return treevalue(s, g) == 0;
     case tstepkind::stale: break;
