@@ -18,6 +18,7 @@
 #include "u_issuerange.h"
 #include "u_public.h"
 #include "u_tdsh.h"
+#include "u_workdm.h"
 #include "ziz_modal.h"
 #include "ziz_qtapp.h"
 #include "ziz_testing.h"
@@ -128,6 +129,7 @@ std::vector<tcase> cases()
          }},
         {"f_scfa",
          [](issueliststest& t) {
+             setforecastrow(t.pub, std::vector<int32_t>{1, 4, 7}); // the optimiser drops it
              auto& d = t.make<Tf_scfa>(t.pub);
              return t.shown(d, {{d.cb_ssfw_from, n - 50}, {d.cb_ssfw_to, n - 1}});
          }},
@@ -201,6 +203,20 @@ TEST_F(issueliststest, SharedBoxesListTheSameIssuesAndARangeCountsItsSelection)
     auto& z = make<Tf_zntj>(pub, make<Tf_qh>(pub), make<Tf_hint>());
     shown(z, {});
     EXPECT_NE(z.cb_ycqh->model(), z.cb_fstj_qsq->model()) << "only the forecast list ends in 未开奖期";
+}
+
+TEST_F(issueliststest, TheChartRangeWritesIssuesBelowTenWithTwoDigits)
+{
+    filldraws(pub.workdm, std::vector<std::vector<int32_t>>(12, {1, 4, 7}), 1);
+    auto& z = make<Tf_zbzs>(pub);
+    Tf_zsdset& d = *z.f_zsdset;
+    whenvisible<Tf_zsdset>(&d, [](Tf_zsdset&) {});
+    z.n_chartsetClick();
+    ASSERT_EQ(d.cb_fxtj_from->count(), 12);
+    EXPECT_EQ(d.cb_fxtj_from->itemText(0), "01");
+    EXPECT_EQ(d.cb_fxtj_to->itemText(8), "09");
+    EXPECT_EQ(d.cb_fxtj_to->itemText(11), "12");
+    EXPECT_EQ(d.cb_fxtj_to->currentText(), "12");
 }
 
 TEST_F(issueliststest, ATypedIssuePicksItsRowAndAddsNone)
