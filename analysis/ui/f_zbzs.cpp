@@ -8,6 +8,7 @@
 #include "u_errors.h"
 #include "u_formparts.h"
 #include "u_fxd.h"
+#include "u_issuemodel.h"
 #include "u_public.h"
 #include "u_selfdraw.h"
 #include "u_text.h"
@@ -455,13 +456,7 @@ void Tf_zbzs::n_chartsetClick()
 {
     Tf_zsdset& d = *f_zsdset;
     const t_s_dm& dm = pub_.workdm;
-    QStringList issues;
-    for (int32_t r = 1; r <= dm.recordcount(); ++r)
-        issues << q(inttostr2(dm.record(r).fields[0]));
-    for (QComboBox* c : {d.cb_fxtj_from, d.cb_fxtj_to}) {
-        c->clear();
-        c->addItems(issues);
-    }
+    d.issues->setissues(workissues(pub_));
     d.cb_web->setChecked(zsd_zb.showgrid);
     d.cb_mousecatch->setChecked(zsd_zb.mousetrack);
     d.cb_signal->setChecked(zsd_zb.showtext);

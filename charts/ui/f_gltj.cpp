@@ -1,6 +1,7 @@
 #include "f_gltj.h"
 
 #include "u_formparts.h"
+#include "u_issuemodel.h"
 #include "u_text.h"
 
 #include <QCheckBox>
@@ -32,6 +33,9 @@ Tf_gltj::Tf_gltj(tpublic& pub, QWidget* parent) : QDialog(parent), pub_(pub)
     resize(640, 360);
     cb_qsfrom = named(new QComboBox(this), "cb_qsfrom");
     cb_qsto = named(new QComboBox(this), "cb_qsto");
+    issues_ = new tissuemodel(this);
+    useissuemodel(cb_qsfrom, issues_);
+    useissuemodel(cb_qsto, issues_);
     cb_next = numbers(this, "cb_next", 1, 50, 1);
     cb_from = numbers(this, "cb_from", 0, 50, 1);
     cb_sort = named(new QCheckBox("按次数排序", this), "cb_sort");
@@ -75,11 +79,7 @@ void Tf_gltj::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     filling_ = true;
-    for (QComboBox* box : {cb_qsfrom, cb_qsto}) {
-        box->clear();
-        for (int32_t r = 1; r <= pub_.workdm.recordcount(); ++r)
-            box->addItem(QString::number(pub_.workdm.record(r).fields[0]));
-    }
+    issues_->setissues(workissues(pub_));
     cb_qsfrom->setCurrentIndex(0);
     cb_qsto->setCurrentIndex(cb_qsto->count() - 1);
     filling_ = false;

@@ -9,6 +9,7 @@ class QCheckBox;
 class QComboBox;
 class QPlainTextEdit;
 class QPushButton;
+class tissuemodel;
 
 class Tf_gltj : public QDialog {
     Q_OBJECT
@@ -33,5 +34,6 @@ protected:
 
 private:
     tpublic& pub_;
+    tissuemodel* issues_; // the issues of both range boxes
     bool filling_ = false;
 };

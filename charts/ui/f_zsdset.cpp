@@ -1,6 +1,7 @@
 #include "f_zsdset.h"
 
 #include "u_formparts.h"
+#include "u_issuemodel.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -53,6 +54,10 @@ Tf_zsdset::Tf_zsdset(QWidget* parent) : QDialog(parent)
     rb_setfw = named(new QRadioButton("设定范围", this), "rb_setfw");
     cb_fxtj_from = named(new QComboBox(this), "cb_fxtj_from");
     cb_fxtj_to = named(new QComboBox(this), "cb_fxtj_to");
+    issues = new tissuemodel(this);
+    issues->settwodigits(true);
+    useissuemodel(cb_fxtj_from, issues);
+    useissuemodel(cb_fxtj_to, issues);
     rb_cgxs = named(new QRadioButton("常规显示", this), "rb_cgxs");
     rb_jcxs = named(new QRadioButton("紧凑显示", this), "rb_jcxs");
     rb_y_max = named(new QRadioButton("限制y轴最大值", this), "rb_y_max");

@@ -8,6 +8,7 @@ class QCheckBox;
 class QComboBox;
 class QPushButton;
 class QRadioButton;
+class tissuemodel;
 
 class Tf_zsdset : public QDialog {
     Q_OBJECT
@@ -24,6 +25,7 @@ public:
     QRadioButton* rb_setfw;
     QComboBox* cb_fxtj_from;
     QComboBox* cb_fxtj_to;
+    tissuemodel* issues; // the issues of both range boxes, set by the opener
     // 显示模式
     QRadioButton* rb_cgxs;
     QRadioButton* rb_jcxs;

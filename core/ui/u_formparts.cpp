@@ -1,7 +1,5 @@
 #include "u_formparts.h"
 
-#include "u_public.h"
-
 #include <algorithm>
 
 #include <QGridLayout>
@@ -56,12 +54,4 @@ std::vector<int> selectedrows(const QListWidget* list)
         rows.push_back(list->row(item));
     std::sort(rows.begin(), rows.end());
     return rows;
-}
-
-QStringList workissues(const tpublic& pub)
-{
-    QStringList issues;
-    for (int32_t r = 1; r <= pub.workdm.recordcount(); ++r)
-        issues << QString::number(pub.workdm.record(r).fields[0]);
-    return issues;
 }

@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-struct tpublic;
 class QGridLayout;
 class QHBoxLayout;
 class QListWidget;
@@ -39,9 +38,6 @@ QHBoxLayout* okcancelrow(QWidget* parent, QPushButton*& ok, QPushButton*& cancel
 // A window's opening size: the size wanted, but no larger than the primary screen leaves free
 // once the window frame and title bar are counted, so every control is in sight.
 QSize onscreensize(const QSize& wanted);
-
-// The issue numbers of the working draws, first to last, as a picker lists them.
-QStringList workissues(const tpublic& pub);
 
 // The selected rows of a list, ascending.
 std::vector<int> selectedrows(const QListWidget* list);

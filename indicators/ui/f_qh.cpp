@@ -2,6 +2,7 @@
 
 #include "u_dialogparts.h"
 #include "u_formparts.h"
+#include "u_issuemodel.h"
 #include "u_public.h"
 
 #include <QComboBox>
@@ -16,6 +17,8 @@ Tf_qh::Tf_qh(tpublic& pub, QWidget* parent) : QDialog(parent), pub_(pub)
     cb_qh = named(new QComboBox(this), "cb_qh");
     cb_qh->setEditable(true);
     cb_qh->setMinimumWidth(120);
+    issues_ = new tissuemodel(this);
+    useissuemodel(cb_qh, issues_);
     b_ok = named(new QPushButton("确定", this), "b_ok");
     b_ok->setDefault(true);
     auto* layout = new QHBoxLayout(this);
@@ -27,12 +30,7 @@ Tf_qh::Tf_qh(tpublic& pub, QWidget* parent) : QDialog(parent), pub_(pub)
 
 void Tf_qh::showEvent(QShowEvent* event)
 {
-    cb_qh->clear();
-    QStringList issues;
-    const t_s_dm& dm = pub_.workdm;
-    for (int32_t r = 1; r <= dm.recordcount(); ++r)
-        issues << QString::number(dm.record(r).fields[0]);
-    cb_qh->addItems(issues);
+    issues_->setissues(workissues(pub_));
     cb_qh->setCurrentIndex(cb_qh->count() - 1);
     QDialog::showEvent(event);
     centreonscreen(this);

@@ -5,6 +5,7 @@
 struct tpublic;
 class QComboBox;
 class QPushButton;
+class tissuemodel;
 
 class Tf_qh : public QDialog {
     Q_OBJECT
@@ -19,4 +20,5 @@ protected:
 
 private:
     tpublic& pub_;
+    tissuemodel* issues_;
 };

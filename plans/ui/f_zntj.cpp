@@ -9,6 +9,7 @@
 #include "f_qqq.h"
 #include "u_files.h"
 #include "u_formparts.h"
+#include "u_issuemodel.h"
 #include "u_issuerange.h"
 #include "u_notifier.h"
 #include "u_numberedit.h"
@@ -147,7 +148,8 @@ void Tf_zntj::buildsingle()
     b_dzzh = button(p, "导至超强组号", "b_dzzh");
     b_cancel = button(p, "返回", "b_cancel");
     e_tjzs->setMaximumWidth(80);
-    cb_ycqh->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    ycqhissues_ = new tissuemodel(this);
+    useissuemodel(cb_ycqh, ycqhissues_);
     m_dztj = named(new QPlainTextEdit(p), "m_dztj");
     m_dztj->setReadOnly(true);
     m_dztj->setFont(QFont("Monospace"));
@@ -195,6 +197,8 @@ void Tf_zntj::buildduplex()
 {
     QWidget* p = ts_fstj;
     cb_fstj_qsq = named(new QComboBox(p), "cb_fstj_qsq");
+    qsqissues_ = new tissuemodel(this);
+    useissuemodel(cb_fstj_qsq, qsqissues_);
     cb_fstj_fa = schemelist(p, "cb_fstj_fa");
     e_fstj_zh = named(new QLineEdit("6", p), "e_fstj_zh");
     ud_fstj_zh = new tupdown(e_fstj_zh, p);
@@ -260,16 +264,14 @@ void Tf_zntj::showEvent(QShowEvent* event)
 {
     exportreq = {};
     space_ = zntjspace(pub_);
-    const QStringList issues = workissues(pub_);
     {
         const QSignalBlocker b1(cb_ycqh), b2(cb_fstj_qsq), b3(cb_fa), b4(cb_fstj_fa);
-        cb_ycqh->clear();
-        cb_ycqh->addItems(issues);
-        cb_ycqh->addItem("未开奖期");
+        std::vector<int32_t> issues = workissues(pub_);
+        const int count = int(issues.size());
+        qsqissues_->setissues(issues);
+        ycqhissues_->setissues(std::move(issues), "未开奖期");
         cb_ycqh->setCurrentIndex(cb_ycqh->count() - 1);
-        cb_fstj_qsq->clear();
-        cb_fstj_qsq->addItems(issues);
-        cb_fstj_qsq->setCurrentIndex(std::max(0, int(issues.size()) - 51));
+        cb_fstj_qsq->setCurrentIndex(std::max(0, count - 51));
         if (cb_fa->currentIndex() < 0)
             cb_fa->setCurrentIndex(0);
         if (cb_fstj_fa->currentIndex() < 0)

@@ -23,6 +23,7 @@ class Tf_luckyparam;
 class Tf_printzh;
 class Tf_qh;
 class Tf_qqq;
+class tissuemodel;
 class tupdown;
 
 class Tf_zntj : public QDialog {
@@ -92,4 +93,6 @@ private:
     Tf_hint& hint_;
     tzntj_space space_;
     std::vector<std::string> lines_;
+    tissuemodel* ycqhissues_; // the issues of cb_ycqh, then 未开奖期
+    tissuemodel* qsqissues_;  // the issues of cb_fstj_qsq
 };

@@ -1,6 +1,7 @@
 #include "u_issuerange.h"
 
 #include "u_formparts.h"
+#include "u_issuemodel.h"
 #include "u_public.h"
 
 #include <QComboBox>
@@ -13,24 +14,24 @@ tissuerange::tissuerange(QWidget* parent) : QObject(parent)
     cb_from = named(new QComboBox(parent), "cb_from");
     cb_to = named(new QComboBox(parent), "cb_to");
     l_qs = named(new QLabel(parent), "l_qs");
+    issues_ = new tissuemodel(this);
+    useissuemodel(cb_from, issues_);
+    useissuemodel(cb_to, issues_);
     connect(cb_from, &QComboBox::currentIndexChanged, this, &tissuerange::showcount);
     connect(cb_to, &QComboBox::currentIndexChanged, this, &tissuerange::showcount);
 }
 
 void tissuerange::fill(const tpublic& pub, int32_t from, int32_t to)
 {
-    const QStringList issues = workissues(pub);
-    for (QComboBox* cb : {cb_from, cb_to}) {
-        cb->clear();
-        cb->addItems(issues);
-    }
+    issues_->setissues(workissues(pub));
+    const int count = issues_->rowCount();
     const int f = cb_from->findText(QString::number(from)), t = cb_to->findText(QString::number(to));
     if (f >= 0 && t >= 0) {
         cb_from->setCurrentIndex(f);
         cb_to->setCurrentIndex(t);
     } else {
-        cb_to->setCurrentIndex(int(issues.size()) - 1);
-        cb_from->setCurrentIndex(std::max(0, int(issues.size()) - 5));
+        cb_to->setCurrentIndex(count - 1);
+        cb_from->setCurrentIndex(std::max(0, count - 5));
     }
     showcount();
 }

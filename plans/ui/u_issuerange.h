@@ -9,6 +9,7 @@ struct tpublic;
 class QComboBox;
 class QLabel;
 class QWidget;
+class tissuemodel;
 
 class tissuerange : public QObject {
     Q_OBJECT
@@ -28,4 +29,6 @@ public:
 
 private:
     void showcount();
+
+    tissuemodel* issues_; // the issues of both lists
 };

@@ -1,6 +1,7 @@
 #include "f_predict_scfa.h"
 
 #include "u_formparts.h"
+#include "u_issuemodel.h"
 #include "u_notifier.h"
 #include "u_public.h"
 #include "u_text.h"
@@ -40,6 +41,9 @@ Tf_predict_scfa::Tf_predict_scfa(tpublic& pub, QWidget* parent) : QDialog(parent
     setWindowTitle("优化");
     cb_ssfw_from = named(new QComboBox(this), "cb_ssfw_from");
     cb_ssfw_to = named(new QComboBox(this), "cb_ssfw_to");
+    issues_ = new tissuemodel(this);
+    useissuemodel(cb_ssfw_from, issues_);
+    useissuemodel(cb_ssfw_to, issues_);
     rb_randsc = named(new QRadioButton("随机生成", this), "rb_randsc");
     rb_sssc = named(new QRadioButton("搜索生成", this), "rb_sssc");
     rb_sssc->setChecked(true);
@@ -103,13 +107,10 @@ Tf_predict_scfa::Tf_predict_scfa(tpublic& pub, QWidget* parent) : QDialog(parent
 
 void Tf_predict_scfa::showEvent(QShowEvent* event)
 {
-    const QStringList issues = workissues(pub_);
-    for (QComboBox* cb : {cb_ssfw_from, cb_ssfw_to}) {
-        cb->clear();
-        cb->addItems(issues);
-    }
-    cb_ssfw_from->setCurrentIndex(std::max(0, int(issues.size()) - 100));
-    cb_ssfw_to->setCurrentIndex(int(issues.size()) - 1);
+    issues_->setissues(workissues(pub_));
+    const int count = issues_->rowCount();
+    cb_ssfw_from->setCurrentIndex(std::max(0, count - 100));
+    cb_ssfw_to->setCurrentIndex(count - 1);
     result = pub_.magicgs;
     QDialog::showEvent(event);
 }

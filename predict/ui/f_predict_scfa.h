@@ -17,6 +17,7 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class tissuemodel;
 
 class Tf_predict_scfa : public QDialog {
     Q_OBJECT
@@ -48,4 +49,5 @@ private:
 
     tpublic& pub_;
     bool stop_ = false;
+    tissuemodel* issues_; // the issues of both search range boxes
 };

@@ -2,6 +2,7 @@
 
 #include "u_errors.h"
 #include "u_formparts.h"
+#include "u_issuemodel.h"
 #include "u_notifier.h"
 #include "u_text.h"
 
@@ -44,6 +45,9 @@ Tf_bh_search_set::Tf_bh_search_set(tnotifier& notifier, QWidget* parent) : QDial
     combo_param = numbercombo(this, "combo_param", 1, 800, "20");
     combo_qsfrom = named(new QComboBox(this), "combo_qsfrom");
     combo_qsto = named(new QComboBox(this), "combo_qsto");
+    issues_ = new tissuemodel(this);
+    useissuemodel(combo_qsfrom, issues_);
+    useissuemodel(combo_qsto, issues_);
     cb_repeat = named(new QCheckBox("重复", this), "cb_repeat");
     cb_repeat->setChecked(true);
     cb_zx = named(new QCheckBox("左斜", this), "cb_zx");
@@ -86,12 +90,7 @@ Tf_bh_search_set::Tf_bh_search_set(tnotifier& notifier, QWidget* parent) : QDial
 
 void Tf_bh_search_set::fillissues(const std::vector<int32_t>& issues)
 {
-    for (QComboBox* c : {combo_qsfrom, combo_qsto}) {
-        c->clear();
-        for (int32_t issue : issues)
-            c->addItem(QString::number(issue));
-        c->addItem(bhsearch_undrawn);
-    }
+    issues_->setissues(issues, bhsearch_undrawn);
     int32_t from = 0, to = 0;
     bhsearchdefaults(static_cast<int32_t>(issues.size()), from, to);
     combo_qsfrom->setCurrentIndex(from);

@@ -10,6 +10,7 @@
 class QCheckBox;
 class QComboBox;
 class QPushButton;
+class tissuemodel;
 class tnotifier;
 
 class Tf_bh_search_set : public QDialog {
@@ -36,4 +37,5 @@ public:
 private:
     void Button1Click();
     tnotifier& notifier_;
+    tissuemodel* issues_; // the issues of both range boxes, then 未开奖期
 };

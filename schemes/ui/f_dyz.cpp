@@ -3,6 +3,7 @@
 #include "u_bh.h"
 #include "u_bhsearch.h"
 #include "u_formparts.h"
+#include "u_issuemodel.h"
 #include "u_public.h"
 
 #include <QComboBox>
@@ -18,6 +19,8 @@ Tf_dyz::Tf_dyz(tpublic& pub, QWidget* parent) : QDialog(parent), pub_(pub)
     setObjectName("f_dyz");
     setWindowTitle("数据变换对应原始值");
     ComboBox1 = named(new QComboBox(this), "ComboBox1");
+    issues_ = new tissuemodel(this);
+    useissuemodel(ComboBox1, issues_);
     Memo1 = named(new QPlainTextEdit(this), "Memo1");
     Memo1->setReadOnly(true);
     b_return = named(new QPushButton("返回", this), "b_return");
@@ -37,10 +40,7 @@ void Tf_dyz::fill()
 {
     {
         const QSignalBlocker quiet(ComboBox1);
-        ComboBox1->clear();
-        for (int32_t r = 1; r <= pub_.workdm.recordcount(); ++r)
-            ComboBox1->addItem(QString::number(pub_.workdm.record(r).fields[0]));
-        ComboBox1->addItem(bhsearch_undrawn);
+        issues_->setissues(workissues(pub_), bhsearch_undrawn);
         ComboBox1->setCurrentIndex(ComboBox1->count() - 1);
     }
     show(ComboBox1->currentIndex());

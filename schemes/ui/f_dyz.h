@@ -5,6 +5,7 @@
 class QComboBox;
 class QPlainTextEdit;
 class QPushButton;
+class tissuemodel;
 struct tpublic;
 
 class Tf_dyz : public QDialog {
@@ -22,4 +23,5 @@ public:
 private:
     void show(int index);
     tpublic& pub_;
+    tissuemodel* issues_; // the issues of ComboBox1, then 未开奖期
 };

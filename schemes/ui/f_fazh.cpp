@@ -3,6 +3,7 @@
 #include "f_fazh_set.h"
 #include "u_dialogparts.h"
 #include "u_formparts.h"
+#include "u_issuemodel.h"
 #include "u_public.h"
 #include "u_text.h"
 #include "u_xlsx.h"
@@ -117,6 +118,10 @@ Tf_fazh::Tf_fazh(tpublic& pub, ttdsh& tdsh, QWidget* parent) : QDialog(parent), 
     buildpage(1, "fazh");
     pages[0].excel->setObjectName("Button1");
     pages[1].excel->setObjectName("Button2");
+    ycqissues_ = new tissuemodel(this);
+    qsqissues_ = new tissuemodel(this);
+    useissuemodel(cb_fabj_ycq, ycqissues_);
+    useissuemodel(cb_fazh_qsq, qsqissues_);
     connect(cb_fabj_ycq, &QComboBox::activated, this, &Tf_fazh::cb_fabj_ycqChange);
     connect(cb_fazh_qsq, &QComboBox::activated, this, &Tf_fazh::dofazh);
     connect(cb_fazh_width, &QComboBox::activated, this, &Tf_fazh::applywidths);
@@ -412,15 +417,9 @@ void Tf_fazh::Button2Click()
 void Tf_fazh::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    cb_fabj_ycq->clear();
-    cb_fazh_qsq->clear();
-    const t_s_dm& dm = pub_.workdm;
-    for (int32_t r = 1; r <= dm.recordcount(); ++r) {
-        const QString qh = QString::number(dm.record(r).fields[0]);
-        cb_fabj_ycq->addItem(qh);
-        cb_fazh_qsq->addItem(qh);
-    }
-    cb_fabj_ycq->addItem(predicttext);
+    std::vector<int32_t> issues = workissues(pub_);
+    qsqissues_->setissues(issues);
+    ycqissues_->setissues(std::move(issues), predicttext);
     cb_fabj_ycq->setCurrentIndex(cb_fabj_ycq->count() - 1);
     e_fabj_ycq->setText("尚未开奖");
     const int at = cb_fazh_qsq->findText(QString::fromStdString(fazh_qsq));

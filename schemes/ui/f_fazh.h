@@ -19,6 +19,7 @@ class QPushButton;
 class QTabWidget;
 class QTableWidget;
 class Tf_fazh_set;
+class tissuemodel;
 
 class Tf_fazh : public QDialog {
     Q_OBJECT
@@ -83,4 +84,6 @@ private:
 
     tpublic& pub_;
     ttdsh& tdsh_;
+    tissuemodel* ycqissues_; // the issues of cb_fabj_ycq, then 预测期
+    tissuemodel* qsqissues_; // the issues of cb_fazh_qsq
 };

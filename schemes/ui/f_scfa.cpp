@@ -5,6 +5,7 @@
 #include "u_errors.h"
 #include "u_formparts.h"
 #include "u_gstext.h"
+#include "u_issuemodel.h"
 #include "u_public.h"
 #include "u_tdshrand.h"
 #include "u_tdshfx.h"
@@ -73,6 +74,9 @@ Tf_scfa::Tf_scfa(tpublic& pub, QWidget* parent) : QDialog(parent), pub_(pub)
     e_qzto = edit(this, "e_qzto", "10");
     cb_ssfw_from = named(new QComboBox(this), "cb_ssfw_from");
     cb_ssfw_to = named(new QComboBox(this), "cb_ssfw_to");
+    issues_ = new tissuemodel(this);
+    useissuemodel(cb_ssfw_from, issues_);
+    useissuemodel(cb_ssfw_to, issues_);
     e_mbzqlfrom = edit(this, "e_mbzqlfrom", "80");
     e_mbzqlto = edit(this, "e_mbzqlto", "100");
     combo_yhcount = numbers(this, "combo_yhcount", 1, "1");
@@ -215,15 +219,10 @@ void Tf_scfa::FormShow()
     t_s_dm& dm = pub_.workdm;
     if (dm.recordcount() > 0 && dm.record(dm.recordcount()).fields[0] == qh_predict)
         dm.setrecordcount(dm.recordcount() - 1);
-    QStringList issues;
-    for (int32_t r = 1; r <= dm.recordcount(); ++r)
-        issues << QString::number(dm.record(r).fields[0]);
-    for (QComboBox* c : {cb_ssfw_from, cb_ssfw_to}) {
-        c->clear();
-        c->addItems(issues);
-    }
-    cb_ssfw_from->setCurrentIndex(issues.isEmpty() ? -1 : std::max(0, static_cast<int>(issues.size()) - lastissues));
-    cb_ssfw_to->setCurrentIndex(static_cast<int>(issues.size()) - 1);
+    issues_->setissues(workissues(pub_));
+    const int count = issues_->rowCount();
+    cb_ssfw_from->setCurrentIndex(count == 0 ? -1 : std::max(0, count - lastissues));
+    cb_ssfw_to->setCurrentIndex(count - 1);
     b_apply->setEnabled(false);
 }
 

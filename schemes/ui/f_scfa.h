@@ -20,6 +20,7 @@ class QPushButton;
 class QRadioButton;
 class QTimer;
 class Tf_zbchoose;
+class tissuemodel;
 
 class Tf_scfa : public QDialog {
     Q_OBJECT
@@ -94,4 +95,5 @@ private:
     std::unique_ptr<tscfasearch> search_;
     std::vector<std::string> result_;
     std::vector<QWidget*> schemeonly_;
+    tissuemodel* issues_; // the issues of both search range boxes
 };
