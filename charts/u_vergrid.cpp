@@ -798,14 +798,6 @@ std::string verhelptext(const tverzsd& v, int32_t column)
 
 // ---- tab rules
 
-std::vector<int32_t> verrangeissues(const tpublic& pub)
-{
-    std::vector<int32_t> issues(static_cast<std::size_t>(pub.workdm.recordcount()));
-    for (int32_t r = 1; r <= pub.workdm.recordcount(); ++r)
-        issues[static_cast<std::size_t>(r - 1)] = pub.workdm.record(r).fields[0];
-    return issues;
-}
-
 int32_t verdefaultfrom(int32_t count)
 {
     return count > 100 ? count - 100 : 0;

@@ -160,8 +160,6 @@ std::string verhelptext(const tverzsd& v, int32_t column);
 
 // ---- tab rules
 
-// The issues of the working draws, in order, as the range boxes list them.
-std::vector<int32_t> verrangeissues(const tpublic& pub);
 // The item 更新 selects in the "from" box: count - 100 when there are more than 100.
 int32_t verdefaultfrom(int32_t count);
 // 缩小 takes 2 off while the size is above 5; false when nothing changed.

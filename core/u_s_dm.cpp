@@ -322,3 +322,11 @@ tcursorguard::~tcursorguard()
 {
     dm_.restorecursor(recno_, eof_, bof_);
 }
+
+std::vector<int32_t> t_s_dm::issues() const
+{
+    std::vector<int32_t> list(static_cast<std::size_t>(std::max(count_, 0)));
+    for (int32_t r = 1; r <= count_; ++r)
+        list[static_cast<std::size_t>(r - 1)] = record(r).fields[0];
+    return list;
+}

@@ -53,6 +53,8 @@ public:
     void sortandsave();
 
     int32_t recordcount() const { return count_; }
+    // The issue numbers of records 1..recordcount(), in order.
+    std::vector<int32_t> issues() const;
     bool isempty() const { return count_ == 0; }
     void setrecordcount(int32_t n);
     int32_t capacity() const { return capacity_; }

@@ -80,14 +80,6 @@ bool openzbpxz(tpublic& s, tzbpxzview& view, const tzbpxzopen& open, const tzbpx
     return true;
 }
 
-std::vector<int32_t> zbpxzissues(const t_s_dm& dm)
-{
-    std::vector<int32_t> issues(std::size_t(std::max(dm.recordcount(), 0)));
-    for (int32_t r = 1; r <= dm.recordcount(); ++r)
-        issues[std::size_t(r - 1)] = dm.record(r).fields[0];
-    return issues;
-}
-
 int32_t zbpxzstartindex(int32_t count)
 {
     return std::max(count - zbpxz_startback, 0);

@@ -70,8 +70,6 @@ bool openzbpxz(tpublic& s, tzbpxzview& view, const tzbpxzopen& open, const tzbpx
 
 // ---- initview
 
-// Every working draw's issue, oldest first.
-std::vector<int32_t> zbpxzissues(const t_s_dm& dm);
 // The item the start combos select: count - 100, or the first.
 int32_t zbpxzstartindex(int32_t count);
 // The values of 单个取值遗漏走势: minvalue .. maxvalue, none when reversed, at most the

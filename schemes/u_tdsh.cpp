@@ -104,15 +104,6 @@ ttdshtabview tdshtabview(const tpublic& pub)
     return v;
 }
 
-std::vector<int32_t> periodissues(const tpublic& pub)
-{
-    std::vector<int32_t> issues;
-    issues.reserve(static_cast<std::size_t>(pub.workdm.recordcount()));
-    for (int32_t r = 1; r <= pub.workdm.recordcount(); ++r)
-        issues.push_back(pub.workdm.record(r).fields[0]);
-    return issues;
-}
-
 int32_t periodindex(int32_t itemcount)
 {
     return std::max(0, itemcount - period_draws);

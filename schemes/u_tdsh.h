@@ -80,9 +80,7 @@ struct ttdshtabview {
 };
 ttdshtabview tdshtabview(const tpublic& pub);
 
-// The period combos: the issues of the working draws in order, and the item a refill
-// selects (the last 50 draws).
-std::vector<int32_t> periodissues(const tpublic& pub);
+// The item a refill of the period combos selects (the last 50 draws).
 int32_t periodindex(int32_t itemcount);
 
 class ttdsh {

@@ -244,7 +244,7 @@ void Tf_tjq::wm_datachanged()
 {
     const tcursorguard guard(pub_.workdm);
     const int32_t count = pub_.workdm.recordcount();
-    issues_->setissues(zbpxzissues(pub_.workdm));
+    issues_->setissues(pub_.workdm.issues());
     cb_fxtj_from->setCurrentIndex(count > 0 ? 0 : -1);
     cb_fxtj_to->setCurrentIndex(count - 1);
     // The position stays within 1..the draws, also when the working set shrank.

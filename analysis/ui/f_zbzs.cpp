@@ -456,7 +456,7 @@ void Tf_zbzs::n_chartsetClick()
 {
     Tf_zsdset& d = *f_zsdset;
     const t_s_dm& dm = pub_.workdm;
-    d.issues->setissues(workissues(pub_));
+    d.issues->setissues(pub_.workdm.issues());
     d.cb_web->setChecked(zsd_zb.showgrid);
     d.cb_mousecatch->setChecked(zsd_zb.mousetrack);
     d.cb_signal->setChecked(zsd_zb.showtext);

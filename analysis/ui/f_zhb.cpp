@@ -189,7 +189,7 @@ void Tf_zhb::ts_zhbShow()
 void Tf_zhb::fillissues()
 {
     cb_zhs_qs->setCurrentText("50");
-    dyzissues_->setissues(zbpxzissues(pub_.workdm), undrawn);
+    dyzissues_->setissues(pub_.workdm.issues(), undrawn);
     combo_zhb_dyz_qs->setCurrentIndex(combo_zhb_dyz_qs->count() - 1);
 }
 

@@ -164,7 +164,7 @@ void Tf_zhxtdb::setmode(bool t)
 void Tf_zhxtdb::fillissues()
 {
     const QSignalBlocker b1(cb_zhxtdb_startfrom), b2(cb_zhxtdb_to);
-    issues_->setissues(zbpxzissues(pub_.workdm));
+    issues_->setissues(pub_.workdm.issues());
     const int count = issues_->rowCount();
     cb_zhxtdb_startfrom->setCurrentIndex(count > issuesshown ? count - issuesshown : 0);
     cb_zhxtdb_to->setCurrentIndex(count - 1);

@@ -263,7 +263,7 @@ void Tf_zhyltb::ts_zhyltbShow()
 {
     {
         filling_ = true;
-        issues_->setissues(verrangeissues(pub_));
+        issues_->setissues(pub_.workdm.issues());
         const int count = issues_->rowCount();
         cb_zhyltb_startfrom->setCurrentIndex(count > 0 ? verdefaultfrom(count) : -1);
         cb_zhyltb_to->setCurrentIndex(count - 1);

@@ -79,7 +79,7 @@ void Tf_gltj::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     filling_ = true;
-    issues_->setissues(workissues(pub_));
+    issues_->setissues(pub_.workdm.issues());
     cb_qsfrom->setCurrentIndex(0);
     cb_qsto->setCurrentIndex(cb_qsto->count() - 1);
     filling_ = false;

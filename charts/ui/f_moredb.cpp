@@ -718,7 +718,7 @@ void Tf_moredb::b_glfx_tjClick()
 void Tf_moredb::fillxsxkissues()
 {
     filling_ = true;
-    xsxkissues_->setissues(verrangeissues(pub_));
+    xsxkissues_->setissues(pub_.workdm.issues());
     const int count = cb_xsxk_to->count();
     cb_xsxk_from->setCurrentIndex(count > 0 ? verdefaultfrom(count) : -1);
     cb_xsxk_to->setCurrentIndex(count - 1);

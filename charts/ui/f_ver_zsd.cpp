@@ -254,7 +254,7 @@ void Tf_ver_zsd::fillrange()
 {
     {
         filling_ = true;
-        range_->setissues(verrangeissues(pub_));
+        range_->setissues(pub_.workdm.issues());
         const int count = range_->rowCount();
         cb_ver_zsd_from->setCurrentIndex(count > 0 ? verdefaultfrom(count) : -1);
         cb_ver_zsd_to->setCurrentIndex(count - 1);

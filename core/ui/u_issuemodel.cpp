@@ -1,11 +1,7 @@
 #include "u_issuemodel.h"
 
-#include "u_public.h"
-
 #include <QComboBox>
 #include <QListView>
-
-#include <algorithm>
 
 void tissuemodel::setissues(std::vector<int32_t> issues, QString lastitem)
 {
@@ -62,12 +58,4 @@ void useissuemodel(QComboBox* combo, QAbstractItemModel* issues)
     if (auto* view = qobject_cast<QListView*>(combo->view()))
         view->setUniformItemSizes(true);
     combo->setModel(issues);
-}
-
-std::vector<int32_t> workissues(const tpublic& pub)
-{
-    std::vector<int32_t> issues(std::size_t(std::max(pub.workdm.recordcount(), 0)));
-    for (int32_t r = 1; r <= pub.workdm.recordcount(); ++r)
-        issues[std::size_t(r - 1)] = pub.workdm.record(r).fields[0];
-    return issues;
 }

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-struct tpublic;
 class QComboBox;
 
 class tissuemodel : public QAbstractListModel {
@@ -53,6 +52,3 @@ private:
 // Makes combo show issues: its width comes from its minimum contents length rather than
 // from measuring every row, its list lays out rows of one height, and typed text adds no row.
 void useissuemodel(QComboBox* combo, QAbstractItemModel* issues);
-
-// The issue numbers of the working draws, first to last, as the issue pickers list them.
-std::vector<int32_t> workissues(const tpublic& pub);

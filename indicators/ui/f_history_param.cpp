@@ -46,7 +46,7 @@ Tf_history_param::Tf_history_param(tpublic& pub, QWidget* parent)
 
 void Tf_history_param::showEvent(QShowEvent* event)
 {
-    std::vector<int32_t> issues = zbpxzissues(pub_.workdm);
+    std::vector<int32_t> issues = pub_.workdm.issues();
     if (!issues.empty())
         issues.pop_back(); // the last draw has nothing after it to predict
     issues_->setissues(std::move(issues));

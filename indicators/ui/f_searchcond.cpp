@@ -236,7 +236,7 @@ void Tf_searchcond::setzbpxz(tzbpxzview* view)
 void Tf_searchcond::showEvent(QShowEvent* event)
 {
     settingregion_ = true;
-    issues_->setissues(zbpxzissues(pub_.workdm));
+    issues_->setissues(pub_.workdm.issues());
     settingregion_ = false;
     applyregion(); // the lists are kept as the last showing left them
     QDialog::showEvent(event);

@@ -180,7 +180,7 @@ void Tf_zbpxz::initview()
     combo_fq->setCurrentIndex(0); // "2"
     combo_ys->setCurrentIndex(1); // "3"
     const t_s_dm& dm = pub_.workdm;
-    issues_->setissues(zbpxzissues(dm));
+    issues_->setissues(dm.issues());
     const int start = zbpxzstartindex(dm.recordcount());
     for (QComboBox* cb : {cb_ylfbd_startfrom, cb_txd_startfrom, me_from, cb_fxtj_from})
         cb->setCurrentIndex(start);

@@ -257,7 +257,7 @@ void Tf_zbpxz::ftcchart()
         return;
     }
     ftcwrite(dm, ftcpoints);
-    ftcissues = zbpxzissues(dm);
+    ftcissues = dm.issues();
     Chart_ftc->setpoints(ftcpoints, ftcissues);
     Chart_ftc->settitle(windowTitle() + q(ftckindword(ftckind(), cb_ftc_ysd->currentText().toStdString())) +
                         "的走势图");
@@ -307,7 +307,7 @@ void Tf_zbpxz::ftcsignal()
     for (std::size_t r = 0; r < t.size(); ++r)
         t[r] = dm.record(int32_t(r + 1)).fields[ftc_field];
     if (ftcissues.size() != t.size())
-        ftcissues = zbpxzissues(dm);
+        ftcissues = dm.issues();
     ftcgrid = ::ftcsignal(t, ftcissues, ftcrule(), cb_ftc_dxd->currentText().toInt());
     ftcmodel->reload();
     const int width = sg_ftc_signal->fontMetrics().horizontalAdvance(" 101122001 ");

@@ -266,7 +266,7 @@ void Tf_zntj::showEvent(QShowEvent* event)
     space_ = zntjspace(pub_);
     {
         const QSignalBlocker b1(cb_ycqh), b2(cb_fstj_qsq), b3(cb_fa), b4(cb_fstj_fa);
-        std::vector<int32_t> issues = workissues(pub_);
+        std::vector<int32_t> issues = pub_.workdm.issues();
         const int count = int(issues.size());
         qsqissues_->setissues(issues);
         ycqhissues_->setissues(std::move(issues), "未开奖期");

@@ -339,7 +339,7 @@ void Tf_predict::runtab(int index)
 void Tf_predict::wm_datachanged()
 {
     filling_ = true;
-    issues_->setissues(zbpxzissues(pub_.workdm));
+    issues_->setissues(pub_.workdm.issues());
     const auto count = static_cast<int32_t>(issues_->issues().size());
     for (QComboBox* combo : {cb_dz_qsq, cb_mldz_qsq, cb_mlszh_qsq})
         combo->setCurrentIndex(zbpxzstartindex(count));

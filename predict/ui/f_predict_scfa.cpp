@@ -107,7 +107,7 @@ Tf_predict_scfa::Tf_predict_scfa(tpublic& pub, QWidget* parent) : QDialog(parent
 
 void Tf_predict_scfa::showEvent(QShowEvent* event)
 {
-    issues_->setissues(workissues(pub_));
+    issues_->setissues(pub_.workdm.issues());
     const int count = issues_->rowCount();
     cb_ssfw_from->setCurrentIndex(std::max(0, count - 100));
     cb_ssfw_to->setCurrentIndex(count - 1);

@@ -40,7 +40,7 @@ void Tf_dyz::fill()
 {
     {
         const QSignalBlocker quiet(ComboBox1);
-        issues_->setissues(workissues(pub_), bhsearch_undrawn);
+        issues_->setissues(pub_.workdm.issues(), bhsearch_undrawn);
         ComboBox1->setCurrentIndex(ComboBox1->count() - 1);
     }
     show(ComboBox1->currentIndex());

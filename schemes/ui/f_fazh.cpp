@@ -417,7 +417,7 @@ void Tf_fazh::Button2Click()
 void Tf_fazh::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    std::vector<int32_t> issues = workissues(pub_);
+    std::vector<int32_t> issues = pub_.workdm.issues();
     qsqissues_->setissues(issues);
     ycqissues_->setissues(std::move(issues), predicttext);
     cb_fabj_ycq->setCurrentIndex(cb_fabj_ycq->count() - 1);

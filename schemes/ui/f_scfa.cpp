@@ -219,7 +219,7 @@ void Tf_scfa::FormShow()
     t_s_dm& dm = pub_.workdm;
     if (dm.recordcount() > 0 && dm.record(dm.recordcount()).fields[0] == qh_predict)
         dm.setrecordcount(dm.recordcount() - 1);
-    issues_->setissues(workissues(pub_));
+    issues_->setissues(pub_.workdm.issues());
     const int count = issues_->rowCount();
     cb_ssfw_from->setCurrentIndex(count == 0 ? -1 : std::max(0, count - lastissues));
     cb_ssfw_to->setCurrentIndex(count - 1);

@@ -436,7 +436,7 @@ void Tf_tdsh::tabshown(int index)
 
 void Tf_tdsh::wm_datachanged()
 {
-    issues_->setissues(periodissues(pub_));
+    issues_->setissues(pub_.workdm.issues());
     const auto count = static_cast<int32_t>(issues_->issues().size());
     for (ttdshtabui& u : tabs_)
         u.cb_qsq->setCurrentIndex(count == 0 ? -1 : periodindex(count));

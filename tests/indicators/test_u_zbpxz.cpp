@@ -112,7 +112,7 @@ TEST_F(zbpxztest, InitviewListsIssuesAndValues)
     for (const tcase c : {tcase{250, 150}, {150, 50}, {100, 0}, {60, 0}})
         EXPECT_EQ(zbpxzstartindex(c.count), c.start) << c.count;
     series(3, {1});
-    EXPECT_EQ(zbpxzissues(pub.workdm), (std::vector<int32_t>{2009001, 2009002, 2009003}));
+    EXPECT_EQ(pub.workdm.issues(), (std::vector<int32_t>{2009001, 2009002, 2009003}));
     EXPECT_EQ(zbpxzvaluelist(3, 7), (std::vector<int32_t>{3, 4, 5, 6, 7}));
     EXPECT_TRUE(zbpxzvaluelist(8, 7).empty());
     EXPECT_EQ(zbpxzvaluelist(-1000000, 1000000).size(), 2001u);

@@ -166,7 +166,7 @@ TEST_F(tdshtest, ThePeriodCoversTheLastFiftyDraws)
     EXPECT_EQ(periodindex(51), 1);
     EXPECT_EQ(periodindex(50), 0);
     EXPECT_EQ(periodindex(8), 0);
-    EXPECT_EQ(periodissues(pub), (std::vector<int32_t>{2024001, 2024002, 2024003}));
+    EXPECT_EQ(pub.workdm.issues(), (std::vector<int32_t>{2024001, 2024002, 2024003}));
 }
 
 } // namespace

@@ -168,7 +168,7 @@ protected:
     std::optional<std::vector<ttjcs>> gather(std::string& message)
     {
         return pltjgather(pub, p, [this](int32_t fa, int32_t index) -> const tfxgrid& {
-            return run(ttdshtab::selfsh, fa, p.f, periodissues(pub)[static_cast<std::size_t>(index)]);
+            return run(ttdshtab::selfsh, fa, p.f, pub.workdm.issues()[static_cast<std::size_t>(index)]);
         }, message);
     }
 };

@@ -112,7 +112,7 @@ std::vector<tcase> cases()
         {"f_bh_search_set",
          [](issueliststest& t) {
              auto& d = t.make<Tf_bh_search_set>(t.notes);
-             d.fillissues(workissues(t.pub));
+             d.fillissues(t.pub.workdm.issues());
              return t.shown(d, {{d.combo_qsfrom, n - 5, "未开奖期"}, {d.combo_qsto, n, "未开奖期"}});
          }},
         {"f_fazh",
