@@ -443,9 +443,8 @@ void Tf_fxd::n_xhtoycClick()
 {
     if (activetab() == tab_zhyltb) {
         if (fxd_writeforecast(pub_, xhq_picks(fxd, pub_.zmax, pub_.zcount), "选号区主号个数应为")) {
+            // The notice of the new forecast row has refilled the issue list: select its row.
             QComboBox* to = ts_zhyltb->cb_zhyltb_to;
-            if (to->count() == 0 || to->itemText(to->count() - 1) != QString::number(qh_predict))
-                to->addItem(QString::number(qh_predict));
             to->setCurrentIndex(to->count() - 1);
             ts_zhyltb->b_zhyltbClick();
         }
