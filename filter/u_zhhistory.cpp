@@ -31,11 +31,7 @@ void tzhhistory::insert(uint64_t mask)
         return;
     if (2 * (count_ + 1) > slots_.size())
         grow();
-    const std::size_t last = slots_.size() - 1;
-    std::size_t i = hash(mask) >> shift_;
-    while (slots_[i] != none)
-        i = (i + 1) & last;
-    slots_[i] = mask;
+    place(mask);
     const uint64_t h = hash(mask) >> 48;
     filter_[h / 64] |= uint64_t{1} << (h % 64);
     ++count_;
@@ -46,13 +42,16 @@ void tzhhistory::grow()
     std::vector<uint64_t> old(std::max<std::size_t>(slots_.size() * 2, 1024), none);
     old.swap(slots_);
     shift_ = 64 - std::countr_zero(slots_.size());
+    for (const uint64_t mask : old)
+        if (mask != none)
+            place(mask);
+}
+
+void tzhhistory::place(uint64_t mask)
+{
     const std::size_t last = slots_.size() - 1;
-    for (const uint64_t mask : old) {
-        if (mask == none)
-            continue;
-        std::size_t i = hash(mask) >> shift_;
-        while (slots_[i] != none)
-            i = (i + 1) & last;
-        slots_[i] = mask;
-    }
+    std::size_t i = hash(mask) >> shift_;
+    while (slots_[i] != none)
+        i = (i + 1) & last;
+    slots_[i] = mask;
 }

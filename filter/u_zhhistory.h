@@ -26,6 +26,7 @@ private:
     }
     bool find(uint64_t mask) const;
     void grow();
+    void place(uint64_t mask); // into the first free slot from its own
 
     std::vector<uint64_t> filter_ = std::vector<uint64_t>(std::size_t{1} << 10);
     std::vector<uint64_t> slots_; // a power of two of them, at most half in use
