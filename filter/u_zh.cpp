@@ -20,6 +20,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <system_error>
 
 tzhpage::tzhpage(tpublic& p) : pub(p), team(std::make_unique<tzhteam>())
@@ -360,6 +361,8 @@ void tzhpage::runfilter(bool xzsgl)
     const tonexit freetrees([this] { freeconds(); });
     if (!prepareconds())
         return;
+    if (!rb_jxzh || xzsgl)
+        compiled().prewake(std::numeric_limits<int64_t>::max()); // generation follows
     const tcursorguard cursor(pub.workdm);
     history.clear();
     pub.notifier->showwait(waittext);
@@ -420,6 +423,7 @@ void tzhpage::runcontfilter()
     const tonexit freetrees([this] { freeconds(); });
     if (!prepareconds())
         return;
+    compiled().prewake(pub.zh_result_count);
     const tcursorguard cursor(pub.workdm);
     pub.notifier->showwait(waittext);
     const tonexit hidewait([this] { pub.notifier->showwait(""); });

@@ -192,8 +192,10 @@ int32_t tzhconds::threadcount(int64_t chunks) const
 
 void tzhconds::prewake(int64_t candidates)
 {
-    if (candidates > minchunk && threadcount(candidates) > 1)
-        team_.wake();
+    if (woken_ || candidates <= minchunk || threadcount(candidates) <= 1)
+        return;
+    team_.wake();
+    woken_ = true;
 }
 
 void tzhconds::readyworkers(int32_t count)

@@ -36,6 +36,10 @@ public:
     // The same for conditions 1..n at once (no advanced condition), one walk over the space.
     std::vector<int64_t> countfailseach(int32_t n, int32_t start, int32_t end);
 
+    // Wakes the helpers, once, when a run over that many candidates will use them: waking
+    // takes longer than a short step, so the page does it before the steps it takes first.
+    void prewake(int64_t candidates);
+
     // One check on the page's state, with the page as it stands now.
     bool checkzh(const uint8_t* group);
     bool checkcondzh(int32_t a, const uint8_t* group);
@@ -67,8 +71,6 @@ private:
     template <class Result, class Make, class Place>
     tmerged runchunks(int64_t chunks, const trunrules& rules, Make makework, Place place);
     int32_t threadcount(int64_t chunks) const;
-    // Wakes the helpers when a run over that many candidates will use them.
-    void prewake(int64_t candidates);
     void readyworkers(int32_t count);
     // The check a worker evaluates with: its own state and trees when needstate.
     const tzhcheck& workercheck(tworker& w, tzhteam::tseat& seat, bool needstate);
@@ -81,4 +83,5 @@ private:
     std::string error_;
     tzhteam& team_;
     std::vector<std::unique_ptr<tworker>> workers_;
+    bool woken_ = false;
 };
