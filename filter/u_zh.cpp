@@ -545,10 +545,11 @@ void tzhpage::saverestorepoint(const std::string& name)
     restoresavefile_ = zhfilename(name);
     if (!restoresave_)
         restoresave_ = std::make_unique<tzhlater>();
+    const std::vector<std::string> lines = zhlines();
     try {
-        restoresave_->post([file = restoresavefile_, lines = zhlines()] { return savetextlines(file, lines); });
+        restoresave_->post([file = restoresavefile_, lines] { return savetextlines(file, lines); });
     } catch (const std::system_error&) {
-        savedzh(restoresavefile_, savetextlines(restoresavefile_, zhlines())); // no thread to be had
+        savedzh(restoresavefile_, savetextlines(restoresavefile_, lines)); // no thread to be had
     }
 }
 

@@ -442,12 +442,9 @@ void Tf_fxd::n_clearxhClick()
 void Tf_fxd::n_xhtoycClick()
 {
     if (activetab() == tab_zhyltb) {
-        if (fxd_writeforecast(pub_, xhq_picks(fxd, pub_.zmax, pub_.zcount), "选号区主号个数应为")) {
-            // The notice of the new forecast row has refilled the issue list: select its row.
-            QComboBox* to = ts_zhyltb->cb_zhyltb_to;
-            to->setCurrentIndex(to->count() - 1);
-            ts_zhyltb->b_zhyltbClick();
-        }
+        // The notice below refills the tab: its issue lists end in the forecast row, chosen,
+        // and the table reaches it.
+        fxd_writeforecast(pub_, xhq_picks(fxd, pub_.zmax, pub_.zcount), "选号区主号个数应为");
     } else if (activetab() == tab_fbd) {
         if (fxd_writeforecast(pub_, fbd_picks(pub_, ts_fbd->chart()), "选号区号码个数应为"))
             ts_fbd->b_fbd_refreshClick();
@@ -463,13 +460,8 @@ void Tf_fxd::n_clearycClick()
         if (!removeforecastrow(pub_))
             return;
     }
-    QComboBox* to = ts_zhyltb->cb_zhyltb_to;
-    if (to->count() > 0) {
-        to->removeItem(to->count() - 1);
-        to->setCurrentIndex(to->count() - 1);
-    }
     refresh_hmview();
-    host_.notifyviews(fxd_datachanged);
+    host_.notifyviews(fxd_datachanged); // refills the issue lists without the forecast row
 }
 
 QTimer* Tf_fxd::activetimer() const

@@ -5,6 +5,7 @@
 #include "f_main.h"
 #include "f_ver_zsd.h"
 #include "f_zhb.h"
+#include "f_zhyltb.h"
 #include "u_fxd.h"
 #include "u_files.h"
 #include "u_main.h"
@@ -110,6 +111,35 @@ TEST_F(mainwindowfxd, TheKillCriteriaDialogWaitsForThePage)
     main.broadcast(fxd_datachanged);
     EXPECT_EQ(opened.size(), 2u) << "in front, the change opens it at once";
     watch.stop();
+}
+
+// 选号区→预测区 on the 组合遗漏 tab writes the forecast row; the change's notice goes round
+// the main window's bus and refills the tab, whose issue list then ends in that row, chosen.
+// 清除预测区 takes it away again.
+TEST_F(mainwindowfxd, AForecastFromThePicksReachesItsTabThroughTheMainWindow)
+{
+    risingdraws();
+    start();
+    main().n_fxd->trigger();
+    QApplication::processEvents();
+    Tf_fxd& fxd = *main().f_fxd;
+    fxd.pc_redfxd->setCurrentIndex(tab_zhyltb);
+    QApplication::processEvents();
+    QComboBox* to = fxd.ts_zhyltb->cb_zhyltb_to;
+    ASSERT_EQ(to->count(), 3);
+
+    for (int32_t v = 1; v <= program->pub().zcount; ++v)
+        fxd.fxd.xhq_flags[static_cast<std::size_t>(v)] = 1;
+    fxd.n_xhtoyc->trigger();
+    const t_s_dm& dm = program->pub().workdm;
+    ASSERT_EQ(dm.record(dm.recordcount()).fields[0], qh_predict);
+    EXPECT_EQ(to->count(), 4);
+    EXPECT_EQ(to->currentText(), QString::number(qh_predict));
+
+    fxd.n_clearyc->trigger();
+    EXPECT_EQ(dm.recordcount(), 3);
+    EXPECT_EQ(to->count(), 3);
+    EXPECT_EQ(to->currentText(), "2009003");
 }
 
 } // namespace
