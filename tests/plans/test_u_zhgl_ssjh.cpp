@@ -141,6 +141,21 @@ TEST_F(plantest, PlanConfigurationFilesKeepStyleAndFormulas)
     EXPECT_EQ(loaded.items[0].gs[19], "19");
 }
 
+// An indicator plan keeps its whole code through a configuration file, however long.
+TEST_F(plantest, ALongIndicatorCodeComesBackWhole)
+{
+    std::string code = "z_num1";
+    for (int k = 0; k < 300; ++k)
+        code += "+z_num2";
+    item().mm = "长指标" + std::string(1100, 'm');
+    item().item_type = "长 " + code;
+    const std::string path = folder.file("long.ini");
+    ASSERT_TRUE(savessjhini(pub.zhgl_ssjh, path, notes));
+    tzhgl_ssjh_item loaded;
+    ASSERT_TRUE(loadssjhini(loaded, path, notes));
+    EXPECT_EQ(loaded.items[0], item());
+}
+
 TEST_F(plantest, TheEditorsListReplacesTheItems)
 {
     EXPECT_EQ(jhxmline(item()), "测试|不定位胆码");
