@@ -185,6 +185,21 @@ TEST_F(plantest, TheEditorsListReplacesTheItems)
     EXPECT_TRUE(item(2).gs[0].empty());
 }
 
+// A loaded list's blank or nameless line takes no item, so the items after it stay in the list.
+TEST_F(plantest, NamelessLinesOfALoadedListTakeNoItem)
+{
+    item(1) = item(0);
+    item(1).mm = "乙";
+    item(1).item_type = "尾胆";
+    item(1).gs[0] = "11.14";
+    const tzhgl_ssjh_item_data kept = item(1);
+    replacessjhitems(pub.zhgl_ssjh, {{"测试|不定位胆码", -1}, {"", -1}, {"|尾胆", -1}, {"乙|尾胆", -1}, {"新|杀尾", -1}});
+    ASSERT_EQ(pub.zhgl_ssjh.itemcount(), 3);
+    EXPECT_EQ(item(0).gs[0], "13.15");
+    EXPECT_EQ(item(1), kept);
+    EXPECT_EQ(item(2).mm, "新");
+}
+
 // Lines that come back without their item (a list saved and loaded again, a line deleted
 // and added back) find the item that reads the same and keep its schemes and settings;
 // two equal lines take two items; only a line that reads as no item is a new one.
