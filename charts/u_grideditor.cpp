@@ -11,6 +11,8 @@
 namespace {
 
 constexpr char section[] = "grid";
+// Formulas, instructions and texts are read back whole, however long the column made them.
+constexpr std::size_t subchart_maxtext = std::size_t{1} << 20;
 
 bool needsinstruction(uint8_t gridtype)
 {
@@ -365,9 +367,9 @@ bool loadsubchart(const std::string& path, titem_data_info& item)
     if (tz < 0 || tz > 11 || kind < 0 || kind > 5 || digits < 0 || digits > 9)
         return false;
     titem_data_info c;
-    c.str_zb = ini.readstring(section, "str_zb", "");
-    c.str_caption = ini.readstring(section, "str_caption", "");
-    c.str_note = ini.readstring(section, "str_note", "");
+    c.str_zb = ini.readstring(section, "str_zb", "", subchart_maxtext);
+    c.str_caption = ini.readstring(section, "str_caption", "", subchart_maxtext);
+    c.str_note = ini.readstring(section, "str_note", "", subchart_maxtext);
     c.tzstyle = static_cast<uint8_t>(tz);
     c.gridtype = static_cast<uint8_t>(kind);
     c.i_qz_from = ini.readinteger(section, "i_qz_from", 0);
@@ -375,8 +377,8 @@ bool loadsubchart(const std::string& path, titem_data_info& item)
     c.b_szws = static_cast<uint8_t>(digits);
     c.bln_showcyli = ini.readbool(section, "bln_showcyli", false);
     c.bln_vari_bgcolor = ini.readbool(section, "bln_vari_bgcolor", false);
-    c.str_a = ini.readstring(section, "str_a", "");
-    c.str_b = ini.readstring(section, "str_b", "");
+    c.str_a = ini.readstring(section, "str_a", "", subchart_maxtext);
+    c.str_b = ini.readstring(section, "str_b", "", subchart_maxtext);
     c.bln_drawlinkline = ini.readbool(section, "bln_drawlinkline", true);
     c.bln_showylz = ini.readbool(section, "bln_showylz", true);
     item = std::move(c);

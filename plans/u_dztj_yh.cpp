@@ -27,7 +27,8 @@ bool loadconds(tpublic& pub, const std::string& path, std::vector<tdztj_cond>& c
         return false;
     }
     conds.assign(bytes->size() / sizeof(tdztj_cond), {});
-    std::memcpy(conds.data(), bytes->data(), bytes->size());
+    if (!conds.empty()) // an empty file is an empty list; an empty vector has no buffer to copy into
+        std::memcpy(conds.data(), bytes->data(), bytes->size());
     if (!pub.hasf || pub.fcount == 0)
         for (tdztj_cond& c : conds)
             c.fhits = -1;
@@ -37,7 +38,8 @@ bool loadconds(tpublic& pub, const std::string& path, std::vector<tdztj_cond>& c
 bool saveconds(tpublic& pub, const std::string& path, const std::vector<tdztj_cond>& conds)
 {
     std::string bytes(conds.size() * sizeof(tdztj_cond), '\0');
-    std::memcpy(bytes.data(), conds.data(), bytes.size());
+    if (!conds.empty())
+        std::memcpy(bytes.data(), conds.data(), bytes.size());
     if (savefileatomic(path, bytes))
         return true;
     pub.notifier->showmessage("无法写入文件" + path);

@@ -15,7 +15,8 @@ namespace {
 
 constexpr std::array<uint8_t, 6> dymdirections = {0, 0, 1, 0, 0, 1};
 constexpr char ini_regular[] = "regular";
-constexpr std::size_t ini_maxvalue = std::size_t{1} << 20; // twenty formulas of any length
+// Twenty formulas, or an indicator's code, of any length.
+constexpr std::size_t ini_maxvalue = std::size_t{1} << 20;
 
 std::string itemsection(int32_t n)
 {
@@ -260,8 +261,8 @@ bool loadssjhini(tzhgl_ssjh_item& set, const std::string& path, tnotifier& notif
     for (int32_t n = 0; n < std::min(count, zhgl_maxitems); ++n) {
         tzhgl_ssjh_item_data& it = set.items[static_cast<std::size_t>(n)];
         const std::string s = itemsection(n);
-        it.mm = ini.readstring(s, "str_ssjh_mm", "");
-        it.item_type = ini.readstring(s, "str_ssjh_item_type", "");
+        it.mm = ini.readstring(s, "str_ssjh_mm", "", ini_maxvalue);
+        it.item_type = ini.readstring(s, "str_ssjh_item_type", "", ini_maxvalue);
         it.style = static_cast<uint8_t>(std::clamp(ini.readinteger(s, "b_ssjh_style", 0), 0, 1));
         it.fa = static_cast<uint8_t>(std::clamp(ini.readinteger(s, "b_ssjh_fa", 0), 0, zhgl_schemes - 1));
         it.fix_qsq = static_cast<uint8_t>(ini.readinteger(s, "b_ssjh_fix_qsq", 0) == 1 ? 1 : 0);

@@ -77,8 +77,14 @@ std::vector<int32_t> jhxmsources(const tzhgl_ssjh_item& set, const std::vector<t
 
 } // namespace
 
-void replacessjhitems(tzhgl_ssjh_item& set, const std::vector<tjhxmentry>& lines)
+void replacessjhitems(tzhgl_ssjh_item& set, const std::vector<tjhxmentry>& edited)
 {
+    // A line without a name (a loaded file's blank line) can be no item: an empty name
+    // would end the list and hide, and on the next save drop, every item after it.
+    std::vector<tjhxmentry> lines;
+    for (const tjhxmentry& e : edited)
+        if (!e.line.empty() && e.line.front() != '|')
+            lines.push_back(e);
     const auto old = set.items;
     const std::vector<int32_t> sources = jhxmsources(set, lines);
     for (std::size_t n = 0; n < set.items.size(); ++n) {

@@ -43,5 +43,6 @@ struct tjhxmentry {
 // The edited list becomes the plan items, in its order: a line keeps every field of the
 // item it came from but its name and type; a line without one that reads as an item not
 // kept by another line keeps that item; any other line is a new item (方案1, periods 20,
-// count 3, cycle 3). Lines past 150 are not taken; items past the list are cleared.
+// count 3, cycle 3). Lines without a name and lines past 150 are not taken; items past
+// the list are cleared.
 void replacessjhitems(tzhgl_ssjh_item& set, const std::vector<tjhxmentry>& lines);

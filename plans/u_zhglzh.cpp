@@ -9,6 +9,7 @@
 #include "u_zhgl.h"
 #include "u_zhglcond.h"
 #include "u_zhgroupfiles.h"
+#include "u_zhtable.h"
 
 #include <algorithm>
 #include <array>
@@ -299,12 +300,23 @@ void tzhglgroups::n_dtoz()
 bool tzhglgroups::n_ztod()
 {
     std::vector<std::vector<int32_t>> all;
+    int64_t total = 0;
     for (const std::string& g : groups) {
         all.push_back(numbers(g));
         if (static_cast<int32_t>(all.back().size()) > maxperm) {
             pub.notifier->showmessage("组号超过7个号码，不能组转直。");
             return false;
         }
+        int64_t orderings = 1;
+        for (int64_t k = 2; k <= static_cast<int64_t>(all.back().size()); ++k)
+            orderings *= k;
+        total += orderings;
+    }
+    // A loaded list may be long: its orderings are held to the group table's capacity.
+    if (total > tzh_result::capacity) {
+        pub.notifier->showmessage("组转直后共有" + std::to_string(total) + "注，超过" +
+                                  std::to_string(tzh_result::capacity) + "注，无法转换。");
+        return false;
     }
     std::vector<std::string> out;
     tpermdata perm;

@@ -1,8 +1,21 @@
 #include "u_formulaset.h"
 
+#include "u_files.h"
+#include "u_notifier.h"
 #include "u_text.h"
 
 #include <algorithm>
+
+std::optional<std::vector<std::string>> readformulaset(const std::string& path, tnotifier& notifier)
+{
+    treadfault fault = treadfault::none;
+    std::vector<std::string> lines = readtextlines(path, listfile_maxbytes, fault);
+    if (fault == treadfault::none)
+        return lines;
+    const std::string why = readfaultmessage(fault, path, listfile_maxbytes);
+    notifier.showmessage(why.empty() ? "无法读取文件" + path : why);
+    return std::nullopt;
+}
 
 int32_t importlimit(ttdshtab tab)
 {

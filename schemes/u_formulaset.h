@@ -3,6 +3,7 @@
 // the schemes of the fix/kill page and gathered in the formula collection.
 #include "u_tdsh.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,13 @@ constexpr char gsset_savetitle[] = "保存公式集";
 constexpr char gsset_folder[] = "save";
 constexpr char savegsz_question[] =
     "如果想保存当前整个方案，请选“是”;如果只保存当前所用公式组，请选“否”？";
+
+class tnotifier;
+
+// The lines of a formula set file; nothing, after a message, when it cannot be read or is
+// over the cap of a list file: every line becomes a list entry, and a file of millions of
+// empty lines must not become millions of entries.
+std::optional<std::vector<std::string>> readformulaset(const std::string& path, tnotifier& notifier);
 
 // How many file lines 导入公式文件 reads into a tab (大底推荐: 1000 whatever the style), and
 // how many lines 保存公式组 writes for the whole scheme (大底推荐: the style's).

@@ -1,6 +1,8 @@
 #include "u_tdshzh.h"
 
+#include "u_notifier.h"
 #include "u_public.h"
+#include "u_selfsh.h"
 #include "u_text.h"
 #include "u_zhadder.h"
 
@@ -280,7 +282,7 @@ void xtjs_yctogl(ttdsh& t, const tfxgrid& g)
     if (!s.zhadder || g.rowcount < 4)
         return;
     txtjskind kind;
-    if (!getxtjskind(s, t.xtjschoice, t.xtjszb, kind))
+    if (!getxtjskind(s, t.xtjschoice, t.xtjszb, kind) || !xtjs_rangefits(s, kind))
         return;
     const txtnames names = getxtnames(t.xtjschoice);
     std::vector<int32_t> killed;
@@ -292,6 +294,14 @@ void xtjs_yctogl(ttdsh& t, const tfxgrid& g)
         return;
     s.zhadder->showplace(tzhplace::selfzb);
     s.notifier->showmessage("已将" + kind.name + "预测期的荐杀数据转换成过滤条件，可在超强组号中的自定义指标列表中查看。");
+}
+
+bool xtjs_rangefits(tpublic& s, const txtjskind& kind)
+{
+    const std::string wide = selfshrangeerror(kind.min, kind.max);
+    if (!wide.empty())
+        s.notifier->showmessage(wide);
+    return wide.empty();
 }
 
 std::vector<std::string> xtjs_glconditems(const txtjskind& kind, const txtnames& names)

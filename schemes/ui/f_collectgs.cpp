@@ -102,11 +102,9 @@ void Tf_collectgs::b_loadClick()
     const std::string chosen = pub_.notifier->pickfilein(gsset_opentitle, gsset_filter, pub_.path(gsset_folder), false);
     if (chosen.empty())
         return;
-    const auto lines = readtextlines(chosen);
-    if (!lines) {
-        pub_.notifier->showmessage("无法读取文件" + chosen);
+    const auto lines = readformulaset(chosen, *pub_.notifier);
+    if (!lines)
         return;
-    }
     gs_.load(*lines);
     refresh();
 }

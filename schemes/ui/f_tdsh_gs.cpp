@@ -188,11 +188,9 @@ void Tf_tdsh::drgs(ttdshtab t)
     const std::string chosen = pub_.notifier->pickfilein(gsset_opentitle, gsset_filter, pub_.path(gsset_folder), false);
     if (chosen.empty())
         return;
-    const auto lines = readtextlines(chosen);
-    if (!lines) {
-        pub_.notifier->showmessage("无法读取文件" + chosen);
+    const auto lines = readformulaset(chosen, *pub_.notifier);
+    if (!lines)
         return;
-    }
     const int32_t n = importgs(tdsh_.fa(t), scheme(t), *lines, importlimit(t), t == ttdshtab::hmsh);
     ttdshtabui& u = tab(t);
     u.cb_gsgs->setCurrentText(QString::number(n));

@@ -394,7 +394,7 @@ void Tf_tdsh::n_glcondClick()
         forms->f_zbpxz->closeview();
     syncchoices();
     txtjskind kind;
-    if (!getxtjskind(pub_, tdsh_.xtjschoice, tdsh_.xtjszb, kind))
+    if (!getxtjskind(pub_, tdsh_.xtjschoice, tdsh_.xtjszb, kind) || !xtjs_rangefits(pub_, kind))
         return;
     Tf_xtqz& d = *forms->f_xtqz;
     d.cb_xtqz->setitems(xtjs_glconditems(kind, getxtnames(tdsh_.xtjschoice)));

@@ -142,6 +142,26 @@ TEST_F(hns, MatrixFiles)
     EXPECT_EQ(hns_badjz(dir + "/t.jz"), "矩阵文件有误：t.jz");
 }
 
+// Every cut of a good matrix file reads as a whole matrix or is refused.
+TEST_F(hns, EveryCutOfAMatrixFileReadsOrIsRefused)
+{
+    ASSERT_TRUE(savetextlines(folder.file("m.jz"), hns_jzlines("常规", 3, 4, sx, true)));
+    const std::string good = folder.read("m.jz");
+    int read = 0;
+    for (std::size_t n = 0; n <= good.size(); ++n) {
+        folder.write("cut.jz", good.substr(0, n));
+        const std::optional<thnsjz> jz = hns_readjz(folder.file("cut.jz"));
+        if (!jz)
+            continue;
+        ++read;
+        EXPECT_EQ((std::pair{jz->cols, jz->rows}), (std::pair{3, 4})) << n;
+        EXPECT_LE(jz->numbers.size(), 12u) << n;
+        for (int32_t v : jz->numbers)
+            EXPECT_TRUE(v >= 0 && v <= hns_empty) << n;
+    }
+    EXPECT_GE(read, 12);
+}
+
 TEST_F(hns, HitCountExport)
 {
     const thnsflags set = hns_choiceset(sx, 4, 3, boxes({2}), boxes({1}));

@@ -220,6 +220,30 @@ TEST_F(grideditortest, SubChartFiles)
     EXPECT_FALSE(loadsubchart(folder.file("missing.ini"), back));
 }
 
+// A sub-chart saved with texts longer than a settings value is loaded back whole.
+TEST_F(grideditortest, LongSubChartTextsComeBackWhole)
+{
+    std::string code = "z_num1", instruction = "z_num1", words = "甲";
+    for (int k = 0; k < 200; ++k) {
+        code += "+z_num2";
+        instruction += "\\z_num" + std::to_string(k % 3 + 1);
+        words += "\\乙丙丁";
+    }
+    titem_data_info c = vercolumn(gt_group, code, 1, 200, 0);
+    c.str_caption = std::string(1100, 'c');
+    c.str_note = std::string(1100, 'n');
+    c.str_a = words;
+    c.str_b = instruction;
+    ASSERT_TRUE(savesubchart(folder.file("long.ini"), c));
+    titem_data_info back;
+    ASSERT_TRUE(loadsubchart(folder.file("long.ini"), back));
+    EXPECT_EQ(back.str_zb, code);
+    EXPECT_EQ(back.str_caption, c.str_caption);
+    EXPECT_EQ(back.str_note, c.str_note);
+    EXPECT_EQ(back.str_a, words);
+    EXPECT_EQ(back.str_b, instruction);
+}
+
 TEST_F(grideditortest, ClassNamesStopAtTheFirstEmptyRowAndKeepEveryChartsClass)
 {
     EXPECT_EQ(readclassnames({"类型名称", " 甲 ", "", "乙"}), strings{"甲"});

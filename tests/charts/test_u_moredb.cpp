@@ -451,6 +451,27 @@ TEST_F(moredbtest, BadMatrixFilesChangeNothing)
     EXPECT_EQ(folder.read("save/mb_tyd0.jz"), "broken");
 }
 
+// Every cut of a good matrix file either loads whole or leaves the style as it was.
+TEST_F(moredbtest, EveryCutOfAMatrixFileLoadsOrChangesNothing)
+{
+    m.tyzsd_styles = loadtyzsdstyles(pub);
+    ASSERT_TRUE(loadtyzsdstyle(m, 0));
+    const std::string good = utf8togbk("名\r\n3\r\n2\r\n1 2 3 \r\n4 5 6 \r\n");
+    int loaded = 0;
+    for (std::size_t n = 0; n <= good.size(); ++n) {
+        const std::string before = folder.read("save/mb_tyd0.jz");
+        folder.write("cut.jz", good.substr(0, n));
+        if (loadtyzsdfrom(m, 0, folder.file("cut.jz"))) {
+            ++loaded;
+            ASSERT_TRUE(loadtyzsdstyle(m, 0)) << n;
+            EXPECT_EQ((std::tuple{m.tyzsd_jz.cols, m.tyzsd_jz.rows, m.tyzsd_jz.at(2, 1)}), (std::tuple{3, 2, 6})) << n;
+        } else {
+            EXPECT_EQ(folder.read("save/mb_tyd0.jz"), before) << n;
+        }
+    }
+    EXPECT_GE(loaded, 1);
+}
+
 TEST(moredbwheel, EveryFifthMessageActs)
 {
     int32_t count = -3;

@@ -71,4 +71,17 @@ TEST_F(zntjtest, ConditionFilesRoundTripAndRefuseBadSizes)
     }
 }
 
+// An empty list is an empty file and back (no copy through a vector without a buffer,
+// which the sanitizer build reports).
+TEST_F(zntjtest, AnEmptyConditionFileIsAnEmptyList)
+{
+    drawsA();
+    const std::string path = folder.path() + "none.dyt";
+    ASSERT_TRUE(saveconds(pub, path, {}));
+    EXPECT_EQ(readfilebytes(path), std::string());
+    std::vector<tdztj_cond> back{cond(0, 1)};
+    ASSERT_TRUE(loadconds(pub, path, back));
+    EXPECT_TRUE(back.empty());
+}
+
 } // namespace

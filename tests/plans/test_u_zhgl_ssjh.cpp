@@ -141,6 +141,21 @@ TEST_F(plantest, PlanConfigurationFilesKeepStyleAndFormulas)
     EXPECT_EQ(loaded.items[0].gs[19], "19");
 }
 
+// An indicator plan keeps its whole code through a configuration file, however long.
+TEST_F(plantest, ALongIndicatorCodeComesBackWhole)
+{
+    std::string code = "z_num1";
+    for (int k = 0; k < 300; ++k)
+        code += "+z_num2";
+    item().mm = "长指标" + std::string(1100, 'm');
+    item().item_type = "长 " + code;
+    const std::string path = folder.file("long.ini");
+    ASSERT_TRUE(savessjhini(pub.zhgl_ssjh, path, notes));
+    tzhgl_ssjh_item loaded;
+    ASSERT_TRUE(loadssjhini(loaded, path, notes));
+    EXPECT_EQ(loaded.items[0], item());
+}
+
 TEST_F(plantest, TheEditorsListReplacesTheItems)
 {
     EXPECT_EQ(jhxmline(item()), "测试|不定位胆码");
@@ -168,6 +183,21 @@ TEST_F(plantest, TheEditorsListReplacesTheItems)
     EXPECT_EQ(item(2).hmgs, 3);
     EXPECT_EQ(item(2).fa, 0);
     EXPECT_TRUE(item(2).gs[0].empty());
+}
+
+// A loaded list's blank or nameless line takes no item, so the items after it stay in the list.
+TEST_F(plantest, NamelessLinesOfALoadedListTakeNoItem)
+{
+    item(1) = item(0);
+    item(1).mm = "乙";
+    item(1).item_type = "尾胆";
+    item(1).gs[0] = "11.14";
+    const tzhgl_ssjh_item_data kept = item(1);
+    replacessjhitems(pub.zhgl_ssjh, {{"测试|不定位胆码", -1}, {"", -1}, {"|尾胆", -1}, {"乙|尾胆", -1}, {"新|杀尾", -1}});
+    ASSERT_EQ(pub.zhgl_ssjh.itemcount(), 3);
+    EXPECT_EQ(item(0).gs[0], "13.15");
+    EXPECT_EQ(item(1), kept);
+    EXPECT_EQ(item(2).mm, "新");
 }
 
 // Lines that come back without their item (a list saved and loaded again, a line deleted

@@ -109,4 +109,18 @@ TEST_F(plangrouptest, TheMenuCommandsConvertLoadAndFilterTheList)
     EXPECT_EQ(pub.cpdatainfo.i_zhgl_zh_count_per_row, 3);
 }
 
+// A loaded list of seven-number groups whose orderings pass the group table's million is
+// refused as a whole instead of being built.
+TEST_F(plangrouptest, OrderingsOfALoadedListStopAtAMillionGroups)
+{
+    pub.zcount = 7;
+    const std::string path = folder.path() + "/seven.txt";
+    ASSERT_TRUE(savetextlines(path, std::vector<std::string>(199, "01 02 03 04 05 06 07")));
+    ASSERT_TRUE(list.loadzh(path));
+    ASSERT_EQ(list.groups.size(), 199u);
+    EXPECT_FALSE(list.n_ztod()) << "199 x 5040 orderings";
+    EXPECT_EQ(list.groups.size(), 199u);
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"组转直后共有1002960注，超过1000000注，无法转换。"});
+}
+
 } // namespace

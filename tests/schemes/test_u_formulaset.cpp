@@ -12,6 +12,18 @@ protected:
     void SetUp() override { lottodraws(); }
 };
 
+// A formula set that cannot be read says why; its lines are read as they stand.
+TEST_F(formulasettest, FormulaSetFilesThatCannotBeRead)
+{
+    folder.write("save/set.txt", "z_hz\r\n\r\n z_hw\n");
+    EXPECT_EQ(readformulaset(folder.file("save/set.txt"), notes), (std::vector<std::string>{"z_hz", "", " z_hw"}));
+    const std::string missing = folder.file("save/none.txt"), dir = folder.file("save");
+    EXPECT_EQ(readformulaset(missing, notes), std::nullopt);
+    EXPECT_EQ(readformulaset(dir, notes), std::nullopt);
+    EXPECT_EQ(notes.messages, (std::vector<std::string>{"无法读取文件" + missing,
+                                                        readfaultmessage(treadfault::notregular, dir, listfile_maxbytes)}));
+}
+
 TEST_F(formulasettest, ImportPacksBlankLinesOnlyWhereAsked)
 {
     const std::vector<std::string> file{"z_hz%10", "", "z_hw", "3"};

@@ -214,4 +214,27 @@ TEST_F(tdshzhtest, ShapeForecastsAndTheChoosersItems)
     EXPECT_EQ(notes.messages.back(), "组选大中小条件设置现已成功导出到超强组号的自定义指标列表中。");
 }
 
+// A common indicator whose range holds more values than a condition row is refused before
+// its values are listed or asked about.
+TEST_F(tdshzhtest, ACommonIndicatorWiderThanAConditionRowIsRefused)
+{
+    t.xtjschoice = xtjs_zbchoice;
+    t.xtjszb = "大和 z_hz*1000";
+    txtjskind kind;
+    ASSERT_TRUE(getxtjskind(pub, t.xtjschoice, t.xtjszb, kind));
+    const std::string wide = "取值范围6000～24000超过2001个值";
+    EXPECT_FALSE(xtjs_rangefits(pub, kind));
+    const tfxgrid g = backtest(t, ttdshtab::xtjs, {"7000", "ref(z_hz,1)*1000"}, 3);
+    ASSERT_TRUE(g.filled) << g.message;
+    notes.answers = {tanswer::no};
+    xtjs_yctogl(t, g);
+    EXPECT_EQ(pub.selfzb_count, 0);
+    EXPECT_TRUE(notes.questions.empty());
+    EXPECT_EQ(notes.messages, (std::vector<std::string>{wide, wide}));
+
+    t.xtjszb = "和值 z_hz";
+    ASSERT_TRUE(getxtjskind(pub, t.xtjschoice, t.xtjszb, kind));
+    EXPECT_TRUE(xtjs_rangefits(pub, kind));
+}
+
 } // namespace

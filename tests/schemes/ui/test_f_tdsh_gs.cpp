@@ -308,6 +308,30 @@ TEST_F(tdshgs, CollectingFormulas)
     c.close();
 }
 
+// A formula set is a list file: one of millions of empty lines is refused before it becomes
+// millions of collected entries, and leaves the collection and the schemes as they were.
+TEST_F(tdshgs, AFormulaSetOverTheListCapIsRefused)
+{
+    Tf_tdsh& p = lottopage();
+    showtab(ttdshtab::hmsh);
+    p.tab(ttdshtab::hmsh).e->setText("z_hz");
+    click(p.tab(ttdshtab::hmsh).b_collect);
+    Tf_collectgs& c = *p.f_collectgs;
+    const std::string big = folder.file("save/big.txt");
+    folder.write("save/big.txt", std::string(listfile_maxbytes + 1, '\n'));
+    const std::string refused = readfaultmessage(treadfault::toolarge, big, listfile_maxbytes);
+    notes.messages.clear();
+    notes.files = {big};
+    click(c.b_load);
+    EXPECT_EQ(c.l_gs->count(), 1);
+    const std::string first = p.tdsh().fa_hmsh.line(1, 1);
+    notes.files = {big};
+    click(p.tab(ttdshtab::hmsh).b_dr);
+    EXPECT_EQ(p.tdsh().fa_hmsh.line(1, 1), first);
+    EXPECT_EQ(notes.messages, (std::vector<std::string>{refused, refused}));
+    c.close();
+}
+
 TEST_F(tdshgs, GeneratingTheCustomKillIndicator)
 {
     Tf_tdsh& p = lottopage();
