@@ -3,6 +3,7 @@
 #include "u_codec.h"
 #include "u_notifier.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -413,6 +414,19 @@ bool savetextlines(const std::string& path, const std::vector<std::string>& line
         text += "\r\n";
     }
     return savefileatomic(path, utf8togbk(text));
+}
+
+std::string textboxfileerror(const std::string& path, const std::vector<std::string>& lines)
+{
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        // UTF-8: every byte but a continuation byte begins a character
+        const auto chars = static_cast<std::size_t>(std::count_if(
+            lines[i].begin(), lines[i].end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+        if (chars > textbox_maxlinechars)
+            return "文件" + path + "的第" + std::to_string(i + 1) + "行超过" + std::to_string(textbox_maxlinechars) +
+                   "个字符，未载入。";
+    }
+    return {};
 }
 
 bool iswritable(const std::string& path)

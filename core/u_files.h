@@ -101,6 +101,13 @@ std::optional<std::vector<std::string>> readtextlines(const std::string& path,
 std::vector<std::string> readtextlines(const std::string& path, std::size_t maxbytes, treadfault& fault);
 bool savetextlines(const std::string& path, const std::vector<std::string>& lines);
 
+// A text box that wraps lays a long unbroken line out in far more than linear time (a line
+// of 300,000 digits holds it for seconds, megabytes for hours). A file read for one (a list
+// of conditions or groups) is refused when a line holds more characters than this.
+constexpr std::size_t textbox_maxlinechars = 20000;
+// "文件" + path + "的第n行超过20000个字符，未载入。" for the first such line; empty when none.
+std::string textboxfileerror(const std::string& path, const std::vector<std::string>& lines);
+
 // Whether the program may write the file or folder: the permission, and for root, who
 // passes every check, at least one write bit (a file made read-only on purpose).
 bool iswritable(const std::string& path);

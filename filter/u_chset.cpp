@@ -100,6 +100,9 @@ tchsread readchsline(std::string_view text, bool tails, int32_t n, tselfcond_ite
     } catch (const erangeerror&) {
         error = where + "的号码或命中个数超过" + std::to_string(cond_maxvalues) + "个";
         return tchsread::bad;
+    } catch (const econverterror& e) { // a number past the integer range
+        error = where + "：" + e.what();
+        return tchsread::bad;
     }
     if (numbers.size() > static_cast<std::size_t>(selfcond_maxnums)) {
         error = where + "的号码超过" + std::to_string(selfcond_maxnums) + "个";

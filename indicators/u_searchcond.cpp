@@ -935,6 +935,10 @@ bool appendlistfile(tpublic& s, std::vector<std::string>& lines)
         s.notifier->showmessage("无法读取文件" + path);
         return false;
     }
+    if (const std::string why = textboxfileerror(path, *read); !why.empty()) {
+        s.notifier->showmessage(why);
+        return false;
+    }
     lines.insert(lines.end(), read->begin(), read->end());
     return true;
 }

@@ -7,6 +7,7 @@
 #include "u_public.h"
 #include "u_selfzbshell.h"
 #include "u_text.h"
+#include "u_zbcollect.h"
 #include "u_zbpxz.h"
 
 #include <algorithm>
@@ -310,8 +311,17 @@ bool zbpximport(tpublic& s, tselfzbshell& shell, int32_t g)
     if (!fits(s, lines->size()))
         return false;
     std::vector<tzbpxentry> entries;
-    for (const std::string& line : *lines)
-        entries.push_back(zbpxsplit(trim(line), false));
+    for (std::size_t i = 0; i < lines->size(); ++i) {
+        // The collection file would read such an entry back as a group of its own, taking
+        // the entries after it along.
+        std::string group;
+        tzbcollect_node_data_type item;
+        if (parsezbcollectline((*lines)[i], group, item) == tzbcollectline::group) {
+            s.notifier->showmessage("第" + std::to_string(i + 1) + "行含有分组标记“<<<”，不能作为指标保存，自定义指标未导入。");
+            return false;
+        }
+        entries.push_back(zbpxsplit(trim((*lines)[i]), false));
+    }
     replaceentries(*group, entries);
     shell.selfzbchanged();
     return true;

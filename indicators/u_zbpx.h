@@ -100,8 +100,8 @@ void zbpxeditgroups(tpublic& s, tselfzbshell& shell, const std::vector<std::stri
 // lines in GBK with CRLF, replacing the file in one step. False when nothing was written.
 bool zbpxexport(tpublic& s, int32_t g);
 // 导入: asks for a file, reads it whole and replaces the group by its lines (trimmed, blank
-// lines kept, split as unnamed). An unreadable file or one of more than 200 lines leaves
-// the group with a message.
+// lines kept, split as unnamed). An unreadable file, one of more than 200 lines or one with
+// a line the collection file would take for a group header leaves the group with a message.
 bool zbpximport(tpublic& s, tselfzbshell& shell, int32_t g);
 
 // ---- 系统指标 and 指标检索

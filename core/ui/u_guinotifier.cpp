@@ -10,13 +10,31 @@
 #include <QSoundEffect>
 #include <QUrl>
 
+namespace {
+
+// A message box lays its whole text out before it shows, in more than linear time: a line of
+// megabytes quoted from a damaged file would hold the program for minutes. The box shows
+// at most this much of a text.
+constexpr qsizetype box_maxchars = 20000;
+
+QString boxtext(const std::string& text)
+{
+    QString t = q(text);
+    if (t.size() <= box_maxchars)
+        return t;
+    t.truncate(t.at(box_maxchars - 1).isHighSurrogate() ? box_maxchars - 1 : box_maxchars);
+    return t + "……";
+}
+
+} // namespace
+
 tguinotifier::tguinotifier(QWidget* parent) : parent_(parent) {}
 
 tguinotifier::~tguinotifier() = default;
 
 void tguinotifier::showmessage(const std::string& text)
 {
-    QMessageBox::information(parent_, QApplication::applicationDisplayName(), q(text));
+    QMessageBox::information(parent_, QApplication::applicationDisplayName(), boxtext(text));
 }
 
 tanswer tguinotifier::ask(const std::string& text, const std::string& caption, taskbuttons buttons)
@@ -28,7 +46,7 @@ tanswer tguinotifier::ask(const std::string& text, const std::string& caption, t
         set = QMessageBox::Ok | QMessageBox::Cancel;
     const QMessageBox::StandardButton preset =
         buttons == taskbuttons::yesnodefaultno ? QMessageBox::No : QMessageBox::NoButton;
-    switch (QMessageBox::question(parent_, q(caption), q(text), set, preset)) {
+    switch (QMessageBox::question(parent_, q(caption), boxtext(text), set, preset)) {
     case QMessageBox::Yes: return tanswer::yes;
     case QMessageBox::No: return tanswer::no;
     case QMessageBox::Ok: return tanswer::ok;

@@ -140,6 +140,10 @@ void Tf_chset_jsb::Button2Click()
         pub_.notifier->showmessage("文件" + file + "无法读取！");
         return;
     }
+    if (const std::string why = textboxfileerror(file, *read); !why.empty()) {
+        pub_.notifier->showmessage(why);
+        return;
+    }
     setlines(*read);
 }
 

@@ -69,6 +69,10 @@ void Tf_zq_lczh::b_loadClick()
         pub_.notifier->showmessage("文件" + path + "无法读取！");
         return;
     }
+    if (const std::string why = textboxfileerror(path, *read); !why.empty()) {
+        pub_.notifier->showmessage(why);
+        return;
+    }
     std::vector<std::string> trimmed;
     for (const std::string& line : *read)
         trimmed.push_back(trim(line));

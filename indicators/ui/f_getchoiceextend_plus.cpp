@@ -166,7 +166,13 @@ void Tf_getchoiceextend_plus::b_textsr_loadClick()
     std::string text;
     for (const std::string& line : *lines)
         text += line + " ";
-    tools->e_textsr->setText(q(text));
+    // The box would cut a longer text silently, and the numbers at its end with it.
+    const QString shown = q(text);
+    if (shown.size() > tools->e_textsr->maxLength()) {
+        pub_.notifier->showmessage("文件中的文字超过" + std::to_string(tools->e_textsr->maxLength()) + "个字符，未载入。");
+        return;
+    }
+    tools->e_textsr->setText(shown);
 }
 
 void Tf_getchoiceextend_plus::b_textsr_saveClick()

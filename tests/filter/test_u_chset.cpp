@@ -79,6 +79,8 @@ TEST_F(ChSet, LinesAreReadByTheirSeparatorAndTags)
         {"1 256=1", "第2行的号码256超过255"},
         {many + "=1", "第2行的号码超过49个"},
         {"1=0-2001", "第2行的号码或命中个数超过2001个"},
+        {"1 2147483648=1", "第2行：'2147483648' 不是有效的整数值"},
+        {"1=99999999999", "第2行：'99999999999' 不是有效的整数值"},
     };
     for (const auto& [line, message] : bad) {
         notes.messages.clear();

@@ -191,6 +191,36 @@ TEST_F(ZhFile, ADamagedFileLeavesThePageAsItWas)
     EXPECT_EQ(s.selfzb_count, 1);
 }
 
+TEST_F(ZhFile, EveryCutOfAFileLoadsOrIsRefusedWithOneMessage)
+{
+    page_(1, 10, 3, true);
+    page->cb_rcnumlimit = true;
+    regularrow("和值", "z_hz", {6, 7});
+    selfzb("z_kd", {2, 3}, true);
+    hitrow(false, {1, 2, 3}, {0, 1}, true);
+    hitrow(true, {3}, {1}, false, true);
+    page->advsel[1] = true;
+    page->advtext[1] = "定位:1";
+    page->tfuncpart[1].formula = "in(z_num1,1)";
+    ASSERT_TRUE(page->savezhfile(dir.file("set")));
+    const std::string whole = dir.read("set.zh");
+    for (std::size_t n = 0; n < whole.size(); ++n) {
+        page->resetzqgl();
+        s.selfzb_count = 0;
+        selfzb("z_jsgs", {1});
+        notes.messages.clear();
+        dir.write("cut.zh", whole.substr(0, n));
+        if (page->loadzhfile(dir.file("cut.zh"))) {
+            EXPECT_TRUE(notes.messages.empty()) << n;
+            EXPECT_LE(s.selfzb_count, 1) << n;
+        } else {
+            EXPECT_EQ(notes.messages.size(), 1u) << n;
+            ASSERT_EQ(s.selfzb_count, 1) << n;
+            EXPECT_EQ(s.selfzb_list[1].code, "z_jsgs") << n;
+        }
+    }
+}
+
 TEST_F(ZhFile, GeneralItemsBeyondTheKindAreIgnored)
 {
     page_(1, 5, 3, true);

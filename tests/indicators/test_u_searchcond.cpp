@@ -585,6 +585,19 @@ TEST_F(searchcondtest, GroupsAndListFiles)
     EXPECT_FALSE(appendlistfile(pub, lines));
     EXPECT_EQ(lines.size(), 3u);
     EXPECT_NE(notes.messages.back().find("无法读取文件"), std::string::npos);
+
+    // The lines go to a text box that would take minutes over a line of megabytes.
+    for (const std::size_t chars : {textbox_maxlinechars, textbox_maxlinechars + 1}) {
+        std::string line;
+        for (std::size_t c = 0; c < chars; ++c)
+            line += c % 2 ? "1" : "号";
+        ASSERT_TRUE(savetextlines(folder.file("长.txt"), {"和值    z_hz", line}));
+        notes.files = {folder.file("长.txt")};
+        lines = {"旧"};
+        EXPECT_EQ(appendlistfile(pub, lines), chars == textbox_maxlinechars) << chars;
+    }
+    EXPECT_EQ(lines, std::vector<std::string>{"旧"});
+    EXPECT_EQ(notes.messages.back(), "文件" + folder.file("长.txt") + "的第2行超过20000个字符，未载入。");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // and the operator list of 辅助输入.
 #include "indicators_testing.h"
 #include "u_codec.h"
+#include "u_zbcollect.h"
 #include "u_zbpx.h"
 #include "ziz_testing.h"
 #include "ziz_teststate.h"
@@ -246,6 +247,25 @@ TEST_F(zbpxtest, ImportReplacesTheGroupByEveryLine)
     EXPECT_EQ(notes.messages[1], "无法读取文件" + folder.file("save/none.txt") + "，自定义指标未导入。");
     EXPECT_EQ(entries(0).size(), 4u);
     EXPECT_EQ(shell.times, 1);
+}
+
+TEST_F(zbpxtest, ImportRefusesALineTheCollectionFileWouldReadAsAGroup)
+{
+    const tentries mine{{"和值", "z_hz"}, {"跨度", "z_kd"}};
+    groups({{"甲", mine}, {"乙", {{"a", "z_num1"}}}});
+    folder.write("save/in.txt", utf8togbk("奇数    z_jsgs\r\n尾<<<和    z_hw\r\n大数    z_dxgs\r\n"));
+    notes.files = {folder.file("save/in.txt")};
+    EXPECT_FALSE(zbpximport(pub, shell, 0));
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"第2行含有分组标记“<<<”，不能作为指标保存，自定义指标未导入。"});
+    EXPECT_EQ(entries(0), mine);
+    EXPECT_EQ(shell.times, 0);
+
+    // What is kept reads back as the same two groups.
+    ASSERT_TRUE(saveselfzbcollect(pub));
+    tpublic reread{folder.path(), &notes};
+    loadselfzbcollect(reread);
+    ASSERT_EQ(reread.zbcollect.selfcount, 2);
+    EXPECT_EQ(reread.zbcollect.selfgroups[0].zb_count, 2);
 }
 
 TEST_F(zbpxtest, ExportWritesGbkWithCrlfAndImportsBack)

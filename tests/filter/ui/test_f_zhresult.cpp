@@ -229,6 +229,14 @@ TEST_F(zhresultform, TheSetOperationAndTheTypedRemovalsReplaceTheList)
         QTest::mouseClick(d.b_load, Qt::LeftButton);
         EXPECT_EQ(d.m_delete->toPlainText(), "07 08 09");
         EXPECT_EQ(d.getlczhlist(), std::vector<std::string>{"07 08 09"});
+        // A line the memo would take minutes to lay out leaves it as it is.
+        ASSERT_TRUE(savetextlines(dir.file("long.txt"), {"01 02 03", std::string(textbox_maxlinechars + 1, '1')}));
+        notes.files = {dir.file("long.txt")};
+        const std::size_t before = notes.messages.size();
+        QTest::mouseClick(d.b_load, Qt::LeftButton);
+        ASSERT_EQ(notes.messages.size(), before + 1);
+        EXPECT_EQ(notes.messages.back(), "文件" + dir.file("long.txt") + "的第2行超过20000个字符，未载入。");
+        EXPECT_EQ(d.m_delete->toPlainText(), "07 08 09");
         savescreenshot(d, "f_zq_lczh");
         QTest::mouseClick(d.b_ok, Qt::LeftButton);
     });

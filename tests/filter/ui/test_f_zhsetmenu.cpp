@@ -291,6 +291,14 @@ TEST_F(zhsetmenu, TheNotepadViewWritesTheTableBack)
     notes.files = {dir.file("j.txt")};
     click(d.Button2);
     savescreenshot(d, "f_chset_jsb");
+    // A line the memo would take minutes to lay out leaves it as it is.
+    ASSERT_TRUE(savetextlines(dir.file("long.txt"), {std::string(textbox_maxlinechars + 1, '1')}));
+    notes.files = {dir.file("long.txt")};
+    const std::size_t before = notes.messages.size();
+    click(d.Button2);
+    ASSERT_EQ(notes.messages.size(), before + 1);
+    EXPECT_EQ(notes.messages.back(), "文件" + dir.file("long.txt") + "的第1行超过20000个字符，未载入。");
+    EXPECT_EQ(d.m_chset->toPlainText().toStdString(), "02 04-06=0 1 容错\n03:2");
     click(d.b_ok);
     EXPECT_FALSE(d.isVisible());
     ASSERT_EQ(s.selfcond_count, 2);

@@ -179,6 +179,22 @@ TEST_F(pickertest, TypedValuesLoadAndSave)
     EXPECT_EQ(dlg->tools->e_textsr->text(), "1 2 3 ");
 }
 
+TEST_F(pickertest, TypedValuesFileLongerThanTheBoxIsRefused)
+{
+    click(dlg->tools->cb_textsr);
+    dlg->tools->e_textsr->setText("7");
+    // Notes around the numbers make the text longer than the box holds: cut, it would
+    // lose the numbers at its end without a word.
+    std::vector<std::string> lines;
+    for (int v = 0; v <= 2000; ++v)
+        lines.push_back("取值 " + std::to_string(v) + " ____________");
+    ASSERT_TRUE(savetextlines(folder.file("long.txt"), lines));
+    notes.files = {folder.file("long.txt")};
+    click(dlg->tools->b_textsr_load);
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"文件中的文字超过32767个字符，未载入。"});
+    EXPECT_EQ(dlg->tools->e_textsr->text(), "7");
+}
+
 TEST_F(pickertest, ListButtonsResetAndExtend)
 {
     init("和值", 0, 4);
