@@ -3,6 +3,7 @@
 #include "u_inifile.h"
 #include "u_text.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -31,6 +32,10 @@ std::string readyear(const tinifile& ini, const std::string& section, tpropertyy
     year.year = *y;
     std::string joined;
     const std::vector<std::string> keys = ini.readsection(section);
+    // Each key gives a group at least; checked before the values are read, since each
+    // lookup walks the section and a hand-made section may hold thousands of keys.
+    if (keys.size() > static_cast<std::size_t>(property_maxgroups))
+        return "超过" + std::to_string(property_maxgroups) + "组";
     for (std::size_t i = 0; i < keys.size(); ++i) {
         if (i > 0)
             joined += '\\';
@@ -67,8 +72,13 @@ bool loadpropertyfile(tpublic& pub, const std::string& relative, std::vector<tpr
         return false;
     }
     const std::vector<std::string> sections = ini.readsections();
-    table.reserve(sections.size());
+    table.reserve(std::min(sections.size(), static_cast<std::size_t>(property_maxyears)));
     for (const std::string& section : sections) {
+        if (table.size() == static_cast<std::size_t>(property_maxyears)) {
+            pub.notifier->showmessage("号码属性文件" + relative + "的年份多于" + std::to_string(property_maxyears) +
+                                      "个，[" + section + "]节及其后各节未读入。");
+            return false;
+        }
         tpropertyyear year;
         if (const std::string why = readyear(ini, section, year); !why.empty()) {
             pub.notifier->showmessage("号码属性文件" + relative + "的[" + section + "]节有误：" + why +

@@ -406,7 +406,8 @@ int32_t uncompressfolder(const std::string& folder, const std::string& source, c
         const std::string path = strbefore(line, "|");
         if (n <= 0 || path.empty())
             continue; // no data to unpack
-        if (static_cast<uint64_t>(n) > b.size() - pos || !issaferelativepath(path))
+        if (static_cast<uint64_t>(n) > b.size() - pos || !issaferelativepath(path) ||
+            entries.size() >= static_cast<std::size_t>(std::max(limits.files, 0)))
             return sst_damaged;
         entries.push_back({slashed(path), pos, static_cast<std::size_t>(n)});
         pos += static_cast<std::size_t>(n);

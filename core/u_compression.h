@@ -32,6 +32,9 @@ constexpr std::size_t sst_blocksize = 16534;
 struct tsstlimits {
     int64_t entry = int64_t{64} << 20;  // one file
     int64_t total = int64_t{256} << 20; // all files together
+    // Entries: an empty stream packs into 8 bytes, so a packed file of a few megabytes
+    // could otherwise put millions of files into the folder.
+    int32_t files = 10000;
 };
 
 // Packs every regular file under folder into target, in name order, a subfolder's files
@@ -56,7 +59,8 @@ struct tsstunpack {
 // unpacked ones in, is built beside it and renamed into place, all or nothing. The old
 // folder stays whole beside it as the backup ("<folder>.bak", "<folder>.bak1" ... when
 // taken). An index line without "|" or without data unpacks nothing. An entry or the
-// whole inflating past the limits is damage (sst_damaged).
+// whole inflating past the limits is damage (sst_damaged), and so is an index of more entries
+// with data than limits.files.
 int32_t uncompressfolder(const std::string& folder, const std::string& source, const tsstlimits& limits = {},
                          const tsstcheck& check = {}, tsstunpack* unpack = nullptr);
 

@@ -65,6 +65,47 @@ std::string atline(const QXmlStreamReader& r)
     return "（第" + std::to_string(r.lineNumber()) + "行）";
 }
 
+std::size_t skippast(std::string_view text, std::size_t from, std::string_view end)
+{
+    const std::size_t at = text.find(end, from);
+    return at == std::string_view::npos ? text.size() : at + end.size();
+}
+
+// The XML reader compares each attribute of an element with every one before it, so that a
+// tag of a hundred thousand attributes takes minutes: they are counted first, as the '='
+// outside quotes of each start tag.
+std::string checkattributes(std::string_view text, int32_t maxattributes)
+{
+    for (std::size_t i = text.find('<'); i < text.size(); i = text.find('<', i)) {
+        const std::string_view rest = text.substr(i);
+        if (rest.starts_with("<!--")) {
+            i = skippast(text, i + 4, "-->");
+            continue;
+        }
+        if (rest.starts_with("<![CDATA[")) {
+            i = skippast(text, i + 9, "]]>");
+            continue;
+        }
+        const std::size_t tag = i;
+        int32_t count = 0;
+        char quote = 0;
+        for (++i; i < text.size() && (quote || (text[i] != '>' && text[i] != '<')); ++i) {
+            const char c = text[i];
+            if (quote)
+                quote = c == quote ? 0 : quote;
+            else if (c == '"' || c == '\'')
+                quote = c;
+            else if (c == '=')
+                ++count;
+        }
+        if (count > maxattributes)
+            return "一个元素的属性多于" + std::to_string(maxattributes) + "个（第" +
+                   std::to_string(1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(tag), '\n')) +
+                   "行）";
+    }
+    return {};
+}
+
 // One pass over the text: empty when it keeps within limits; a text that is no XML is left
 // for the document's parser to describe.
 std::string checklimits(const QString& text, const txmllimits& limits)
@@ -150,7 +191,10 @@ bool readxmlfile(const std::string& path, QDomDocument& doc, std::string& error,
     if (!bytes)
         return false;
     // The declaration names GB2312, which lacks characters GBK files hold: decode first.
-    const QString text = qs(gbktoutf8(*bytes));
+    const std::string utf8 = gbktoutf8(*bytes);
+    if (error = checkattributes(utf8, limits.maxattributes); !error.empty())
+        return false;
+    const QString text = qs(utf8);
     if (error = checklimits(text, limits); !error.empty())
         return false;
     QString message;

@@ -21,6 +21,7 @@ struct txmllimits {
     int32_t maxdepth = 16;        // nested elements, the root counting 1
     int32_t maxchildren = 1000;   // element children of one element
     int32_t maxelements = 100000; // in the whole document
+    int32_t maxattributes = 1000; // of one element
 };
 
 // The document of a file; false with the reader's message in error (a missing, unreadable

@@ -120,15 +120,20 @@ bool readzbcollectfile(const std::string& path, std::vector<tzbcollect_node>& gr
     if (found.fault != treadfault::none)
         return false;
     int32_t dropped = 0;
+    bool overflow = false; // in a group beyond zbcollect_maxgroups
     for (const std::string& raw : lines) {
         std::string group;
         tzbcollect_node_data_type item;
         const tzbcollectline kind = parsezbcollectline(raw, group, item);
         if (kind == tzbcollectline::group) {
-            groups.emplace_back().zb_group = std::move(group);
+            overflow = groups.size() >= static_cast<std::size_t>(zbcollect_maxgroups);
+            if (overflow)
+                ++dropped;
+            else
+                groups.emplace_back().zb_group = std::move(group);
         } else if (kind == tzbcollectline::empty) {
             continue;
-        } else if (groups.empty() || groups.back().zb_count >= tzbcollect_node::capacity) {
+        } else if (overflow || groups.empty() || groups.back().zb_count >= tzbcollect_node::capacity) {
             ++dropped;
         } else {
             tzbcollect_node& g = groups.back();
@@ -137,7 +142,8 @@ bool readzbcollectfile(const std::string& path, std::vector<tzbcollect_node>& gr
     }
     if (dropped > 0)
         notifier.showmessage("指标集文件" + filenameof(path) + "中有" + std::to_string(dropped) +
-                             "行无法读入（指标不在任何分组内，或一组超过200个指标），已忽略。");
+                             "行无法读入（指标不在任何分组内，一组超过200个指标，或分组超过" +
+                             std::to_string(zbcollect_maxgroups) + "个），已忽略。");
     if (read) {
         read->dropped = dropped;
         for (const tzbcollect_node& g : groups)

@@ -34,6 +34,10 @@ struct tzbcollect_node {
     void add(std::string code, std::string name);
 };
 
+// Groups read from one collection file at most: a group takes 13 KB, and a few megabytes
+// of group lines would otherwise ask for gigabytes.
+constexpr int32_t zbcollect_maxgroups = 1000;
+
 struct tzbcollect {
     std::vector<tzbcollect_node> sysgroups;
     std::vector<tzbcollect_node> selfgroups;
@@ -59,8 +63,8 @@ tzbcollectline parsezbcollectline(std::string_view line, std::string& group, tzb
 
 // Collection files (".zbc", GBK): a line "<<<" + group name opens a group; any other
 // line is one indicator, the name before the first blank and the code after it. Lines
-// that belong to no group, and indicators beyond 200 in a group, are dropped with one
-// message per file. False when the file cannot be read.
+// that belong to no group, indicators beyond 200 in a group, and groups beyond
+// zbcollect_maxgroups with their lines, are dropped with one message per file. False when the file cannot be read.
 // A collection file larger than listfile_maxbytes is not read. read, when given, receives
 // what was found.
 struct tzbcollectread {

@@ -113,4 +113,32 @@ TEST_F(propertytest, WhatTheTablesCannotHoldIsRefusedWithTheYearsBeforeIt)
     EXPECT_EQ(pub.property_wh.at(0).groups[19].count, 100);
 }
 
+// A damaged or hand-made file of a few megabytes: the tables stay small and the load quick.
+TEST_F(propertytest, AHugeFileIsReadWithinTheTablesBounds)
+{
+    std::string years;
+    for (int y = 0; y <= property_maxyears; ++y)
+        years += "[" + std::to_string(2000 + y) + "]\r\n";
+    writewh(years);
+    EXPECT_FALSE(loadpropertywh(pub));
+    ASSERT_EQ(pub.property_wh.size(), static_cast<std::size_t>(property_maxyears));
+    EXPECT_EQ(pub.property_wh.back().year, 2000 + property_maxyears - 1);
+    ASSERT_EQ(notes.messages.size(), 1u);
+    EXPECT_NE(notes.messages[0].find("[" + std::to_string(2000 + property_maxyears) + "]节及其后各节未读入"),
+              std::string::npos)
+        << notes.messages[0];
+
+    // A section of a hundred thousand keys is refused without reading each value, a walk
+    // over the section per key.
+    std::string keys = "[2009]\r\na=1\r\n[2010]\r\n";
+    for (int k = 0; k < 100000; ++k)
+        keys += "k" + std::to_string(k) + "=1\r\n";
+    notes.messages.clear();
+    writewh(keys);
+    EXPECT_FALSE(loadpropertywh(pub));
+    ASSERT_EQ(notes.messages.size(), 1u);
+    EXPECT_NE(notes.messages[0].find("[2010]节有误：超过20组"), std::string::npos) << notes.messages[0];
+    EXPECT_EQ(pub.property_wh.size(), 1u);
+}
+
 } // namespace

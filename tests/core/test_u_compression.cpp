@@ -191,14 +191,30 @@ TEST_F(Sst, TheCapsOfOneFileAndOfAllFilesHoldToTheByte)
     const std::string three = archive({{"a" + line, k}, {"b" + line, k}, {"c" + line, k}});
     struct tcase {
         int64_t entry, total;
-        int32_t result;
+        int32_t files, result;
     };
-    for (const tcase& c : {tcase{1000, 3000, 3}, tcase{999, 3000, sst_damaged}, tcase{1000, 2999, sst_damaged}}) {
+    for (const tcase& c : {tcase{1000, 3000, 3, 3}, tcase{999, 3000, 3, sst_damaged}, tcase{1000, 2999, 3, sst_damaged},
+                           tcase{1000, 3000, 2, sst_damaged}}) {
         fs::remove_all(save);
         dir.write("cfg.sst", three);
-        EXPECT_EQ(uncompressfolder(save, packed, {c.entry, c.total}), c.result) << c.entry << " " << c.total;
+        EXPECT_EQ(uncompressfolder(save, packed, {c.entry, c.total, c.files}), c.result) << c.entry << " " << c.total;
         EXPECT_EQ(snapshot(save).size(), c.result > 0 ? 3u : 0u);
     }
+}
+
+TEST_F(Sst, AnIndexOfMoreFilesThanTheCapIsRefusedAndNothingIsWritten)
+{
+    // Empty streams of 8 bytes each: half a megabyte would put ten thousand files into save.
+    const std::string empty = zstream("");
+    ASSERT_EQ(empty.size(), 8u);
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (int32_t i = 0; i <= tsstlimits{}.files; ++i)
+        entries.emplace_back("f" + std::to_string(i) + "|8", empty);
+    dir.write("save/keep.txt", "mine");
+    dir.write("cfg.sst", archive(entries));
+    const auto before = snapshot(dir.path());
+    EXPECT_EQ(uncompressfolder(save, packed), sst_damaged);
+    EXPECT_EQ(snapshot(dir.path()), before);
 }
 
 TEST_F(Sst, ASymbolicLinkCannotLeadAnEntryOutOfTheFolder)

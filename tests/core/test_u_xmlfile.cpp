@@ -72,9 +72,15 @@ TEST(xmlfile, FilesPastTheirLimitsAreRefusedNamingTheLine)
 {
     ttempfolder dir;
     const std::string head = "<?xml version=\"1.0\" encoding=\"GB2312\"?>\r\n<r>\r\n";
-    std::string siblings, deep, many;
+    std::string siblings, deep, many, attributes, fullattributes = "<e";
     for (int i = 0; i < 10000; ++i)
         siblings += "<a/>";
+    // Quoted '=', '>' and comments are no attributes.
+    for (int i = 0; i < 1000; ++i)
+        fullattributes += " a" + std::to_string(i) + "='x=>y'";
+    fullattributes += "/><!-- <f " + std::string(2000, '=') + "> -->";
+    for (int i = 0; i < 100000; ++i)
+        attributes += " a" + std::to_string(i) + "=\"1\"";
     for (int i = 0; i < 100000; ++i)
         deep += "<d>";
     for (int i = 0; i < 100; ++i)
@@ -82,6 +88,8 @@ TEST(xmlfile, FilesPastTheirLimitsAreRefusedNamingTheLine)
     dir.write("siblings.xml", head + siblings + "</r>");
     dir.write("deep.xml", head + deep);
     dir.write("many.xml", head + many + "</r>");
+    dir.write("attributes.xml", head + "<e" + attributes + "/></r>");
+    dir.write("fullattributes.xml", head + fullattributes + "</r>");
     dir.write("sparse.xml", "");
     std::filesystem::resize_file(dir.file("sparse.xml"), std::uintmax_t{100} << 20);
     std::filesystem::create_symlink("/dev/zero", dir.file("zero.xml"));
@@ -93,6 +101,7 @@ TEST(xmlfile, FilesPastTheirLimitsAreRefusedNamingTheLine)
         {"siblings.xml", "一个元素的子元素多于100个（第3行）"},
         {"deep.xml", "元素嵌套多于16层（第3行）"},
         {"many.xml", "元素多于300个（第3行）"},
+        {"attributes.xml", "一个元素的属性多于1000个（第3行）"},
         {"sparse.xml", "文件大于64MB"},
         {"zero.xml", "不是普通文件"},
     };
@@ -106,6 +115,8 @@ TEST(xmlfile, FilesPastTheirLimitsAreRefusedNamingTheLine)
     QDomDocument doc;
     std::string error;
     EXPECT_TRUE(readxmlfile(dir.file("many.xml"), doc, error, {std::size_t{64} << 20, 16, 100, 401})) << error;
+    EXPECT_TRUE(readxmlfile(dir.file("fullattributes.xml"), doc, error, limits)) << error;
+    EXPECT_EQ(doc.documentElement().firstChildElement("e").attributes().count(), 1000);
 }
 
 // The document keeps attributes in no order: the file gets them in name order, so an

@@ -151,6 +151,26 @@ TEST_F(ZbCollect, LinesOutsideAGroupAndBeyondTwoHundredAreDroppedWithOneMessage)
     EXPECT_NE(notifier.messages[0].find("3行"), std::string::npos);
 }
 
+// A group holds 200 slots whatever it uses: a file of a few megabytes of group lines must not
+// ask for gigabytes.
+TEST_F(ZbCollect, GroupsBeyondTheCapAreDroppedWithTheirLines)
+{
+    std::string text;
+    for (int g = 1; g <= zbcollect_maxgroups + 1; ++g)
+        text += "<<<g" + std::to_string(g) + "\r\nn" + std::to_string(g) + "    c" + std::to_string(g) + "\r\n";
+    writegbk("save/selfzbcollect.zbc", text);
+    loadselfzbcollect(s);
+    ASSERT_EQ(s.zbcollect.selfcount, zbcollect_maxgroups);
+    const tzbcollect_node& last = s.zbcollect.selfgroups.back();
+    EXPECT_EQ(last.zb_group, "g" + std::to_string(zbcollect_maxgroups));
+    ASSERT_EQ(last.zb_count, 1);
+    EXPECT_EQ(last.item(1).zb_code, "c" + std::to_string(zbcollect_maxgroups));
+    ASSERT_EQ(notifier.messages.size(), 1u);
+    EXPECT_NE(notifier.messages[0].find("有2行无法读入"), std::string::npos) << notifier.messages[0];
+    // What was dropped is kept before the first save writes over the file.
+    EXPECT_TRUE(s.zbcollect.selfdamaged);
+}
+
 TEST_F(ZbCollect, GroupSlotsAreBoundedToTwoHundred)
 {
     tzbcollect_node g;
