@@ -425,22 +425,33 @@ void tzhresulttools::n_dtoz()
     pub.notifier->showwait("");
 }
 
+int64_t ztodorderings(int32_t n)
+{
+    int64_t orderings = 1;
+    for (int32_t i = 2; i <= n; ++i)
+        orderings *= i;
+    return orderings;
+}
+
+std::string ztodoverflow(int64_t total)
+{
+    if (total <= tzh_result::capacity)
+        return {};
+    return "组转直后共有" + std::to_string(total) + "注，超过" + std::to_string(tzh_result::capacity) + "注，无法转换。";
+}
+
 void tzhresulttools::n_ztod()
 {
     if (!allowedinplayway())
         return;
     const int32_t n = page.groupsize();
-    int64_t orderings = 1;
-    for (int32_t i = 2; i <= n; ++i)
-        orderings *= i;
-    const int64_t total = n == 0 ? 0 : orderings * pub.zh_result_count;
+    const int64_t total = n == 0 ? 0 : ztodorderings(n) * pub.zh_result_count;
     if (n > maxpermsize) {
         pub.notifier->showmessage("组转直只能转换不超过" + std::to_string(maxpermsize) + "个号码的组号。");
         return;
     }
-    if (total > tzh_result::capacity) {
-        pub.notifier->showmessage("组转直后共有" + std::to_string(total) + "注，超过" + std::to_string(tzh_result::capacity) +
-                                  "注，无法转换。");
+    if (const std::string why = ztodoverflow(total); !why.empty()) {
+        pub.notifier->showmessage(why);
         return;
     }
     pub.notifier->showwait("正在转换中，请稍候...");

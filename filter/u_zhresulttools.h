@@ -80,6 +80,11 @@ private:
     void showchanged();
 };
 
+// 组转直: the straight groups one group of n numbers gives (n!), and the refusal when a
+// conversion would give more groups than the result table holds (empty when it fits).
+int64_t ztodorderings(int32_t n);
+std::string ztodoverflow(int64_t total);
+
 // Each typed line of 滤除组号 as its numbers: the digits in pairs, zcount of them. The line
 // number (from 1) of the first line too short, 0 when every line is whole.
 int32_t parselczhlines(const std::vector<std::string>& lines, int32_t zcount, std::vector<std::vector<uint8_t>>& groups);

@@ -9,7 +9,7 @@
 #include "u_zhgl.h"
 #include "u_zhglcond.h"
 #include "u_zhgroupfiles.h"
-#include "u_zhtable.h"
+#include "u_zhresulttools.h"
 
 #include <algorithm>
 #include <array>
@@ -307,15 +307,11 @@ bool tzhglgroups::n_ztod()
             pub.notifier->showmessage("组号超过7个号码，不能组转直。");
             return false;
         }
-        int64_t orderings = 1;
-        for (int64_t k = 2; k <= static_cast<int64_t>(all.back().size()); ++k)
-            orderings *= k;
-        total += orderings;
+        total += ztodorderings(static_cast<int32_t>(all.back().size()));
     }
     // A loaded list may be long: its orderings are held to the group table's capacity.
-    if (total > tzh_result::capacity) {
-        pub.notifier->showmessage("组转直后共有" + std::to_string(total) + "注，超过" +
-                                  std::to_string(tzh_result::capacity) + "注，无法转换。");
+    if (const std::string why = ztodoverflow(total); !why.empty()) {
+        pub.notifier->showmessage(why);
         return false;
     }
     std::vector<std::string> out;
