@@ -128,14 +128,31 @@ talarmlist loadalarmset(const std::string& path, std::string* fault)
             *fault = shown + "中的警报个数i_count无效，警报未读入，本次不会改写该文件。";
         return list;
     }
+    // Every alarm counted must be there, and no text longer than the program ever writes:
+    // a file that claims more is damaged and stays as it is.
     list.resize(std::size_t(n));
     for (int32_t i = 0; i < n; ++i) {
         const std::string s = "data" + std::to_string(i);
+        if (!ini.sectionexists(s)) {
+            list.clear();
+            if (fault)
+                *fault = "警报设置文件" + path + "中的警报个数i_count为" + std::to_string(n) + "，但其中只有" +
+                         std::to_string(i) + "个警报，警报未读入，本次不会改写该文件。";
+            return list;
+        }
         talarminfodata& d = list[std::size_t(i)];
         // Compound formulas grow long: read whole what savealarmset wrote.
-        d.str_caption = ini.readstring(s, "str_caption", "", alarm_maxtext);
-        d.str_zb = ini.readstring(s, "str_zb", "", alarm_maxtext);
-        d.str_param = ini.readstring(s, "str_param", "", alarm_maxtext);
+        for (auto [key, text] : {std::pair{"str_caption", &d.str_caption}, std::pair{"str_zb", &d.str_zb},
+                                 std::pair{"str_param", &d.str_param}}) {
+            *text = ini.readstring(s, key, "", alarm_maxtext + 1);
+            if (text->size() > alarm_maxtext) {
+                list.clear();
+                if (fault)
+                    *fault = "警报设置文件" + path + "中第" + std::to_string(i + 1) + "个警报的" + key +
+                             "超过" + std::to_string(alarm_maxtext >> 20) + "MB，警报未读入，本次不会改写该文件。";
+                return list;
+            }
+        }
         d.bln_addition = ini.readinteger(s, "bln_addition", 0) == 1;
     }
     return list;

@@ -48,7 +48,8 @@ std::string alarmsetpath(const tpublic& pub);
 std::string alarmcalcpath(const tpublic& pub);
 
 // A missing file gives an empty list and is not created. A file that is there but of which
-// nothing can be read (refused, or no "i_count" within 0..alarm_maxcount) gives an empty
+// nothing can be read (refused, no "i_count" within 0..alarm_maxcount, fewer alarms than
+// "i_count" counts, or a text longer than the program writes) gives an empty
 // list and, in fault, why for the user: it must not be written over. fault is empty otherwise.
 talarmlist loadalarmset(const std::string& path, std::string* fault = nullptr);
 // "i_count" and data0.. in order; sections of an earlier, longer list stay.

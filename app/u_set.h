@@ -37,7 +37,8 @@ constexpr std::size_t set_flagcount = std::size(set_flags);
 
 // A number edit: the setting (wide or one byte) shown divided by scale. An empty text is
 // taken as empty when that is not negative; a text outside lo..hi is refused (a one-byte
-// setting takes 0..255; the update check runs every 30 to 10000 seconds, as its up-down).
+// setting takes 0..255; the alarm waits 0 to 10000 seconds and the update check runs every
+// 30 to 10000 seconds, as their up-downs allow).
 struct tsetnumber {
     const char* control;
     const char* label; // names the field in a message
@@ -49,7 +50,7 @@ struct tsetnumber {
     int32_t hi = std::numeric_limits<int32_t>::max();
 };
 inline constexpr tsetnumber set_numbers[] = {
-    {"e_alarm_delay", "延迟", &tcpdatainfo::i_alarm_delay, nullptr, 1000, -1},
+    {"e_alarm_delay", "延迟", &tcpdatainfo::i_alarm_delay, nullptr, 1000, -1, 0, 10000},
     {"e_dirup_interval", "更新间隔", &tcpdatainfo::i_interval, nullptr, 1000, -1, 30, 10000},
     {"e_jhcs_font_size", "计划的字体大小", &tcpdatainfo::i_jhcs_font_size, nullptr, 1, -1},
     {"e_zhjh_font_size", "综合计划的字体大小", &tcpdatainfo::i_zhjh_font_size, nullptr, 1, -1},
@@ -57,6 +58,7 @@ inline constexpr tsetnumber set_numbers[] = {
     {"e_jhcs_zhjhgs", "综合计划个数", nullptr, &tcpdatainfo::b_jhcs_zhjhgs, 1, 5, 0, 255},
 };
 constexpr std::size_t set_numbercount = std::size(set_numbers);
+constexpr std::size_t setnum_alarm_delay = 0;
 constexpr std::size_t setnum_dirup_interval = 1; // taken only while updates are allowed
 
 // A group of radio buttons: radio i stands for values[i]; a stored value none stands for

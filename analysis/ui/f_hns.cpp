@@ -156,6 +156,9 @@ QWidget* Tf_hns::buildoper()
     modegroup->addButton(rb_hns_dynamic);
     combo_hns_dynamic = named(new QComboBox(page), "combo_hns_dynamic");
     combo_hns_dynamic->addItems({"按遗漏值排序", "按出现次数排序"});
+    // No item is chosen at first; the box says 按遗漏排序 and sorts by omission meanwhile.
+    combo_hns_dynamic->setPlaceholderText("按遗漏排序");
+    combo_hns_dynamic->setCurrentIndex(-1);
     e_hns_dynamic_qs = named(new QSpinBox(page), "e_hns_dynamic_qs");
     e_hns_dynamic_qs->setRange(1, 1000);
     e_hns_dynamic_qs->setValue(5);

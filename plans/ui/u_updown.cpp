@@ -25,7 +25,7 @@ tupdown::tupdown(QLineEdit* buddy, QWidget* parent) : QWidget(parent), buddy_(bu
 
 void tupdown::step(int delta)
 {
-    const long long v = buddy_->text().trimmed().toLongLong() + delta;
-    buddy_->setText(QString::number(std::clamp<long long>(v, minimum_, 999999999)));
+    const long long v = buddy_->text().trimmed().toLongLong() + static_cast<long long>(delta) * increment_;
+    buddy_->setText(QString::number(std::clamp<long long>(v, minimum_, maximum_)));
     emit pressed();
 }

@@ -1,6 +1,7 @@
 #pragma once
-// An up-down pair beside a whole-number edit: a press steps the edit's number by one (never
-// below the minimum, 0 unless set) and then tells its owner, which reads the edit afterwards.
+// An up-down pair beside a whole-number edit: a press steps the edit's number by the increment
+// (one unless set), kept within the range (0 and up unless set), and then tells its owner,
+// which reads the edit afterwards.
 #include <QWidget>
 
 class QLineEdit;
@@ -15,6 +16,12 @@ public:
     QToolButton* b_down;
 
     void setminimum(int minimum) { minimum_ = minimum; }
+    void setrange(int minimum, int maximum)
+    {
+        minimum_ = minimum;
+        maximum_ = maximum;
+    }
+    void setincrement(int increment) { increment_ = increment; }
 
 signals:
     void pressed();
@@ -24,4 +31,6 @@ private:
 
     QLineEdit* buddy_;
     int minimum_ = 0;
+    int maximum_ = 999999999;
+    int increment_ = 1;
 };

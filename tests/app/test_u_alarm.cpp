@@ -71,6 +71,25 @@ TEST_F(alarmtest, conditionsfileperplaywayshape)
         folder.write("save/alarm_set_p80.ini", std::string("[basic]\r\ni_count=") + count + "\r\n");
         EXPECT_TRUE(loadalarmset(path).empty()) << count;
     }
+
+    // A count beyond the alarms present, or a text no alarm of the program holds, is damage:
+    // nothing is read (no empty alarms made up) and the reason names the file.
+    const struct {
+        std::string text;
+        const char* why;
+    } damaged[] = {
+        {"[basic]\r\ni_count=10000\r\n", "只有0个警报"},
+        {"[basic]\r\ni_count=3\r\n[data0]\r\nstr_caption=a\r\n[data1]\r\nstr_caption=b\r\n", "只有2个警报"},
+        {"[basic]\r\ni_count=1\r\n[data0]\r\nstr_caption=" + std::string((1 << 20) + 1, 'x') + "\r\n",
+         "第1个警报的str_caption超过1MB"},
+    };
+    for (const auto& d : damaged) {
+        folder.write("save/alarm_set_p80.ini", d.text);
+        std::string fault;
+        EXPECT_TRUE(loadalarmset(path, &fault).empty()) << d.why;
+        EXPECT_NE(fault.find(d.why), std::string::npos) << fault;
+        EXPECT_NE(fault.find(path), std::string::npos) << fault;
+    }
 }
 
 TEST_F(alarmtest, historyroundtrip)

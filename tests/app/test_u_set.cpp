@@ -90,7 +90,10 @@ TEST_F(setlogic, ABadFieldIsNamedAndNothingIsTaken)
         {"e_jhcs_zhjhgs", "300", "“综合计划个数”必须是0到255之间的整数"},
         {"e_jhcs_zhjhjg_1", "-1", "“计划间隔”必须是0到255之间的整数"},
         {"e_alarm_delay", "", "“延迟”必须填写整数"},
-        {"e_alarm_delay", "3000000", "“延迟”的数值太大"},
+        {"e_alarm_delay", "20000", "“延迟”必须是0到10000之间的整数"},
+        {"e_alarm_delay", "-5", "“延迟”必须是0到10000之间的整数"},
+        {"e_alarm_delay", "0", ""},
+        {"e_alarm_delay", "10000", ""},
         // A zero interval would check without pause, a negative one never.
         {"e_dirup_interval", "0", "“更新间隔”必须是30到10000之间的整数"},
         {"e_dirup_interval", "-5", "“更新间隔”必须是30到10000之间的整数"},

@@ -8,6 +8,7 @@
 #include "f_set.h"
 #include "f_zhgl.h"
 #include "u_program.h"
+#include "u_updown.h"
 #include "ziz_modal.h"
 #include "ziz_qtapp.h"
 #include "ziz_testing.h"
@@ -89,6 +90,22 @@ TEST_F(setpagetest, TheUpdateAndAlarmSettingsGoInAndBackAndTheTabIsKept)
             QApplication::processEvents();
             EXPECT_TRUE(savescreenshot(s, QString("f_set_%1").arg(s.pc_set->widget(i)->objectName())));
         }
+        // The arrows stay within 0..10000 seconds and 30..10000 seconds by tens.
+        s.e_alarm_delay->setText("10000");
+        click(s.up_alarm_delay->b_up);
+        EXPECT_EQ(s.e_alarm_delay->text(), "10000");
+        s.e_alarm_delay->setText("0");
+        click(s.up_alarm_delay->b_down);
+        EXPECT_EQ(s.e_alarm_delay->text(), "0");
+        s.e_dirup_interval->setText("60");
+        click(s.ud_dirup_interval->b_up);
+        EXPECT_EQ(s.e_dirup_interval->text(), "70");
+        s.e_dirup_interval->setText("35");
+        click(s.ud_dirup_interval->b_down);
+        EXPECT_EQ(s.e_dirup_interval->text(), "30");
+        s.e_dirup_interval->setText("9995");
+        click(s.ud_dirup_interval->b_up);
+        EXPECT_EQ(s.e_dirup_interval->text(), "10000");
         s.pc_set->setCurrentWidget(s.ts_gxsz);
         s.e_alarm_delay->setText("30");
         ASSERT_TRUE(s.cb_dirup_allow->isChecked());
