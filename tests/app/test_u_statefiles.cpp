@@ -10,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -255,6 +258,49 @@ TEST_F(statefilestest, HostileStateFilesAreRefusedWithTheirLineAndNeverWrittenOv
             EXPECT_TRUE(folder.read(c.relative) == c.bytes) << c.error;
         }
         std::filesystem::remove(path);
+    }
+}
+
+// Something in place of a state file that is no file (a folder, a pipe, a link to one of
+// those or a link loop) is named as what it is, never made or written over.
+TEST_F(statefilestest, SomethingThatIsNoFileIsNamedAndLeftAsItIs)
+{
+    pub->zcount = 5;
+    pub->fcount = 1;
+    pub->cur_cpindex = 0;
+    namespace fs = std::filesystem;
+    fs::create_directories(folder.file("save"));
+    fs::create_directories(folder.file("elsewhere"));
+    ASSERT_EQ(::mkfifo(folder.file("pipe").c_str(), 0600), 0);
+    struct tcase {
+        std::function<void(const std::string&)> make;
+        std::string what;
+    };
+    const tcase cases[] = {
+        {[](const std::string& p) { fs::create_directory(p); }, "是文件夹"},
+        {[](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "是管道"},
+        {[&](const std::string& p) { fs::create_symlink(folder.file("elsewhere"), p); }, "是符号链接，指向文件夹"},
+        {[&](const std::string& p) { fs::create_symlink(folder.file("pipe"), p); }, "是符号链接，指向管道"},
+        {[](const std::string& p) { fs::create_symlink(p, p); }, "是循环的符号链接"},
+    };
+    for (const std::string relative : {std::string("save/predict_xml_file_51.xml"), std::string("save/zhgl_xml_file.xml")}) {
+        const bool predict = relative.starts_with("save/predict");
+        const std::string path = folder.file(relative);
+        for (const tcase& c : cases) {
+            c.make(path);
+            const fs::file_status before = fs::symlink_status(path);
+            notes.messages.clear();
+            EXPECT_FALSE(predict ? loadmlszhfa(*pub, path) : loadssjh(*pub)) << c.what;
+            EXPECT_FALSE(predict ? clonemlszhfa(*pub, path) : savessjh(*pub)) << c.what;
+            ASSERT_FALSE(notes.messages.empty()) << c.what;
+            for (const std::string& m : notes.messages) {
+                EXPECT_NE(m.find(path + "”" + c.what), std::string::npos) << m;
+                EXPECT_EQ(m.find("保存失败"), std::string::npos) << m;
+            }
+            EXPECT_EQ(fs::symlink_status(path).type(), before.type()) << c.what;
+            EXPECT_TRUE(fs::is_empty(folder.file("elsewhere")));
+            fs::remove(path);
+        }
     }
 }
 
