@@ -82,6 +82,21 @@ void reportload(tpublic& pub, const std::string& path, const ezizerror& e)
     pub.notifier->showmessage("文件“" + path + "”无法载入：" + e.what() + "。原有数据未改变。");
 }
 
+// Names and captions come from one-line edits; a formula the program writes stays far below
+// a million characters. A longer value is damage, and would be copied into every plan line,
+// list row and memo that shows it.
+constexpr std::size_t statefile_maxname = zhgl_maxnamechars;
+constexpr std::size_t statefile_maxformula = std::size_t{1} << 20;
+
+std::string readxmltext(const QDomElement& e, const char* name, std::size_t maxchars)
+{
+    std::string value = readxmlattr(e, name);
+    if (const std::size_t chars = textchars(value); chars > maxchars)
+        throw erangeerror("元素“" + xmlelementpath(e) + "”的属性" + name + "有" + std::to_string(chars) + "个字符，多于" +
+                          std::to_string(maxchars) + "个");
+    return value;
+}
+
 // Children by position, at most limit of them.
 std::vector<QDomElement> limitedchildren(const QDomElement& e, std::size_t limit, const char* what)
 {
@@ -107,10 +122,10 @@ QDomElement mlsnode(const QDomElement& cpstyle, int32_t cpindex)
 tmlszh_fa_data readschemeitem(const QDomElement& e)
 {
     tmlszh_fa_data item;
-    item.zb = readxmlattr(e, "str_zb");
-    item.caption = readxmlattr(e, "str_caption");
-    item.gs = readxmlattr(e, "str_gs");
-    item.gs_caption = readxmlattr(e, "str_gs_caption");
+    item.zb = readxmltext(e, "str_zb", statefile_maxformula);
+    item.caption = readxmltext(e, "str_caption", statefile_maxname);
+    item.gs = readxmltext(e, "str_gs", statefile_maxformula);
+    item.gs_caption = readxmltext(e, "str_gs_caption", statefile_maxname);
     try {
         setmlszhnumparam(item, readxmlattr(e, "str_num_param"));
     } catch (const econverterror& x) {
@@ -134,7 +149,7 @@ std::vector<tmlszh_fa> readschemes(const QDomElement& mls)
     for (std::size_t i = 0; i < list.size(); ++i) {
         const QDomElement fa = byname.value(indexed("mlszh_fa", static_cast<int32_t>(i)));
         const std::vector<QDomElement> items = limitedchildren(fa, mlszh_maxitems, "项");
-        list[i].name = readxmlattr(fa, "str_fa_name");
+        list[i].name = readxmltext(fa, "str_fa_name", statefile_maxname);
         list[i].count = static_cast<int32_t>(items.size());
         for (std::size_t k = 0; k < items.size(); ++k)
             list[i].items[k] = readschemeitem(items[k]);
@@ -194,8 +209,8 @@ constexpr std::array<tssjhflag, 3> ssjh_flags = {{
 
 void readssjhitem(const QDomElement& e, tzhgl_ssjh_item_data& item)
 {
-    item.mm = readxmlattr(e, "str_ssjh_mm");
-    item.item_type = readxmlattr(e, "str_ssjh_item_type");
+    item.mm = readxmltext(e, "str_ssjh_mm", statefile_maxname);
+    item.item_type = readxmltext(e, "str_ssjh_item_type", zhgl_maxtypechars);
     item.style = readxmlbyte(e, "b_ssjh_style", 0);
     item.fa = readxmlbyte(e, "b_ssjh_fa", 0);
     // The page indexes the formulas with it.
@@ -206,7 +221,8 @@ void readssjhitem(const QDomElement& e, tzhgl_ssjh_item_data& item)
     item.hmgs = readxmlint(e, "i_ssjh_hmgs", 3);
     item.zq = readxmlint(e, "i_ssjh_zq", 5);
     item.fix_qsq_issue = readxmlint(e, "i_ssjh_fix_qsq", 1);
-    const std::vector<std::string> gs = splitlist(readxmlattr(e, "a_str_ssjh_gs"), '\\');
+    const std::vector<std::string> gs =
+        splitlist(readxmltext(e, "a_str_ssjh_gs", zhgl_schemes * (statefile_maxformula + 1)), '\\');
     if (gs.size() > static_cast<std::size_t>(zhgl_schemes))
         throw erangeerror("元素“" + xmlelementpath(e) + "”的属性a_str_ssjh_gs有" + std::to_string(gs.size()) +
                           "个公式，多于20个");

@@ -412,7 +412,9 @@ TEST_F(planfiletest, AFaultyElementIsReportedAndNeitherTakenNorWrittenOver)
     for (const tcase& c : {tcase{"i_ssjh_qs=\"30\"", "i_ssjh_qs=\"3o\"", "i_ssjh_qs"},
                            tcase{"b_ssjh_style=\"1\"", "b_ssjh_style=\"300\"", "b_ssjh_style"},
                            tcase{"b_ssjh_fa=\"3\"", "b_ssjh_fa=\"20\"", "b_ssjh_fa"},
-                           tcase{"z_hw" + std::string(19, '\\'), twentyone, "a_str_ssjh_gs"}}) {
+                           tcase{"z_hw" + std::string(19, '\\'), twentyone, "a_str_ssjh_gs"},
+                           tcase{utf8togbk("str_ssjh_mm=\"甲\""),
+                                 "str_ssjh_mm=\"" + std::string(zhgl_maxnamechars + 1, 'x') + "\"", "str_ssjh_mm"}}) {
         std::string text = good;
         ASSERT_NE(text.find(c.from), std::string::npos) << c.from;
         text.replace(text.find(c.from), c.from.size(), c.to);
