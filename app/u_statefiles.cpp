@@ -87,6 +87,8 @@ void reportload(tpublic& pub, const std::string& path, const ezizerror& e)
 // list row and memo that shows it.
 constexpr std::size_t statefile_maxname = zhgl_maxnamechars;
 constexpr std::size_t statefile_maxformula = std::size_t{1} << 20;
+// Any value, checked before the document is built: even twenty formulas stay below it.
+constexpr std::size_t statefile_maxvaluebytes = std::size_t{32} << 20;
 
 std::string readxmltext(const QDomElement& e, const char* name, std::size_t maxchars)
 {
@@ -272,7 +274,8 @@ void setmlszhnumparam(tmlszh_fa_data& item, const std::string& text)
 
 // The prediction-scheme file: 21 kinds of at most mlszh_maxschemes full schemes each.
 constexpr txmllimits predictlimits{txmllimits{}.maxbytes, 8, std::max(mlszh_maxschemes, mlszh_maxitems),
-                                   3 + zhgl_cpcount * (2 + mlszh_maxschemes * (1 + mlszh_maxitems))};
+                                   3 + zhgl_cpcount * (2 + mlszh_maxschemes * (1 + mlszh_maxitems)),
+                                   txmllimits{}.maxattributes, statefile_maxvaluebytes};
 
 bool newpredictxml(tpublic& pub, const std::string& path)
 {
@@ -342,7 +345,8 @@ std::string zhglxmlfile(const tpublic& pub)
 
 // The plan file as newzhglxml makes it, with room for as much again of what a reader skips.
 constexpr txmllimits zhgllimits{txmllimits{}.maxbytes, 8, zhgl_maxitems,
-                                2 * (3 + zhgl_cpcount * (2 + zhgl_maxzcount * (1 + zhgl_maxitems)))};
+                                2 * (3 + zhgl_cpcount * (2 + zhgl_maxzcount * (1 + zhgl_maxitems))),
+                                txmllimits{}.maxattributes, statefile_maxvaluebytes};
 
 bool newzhglxml(tpublic& pub)
 {

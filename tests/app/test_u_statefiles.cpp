@@ -237,6 +237,8 @@ TEST_F(statefilestest, HostileStateFilesAreRefusedWithTheirLineAndNeverWrittenOv
         {plans, head + "<zhgl>\n" + repeat("<a>" + repeat("<b>" + repeat("<c/>", 10) + "</b>", 100) + "</a>", 100) + "</zhgl>",
          "元素多于63510个（第3行）"},
         {plans, "", "文件大于64MB"},
+        {plans, head + "<zhgl>\n<cpstyle><cp0 a=\"" + std::string(std::size_t{33} << 20, 'x') + "\"/></cpstyle></zhgl>",
+         "一个属性值长于32MB（第3行）"},
     };
     for (const tcase& c : cases) {
         folder.write(c.relative, c.bytes);
@@ -283,7 +285,7 @@ TEST_F(statefilestest, SomethingThatIsNoFileIsNamedAndLeftAsItIs)
         {[&](const std::string& p) { fs::create_symlink(folder.file("pipe"), p); }, "是符号链接，指向管道"},
         {[](const std::string& p) { fs::create_symlink(p, p); }, "是循环的符号链接"},
     };
-    for (const std::string relative : {std::string("save/predict_xml_file_51.xml"), std::string("save/zhgl_xml_file.xml")}) {
+    for (const std::string& relative : {std::string("save/predict_xml_file_51.xml"), std::string("save/zhgl_xml_file.xml")}) {
         const bool predict = relative.starts_with("save/predict");
         const std::string path = folder.file(relative);
         for (const tcase& c : cases) {
