@@ -8,8 +8,11 @@
 
 #include <QHash>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -27,11 +30,36 @@ void clearchildren(QDomElement& e)
         e.removeChild(e.firstChild());
 }
 
+// What stands at path in place of a file that can be read and written: a folder, a pipe, a
+// device, or a link that goes round in a circle or leads to one of those. Empty for a
+// regular file (also behind a link), for nothing at all and for a link to a file not yet made.
+std::string irregularfile(const std::string& path)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0)
+        return {};
+    const bool link = S_ISLNK(st.st_mode);
+    if (link && ::stat(path.c_str(), &st) != 0)
+        return errno == ELOOP ? "是循环的符号链接" : std::string();
+    const std::string via = link ? "是符号链接，指向" : "是";
+    if (S_ISREG(st.st_mode))
+        return {};
+    if (S_ISDIR(st.st_mode))
+        return via + "文件夹";
+    if (S_ISFIFO(st.st_mode))
+        return via + "管道";
+    return via + "设备或套接字";
+}
+
 // The file's document, created first by make when missing; false, reported, when it cannot
-// be made or read.
+// be made or read. Something that is no file is named as what it is and left as it is.
 bool openstatefile(tpublic& pub, const std::string& path, const std::function<bool()>& make, const txmllimits& limits,
                    QDomDocument& doc)
 {
+    if (const std::string what = irregularfile(path); !what.empty()) {
+        pub.notifier->showmessage("文件“" + path + "”" + what + "，不是普通文件，无法读取，也不会改写它。");
+        return false;
+    }
     if (!fileexists(path) && !make())
         return false;
     std::string error;
@@ -52,6 +80,23 @@ bool writestatefile(tpublic& pub, const std::string& path, const QDomDocument& d
 void reportload(tpublic& pub, const std::string& path, const ezizerror& e)
 {
     pub.notifier->showmessage("文件“" + path + "”无法载入：" + e.what() + "。原有数据未改变。");
+}
+
+// Names and captions come from one-line edits; a formula the program writes stays far below
+// a million characters. A longer value is damage, and would be copied into every plan line,
+// list row and memo that shows it.
+constexpr std::size_t statefile_maxname = zhgl_maxnamechars;
+constexpr std::size_t statefile_maxformula = std::size_t{1} << 20;
+// Any value, checked before the document is built: even twenty formulas stay below it.
+constexpr std::size_t statefile_maxvaluebytes = std::size_t{32} << 20;
+
+std::string readxmltext(const QDomElement& e, const char* name, std::size_t maxchars)
+{
+    std::string value = readxmlattr(e, name);
+    if (const std::size_t chars = textchars(value); chars > maxchars)
+        throw erangeerror("元素“" + xmlelementpath(e) + "”的属性" + name + "有" + std::to_string(chars) + "个字符，多于" +
+                          std::to_string(maxchars) + "个");
+    return value;
 }
 
 // Children by position, at most limit of them.
@@ -79,10 +124,10 @@ QDomElement mlsnode(const QDomElement& cpstyle, int32_t cpindex)
 tmlszh_fa_data readschemeitem(const QDomElement& e)
 {
     tmlszh_fa_data item;
-    item.zb = readxmlattr(e, "str_zb");
-    item.caption = readxmlattr(e, "str_caption");
-    item.gs = readxmlattr(e, "str_gs");
-    item.gs_caption = readxmlattr(e, "str_gs_caption");
+    item.zb = readxmltext(e, "str_zb", statefile_maxformula);
+    item.caption = readxmltext(e, "str_caption", statefile_maxname);
+    item.gs = readxmltext(e, "str_gs", statefile_maxformula);
+    item.gs_caption = readxmltext(e, "str_gs_caption", statefile_maxname);
     try {
         setmlszhnumparam(item, readxmlattr(e, "str_num_param"));
     } catch (const econverterror& x) {
@@ -106,7 +151,7 @@ std::vector<tmlszh_fa> readschemes(const QDomElement& mls)
     for (std::size_t i = 0; i < list.size(); ++i) {
         const QDomElement fa = byname.value(indexed("mlszh_fa", static_cast<int32_t>(i)));
         const std::vector<QDomElement> items = limitedchildren(fa, mlszh_maxitems, "项");
-        list[i].name = readxmlattr(fa, "str_fa_name");
+        list[i].name = readxmltext(fa, "str_fa_name", statefile_maxname);
         list[i].count = static_cast<int32_t>(items.size());
         for (std::size_t k = 0; k < items.size(); ++k)
             list[i].items[k] = readschemeitem(items[k]);
@@ -166,8 +211,8 @@ constexpr std::array<tssjhflag, 3> ssjh_flags = {{
 
 void readssjhitem(const QDomElement& e, tzhgl_ssjh_item_data& item)
 {
-    item.mm = readxmlattr(e, "str_ssjh_mm");
-    item.item_type = readxmlattr(e, "str_ssjh_item_type");
+    item.mm = readxmltext(e, "str_ssjh_mm", statefile_maxname);
+    item.item_type = readxmltext(e, "str_ssjh_item_type", zhgl_maxtypechars);
     item.style = readxmlbyte(e, "b_ssjh_style", 0);
     item.fa = readxmlbyte(e, "b_ssjh_fa", 0);
     // The page indexes the formulas with it.
@@ -178,7 +223,8 @@ void readssjhitem(const QDomElement& e, tzhgl_ssjh_item_data& item)
     item.hmgs = readxmlint(e, "i_ssjh_hmgs", 3);
     item.zq = readxmlint(e, "i_ssjh_zq", 5);
     item.fix_qsq_issue = readxmlint(e, "i_ssjh_fix_qsq", 1);
-    const std::vector<std::string> gs = splitlist(readxmlattr(e, "a_str_ssjh_gs"), '\\');
+    const std::vector<std::string> gs =
+        splitlist(readxmltext(e, "a_str_ssjh_gs", zhgl_schemes * (statefile_maxformula + 1)), '\\');
     if (gs.size() > static_cast<std::size_t>(zhgl_schemes))
         throw erangeerror("元素“" + xmlelementpath(e) + "”的属性a_str_ssjh_gs有" + std::to_string(gs.size()) +
                           "个公式，多于20个");
@@ -228,7 +274,8 @@ void setmlszhnumparam(tmlszh_fa_data& item, const std::string& text)
 
 // The prediction-scheme file: 21 kinds of at most mlszh_maxschemes full schemes each.
 constexpr txmllimits predictlimits{txmllimits{}.maxbytes, 8, std::max(mlszh_maxschemes, mlszh_maxitems),
-                                   3 + zhgl_cpcount * (2 + mlszh_maxschemes * (1 + mlszh_maxitems))};
+                                   3 + zhgl_cpcount * (2 + mlszh_maxschemes * (1 + mlszh_maxitems)),
+                                   txmllimits{}.maxattributes, statefile_maxvaluebytes};
 
 bool newpredictxml(tpublic& pub, const std::string& path)
 {
@@ -298,7 +345,8 @@ std::string zhglxmlfile(const tpublic& pub)
 
 // The plan file as newzhglxml makes it, with room for as much again of what a reader skips.
 constexpr txmllimits zhgllimits{txmllimits{}.maxbytes, 8, zhgl_maxitems,
-                                2 * (3 + zhgl_cpcount * (2 + zhgl_maxzcount * (1 + zhgl_maxitems)))};
+                                2 * (3 + zhgl_cpcount * (2 + zhgl_maxzcount * (1 + zhgl_maxitems))),
+                                txmllimits{}.maxattributes, statefile_maxvaluebytes};
 
 bool newzhglxml(tpublic& pub)
 {

@@ -73,9 +73,15 @@ std::size_t skippast(std::string_view text, std::size_t from, std::string_view e
 
 // The XML reader compares each attribute of an element with every one before it, so that a
 // tag of a hundred thousand attributes takes minutes: they are counted first, as the '='
-// outside quotes of each start tag.
-std::string checkattributes(std::string_view text, int32_t maxattributes)
+// outside quotes of each start tag. A value longer than the file's kind ever holds is
+// refused here too, before the document copies it.
+std::string checkattributes(std::string_view text, int32_t maxattributes, std::size_t maxvaluebytes)
 {
+    const auto lineof = [text](std::size_t at) {
+        return "（第" +
+               std::to_string(1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n')) +
+               "行）";
+    };
     for (std::size_t i = text.find('<'); i < text.size(); i = text.find('<', i)) {
         const std::string_view rest = text.substr(i);
         if (rest.starts_with("<!--")) {
@@ -89,19 +95,24 @@ std::string checkattributes(std::string_view text, int32_t maxattributes)
         const std::size_t tag = i;
         int32_t count = 0;
         char quote = 0;
+        std::size_t opened = 0;
         for (++i; i < text.size() && (quote || (text[i] != '>' && text[i] != '<')); ++i) {
             const char c = text[i];
-            if (quote)
-                quote = c == quote ? 0 : quote;
-            else if (c == '"' || c == '\'')
+            if (quote && c == quote) {
+                quote = 0;
+                if (i - opened - 1 > maxvaluebytes)
+                    return "一个属性值长于" + std::to_string(maxvaluebytes >> 20) + "MB" + lineof(opened);
+            } else if (!quote && (c == '"' || c == '\'')) {
                 quote = c;
-            else if (c == '=')
+                opened = i;
+            } else if (!quote && c == '=') {
                 ++count;
+            }
         }
+        if (quote && i - opened - 1 > maxvaluebytes)
+            return "一个属性值长于" + std::to_string(maxvaluebytes >> 20) + "MB" + lineof(opened);
         if (count > maxattributes)
-            return "一个元素的属性多于" + std::to_string(maxattributes) + "个（第" +
-                   std::to_string(1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(tag), '\n')) +
-                   "行）";
+            return "一个元素的属性多于" + std::to_string(maxattributes) + "个" + lineof(tag);
     }
     return {};
 }
@@ -192,7 +203,7 @@ bool readxmlfile(const std::string& path, QDomDocument& doc, std::string& error,
         return false;
     // The declaration names GB2312, which lacks characters GBK files hold: decode first.
     const std::string utf8 = gbktoutf8(*bytes);
-    if (error = checkattributes(utf8, limits.maxattributes); !error.empty())
+    if (error = checkattributes(utf8, limits.maxattributes, limits.maxvaluebytes); !error.empty())
         return false;
     const QString text = qs(utf8);
     if (error = checklimits(text, limits); !error.empty())

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ struct txmllimits {
     int32_t maxchildren = 1000;   // element children of one element
     int32_t maxelements = 100000; // in the whole document
     int32_t maxattributes = 1000; // of one element
+    std::size_t maxvaluebytes = std::numeric_limits<std::size_t>::max(); // of one attribute value, in UTF-8
 };
 
 // The document of a file; false with the reader's message in error (a missing, unreadable

@@ -4,6 +4,7 @@
 #include "u_files.h"
 #include "u_inifile.h"
 #include "u_public.h"
+#include "u_ssjhstore.h"
 #include "u_text.h"
 
 #include <algorithm>
@@ -27,6 +28,18 @@ std::string lower(std::string s)
 {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
+}
+
+// The sections items0 .. items<count - 1> that the file holds (section names in any case).
+int32_t itemsections(const tinifile& ini, int32_t count)
+{
+    int32_t present = 0;
+    for (const std::string& name : ini.readsections()) {
+        const std::string folded = lower(name);
+        const std::optional<int32_t> n = folded.starts_with("items") ? textint(folded.substr(5)) : std::nullopt;
+        present += n && *n >= 0 && *n < count && folded == itemsection(*n) ? 1 : 0;
+    }
+    return present;
 }
 
 std::string drawline(const tpublic& pub)
@@ -257,12 +270,25 @@ bool loadssjhini(tzhgl_ssjh_item& set, const std::string& path, tnotifier& notif
         return false;
     }
     const int32_t count = ini.readinteger(ini_regular, "i_items_count", 0);
+    const std::string damaged = "计划配置文件" + path + "已损坏：";
+    // A count past the items present is damage, not a list of empty items.
+    if (const int32_t present = itemsections(ini, count); present < count) {
+        notifier.showmessage(damaged + "i_items_count为" + std::to_string(count) + "，但只有" + std::to_string(present) +
+                             "个计划项目。计划项目未改变。");
+        return false;
+    }
+    tzhgl_ssjh_item next = set;
     bool cut = count > zhgl_maxitems;
     for (int32_t n = 0; n < std::min(count, zhgl_maxitems); ++n) {
-        tzhgl_ssjh_item_data& it = set.items[static_cast<std::size_t>(n)];
+        tzhgl_ssjh_item_data& it = next.items[static_cast<std::size_t>(n)];
         const std::string s = itemsection(n);
         it.mm = ini.readstring(s, "str_ssjh_mm", "", ini_maxvalue);
         it.item_type = ini.readstring(s, "str_ssjh_item_type", "", ini_maxvalue);
+        if (textchars(it.mm) > zhgl_maxnamechars || textchars(it.item_type) > zhgl_maxtypechars) {
+            notifier.showmessage(damaged + s + "的计划名称或类型长于" + std::to_string(zhgl_maxnamechars) +
+                                 "个字符。计划项目未改变。");
+            return false;
+        }
         it.style = static_cast<uint8_t>(std::clamp(ini.readinteger(s, "b_ssjh_style", 0), 0, 1));
         it.fa = static_cast<uint8_t>(std::clamp(ini.readinteger(s, "b_ssjh_fa", 0), 0, zhgl_schemes - 1));
         it.fix_qsq = static_cast<uint8_t>(ini.readinteger(s, "b_ssjh_fix_qsq", 0) == 1 ? 1 : 0);
@@ -274,6 +300,7 @@ bool loadssjhini(tzhgl_ssjh_item& set, const std::string& path, tnotifier& notif
         for (std::size_t k = 0; k < std::min<std::size_t>(pieces.size(), zhgl_schemes); ++k)
             it.gs[k] = pieces[k];
     }
+    set = std::move(next);
     if (cut)
         notifier.showmessage("配置文件中超过150个的计划项目和每项超过20个的公式未载入。");
     return true;

@@ -1,7 +1,10 @@
 #include "u_zhgl_ssjh_editor.h"
 
 #include "u_notifier.h"
+#include "u_ssjhstore.h"
 #include "u_text.h"
+
+#include <algorithm>
 
 const std::array<const char*, 21> jhxm_types = {
     "不定位胆码", "1234位胆码", "2345位胆码", "123位胆码", "234位胆码", "345位胆码", "12位胆码",
@@ -45,6 +48,18 @@ std::optional<std::string> buildjhxmline(std::string_view name, std::string_view
         return std::nullopt;
     }
     return std::string(name) + "|" + std::string(caption) + " " + std::string(code);
+}
+
+std::string jhxmlistfault(const std::string& path, const std::vector<std::string>& lines)
+{
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const std::string_view line = lines[k];
+        const std::size_t bar = std::min(line.find('|'), line.size());
+        if (textchars(line.substr(0, bar)) > zhgl_maxnamechars || textchars(line.substr(bar)) > zhgl_maxtypechars + 1)
+            return "计划项目列表文件" + path + "的第" + std::to_string(k + 1) + "行过长（计划命名或类型多于" +
+                   std::to_string(zhgl_maxnamechars) + "个字符），列表未载入。";
+    }
+    return {};
 }
 
 namespace {

@@ -34,6 +34,11 @@ tjhxmfields splitjhxmline(std::string_view line);
 std::optional<std::string> buildjhxmline(std::string_view name, std::string_view type, std::string_view caption,
                                          std::string_view code, tnotifier& notifier);
 
+// A loaded list whose line holds a name longer than an edit writes (or a type longer than
+// an indicator's caption and code) would become an item that the plan file refuses: the
+// message naming the file and the line, empty when every line fits.
+std::string jhxmlistfault(const std::string& path, const std::vector<std::string>& lines);
+
 // A line of the edited list and the item it came from (-1: added or loaded).
 struct tjhxmentry {
     std::string line;

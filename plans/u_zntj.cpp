@@ -117,15 +117,22 @@ int readrecords(const std::string& bytes, tzntj_falist& fa, int first)
 
 void loadone(tpublic& pub, const tzntj_space& sp, const std::string& path, tzntj_falist& fa, int first)
 {
-    if (!fileexists(path)) {
+    const tfileread read = readfilecapped(path, file_maxbytes);
+    if (read.fault == treadfault::missing) {
         seedfa(pub, sp, fa, first, 0);
         makefolders(pub.path("save"));
         savefileatomic(path, faBytes(fa, first));
         return;
     }
-    const std::optional<std::string> bytes = readfilebytes(path);
-    const int taken = bytes ? readrecords(*bytes, fa, first) : 0;
-    if (!bytes || bytes->size() != 160) {
+    // A pipe or a folder in its place is said as such; the schemes are seeded for this showing.
+    if (!read.ok()) {
+        pub.notifier->showmessage(readfaultmessage(read.fault, path, file_maxbytes));
+        seedfa(pub, sp, fa, first, 0);
+        return;
+    }
+    const std::optional<std::string> bytes = read.bytes;
+    const int taken = readrecords(*bytes, fa, first);
+    if (bytes->size() != 160) {
         pub.notifier->showmessage("推荐方案文件" + path + "的大小不对，缺少的方案已重新生成。");
         seedfa(pub, sp, fa, first, taken);
     }

@@ -307,15 +307,19 @@ void loadmagicgs(tpublic& pub)
 {
     constexpr char defaultgs[] = "z_hz";
     const std::string path = pub.path(usinggs_file);
-    if (!fileexists(path))
-        savetextlines(path, std::vector<std::string>(4, defaultgs));
-    const auto lines = readtextlines(path);
-    if (!lines) {
-        pub.notifier->showmessage("无法读取文件" + path);
+    pub.magicgs.fill(defaultgs);
+    treadfault fault = treadfault::none;
+    const std::vector<std::string> lines = readtextlines(path, usinggs_maxbytes, fault);
+    if (fault == treadfault::missing) {
+        savetextlines(path, std::vector<std::string>(pub.magicgs.begin(), pub.magicgs.end()));
         return;
     }
-    for (std::size_t i = 0; i < pub.magicgs.size(); ++i)
-        pub.magicgs[i] = i < lines->size() ? trim((*lines)[i]) : defaultgs;
+    if (fault != treadfault::none) {
+        pub.notifier->showmessage(readfaultmessage(fault, path, usinggs_maxbytes));
+        return;
+    }
+    for (std::size_t i = 0; i < pub.magicgs.size() && i < lines.size(); ++i)
+        pub.magicgs[i] = trim(lines[i]);
 }
 
 std::string mlszhitemtext(const tmlszh_fa_data& item, int32_t n)

@@ -6,6 +6,7 @@
 #include "u_mlszh.h"
 #include "u_tdshfx.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -26,9 +27,12 @@ std::string predictxmlfile(const tpublic& pub);
 // ---- the magic formulas
 
 constexpr char usinggs_file[] = "save/usinggs.mug";
+// Four formulas of a few hundred characters; a larger file is damage and is not read.
+constexpr std::size_t usinggs_maxbytes = std::size_t{4} << 20;
 inline constexpr const char* magic_names[4] = {"妙算", "巧算", "智算", "慧算"};
 // Reads save/usinggs.mug into magicgs, writing it with four "z_hz" lines when missing; lines
-// a short file lacks read as "z_hz". A file that cannot be read is reported and kept.
+// a short file lacks read as "z_hz". A file that cannot be read (no regular file, or over
+// usinggs_maxbytes) is reported with its cause and kept; the formulas are then "z_hz".
 void loadmagicgs(tpublic& pub);
 
 // ---- texts of schemes and items

@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QSoundEffect>
+#include <QStringList>
 #include <QUrl>
 
 namespace {
@@ -27,6 +28,20 @@ QString boxtext(const std::string& text)
 }
 
 } // namespace
+
+QString dialogfilter(const std::string& filter)
+{
+    const QStringList parts = q(filter).split('|');
+    if (parts.size() < 2)
+        return q(filter);
+    // The dialogs read the patterns from the parentheses that end an entry.
+    QStringList entries;
+    for (qsizetype k = 0; k + 1 < parts.size(); k += 2) {
+        const QString pattern = parts[k + 1].trimmed();
+        entries << (parts[k].trimmed().endsWith(")") ? parts[k] : parts[k] + " (" + pattern + ")");
+    }
+    return entries.join(";;");
+}
 
 tguinotifier::tguinotifier(QWidget* parent) : parent_(parent) {}
 
@@ -62,8 +77,9 @@ std::string tguinotifier::pickfile(const std::string& caption, const std::string
 std::string tguinotifier::pickfilein(const std::string& caption, const std::string& filter, const std::string& folder,
                                      bool forsave)
 {
-    QString name = forsave ? QFileDialog::getSaveFileName(parent_, q(caption), q(folder), q(filter))
-                           : QFileDialog::getOpenFileName(parent_, q(caption), q(folder), q(filter));
+    const QString filters = dialogfilter(filter);
+    QString name = forsave ? QFileDialog::getSaveFileName(parent_, q(caption), q(folder), filters)
+                           : QFileDialog::getOpenFileName(parent_, q(caption), q(folder), filters);
     return name.toStdString();
 }
 

@@ -8,7 +8,13 @@
 #include <string>
 
 class QSoundEffect;
+class QString;
 class QWidget;
+
+// A file filter as the program writes it, "说明(*.txt)|*.txt" pairs joined by "|", in the
+// form of the file dialogs, "说明(*.txt)" entries joined by ";;". A filter without "|" is
+// already in that form.
+QString dialogfilter(const std::string& filter);
 
 class tguinotifier final : public tnotifier {
 public:

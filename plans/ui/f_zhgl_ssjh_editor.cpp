@@ -225,6 +225,10 @@ void Tf_zhgl_ssjh_editor::b_loadlistClick()
         pub_.notifier->showmessage("无法读取文件" + name);
         return;
     }
+    if (const std::string fault = jhxmlistfault(name, *lines); !fault.empty()) {
+        pub_.notifier->showmessage(fault);
+        return;
+    }
     lb_jhxm->clear();
     for (std::size_t k = 0; k < std::min<std::size_t>(lines->size(), zhgl_maxitems); ++k)
         additem((*lines)[k], -1);

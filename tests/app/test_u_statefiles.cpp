@@ -10,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -234,6 +237,8 @@ TEST_F(statefilestest, HostileStateFilesAreRefusedWithTheirLineAndNeverWrittenOv
         {plans, head + "<zhgl>\n" + repeat("<a>" + repeat("<b>" + repeat("<c/>", 10) + "</b>", 100) + "</a>", 100) + "</zhgl>",
          "元素多于63510个（第3行）"},
         {plans, "", "文件大于64MB"},
+        {plans, head + "<zhgl>\n<cpstyle><cp0 a=\"" + std::string(std::size_t{33} << 20, 'x') + "\"/></cpstyle></zhgl>",
+         "一个属性值长于32MB（第3行）"},
     };
     for (const tcase& c : cases) {
         folder.write(c.relative, c.bytes);
@@ -255,6 +260,49 @@ TEST_F(statefilestest, HostileStateFilesAreRefusedWithTheirLineAndNeverWrittenOv
             EXPECT_TRUE(folder.read(c.relative) == c.bytes) << c.error;
         }
         std::filesystem::remove(path);
+    }
+}
+
+// Something in place of a state file that is no file (a folder, a pipe, a link to one of
+// those or a link loop) is named as what it is, never made or written over.
+TEST_F(statefilestest, SomethingThatIsNoFileIsNamedAndLeftAsItIs)
+{
+    pub->zcount = 5;
+    pub->fcount = 1;
+    pub->cur_cpindex = 0;
+    namespace fs = std::filesystem;
+    fs::create_directories(folder.file("save"));
+    fs::create_directories(folder.file("elsewhere"));
+    ASSERT_EQ(::mkfifo(folder.file("pipe").c_str(), 0600), 0);
+    struct tcase {
+        std::function<void(const std::string&)> make;
+        std::string what;
+    };
+    const tcase cases[] = {
+        {[](const std::string& p) { fs::create_directory(p); }, "是文件夹"},
+        {[](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "是管道"},
+        {[&](const std::string& p) { fs::create_symlink(folder.file("elsewhere"), p); }, "是符号链接，指向文件夹"},
+        {[&](const std::string& p) { fs::create_symlink(folder.file("pipe"), p); }, "是符号链接，指向管道"},
+        {[](const std::string& p) { fs::create_symlink(p, p); }, "是循环的符号链接"},
+    };
+    for (const std::string& relative : {std::string("save/predict_xml_file_51.xml"), std::string("save/zhgl_xml_file.xml")}) {
+        const bool predict = relative.starts_with("save/predict");
+        const std::string path = folder.file(relative);
+        for (const tcase& c : cases) {
+            c.make(path);
+            const fs::file_status before = fs::symlink_status(path);
+            notes.messages.clear();
+            EXPECT_FALSE(predict ? loadmlszhfa(*pub, path) : loadssjh(*pub)) << c.what;
+            EXPECT_FALSE(predict ? clonemlszhfa(*pub, path) : savessjh(*pub)) << c.what;
+            ASSERT_FALSE(notes.messages.empty()) << c.what;
+            for (const std::string& m : notes.messages) {
+                EXPECT_NE(m.find(path + "”" + c.what), std::string::npos) << m;
+                EXPECT_EQ(m.find("保存失败"), std::string::npos) << m;
+            }
+            EXPECT_EQ(fs::symlink_status(path).type(), before.type()) << c.what;
+            EXPECT_TRUE(fs::is_empty(folder.file("elsewhere")));
+            fs::remove(path);
+        }
     }
 }
 
@@ -366,7 +414,9 @@ TEST_F(planfiletest, AFaultyElementIsReportedAndNeitherTakenNorWrittenOver)
     for (const tcase& c : {tcase{"i_ssjh_qs=\"30\"", "i_ssjh_qs=\"3o\"", "i_ssjh_qs"},
                            tcase{"b_ssjh_style=\"1\"", "b_ssjh_style=\"300\"", "b_ssjh_style"},
                            tcase{"b_ssjh_fa=\"3\"", "b_ssjh_fa=\"20\"", "b_ssjh_fa"},
-                           tcase{"z_hw" + std::string(19, '\\'), twentyone, "a_str_ssjh_gs"}}) {
+                           tcase{"z_hw" + std::string(19, '\\'), twentyone, "a_str_ssjh_gs"},
+                           tcase{utf8togbk("str_ssjh_mm=\"甲\""),
+                                 "str_ssjh_mm=\"" + std::string(zhgl_maxnamechars + 1, 'x') + "\"", "str_ssjh_mm"}}) {
         std::string text = good;
         ASSERT_NE(text.find(c.from), std::string::npos) << c.from;
         text.replace(text.find(c.from), c.from.size(), c.to);

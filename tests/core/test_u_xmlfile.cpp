@@ -93,7 +93,12 @@ TEST(xmlfile, FilesPastTheirLimitsAreRefusedNamingTheLine)
     dir.write("sparse.xml", "");
     std::filesystem::resize_file(dir.file("sparse.xml"), std::uintmax_t{100} << 20);
     std::filesystem::create_symlink("/dev/zero", dir.file("zero.xml"));
-    const txmllimits limits{std::size_t{64} << 20, 16, 100, 300};
+    // A value is measured between its quotes, also one that never closes.
+    const std::string mib(std::size_t{1} << 20, 'v');
+    dir.write("longvalue.xml", head + "<e/>\r\n<e a='" + mib + "v' b=\"1\"/></r>");
+    dir.write("openvalue.xml", head + "<e a=\"" + mib + "v");
+    dir.write("fitvalue.xml", head + "<e a=\"" + mib + "\" b='" + mib + "'/></r>");
+    const txmllimits limits{std::size_t{64} << 20, 16, 100, 300, 1000, std::size_t{1} << 20};
     const struct {
         const char* name;
         std::string error;
@@ -104,6 +109,8 @@ TEST(xmlfile, FilesPastTheirLimitsAreRefusedNamingTheLine)
         {"attributes.xml", "一个元素的属性多于1000个（第3行）"},
         {"sparse.xml", "文件大于64MB"},
         {"zero.xml", "不是普通文件"},
+        {"longvalue.xml", "一个属性值长于1MB（第4行）"},
+        {"openvalue.xml", "一个属性值长于1MB（第3行）"},
     };
     for (const auto& c : cases) {
         QDomDocument doc = newxmldocument("kept");
@@ -117,6 +124,7 @@ TEST(xmlfile, FilesPastTheirLimitsAreRefusedNamingTheLine)
     EXPECT_TRUE(readxmlfile(dir.file("many.xml"), doc, error, {std::size_t{64} << 20, 16, 100, 401})) << error;
     EXPECT_TRUE(readxmlfile(dir.file("fullattributes.xml"), doc, error, limits)) << error;
     EXPECT_EQ(doc.documentElement().firstChildElement("e").attributes().count(), 1000);
+    EXPECT_TRUE(readxmlfile(dir.file("fitvalue.xml"), doc, error, limits)) << error;
 }
 
 // The document keeps attributes in no order: the file gets them in name order, so an

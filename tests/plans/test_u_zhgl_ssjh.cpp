@@ -2,6 +2,7 @@
 // record, plan configuration files, the item editor's list and the library browser.
 #include "plans_testing.h"
 #include "u_files.h"
+#include "u_ssjhstore.h"
 #include "u_zbcollect.h"
 #include "u_zhgl_ssjh.h"
 #include "u_zhgl_ssjh_editor.h"
@@ -135,10 +136,32 @@ TEST_F(plantest, PlanConfigurationFilesKeepStyleAndFormulas)
     std::string big = "[regular]\r\ni_items_count=151\r\n[items0]\r\nstr_ssjh_mm=x\r\na_str_ssjh_gs=";
     for (int k = 0; k < 22; ++k)
         big += std::to_string(k) + "\\";
-    folder.write("big.ini", big + "\r\n");
+    big += "\r\n";
+    for (int k = 1; k <= 150; ++k)
+        big += "[items" + std::to_string(k) + "]\r\nstr_ssjh_mm=x\r\n";
+    folder.write("big.ini", big);
     ASSERT_TRUE(loadssjhini(loaded, folder.file("big.ini"), notes));
     EXPECT_EQ(notes.messages.size(), 1u);
     EXPECT_EQ(loaded.items[0].gs[19], "19");
+}
+
+// A count past the items the file holds, or a name longer than any edit writes, is damage:
+// the file is refused with one message and the items stay as they were.
+TEST_F(plantest, ADamagedPlanConfigurationFileChangesNothing)
+{
+    const std::string longname = std::string(zhgl_maxnamechars + 1, 'n');
+    for (const std::string& text :
+         {std::string("[regular]\r\ni_items_count=3\r\n[items0]\r\nstr_ssjh_mm=a\r\n[Items1]\r\nstr_ssjh_mm=b\r\n"),
+          std::string("[regular]\r\ni_items_count=2000000000\r\n[items0]\r\nstr_ssjh_mm=a\r\n"),
+          "[regular]\r\ni_items_count=1\r\n[items0]\r\nstr_ssjh_mm=" + longname + "\r\n"}) {
+        folder.write("bad.ini", text);
+        tzhgl_ssjh_item loaded = pub.zhgl_ssjh;
+        notes.messages.clear();
+        EXPECT_FALSE(loadssjhini(loaded, folder.file("bad.ini"), notes)) << text.substr(0, 60);
+        ASSERT_EQ(notes.messages.size(), 1u);
+        EXPECT_NE(notes.messages[0].find("bad.ini"), std::string::npos) << notes.messages[0];
+        EXPECT_EQ(loaded.items, pub.zhgl_ssjh.items);
+    }
 }
 
 // An indicator plan keeps its whole code through a configuration file, however long.

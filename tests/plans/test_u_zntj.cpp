@@ -3,6 +3,9 @@
 #include "u_zntj.h"
 #include "zntj_testing.h"
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <vector>
 
 namespace {
@@ -130,6 +133,19 @@ TEST_F(zntjtest, SchemeFilesSeedRepairAndUserCopies)
     EXPECT_EQ(fa[2].offset, 1002);
     EXPECT_EQ(fa[3].lucky, 8);
     EXPECT_EQ(readfilebytes(dzfile(pub))->size(), 24u);
+
+    // A pipe in its place: said as such, the schemes seeded, the pipe left.
+    std::filesystem::remove(dzfile(pub));
+    ASSERT_EQ(::mkfifo(dzfile(pub).c_str(), 0600), 0);
+    notes.messages.clear();
+    fa = known;
+    loadfa(pub, sp, fa);
+    ASSERT_EQ(notes.messages.size(), 1u);
+    EXPECT_NE(notes.messages[0].find("不是普通文件"), std::string::npos) << notes.messages[0];
+    EXPECT_EQ(fa[2].lucky, 8);
+    EXPECT_TRUE(std::filesystem::is_fifo(dzfile(pub)));
+    std::filesystem::remove(dzfile(pub));
+    ASSERT_TRUE(savefileatomic(dzfile(pub), std::string(reinterpret_cast<const char*>(known.data()), 24)));
 
     // savefa rewrites both; a user file of another size leaves the schemes alone.
     fa[0] = {5, 77};

@@ -6,6 +6,10 @@
 #include "u_workdm.h"
 #include "u_zbpxz.h"
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -329,6 +333,32 @@ TEST_F(predicttest, TheMagicFormulasFileIsCreatedAndReadWithDefaults)
     savetextlines(folder.file(usinggs_file), {"z_num1", "z_kd"});
     loadmagicgs(pub);
     EXPECT_EQ(pub.magicgs, (std::array<std::string, 4>{"z_num1", "z_kd", "z_hz", "z_hz"}));
+
+    // A pipe or a file far larger than four formulas: said with its cause and kept.
+    const std::string path = folder.file(usinggs_file);
+    struct tcase {
+        std::function<void()> make;
+        std::string cause;
+    };
+    const tcase cases[] = {
+        {[&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, "不是普通文件"},
+        {[&] { folder.write(usinggs_file, "z_kd\r\n" + std::string(usinggs_maxbytes, '1')); }, "大于4MB"},
+    };
+    for (const tcase& c : cases) {
+        std::filesystem::remove(path);
+        c.make();
+        const auto type = std::filesystem::status(path).type();
+        const auto size = type == std::filesystem::file_type::regular ? std::filesystem::file_size(path) : 0;
+        notes.messages.clear();
+        loadmagicgs(pub);
+        EXPECT_EQ(pub.magicgs, (std::array<std::string, 4>{"z_hz", "z_hz", "z_hz", "z_hz"})) << c.cause;
+        ASSERT_EQ(notes.messages.size(), 1u) << c.cause;
+        EXPECT_NE(notes.messages[0].find(c.cause), std::string::npos) << notes.messages[0];
+        EXPECT_EQ(std::filesystem::status(path).type(), type);
+        if (size > 0) {
+            EXPECT_EQ(std::filesystem::file_size(path), size);
+        }
+    }
 }
 
 TEST_F(predicttest, SchemeListAndEditorCommands)

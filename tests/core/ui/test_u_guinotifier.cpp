@@ -4,6 +4,7 @@
 #include "ziz_qtapp.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -44,6 +45,37 @@ TEST(guinotifier, AHugeTextIsCutForTheBox)
     read(QMessageBox::Ok);
     notifier.showmessage("消息");
     EXPECT_EQ(shown.back(), "消息");
+}
+
+// The program writes its filters as pairs joined by "|"; a dialog reads its patterns from
+// entries joined by ";;" and would otherwise list no file at all.
+TEST(guinotifier, FileDialogsGetTheirFiltersAsEntries)
+{
+    ensureqtapp();
+    struct tcase {
+        std::string filter;
+        QStringList entries;
+    };
+    const tcase cases[] = {
+        {"组号结果文件(*.txt)|*.txt", {"组号结果文件(*.txt)"}},
+        {"记事本格式(*.txt)|*.txt| 本软件专用格式(*.chs)|*.chs", {"记事本格式(*.txt)", "本软件专用格式(*.chs)"}},
+        {"文件|*.txt", {"文件 (*.txt)"}},
+        {"计划结果文件(*.txt)", {"计划结果文件(*.txt)"}},
+    };
+    tguinotifier notifier;
+    for (const tcase& c : cases) {
+        QStringList shown;
+        QTimer::singleShot(0, [&shown] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            for (const QString& f : dialog->nameFilters())
+                shown << f.trimmed();
+            EXPECT_TRUE(savescreenshot(*dialog, "guinotifier_filter"));
+            dialog->reject();
+        });
+        EXPECT_EQ(notifier.pickfilein("打开", c.filter, {}, false), "");
+        EXPECT_EQ(shown, c.entries) << c.filter;
+    }
 }
 
 } // namespace

@@ -186,6 +186,14 @@ TEST_F(zhglpagetest, AListSavedAndLoadedAgainKeepsTheItems)
         click(d.b_savelist);
         click(d.b_loadlist);
         ASSERT_EQ(d.lb_jhxm->count(), 2);
+        // A name longer than any edit writes would become an item the plan file refuses.
+        folder.write("long.txt", "a|x\r\n" + std::string(zhgl_maxnamechars + 1, 'n') + "|x\r\n");
+        notes.files = {folder.file("long.txt")};
+        notes.messages.clear();
+        click(d.b_loadlist);
+        EXPECT_EQ(d.lb_jhxm->count(), 2);
+        ASSERT_EQ(notes.messages.size(), 1u);
+        EXPECT_NE(notes.messages[0].find("第2行"), std::string::npos) << notes.messages[0];
         click(d.b_ok);
     });
     click(p.b_ssjh_editor);
