@@ -40,6 +40,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -113,6 +114,20 @@ QProcessEnvironment headless()
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.remove("ZIZ_HOME");
     return env;
+}
+
+// The files of a folder whose bytes changed, came or went.
+std::vector<std::string> changedfiles(const std::map<std::string, std::string>& before, const std::string& folder)
+{
+    const std::map<std::string, std::string> after = snapshot(folder);
+    std::vector<std::string> changed;
+    for (const auto& [name, bytes] : before)
+        if (const auto it = after.find(name); it == after.end() || it->second != bytes)
+            changed.push_back(name);
+    for (const auto& [name, bytes] : after)
+        if (!before.contains(name))
+            changed.push_back(name);
+    return changed;
 }
 
 bool waitforfile(const std::string& path)
@@ -606,8 +621,8 @@ TEST_F(programtest, ASignalAtABoxOfTheFirstShowingEndsTheStartUpAndWritesNothing
         EXPECT_FALSE(program->mainwindow().isVisible());
         EXPECT_TRUE(program->mainwindow().localservername().isEmpty()) << "no draws taken that nothing would save";
         program.reset();
-        EXPECT_EQ(snapshot(folder.file("save")), save);
-        EXPECT_EQ(snapshot(folder.file("database")), database);
+        EXPECT_EQ(changedfiles(save, folder.file("save")), std::vector<std::string>{});
+        EXPECT_EQ(changedfiles(database, folder.file("database")), std::vector<std::string>{});
         expectfree();
         fs::remove_all(folder.file("skin"));
     }
