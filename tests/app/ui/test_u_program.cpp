@@ -137,11 +137,11 @@ bool waitforfile(const std::string& path)
 
 // The person at the screen, for a program with its real boxes: notes each box and dialog
 // as it opens and answers it with OK, but sends the quit signal while the one whose text
-// or title holds `at` is open. What opens after the signal nobody sees: it is noted apart
+// or title holds `at` is open (its picture saved as `shot`). What opens after the signal nobody sees: it is noted apart
 // and closed, as the session's end would kill it.
 class tsessionend {
 public:
-    explicit tsessionend(std::string at) : at_(std::move(at))
+    tsessionend(std::string at, QString shot) : at_(std::move(at)), shot_(std::move(shot))
     {
         QObject::connect(&poll_, &QTimer::timeout, [this] { look(); });
         poll_.start(10);
@@ -180,6 +180,7 @@ private:
             seen.push_back(text);
             if (text.find(at_) != std::string::npos) {
                 signalled = true;
+                EXPECT_TRUE(savescreenshot(*w, shot_));
                 ASSERT_EQ(::raise(SIGTERM), 0);
                 return;
             }
@@ -191,6 +192,7 @@ private:
     }
 
     std::string at_;
+    QString shot_;
     QWidget* current_ = nullptr;
     QTimer poll_;
     QTimer guard_;
@@ -584,11 +586,12 @@ TEST_F(programtest, ASignalAtABoxOfTheFirstShowingEndsTheStartUpAndWritesNothing
     struct tcase {
         const char* at; // the box or dialog open at the signal
         tsetup setup;
+        const char* shot;
     };
     const tcase cases[] = {
-        {"请将分辨率调至1024*768以上", tsetup::none}, // every start below 1024 pixels
-        {"最新软件下载", tsetup::update},
-        {"已改用默认界面", tsetup::bigskin},
+        {"请将分辨率调至1024*768以上", tsetup::none, "sessionend_screenbox"}, // every start below 1024 pixels
+        {"最新软件下载", tsetup::update, "sessionend_updatefile"},
+        {"已改用默认界面", tsetup::bigskin, "sessionend_skinbox"},
     };
     ASSERT_LT(QGuiApplication::primaryScreen()->size().width(), 1024);
     for (const tcase& c : cases) {
@@ -613,7 +616,7 @@ TEST_F(programtest, ASignalAtABoxOfTheFirstShowingEndsTheStartUpAndWritesNothing
 
         std::unique_ptr<tprogram> program = tprogram::start(folder.path()); // its real boxes
         ASSERT_TRUE(program);
-        tsessionend session(c.at);
+        tsessionend session(c.at, c.shot);
         EXPECT_EQ(program->run(), 0);
         EXPECT_TRUE(session.signalled);
         EXPECT_FALSE(session.hung) << "the start-up went on after the signal";
@@ -635,7 +638,7 @@ TEST_F(programtest, ASignalAtTheQuitQuestionSavesAsItsYesWould)
     std::unique_ptr<tprogram> program = tprogram::start(folder.path());
     ASSERT_TRUE(program);
     Tf_main& main = program->mainwindow();
-    tsessionend session("是否退出本软件？");
+    tsessionend session("是否退出本软件？", "sessionend_quitquestion");
     QLocalSocket sender;
     QByteArray answer;
     QObject::connect(&main, &Tf_main::firstshown, [&] {
@@ -666,7 +669,7 @@ TEST_F(programtest, ASignalAtAnyBoxClosesThroughTheSavesAndReportsWhatFailedOnSt
     std::unique_ptr<tprogram> program = tprogram::start(folder.path());
     ASSERT_TRUE(program);
     Tf_main& main = program->mainwindow();
-    tsessionend session("计算器");
+    tsessionend session("计算器", "sessionend_otherbox");
     QObject::connect(&main, &Tf_main::firstshown, [&] {
         ASSERT_EQ(adddraw(program->pub(), "2009001", "1,2,3,4,5,6,7", ""), "");
         fs::rename(folder.file("save"), folder.file("save.moved"));
