@@ -14,6 +14,5 @@ int main(int argc, char* argv[])
     const std::unique_ptr<tprogram> program = tprogram::start(programfolder());
     if (!program)
         return 1; // another program runs on this program folder
-    program->show();
-    return app.exec();
+    return program->run();
 }

@@ -59,6 +59,7 @@
 #include "f_inform.h"
 #include "u_dirup.h"
 #include "u_newslabel.h"
+#include "u_unattended.h"
 
 #include <QAction>
 #include <QApplication>
@@ -83,6 +84,8 @@
 #include <QVBoxLayout>
 
 #include <filesystem>
+#include <iostream>
+#include <optional>
 
 namespace {
 
@@ -96,6 +99,8 @@ constexpr char wait_adddraw[] = "数据已更新好，正在配置中...";
 constexpr char wait_saveset[] = "正在保存中，请稍候...";
 constexpr char wait_loadset[] = "正在载入中，请稍候...";
 constexpr char wait_close[] = "正在保存配置，稍后即将退出软件。";
+
+constexpr char localcmd_closingmsg[] = "软件正在退出";
 
 // The pictures that could not be loaded, named in one message; their tiles are drawn plain.
 std::string missingpicturesmessage(const std::vector<std::string>& missing)
@@ -241,22 +246,30 @@ void Tf_main::showEvent(QShowEvent* event)
     emit firstshown();
 }
 
+// A session that ends while a box of these steps is open ends the start-up at the next
+// check: what is not loaded yet must not be saved over the user's files.
 void Tf_main::FormShow()
 {
+    if (forced_)
+        return;
     startnews();
     setWindowState(windowState() | Qt::WindowMaximized);
     createpages();
     applychartset();
     skins_ = skinfiles(pub_.exepath);
     applyskin();
+    if (forced_)
+        return;
     {
         const twaitnotice wait(*pub_.notifier, wait_config);
         pub_.netinfo_download.clear();
         loadnetinfo(pub_, 15000);
-        if (f_updatefile && !pub_.netinfo_download.empty() && f_updatefile->hasnewer() &&
+        if (!forced_ && f_updatefile && !pub_.netinfo_download.empty() && f_updatefile->hasnewer() &&
             f_updatefile->exec() == QDialog::Accepted && f_updatefile->installed())
             return; // the program ends with the installed files
     }
+    if (forced_)
+        return;
     pub_.workdm.last();
     try {
         buildlwrlists(pub_, pub_.workdm.field(0));
@@ -271,12 +284,17 @@ void Tf_main::FormShow()
     pub_.workdm.moveby(-12);
     if (pub_.screenwidth > 0 && pub_.screenwidth < minscreenwidth)
         pub_.notifier->showmessage("请将分辨率调至1024*768以上，否则某些页面不能完全显示");
+    if (forced_)
+        return;
     loadsyszbcollect(pub_);
     loadselfzbcollect(pub_);
     broadcast(wm_playwaychanged);
     broadcast(wm_datachanged);
     broadcast(wm_zbsetchanged);
     dockfirstpage();
+    if (forced_)
+        return;
+    loaded_ = true;
     startdirup();
 
     localserver_ = new tlocalserver(pub_.exepath, [this](const tlocalcmd& c) { return onlocalcmd(c); }, this);
@@ -425,6 +443,8 @@ std::string Tf_main::onadddraw()
 
 std::string Tf_main::onlocalcmd(const tlocalcmd& cmd)
 {
+    if (forced_)
+        return localcmd_closingmsg; // "ok" now would promise a save that may not come
     if (cmd.kind == tlocalcmdkind::reload) {
         ondataupdated();
         return {};
@@ -761,19 +781,45 @@ bool Tf_main::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void Tf_main::closewithoutasking()
+void Tf_main::forceclose()
 {
-    askonclose_ = false;
-    close();
+    forced_ = true;
+    if (localserver_)
+        localserver_->close(); // no new senders; those waiting are refused
+}
+
+bool Tf_main::confirmclose()
+{
+    const tanswer answer = pub_.notifier->ask("是否退出本软件？", "关闭软件确认", taskbuttons::yesnodefaultno);
+    return answer == tanswer::yes || forced_;
 }
 
 void Tf_main::closeEvent(QCloseEvent* event)
 {
-    if (askonclose_ &&
-        pub_.notifier->ask("是否退出本软件？", "关闭软件确认", taskbuttons::yesnodefaultno) != tanswer::yes) {
+    if (!forced_ && !confirmclose()) {
         event->ignore();
         return;
     }
+    if (loaded_)
+        shutdown();
+    freetilestrips();
+    if (trayicon)
+        trayicon->hide();
+    if (localserver_)
+        localserver_->close();
+    closetoolwindows();
+    closed_ = true;
+    event->accept();
+}
+
+void Tf_main::shutdown()
+{
+    // Nobody reads a box in a forced close: the saves report to standard error, and any
+    // report means something was not saved.
+    tunattendednotifier unattended(std::cerr);
+    std::optional<tnotifierswap> report;
+    if (forced_)
+        report.emplace(pub_.notifier, unattended);
     {
         const twaitnotice wait(*pub_.notifier, wait_close);
         shutdownsaves(pub_, [this] { savecontrolini(); },
@@ -785,14 +831,8 @@ void Tf_main::closeEvent(QCloseEvent* event)
         // The conditions for the next start; the restore points go.
         if (zhpage_)
             zhpage_->saveexit();
-        freetilestrips();
     }
-    if (trayicon)
-        trayicon->hide();
-    if (localserver_)
-        localserver_->close();
-    closetoolwindows();
-    event->accept();
+    unsaved_ = unattended.reported() > 0;
 }
 
 // A tool window still open (频率统计器, an alarm, a formula collection ...) would keep the

@@ -111,9 +111,16 @@ public:
 
     // The local socket's server name; empty when another program of this folder has it.
     QString localservername() const;
-    // Closes through the normal saves without the question (the session ends: logout,
-    // shutdown, kill).
-    void closewithoutasking();
+    // The session ends (logout, shutdown, kill): from now on the close asks nothing and
+    // counts an open closing question as 是, no command from outside is taken, and the
+    // first showing, when still under way, stops before it loads more. The close itself
+    // is the caller's.
+    void forceclose();
+    // The first showing loaded the user's state: only then has the close anything to save.
+    bool loaded() const { return loaded_; }
+    // The close ran; in a forced close something could not be saved (told on standard error).
+    bool closed() const { return closed_; }
+    bool unsaved() const { return unsaved_; }
 
     // Menu and layout, by their names.
     QMenuBar* MainMenu1;
@@ -267,6 +274,10 @@ protected:
 
 private:
     void closetoolwindows();
+    // 是否退出本软件？ answered 是, or left open by the end of the session.
+    bool confirmclose();
+    // The saves of shutdown; in a forced close their reports go to standard error.
+    void shutdown();
     void buildlayout();
     void buildmenu();
     void FormShow();
@@ -343,7 +354,10 @@ private:
     tpublic& pub_;
     tbus bus_;
     tlocalserver* localserver_ = nullptr;
-    bool askonclose_ = true; // false once the session ends and the close may not wait for an answer
+    bool forced_ = false;  // the session ended: nobody answers a box or question any more
+    bool loaded_ = false;  // the first showing loaded everything
+    bool closed_ = false;
+    bool unsaved_ = false; // a save of the forced close reported a failure
     // The number-group page's logic and the views it tells; its window is f_zh.
     std::unique_ptr<tzhpage> zhpage_;
     std::unique_ptr<tbusviews> zhviews_;

@@ -8,14 +8,18 @@
 #include "u_install.h"
 #include "u_programlock.h"
 #include "u_quitsignals.h"
+#include "u_unattended.h"
 #include "u_xlsx.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFont>
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+
+#include <iostream>
 
 namespace {
 constexpr char bundledfont[] = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
@@ -24,6 +28,22 @@ void nameapplication()
 {
     QApplication::setApplicationName("riVAvudoz");
     QApplication::setApplicationDisplayName("riVAvudoz");
+}
+
+// Every modal box and dialog ends as if cancelled, the innermost first, so that each modal
+// loop returns to its caller.
+void endmodalwindows()
+{
+    // Bounded: a window that would not go must not hold the end.
+    for (int i = 0; i < 64; ++i) {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w)
+            return;
+        if (auto* dialog = qobject_cast<QDialog*>(w))
+            dialog->reject();
+        if (w->isVisible())
+            w->hide();
+    }
 }
 
 } // namespace
@@ -55,27 +75,28 @@ bool loadqttranslations()
 
 tprogram::tprogram(const std::string& exepath, tnotifier* notifier)
 {
-    auto splash = std::make_unique<Tf_runpic>();
-    splash->showpainted();
-    nameapplication();
     if (!notifier) {
         guinotifier_ = std::make_unique<tguinotifier>();
         notifier = guinotifier_.get();
     }
+    notifier_ = std::make_unique<tsessionnotifier>(*notifier, std::cerr);
+    // From the first box of the start-up on.
+    quitsignals_ = std::make_unique<tquitsignals>([this] { endsession(); });
+    auto splash = std::make_unique<Tf_runpic>();
+    splash->showpainted();
+    nameapplication();
     // Before anything reads the folder: a first start finds a complete installation.
     installprogramfiles(exepath);
-    pub_ = std::make_unique<tpublic>(exepath, notifier);
+    pub_ = std::make_unique<tpublic>(exepath, notifier_.get());
     main_ = std::make_unique<Tf_main>(*pub_);
+    if (ended_)
+        main_->forceclose(); // a box of the window's creation was open
     if (guinotifier_) {
         guinotifier_->setparent(main_.get());
         guinotifier_->setwaithandler(showwait);
     }
     // The dialogs, once the notices have their parent.
     main_->createforms();
-    quitsignals_ = std::make_unique<tquitsignals>([main = main_.get()] {
-        main->closewithoutasking();
-        QCoreApplication::quit();
-    });
 }
 
 tprogram::~tprogram()
@@ -104,4 +125,37 @@ std::unique_ptr<tprogram> tprogram::start(const std::string& exepath, tnotifier*
 void tprogram::show()
 {
     main_->show();
+}
+
+int tprogram::run()
+{
+    show();
+    if (!ended_) {
+        inloop_ = true;
+        QApplication::exec();
+        inloop_ = false;
+    }
+    return finish();
+}
+
+void tprogram::endsession()
+{
+    ended_ = true;
+    notifier_->endsession();
+    if (main_)
+        main_->forceclose();
+    endmodalwindows();
+    // The close runs where no handler is under way: after the message loop. Left now, the
+    // loop and every modal loop inside it return as the stack unwinds.
+    if (inloop_)
+        QCoreApplication::exit();
+    else if (main_ && main_->loaded())
+        main_->close(); // the window driven without run's loop closes at once
+}
+
+int tprogram::finish()
+{
+    if (ended_ && !main_->closed())
+        main_->close();
+    return ended_ && main_->unsaved() ? 1 : 0;
 }

@@ -11,12 +11,12 @@ class Tf_main;
 class tguinotifier;
 class tprogramlock;
 class tquitsignals;
+class tsessionnotifier;
 
 class tprogram {
 public:
     // The program in folder exepath. notifier: null for the real message boxes. From here
-    // on SIGTERM, SIGINT and SIGHUP close the main window through its saves without asking
-    // and end the event loop.
+    // on SIGTERM, SIGINT and SIGHUP end it (endsession).
     explicit tprogram(const std::string& exepath, tnotifier* notifier = nullptr);
     ~tprogram();
     // The program in folder exepath once it holds the folder's lock (tprogramlock, until it
@@ -32,13 +32,28 @@ public:
 
     // Shows the main window; its first showing runs the rest of start-up.
     void show();
+    // show, the message loop until the program ends, and the close a signal forced; the
+    // program's exit status: 1 when the forced close could not save everything.
+    int run();
+
+    // The session ends (logout, shutdown, kill): every box and dialog ends unanswered, the
+    // reports go to standard error, and the program closes without its question. Its
+    // saves run once the message loop is left, and only when the start-up loaded the
+    // state: a start-up not done ends without writing anything.
+    void endsession();
 
 private:
+    // After the message loop: the close a signal forced, if it has not run.
+    int finish();
+
     std::unique_ptr<tprogramlock> lock_; // released last
     std::unique_ptr<tguinotifier> guinotifier_;
+    std::unique_ptr<tsessionnotifier> notifier_; // what pub_ reports through
     std::unique_ptr<tpublic> pub_;
     std::unique_ptr<Tf_main> main_;
-    std::unique_ptr<tquitsignals> quitsignals_; // SIGTERM & co. close main_ with its saves
+    std::unique_ptr<tquitsignals> quitsignals_; // SIGTERM & co. end the session
+    bool ended_ = false;  // the session ended
+    bool inloop_ = false; // run's message loop is running
 };
 
 // The bundled font as the application font, so every picture looks the same everywhere.

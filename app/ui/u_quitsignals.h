@@ -1,8 +1,8 @@
 #pragma once
-// SIGTERM, SIGINT and SIGHUP (logout, shutdown, kill) end the program through its normal
-// close, without its question, so that the draws and settings it holds are saved. The
-// handler only writes a byte into a pipe, which is safe in a signal handler; the event
-// loop reads it and calls quit.
+// SIGTERM, SIGINT and SIGHUP (logout, shutdown, kill) end the session: the program closes
+// without a box or question, saving the draws and settings it loaded. The handler only
+// writes a byte into a pipe, which is safe in a signal handler; whichever event loop runs
+// next, a modal box's included, reads it and calls quit.
 #include <QObject>
 
 #include <functional>

@@ -1,27 +1,36 @@
 // The program as a whole on its program folder: one program at a time, the folder without
-// ZIZ_HOME, and a damaged draw file met at start and written at close.
+// ZIZ_HOME, a damaged draw file met at start and written at close, and the end of the
+// session (a quit signal) at any moment.
 #include "f_main.h"
 #include "u_alarm.h"
+#include "u_codec.h"
 #include "u_compression.h"
+#include "u_datainfo.h"
 #include "u_drawentry.h"
 #include "u_files.h"
 #include "u_inifile.h"
 #include "u_main.h"
 #include "u_program.h"
 #include "u_programlock.h"
+#include "u_skin.h"
 #include "u_xlsx.h"
+#include "updateserver_testing.h"
 #include "ziz_qtapp.h"
 #include "ziz_snapshot.h"
 #include "ziz_testing.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLocalSocket>
+#include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -31,6 +40,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,6 +88,15 @@ public:
     trealprogram& operator=(const trealprogram&) = delete;
 
     bool running() const { return process_.state() == QProcess::Running; }
+    // As the session's end does: SIGTERM. Its exit status once it ended by itself within a
+    // few seconds; -1 when it did not, or ended by the signal.
+    int terminate()
+    {
+        process_.terminate();
+        if (!process_.waitForFinished(10000) || process_.exitStatus() != QProcess::NormalExit)
+            return -1;
+        return process_.exitCode();
+    }
     // As a crash or a power cut ends it: nothing of its own runs after.
     void killhard()
     {
@@ -97,10 +116,87 @@ QProcessEnvironment headless()
     return env;
 }
 
+// The files of a folder whose bytes changed, came or went.
+std::vector<std::string> changedfiles(const std::map<std::string, std::string>& before, const std::string& folder)
+{
+    const std::map<std::string, std::string> after = snapshot(folder);
+    std::vector<std::string> changed;
+    for (const auto& [name, bytes] : before)
+        if (const auto it = after.find(name); it == after.end() || it->second != bytes)
+            changed.push_back(name);
+    for (const auto& [name, bytes] : after)
+        if (!before.contains(name))
+            changed.push_back(name);
+    return changed;
+}
+
 bool waitforfile(const std::string& path)
 {
     return QTest::qWaitFor([&] { return fileexists(path); }, 30000);
 }
+
+// The person at the screen, for a program with its real boxes: notes each box and dialog
+// as it opens and answers it with OK, but sends the quit signal while the one whose text
+// or title holds `at` is open (its picture saved as `shot`). What opens after the signal nobody sees: it is noted apart
+// and closed, as the session's end would kill it.
+class tsessionend {
+public:
+    tsessionend(std::string at, QString shot) : at_(std::move(at)), shot_(std::move(shot))
+    {
+        QObject::connect(&poll_, &QTimer::timeout, [this] { look(); });
+        poll_.start(10);
+        // A program that does not end on the signal would hold the test.
+        QObject::connect(&guard_, &QTimer::timeout, [this] {
+            hung = true;
+            QCoreApplication::exit(99);
+        });
+        guard_.start(30000);
+    }
+
+    std::vector<std::string> seen;     // up to the signal
+    std::vector<std::string> afterend; // after it
+    bool signalled = false;
+    bool hung = false;
+
+private:
+    static std::string textof(QWidget& w)
+    {
+        if (const auto* box = qobject_cast<QMessageBox*>(&w))
+            return box->text().toStdString();
+        return w.windowTitle().toStdString();
+    }
+    void look()
+    {
+        QWidget* w = QApplication::activeModalWidget();
+        if (w == current_)
+            return;
+        current_ = w;
+        if (!w)
+            return;
+        const std::string text = textof(*w);
+        if (signalled) {
+            afterend.push_back(text);
+        } else {
+            seen.push_back(text);
+            if (text.find(at_) != std::string::npos) {
+                signalled = true;
+                EXPECT_TRUE(savescreenshot(*w, shot_));
+                ASSERT_EQ(::raise(SIGTERM), 0);
+                return;
+            }
+        }
+        if (auto* dialog = qobject_cast<QDialog*>(w))
+            signalled ? dialog->reject() : dialog->accept();
+        w->hide();
+        current_ = nullptr; // the next box may come at the same address
+    }
+
+    std::string at_;
+    QString shot_;
+    QWidget* current_ = nullptr;
+    QTimer poll_;
+    QTimer guard_;
+};
 
 class programtest : public ::testing::Test {
 protected:
@@ -116,6 +212,31 @@ protected:
     {
         notes.answers = {tanswer::yes};
         program.mainwindow().close();
+    }
+    // The folder as a whole run left it, with the user's own indicator groups and fix/kill
+    // choices, which differ from what a program that never read them would write.
+    void userfolder()
+    {
+        fs::remove_all(folder.file("save"));
+        fs::remove_all(folder.file("database"));
+        std::unique_ptr<tprogram> first = tprogram::start(folder.path(), &notes);
+        ASSERT_TRUE(first);
+        first->show();
+        closeprogram(*first);
+        first.reset();
+        folder.write("save/selfzbcollect.zbc", "<<<mine\r\nsum    z_hz\r\n");
+        folder.write("save/control.ini", "[tdsh]\r\ni_hmsh_gsgs=33\r\ni_hmtd_fa=2\r\n");
+        notes = {};
+    }
+    // The folder is free again once the program has gone.
+    void expectfree()
+    {
+        EXPECT_FALSE(fileexists(folder.file(programlock_file)));
+        tscriptednotifier other;
+        std::unique_ptr<tprogram> next = tprogram::start(folder.path(), &other);
+        ASSERT_TRUE(next);
+        other.answers = {tanswer::yes};
+        next->mainwindow().close();
     }
 };
 
@@ -204,6 +325,21 @@ TEST_F(programtest, SigtermEndsTheProgramThroughItsSavesSoTheDrawsReceivedAreWri
     EXPECT_TRUE(QTest::qWaitFor([&] { return !program->mainwindow().isVisible(); }, 10000));
     EXPECT_TRUE(notes.questions.empty()) << "the session ends: nobody is asked";
     EXPECT_NE(folder.read("database/basedata0.rec").find(added), std::string::npos);
+}
+
+// Whenever the signal comes in the start-up, the real program ends by itself, writes none
+// of the user's files and leaves its folder free.
+TEST_F(programtest, TheRealProgramEndsOnASignalDuringItsStartUpWithoutWritingAndFreesItsFolder)
+{
+    const std::string mine = "<<<mine\r\nsum    z_hz\r\n";
+    folder.write("save/selfzbcollect.zbc", mine);
+    QProcessEnvironment env = headless();
+    env.insert("ZIZ_HOME", QString::fromStdString(folder.path()));
+    trealprogram program(env);
+    ASSERT_TRUE(waitforfile(folder.file("database/basedata0.rec"))); // its window is being made
+    EXPECT_EQ(program.terminate(), 0);
+    EXPECT_FALSE(fileexists(folder.file(programlock_file)));
+    EXPECT_EQ(folder.read("save/selfzbcollect.zbc"), mine);
 }
 
 TEST_F(programtest, WithoutZizHomeTheDrawsGoToTheXdgDataFolder)
@@ -438,6 +574,124 @@ TEST_F(programtest, ADrawOfAnyLengthOnTheStatusLineKeepsTheWindowWithinTheScreen
     ASSERT_TRUE(QDir().mkpath(dir));
     EXPECT_TRUE(main.grab().save(dir + "/main_longdraw.png"));
     closeprogram(*program);
+}
+
+// A quit signal while a box or dialog of the first showing is open: the start-up ends there,
+// before the user's state is loaded, and nothing of it is written over the user's files.
+TEST_F(programtest, ASignalAtABoxOfTheFirstShowingEndsTheStartUpAndWritesNothing)
+{
+    tupdateserver server;
+    ASSERT_TRUE(server.listening);
+    enum class tsetup { none, update, bigskin };
+    struct tcase {
+        const char* at; // the box or dialog open at the signal
+        tsetup setup;
+        const char* shot;
+    };
+    const tcase cases[] = {
+        {"请将分辨率调至1024*768以上", tsetup::none, "sessionend_screenbox"}, // every start below 1024 pixels
+        {"最新软件下载", tsetup::update, "sessionend_updatefile"},
+        {"已改用默认界面", tsetup::bigskin, "sessionend_skinbox"},
+    };
+    ASSERT_LT(QGuiApplication::primaryScreen()->size().width(), 1024);
+    for (const tcase& c : cases) {
+        SCOPED_TRACE(c.at);
+        userfolder();
+        if (c.setup == tsetup::bigskin) {
+            folder.write("skin/a.qss", "x");
+            fs::resize_file(folder.file("skin/a.qss"), skin_maxbytes + 1);
+        }
+        if (c.setup == tsetup::update) {
+            saveprocinfo(2.3, folder.path());
+            const std::string list = "a.bin,pic\\a.bin,2.4,r," +
+                                     QCryptographicHash::hash("new a", QCryptographicHash::Sha256).toHex().toStdString();
+            server.serve("/cpdata/raviv.txt", httpresponse("200 OK", utf8togbk("download:" + list + ":download dlfrom:" +
+                                                                                server.address() + "/files/:dlfrom")));
+            tinifile ini(folder.file("save/datainfo.ini"));
+            ini.writestring("direct_update", "str_netinfo_server", server.address());
+            ASSERT_TRUE(ini.updatefile());
+        }
+        const auto save = snapshot(folder.file("save"));
+        const auto database = snapshot(folder.file("database"));
+
+        std::unique_ptr<tprogram> program = tprogram::start(folder.path()); // its real boxes
+        ASSERT_TRUE(program);
+        tsessionend session(c.at, c.shot);
+        EXPECT_EQ(program->run(), 0);
+        EXPECT_TRUE(session.signalled);
+        EXPECT_FALSE(session.hung) << "the start-up went on after the signal";
+        EXPECT_TRUE(session.afterend.empty()) << session.afterend.front();
+        EXPECT_FALSE(program->mainwindow().isVisible());
+        EXPECT_TRUE(program->mainwindow().localservername().isEmpty()) << "no draws taken that nothing would save";
+        program.reset();
+        EXPECT_EQ(changedfiles(save, folder.file("save")), std::vector<std::string>{});
+        EXPECT_EQ(changedfiles(database, folder.file("database")), std::vector<std::string>{});
+        expectfree();
+        fs::remove_all(folder.file("skin"));
+    }
+}
+
+// The user clicked × and 是否退出本软件？ is open when the session ends: that counts as 是,
+// and the draws already answered "ok" are saved.
+TEST_F(programtest, ASignalAtTheQuitQuestionSavesAsItsYesWould)
+{
+    std::unique_ptr<tprogram> program = tprogram::start(folder.path());
+    ASSERT_TRUE(program);
+    Tf_main& main = program->mainwindow();
+    tsessionend session("是否退出本软件？", "sessionend_quitquestion");
+    QLocalSocket sender;
+    QByteArray answer;
+    QObject::connect(&main, &Tf_main::firstshown, [&] {
+        sender.connectToServer(main.localservername());
+        sender.write("adddraw\t2009001\t1,2,3,4,5,6,7\n");
+    });
+    QObject::connect(&sender, &QLocalSocket::readyRead, [&] {
+        answer += sender.readAll();
+        if (answer == "ok\n")
+            QTimer::singleShot(0, &main, [&] { main.close(); }); // the user's ×
+    });
+    EXPECT_EQ(program->run(), 0);
+    EXPECT_EQ(answer, "ok\n");
+    EXPECT_TRUE(session.signalled);
+    EXPECT_FALSE(session.hung);
+    EXPECT_TRUE(session.afterend.empty()) << session.afterend.front();
+    EXPECT_TRUE(main.closed());
+    program.reset();
+    EXPECT_NE(folder.read("database/basedata0.rec").find(drawfile({{2009001, 1, 2, 3, 4, 5, 6, 7}})), std::string::npos);
+    expectfree();
+}
+
+// Any other box open when the session ends: the program still closes through its saves;
+// what it cannot save goes to standard error instead of a box that nobody would see, and
+// the exit status says so.
+TEST_F(programtest, ASignalAtAnyBoxClosesThroughTheSavesAndReportsWhatFailedOnStandardError)
+{
+    std::unique_ptr<tprogram> program = tprogram::start(folder.path());
+    ASSERT_TRUE(program);
+    Tf_main& main = program->mainwindow();
+    tsessionend session("计算器", "sessionend_otherbox");
+    QObject::connect(&main, &Tf_main::firstshown, [&] {
+        ASSERT_EQ(adddraw(program->pub(), "2009001", "1,2,3,4,5,6,7", ""), "");
+        fs::rename(folder.file("save"), folder.file("save.moved"));
+        folder.write("save", "a file where the folder was");
+        main.calculatorfolders.clear();
+        QTimer::singleShot(0, &main, [&] { main.n_jsq->trigger(); }); // "no calculator" box
+    });
+    ::testing::internal::CaptureStderr();
+    const int status = program->run();
+    const std::string reported = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 1);
+    EXPECT_TRUE(session.signalled);
+    EXPECT_FALSE(session.hung);
+    EXPECT_TRUE(session.afterend.empty()) << session.afterend.front();
+    EXPECT_TRUE(main.closed());
+    EXPECT_NE(reported.find("riVAvudoz: 设置文件save/datainfo.ini保存失败。"), std::string::npos) << reported;
+    program.reset();
+    EXPECT_NE(folder.read("database/basedata0.rec").find(drawfile({{2009001, 1, 2, 3, 4, 5, 6, 7}})), std::string::npos)
+        << "the draws are saved even when the settings cannot be";
+    fs::remove(folder.file("save"));
+    fs::rename(folder.file("save.moved"), folder.file("save"));
+    expectfree();
 }
 
 } // namespace
