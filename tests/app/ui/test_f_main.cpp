@@ -676,8 +676,9 @@ TEST_F(mainwindowtest, AFaultyStartFileIsToldOnceAndLeftAsItWas)
             EXPECT_EQ(m.find("无法写入"), std::string::npos) << m;
         }
         EXPECT_EQ(std::filesystem::symlink_status(f.file(c.file)).type(), kind) << c.file;
-        if (kind == std::filesystem::file_type::regular)
+        if (kind == std::filesystem::file_type::regular) {
             EXPECT_EQ(f.read(c.file), bytes) << c.file;
+        }
         std::filesystem::permissions(f.file(c.file), std::filesystem::perms::owner_all,
                                      std::filesystem::perm_options::add);
     }
