@@ -15,6 +15,7 @@
 #include "u_zbcollect.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <span>
 #include <vector>
 
@@ -183,14 +184,21 @@ void reloaduserconfig(tpublic& pub)
 
 void shutdownsaves(tpublic& pub, const std::function<void()>& savecontrols, const std::function<void()>& savealarms)
 {
-    if (!pub.basedm_loadfailed && pub.basedm.isempty()) {
+    // An empty table over an empty file that the user made read-only has nothing to keep:
+    // it is left alone rather than failing every close for the sake of the forecast row.
+    const std::string& drawfile = pub.basedm.filename();
+    std::error_code ec;
+    const bool keepempty = pub.basedm.isempty() && std::filesystem::is_regular_file(drawfile, ec) &&
+                           std::filesystem::file_size(drawfile, ec) == 0 && !ec && !iswritable(drawfile);
+    if (!pub.basedm_loadfailed && pub.basedm.isempty() && !keepempty) {
         // The next start removes this row again when it builds the working set.
         pub.basedm.append();
         pub.basedm.setfield(0, qh_predict);
         for (int32_t i = 1; i <= pub.cp_zcount && i < dm_fieldcount; ++i)
             pub.basedm.setfield(i, i);
     }
-    savebasedm(pub);
+    if (!keepempty)
+        savebasedm(pub);
     if (savecontrols)
         savecontrols();
     savesettings(pub);

@@ -85,7 +85,12 @@ bool writecpstyles(tpublic& pub, uint8_t defcpindex)
     makefolders(file.substr(0, file.find_last_of('/') + 1));
     if (savefileatomic(file, bytes))
         return true;
-    pub.notifier->showmessage("无法写入彩种文件" + std::string(cpstyle_file) + "，彩种设置未保存。");
+    // A file that is there but cannot be read (a folder, a pipe, a link to a device) is named
+    // as such: "cannot write" would send the user looking for a permission problem.
+    const std::string why = readfaultmessage(readfilecapped(file, listfile_maxbytes).fault, cpstyle_file,
+                                             listfile_maxbytes);
+    pub.notifier->showmessage(why.empty() ? "无法写入彩种文件" + std::string(cpstyle_file) + "，彩种设置未保存。"
+                                          : why + "彩种设置未保存。");
     return false;
 }
 
@@ -171,13 +176,19 @@ bool loadcpstyles(tpublic& pub)
     for (int n = 0; n < cp_kindcount; ++n)
         pub.cpstylelist[n] = defaultcpstyle(n);
     const std::string file = pub.path(cpstyle_file);
-    if (!fileexists(file) && !writecpstyles(pub, 0)) // reported there; the defaults stay in use
-        return false;
-    const auto bytes = readfilebytes(file, listfile_maxbytes);
-    if (!bytes) {
-        pub.notifier->showmessage("无法读取彩种文件" + std::string(cpstyle_file) + "，本次使用默认的彩种设置。");
+    tfileread read = readfilecapped(file, listfile_maxbytes);
+    if (read.fault == treadfault::missing) {
+        if (!writecpstyles(pub, 0)) // reported there; the defaults stay in use
+            return false;
+        read = readfilecapped(file, listfile_maxbytes);
+    }
+    if (!read.ok()) {
+        const std::string why = readfaultmessage(read.fault, cpstyle_file, listfile_maxbytes);
+        pub.notifier->showmessage((why.empty() ? "无法读取彩种文件" + std::string(cpstyle_file) + "。" : why) +
+                                  "本次使用默认的彩种设置。");
         return false;
     }
+    const std::string* bytes = &read.bytes;
     std::string report;
     const int whole = static_cast<int>(std::min<std::size_t>(bytes->size() / cpstyle_recsize, cp_kindcount));
     for (int n = 0; n < whole; ++n) {

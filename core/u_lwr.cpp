@@ -67,7 +67,7 @@ namespace {
 // The first count settings from the file, which is created with the defaults when missing.
 // A file written with the nine lines of the three number groups leaves the indicator-tail
 // group as it is, without a word.
-void readlwrlines(tpublic& pub, int count)
+void readlwrlines(tpublic& pub, int count, bool tell)
 {
     const std::string path = pub.path(lwrfile);
     std::error_code ec;
@@ -75,14 +75,20 @@ void readlwrlines(tpublic& pub, int count)
         std::vector<std::string> defaults;
         for (const tlwrsetting& s : lwrsettings)
             defaults.push_back(std::to_string(s.def));
-        if (!savetextlines(path, defaults))
+        if (!savetextlines(path, defaults)) {
+            if (!tell)
+                return;
             throw efileerror(std::string("无法创建冷温热设置文件") + lwrfile);
+        }
     }
     const bool told = isrefusedfile(path); // the start and the settings page both read it
     treadfault fault = treadfault::none;
     const std::vector<std::string> read = readtextlines(path, listfile_maxbytes, fault);
-    if (fault == treadfault::notregular) // a folder in the way: nothing there is a setting
+    if (fault == treadfault::notregular) { // a folder in the way: nothing there is a setting
+        if (!tell)
+            return;
         throw efileerror(readfaultmessage(fault, lwrfile, listfile_maxbytes));
+    }
     const std::vector<std::string>* lines = fault == treadfault::none ? &read : nullptr;
     const int present = lines ? int(lines->size()) : 0;
     std::vector<int> bad;
@@ -96,6 +102,8 @@ void readlwrlines(tpublic& pub, int count)
             bad.push_back(i + 1);
         pub.*lwrsettings[i].member = v.value_or(lwrsettings[i].def);
     }
+    if (!tell)
+        return;
     if (!lines) {
         if (!told)
             pub.notifier->showmessage(readfaultmessage(fault, lwrfile, listfile_maxbytes) + "冷温热设置已改用默认值。");
@@ -109,12 +117,12 @@ void readlwrlines(tpublic& pub, int count)
 
 void loadlwrset(tpublic& pub)
 {
-    readlwrlines(pub, lwr_settingcount);
+    readlwrlines(pub, lwr_settingcount, true);
 }
 
-void readlwrset(tpublic& pub)
+void readlwrset(tpublic& pub, bool tell)
 {
-    readlwrlines(pub, lwr_groupsettings);
+    readlwrlines(pub, lwr_groupsettings, tell);
 }
 
 std::optional<std::array<int32_t, 3>> lwrgroupvalues(std::string_view qs, std::string_view cold, std::string_view hot)

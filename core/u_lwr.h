@@ -22,8 +22,9 @@ constexpr char lwr_badvalue[] = "请输入0到255之间的整数";
 void loadlwrset(tpublic& pub);
 // The nine settings of the number groups from the file (the settings page's reader after a
 // configuration was loaded); the indicator-tail group keeps its values. A missing file is
-// created with the twelve defaults first.
-void readlwrset(tpublic& pub);
+// created with the twelve defaults first. Without tell a fault of the file is not reported:
+// the settings page is made right after the start read the same file and told its faults.
+void readlwrset(tpublic& pub, bool tell = true);
 // Replaces the file with the twelve current settings; efileerror when it cannot be written.
 void savelwrset(const tpublic& pub);
 

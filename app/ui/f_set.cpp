@@ -540,7 +540,7 @@ void Tf_set::b_zbwlwrClick()
 void Tf_set::readlwrset()
 {
     try {
-        ::readlwrset(pub_);
+        ::readlwrset(pub_, false); // the start read this file a moment ago and told its faults
     } catch (const ezizerror& e) {
         pub_.notifier->showmessage(e.what());
     }

@@ -3,6 +3,10 @@
 #include "ziz_testing.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
 #include <tuple>
 
 namespace {
@@ -150,12 +154,49 @@ TEST_F(cpstyletest, AShortFileGivesItsWholeRecordsAndDefaultsForTheRest)
 
 TEST_F(cpstyletest, ATableThatCannotBeCreatedIsReportedAndTheDefaultsServe)
 {
-    // A folder where the file should be: it can be neither read nor replaced.
-    folder.write(std::string(cpstyle_file) + "/x", "");
+    // "database" is a file: the folder, and so the table, cannot be made.
+    std::filesystem::remove_all(folder.file("database"));
+    folder.write("database", "");
     EXPECT_FALSE(loadcpstyles(pub));
     EXPECT_EQ(pub.cpstylelist[9].cpname, "自定义彩种9");
     ASSERT_EQ(notes.messages.size(), 1u);
     EXPECT_NE(notes.messages[0].find("无法写入彩种文件"), std::string::npos);
+    EXPECT_EQ(folder.read("database"), "");
+}
+
+// Something that is no file where the table should be: the message names that, at the
+// start and at 确定修改, and it is left as it was.
+TEST_F(cpstyletest, ATableThatIsNoFileIsNamedAsSuchAndLeftAlone)
+{
+    const std::string path = folder.file(cpstyle_file);
+    const std::function<void()> makers[] = {
+        [&] { std::filesystem::create_directories(path); },
+        [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); },
+        [&] { std::filesystem::create_symlink("/dev/zero", path); },
+        [&] { std::filesystem::create_directory_symlink(folder.path(), path); },
+    };
+    for (std::size_t i = 0; i < std::size(makers); ++i) {
+        std::filesystem::create_directories(folder.file("database"));
+        makers[i]();
+        const auto before = std::filesystem::symlink_status(path).type();
+        tscriptednotifier seen;
+        tpublic again(folder.path(), &seen);
+        EXPECT_FALSE(loadcpstyles(again)) << i;
+        EXPECT_EQ(again.cpstylelist[3].cpname, "自定义彩种3");
+        again.cpstylelist[3].cpname = "改过";
+        EXPECT_FALSE(savecpstyles(again)) << i;
+        ASSERT_EQ(seen.messages.size(), 2u) << i;
+        for (const std::string& m : seen.messages) {
+            EXPECT_NE(m.find("文件database/cps.typ不是普通文件"), std::string::npos) << i << m;
+            EXPECT_EQ(m.find("无法写入"), std::string::npos) << i << m;
+        }
+        EXPECT_NE(seen.messages[0].find("默认的彩种设置"), std::string::npos) << seen.messages[0];
+        EXPECT_NE(seen.messages[1].find("彩种设置未保存"), std::string::npos) << seen.messages[1];
+        EXPECT_EQ(std::filesystem::symlink_status(path).type(), before) << i;
+        std::filesystem::remove(path);
+        if (std::filesystem::exists(path))
+            std::filesystem::remove_all(path);
+    }
 }
 
 struct tlabelcase {

@@ -126,6 +126,29 @@ TEST_F(LwrSettings, NineLinesSetTheNumberGroupsAndKeepTheIndicatorGroup)
     EXPECT_TRUE(notifier.messages.empty());
 }
 
+// The settings page reads the file again right after the start (loadlwrset) read it and
+// told its faults: that reading takes the values and tells nothing; a reading after a
+// configuration was loaded tells.
+TEST_F(LwrSettings, TheSettingsPagesFirstReadingTellsNothingAgain)
+{
+    const std::string faulty = "x\r\n3\r\n8\r\n";
+    dir.write("save/lwrset.lwr", faulty);
+    loadlwrset(pub);
+    pub.lwr_coldcs = 99;
+    readlwrset(pub, false);
+    EXPECT_EQ(notifier.messages.size(), 1u);
+    EXPECT_EQ(pub.lwr_coldcs, 3);
+    readlwrset(pub);
+    EXPECT_EQ(notifier.messages.size(), 2u);
+    EXPECT_EQ(dir.read("save/lwrset.lwr"), faulty);
+
+    std::filesystem::remove(dir.file("save/lwrset.lwr"));
+    std::filesystem::create_directory(dir.file("save/lwrset.lwr"));
+    EXPECT_THROW(loadlwrset(pub), efileerror);
+    EXPECT_NO_THROW(readlwrset(pub, false));
+    EXPECT_TRUE(std::filesystem::is_directory(dir.file("save/lwrset.lwr")));
+}
+
 TEST_F(LwrSettings, UnwritableFileIsAFileError)
 {
     std::filesystem::create_directory(dir.file("save/lwrset.lwr")); // a folder in the way

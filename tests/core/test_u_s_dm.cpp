@@ -4,6 +4,7 @@
 #include "ziz_testing.h"
 
 #include <cstring>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -248,6 +249,36 @@ TEST(DrawTable, FailedSaveLeavesTheOldFileIntact)
     savefileatomic_beforerename = nullptr;
     EXPECT_EQ(dir.read("database/basedata0.rec"), before);
     EXPECT_EQ(dm.recordcount(), 3); // memory keeps the new record
+}
+
+// A read-only draw file whose draws did not change: saving (every close does) writes
+// nothing and fails nothing; a change is still written, and a refused write still fails.
+TEST(DrawTable, UnchangedDrawsAreNotWrittenAgain)
+{
+    ttempfolder dir;
+    const std::string path = dir.file("database/basedata0.rec");
+    const std::string sorted = bytesof({rec(1, 1), rec(2, 2)});
+    dir.write("database/basedata0.rec", sorted);
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    t_s_dm dm;
+    dm.setfilename(path);
+    dm.loadfromfile();
+    int writes = 0;
+    savefileatomic_beforerename = [&](const std::string&) { return ++writes, false; };
+    EXPECT_NO_THROW(dm.sortandsave());
+    EXPECT_EQ(writes, 0);
+    dm.edit();
+    dm.setfield(1, 7);
+    EXPECT_THROW(dm.sortandsave(), efileerror);
+    EXPECT_EQ(dir.read("database/basedata0.rec"), sorted);
+
+    // Out of order on disk: sorting changes the bytes, so the file is written.
+    savefileatomic_beforerename = nullptr;
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+    dir.write("database/basedata0.rec", bytesof({rec(2, 2), rec(1, 1)}));
+    dm.loadfromfile();
+    dm.sortandsave();
+    EXPECT_EQ(dir.read("database/basedata0.rec"), sorted);
 }
 
 TEST(DrawTable, ReadBytesArePreservedAndCopyLeavesSourceCursor)

@@ -48,6 +48,7 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <set>
 
@@ -611,6 +612,76 @@ TEST_F(mainwindowtest, ASettingsFileOverTheLimitIsNeitherReadNorWrittenOver)
     EXPECT_FALSE(main().isVisible());
     EXPECT_EQ(aboutsettings(), 1);
     EXPECT_TRUE(folder.read("save/datainfo.ini") == huge);
+}
+
+// Files of the start that are no files, faulty or read-only: each fault is told once, in
+// words that name the file and what is wrong with it, and a close leaves the file as it was.
+TEST_F(mainwindowtest, AFaultyStartFileIsToldOnceAndLeftAsItWas)
+{
+    struct tcase {
+        const char* file;
+        std::function<void(const ttempfolder&)> make;
+        const char* told; // part of the one message; nullptr: no message at all
+    };
+    const auto folderat = [](const char* file) {
+        return [file](const ttempfolder& f) { std::filesystem::create_directories(f.file(file)); };
+    };
+    const tcase cases[] = {
+        {"database/cps.typ", folderat("database/cps.typ"), "不是普通文件"},
+        {"database/cps.typ",
+         [](const ttempfolder& f) {
+             std::filesystem::create_directories(f.file("database"));
+             ASSERT_EQ(::mkfifo(f.file("database/cps.typ").c_str(), 0644), 0);
+         },
+         "不是普通文件"},
+        {"save/lwrset.lwr", folderat("save/lwrset.lwr"), "不是普通文件"},
+        {"save/lwrset.lwr", [](const ttempfolder& f) { f.write("save/lwrset.lwr", "30\r\nx\r\n"); }, "第2、"},
+        {"database/basedata0.rec",
+         [](const ttempfolder& f) {
+             f.write("database/basedata0.rec", drawbytes({{2009001, 1, 2, 3, 4, 5, 6, 7}}));
+             std::filesystem::permissions(f.file("database/basedata0.rec"), std::filesystem::perms::owner_read);
+         },
+         nullptr},
+        {"database/basedata0.rec", // an empty kind
+         [](const ttempfolder& f) {
+             f.write("database/basedata0.rec", "");
+             std::filesystem::permissions(f.file("database/basedata0.rec"), std::filesystem::perms::owner_read);
+         },
+         nullptr},
+    };
+    for (const tcase& c : cases) {
+        ttempfolder f;
+        tscriptednotifier said;
+        c.make(f);
+        const auto kind = std::filesystem::symlink_status(f.file(c.file)).type();
+        const std::string bytes = kind == std::filesystem::file_type::regular ? f.read(c.file) : "";
+        const std::string name = std::filesystem::path(c.file).filename().string();
+        auto about = [&] {
+            return std::count_if(said.messages.begin(), said.messages.end(),
+                                 [&](const std::string& m) { return m.find(name) != std::string::npos; });
+        };
+        {
+            tprogram p(f.path(), &said);
+            p.show();
+            QApplication::processEvents();
+            said.answers = {tanswer::yes};
+            p.mainwindow().close();
+            EXPECT_FALSE(p.mainwindow().isVisible()) << c.file;
+        }
+        EXPECT_EQ(about(), c.told ? 1 : 0) << c.file;
+        for (const std::string& m : said.messages) {
+            if (m.find(name) == std::string::npos)
+                continue;
+            EXPECT_NE(m.find(c.told ? c.told : "(none)"), std::string::npos) << m;
+            EXPECT_EQ(m.find("无法写入"), std::string::npos) << m;
+        }
+        EXPECT_EQ(std::filesystem::symlink_status(f.file(c.file)).type(), kind) << c.file;
+        if (kind == std::filesystem::file_type::regular) {
+            EXPECT_EQ(f.read(c.file), bytes) << c.file;
+        }
+        std::filesystem::permissions(f.file(c.file), std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add);
+    }
 }
 
 // A hand-edited play-way name of 2 MB: cut when read, and shown elided, so the main window

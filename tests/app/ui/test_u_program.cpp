@@ -394,7 +394,8 @@ TEST_F(programtest, TheCloseKeepsWhatTheUserSetOnTheDrawFile)
         closeprogram(*program);
     };
 
-    // Read-only: no draw is taken that the close could not write, and the file stays.
+    // Read-only: no draw is taken that the close could not write, and the file stays; the
+    // draws did not change, so the close does not try to write them and fails nothing.
     folder.write("database/basedata0.rec", old);
     fs::permissions(draws, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     {
@@ -406,7 +407,7 @@ TEST_F(programtest, TheCloseKeepsWhatTheUserSetOnTheDrawFile)
         closeprogram(*program);
     }
     EXPECT_EQ(folder.read("database/basedata0.rec"), old);
-    EXPECT_EQ(containing(notes.messages, "无法保存数据文件：" + draws).size(), 1u);
+    EXPECT_EQ(containing(notes.messages, "无法保存数据文件：" + draws).size(), 0u);
 
     // 0640 stays 0640.
     fs::permissions(draws, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
