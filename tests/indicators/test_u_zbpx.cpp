@@ -186,6 +186,40 @@ TEST_F(zbpxtest, AddModifyAndDelete)
     EXPECT_EQ(shell.times, 4);
 }
 
+TEST_F(zbpxtest, AnEntryTheCollectionFileCouldNotHoldIsRefusedAndTheGroupStays)
+{
+    const std::string badentry = "指标名称不能含有空格、制表符或“<<<”，指标公式不能含有“<<<”，请修改后再保存。";
+    const tentries mine{{"首位", "z_num1"}, {"二位", "z_num2"}};
+    groups({{"甲", mine}, {"乙", {{"a", "z_num3"}}}});
+    struct tcase {
+        std::string name, code;
+    };
+    for (const tcase& c : {tcase{"一 号", "z_num1"}, {"一    号", "z_num1"}, {"一\t号", "z_num1"},
+                           {"一号<<<坏", "z_num1"}, {"<<<", "z_num1"}, {"", "z_num1<<<2"}, {"", "z_kd + 1"}}) {
+        notes.messages.clear();
+        EXPECT_EQ(zbpxadd(pub, shell, 0, c.code, c.name), -1) << c.name;
+        EXPECT_FALSE(zbpxmodify(pub, shell, 0, 1, c.code, c.name)) << c.name;
+        EXPECT_EQ(notes.messages, std::vector<std::string>(2, badentry)) << c.name;
+    }
+    notes.messages.clear();
+    EXPECT_FALSE(zbpxsimpleedit(pub, shell, 0, {"三位    z_num3", "", "尾<<<和    z_hw"}));
+    EXPECT_FALSE(zbpxsimpleedit(pub, shell, 0, {"<<<丙"}));
+    EXPECT_FALSE(zbpxsimpleedit(pub, shell, 0, {"一\t号    z_num1"}));
+    EXPECT_EQ(notes.messages, (std::vector<std::string>{"第3行：" + badentry, "第1行：" + badentry,
+                                                        "第1行：" + badentry}));
+    EXPECT_EQ(entries(0), mine);
+    EXPECT_EQ(shell.times, 0);
+
+    // What is kept reads back as it is after the next start.
+    EXPECT_EQ(zbpxadd(pub, shell, 0, "z_hz", "一号"), 2);
+    ASSERT_TRUE(saveselfzbcollect(pub));
+    tpublic reread{folder.path(), &notes};
+    loadselfzbcollect(reread);
+    ASSERT_EQ(reread.zbcollect.selfcount, 2);
+    EXPECT_EQ(reread.zbcollect.selfgroups[0].zb_items, pub.zbcollect.selfgroups[0].zb_items);
+    EXPECT_EQ(reread.zbcollect.selfgroups[1].zb_count, 1);
+}
+
 TEST_F(zbpxtest, GroupCommandsNeedAGroupAndRoom)
 {
     groups({});
