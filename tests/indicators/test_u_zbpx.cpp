@@ -3,7 +3,9 @@
 // and the operator list of 辅助输入.
 #include "indicators_testing.h"
 #include "u_codec.h"
+#include "u_syszbcollect.h"
 #include "u_zbcollect.h"
+#include "u_zones.h"
 #include "u_zbpx.h"
 #include "ziz_testing.h"
 #include "ziz_teststate.h"
@@ -218,6 +220,41 @@ TEST_F(zbpxtest, AnEntryTheCollectionFileCouldNotHoldIsRefusedAndTheGroupStays)
     ASSERT_EQ(reread.zbcollect.selfcount, 2);
     EXPECT_EQ(reread.zbcollect.selfgroups[0].zb_items, pub.zbcollect.selfgroups[0].zb_items);
     EXPECT_EQ(reread.zbcollect.selfgroups[1].zb_count, 1);
+}
+
+// The system collections the build ships: 开始剖析 takes every entry of every shape.
+TEST_F(zbpxtest, EveryEntryOfEveryShippedCollectionAnalyses)
+{
+    pub.zmin = 1;
+    pub.zmax = 10;
+    int32_t entries = 0;
+    for (int32_t z = 1; z <= syszb_maxzcount; ++z) {
+        for (int32_t f = 0; f <= syszb_maxfcount; ++f) {
+            std::vector<tzbcollect_node> groups;
+            ASSERT_TRUE(readzbcollectfile(std::string(ZIZ_PROGRAMDIR) + "database/" + syszbcollectname(z, f), groups,
+                                          notes));
+            pub.zcount = z;
+            pub.fcount = f;
+            buildfqtables(pub);
+            std::vector<std::vector<int32_t>> draws;
+            for (int32_t d = 0; d < 6; ++d) {
+                std::vector<int32_t>& draw = draws.emplace_back();
+                for (int32_t i = 0; i < z + f; ++i)
+                    draw.push_back((i * 3 + d * 7) % 10 + 1);
+            }
+            filldraws(pub.workdm, draws, 2009001);
+            for (const tzbcollect_node& g : groups) {
+                for (int32_t i = 1; i <= g.zb_count; ++i) {
+                    pub.workdm.last();
+                    EXPECT_TRUE(zbpxstart(pub, view, existing(g.item(i).zb_code)))
+                        << g.item(i).zb_code << " p" << z << f;
+                    ++entries;
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(notes.messages.empty()) << notes.messages.front();
+    EXPECT_GT(entries, 1000);
 }
 
 TEST_F(zbpxtest, GroupCommandsNeedAGroupAndRoom)
