@@ -283,7 +283,7 @@ bool findzbbycode(const tzbcollect& c, std::string_view code, std::string& name,
 {
     const tzbcollect_node_data_type* item = nullptr;
     const bool found = findin(
-        c, [code](const tzbcollect_node_data_type& d) { return d.zb_code == code && !d.zb_name.empty(); }, item,
+        c, [code](const tzbcollect_node_data_type& d) { return d.zb_code == code; }, item,
         group);
     name = found ? item->zb_name : std::string();
     if (!found)
@@ -295,7 +295,7 @@ bool findzbbyname(const tzbcollect& c, std::string_view name, std::string& code,
 {
     const tzbcollect_node_data_type* item = nullptr;
     const bool found = findin(
-        c, [name](const tzbcollect_node_data_type& d) { return d.zb_name == name && !d.zb_code.empty(); }, item,
+        c, [name](const tzbcollect_node_data_type& d) { return d.zb_name == name; }, item,
         group);
     code = found ? item->zb_code : std::string();
     if (!found)

@@ -102,9 +102,9 @@ void loadselfzbcollect(tpublic& s);
 bool saveselfzbcollect(tpublic& s);
 
 // First indicator with exactly this code, system groups before user groups; name and
-// group are empty when none is found. Entries without a name are passed over.
+// group are empty when none is found (an imported indicator may have an empty name).
 bool findzbbycode(const tzbcollect& c, std::string_view code, std::string& name, std::string& group);
-// The same on the name; entries without a code are passed over.
+// The same on the name.
 bool findzbbyname(const tzbcollect& c, std::string_view name, std::string& code, std::string& group);
 
 // One saved plan formula of the plan-formula library.

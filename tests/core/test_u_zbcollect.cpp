@@ -253,11 +253,17 @@ TEST_F(ZbCollect, LookupsSearchSystemGroupsFirstThenUserGroups)
     EXPECT_EQ(code, "z_hz");
     EXPECT_EQ(group, "mine");
 
-    for (const char* absent : {"Z_HZ", "z_hz ", "z_nameless"}) {
+    for (const char* absent : {"Z_HZ", "z_hz ", "z_num"}) {
         EXPECT_FALSE(findzbbycode(c, absent, name, group)) << absent;
         EXPECT_EQ(name, "");
         EXPECT_EQ(group, "");
     }
+    // An imported indicator without a name is found by its code all the same.
+    EXPECT_TRUE(findzbbycode(c, "z_nameless", name, group));
+    EXPECT_EQ(name, "");
+    EXPECT_EQ(group, "mine");
+    EXPECT_TRUE(findzbbyname(c, "", code, group));
+    EXPECT_EQ(code, "z_nameless");
     EXPECT_FALSE(findzbbyname(c, "跨", code, group));
     EXPECT_EQ(code, "");
 
