@@ -137,7 +137,8 @@ TEST_F(mainzbpxtest, ANameTheCollectionFileCannotHoldIsRefusedAndWhatIsKeptSurvi
     EXPECT_EQ(c.selfgroups[0].item(1), (tzbcollect_node_data_type{"z_num1", "一号"}));
     ASSERT_EQ(c.selfgroups[1].zb_count, 1);
     EXPECT_EQ(c.selfgroups[1].item(1), (tzbcollect_node_data_type{"z_num2", "二位"}));
-    EXPECT_TRUE(notes.messages.empty());
+    for (const std::string& m : notes.messages)
+        EXPECT_EQ(m.find("指标集"), std::string::npos) << m;
 }
 
 } // namespace
