@@ -105,7 +105,7 @@ TEST_F(ZbCollect, EveryLineWrittenReadsBackAsTheIndicatorItWrites)
     int32_t i = 0;
     for (const tcase& c : cases) {
         const bool fits = zbentryfits(c.item.zb_name, c.item.zb_code);
-        EXPECT_EQ(fits, c.back == c.item) << c.item.zb_name << " / " << c.item.zb_code;
+        EXPECT_EQ(fits, !c.back.zb_code.empty() && c.back == c.item) << c.item.zb_name << " / " << c.item.zb_code;
         if (c.back.zb_code.empty())
             continue;
         ASSERT_LT(i, back.zb_count);
