@@ -90,6 +90,7 @@ class mainzbpxtest : public tprogramtest {};
 
 TEST_F(mainzbpxtest, ANameTheCollectionFileCannotHoldIsRefusedAndWhatIsKeptSurvivesARestart)
 {
+    freshinstall();
     start();
     main().n_zbpx->trigger();
     QApplication::processEvents();
