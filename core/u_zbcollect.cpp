@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
+#include <iterator>
+#include <optional>
 
 namespace {
 
@@ -59,6 +61,41 @@ std::string libraryfield(std::string_view text)
     return quotefield(oneline(text), '\\');
 }
 
+// A blank or a control character, as Trim counts them.
+bool isblankbyte(char c)
+{
+    return static_cast<unsigned char>(c) <= ' ';
+}
+
+// The text without the group mark: every run of three '<' loses one until none is left.
+std::string withoutgrouptag(std::string text)
+{
+    for (std::size_t at = text.find(grouptag); at != std::string::npos; at = text.find(grouptag, at))
+        text.erase(at, 1);
+    return text;
+}
+
+bool hasgrouptag(std::string_view text)
+{
+    return text.find(grouptag) != std::string_view::npos;
+}
+
+// The item as a line reads it back (see writezbcollectfile); nothing when it holds nothing.
+std::optional<tzbcollect_node_data_type> writableitem(const tzbcollect_node_data_type& item)
+{
+    std::string code = withoutgrouptag(trim(oneline(item.zb_code)));
+    std::string name;
+    std::ranges::copy_if(withoutgrouptag(item.zb_name.empty() ? code : item.zb_name), std::back_inserter(name),
+                         [](char c) { return !isblankbyte(c); });
+    if (name.empty())
+        std::ranges::copy_if(code, std::back_inserter(name), [](char c) { return !isblankbyte(c); });
+    if (name.empty())
+        return std::nullopt;
+    if (code.empty())
+        code = name;
+    return tzbcollect_node_data_type{std::move(code), std::move(name)};
+}
+
 } // namespace
 
 tzbcollect_node_data_type& tzbcollect_node::item(int32_t i)
@@ -107,6 +144,13 @@ tzbcollectline parsezbcollectline(std::string_view raw, std::string& group, tzbc
     }
     splitzbline(line, item.zb_name, item.zb_code);
     return tzbcollectline::item;
+}
+
+bool zbentryfits(std::string_view name, std::string_view code)
+{
+    const bool namefits = !name.empty() && std::ranges::none_of(name, isblankbyte) && !hasgrouptag(name);
+    const bool codefits = !code.empty() && trim(code) == code && oneline(code) == code && !hasgrouptag(code);
+    return namefits && codefits;
 }
 
 bool readzbcollectfile(const std::string& path, std::vector<tzbcollect_node>& groups, tnotifier& notifier,
@@ -160,7 +204,8 @@ bool writezbcollectfile(const std::string& path, const std::vector<tzbcollect_no
         const tzbcollect_node& node = groups[g];
         lines.push_back(std::string(grouptag) + oneline(node.zb_group));
         for (int32_t i = 1; i <= node.zb_count && i <= tzbcollect_node::capacity; ++i)
-            lines.push_back(oneline(node.item(i).zb_name) + std::string(itemgap) + oneline(node.item(i).zb_code));
+            if (const auto item = writableitem(node.item(i)))
+                lines.push_back(item->zb_name + std::string(itemgap) + item->zb_code);
     }
     return savetextlines(path, lines);
 }
@@ -238,7 +283,7 @@ bool findzbbycode(const tzbcollect& c, std::string_view code, std::string& name,
 {
     const tzbcollect_node_data_type* item = nullptr;
     const bool found = findin(
-        c, [code](const tzbcollect_node_data_type& d) { return d.zb_code == code && !d.zb_name.empty(); }, item,
+        c, [code](const tzbcollect_node_data_type& d) { return d.zb_code == code; }, item,
         group);
     name = found ? item->zb_name : std::string();
     if (!found)
@@ -250,7 +295,7 @@ bool findzbbyname(const tzbcollect& c, std::string_view name, std::string& code,
 {
     const tzbcollect_node_data_type* item = nullptr;
     const bool found = findin(
-        c, [name](const tzbcollect_node_data_type& d) { return d.zb_name == name && !d.zb_code.empty(); }, item,
+        c, [name](const tzbcollect_node_data_type& d) { return d.zb_name == name; }, item,
         group);
     code = found ? item->zb_code : std::string();
     if (!found)

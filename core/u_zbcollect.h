@@ -61,6 +61,11 @@ void splitzbline(std::string_view line, std::string& name, std::string& code);
 
 tzbcollectline parsezbcollectline(std::string_view line, std::string& group, tzbcollect_node_data_type& item);
 
+// Whether an indicator reads back from a collection file as it is: a name without blanks,
+// tabs or other control characters, a code without blanks at its ends or line breaks, both
+// not empty and neither holding the group mark "<<<". The callers name by the code first.
+bool zbentryfits(std::string_view name, std::string_view code);
+
 // Collection files (".zbc", GBK): a line "<<<" + group name opens a group; any other
 // line is one indicator, the name before the first blank and the code after it. Lines
 // that belong to no group, indicators beyond 200 in a group, and groups beyond
@@ -74,7 +79,10 @@ struct tzbcollectread {
 };
 bool readzbcollectfile(const std::string& path, std::vector<tzbcollect_node>& groups, tnotifier& notifier,
                        tzbcollectread* read = nullptr);
-// Each group as "<<<" + name, then name + four blanks + code per indicator.
+// Each group as "<<<" + name, then name + four blanks + code per indicator. An indicator the
+// line could not hold is written as the reader will take it back: blanks and control
+// characters leave its name, "<<<" is cut to "<<", an empty name is the code's and an empty
+// code the name's; one with neither is left out.
 bool writezbcollectfile(const std::string& path, const std::vector<tzbcollect_node>& groups, int32_t count);
 
 // "syszbcollect_p" + zcount + fcount + ".zbc", the system collection of one shape of
@@ -94,9 +102,9 @@ void loadselfzbcollect(tpublic& s);
 bool saveselfzbcollect(tpublic& s);
 
 // First indicator with exactly this code, system groups before user groups; name and
-// group are empty when none is found. Entries without a name are passed over.
+// group are empty when none is found (an imported indicator may have an empty name).
 bool findzbbycode(const tzbcollect& c, std::string_view code, std::string& name, std::string& group);
-// The same on the name; entries without a code are passed over.
+// The same on the name.
 bool findzbbyname(const tzbcollect& c, std::string_view name, std::string& code, std::string& group);
 
 // One saved plan formula of the plan-formula library.

@@ -20,6 +20,7 @@ constexpr char msg_full[] = "每个分组最多200个指标";
 constexpr char msg_badformula[] = "无权限使用该指标，或指标有误";
 constexpr char msg_badrange[] = "指标取值范围必须是整数";
 constexpr char msg_reversed[] = "取值最小值不能大于最大值";
+constexpr char msg_badentry[] = "指标名称不能含有空格、制表符或“<<<”，指标公式不能含有“<<<”，请修改后再保存。";
 constexpr char filter_zb[] = "自定义指标(*.txt)";
 constexpr char linegap[] = "    ";
 
@@ -150,6 +151,14 @@ int32_t zbpxkeepgroup(const tzbcollect& c, int32_t previous)
 
 // ---- the group commands
 
+bool zbpxentryfits(tnotifier& notifier, const std::string& code, const std::string& name)
+{
+    if (zbentryfits(name.empty() ? code : name, code))
+        return true;
+    notifier.showmessage(msg_badentry);
+    return false;
+}
+
 bool zbpxcanadd(tpublic& s, int32_t g)
 {
     const tzbcollect_node* group = usergroup(s, g);
@@ -158,7 +167,7 @@ bool zbpxcanadd(tpublic& s, int32_t g)
 
 int32_t zbpxadd(tpublic& s, tselfzbshell& shell, int32_t g, const std::string& code, const std::string& name)
 {
-    if (!zbpxcanadd(s, g))
+    if (!zbpxcanadd(s, g) || !zbpxentryfits(*s.notifier, code, name))
         return -1;
     tzbcollect_node& group = s.zbcollect.selfgroups[std::size_t(g)];
     group.add(code, name.empty() ? code : name);
@@ -195,7 +204,7 @@ bool zbpxcandelete(tpublic& s, int32_t g, int32_t line)
 bool zbpxmodify(tpublic& s, tselfzbshell& shell, int32_t g, int32_t line, const std::string& code,
                 const std::string& name)
 {
-    if (!zbpxcanmodify(s, g, line))
+    if (!zbpxcanmodify(s, g, line) || !zbpxentryfits(*s.notifier, code, name))
         return false;
     tzbcollect_node_data_type& e = s.zbcollect.selfgroups[std::size_t(g)].item(line + 1);
     e.zb_code = code;
@@ -228,9 +237,17 @@ bool zbpxsimpleedit(tpublic& s, tselfzbshell& shell, int32_t g, const std::vecto
     if (!group)
         return false;
     std::vector<tzbpxentry> entries;
-    for (const std::string& line : lines)
-        if (const std::string t = trim(line); !t.empty())
-            entries.push_back(zbpxsplit(t, true));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string t = trim(lines[i]);
+        if (t.empty())
+            continue;
+        tzbpxentry e = zbpxsplit(t, true);
+        if (!zbentryfits(e.name, e.code)) {
+            s.notifier->showmessage("第" + std::to_string(i + 1) + "行：" + msg_badentry);
+            return false;
+        }
+        entries.push_back(std::move(e));
+    }
     if (!fits(s, entries.size()))
         return false;
     replaceentries(*group, entries);

@@ -74,10 +74,15 @@ int32_t zbpxkeepgroup(const tzbcollect& c, int32_t previous);
 
 constexpr int32_t zbpx_maxentries = 200;
 
+// Whether the group may keep the entry as typed (the name is the code when empty): the
+// collection file must read it back the same at the next start. A message and false
+// otherwise.
+bool zbpxentryfits(tnotifier& notifier, const std::string& code, const std::string& name);
+
 // Whether 添加 may open its dialog: a group is there and not full.
 bool zbpxcanadd(tpublic& s, int32_t g);
 // Appends code with the name (the code when the name is empty); the line of the new
-// entry, -1 when refused.
+// entry, -1 when refused (also when the entry does not fit, see zbpxentryfits).
 int32_t zbpxadd(tpublic& s, tselfzbshell& shell, int32_t g, const std::string& code, const std::string& name);
 // Whether 修改 and 删除 may go on: a group is there and a line of it selected (the messages
 // of the two commands otherwise).
@@ -90,7 +95,9 @@ bool zbpxmodify(tpublic& s, tselfzbshell& shell, int32_t g, int32_t line, const 
 int32_t zbpxdelete(tpublic& s, tselfzbshell& shell, int32_t g, int32_t line);
 // Whether a group is there for 简易编辑, 导出 and 导入.
 bool zbpxhasgroup(tpublic& s, int32_t g);
-// 简易编辑: the edited lines, trimmed, empty ones skipped, become the group's entries.
+// 简易编辑: the edited lines, trimmed, empty ones skipped, become the group's entries. A
+// line whose entry does not fit (see zbpxentryfits) is named in a message and nothing
+// changes.
 bool zbpxsimpleedit(tpublic& s, tselfzbshell& shell, int32_t g, const std::vector<std::string>& lines);
 // 编辑分组: one group per non-empty trimmed line, in line order. A line naming a group
 // keeps it with its entries; an unmatched line renames the group at its own position when

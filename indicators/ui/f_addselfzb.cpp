@@ -5,6 +5,7 @@
 #include "u_gstext.h"
 #include "u_public.h"
 #include "u_text.h"
+#include "u_zbpx.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -46,6 +47,9 @@ void Tf_addselfzb::b_okClick()
 {
     const std::string formula = trim(delspace(Edit1->text().toStdString()));
     Edit1->setText(q(formula));
-    if (checkselfgs(formula, *pub_.notifier))
+    const std::string name = trim(Edit2->text().toStdString());
+    Edit2->setText(q(name));
+    // A name the collection file cannot hold is refused here, while it can still be corrected.
+    if (checkselfgs(formula, *pub_.notifier) && zbpxentryfits(*pub_.notifier, formula, name))
         accept();
 }

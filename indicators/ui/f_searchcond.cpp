@@ -68,8 +68,9 @@ Tf_searchcond::Tf_searchcond(tpublic& pub, Tf_qh& qh, Tf_loadsyszb& loadsyszb, T
     connect(b_save, &QPushButton::clicked, this, [this] { savelistfile(pub_, memolines(m_searchcond)); });
     connect(b_clearsearch, &QPushButton::clicked, m_searchcond, &QPlainTextEdit::clear);
     connect(b_clearfit, &QPushButton::clicked, this, [this] {
+        // Only the found conditions go: the search list may hold lines typed since the last command.
         sc.clearfound();
-        showlists();
+        m_fitcond->clear();
     });
     connect(b_all, &QPushButton::clicked, this, [this] {
         for (QCheckBox* b : cb_tx)

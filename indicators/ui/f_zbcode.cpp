@@ -3,6 +3,7 @@
 #include "u_formparts.h"
 #include "u_public.h"
 #include "u_text.h"
+#include "u_zbpx.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -40,9 +41,19 @@ Tf_zbcode::Tf_zbcode(tpublic& pub, QWidget* parent) : QDialog(parent), pub_(pub)
     layout->addLayout(buttons);
     resize(460, height());
 
-    connect(b_save, &QPushButton::clicked, this, &QDialog::accept);
+    connect(b_save, &QPushButton::clicked, this, &Tf_zbcode::b_saveClick);
     connect(b_copy, &QPushButton::clicked, this, &Tf_zbcode::b_copyClick);
     connect(b_cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void Tf_zbcode::b_saveClick()
+{
+    // The caller stores the code and name trimmed; one the collection file cannot hold is
+    // refused while it can still be corrected.
+    const std::string code = trim(e_zb_code->text().toStdString());
+    const std::string name = trim(e_zb_name->text().toStdString());
+    if (zbpxentryfits(*pub_.notifier, code, name))
+        accept();
 }
 
 void Tf_zbcode::b_copyClick()

@@ -21,6 +21,7 @@ public:
     QPushButton* b_cancel;
 
 public slots:
+    void b_saveClick();
     void b_copyClick();
 
 private:

@@ -372,8 +372,12 @@ void Tf_zbpx::b_simplemodifyClick()
     if (!zbpxhasgroup(pub_, g))
         return;
     dialogs_.memo.setlines(zbpxlines(pub_.zbcollect.selfgroups[std::size_t(g)]));
-    if (dialogs_.memo.exec() == QDialog::Accepted)
-        zbpxsimpleedit(pub_, shell_, g, dialogs_.memo.lines());
+    while (dialogs_.memo.exec() == QDialog::Accepted) {
+        const std::vector<std::string> edited = dialogs_.memo.lines();
+        if (zbpxsimpleedit(pub_, shell_, g, edited))
+            break;
+        dialogs_.memo.setlines(edited); // refused: the text comes back to be corrected
+    }
 }
 
 void Tf_zbpx::b_editfzClick()

@@ -47,10 +47,16 @@ TEST(SysZbCollect, FamiliesAreTheCatalogueTablesWithTheSpecialNumbersLast)
     // omission-based sums, special numbers
     EXPECT_EQ(std::vector<int>(counts, counts + syszbfamilycount), (std::vector<int>{40, 72, 45, 12, 44, 8, 18}));
 
+    // A family none of whose keys a formula may name (the pairs) has no group.
     const std::vector<tzbcollect_node> groups = buildsyszbgroups(7, 2);
-    ASSERT_EQ(groups.size(), static_cast<std::size_t>(syszbfamilycount));
-    for (int f = 0; f < syszbfamilycount; ++f)
-        EXPECT_EQ(groups[f].zb_group, syszbfamilyname(static_cast<tsyszbfamily>(f)));
+    std::vector<std::string> names;
+    for (const tzbcollect_node& g : groups)
+        names.push_back(g.zb_group);
+    std::vector<std::string> expected;
+    for (tsyszbfamily f : {tsyszbfamily::positions, tsyszbfamily::sums, tsyszbfamily::shapes, tsyszbfamily::counts,
+                           tsyszbfamily::omissions, tsyszbfamily::specials})
+        expected.emplace_back(syszbfamilyname(f));
+    EXPECT_EQ(names, expected);
     EXPECT_EQ(groups[0].item(1), (tzbcollect_node_data_type{"z_num1", "红号一"}));
     EXPECT_EQ(groups.back().item(1).zb_code.substr(0, 2), "f_");
 }
@@ -64,17 +70,19 @@ TEST(SysZbCollect, OnlyKeysThatExistForTheShape)
     };
     const tcase cases[] = {
         {3, 0, "z_num3", true},     {3, 0, "z_num4", false},    {3, 0, "z_num3yl_toall", true},
-        {3, 0, "xh32", true},       {3, 0, "xh41", false},      {2, 0, "xc21", true},
-        {1, 0, "xh21", false},      {7, 0, "xh71", true},       {10, 0, "z_num7ylzf", false},
-        {10, 0, "z_num5ylzf", true}, {10, 0, "z_hz", true},     {1, 0, "z_hz", true},
+        {3, 0, "z_num4yl_toall", false}, {10, 0, "z_hz", true}, {1, 0, "z_hz", true},
         {1, 0, "z_jjgs", false},    {2, 0, "z_jjgs", true},     {1, 0, "z_wzgs", false},
         {1, 0, "z_zxjj", false},    {1, 0, "z_zdjj", false},    {2, 0, "z_zxjj", true},
         {1, 0, "z_lmzs", true},     {6, 0, "f_num1", false},    {6, 1, "f_num1", true},
-        {6, 1, "f_num2", false},    {6, 1, "f_cz", false},      {6, 1, "f_hz", true},
-        {6, 2, "f_cz", true},       {6, 2, "f_num2ylzf", true}, {6, 2, "f_aver", true},
+        {6, 1, "f_num2", false},    {6, 2, "f_num2", true},     {6, 2, "f_num1", true},
+        // keys only getzbvalue knows: a formula cannot name them, so no collection lists them
+        {3, 0, "xh32", false},      {2, 0, "xc21", false},      {7, 0, "xh71", false},
+        {10, 0, "z_num5ylzf", false}, {3, 0, "z_num3_w", false}, {6, 1, "f_hz", false},
+        {6, 2, "f_cz", false},      {6, 2, "f_num2ylzf", false}, {6, 2, "f_aver", false},
+        {7, 2, "z_hzzf", false},    {6, 2, "f_num2yl", false},
         // no value anywhere: the catalogue names them, the evaluator does not
         {7, 2, "xh21zf", false},    {7, 2, "f_sd", false},      {7, 2, "z_dsgszf", false},
-        {7, 2, "z_jshezf", false},  {7, 2, "z_hzzf", true},
+        {7, 2, "z_jshezf", false},
     };
     for (const tcase& c : cases) {
         const auto codes = codesof(buildsyszbgroups(c.zcount, c.fcount));

@@ -65,12 +65,58 @@ TEST_F(ZbCollect, SaveWritesNameFourBlanksCodeAndReadsBackTheSame)
     }
 }
 
-TEST_F(ZbCollect, ANameWithABlankLosesItsTailToTheCode)
+TEST_F(ZbCollect, EveryLineWrittenReadsBackAsTheIndicatorItWrites)
 {
-    addselfgroup("g").add("c", "a b");
+    // An indicator that fits comes back as it is; any other comes back as written (the
+    // reader splits at the first blank and takes a "<<<" line for a group), and never
+    // takes the entries after it into a group of its own.
+    struct tcase {
+        tzbcollect_node_data_type item;
+        tzbcollect_node_data_type back; // code, name; empty: left out
+    };
+    const tcase cases[] = {
+        {{"z_hz%3", "和值除三余"}, {"z_hz%3", "和值除三余"}},
+        {{"z_kd  +  1", "跨度"}, {"z_kd  +  1", "跨度"}},
+        {{"z_num1", "一 号"}, {"z_num1", "一号"}},
+        {{"z_num1", "一    号"}, {"z_num1", "一号"}},
+        {{"z_num1", "一\t号"}, {"z_num1", "一号"}},
+        {{"z_num1", "\t一号 "}, {"z_num1", "一号"}},
+        {{"z_num1", "一号<<<坏"}, {"z_num1", "一号<<坏"}},
+        {{"z_num1", "<<<<"}, {"z_num1", "<<"}},
+        {{"z_num1<<<2", "甲"}, {"z_num1<<2", "甲"}},
+        {{"c", "x\r\nforged"}, {"c", "xforged"}},
+        {{"z_kd", ""}, {"z_kd", "z_kd"}},
+        {{"z_kd + 1", ""}, {"z_kd + 1", "z_kd+1"}},
+        {{"", "乙"}, {"乙", "乙"}},
+        {{" z_hz ", "丙"}, {"z_hz", "丙"}},
+        {{"", ""}, {}},
+        {{" ", "\t"}, {}},
+    };
+    tzbcollect_node& g = addselfgroup("组一");
+    for (const tcase& c : cases)
+        g.add(c.item.zb_code, c.item.zb_name);
+    addselfgroup("组二").add("z_num2", "二位");
     ASSERT_TRUE(saveselfzbcollect(s));
+    const std::string written = dir.read("save/selfzbcollect.zbc");
     loadselfzbcollect(s);
-    EXPECT_EQ(s.zbcollect.selfgroups[0].item(1), (tzbcollect_node_data_type{"b    c", "a"}));
+    EXPECT_TRUE(notifier.messages.empty());
+    ASSERT_EQ(s.zbcollect.selfcount, 2);
+    const tzbcollect_node& back = s.zbcollect.selfgroups[0];
+    int32_t i = 0;
+    for (const tcase& c : cases) {
+        const bool fits = zbentryfits(c.item.zb_name, c.item.zb_code);
+        EXPECT_EQ(fits, !c.back.zb_code.empty() && c.back == c.item) << c.item.zb_name << " / " << c.item.zb_code;
+        if (c.back.zb_code.empty())
+            continue;
+        ASSERT_LT(i, back.zb_count);
+        EXPECT_EQ(back.item(++i), c.back) << c.item.zb_name << " / " << c.item.zb_code;
+    }
+    EXPECT_EQ(back.zb_count, i);
+    EXPECT_EQ(s.zbcollect.selfgroups[1].zb_group, "组二");
+    ASSERT_EQ(s.zbcollect.selfgroups[1].zb_count, 1);
+    EXPECT_EQ(s.zbcollect.selfgroups[1].item(1), (tzbcollect_node_data_type{"z_num2", "二位"}));
+    ASSERT_TRUE(saveselfzbcollect(s));
+    EXPECT_EQ(dir.read("save/selfzbcollect.zbc"), written) << "what was read back is written the same";
 }
 
 TEST_F(ZbCollect, ALineBreakInANameCannotForgeALine)
@@ -207,11 +253,17 @@ TEST_F(ZbCollect, LookupsSearchSystemGroupsFirstThenUserGroups)
     EXPECT_EQ(code, "z_hz");
     EXPECT_EQ(group, "mine");
 
-    for (const char* absent : {"Z_HZ", "z_hz ", "z_nameless"}) {
+    for (const char* absent : {"Z_HZ", "z_hz ", "z_num"}) {
         EXPECT_FALSE(findzbbycode(c, absent, name, group)) << absent;
         EXPECT_EQ(name, "");
         EXPECT_EQ(group, "");
     }
+    // An imported indicator without a name is found by its code all the same.
+    EXPECT_TRUE(findzbbycode(c, "z_nameless", name, group));
+    EXPECT_EQ(name, "");
+    EXPECT_EQ(group, "mine");
+    EXPECT_TRUE(findzbbyname(c, "", code, group));
+    EXPECT_EQ(code, "z_nameless");
     EXPECT_FALSE(findzbbyname(c, "跨", code, group));
     EXPECT_EQ(code, "");
 

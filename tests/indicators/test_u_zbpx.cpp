@@ -3,7 +3,9 @@
 // and the operator list of 辅助输入.
 #include "indicators_testing.h"
 #include "u_codec.h"
+#include "u_syszbcollect.h"
 #include "u_zbcollect.h"
+#include "u_zones.h"
 #include "u_zbpx.h"
 #include "ziz_testing.h"
 #include "ziz_teststate.h"
@@ -184,6 +186,75 @@ TEST_F(zbpxtest, AddModifyAndDelete)
     EXPECT_EQ(entries(0), (tentries{{"跨度", "z_kd"}}));
     EXPECT_EQ(pub.zbcollect.selfgroups[0].zb_items[1], tzbcollect_node_data_type{}) << "the freed place is empty";
     EXPECT_EQ(shell.times, 4);
+}
+
+TEST_F(zbpxtest, AnEntryTheCollectionFileCouldNotHoldIsRefusedAndTheGroupStays)
+{
+    const std::string badentry = "指标名称不能含有空格、制表符或“<<<”，指标公式不能含有“<<<”，请修改后再保存。";
+    const tentries mine{{"首位", "z_num1"}, {"二位", "z_num2"}};
+    groups({{"甲", mine}, {"乙", {{"a", "z_num3"}}}});
+    struct tcase {
+        std::string name, code;
+    };
+    for (const tcase& c : {tcase{"一 号", "z_num1"}, {"一    号", "z_num1"}, {"一\t号", "z_num1"},
+                           {"一号<<<坏", "z_num1"}, {"<<<", "z_num1"}, {"", "z_num1<<<2"}, {"", "z_kd + 1"}}) {
+        notes.messages.clear();
+        EXPECT_EQ(zbpxadd(pub, shell, 0, c.code, c.name), -1) << c.name;
+        EXPECT_FALSE(zbpxmodify(pub, shell, 0, 1, c.code, c.name)) << c.name;
+        EXPECT_EQ(notes.messages, std::vector<std::string>(2, badentry)) << c.name;
+    }
+    notes.messages.clear();
+    EXPECT_FALSE(zbpxsimpleedit(pub, shell, 0, {"三位    z_num3", "", "尾<<<和    z_hw"}));
+    EXPECT_FALSE(zbpxsimpleedit(pub, shell, 0, {"<<<丙"}));
+    EXPECT_FALSE(zbpxsimpleedit(pub, shell, 0, {"一\t号    z_num1"}));
+    EXPECT_EQ(notes.messages, (std::vector<std::string>{"第3行：" + badentry, "第1行：" + badentry,
+                                                        "第1行：" + badentry}));
+    EXPECT_EQ(entries(0), mine);
+    EXPECT_EQ(shell.times, 0);
+
+    // What is kept reads back as it is after the next start.
+    EXPECT_EQ(zbpxadd(pub, shell, 0, "z_hz", "一号"), 2);
+    ASSERT_TRUE(saveselfzbcollect(pub));
+    tpublic reread{folder.path(), &notes};
+    loadselfzbcollect(reread);
+    ASSERT_EQ(reread.zbcollect.selfcount, 2);
+    EXPECT_EQ(reread.zbcollect.selfgroups[0].zb_items, pub.zbcollect.selfgroups[0].zb_items);
+    EXPECT_EQ(reread.zbcollect.selfgroups[1].zb_count, 1);
+}
+
+// The system collections the build ships: 开始剖析 takes every entry of every shape.
+TEST_F(zbpxtest, EveryEntryOfEveryShippedCollectionAnalyses)
+{
+    pub.zmin = 1;
+    pub.zmax = 10;
+    int32_t entries = 0;
+    for (int32_t z = 1; z <= syszb_maxzcount; ++z) {
+        for (int32_t f = 0; f <= syszb_maxfcount; ++f) {
+            std::vector<tzbcollect_node> groups;
+            ASSERT_TRUE(readzbcollectfile(std::string(ZIZ_PROGRAMDIR) + "database/" + syszbcollectname(z, f), groups,
+                                          notes));
+            pub.zcount = z;
+            pub.fcount = f;
+            buildfqtables(pub);
+            std::vector<std::vector<int32_t>> draws;
+            for (int32_t d = 0; d < 6; ++d) {
+                std::vector<int32_t>& draw = draws.emplace_back();
+                for (int32_t i = 0; i < z + f; ++i)
+                    draw.push_back((i * 3 + d * 7) % 10 + 1);
+            }
+            filldraws(pub.workdm, draws, 2009001);
+            for (const tzbcollect_node& g : groups) {
+                for (int32_t i = 1; i <= g.zb_count; ++i) {
+                    pub.workdm.last();
+                    EXPECT_TRUE(zbpxstart(pub, view, existing(g.item(i).zb_code)))
+                        << g.item(i).zb_code << " p" << z << f;
+                    ++entries;
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(notes.messages.empty()) << notes.messages.front();
+    EXPECT_GT(entries, 1000);
 }
 
 TEST_F(zbpxtest, GroupCommandsNeedAGroupAndRoom)

@@ -2,6 +2,7 @@
 // item, its changes broadcast once and heard back by the page through the bus.
 #include "f_addselfzb.h"
 #include "busspy_testing.h"
+#include "program_testing.h"
 #include "f_main.h"
 #include "f_memo.h"
 #include "f_zbchoose.h"
@@ -83,6 +84,62 @@ TEST(mainwindowzbpx, TheIndicatorManagerIsDockedAndItsChangesGoOutOnce)
     QApplication::processEvents();
     ASSERT_TRUE(QDir().mkpath(ZIZ_SCREENSHOT_DIR));
     EXPECT_TRUE(main.grab().save(QString(ZIZ_SCREENSHOT_DIR) + "/main_zbpx.png"));
+}
+
+class mainzbpxtest : public tprogramtest {};
+
+TEST_F(mainzbpxtest, ANameTheCollectionFileCannotHoldIsRefusedAndWhatIsKeptSurvivesARestart)
+{
+    freshinstall();
+    start();
+    main().n_zbpx->trigger();
+    QApplication::processEvents();
+    Tf_zbpx& page = *main().f_zbpx;
+    Tf_memo& memo = *main().indicatorforms.f_memo;
+    whenshown(memo, [&] {
+        memo.m_content->setPlainText("我的指标\n第二组");
+        memo.b_ok->click();
+    });
+    page.b_editfz->click();
+    ASSERT_EQ(page.cb_fz->count(), 2);
+
+    Tf_addselfzb& add = *main().indicatorforms.f_addselfzb;
+    notes.messages.clear();
+    whenshown(add, [&] {
+        add.Edit1->setText("z_num1");
+        for (const char* name : {"一 号", "一号<<<坏"}) {
+            add.Edit2->setText(name);
+            add.b_ok->click();
+            EXPECT_TRUE(add.isVisible()) << name;
+        }
+        add.Edit2->setText("一号");
+        add.b_ok->click();
+    });
+    page.b_add->click();
+    EXPECT_EQ(notes.messages.size(), 2u);
+    page.cb_fz->setCurrentIndex(1);
+    whenshown(add, [&] {
+        add.Edit1->setText("z_num2");
+        add.Edit2->setText("二位");
+        add.b_ok->click();
+    });
+    page.b_add->click();
+    ASSERT_EQ(page.lb_save->count(), 1);
+
+    notes.answers = {tanswer::yes};
+    main().close();
+    program.reset();
+    notes.messages.clear();
+    start();
+    const tzbcollect& c = program->pub().zbcollect;
+    ASSERT_EQ(c.selfcount, 2);
+    EXPECT_EQ(c.selfgroups[0].zb_group, "我的指标");
+    ASSERT_EQ(c.selfgroups[0].zb_count, 1);
+    EXPECT_EQ(c.selfgroups[0].item(1), (tzbcollect_node_data_type{"z_num1", "一号"}));
+    ASSERT_EQ(c.selfgroups[1].zb_count, 1);
+    EXPECT_EQ(c.selfgroups[1].item(1), (tzbcollect_node_data_type{"z_num2", "二位"}));
+    for (const std::string& m : notes.messages)
+        EXPECT_EQ(m.find("指标集"), std::string::npos) << m;
 }
 
 } // namespace

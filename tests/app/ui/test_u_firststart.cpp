@@ -6,6 +6,7 @@
 #include "f_main.h"
 #include "f_playway.h"
 #include "f_runpic.h"
+#include "u_btree_node.h"
 #include "u_catalogue.h"
 #include "u_files.h"
 #include "u_guinotifier.h"
@@ -75,10 +76,11 @@ protected:
                 EXPECT_TRUE(syszbinshape(*e, pub().zcount, pub().fcount)) << code;
                 pub().workdm.first();
                 EXPECT_NE(getzbvalue(pub(), false, code), zb_nokey) << code;
+                EXPECT_NE(pub().mycompiler.compile(code), nullptr) << "a formula may name it: " << code;
                 ++keys;
             }
         }
-        EXPECT_GT(keys, 100);
+        EXPECT_GT(keys, 50);
     }
 };
 

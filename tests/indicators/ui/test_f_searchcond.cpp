@@ -97,9 +97,16 @@ TEST_F(searchcondformtest, FeatureButtonsRegionAndASearch)
         EXPECT_EQ(dlg.pb1->value(), 2);
         EXPECT_TRUE(savescreenshot(dlg, "searchcond"));
 
+        dlg.m_searchcond->appendPlainText("三位    z_num3"); // typed after the search
         clickbutton(dlg.b_clearfit);
         EXPECT_EQ(dlg.m_fitcond->count(), 0);
         EXPECT_EQ(pub.fitcond_count, 0);
+        EXPECT_EQ(dlg.m_searchcond->toPlainText(), "首位    z_num1\n二位    z_num2\n三位    z_num3")
+            << "clearing the found list keeps the search list as it is now";
+        clickbutton(dlg.b_close);
+    });
+    execwith(dlg, [&](QDialog&) {
+        EXPECT_EQ(dlg.m_searchcond->toPlainText(), "首位    z_num1\n二位    z_num2\n三位    z_num3");
     });
 }
 

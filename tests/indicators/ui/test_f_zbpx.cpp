@@ -9,6 +9,7 @@
 #include "f_zbpx.h"
 #include "f_zbpxz.h"
 #include "indicators_testing.h"
+#include "ziz_modal.h"
 #include "ziz_qtapp.h"
 #include "ziz_testing.h"
 #include "ziz_teststate.h"
@@ -62,6 +63,8 @@ void clicklistline(QListWidget* list, int row)
 {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
 }
+
+constexpr char badentry[] = "指标名称不能含有空格、制表符或“<<<”，指标公式不能含有“<<<”，请修改后再保存。";
 
 class zbpxform : public statetest {
 protected:
@@ -199,6 +202,14 @@ TEST_F(zbpxform, AddModifyAndDeleteThroughTheirDialogs)
         EXPECT_TRUE(addselfzb->isVisible());
         EXPECT_EQ(notes.messages, std::vector<std::string>{"\"(\"与\")\"不匹配"});
         addselfzb->Edit1->setText("z_hz % 3");
+        for (const char* name : {"和 值", "和\t值", "和值<<<坏"}) {
+            notes.messages.clear();
+            addselfzb->Edit2->setText(name);
+            clickbutton(addselfzb->b_ok);
+            EXPECT_TRUE(addselfzb->isVisible()) << name;
+            EXPECT_EQ(notes.messages, std::vector<std::string>{badentry}) << name;
+        }
+        addselfzb->Edit2->setText("  ");
         clickbutton(addselfzb->b_ok);
     });
     clickbutton(page->b_add);
@@ -211,7 +222,10 @@ TEST_F(zbpxform, AddModifyAndDeleteThroughTheirDialogs)
         EXPECT_EQ(addselfzb->windowTitle(), "修改自定义指标");
         EXPECT_EQ(addselfzb->Edit1->text(), "z_num2");
         EXPECT_EQ(addselfzb->Edit2->text(), "二位");
-        addselfzb->Edit2->setText("第二");
+        addselfzb->Edit2->setText("第 二");
+        clickbutton(addselfzb->b_ok);
+        EXPECT_TRUE(addselfzb->isVisible()) << "a blank inside the name";
+        addselfzb->Edit2->setText("第二 ");
         clickbutton(addselfzb->b_ok);
     });
     page->lb_save->setCurrentRow(1);
@@ -241,10 +255,17 @@ TEST_F(zbpxform, SimpleEditAndGroupEditThroughTheMemo)
     whenshown(*memo, [&] {
         EXPECT_EQ(memo->m_content->toPlainText(), "首位    z_num1\n二位    z_num2\n三位    z_num3");
         EXPECT_TRUE(savescreenshot(*memo, "zbpx_memo"));
-        memo->m_content->setPlainText("z_kd\n\n");
+        memo->m_content->setPlainText("z_kd\n尾<<<和    z_hw");
+        whenvisible<Tf_memo>(memo.get(), [&](Tf_memo& again) {
+            EXPECT_EQ(again.m_content->toPlainText(), "z_kd\n尾<<<和    z_hw") << "the refused text comes back";
+            EXPECT_EQ(lines().size(), 3) << "the group is as it was";
+            again.m_content->setPlainText("z_kd\n\n");
+            clickbutton(again.b_ok);
+        });
         clickbutton(memo->b_ok);
     });
     clickbutton(page->b_simplemodify);
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"第2行：" + std::string(badentry)});
     EXPECT_EQ(lines(), QStringList{"z_kd    z_kd"});
     EXPECT_EQ(shell.times, 1);
 
@@ -352,6 +373,15 @@ TEST_F(zbpxform, IndicatorCodeDialogCopiesTheCode)
     EXPECT_EQ(QApplication::clipboard()->text(), "z_hz%3");
     EXPECT_EQ(notes.messages, std::vector<std::string>{"已复制到剪贴板。"});
     EXPECT_EQ(execwith(dlg, [&](QDialog&) { clickbutton(dlg.b_save); }), QDialog::Accepted);
+
+    notes.messages.clear();
+    dlg.e_zb_name->setText("和值 除三");
+    EXPECT_EQ(execwith(dlg, [&](QDialog&) {
+                  clickbutton(dlg.b_save);
+                  EXPECT_TRUE(dlg.isVisible()) << "a name the collection file cannot hold";
+              }),
+              QDialog::Rejected);
+    EXPECT_EQ(notes.messages, std::vector<std::string>{badentry});
 }
 
 TEST_F(zbpxform, ChooserTakesTheAssistantsFormula)
