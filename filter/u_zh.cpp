@@ -51,18 +51,19 @@ std::vector<int32_t> tzhpage::selnums() const
 void tzhpage::fillhist()
 {
     history.clear();
-    const int32_t k = std::clamp(pub.zcount, 0, tzh_result::rowsize);
+    // A check holds at most ten numbers (tzhcheckdata refuses more).
+    const int32_t k = std::clamp(pub.zcount, 0, tzh_result::rowsize - 1);
     std::array<uint8_t, tzh_result::rowsize> nums{};
     for (int32_t r = pub.workdm.recordcount(); r >= 1; --r) {
         const tdraw_rec& rec = pub.workdm.record(r);
         bool usable = true;
         for (int32_t j = 0; j < k; ++j) {
             const int32_t c = rec.fields[j + 1];
-            usable &= c >= 0 && c < 64; // a draw with another number equals no candidate
+            usable &= c >= 0 && c <= zh_maxnum; // a draw with another number equals no candidate
             nums[static_cast<std::size_t>(j)] = static_cast<uint8_t>(c);
         }
         if (usable)
-            history.insert(groupmask(nums.data(), k));
+            history.insert(historykey(nums.data(), k));
     }
 }
 
