@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <system_error>
 
 tzhpage::tzhpage(tpublic& p) : pub(p), team(std::make_unique<tzhteam>())
@@ -150,6 +151,20 @@ namespace {
 constexpr char waittext[] = "正在过滤中，请稍候...";
 constexpr char summarytab[] = "取值汇总";
 constexpr int32_t lastrealissue = 2111111109; // the candidate and forecast rows lie above
+
+// The lines of a file the page reads, or none after telling the user why: missing is said
+// of a missing file; one that is there but unreadable, no regular file or over the cap is
+// named (as shown) with its fault, and stays as it is.
+std::optional<std::vector<std::string>> readpagefile(tnotifier& notifier, const std::string& path,
+                                                     const std::string& shown, const std::string& missing)
+{
+    treadfault fault = treadfault::none;
+    std::vector<std::string> lines = readtextlines(path, file_maxbytes, fault);
+    if (fault == treadfault::none)
+        return lines;
+    notifier.showmessage(fault == treadfault::missing ? missing : readfaultmessage(fault, shown, file_maxbytes));
+    return std::nullopt;
+}
 
 // The list a run fills stands in zh_result while it runs; the list shown before comes back
 // unless the run commits.
@@ -562,11 +577,9 @@ void tzhpage::waitrestorepoint()
 
 bool tzhpage::loadzhfile(const std::string& name)
 {
-    const auto lines = readtextlines(name);
-    if (!lines) {
-        pub.notifier->showmessage("无法读取过滤条件文件：" + name);
+    const auto lines = readpagefile(*pub.notifier, name, name, "无法读取过滤条件文件：" + name);
+    if (!lines)
         return false;
-    }
     tzhfileset set;
     std::string error;
     if (!parsezhfile(*lines, tfuncpart_count, set, error)) {
@@ -660,11 +673,9 @@ void tzhpage::loadregularzb()
     const std::string name = isrxplayway() ? std::string("database/zhzbcollect_prx.zbc")
                                            : "database/zhzbcollect_p" + std::to_string(pub.zcount) +
                                                  std::to_string(pub.fcount) + ".zbc";
-    const auto lines = readtextlines(pub.path(name));
-    if (!lines) {
-        pub.notifier->showmessage("超强组号中缺少常用指标的相关文件。");
+    const auto lines = readpagefile(*pub.notifier, pub.path(name), name, "超强组号中缺少常用指标的相关文件。");
+    if (!lines)
         return;
-    }
     int32_t rows = 0, shown = 0;
     bool full = false;
     for (const std::string& line : *lines) {
@@ -699,11 +710,10 @@ void tzhpage::loadregularzb()
 
 void tzhpage::loadfuncpart()
 {
-    const auto lines = readtextlines(pub.path("database/funcpart.fp"));
-    if (!lines) {
-        pub.notifier->showmessage("缺少高级条件的相关文件。");
+    const std::string name = "database/funcpart.fp";
+    const auto lines = readpagefile(*pub.notifier, pub.path(name), name, "缺少高级条件的相关文件。");
+    if (!lines)
         return;
-    }
     tfuncpart_count = 0;
     for (const std::string& line : *lines) {
         if (tfuncpart_count >= funcpart_rows) {
