@@ -202,6 +202,7 @@ bool tbluefilter::run()
             c.lists[static_cast<std::size_t>(i)].emplace(rows[static_cast<std::size_t>(i)].values);
 
     std::vector<int32_t> kept;
+    std::string error;
     try {
         const ttempdraw draw(pub.workdm, qh_predict);
         for (int32_t j = 1; j <= pub.zcount; ++j)
@@ -210,7 +211,13 @@ bool tbluefilter::run()
             if (test(c, s))
                 kept.push_back(s);
     } catch (const ezizerror& e) {
-        pub.notifier->showmessage(e.what());
+        error = e.what();
+    }
+    // The run's forecast row went again as by 清除预测区, which tells the analysis pages.
+    if (page.views)
+        page.views->notifyviews();
+    if (!error.empty()) {
+        pub.notifier->showmessage(error);
         return false;
     }
 

@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <system_error>
 
 tzhpage::tzhpage(tpublic& p) : pub(p), team(std::make_unique<tzhteam>())
@@ -51,18 +52,19 @@ std::vector<int32_t> tzhpage::selnums() const
 void tzhpage::fillhist()
 {
     history.clear();
-    const int32_t k = std::clamp(pub.zcount, 0, tzh_result::rowsize);
+    // A check holds at most ten numbers (tzhcheckdata refuses more).
+    const int32_t k = std::clamp(pub.zcount, 0, tzh_result::rowsize - 1);
     std::array<uint8_t, tzh_result::rowsize> nums{};
     for (int32_t r = pub.workdm.recordcount(); r >= 1; --r) {
         const tdraw_rec& rec = pub.workdm.record(r);
         bool usable = true;
         for (int32_t j = 0; j < k; ++j) {
             const int32_t c = rec.fields[j + 1];
-            usable &= c >= 0 && c < 64; // a draw with another number equals no candidate
+            usable &= c >= 0 && c <= zh_maxnum; // a draw with another number equals no candidate
             nums[static_cast<std::size_t>(j)] = static_cast<uint8_t>(c);
         }
         if (usable)
-            history.insert(groupmask(nums.data(), k));
+            history.insert(historykey(nums.data(), k));
     }
 }
 
@@ -149,6 +151,20 @@ namespace {
 constexpr char waittext[] = "正在过滤中，请稍候...";
 constexpr char summarytab[] = "取值汇总";
 constexpr int32_t lastrealissue = 2111111109; // the candidate and forecast rows lie above
+
+// The lines of a file the page reads, or none after telling the user why: missing is said
+// of a missing file; one that is there but unreadable, no regular file or over the cap is
+// named (as shown) with its fault, and stays as it is.
+std::optional<std::vector<std::string>> readpagefile(tnotifier& notifier, const std::string& path,
+                                                     const std::string& shown, const std::string& missing)
+{
+    treadfault fault = treadfault::none;
+    std::vector<std::string> lines = readtextlines(path, file_maxbytes, fault);
+    if (fault == treadfault::none)
+        return lines;
+    notifier.showmessage(fault == treadfault::missing ? missing : readfaultmessage(fault, shown, file_maxbytes));
+    return std::nullopt;
+}
 
 // The list a run fills stands in zh_result while it runs; the list shown before comes back
 // unless the run commits.
@@ -561,11 +577,9 @@ void tzhpage::waitrestorepoint()
 
 bool tzhpage::loadzhfile(const std::string& name)
 {
-    const auto lines = readtextlines(name);
-    if (!lines) {
-        pub.notifier->showmessage("无法读取过滤条件文件：" + name);
+    const auto lines = readpagefile(*pub.notifier, name, name, "无法读取过滤条件文件：" + name);
+    if (!lines)
         return false;
-    }
     tzhfileset set;
     std::string error;
     if (!parsezhfile(*lines, tfuncpart_count, set, error)) {
@@ -659,11 +673,9 @@ void tzhpage::loadregularzb()
     const std::string name = isrxplayway() ? std::string("database/zhzbcollect_prx.zbc")
                                            : "database/zhzbcollect_p" + std::to_string(pub.zcount) +
                                                  std::to_string(pub.fcount) + ".zbc";
-    const auto lines = readtextlines(pub.path(name));
-    if (!lines) {
-        pub.notifier->showmessage("超强组号中缺少常用指标的相关文件。");
+    const auto lines = readpagefile(*pub.notifier, pub.path(name), name, "超强组号中缺少常用指标的相关文件。");
+    if (!lines)
         return;
-    }
     int32_t rows = 0, shown = 0;
     bool full = false;
     for (const std::string& line : *lines) {
@@ -698,11 +710,10 @@ void tzhpage::loadregularzb()
 
 void tzhpage::loadfuncpart()
 {
-    const auto lines = readtextlines(pub.path("database/funcpart.fp"));
-    if (!lines) {
-        pub.notifier->showmessage("缺少高级条件的相关文件。");
+    const std::string name = "database/funcpart.fp";
+    const auto lines = readpagefile(*pub.notifier, pub.path(name), name, "缺少高级条件的相关文件。");
+    if (!lines)
         return;
-    }
     tfuncpart_count = 0;
     for (const std::string& line : *lines) {
         if (tfuncpart_count >= funcpart_rows) {

@@ -89,7 +89,7 @@ struct tzhpage {
     int32_t rc_from = 0, rc_to = 0;
     std::string me_jxzh; // count of random groups; empty means 10
 
-    // The past draws' numbers as set masks (bit n = number n), for cb_nothistory.
+    // The past draws' numbers as multisets (historykey), for cb_nothistory.
     tzhhistory history;
 
     std::vector<tloadzbinfo_data> tloadzbinfo = std::vector<tloadzbinfo_data>(loadzbinfo_rows);

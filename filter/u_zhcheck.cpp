@@ -3,6 +3,7 @@
 #include "u_errors.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdlib>
 
@@ -101,6 +102,24 @@ uint64_t groupmask(const uint8_t* group, int32_t k)
         mask |= uint64_t{1} << group[j];
     }
     return mask;
+}
+
+uint64_t repeatkey(const uint8_t* group, int32_t k)
+{
+    std::array<uint8_t, 10> sorted{};
+    const auto n = static_cast<std::size_t>(std::clamp(k, 0, 10));
+    std::copy_n(group, n, sorted.begin());
+    std::sort(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(n));
+    uint64_t key = uint64_t{1} << 63;
+    for (std::size_t j = 0; j < n; ++j)
+        key |= uint64_t{sorted[j] & 63u} << (6 * j);
+    return key;
+}
+
+uint64_t historykey(const uint8_t* group, int32_t k)
+{
+    const uint64_t mask = groupmask(group, k);
+    return std::popcount(mask) == k ? mask : repeatkey(group, k);
 }
 
 tzhcheckdata::tzhcheckdata(const tzhpage& page, const tpublic& pub)

@@ -119,3 +119,9 @@ bool equaldistance(const uint8_t* group, int32_t k);
 bool specialruns(const uint8_t* group, int32_t k);
 // The numbers of a group as a set mask; 0 when one lies outside 0..63.
 uint64_t groupmask(const uint8_t* group, int32_t k);
+// A group with a number twice (digit kinds: 1 1 2) as a key that counts each number as often
+// as it stands: the numbers sorted, six bits each, tagged by bit 63, which no mask of numbers
+// 0..49 has. At most ten numbers, each below 64.
+uint64_t repeatkey(const uint8_t* group, int32_t k);
+// What the history holds of a group: its mask, or its repeatkey when a number repeats.
+uint64_t historykey(const uint8_t* group, int32_t k);

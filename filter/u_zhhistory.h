@@ -1,6 +1,6 @@
 #pragma once
-// The number sets of the past draws, each as a 64-bit mask (bit n = number n), for the test
-// that no group repeats a draw. It is filled anew for every run: a flat table rather than a
+// The numbers of the past draws, each as a 64-bit key (historykey: the set mask, or a key that
+// counts repeated numbers), for the test that no group repeats a draw. It is filled anew for every run: a flat table rather than a
 // node per draw, so that filling and emptying it cost little against the run even with a
 // long history; and a bit filter in front, which most candidates miss.
 #include <cstddef>

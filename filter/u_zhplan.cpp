@@ -727,12 +727,17 @@ int32_t tzhbatch::sumof(const tzhstep& step, const tcand& c) const
     case tstepkind::tailrow: return !step.row->accepts(tailhits(*step.row, g, k));
     case tstepkind::equaldist: return equaldistance(g, k);
     case tstepkind::specruns: return specialruns(g, k);
-    case tstepkind::history: return d_.history->contains(c.mask);
+    case tstepkind::history: return c.repeats ? pastrepeats(g) : d_.history->contains(c.mask);
     case tstepkind::tree: return rejects(treevalue(s, g));
     case tstepkind::adv: return treevalue(s, g) == 0;
     case tstepkind::stale: break;
     }
     throw erangeerror("过滤条件在编译后被改动，请重新过滤。");
+}
+
+bool tzhbatch::pastrepeats(const uint8_t* g) const
+{
+    return d_.history->contains(repeatkey(g, d_.zcount));
 }
 
 bool tzhbatch::check(const uint8_t* g)

@@ -151,6 +151,9 @@ private:
         const int32_t* prefix; // the prefix sums over the numbers but the last
     };
     bool fails(int32_t s, const tcand& c);
+    // The history test of a group with a repeated number (digit kinds), kept out of the
+    // checks of sets.
+    [[gnu::cold, gnu::noinline]] bool pastrepeats(const uint8_t* g) const;
     int32_t sumof(const tzhstep& step, const tcand& c) const;
     template <bool Measure>
     bool passes(const tcand& c, const std::vector<int32_t>& order);

@@ -253,7 +253,9 @@ void Tf_advbase::selectrow(int row)
 
 void Tf_advbase::b_saveClick()
 {
-    std::string file = pub_.notifier->pickfile("保存文件", "过滤设置文件(*.fsf)", true);
+    // The dialog's caption is the name proposed: a start path that is a bare name opens the
+    // current folder with that name filled in.
+    std::string file = pub_.notifier->pickfilein("保存文件", "过滤设置文件(*.fsf)", windowTitle().toStdString(), true);
     if (file.empty())
         return;
     if (file.find(".fsf") == std::string::npos)

@@ -31,6 +31,7 @@ TEST_F(BlueFilter, FixedRowsAndTheToleranceRule)
     EXPECT_EQ(blue->l_lhgl_tzresult, "过滤结果：共6个");
     EXPECT_EQ(s.fq_result_count, 6);
     EXPECT_EQ(s.fq_result.row(6)[0], 6);
+    EXPECT_EQ(views.told, 1) << "the run's forecast row goes as by 清除预测区, which tells the analysis pages";
 
     blue->tick(lh_dxq, false);
     blue->tick(lh_jo, true);
@@ -122,10 +123,11 @@ TEST_F(BlueFilter, SelfRowsListEditAndTheForecastRow)
         EXPECT_EQ(f.fields[j], j);
     EXPECT_EQ(f.fields[7], 12);
 
+    const int32_t told = views.told;
     EXPECT_FALSE(blue->run());
     EXPECT_EQ(lastmessage(), "由于你未清除预测区，可能导至条件设置不对，现已将预测区清除，请重新设置条件，然后开始筛选。");
     EXPECT_EQ(s.workdm.recordcount(), count);
-    EXPECT_EQ(views.told, 1);
+    EXPECT_EQ(views.told, told + 1);
 
     // A 自定义指标 that does not compile stops the run before anything changes.
     ASSERT_TRUE(blue->selfzb().add("坏", "f_num1+", false, {1}));

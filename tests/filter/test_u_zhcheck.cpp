@@ -171,6 +171,32 @@ TEST_F(Check, PastDrawsAreRefusedAsSetsInAnyOrder)
     EXPECT_TRUE(accepts({1, 2, 3}));
 }
 
+TEST_F(Check, HistoryCountsARepeatedNumberAsOftenAsItStands)
+{
+    // Past draw 1 1 2 (digit kind): 继续过滤 refuses its own numbers in any order, not the
+    // groups that merely use the same digits.
+    kind(0, 9, 3, false, false, {{1, 1, 2}});
+    page->cb_nothistory = true;
+    page->fillhist();
+    ASSERT_TRUE(page->compileconds());
+    page->countdm();
+    const std::vector<std::vector<uint8_t>> groups = {{1, 2, 2}, {2, 1, 1}, {1, 1, 2}, {2, 2, 1}, {5, 5, 5}};
+    s.zh_result_count = 0;
+    for (const auto& g : groups) {
+        ++s.zh_result_count;
+        std::copy(g.begin(), g.end(), s.zh_result->row(s.zh_result_count).begin());
+    }
+    page->filterresult();
+    EXPECT_EQ(rows(), (std::vector<std::string>{"01 02 02", "02 02 01", "05 05 05"}));
+    // A group of distinct numbers against a past draw with a repeat, and the reverse.
+    kind(0, 9, 3, false, false, {{1, 1, 2}, {3, 4, 5}});
+    page->cb_nothistory = true;
+    page->fillhist();
+    EXPECT_TRUE(accepts({0, 1, 2}));
+    EXPECT_FALSE(accepts({5, 3, 4}));
+    EXPECT_TRUE(accepts({3, 4, 4}));
+}
+
 TEST_F(Check, HistoryRefusesExactlyThePastSets)
 {
     std::mt19937 rng(11);

@@ -2,6 +2,9 @@
 #include "u_files.h"
 #include "zhpage_testing.h"
 
+#include <filesystem>
+#include <functional>
+
 namespace {
 
 using ZhPage = tzhpagetest;
@@ -55,6 +58,42 @@ TEST_F(ZhPage, TablesBeyondTheirCapacityKeepTheFirstRows)
     std::remove(dir.file("database/funcpart.fp").c_str());
     page->loadfuncpart();
     EXPECT_EQ(notes.messages.back(), "缺少高级条件的相关文件。");
+}
+
+// A file that is there but cannot be read is named with what is wrong, not called missing,
+// and stays as it was.
+TEST_F(ZhPage, FilesThereButUnreadableAreNamedWithTheirFault)
+{
+    page_(1, 10, 3, true);
+    struct tcase {
+        std::string file;
+        bool folder; // else a file over 64 MiB
+        std::function<void(tzhpage&)> read;
+        std::string says;
+    };
+    const std::string zh = dir.file("big.zh");
+    const tcase cases[] = {
+        {"database/funcpart.fp", true, [](tzhpage& p) { p.loadfuncpart(); },
+         "文件database/funcpart.fp不是普通文件，未读取，也不会改写它。"},
+        {"database/zhzbcollect_p30.zbc", true, [](tzhpage& p) { p.loadregularzb(); },
+         "文件database/zhzbcollect_p30.zbc不是普通文件，未读取，也不会改写它。"},
+        {"big.zh", false, [&](tzhpage& p) { EXPECT_FALSE(p.loadzhfile(zh)); },
+         "文件" + zh + "大于64MB，未读取，也不会改写它。"},
+    };
+    for (const tcase& c : cases) {
+        const std::string path = dir.file(c.file);
+        std::filesystem::remove(path);
+        if (c.folder)
+            std::filesystem::create_directory(path);
+        else
+            std::filesystem::resize_file((savetextlines(path, {"{常规参数}"}), path), (std::uintmax_t{64} << 20) + 1);
+        c.read(*page);
+        EXPECT_EQ(notes.messages.back(), c.says) << c.file;
+        EXPECT_EQ(std::filesystem::is_directory(path), c.folder) << c.file;
+        if (!c.folder)
+            EXPECT_EQ(std::filesystem::file_size(path), (std::uintmax_t{64} << 20) + 1);
+        std::filesystem::remove(path);
+    }
 }
 
 TEST_F(ZhPage, TheSummaryCountsTheChosenIndicatorsPerGroup)

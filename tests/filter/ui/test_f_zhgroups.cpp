@@ -403,6 +403,7 @@ TEST_F(zhgroups, FsfFilesMoveRowsBetweenDialogs)
     click(form->advset[1]);
     ASSERT_TRUE(fileexists(path));
     EXPECT_EQ(readtextlines(path)->size(), 8u);
+    EXPECT_EQ(notes.pickfolders.back(), "定位匹配") << "the save dialog proposes the dialog's caption as the name";
 
     auto& zypp = static_cast<Tf_adv_zypp&>(*groups().f_adv[2]);
     notes.files = {path};
