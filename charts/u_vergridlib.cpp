@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <utility>
 #include <vector>
 
@@ -62,6 +63,17 @@ std::vector<tfileclass> readclasses(const QDomDocument& doc)
 std::string loadfailure(const std::string& path, const std::string& why)
 {
     return "图表文件“" + path + "”无法载入：" + why + "。图表库未改变。";
+}
+
+// Something other than a file at a library path (a folder, a pipe, a link that leads nowhere)
+// is neither read, nor created, nor written over; the message says so rather than "missing".
+bool refusednonfile(const tpublic& pub, const std::string& path)
+{
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec)) || fileexists(path))
+        return false;
+    pub.notifier->showmessage(loadfailure(path, "这不是一个普通文件（文件夹、管道或无效的链接），不会读取或改写它"));
+    return true;
 }
 
 // A library file: classes, their charts, the charts' columns, each within the library's room.
@@ -183,6 +195,8 @@ bool newvergridxml(const std::string& path)
 
 bool loadgridlib(tpublic& pub, const std::string& path, bool createmissing)
 {
+    if (refusednonfile(pub, path))
+        return false;
     if (!fileexists(path)) {
         if (!createmissing) {
             pub.notifier->showmessage("图表文件“" + path + "”不存在。图表库未改变。");
@@ -222,6 +236,8 @@ bool savegridlib(const tpublic& pub, const std::string& path)
 
 bool importgridclass(tpublic& pub, const std::string& path)
 {
+    if (refusednonfile(pub, path))
+        return false;
     if (!fileexists(path)) {
         pub.notifier->showmessage("图表文件“" + path + "”不存在。图表库未改变。");
         return false;

@@ -502,6 +502,10 @@ public:
     }
 
     // Step 6: membership of the identifier table decides; the indicator is not called.
+    // A name outside the table is refused, as its no-value function would be. A known
+    // indicator is not evaluated here: whether a formula compiles must not depend on the
+    // draw the cursor happens to stand on (an empty working set, a first draw without
+    // history, a group of no numbers, where some indicators have no value).
     ptr compileident(std::string_view name)
     {
         const tzbfunc f = findident(name);

@@ -881,5 +881,5 @@ void Tf_ver_zsd::excel1Click()
     }
     std::vector<std::vector<std::string>> cells;
     exportcells(pub_, columns, all, cells); // a faulty column ends the sheet there
-    showworkbook(pub_, cells, "指标数据");
+    showworkbook(pub_, cells, "指标数据", "指标数据");
 }

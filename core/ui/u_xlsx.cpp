@@ -30,12 +30,12 @@ double textwidth(const std::string& text)
 
 } // namespace
 
-bool writexlsx(const std::string& path, const std::vector<std::vector<std::string>>& rows)
+bool writexlsx(const std::string& path, const std::vector<std::vector<std::string>>& rows, const std::string& sheetname)
 {
     lxw_workbook* book = workbook_new(path.c_str());
     if (!book)
         return false;
-    lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
+    lxw_worksheet* sheet = workbook_add_worksheet(book, sheetname.empty() ? nullptr : sheetname.c_str());
     bool ok = sheet != nullptr;
     std::vector<double> widths;
     for (std::size_t r = 0; ok && r < rows.size(); ++r)
@@ -67,11 +67,12 @@ std::vector<std::unique_ptr<QTemporaryDir>>& workbookfolders()
 
 } // namespace
 
-bool showworkbook(tpublic& pub, const std::vector<std::vector<std::string>>& rows, const std::string& name)
+bool showworkbook(tpublic& pub, const std::vector<std::vector<std::string>>& rows, const std::string& name,
+                  const std::string& sheet)
 {
     auto dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/rivavudoz-XXXXXX");
     const std::string path = dir->isValid() ? dir->filePath(QString::fromStdString(name + ".xlsx")).toStdString() : std::string();
-    if (!path.empty() && writexlsx(path, rows) && openworkbook && openworkbook(path)) {
+    if (!path.empty() && writexlsx(path, rows, sheet) && openworkbook && openworkbook(path)) {
         workbookfolders().push_back(std::move(dir)); // the spreadsheet program reads it after we return
         return true;
     }

@@ -4,6 +4,10 @@
 #include "u_vergridlib.h"
 #include "u_xmlfile.h"
 
+#include <sys/stat.h>
+
+#include <filesystem>
+
 namespace {
 
 using strings = std::vector<std::string>;
@@ -229,6 +233,48 @@ TEST(vergridfiles, ExtensionsAreAddedUnlessTheNameHoldsThem)
     EXPECT_EQ(withextension("lib", ".tbx"), "lib.tbx");
     EXPECT_EQ(withextension("x.tbx.bak", ".tbx"), "x.tbx.bak");
     EXPECT_EQ(withextension("/tmp/a.ltb", ".ltb"), "/tmp/a.ltb");
+}
+
+} // namespace
+
+namespace {
+
+// A folder, a pipe, a link to a folder or a link to nothing where the library file belongs:
+// the message names that file and what is wrong with it, the library starts empty and is not
+// written at the close, and whatever is there stays as it was.
+TEST_F(vergridlibtest, SomethingOtherThanAFileAtTheLibraryPathIsLeftAlone)
+{
+    namespace fs = std::filesystem;
+    pub.zcount = 5;
+    pub.fcount = 2;
+    const std::string lib = folder.file("save/vergrid_p52.vg");
+    const std::vector<std::function<void()>> makers = {
+        [&] { fs::create_directory(lib); },
+        [&] { ASSERT_EQ(mkfifo(lib.c_str(), 0600), 0); },
+        [&] { fs::create_directory(folder.file("save/dir")); fs::create_directory_symlink(folder.file("save/dir"), lib); },
+        [&] { fs::create_symlink(folder.file("save/nowhere.vg"), lib); },
+    };
+    for (std::size_t k = 0; k < makers.size(); ++k) {
+        fs::remove_all(lib);
+        fs::remove_all(folder.file("save/dir"));
+        makers[k]();
+        const fs::file_type before = fs::symlink_status(lib).type();
+        threecharts(pub);
+        notes.messages.clear();
+        loadvergrid(pub);
+        EXPECT_TRUE(pub.grid_admin_loadfailed) << k;
+        EXPECT_EQ(pub.grid_admin.setting.gridcount(), 0) << k;
+        ASSERT_EQ(notes.messages.size(), 1u) << k;
+        EXPECT_NE(notes.messages[0].find("vergrid_p52.vg”无法载入：这不是一个普通文件"), std::string::npos)
+            << notes.messages[0];
+        EXPECT_FALSE(savevergrid(pub, false)) << k;
+        threecharts(pub);
+        EXPECT_FALSE(importgridclass(pub, lib)) << k;
+        EXPECT_EQ(pub.grid_admin.setting.gridcount(), 3) << k;
+        EXPECT_EQ(notes.messages.size(), 2u) << k;
+        EXPECT_EQ(fs::symlink_status(lib).type(), before) << k;
+        EXPECT_FALSE(fs::exists(folder.file("save/nowhere.vg"))) << k;
+    }
 }
 
 } // namespace

@@ -4,7 +4,10 @@
 
 #include "u_files.h"
 
+#include <zlib.h>
+
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 
@@ -21,6 +24,37 @@ std::string drawfilebytes(int32_t first, int32_t count, const std::function<int3
         bytes.append(reinterpret_cast<const char*>(&r), sizeof r);
     }
     return bytes;
+}
+
+std::string zipentry(const std::string& package, const std::string& entry)
+{
+    const std::string bytes = readfilebytes(package).value_or("");
+    auto u16 = [&bytes](std::size_t at) { return uint32_t(uint8_t(bytes[at])) | uint32_t(uint8_t(bytes[at + 1])) << 8; };
+    // Walk the local headers; the deflated data are inflated until their stream ends, so the
+    // sizes that a streaming writer leaves out of the header are not needed.
+    for (std::size_t at = bytes.find("PK\3\4"); at != std::string::npos && at + 30 <= bytes.size();
+         at = bytes.find("PK\3\4", at + 4)) {
+        const uint32_t namelen = u16(at + 26), extralen = u16(at + 28);
+        if (bytes.compare(at + 30, namelen, entry) != 0 || namelen != entry.size())
+            continue;
+        const std::size_t data = at + 30 + namelen + extralen;
+        z_stream z{};
+        inflateInit2(&z, -MAX_WBITS);
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data() + data));
+        z.avail_in = static_cast<uInt>(bytes.size() - data);
+        std::string text;
+        char out[4096];
+        int rc = Z_OK;
+        while (rc == Z_OK) {
+            z.next_out = reinterpret_cast<Bytef*>(out);
+            z.avail_out = sizeof out;
+            rc = inflate(&z, Z_NO_FLUSH);
+            text.append(out, sizeof out - z.avail_out);
+        }
+        inflateEnd(&z);
+        return text;
+    }
+    return {};
 }
 
 ttempfolder::ttempfolder()

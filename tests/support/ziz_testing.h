@@ -15,6 +15,10 @@
 std::string drawfilebytes(int32_t first, int32_t count,
                           const std::function<int32_t(int32_t i, int32_t k)>& number = nullptr);
 
+// The inflated text of one entry of a zip package (an .xlsx), empty when the package has no
+// such entry.
+std::string zipentry(const std::string& package, const std::string& entry);
+
 class ttempfolder {
 public:
     ttempfolder();

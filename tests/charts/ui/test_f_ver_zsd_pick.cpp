@@ -139,6 +139,7 @@ TEST_F(verpickui, WorkbookExport)
     EXPECT_TRUE(fileexists(opened));
     EXPECT_EQ(opened.substr(opened.size() - 17), "指标数据.xlsx");
     EXPECT_EQ(readfilebytes(opened).value_or("").substr(0, 2), "PK") << "a zipped workbook";
+    EXPECT_NE(zipentry(opened, "xl/workbook.xml").find("<sheet name=\"指标数据\""), std::string::npos);
 
     std::filesystem::remove_all(std::filesystem::path(opened).parent_path());
     openworkbook = [&opened](const std::string& path) {

@@ -33,6 +33,7 @@ TEST_F(xlsxtest, AWorkbookIsWrittenAndOpened)
     const auto bytes = readfilebytes(opened);
     ASSERT_TRUE(bytes);
     EXPECT_EQ(bytes->substr(0, 2), "PK") << "an .xlsx is a zip package";
+    EXPECT_NE(zipentry(opened, "xl/workbook.xml").find("name=\"Sheet1\""), std::string::npos);
     EXPECT_TRUE(notes.messages.empty());
     // The workbook stays for the spreadsheet program until the program ends.
     removeworkbooks();
@@ -63,6 +64,8 @@ TEST_F(xlsxtest, NoFileOrNoProgramGivesTheOneMessage)
 {
     EXPECT_FALSE(writexlsx(folder.file("missing/folder/book.xlsx"), {{"a"}}));
     EXPECT_TRUE(writexlsx(folder.file("book.xlsx"), {{"a", "中文"}}));
+    EXPECT_TRUE(writexlsx(folder.file("named.xlsx"), {{"a"}}, "指标数据"));
+    EXPECT_NE(zipentry(folder.file("named.xlsx"), "xl/workbook.xml").find("name=\"指标数据\""), std::string::npos);
     std::string written;
     openworkbook = [&written](const std::string& path) {
         written = path;
