@@ -377,7 +377,7 @@ thnsformula hns_formula(bool pattern, int32_t kind, int32_t cols, int32_t rows, 
     } else if (order.bycount)
         f.caption += "按出现次数排序 " + std::to_string(order.periods) + "期 " + direction + "）";
     else
-        f.caption += "按遗漏值排序 " + direction + "）";
+        f.caption += std::string(order.kindchosen ? "按遗漏值排序" : "按遗漏排序") + " " + direction + "）";
     if (order.tails)
         f.caption += "尾的";
     f.caption += kindcaptions[pattern][kind];

@@ -38,6 +38,7 @@ struct thnsorder {
     bool desc = true;
     int32_t periods = 5;
     bool tails = false;
+    bool kindchosen = true; // false while the sort-kind box has no item: it then reads 按遗漏排序
 };
 
 struct thnsrect {

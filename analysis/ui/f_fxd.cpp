@@ -90,11 +90,8 @@ void Tf_fxd::buildtabs(Tf_coldhotset* coldhotset)
     sheets[tab_hns] = ts_hns;
     sheets[tab_zhb] = ts_zhb;
     buildcharttabs();
-    for (int i = 0; i < fxd_tabcount; ++i) {
-        if (!sheets[i])
-            sheets[i] = named(new QWidget(pc_redfxd), fxd_tabs[i].name);
+    for (int i = 0; i < fxd_tabcount; ++i)
         pc_redfxd->addTab(sheets[i], QString::fromUtf8(fxd_tabs[i].caption));
-    }
     pc_redfxd->setCurrentIndex(tab_zbzs);
     column->addWidget(pc_redfxd);
     connect(pc_redfxd, &QTabWidget::currentChanged, this, [this] { pagechanged(); });
@@ -233,7 +230,7 @@ void Tf_fxd::pagechanged()
         showactive();
 }
 
-// The show handler of the active tab; views that come later add theirs here.
+// The show handler of the active tab.
 void Tf_fxd::showactive()
 {
     switch (activetab()) {

@@ -2,7 +2,7 @@
 // The analysis page 综合分析 ("走势分析"): a page control whose fourteen tabs are the
 // analysis views. The frame hears the main window's change messages, keeps the page's
 // shared state, and holds the two popup menus and the scroll timers that the omission
-// table and the distribution chart share. Views that come later are empty sheets.
+// table and the distribution chart share. Each tab holds its own view.
 #include "u_fxd.h"
 #include "u_chartsets.h"
 #include "u_selfzbshell.h"

@@ -330,6 +330,7 @@ thnsorder Tf_hns::order() const
     o.desc = combo_hns_sort_sx->currentText() != "升序";
     o.periods = e_hns_dynamic_qs->value();
     o.tails = cb_hns_wh->isChecked();
+    o.kindchosen = combo_hns_dynamic->currentIndex() >= 0;
     return o;
 }
 

@@ -289,7 +289,6 @@ void Tf_zhb::makezhb()
     for (int32_t r = 1; r <= dm.recordcount(); ++r)
         numbers.push_back(zhb_numbertext(dm.record(r), pub_.zcount, pub_.fcount));
     model_->settable(boxname(cb_zhb1_zb), zhbissues, std::move(numbers), &zhbtable);
-    fillissues();
     if (!zhbtable.empty())
         sg_zhb1->setCurrentIndex(model_->index(model_->rowCount() - 1, 3));
 }

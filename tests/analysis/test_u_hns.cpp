@@ -210,6 +210,9 @@ TEST_F(hns, FormulaTexts)
          "2列Ｘ5行（按遗漏值排序 降序）尾的空行+空列个数"},
         {false, 2, 3, 4, {true, true, true, 5, false}, "e_hns_khkn_dynamic(2,3,4,0,1,1,5)",
          "3列Ｘ4行（按出现次数排序 5期 降序）空行+空列个数"},
+        // No sort kind picked yet: the caption carries the box's own text.
+        {false, 0, 3, 4, {true, false, true, 5, false, false}, "e_hns_khkn_dynamic(0,3,4,0,0,1)",
+         "3列Ｘ4行（按遗漏排序 降序）空行个数"},
     };
     for (const tcase& c : cases) {
         const thnsformula f = hns_formula(c.pattern, c.kind, c.cols, c.rows, sx, c.order);

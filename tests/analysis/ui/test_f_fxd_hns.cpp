@@ -443,9 +443,16 @@ TEST_F(fxdhns, ADataChangeResetsTheShownDrawCount)
 {
     open(1, 10, {{1}, {2}, {1}, {2}}, tab_zhb);
     Tf_zhb& z = zhb();
+    // 开始转换 alone keeps the user's shown count and chosen draw.
+    z.cb_zhb1_zb->setText("号1      z_num1");
     z.cb_zhs_qs->setCurrentText("3");
+    z.combo_zhb_dyz_qs->setCurrentIndex(1);
+    QTest::mouseClick(z.b_zhb1_refresh, Qt::LeftButton);
+    EXPECT_EQ(z.cb_zhs_qs->currentText(), "3");
+    EXPECT_EQ(z.combo_zhb_dyz_qs->currentIndex(), 1);
     page->onmessage(fxd_datachanged);
     EXPECT_EQ(z.cb_zhs_qs->currentText(), "50");
+    EXPECT_EQ(z.combo_zhb_dyz_qs->currentText(), "未开奖期");
     EXPECT_EQ(z.cb_zhs_qs->count(), 1000);
 }
 
