@@ -196,7 +196,8 @@ void Tf_tdsh::drgs(ttdshtab t)
     u.cb_gsgs->setCurrentText(QString::number(n));
     if (n == 0)
         return; // nothing was stored: no formula to back-test
-    countchanged(t);
+    // 确认修改 back-tests the imported formulas once: a faulty one is reported once.
+    fillcounts(u.cb_line, n, "1");
     showline(t);
     save(t);
 }
