@@ -3,6 +3,7 @@
 #include "u_errors.h"
 #include "u_files.h"
 #include "u_mlszhset.h"
+#include "u_savefault.h"
 #include "u_text.h"
 #include "u_xmlfile.h"
 
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -32,7 +34,9 @@ void clearchildren(QDomElement& e)
 bool openstatefile(tpublic& pub, const std::string& path, const std::function<bool()>& make, const txmllimits& limits,
                    QDomDocument& doc)
 {
-    if (!fileexists(path) && !make())
+    // Made only where nothing is: a folder or pipe there is reported by the reader below.
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec) && !make())
         return false;
     std::string error;
     if (readxmlfile(path, doc, error, limits))
@@ -45,7 +49,7 @@ bool writestatefile(tpublic& pub, const std::string& path, const QDomDocument& d
 {
     if (savexmlfile(path, doc))
         return true;
-    pub.notifier->showmessage("文件“" + path + "”保存失败，请检查文件能否写入。");
+    pub.notifier->showmessage(savefaultmessage(path, "“" + path + "”"));
     return false;
 }
 

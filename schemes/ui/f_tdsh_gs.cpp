@@ -14,6 +14,7 @@
 #include "u_gstext.h"
 #include "u_indicatorforms.h"
 #include "u_public.h"
+#include "u_savefault.h"
 #include "u_selfsh.h"
 #include "u_tdshexport.h"
 #include "u_tdshrand.h"
@@ -214,7 +215,7 @@ void Tf_tdsh::savegsz(ttdshtab t)
         return;
     const std::string name = withtxt(chosen);
     if (!savetextlines(name, schemegs(tdsh_.fa(t), scheme(t), count)))
-        pub_.notifier->showmessage("无法写入文件" + name);
+        pub_.notifier->showmessage(savefaultmessage(name, name));
 }
 
 void Tf_tdsh::gsss(ttdshtab t)

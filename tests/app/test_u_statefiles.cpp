@@ -10,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -256,6 +259,38 @@ TEST_F(statefilestest, HostileStateFilesAreRefusedWithTheirLineAndNeverWrittenOv
         }
         std::filesystem::remove(path);
     }
+}
+
+// A folder, a pipe or a link to a folder where a state file belongs is named as what it is,
+// never made afresh over, and left as it was.
+TEST_F(statefilestest, APathThatHoldsNoFileIsNamedAndLeftAsItWas)
+{
+    pub->zcount = 5;
+    pub->fcount = 1;
+    pub->cur_cpindex = 0;
+    const std::string predict = folder.file("save/predict_xml_file_51.xml");
+    const std::string plans = folder.file("save/zhgl_xml_file.xml");
+    const std::string other = folder.file("save/other");
+    folder.write("save/other/keep", "x");
+    const std::vector<std::pair<const char*, std::function<void(const std::string&)>>> kinds = {
+        {"folder", [](const std::string& p) { std::filesystem::create_directory(p); }},
+        {"fifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+        {"link to a folder", [&other](const std::string& p) { std::filesystem::create_symlink(other, p); }},
+    };
+    for (const std::string& path : {predict, plans})
+        for (const auto& [what, make] : kinds) {
+            make(path);
+            const auto type = std::filesystem::symlink_status(path).type();
+            notes.messages.clear();
+            const bool isplans = path == plans;
+            EXPECT_FALSE(isplans ? loadssjh(*pub) : loadmlszhfa(*pub, path)) << what;
+            EXPECT_FALSE(isplans ? savessjh(*pub) : savemlszhfa(*pub, path)) << what;
+            EXPECT_FALSE(!isplans && clonemlszhfa(*pub, path)) << what;
+            const std::string said = "文件“" + path + "”无法读取：不是普通文件。";
+            EXPECT_EQ(notes.messages, std::vector<std::string>(isplans ? 1 : 2, said)) << what << path;
+            EXPECT_EQ(std::filesystem::symlink_status(path).type(), type) << what;
+            std::filesystem::remove(path);
+        }
 }
 
 // ---- plans
