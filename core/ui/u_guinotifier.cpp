@@ -10,6 +10,24 @@
 #include <QSoundEffect>
 #include <QUrl>
 
+QString dialogfilter(const std::string& filter)
+{
+    const QString text = QString::fromStdString(filter);
+    if (!text.contains('|'))
+        return text;
+    const QStringList parts = text.split('|');
+    QStringList filters;
+    for (qsizetype i = 0; i < parts.size(); i += 2) {
+        QString description = parts[i].trimmed();
+        QString masks = i + 1 < parts.size() ? parts[i + 1].trimmed() : QString("*");
+        masks.replace(';', ' ');
+        if (!description.endsWith("(" + masks + ")"))
+            description += " (" + masks + ")";
+        filters << description;
+    }
+    return filters.join(";;");
+}
+
 namespace {
 
 // A message box lays its whole text out before it shows, in more than linear time: a line of
@@ -62,8 +80,9 @@ std::string tguinotifier::pickfile(const std::string& caption, const std::string
 std::string tguinotifier::pickfilein(const std::string& caption, const std::string& filter, const std::string& folder,
                                      bool forsave)
 {
-    QString name = forsave ? QFileDialog::getSaveFileName(parent_, q(caption), q(folder), q(filter))
-                           : QFileDialog::getOpenFileName(parent_, q(caption), q(folder), q(filter));
+    const QString filters = dialogfilter(filter);
+    QString name = forsave ? QFileDialog::getSaveFileName(parent_, q(caption), q(folder), filters)
+                           : QFileDialog::getOpenFileName(parent_, q(caption), q(folder), filters);
     return name.toStdString();
 }
 
