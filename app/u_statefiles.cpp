@@ -3,6 +3,7 @@
 #include "u_errors.h"
 #include "u_files.h"
 #include "u_mlszhset.h"
+#include "u_savefault.h"
 #include "u_text.h"
 #include "u_xmlfile.h"
 
@@ -73,7 +74,7 @@ bool writestatefile(tpublic& pub, const std::string& path, const QDomDocument& d
 {
     if (savexmlfile(path, doc))
         return true;
-    pub.notifier->showmessage("文件“" + path + "”保存失败，请检查文件能否写入。");
+    pub.notifier->showmessage(savefaultmessage(path, "“" + path + "”"));
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include "u_bh.h"
 #include "u_files.h"
 #include "u_public.h"
+#include "u_savefault.h"
 #include "u_tdshexport.h"
 #include "u_text.h"
 #include "u_workdm.h"
@@ -144,5 +145,5 @@ void bhexport(tpublic& pub)
     const bool special =
         pub.notifier->ask("是否有" + pub.curcp().spec_label + "？", "选择", taskbuttons::yesno) == tanswer::yes;
     if (!savetextlines(name, bhexportlines(pub, special)))
-        pub.notifier->showmessage("无法写入文件" + name);
+        pub.notifier->showmessage(savefaultmessage(name, name));
 }

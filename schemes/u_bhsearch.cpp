@@ -4,6 +4,7 @@
 #include "u_errors.h"
 #include "u_files.h"
 #include "u_public.h"
+#include "u_savefault.h"
 #include "u_tdsh.h"
 #include "u_tdshfx.h"
 #include "u_text.h"
@@ -96,7 +97,7 @@ void tsearch::stop(const std::string& message)
 void tsearch::save()
 {
     if (!savetextlines(path_, report_))
-        stop("无法写入文件" + path_);
+        stop(savefaultmessage(path_, path_));
 }
 
 void tsearch::prepare()

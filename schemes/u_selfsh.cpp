@@ -5,6 +5,7 @@
 #include "u_files.h"
 #include "u_notifier.h"
 #include "u_public.h"
+#include "u_savefault.h"
 #include "u_selfcond.h"
 #include "u_tdsh.h"
 #include "u_text.h"
@@ -64,7 +65,7 @@ bool generatescs(ttdsh& t, const std::string& path, const std::string& code, con
             t.fa_selfsh.line(fa, j) = gs;
     if (!writescs(path, code, name, from, to, t)) {
         t.fa_selfsh = std::move(old);
-        t.pub.notifier->showmessage("无法写入文件" + path);
+        t.pub.notifier->showmessage(savefaultmessage(path, path));
         return false;
     }
     t.selfsh_zbcode = code;
@@ -77,12 +78,13 @@ bool generatescs(ttdsh& t, const std::string& path, const std::string& code, con
 tscsload loadscs(ttdsh& t, const std::string& path)
 {
     tscsload out;
-    const auto read = readtextlines(path);
-    if (!read) {
-        t.pub.notifier->showmessage("无法读取文件" + path);
+    treadfault fault = treadfault::none;
+    std::vector<std::string> lines = readtextlines(path, file_maxbytes, fault);
+    if (fault != treadfault::none) {
+        const std::string why = readfaultmessage(fault, path, file_maxbytes);
+        t.pub.notifier->showmessage(why.empty() ? "无法读取文件" + path : why);
         return out;
     }
-    std::vector<std::string> lines = *read;
     lines.resize(scs_lines);
     const ttextrange range = textrange(lines[2], lines[3]);
     if (!compiles(t.pub, lines[0])) {
@@ -117,7 +119,7 @@ bool saveselfsh(ttdsh& t, int32_t fa, int32_t p, const std::string& text, const 
     }
     t.fa_selfsh.line(fa, p) = text;
     if (!writescs(t.selfsh_file, t.selfsh_zbcode, name, t.selfsh_qzfrom, t.selfsh_qzto, t)) {
-        t.pub.notifier->showmessage("无法写入文件" + t.selfsh_file);
+        t.pub.notifier->showmessage(savefaultmessage(t.selfsh_file, t.selfsh_file));
         return false;
     }
     return true;

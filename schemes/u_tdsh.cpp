@@ -3,6 +3,7 @@
 #include "u_errors.h"
 #include "u_files.h"
 #include "u_public.h"
+#include "u_savefault.h"
 
 #include <filesystem>
 #include <random>
@@ -152,6 +153,20 @@ bool tdshpathmissing(const std::string& path)
     return !std::filesystem::exists(path, ec);
 }
 
+namespace {
+
+// Why a scheme file is not read: what is at the path when it is no file (a folder, a pipe),
+// else the reader's fault.
+std::string unreadablemessage(const std::string& path, treadfault fault)
+{
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec))
+        fault = treadfault::notregular;
+    return "方案" + readfaultmessage(fault == treadfault::missing ? treadfault::unreadable : fault, path, file_maxbytes);
+}
+
+} // namespace
+
 bool ttdsh::loadfile(const std::string& path, tfaarray& a, int32_t perscheme, const std::function<std::string()>& line)
 {
     if (tdshpathmissing(path)) {
@@ -159,18 +174,18 @@ bool ttdsh::loadfile(const std::string& path, tfaarray& a, int32_t perscheme, co
         for (std::string& l : lines)
             l = line();
         if (!savetdshlines(path, lines)) {
-            pub.notifier->showmessage("无法创建方案文件" + path);
+            pub.notifier->showmessage(savefaultmessage(path, path));
             return false;
         }
     }
-    const auto lines = readtextlines(path);
-    if (!lines) {
-        unreadable_.insert(path);
-        pub.notifier->showmessage("无法读取方案文件" + path);
+    treadfault fault = treadfault::none;
+    const auto lines = readtextlines(path, file_maxbytes, fault);
+    if (fault != treadfault::none) {
+        pub.notifier->showmessage(unreadable_[path] = unreadablemessage(path, fault));
         return false;
     }
     unreadable_.erase(path);
-    a.setfilelines(*lines, perscheme);
+    a.setfilelines(lines, perscheme);
     return true;
 }
 
@@ -209,12 +224,12 @@ bool ttdsh::saveline(ttdshtab t, int32_t fa_, int32_t j, const std::string& text
         return false;
     tfaarray& a = fa(t);
     a.line(fa_, j) = text;
-    if (unreadable_.count(path)) {
-        pub.notifier->showmessage("无法读取方案文件" + path + "，该文件未被改写。");
+    if (const auto refused = unreadable_.find(path); refused != unreadable_.end()) {
+        pub.notifier->showmessage(refused->second);
         return false;
     }
     if (!savetdshlines(path, a.filelines(filecapacity(t)))) {
-        pub.notifier->showmessage("无法保存方案文件" + path);
+        pub.notifier->showmessage(savefaultmessage(path, path));
         return false;
     }
     return true;

@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <set>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -111,7 +111,8 @@ public:
 
     // Reloads the five plain tabs, then the big base, then the shape kill. Files that are
     // missing are created with their default lines; one that cannot be read is reported
-    // ("无法读取方案文件" + name), keeps the array as it was and is never written over.
+    // with the reason (a folder, a pipe, too large), keeps the array as it was and is never
+    // written over.
     void loadallfa();
     bool loadtab(ttdshtab t);
     bool loadddtjfa();
@@ -129,5 +130,5 @@ public:
 private:
     bool loadfile(const std::string& path, tfaarray& a, int32_t perscheme, const std::function<std::string()>& line);
 
-    std::set<std::string> unreadable_;
+    std::map<std::string, std::string> unreadable_; // files refused at their load: why
 };

@@ -1,6 +1,8 @@
 #include "u_tdshfx.h"
 
+#include "u_codec.h"
 #include "u_errors.h"
+#include "u_gstext.h"
 #include "u_public.h"
 #include "u_text.h"
 #include "u_tjdm.h"
@@ -52,10 +54,13 @@ struct trun {
     {
         for (int32_t i = 0; i < n; ++i) {
             const auto k = static_cast<std::size_t>(i);
-            ok[k] = lines[k].evaluate(values[k], error);
+            std::string why;
+            ok[k] = lines[k].evaluate(values[k], why);
             if (!ok[k]) {
                 values[k] = 1;
+                // The message names one formula: its cause goes with it, not an earlier one's.
                 failed = i + 1;
+                error = lines[k].compiled() ? why : lines[k].compileerror();
             }
         }
     }
@@ -520,9 +525,17 @@ tschemeline::tschemeline(tpublic& s, std::string_view text) : s_(&s)
     }
     try {
         tree_ = s.mycompiler.compile(text);
-    } catch (const ezizerror&) {
+    } catch (const ezizerror& e) {
         tree_.reset(); // a number too large, nesting too deep: no formula either
+        cause_ = e.what();
     }
+    if (tree_ || !cause_.empty())
+        return;
+    constexpr std::size_t shownbytes = 60;
+    if (text.empty())
+        cause_ = "公式为空";
+    else if (cause_ = selfgserror(text); cause_.empty())
+        cause_ = "无法识别公式“" + gbkcut(text, shownbytes) + (gbklength(text) > shownbytes ? "…" : "") + "”";
 }
 
 bool tschemeline::evaluate(int32_t& value, std::string& error) const

@@ -61,12 +61,16 @@ public:
     // not compile).
     bool evaluate(int32_t& value, std::string& error) const;
     bool compiled() const { return q_ || tree_ != nullptr; }
+    // Why a line that does not compile does not ("公式为空", an unmatched bracket ...); empty
+    // for one that does.
+    const std::string& compileerror() const { return cause_; }
 
 private:
     tpublic* s_;
     bool q_ = false;
     tgs_program program_;
     tnodeptr tree_;
+    std::string cause_;
 };
 
 // The tab's back-test of scheme p.fa. A start issue that is no working draw, a count

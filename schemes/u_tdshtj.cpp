@@ -2,6 +2,7 @@
 
 #include "u_files.h"
 #include "u_public.h"
+#include "u_savefault.h"
 #include "u_tdshexport.h"
 #include "u_text.h"
 
@@ -289,5 +290,5 @@ void savetjresult(tpublic& pub, const std::vector<std::string>& memo)
         return;
     const std::string path = withtxt(name);
     if (!savetextlines(path, memo))
-        pub.notifier->showmessage("无法保存文件" + path);
+        pub.notifier->showmessage(savefaultmessage(path, path));
 }

@@ -6,6 +6,7 @@
 #include "u_errors.h"
 #include "u_files.h"
 #include "u_public.h"
+#include "u_savefault.h"
 #include "u_tdsh.h"
 #include "u_text.h"
 #include "u_tjgs.h"
@@ -131,13 +132,18 @@ bool loadxtjszblist(tpublic& pub, std::vector<std::string>& lines)
 bool savextjszblist(tpublic& pub, const std::vector<std::string>& lines)
 {
     const std::string path = pub.path(xtjs_zbfile);
-    if (!tdshpathmissing(path) && !readfilebytes(path)) {
-        pub.notifier->showmessage("无法读取文件" + path + "，该文件未被改写。");
-        return false;
+    if (!tdshpathmissing(path)) {
+        // What cannot be read (a folder, a pipe, a file too large) is not written over.
+        const treadfault fault = readfilecapped(path, listfile_maxbytes).fault;
+        if (fault != treadfault::none) {
+            pub.notifier->showmessage(readfaultmessage(fault == treadfault::missing ? treadfault::unreadable : fault,
+                                                       path, listfile_maxbytes));
+            return false;
+        }
     }
     if (savetdshlines(path, lines))
         return true;
-    pub.notifier->showmessage("无法保存文件" + path);
+    pub.notifier->showmessage(savefaultmessage(path, path));
     return false;
 }
 

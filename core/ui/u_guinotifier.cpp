@@ -11,6 +11,24 @@
 #include <QStringList>
 #include <QUrl>
 
+QString dialogfilter(const std::string& filter)
+{
+    const QString text = QString::fromStdString(filter);
+    if (!text.contains('|'))
+        return text;
+    const QStringList parts = text.split('|');
+    QStringList filters;
+    for (qsizetype i = 0; i < parts.size(); i += 2) {
+        QString description = parts[i].trimmed();
+        QString masks = i + 1 < parts.size() ? parts[i + 1].trimmed() : QString("*");
+        masks.replace(';', ' ');
+        if (!description.endsWith("(" + masks + ")"))
+            description += " (" + masks + ")";
+        filters << description;
+    }
+    return filters.join(";;");
+}
+
 namespace {
 
 // A message box lays its whole text out before it shows, in more than linear time: a line of
@@ -28,20 +46,6 @@ QString boxtext(const std::string& text)
 }
 
 } // namespace
-
-QString dialogfilter(const std::string& filter)
-{
-    const QStringList parts = q(filter).split('|');
-    if (parts.size() < 2)
-        return q(filter);
-    // The dialogs read the patterns from the parentheses that end an entry.
-    QStringList entries;
-    for (qsizetype k = 0; k + 1 < parts.size(); k += 2) {
-        const QString pattern = parts[k + 1].trimmed();
-        entries << (parts[k].trimmed().endsWith(")") ? parts[k] : parts[k] + " (" + pattern + ")");
-    }
-    return entries.join(";;");
-}
 
 tguinotifier::tguinotifier(QWidget* parent) : parent_(parent) {}
 

@@ -11,9 +11,11 @@ class QSoundEffect;
 class QString;
 class QWidget;
 
-// A file filter as the program writes it, "说明(*.txt)|*.txt" pairs joined by "|", in the
-// form of the file dialogs, "说明(*.txt)" entries joined by ";;". A filter without "|" is
-// already in that form.
+// A file-dialog filter as the program writes it, pairs of a description and its masks
+// ("公式集文件(*.txt)|*.txt", masks joined by ";"), as Qt reads it ("公式集文件(*.txt)", pairs
+// joined by ";;", masks by blanks in the parentheses that end each one). Qt takes a filter
+// that does not end in such parentheses for one mask, which matches no file. A filter
+// without "|" is Qt's already.
 QString dialogfilter(const std::string& filter);
 
 class tguinotifier final : public tnotifier {

@@ -3,6 +3,7 @@
 #include "u_files.h"
 #include "u_formparts.h"
 #include "u_public.h"
+#include "u_savefault.h"
 #include "u_tdshexport.h"
 
 #include <QGridLayout>
@@ -94,7 +95,7 @@ void Tf_collectgs::b_saveClick()
         return;
     const std::string name = withtxt(chosen);
     if (!savetextlines(name, gs_.items()))
-        pub_.notifier->showmessage("无法写入文件" + name);
+        pub_.notifier->showmessage(savefaultmessage(name, name));
 }
 
 void Tf_collectgs::b_loadClick()

@@ -14,6 +14,7 @@
 #include "u_gstext.h"
 #include "u_indicatorforms.h"
 #include "u_public.h"
+#include "u_savefault.h"
 #include "u_selfsh.h"
 #include "u_tdshexport.h"
 #include "u_tdshrand.h"
@@ -196,7 +197,8 @@ void Tf_tdsh::drgs(ttdshtab t)
     u.cb_gsgs->setCurrentText(QString::number(n));
     if (n == 0)
         return; // nothing was stored: no formula to back-test
-    countchanged(t);
+    // 确认修改 back-tests the imported formulas once: a faulty one is reported once.
+    fillcounts(u.cb_line, n, "1");
     showline(t);
     save(t);
 }
@@ -213,7 +215,7 @@ void Tf_tdsh::savegsz(ttdshtab t)
         return;
     const std::string name = withtxt(chosen);
     if (!savetextlines(name, schemegs(tdsh_.fa(t), scheme(t), count)))
-        pub_.notifier->showmessage("无法写入文件" + name);
+        pub_.notifier->showmessage(savefaultmessage(name, name));
 }
 
 void Tf_tdsh::gsss(ttdshtab t)

@@ -13,6 +13,7 @@
 #include "u_fxgridmodel.h"
 #include "u_indicatorforms.h"
 #include "u_public.h"
+#include "u_savefault.h"
 #include "u_tdshexport.h"
 #include "u_tdshrow.h"
 #include "u_tdshzh.h"
@@ -419,5 +420,5 @@ void Tf_tdsh::exportclick(ttdshtab t)
         return;
     const std::string name = withtxt(chosen);
     if (!savetextlines(name, exportlines(g, t)))
-        pub_.notifier->showmessage("无法写入文件" + name);
+        pub_.notifier->showmessage(savefaultmessage(name, name));
 }

@@ -4,7 +4,10 @@
 #include "u_files.h"
 #include "u_tdsh.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 #include <regex>
 
 namespace {
@@ -102,23 +105,44 @@ TEST_F(tdshtest, AFileThatCannotBeWrittenKeepsItsOldContent)
     savefileatomic_beforerename = nullptr;
     EXPECT_EQ(folder.read("save/tdsh/hmsh5.txt"), before);
     ASSERT_EQ(notes.messages.size(), 1u);
-    EXPECT_EQ(notes.messages[0], "无法保存方案文件" + folder.file("save/tdsh/hmsh5.txt"));
+    EXPECT_EQ(notes.messages[0], "文件" + folder.file("save/tdsh/hmsh5.txt") + "保存失败，请检查磁盘空间及文件能否写入。");
 }
 
+// A folder, a pipe or a link to either where a scheme file belongs: the message says what is
+// there, the array keeps what it held and the path stays as it was.
 TEST_F(tdshtest, AFileThatCannotBeReadIsReportedAndNeverWrittenOver)
 {
     ttdsh t(pub);
     t.loadallfa();
-    t.fa_lmsh.line(1, 1) = "before";
-    std::filesystem::remove(folder.file("save/tdsh/lmsh5.txt"));
-    folder.write("save/tdsh/lmsh5.txt/keep", "x"); // there, but no file to read
-    notes.messages.clear();
-    EXPECT_FALSE(t.loadtab(ttdshtab::lmsh));
-    ASSERT_EQ(notes.messages.size(), 1u);
-    EXPECT_EQ(notes.messages[0], "无法读取方案文件" + folder.file("save/tdsh/lmsh5.txt"));
-    EXPECT_EQ(t.fa_lmsh.line(1, 1), "before") << "the array keeps what it held";
-    EXPECT_FALSE(t.saveline(ttdshtab::lmsh, 1, 1, "z_num1"));
-    EXPECT_EQ(folder.read("save/tdsh/lmsh5.txt/keep"), "x");
+    const std::string path = folder.file("save/tdsh/lmsh5.txt");
+    const std::string other = folder.file("save/other");
+    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+        {"folder", [&] { folder.write("save/tdsh/lmsh5.txt/keep", "x"); }},
+        {"fifo", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
+        {"link to a folder", [&] {
+             folder.write("save/other/keep", "x");
+             std::filesystem::create_symlink(other, path);
+         }},
+        {"link to a fifo", [&] {
+             ASSERT_EQ(::mkfifo(other.c_str(), 0644), 0);
+             std::filesystem::create_symlink(other, path);
+         }},
+    };
+    const std::string refused = "方案文件" + path + "不是普通文件，未读取，也不会改写它。";
+    for (const auto& [what, make] : cases) {
+        std::filesystem::remove_all(path);
+        std::filesystem::remove_all(other);
+        make();
+        const auto type = std::filesystem::symlink_status(path).type();
+        t.fa_lmsh.line(1, 1) = "before";
+        notes.messages.clear();
+        EXPECT_FALSE(t.loadtab(ttdshtab::lmsh)) << what;
+        EXPECT_EQ(notes.messages, std::vector<std::string>{refused}) << what;
+        EXPECT_EQ(t.fa_lmsh.line(1, 1), "before") << "the array keeps what it held";
+        EXPECT_FALSE(t.saveline(ttdshtab::lmsh, 1, 1, "z_num1")) << what;
+        EXPECT_EQ(notes.messages, (std::vector<std::string>{refused, refused})) << what;
+        EXPECT_EQ(std::filesystem::symlink_status(path).type(), type) << what;
+    }
 }
 
 TEST_F(tdshtest, TheRandomFormulaIsBuiltFromItsSevenDraws)

@@ -96,7 +96,15 @@ TEST_F(killtest, FailedFormulasCountAsOneAndTheLastIsReported)
     tfxgrid g = run(ttdshtab::hmsh, {"4", "", "z_num2"}, 7);
     EXPECT_EQ(g.cell(4, 1), "01") << "1 was drawn";
     EXPECT_EQ(g.cell(4, 2), "01    正确");
-    EXPECT_EQ(g.message, "第2条公式有误：");
+    EXPECT_EQ(g.message, "第2条公式有误：公式为空");
+    // The message names the last formula that failed with its own cause, also when an
+    // earlier formula failed for another reason.
+    for (const auto& [formulas, message] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+             {{"[q]()", "z_num1+"}, "第2条公式有误：无法识别公式“z_num1+”"},
+             {{"[q]()", "(z_num1"}, "第2条公式有误：\"(\"与\")\"不匹配"},
+             {{"z_num1+", "[q]()"}, "第2条公式有误：\"(\"后应接数据或指标"},
+             {{"", "4"}, "第1条公式有误：公式为空"}})
+        EXPECT_EQ(run(ttdshtab::hmsh, formulas, 7).message, message) << formulas.front();
     // "[q]" lines go to the older evaluator, read left to right; its failure text is kept.
     g = run(ttdshtab::hmsh, {"[q]1+2*3", "1+2*3", "[q]()"}, 7);
     EXPECT_EQ(g.cell(3, 1), "09    正确");
@@ -105,7 +113,7 @@ TEST_F(killtest, FailedFormulasCountAsOneAndTheLastIsReported)
     EXPECT_EQ(g.message, "第3条公式有误：\"(\"后应接数据或指标");
     // Only a leading "[q]" is the prefix.
     g = run(ttdshtab::hmsh, {"1+[q]2"}, 7);
-    EXPECT_EQ(g.message, "第1条公式有误：") << "a run without checker failures has no error text";
+    EXPECT_EQ(g.message, "第1条公式有误：无法识别公式“1+[q]2”");
     EXPECT_EQ(pub.workdm.recordcount(), 8);
 }
 

@@ -153,6 +153,14 @@ TEST_F(xtjstest, TheListFileIsMadeWithItsThreeLines)
     ASSERT_TRUE(loadxtjszblist(pub, list));
     EXPECT_TRUE(list.empty());
     EXPECT_EQ(folder.read("save/tdsh/xtjs_zb.txt"), "");
+    // A folder where the list belongs is named as what it is and stays.
+    const std::string path = folder.file("save/tdsh/xtjs_zb.txt");
+    std::filesystem::remove(path);
+    folder.write("save/tdsh/xtjs_zb.txt/keep", "x");
+    notes.messages.clear();
+    EXPECT_FALSE(savextjszblist(pub, {"百位    z_num1"}));
+    EXPECT_EQ(notes.messages, std::vector<std::string>{readfaultmessage(treadfault::notregular, path, listfile_maxbytes)});
+    EXPECT_EQ(folder.read("save/tdsh/xtjs_zb.txt/keep"), "x");
 }
 
 TEST_F(xtjstest, RemovedEntriesLoseTheirFilesOnly)

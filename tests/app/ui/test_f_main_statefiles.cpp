@@ -63,6 +63,22 @@ protected:
     }
 };
 
+// A faulty formula in a scheme file is said once when the fix/kill page shows, with its line
+// and its cause.
+TEST_F(mainstatetest, AFaultySchemeFormulaIsSaidOnceWhenThePageShows)
+{
+    threedraws();
+    std::vector<std::string> lines(600, "ref(z_hw,1)");
+    lines[1] = "z_hw+";
+    makefolders(folder.file("save/tdsh"));
+    ASSERT_TRUE(savetextlines(folder.file("save/tdsh/hmsh0.txt"), lines));
+    start();
+    notes.messages.clear();
+    main().n_tdsh->trigger();
+    ASSERT_TRUE(main().f_tdsh->isVisible());
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"第2条公式有误：无法识别公式“z_hw+”"});
+}
+
 TEST_F(mainstatetest, WithoutTheFileThePageShowsItsFirstItemsAndTheCloseWritesEveryKeyInOrder)
 {
     start();

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -75,6 +76,33 @@ TEST(guinotifier, FileDialogsGetTheirFiltersAsEntries)
         });
         EXPECT_EQ(notifier.pickfilein("打开", c.filter, {}, false), "");
         EXPECT_EQ(shown, c.entries) << c.filter;
+    }
+}
+
+// The program's filters ("描述(*.txt)|*.txt") become Qt's, so that a dialog lists the files
+// they name: Qt reads the masks from the parentheses that end each filter.
+TEST(guinotifier, FiltersListTheFilesTheyName)
+{
+    ensureqtapp();
+    struct tcase {
+        std::string filter;
+        QString qt;
+        QStringList masks;
+    };
+    const tcase cases[] = {
+        {"公式集文件(*.txt)|*.txt", "公式集文件(*.txt)", {"*.txt"}},
+        {"记事本格式(*.txt)|*.txt| 本软件专用格式(*.chs)|*.chs", "记事本格式(*.txt);;本软件专用格式(*.chs)", {"*.txt"}},
+        {"图片|*.bmp;*.jpg", "图片 (*.bmp *.jpg)", {"*.bmp", "*.jpg"}},
+        {"文本文件(*.txt)", "文本文件(*.txt)", {"*.txt"}},
+    };
+    for (const tcase& c : cases) {
+        const QString qt = dialogfilter(c.filter);
+        EXPECT_EQ(qt.toStdString(), c.qt.toStdString());
+        QFileDialog dialog(nullptr, "t", QString(), qt);
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        auto* model = dialog.findChild<QFileSystemModel*>();
+        ASSERT_NE(model, nullptr);
+        EXPECT_EQ(model->nameFilters(), c.masks) << c.filter;
     }
 }
 

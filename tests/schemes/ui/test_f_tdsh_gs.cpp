@@ -262,6 +262,13 @@ TEST_F(tdshgs, FormulaSetsInAndOut)
     EXPECT_EQ(p.tab(ttdshtab::hmsh).cb_gsgs->currentText(), "0");
     EXPECT_EQ(schemelines(ttdshtab::hmsh, 1, 4), (std::vector<std::string>{"z_hz%10", "z_hw", "3", "old"}));
 
+    // A faulty formula is reported once, naming its line and cause, though the import sets
+    // the count, the line and stores the scheme.
+    notes.messages.clear();
+    notes.files = {writefile("save/bad.txt", {"z_hw", "z_hw+"})};
+    click(p.tab(ttdshtab::hmsh).b_dr);
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"第2条公式有误：无法识别公式“z_hw+”"});
+
     // 保存公式组: 否 the formula count, 是 the whole scheme; ".txt" added unless present.
     showtab(ttdshtab::hmtd);
     for (const auto& [answer, name, written, count] : std::vector<std::tuple<tanswer, std::string, std::string, std::size_t>>{

@@ -1,0 +1,31 @@
+#include "u_savefault.h"
+
+#include "u_files.h"
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+std::string savefaultmessage(const std::string& path, std::string_view shown)
+{
+    const std::string name = "文件" + std::string(shown);
+    constexpr char notsaved[] = "，未能保存。";
+    std::error_code ec;
+    const fs::file_status st = fs::status(path, ec);
+    const bool there = fs::exists(st);
+    if (!there && fs::is_symlink(fs::symlink_status(path, ec)))
+        return name + "是指向不存在位置的链接" + notsaved;
+    if (there && !fs::is_regular_file(st))
+        return name + "不是普通文件（是文件夹、管道或设备）" + notsaved;
+    if (there && isrefusedfile(path))
+        return name + "未能完整读取，不会改写它。";
+    if (there && !iswritable(path))
+        return name + "是只读的" + notsaved;
+    // Past the cases above the path is no link, or one to a file that is there.
+    const fs::path folder = fs::path(path).parent_path();
+    if (!fs::is_directory(folder, ec))
+        return name + "所在的文件夹不存在" + notsaved;
+    if (!iswritable(folder.string()))
+        return name + "所在的文件夹不可写入" + notsaved;
+    return name + "保存失败，请检查磁盘空间及文件能否写入。";
+}

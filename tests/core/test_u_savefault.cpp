@@ -1,0 +1,52 @@
+// Why a save failed, told by what is at the path.
+#include "u_files.h"
+#include "u_savefault.h"
+#include "ziz_testing.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace {
+
+TEST(savefault, TheMessageNamesWhatIsAtThePath)
+{
+    ttempfolder folder;
+    const std::string path = folder.file("save/x.txt");
+    struct tcase {
+        const char* what;
+        std::function<void()> make;
+        std::string says;
+    };
+    const tcase cases[] = {
+        {"folder", [&] { std::filesystem::create_directories(path); }, "不是普通文件（是文件夹、管道或设备），未能保存。"},
+        {"fifo", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }, "不是普通文件（是文件夹、管道或设备），未能保存。"},
+        {"link to nowhere", [&] { std::filesystem::create_symlink(folder.file("gone/y.txt"), path); },
+         "是指向不存在位置的链接，未能保存。"},
+        {"read-only file", [&] {
+             folder.write("save/x.txt", "a");
+             std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+         }, "是只读的，未能保存。"},
+        {"read-only folder", [&] {
+             std::filesystem::permissions(folder.file("save"), std::filesystem::perms::owner_read |
+                                                                    std::filesystem::perms::owner_exec);
+         }, "所在的文件夹不可写入，未能保存。"},
+        {"no folder", [&] { std::filesystem::remove_all(folder.file("save")); }, "所在的文件夹不存在，未能保存。"},
+        {"plain file", [&] { folder.write("save/x.txt", "a"); }, "保存失败，请检查磁盘空间及文件能否写入。"},
+    };
+    for (const tcase& c : cases) {
+        std::filesystem::create_directories(folder.file("save"));
+        std::filesystem::remove_all(path);
+        c.make();
+        EXPECT_EQ(savefaultmessage(path, "“x”"), "文件“x”" + c.says) << c.what;
+        if (std::filesystem::exists(folder.file("save")))
+            std::filesystem::permissions(folder.file("save"), std::filesystem::perms::owner_all);
+        std::error_code ec;
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all, ec);
+    }
+}
+
+} // namespace
