@@ -538,6 +538,9 @@ void Tf_main::n_loadsetClick()
     const twaitnotice wait(*pub_.notifier, wait_config);
     reloaduserconfig(pub_);
     f_tdsh->loadallfa();
+    loadcontrolini(); // else the close writes the old choices over the unpacked file
+    if (f_moredb)
+        f_moredb->loadstyles();
     loadalarmset();
     loadalarmcalc();
     showcpdatainfo();
