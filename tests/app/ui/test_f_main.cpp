@@ -49,6 +49,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <set>
 
 #include <algorithm>
@@ -547,6 +549,38 @@ TEST_F(mainwindowtest, ASecondProgramInTheSameFolderLeavesTheSocketToTheFirst)
     second.show();
     EXPECT_TRUE(second.mainwindow().localservername().isEmpty());
     EXPECT_EQ(main().localservername(), name);
+}
+
+// The socket goes only where no other user can put one first; a folder that others may
+// write is said at start, and the program goes on without a socket.
+TEST_F(mainwindowtest, TheSocketIsMadeOnlyInAFolderNoOtherUserMayWrite)
+{
+    ttempfolder runtime;
+    const char* old = std::getenv("XDG_RUNTIME_DIR");
+    const std::string kept = old ? old : "";
+    struct trestore {
+        const char* old;
+        const std::string& kept;
+        ~trestore() { old ? ::setenv("XDG_RUNTIME_DIR", kept.c_str(), 1) : ::unsetenv("XDG_RUNTIME_DIR"); }
+    } restore{old, kept};
+    ::chmod(runtime.path().c_str(), 0777);
+    ::setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1);
+    start();
+    EXPECT_TRUE(main().localservername().isEmpty());
+    ASSERT_EQ(notes.messages.size(), 1u);
+    EXPECT_NE(notes.messages[0].find("其他用户也可以进入或写入"), std::string::npos) << notes.messages[0];
+    EXPECT_TRUE(std::filesystem::is_empty(runtime.path()));
+    main().closewithoutasking();
+
+    ::chmod(runtime.path().c_str(), 0700);
+    notes.messages.clear();
+    start();
+    EXPECT_TRUE(notes.messages.empty());
+    EXPECT_EQ(main().localservername().toStdString(), localsocketpath(runtime.path(), folder.path()));
+    QLocalSocket socket;
+    socket.connectToServer(main().localservername());
+    ASSERT_TRUE(socket.waitForConnected(2000));
+    EXPECT_EQ(ask(socket, "reload\n"), "ok\n");
 }
 
 TEST_F(mainwindowtest, SavingAndLoadingAPackedConfiguration)
