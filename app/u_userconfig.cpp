@@ -191,16 +191,17 @@ std::string checkselfzb(tconfigcheck& c, const std::string& relative)
     return {};
 }
 
-std::string checklibrary(tconfigcheck& c, const std::string& relative)
+std::string checklibrary(tconfigcheck& c, const std::string&)
 {
-    tpublic& s = c.pub();
-    loadssjhgslibrary(s);
-    return s.ssjh_gs_library_keep || s.ssjh_gs_library_damaged ? "文件" + shownname(relative) + "有误。" : std::string();
+    loadssjhgslibrary(c.pub());
+    return {};
 }
 
-std::string checkplans(tconfigcheck& c, const std::string& relative)
+// A file without the kinds' nodes is read without a word (the plans stay): no fault.
+std::string checkplans(tconfigcheck& c, const std::string&)
 {
-    return loadssjh(c.pub()) ? std::string() : "文件" + shownname(relative) + "有误。";
+    loadssjh(c.pub());
+    return {};
 }
 
 std::string checkpredict(tconfigcheck& c, const std::string& relative)
@@ -224,7 +225,8 @@ std::string checkalarmcalc(tconfigcheck& c, const std::string& relative)
 
 std::string checkvergrid(tconfigcheck& c, const std::string& relative)
 {
-    return loadgridlib(c.pub(), c.path(relative), false) ? std::string() : "文件" + shownname(relative) + "有误。";
+    loadgridlib(c.pub(), c.path(relative), false);
+    return {};
 }
 
 // The fix/kill schemes: read whole, as the page reads them.

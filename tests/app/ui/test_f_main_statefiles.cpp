@@ -229,7 +229,8 @@ TEST_F(mainstatetest, TheCloseWritesBackEveryFileOfALoadedConfigurationAsItWasPa
         pub().ssjh_gs_library = {formula};
         tab(ttdshtab::hmsh).cb_gsgs->setEditText(QString::number(10 + number));
         tab(ttdshtab::lmsh).cb_fa->setCurrentIndex(number);
-        main().alarms.alarm_list = {{"警报" + name, "z_hz>" + std::to_string(number), "", false}};
+        // Never holds: an evaluation after the load adds nothing to the alarm history.
+        main().alarms.alarm_list = {{"警报" + name, "z_hz<-" + std::to_string(number), "", false}};
         pub().cpdatainfo.i_alarm_delay = 1000 * number;
         tzbcollect& zb = pub().zbcollect;
         if (zb.selfgroups.empty())
