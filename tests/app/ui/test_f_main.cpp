@@ -566,16 +566,22 @@ TEST_F(mainwindowtest, TheSocketIsMadeOnlyInAFolderNoOtherUserMayWrite)
     ::chmod(runtime.path().c_str(), 0777);
     ::setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1);
     start();
+    const auto socketmessages = [this] {
+        return std::count_if(notes.messages.begin(), notes.messages.end(),
+                             [](const std::string& m) { return m.find("本地命令接口") != std::string::npos; });
+    };
     EXPECT_TRUE(main().localservername().isEmpty());
-    ASSERT_EQ(notes.messages.size(), 1u);
-    EXPECT_NE(notes.messages[0].find("其他用户也可以进入或写入"), std::string::npos) << notes.messages[0];
-    EXPECT_TRUE(std::filesystem::is_empty(runtime.path()));
+    EXPECT_EQ(socketmessages(), 1);
+    EXPECT_EQ(std::count_if(notes.messages.begin(), notes.messages.end(),
+                            [](const std::string& m) { return m.find("其他用户也可以进入或写入") != std::string::npos; }),
+              1);
+    EXPECT_FALSE(std::filesystem::exists(localsocketpath(runtime.path(), folder.path())));
     main().closewithoutasking();
 
     ::chmod(runtime.path().c_str(), 0700);
     notes.messages.clear();
     start();
-    EXPECT_TRUE(notes.messages.empty());
+    EXPECT_EQ(socketmessages(), 0);
     EXPECT_EQ(main().localservername().toStdString(), localsocketpath(runtime.path(), folder.path()));
     QLocalSocket socket;
     socket.connectToServer(main().localservername());

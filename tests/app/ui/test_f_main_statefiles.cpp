@@ -239,7 +239,11 @@ TEST_F(mainstatetest, TheCloseWritesBackEveryFileOfALoadedConfigurationAsItWasPa
         zb.selfgroups[0].zb_group = "组" + name;
     };
     editall("甲", 1);
-    notes.files = {folder.file("mine")};
+    // Packed, loaded and packed again: the pages have then put their own state into what the
+    // close writes.
+    notes.files = {folder.file("mine"), folder.file("mine.sst"), folder.file("mine")};
+    main().n_saveset->trigger();
+    main().n_loadset->trigger();
     main().n_saveset->trigger();
     ASSERT_TRUE(fileexists(folder.file("mine.sst")));
 

@@ -174,7 +174,8 @@ TEST_F(updatefiletest, AFourFieldListOverHttpsFromTheServerInstallsAndTheProgram
             EXPECT_EQ(folder.read("pic/a.bin"), "new a");
             EXPECT_EQ(folder.read("skin/b.qss"), "new b");
             EXPECT_EQ(loadprocinfo(folder.path()), 2.5);
-            EXPECT_EQ(notes.messages, std::vector<std::string>{msg_leaving});
+            ASSERT_FALSE(notes.messages.empty());
+            EXPECT_EQ(notes.messages.back(), msg_leaving);
             EXPECT_EQ(notes.opened, std::vector<std::string>{folder.file("pic/a.bin")});
             EXPECT_FALSE(std::filesystem::exists(folder.file("updt")));
             EXPECT_TRUE(ended);

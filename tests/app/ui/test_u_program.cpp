@@ -425,7 +425,8 @@ TEST_F(programtest, APackedConfigurationIsCheckedWholeBeforeItReplacesTheSaveFol
     }
 
     // A sound one replaces the folder; the old one stays whole beside it.
-    fs::remove(elsewhere.file("save/selfzbcollect.zbc"));
+    fs::remove_all(elsewhere.file("save"));
+    elsewhere.write("save/lwrset.lwr", lwr);
     ASSERT_EQ(compressfolder(elsewhere.file("save"), elsewhere.file("cfg.sst")), sst_packed);
     notes.messages.clear();
     notes.files = {elsewhere.file("cfg.sst")};
