@@ -239,6 +239,7 @@ TEST_F(mainstatetest, TheCloseWritesBackEveryFileOfALoadedConfigurationAsItWasPa
         zb.selfgroups[0].zb_group = "组" + name;
     };
     editall("甲", 1);
+    main().savecontrolini(); // the tab choices are in save/ when the configuration is packed
     // Packed, loaded and packed again: the pages have then put their own state into what the
     // close writes.
     notes.files = {folder.file("mine"), folder.file("mine.sst"), folder.file("mine")};
