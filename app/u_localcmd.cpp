@@ -3,7 +3,14 @@
 #include <QByteArrayView>
 #include <QStringDecoder>
 
+#include <cerrno>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -104,6 +111,59 @@ std::string localservername(std::string_view exepath)
     for (int shift = 60; shift >= 0; shift -= 4)
         name += hex[(hash >> shift) & 0xf];
     return name;
+}
+
+std::string localsocketfolder()
+{
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime)
+        return runtime;
+    const char* tmp = std::getenv("TMPDIR");
+    const std::string base = tmp && *tmp ? tmp : "/tmp";
+    return base + "/rivavudoz-" + std::to_string(::geteuid());
+}
+
+std::string localsocketpath(const std::string& folder, std::string_view exepath)
+{
+    std::string path = folder;
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return path + "/" + localservername(exepath);
+}
+
+std::string checksocketfolder(const std::string& folder, unsigned uid)
+{
+    struct stat st {};
+    if (::lstat(folder.c_str(), &st) != 0)
+        return "本地命令接口的文件夹" + folder + "无法使用：" + std::strerror(errno);
+    if (!S_ISDIR(st.st_mode))
+        return "本地命令接口的文件夹" + folder + "不是文件夹（可能是链接）";
+    if (st.st_uid != uid)
+        return "本地命令接口的文件夹" + folder + "属于其他用户";
+    if ((st.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+        return "本地命令接口的文件夹" + folder + "其他用户也可以进入或写入（权限须为0700）";
+    return {};
+}
+
+std::string preparesocketfolder(const std::string& folder)
+{
+    // An existing folder is never changed: whoever made it, it is checked as it is.
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+        return "本地命令接口的文件夹" + folder + "无法建立：" + std::strerror(errno);
+    return checksocketfolder(folder, ::geteuid());
+}
+
+long long socketpeeruid(int fd)
+{
+    struct ucred cred {};
+    socklen_t length = sizeof cred;
+    if (fd < 0 || ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &length) != 0 || length != sizeof cred)
+        return -1;
+    return static_cast<long long>(cred.uid);
+}
+
+bool ispeerallowed(long long peeruid, unsigned ownuid)
+{
+    return peeruid >= 0 && static_cast<unsigned long long>(peeruid) == ownuid;
 }
 
 bool tlocalcmdqueue::push(uint64_t connection, std::string line)

@@ -65,6 +65,24 @@ private:
 // not answer for each other and a sender can compute it.
 std::string localservername(std::string_view exepath);
 
+// Where the socket lives: a folder in which only the user can make files, so that no one
+// else can take the name first. $XDG_RUNTIME_DIR when it is set, else "rivavudoz-<uid>"
+// under $TMPDIR (or /tmp), which the program makes with mode 0700.
+std::string localsocketfolder();
+// The socket's full path in folder.
+std::string localsocketpath(const std::string& folder, std::string_view exepath);
+
+// Empty when folder may hold the socket: a folder itself (no link), owned by uid, that no
+// one else may enter or write (no group or other permission bits); otherwise why not.
+std::string checksocketfolder(const std::string& folder, unsigned uid);
+// Makes the folder when missing (mode 0700), then checksocketfolder for the program's user.
+std::string preparesocketfolder(const std::string& folder);
+
+// The user at the other end of a connected local socket; -1 when it cannot be told.
+long long socketpeeruid(int fd);
+// Whether a peer may talk to the program: only its own user, and never an unknown one.
+bool ispeerallowed(long long peeruid, unsigned ownuid);
+
 // The command lines waiting while a dialog holds them back, in the order they arrived, each
 // with the connection it came from. A connection may have localcmd_maxqueued lines waiting;
 // its further lines are to be answered busy.

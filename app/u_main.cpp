@@ -7,6 +7,8 @@
 #include "u_errors.h"
 #include "u_files.h"
 #include "u_lwr.h"
+#include "u_predict.h"
+#include "u_property.h"
 #include "u_startup.h"
 #include "u_statefiles.h"
 #include "u_text.h"
@@ -175,11 +177,16 @@ void reloaduserconfig(tpublic& pub)
     rebuildworkdm(pub);
     loadsyszbcollect(pub);
     loadselfzbcollect(pub);
-    // The indicator-tail group keeps its values: only the number groups come from the file.
-    reportfailure(pub, [&] { readlwrset(pub); });
+    // Every group the file holds: a nine-line file leaves the indicator-tail group as it is,
+    // a twelve-line one would otherwise lose its last three lines at the next save.
+    reportfailure(pub, [&] { loadlwrset(pub); });
     loadvergrid(pub);
     loadmlszhfa(pub, predictxmlfile(pub));
     loadssjh(pub);
+    loadssjhgslibrary(pub);
+    loadpropertywh(pub);
+    loadpropertysx(pub);
+    loadmagicgs(pub);
 }
 
 void shutdownsaves(tpublic& pub, const std::function<void()>& savecontrols, const std::function<void()>& savealarms)

@@ -75,10 +75,11 @@ bool applypermstyle(tpublic& pub, uint8_t permstyle);
 // A packed-configuration file name: ".sst" appended unless the name holds it somewhere.
 std::string sstfilename(std::string name);
 
-// What a loaded packed configuration replaced, read again: the settings (the current kind
-// stays), the working set by its play settings, the cold/warm/hot settings of the number
-// groups (the indicator-tail group keeps its values), both indicator collections, the chart
-// library, the prediction schemes and the plans.
+// What a loaded packed configuration replaced, read again, so that no later save writes the
+// old copies over it: the settings (the current kind stays), the working set by its play
+// settings, the cold/warm/hot settings (the indicator-tail group only from a file that holds
+// it), both indicator collections, the chart library, the prediction schemes, the plans, the
+// plan-formula library, the number-property tables and the magic formulas.
 void reloaduserconfig(tpublic& pub);
 
 // The saves of shutdown that exist so far, in their order: the raw draws sorted by issue

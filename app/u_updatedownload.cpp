@@ -1,5 +1,6 @@
 #include "u_updatedownload.h"
 
+#include "u_netinfo.h"
 #include "u_updatefile.h"
 
 #include <QNetworkAccessManager>
@@ -17,7 +18,7 @@ tupdatedownload::~tupdatedownload()
     abort();
 }
 
-void tupdatedownload::fetch(const QString& address)
+void tupdatedownload::fetch(const QString& address, const QString& server)
 {
     abort();
     QNetworkRequest request{QUrl(address)};
@@ -27,9 +28,12 @@ void tupdatedownload::fetch(const QString& address)
     request.setTransferTimeout(timeoutms);
     expected_ = 0;
     begun_ = false;
+    fromserver_ = isserverhttps(address.toStdString(), server.toStdString());
     reply_ = manager_->get(request);
-    connect(reply_, &QNetworkReply::redirected, this, [this](const QUrl& to) {
+    connect(reply_, &QNetworkReply::redirected, this, [this, server](const QUrl& to) {
         const QUrl from = reply_->url();
+        if (!isserverhttps(from.resolved(to).toString().toStdString(), server.toStdString()))
+            fromserver_ = false;
         if (isallowedredirect(from.toString().toStdString(), to.toString().toStdString()))
             emit reply_->redirectAllowed();
         else

@@ -20,7 +20,10 @@ public:
     ~tupdatedownload() override;
 
     // Starts fetching address; received or failed follows once, unless abort comes first.
-    void fetch(const QString& address);
+    // server: the configured update server, for fromserver.
+    void fetch(const QString& address, const QString& server = {});
+    // The last file came over https from the server, every redirect included.
+    bool fromserver() const { return fromserver_; }
     // Stops the transfer without a signal.
     void abort();
     bool busy() const { return reply_ != nullptr; }
@@ -42,4 +45,5 @@ private:
     QNetworkReply* reply_ = nullptr;
     qint64 expected_ = 0;
     bool begun_ = false;
+    bool fromserver_ = false;
 };

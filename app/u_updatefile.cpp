@@ -225,10 +225,11 @@ bool saveupdatefile(const std::string& folder, const tupdate_rec& file, std::str
     return makefolders(folder + updatefile_folder) && savefileatomic(downloadpath(folder, file), bytes);
 }
 
-bool canverify(const tupdateplan& plan, bool trusted)
+bool canverify(const tupdateplan& plan, bool trusted, bool fromserver)
 {
-    return trusted && !plan.files.empty() &&
-           std::all_of(plan.files.begin(), plan.files.end(), [](const tupdate_rec& f) { return !f.sha256.empty(); });
+    return !plan.files.empty() && std::all_of(plan.files.begin(), plan.files.end(), [&](const tupdate_rec& f) {
+               return (trusted && !f.sha256.empty()) || (fromserver && f.fromserver);
+           });
 }
 
 std::string installupdate(tpublic& pub, const tupdateplan& plan)

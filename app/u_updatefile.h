@@ -27,6 +27,7 @@ struct tupdate_rec {
     std::string local;  // where it is installed, relative to the program folder, "/" separators
     uint8_t run = 0;    // 1: opened through the desktop after the install
     std::string sha256; // lower-case hex; empty when the list gave none
+    bool fromserver = false; // downloaded over https from the configured server, every hop
 };
 
 // A version field: a decimal number with "." as decimal point; anything else counts 0.
@@ -56,9 +57,11 @@ bool isallowedredirect(std::string_view from, std::string_view to);
 // The download of one file into updt under folder (the program folder, trailing '/').
 bool saveupdatefile(const std::string& folder, const tupdate_rec& file, std::string_view bytes);
 
-// Whether the downloads may replace installed files: every file has a digest and the list
-// came from a trusted origin (netinfo_trusted).
-bool canverify(const tupdateplan& plan, bool trusted);
+// Whether the downloads may replace installed files: each file either has a digest from a
+// list of a trusted origin (netinfo_trusted), or it and the list came over https from the
+// configured server (netinfo_fromserver, tupdate_rec::fromserver). A digest given is checked
+// at the install in either case.
+bool canverify(const tupdateplan& plan, bool trusted, bool fromserver);
 
 // Checks the downloads against their digests, installs them as a whole and records the new
 // version (proc_bbh and database/procinfo.ini). Empty when done, else the message to show;

@@ -7,10 +7,13 @@
 #include <cstdint>
 #include <string>
 
-// Whether the program can read a file of a packed configuration as its own reader does,
-// within that reader's size cap and without losing lines: empty when it can, otherwise
-// why not, naming the file (relative, as packed).
-std::string checkconfigfile(const std::string& relative, const std::string& file);
+// Whether the program can read a file of a packed configuration: the reader the program
+// reads that file with (settings, page choices, cold/warm/hot lines, play ways, schemes,
+// state and chart XML with their own depths and counts ...) reads it, for pub's kind and play
+// way, within its caps and without a word to the user. Empty when it can, otherwise why not,
+// naming the file (relative, as packed, under save/). file lies in a folder holding the
+// unpacked save/ folder at relative.
+std::string checkconfigfile(const tpublic& pub, const std::string& relative, const std::string& file);
 
 // What loading a packed configuration did.
 struct tuserconfigload {

@@ -73,6 +73,7 @@ struct tresponse {
     bool done = false; // completed without a network error or time-out
     int status = 0;
     std::string origin; // replyorigin
+    bool fromserver = false; // replyfromserver
     QByteArray body;
 };
 
@@ -109,6 +110,7 @@ tresponse httprequest(const QUrl& url, bool head, int32_t timeoutms, qint64 maxb
     r.done = !stopped && reply->error() == QNetworkReply::NoError;
     r.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     r.origin = replyorigin(reply);
+    r.fromserver = replyfromserver(reply);
     if (r.done)
         r.body = reply->read(maxbody + 1);
     if (r.body.size() > maxbody)
@@ -182,6 +184,7 @@ std::string netinfourl(const tpublic& s)
 
 namespace {
 constexpr char untrustedhop[] = "ziz_untrustedhop";
+constexpr char offserver[] = "ziz_offserver";
 } // namespace
 
 void watchredirects(QNetworkReply* reply)
@@ -190,7 +193,15 @@ void watchredirects(QNetworkReply* reply)
         const QUrl next = reply->url().resolved(to);
         if (!istrustedorigin(next) && !reply->property(untrustedhop).isValid())
             reply->setProperty(untrustedhop, next.toString());
+        if (!isserverhttps(next.toString().toStdString(), reply->request().url().toString().toStdString()))
+            reply->setProperty(offserver, true);
     });
+}
+
+bool replyfromserver(const QNetworkReply* reply)
+{
+    const std::string asked = reply->request().url().toString().toStdString();
+    return isserverhttps(asked, asked) && !reply->property(offserver).isValid();
 }
 
 std::string replyorigin(const QNetworkReply* reply)
@@ -199,7 +210,14 @@ std::string replyorigin(const QNetworkReply* reply)
     return (hop.isValid() ? hop.toString() : reply->request().url().toString()).toStdString();
 }
 
-void storenetinfo(tpublic& s, std::string_view gbkbody, const std::string& url)
+bool isserverhttps(const std::string& address, const std::string& server)
+{
+    const QUrl a(QString::fromStdString(address)), b(QString::fromStdString(server));
+    const auto https = [](const QUrl& u) { return u.isValid() && u.scheme().toLower() == "https" && !u.host().isEmpty(); };
+    return https(a) && https(b) && a.host().toLower() == b.host().toLower() && a.port(443) == b.port(443);
+}
+
+void storenetinfo(tpublic& s, std::string_view gbkbody, const std::string& url, bool fromserver)
 {
     tnetinfo info = parsenetinfo(gbktoutf8(gbkbody));
     s.netinfo_video = std::move(info.video);
@@ -209,6 +227,7 @@ void storenetinfo(tpublic& s, std::string_view gbkbody, const std::string& url)
     s.netinfo_news1 = info.news1;
     s.netinfo_news2 = info.news2;
     s.netinfo_trusted = istrustedorigin(QUrl(QString::fromStdString(url)));
+    s.netinfo_fromserver = fromserver;
 }
 
 bool loadnetinfo(tpublic& s, int32_t timeoutms)
@@ -220,7 +239,7 @@ bool loadnetinfo(tpublic& s, int32_t timeoutms)
                                     static_cast<qint64>(netinfo_maxbody));
     if (!r.done || r.status != 200)
         return false;
-    storenetinfo(s, std::string_view(r.body.constData(), static_cast<std::size_t>(r.body.size())), r.origin);
+    storenetinfo(s, std::string_view(r.body.constData(), static_cast<std::size_t>(r.body.size())), r.origin, r.fromserver);
     return true;
 }
 

@@ -62,7 +62,12 @@ std::string netinfoserver(const tpublic& s);
 // is no http or https address.
 std::string netinfourl(const tpublic& s);
 // The netinfo_ variables of s from a received text (GBK) fetched from url.
-void storenetinfo(tpublic& s, std::string_view gbkbody, const std::string& url);
+// fromserver: it came over https from the configured server on every hop (isserverhttps).
+void storenetinfo(tpublic& s, std::string_view gbkbody, const std::string& url, bool fromserver = false);
+
+// True when address is https on server's own host and port. Certificate errors end every
+// transfer of the program, so what came from such an address came from that server.
+bool isserverhttps(const std::string& address, const std::string& server);
 
 // HTTP GET of netinfo_path on the update server, waiting at most timeoutms, then the
 // netinfo_ variables of s from the text (GBK). False, and nothing changed, when no server

@@ -33,7 +33,8 @@ QObject* fetchnetinfo(tpublic& s, int32_t timeoutms, QObject* owner, std::functi
                         reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200 &&
                         body.size() <= maxbody;
         if (ok)
-            storenetinfo(s, std::string_view(body.constData(), static_cast<std::size_t>(body.size())), replyorigin(reply));
+            storenetinfo(s, std::string_view(body.constData(), static_cast<std::size_t>(body.size())), replyorigin(reply),
+                         replyfromserver(reply));
         fetch->deleteLater();
         if (done)
             done(ok);

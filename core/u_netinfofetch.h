@@ -23,3 +23,5 @@ void watchredirects(QNetworkReply* reply);
 // The address that decides whether the text is trusted (storenetinfo): that first untrusted
 // redirect's, else the request's own.
 std::string replyorigin(const QNetworkReply* reply);
+// Whether the reply came over https from the server asked, on every hop (isserverhttps).
+bool replyfromserver(const QNetworkReply* reply);

@@ -227,6 +227,9 @@ struct tpublic : tmycompilerslot {
     tnoticeinfo netinfo_news1, netinfo_news2;
     // It came over https or from this machine: only then may its digests vouch for files.
     bool netinfo_trusted = false;
+    // It came over https, certificate verified, from the configured update server itself,
+    // every redirect included: then the server vouches for the files it serves too.
+    bool netinfo_fromserver = false;
 
     tcpstyle& curcp() { return cpstylelist[cur_cpindex]; }
     tcpdatainfotype& curdatainfo() { return cpdatainfo.cp[cur_cpindex]; }

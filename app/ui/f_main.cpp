@@ -299,6 +299,12 @@ void Tf_main::FormShow()
 
     localserver_ = new tlocalserver(pub_.exepath, [this](const tlocalcmd& c) { return onlocalcmd(c); }, this);
     if (!localserver_->listen()) {
+        // A program of this folder answering already is no fault; anything else means that
+        // draws sent to the program would not arrive, which its user must know.
+        if (const std::string why = localserver_->error(); !why.empty()) {
+            std::cerr << why << "\n";
+            pub_.notifier->showmessage(why + "。其他程序无法向本软件发送开奖数据。");
+        }
         delete localserver_;
         localserver_ = nullptr;
     }
@@ -558,6 +564,9 @@ void Tf_main::n_loadsetClick()
     const twaitnotice wait(*pub_.notifier, wait_config);
     reloaduserconfig(pub_);
     f_tdsh->loadallfa();
+    loadcontrolini(); // else the close writes the old choices over the unpacked file
+    if (f_moredb)
+        f_moredb->loadstyles();
     loadalarmset();
     loadalarmcalc();
     showcpdatainfo();

@@ -1,6 +1,7 @@
 #include "f_updatefile.h"
 
 #include "u_files.h"
+#include "u_netinfo.h"
 #include "u_public.h"
 #include "u_updatedownload.h"
 
@@ -128,7 +129,8 @@ void Tf_updatefile::download()
 void Tf_updatefile::fetchnext()
 {
     if (next_ < plan_.files.size()) {
-        IdHTTP1->fetch(QString::fromStdString(updateaddress(pub_.netinfo_dlfrom, plan_.files[next_])));
+        IdHTTP1->fetch(QString::fromStdString(updateaddress(pub_.netinfo_dlfrom, plan_.files[next_])),
+                       QString::fromStdString(netinfourl(pub_)));
         return;
     }
     btn_next->setText(caption_install);
@@ -137,7 +139,8 @@ void Tf_updatefile::fetchnext()
 
 void Tf_updatefile::onreceived(const QByteArray& data)
 {
-    const tupdate_rec& file = plan_.files[next_];
+    tupdate_rec& file = plan_.files[next_];
+    file.fromserver = IdHTTP1->fromserver();
     if (!saveupdatefile(pub_.exepath, file, std::string_view(data.constData(), static_cast<std::size_t>(data.size())))) {
         onfailed("无法保存下载的文件：updt/" + file.remote);
         return;
@@ -164,7 +167,7 @@ void Tf_updatefile::install()
     btn_next->setEnabled(false);
     btn_cancel->setEnabled(false);
     btn_next->setText(caption_installing);
-    if (!canverify(plan_, pub_.netinfo_trusted)) {
+    if (!canverify(plan_, pub_.netinfo_trusted, pub_.netinfo_fromserver)) {
         // Nothing vouches for these files: the user looks at them before installing.
         pub_.notifier->opentext(pub_.exepath + updatefile_folder);
         pub_.notifier->showmessage(msg_unverified);

@@ -5,6 +5,8 @@
 #include <QLocalSocket>
 #include <QTimer>
 
+#include <unistd.h>
+
 namespace {
 constexpr int probetimeoutms = 200;
 constexpr int retryms = 250;
@@ -16,7 +18,7 @@ QByteArray replybytes(const std::string& reason)
 } // namespace
 
 tlocalserver::tlocalserver(const std::string& exepath, thandler handler, QObject* parent)
-    : QObject(parent), name_(QString::fromStdString(localservername(exepath))), handler_(std::move(handler)),
+    : QObject(parent), exepath_(exepath), owneruid_(::geteuid()), handler_(std::move(handler)),
       server_(new QLocalServer(this)), retry_(new QTimer(this))
 {
     retry_->setSingleShot(true);
@@ -33,15 +35,30 @@ tlocalserver::tlocalserver(const std::string& exepath, thandler handler, QObject
 
 bool tlocalserver::listen()
 {
+    error_.clear();
+    const std::string folder = localsocketfolder();
+    if (std::string why = preparesocketfolder(folder); !why.empty()) {
+        error_ = why;
+        return false;
+    }
+    const std::string path = localsocketpath(folder, exepath_);
+    name_ = QString::fromStdString(path);
     {
         QLocalSocket probe;
         probe.connectToServer(name_);
-        if (probe.waitForConnected(probetimeoutms))
-            return false; // another program of this folder answers
+        if (probe.waitForConnected(probetimeoutms)) {
+            if (ispeerallowed(socketpeeruid(static_cast<int>(probe.socketDescriptor())), owneruid_))
+                return false; // another program of this folder answers
+            error_ = "本地命令接口" + path + "已被其他用户占用";
+            return false;
+        }
     }
     // What is left of a program that ended without closing its socket.
     QLocalServer::removeServer(name_);
-    return server_->listen(name_);
+    if (server_->listen(name_))
+        return true;
+    error_ = "本地命令接口" + path + "无法建立：" + server_->errorString().toStdString();
+    return false;
 }
 
 void tlocalserver::close()
@@ -53,6 +70,12 @@ void tlocalserver::onnewconnection()
 {
     while (QLocalSocket* socket = server_->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        if (!ispeerallowed(socketpeeruid(static_cast<int>(socket->socketDescriptor())), owneruid_)) {
+            // Only the user who runs the program may send it draws, whatever the file allows.
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
         if (connections_.size() >= localcmd_maxconnections) {
             socket->write(replybytes(localcmd_fullmsg));
             socket->disconnectFromServer();

@@ -28,10 +28,16 @@ public:
     tlocalserver(const std::string& exepath, thandler handler, QObject* parent = nullptr);
 
     // False when another program of this folder already answers on the name, or the name
-    // cannot be taken.
+    // cannot be taken (error() then says why: the folder is not the user's own, someone else
+    // answers on the name, the system refused).
     bool listen();
     void close();
+    // The socket's full path, once listen ran.
     QString servername() const { return name_; }
+    std::string error() const { return error_; }
+
+    // The user whose connections are served; tests pretend to be another.
+    void setowneruid(unsigned uid) { owneruid_ = uid; }
 
     // A connection that sends nothing for this long is closed (localcmd_idlems).
     void setidletimeout(int ms) { idlems_ = ms; }
@@ -54,7 +60,10 @@ private:
     void answer(uint64_t id, const std::string& reason);
     void runpending();
 
+    std::string exepath_;
     QString name_;
+    std::string error_;
+    unsigned owneruid_;
     thandler handler_;
     QLocalServer* server_;
     QTimer* retry_; // looks again whether the modal window has gone

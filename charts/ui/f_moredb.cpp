@@ -34,6 +34,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -137,12 +138,7 @@ Tf_moredb::Tf_moredb(tpublic& pub, tchartlinks& links, Tf_gltj& gltj, Tf_jzset& 
     connect(pc_moredb, &QTabWidget::currentChanged, this, [this] { tabchanged(); });
 
     // FormCreate: the style list (created when missing), style 0 chosen.
-    m_.tyzsd_styles = loadtyzsdstyles(pub_);
-    filling_ = true;
-    for (const std::string& s : m_.tyzsd_styles)
-        cb_tyzsd_style->addItem(q(s));
-    cb_tyzsd_style->setCurrentIndex(0);
-    filling_ = false;
+    fillstyles(0);
 
     T_whfb = new QTimer(this);
     T_whfb->setObjectName("T_whfb");
@@ -846,6 +842,25 @@ void Tf_moredb::showstyle()
     e_tyzsd_qm->setText(q(m_.tyzsd_jz.name));
     cb_tyzsd_jz_c->setCurrentText(QString::number(m_.tyzsd_jz.cols));
     cb_tyzsd_jz_r->setCurrentText(QString::number(m_.tyzsd_jz.rows));
+}
+
+void Tf_moredb::fillstyles(int index)
+{
+    m_.tyzsd_styles = loadtyzsdstyles(pub_);
+    filling_ = true;
+    cb_tyzsd_style->clear();
+    for (const std::string& s : m_.tyzsd_styles)
+        cb_tyzsd_style->addItem(q(s));
+    cb_tyzsd_style->setCurrentIndex(std::min(index, cb_tyzsd_style->count() - 1));
+    filling_ = false;
+}
+
+void Tf_moredb::loadstyles()
+{
+    fillstyles(std::max(0, cb_tyzsd_style->currentIndex()));
+    // The tab reads its style's matrix whenever it is shown; only the one showing now is stale.
+    if (isVisible() && pc_moredb->currentWidget() == ts_tyzsd)
+        cb_tyzsd_styleChange();
 }
 
 void Tf_moredb::cb_tyzsd_styleChange()

@@ -46,6 +46,9 @@ public:
     void showplaywaytabs(bool shown);
 
     void FormShow();
+    // The field-trend style names again from their file (a configuration was loaded), the
+    // chosen style kept where it still exists.
+    void loadstyles();
     // FormMouseWheel, delta > 0 up.
     void FormMouseWheel(int delta);
 
@@ -157,6 +160,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    void fillstyles(int index);
     void buildglfx();
     void buildxsxk();
     void buildwhfb();

@@ -1,6 +1,12 @@
 #include "u_localcmd.h"
+#include "ziz_testing.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include <string>
 #include <vector>
@@ -105,6 +111,67 @@ TEST(localcmd, TheServerNameBelongsToTheFolder)
     EXPECT_EQ(a.rfind("rivavudoz-", 0), 0u);
     // FNV-1a 64 of the empty text is its offset basis.
     EXPECT_EQ(localservername(""), "rivavudoz-cbf29ce484222325");
+}
+
+// The socket's folder is used only when it is a folder of the user's own that no one else
+// may enter or write.
+TEST(localcmd, TheSocketFolderIsTheUsersOwnAndClosedToOthers)
+{
+    namespace fs = std::filesystem;
+    ttempfolder t;
+    const unsigned me = ::geteuid();
+    fs::create_directory(t.file("closed"));
+    ::chmod(t.file("closed").c_str(), 0700);
+    fs::create_directory_symlink(t.file("closed"), t.file("link"));
+    struct tcase {
+        const char* folder;
+        mode_t mode; // 0: as made
+        unsigned uid;
+        bool usable;
+    };
+    const tcase cases[] = {
+        {"closed", 0, me, true},
+        {"closed", 0, me + 1, false}, // owned by someone else
+        {"open", 0755, me, false},
+        {"shared", 0770, me, false},
+        {"world", 01777, me, false},
+        {"link", 0, me, false},
+        {"missing", 0, me, false},
+    };
+    for (const tcase& c : cases) {
+        if (c.mode != 0) {
+            fs::create_directory(t.file(c.folder));
+            ::chmod(t.file(c.folder).c_str(), c.mode);
+        }
+        EXPECT_EQ(checksocketfolder(t.file(c.folder), c.uid).empty(), c.usable) << c.folder << " " << c.uid;
+    }
+    // A missing folder is made closed; one that is there is never opened or closed.
+    EXPECT_EQ(preparesocketfolder(t.file("made")), "");
+    struct stat st {};
+    ASSERT_EQ(::lstat(t.file("made").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0700u);
+    EXPECT_NE(preparesocketfolder(t.file("open")), "");
+    ASSERT_EQ(::lstat(t.file("open").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0755u);
+
+    EXPECT_TRUE(ispeerallowed(me, me));
+    EXPECT_FALSE(ispeerallowed(me + 1, me));
+    EXPECT_FALSE(ispeerallowed(-1, me)) << "a peer that cannot be told is no one the program knows";
+}
+
+TEST(localcmd, TheSocketLivesInTheRuntimeFolderElseInAClosedFolderOfTheUser)
+{
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const std::string kept = runtime ? runtime : "";
+    ::setenv("XDG_RUNTIME_DIR", "/run/user/1000", 1);
+    EXPECT_EQ(localsocketfolder(), "/run/user/1000");
+    EXPECT_EQ(localsocketpath("/run/user/1000/", "/opt/ziz/"), "/run/user/1000/" + localservername("/opt/ziz/"));
+    ::unsetenv("XDG_RUNTIME_DIR");
+    const char* tmp = std::getenv("TMPDIR");
+    const std::string base = tmp && *tmp ? tmp : "/tmp";
+    EXPECT_EQ(localsocketfolder(), base + "/rivavudoz-" + std::to_string(::geteuid()));
+    if (runtime)
+        ::setenv("XDG_RUNTIME_DIR", kept.c_str(), 1);
 }
 
 } // namespace

@@ -456,19 +456,31 @@ TEST_F(maintest, AReloadedConfigurationRebuildsTheWorkingSetButKeepsTheKind)
 }
 
 // An unpacked configuration gives the three number groups their cold/warm/hot settings;
-// the indicator-tail group keeps the values it has.
-TEST_F(maintest, AReloadedConfigurationKeepsTheIndicatorTailColdWarmHot)
+// the indicator-tail group keeps the values it has unless the file holds it (else its next
+// save would write the old values over the file's).
+TEST_F(maintest, AReloadedConfigurationTakesTheIndicatorTailColdWarmHotOnlyFromAFileThatHoldsIt)
 {
+    const std::string nine = "50\r\n4\r\n9\r\n20\r\n1\r\n3\r\n10\r\n2\r\n4\r\n";
+    struct tcase {
+        std::string file;
+        std::vector<int32_t> tail;
+    };
+    const tcase cases[] = {
+        {nine, {12, 1, 5}},
+        {nine + "40\r\n6\r\n9\r\n", {40, 6, 9}},
+    };
     start();
-    pub->lwr_x = 12;
-    pub->lwr_x_coldcs = 1;
-    pub->lwr_x_hotcs = 5;
-    folder.write("save/lwrset.lwr", "50\r\n4\r\n9\r\n20\r\n1\r\n3\r\n10\r\n2\r\n4\r\n40\r\n6\r\n9\r\n");
-    reloaduserconfig(*pub);
-    EXPECT_EQ((std::vector<int32_t>{pub->lwr_qs, pub->lwr_coldcs, pub->lwr_hotcs, pub->lwr_f_qs, pub->lwr_f_coldcs,
-                                    pub->lwr_f_hotcs, pub->lwr_ws_qs, pub->lwr_ws_coldcs, pub->lwr_ws_hotcs}),
-              (std::vector<int32_t>{50, 4, 9, 20, 1, 3, 10, 2, 4}));
-    EXPECT_EQ((std::vector<int32_t>{pub->lwr_x, pub->lwr_x_coldcs, pub->lwr_x_hotcs}), (std::vector<int32_t>{12, 1, 5}));
+    for (const tcase& c : cases) {
+        pub->lwr_x = 12;
+        pub->lwr_x_coldcs = 1;
+        pub->lwr_x_hotcs = 5;
+        folder.write("save/lwrset.lwr", c.file);
+        reloaduserconfig(*pub);
+        EXPECT_EQ((std::vector<int32_t>{pub->lwr_qs, pub->lwr_coldcs, pub->lwr_hotcs, pub->lwr_f_qs, pub->lwr_f_coldcs,
+                                        pub->lwr_f_hotcs, pub->lwr_ws_qs, pub->lwr_ws_coldcs, pub->lwr_ws_hotcs}),
+                  (std::vector<int32_t>{50, 4, 9, 20, 1, 3, 10, 2, 4}));
+        EXPECT_EQ((std::vector<int32_t>{pub->lwr_x, pub->lwr_x_coldcs, pub->lwr_x_hotcs}), c.tail);
+    }
 }
 
 TEST(mainfolders, AFreshProgramFolderGetsItsFolders)

@@ -165,7 +165,7 @@ TEST_F(UpdateInstall, AVerifiedUpdateReplacesEveryFileAndRecordsTheVersion)
 {
     tupdateplan plan = downloaded("new a", "new b");
     plan.files[1].local = "skin/deeper/b.txt"; // folders missing inside the program folder are made
-    ASSERT_TRUE(canverify(plan, true));
+    ASSERT_TRUE(canverify(plan, true, false));
     EXPECT_EQ(installupdate(pub, plan), "");
     EXPECT_EQ(dir.read("pic/a.bin"), "new a");
     EXPECT_EQ(dir.read("skin/deeper/b.txt"), "new b");
@@ -196,13 +196,32 @@ TEST_F(UpdateInstall, AFolderThatCannotBeWrittenLeavesEveryInstalledFileAsItWas)
     EXPECT_EQ(dir.read("updt/a.bin"), "new a");
 }
 
-TEST_F(UpdateInstall, VerificationNeedsEveryDigestAndATrustedList)
+// A file installs on its digest from a trusted list, or, as in a list of four fields, when
+// it and the list came over https from the configured server.
+TEST_F(UpdateInstall, VerificationNeedsADigestFromATrustedListOrTheServerItselfOverHttps)
 {
     tupdateplan plan = downloaded("new a", "new b");
-    EXPECT_TRUE(canverify(plan, true));
-    EXPECT_FALSE(canverify(plan, false));
-    plan.files[1].sha256.clear();
-    EXPECT_FALSE(canverify(plan, true));
+    EXPECT_TRUE(canverify(plan, true, false));
+    EXPECT_FALSE(canverify(plan, false, false));
+    plan.files[1].sha256.clear(); // b's entry has four fields
+    struct tcase {
+        bool trusted, listfromserver, afromserver, bfromserver, installs;
+    };
+    const tcase cases[] = {
+        {true, false, false, false, false},
+        {true, false, true, true, false}, // the list came from elsewhere
+        {true, true, false, true, true},  // a on its digest, b from the server
+        {true, true, true, false, false}, // b came from elsewhere
+        {false, true, true, true, true},
+    };
+    for (const tcase& c : cases) {
+        plan.files[0].fromserver = c.afromserver;
+        plan.files[1].fromserver = c.bfromserver;
+        EXPECT_EQ(canverify(plan, c.trusted, c.listfromserver), c.installs)
+            << c.trusted << c.listfromserver << c.afromserver << c.bfromserver;
+    }
+    plan.files.clear();
+    EXPECT_FALSE(canverify(plan, true, true));
 }
 
 TEST_F(UpdateInstall, RemovingUpdtNeverFollowsALinkOutOfIt)

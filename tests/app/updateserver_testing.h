@@ -9,6 +9,10 @@
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
 
 #include <map>
 #include <memory>
@@ -23,15 +27,53 @@ inline QByteArray httpresponse(const std::string& statusline, const std::string&
                                      "Connection: close\r\n\r\n" + body);
 }
 
+// A certificate of 127.0.0.1 for the https server, valid 2000 to 2199 and trusted by the
+// tests that use it (trustlocalhttps), never by the program itself.
+inline constexpr char localhttps_cert[] =
+    "-----BEGIN CERTIFICATE-----\n"
+    "MIIBPjCB5aADAgECAhQNQNS/hZqO2Xff+a4C3nSEM9PW+jAKBggqhkjOPQQDAjAU\n"
+    "MRIwEAYDVQQDDAkxMjcuMC4wLjEwIBcNMDAwMTAxMDAwMDAwWhgPMjE5OTEyMzEw\n"
+    "MDAwMDBaMBQxEjAQBgNVBAMMCTEyNy4wLjAuMTBZMBMGByqGSM49AgEGCCqGSM49\n"
+    "AwEHA0IABM06JFkJpJmonRsBwSwBEDfEfjNYbH0Nn8j5eIKDGEqcfnPxzu8MgAXS\n"
+    "L3ZqnaLEi1ZLk/stOSi2QxbRt5PdmYyjEzARMA8GA1UdEQQIMAaHBH8AAAEwCgYI\n"
+    "KoZIzj0EAwIDSAAwRQIgAhh1SZhcU9G4yALO29XjMV3ZkMg6ocPIJrRn9RHQJVgC\n"
+    "IQDKnVZM5UTF8akYT+hDHA0LYj1atAnMyzRsOenc8ud5ug==\n"
+    "-----END CERTIFICATE-----\n";
+inline constexpr char localhttps_key[] =
+    "-----BEGIN PRIVATE KEY-----\n"
+    "MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgxMhPTVg4M9dIZ+ax\n"
+    "dq6RzT6qjuD1tdXHbideJxSWf8qhRANCAATNOiRZCaSZqJ0bAcEsARA3xH4zWGx9\n"
+    "DZ/I+XiCgxhKnH5z8c7vDIAF0i92ap2ixItWS5P7LTkotkMW0beT3ZmM\n"
+    "-----END PRIVATE KEY-----\n";
+
+// Lets this process's https transfers accept the test server's certificate.
+inline void trustlocalhttps()
+{
+    QSslConfiguration conf = QSslConfiguration::defaultConfiguration();
+    conf.addCaCertificate(QSslCertificate(QByteArray(localhttps_cert)));
+    QSslConfiguration::setDefaultConfiguration(conf);
+}
+
 class tupdateserver {
 public:
-    tupdateserver()
+    explicit tupdateserver(bool https = false) : https_(https)
     {
         QNetworkProxyFactory::setUseSystemConfiguration(false);
         QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
-        listening = server_.listen(QHostAddress::LocalHost, 0);
-        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
-            while (QTcpSocket* socket = server_.nextPendingConnection()) {
+        if (https) {
+            auto tls = std::make_unique<QSslServer>();
+            QSslConfiguration conf = QSslConfiguration::defaultConfiguration();
+            conf.setLocalCertificate(QSslCertificate(QByteArray(localhttps_cert)));
+            conf.setPrivateKey(QSslKey(QByteArray(localhttps_key), QSsl::Ec));
+            tls->setSslConfiguration(conf);
+            owned_ = std::move(tls);
+        } else {
+            owned_ = std::make_unique<QTcpServer>();
+        }
+        listening = owned_->listen(QHostAddress::LocalHost, 0);
+        // For https only once the handshake is done.
+        QObject::connect(owned_.get(), &QTcpServer::pendingConnectionAvailable, [this] {
+            while (QTcpSocket* socket = owned_->nextPendingConnection()) {
                 auto buffer = std::make_shared<QByteArray>();
                 QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
                     *buffer += socket->readAll();
@@ -42,7 +84,10 @@ public:
         });
     }
 
-    std::string address() const { return "http://127.0.0.1:" + std::to_string(server_.serverPort()); }
+    std::string address() const
+    {
+        return (https_ ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(owned_->serverPort());
+    }
 
     // holdafter: the bytes of the response sent at once; the rest waits for release().
     void serve(const std::string& path, QByteArray response, qsizetype holdafter = -1)
@@ -82,7 +127,8 @@ private:
         socket.disconnectFromHost();
     }
 
-    QTcpServer server_;
+    bool https_;
+    std::unique_ptr<QTcpServer> owned_;
     std::map<std::string, tscripted> responses_;
     std::vector<std::pair<QPointer<QTcpSocket>, QByteArray>> held_;
 };

@@ -50,6 +50,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <sys/stat.h>
+
 #include <set>
 
 #include <algorithm>
@@ -548,6 +550,44 @@ TEST_F(mainwindowtest, ASecondProgramInTheSameFolderLeavesTheSocketToTheFirst)
     second.show();
     EXPECT_TRUE(second.mainwindow().localservername().isEmpty());
     EXPECT_EQ(main().localservername(), name);
+}
+
+// The socket goes only where no other user can put one first; a folder that others may
+// write is said at start, and the program goes on without a socket.
+TEST_F(mainwindowtest, TheSocketIsMadeOnlyInAFolderNoOtherUserMayWrite)
+{
+    ttempfolder runtime;
+    const char* old = std::getenv("XDG_RUNTIME_DIR");
+    const std::string kept = old ? old : "";
+    struct trestore {
+        const char* old;
+        const std::string& kept;
+        ~trestore() { old ? ::setenv("XDG_RUNTIME_DIR", kept.c_str(), 1) : ::unsetenv("XDG_RUNTIME_DIR"); }
+    } restore{old, kept};
+    ::chmod(runtime.path().c_str(), 0777);
+    ::setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1);
+    start();
+    const auto socketmessages = [this] {
+        return std::count_if(notes.messages.begin(), notes.messages.end(),
+                             [](const std::string& m) { return m.find("本地命令接口") != std::string::npos; });
+    };
+    EXPECT_TRUE(main().localservername().isEmpty());
+    EXPECT_EQ(socketmessages(), 1);
+    EXPECT_EQ(std::count_if(notes.messages.begin(), notes.messages.end(),
+                            [](const std::string& m) { return m.find("其他用户也可以进入或写入") != std::string::npos; }),
+              1);
+    EXPECT_FALSE(std::filesystem::exists(localsocketpath(runtime.path(), folder.path())));
+    main().closewithoutasking();
+
+    ::chmod(runtime.path().c_str(), 0700);
+    notes.messages.clear();
+    start();
+    EXPECT_EQ(socketmessages(), 0);
+    EXPECT_EQ(main().localservername().toStdString(), localsocketpath(runtime.path(), folder.path()));
+    QLocalSocket socket;
+    socket.connectToServer(main().localservername());
+    ASSERT_TRUE(socket.waitForConnected(2000));
+    EXPECT_EQ(ask(socket, "reload\n"), "ok\n");
 }
 
 TEST_F(mainwindowtest, SavingAndLoadingAPackedConfiguration)

@@ -10,6 +10,7 @@
 #include "f_playsel.h"
 #include "f_tdsh.h"
 #include "u_codec.h"
+#include "u_compression.h"
 #include "u_files.h"
 #include "u_inifile.h"
 #include "u_predict.h"
@@ -228,6 +229,58 @@ TEST_F(mainstatetest, APackedConfigurationCarriesTheFilesAndBringsThemBack)
     EXPECT_EQ(pub().mlszh_fa_list[0].name, "方案甲");
     EXPECT_EQ(pub().grid_admin.classes.classnames, std::vector<std::string>{"分类甲"});
     EXPECT_TRUE(savescreenshot(main(), "f_main_loadset_state"));
+}
+
+// Everything the close writes under save/ differs between two states held in memory; a
+// configuration packed in the first and loaded in the second is what the close then writes,
+// file by file.
+TEST_F(mainstatetest, TheCloseWritesBackEveryFileOfALoadedConfigurationAsItWasPacked)
+{
+    start();
+    const auto editall = [this](const std::string& name, int number) {
+        edit(name);
+        tzhgl_ssjh_gs_library formula;
+        formula.lib_gs = "z_hz+" + std::to_string(number);
+        formula.lib_item = "项目" + name;
+        pub().ssjh_gs_library = {formula};
+        tab(ttdshtab::hmsh).cb_gsgs->setEditText(QString::number(10 + number));
+        tab(ttdshtab::lmsh).cb_fa->setCurrentIndex(number);
+        // Never holds: an evaluation after the load adds nothing to the alarm history.
+        main().alarms.alarm_list = {{"警报" + name, "z_hz<-" + std::to_string(number), "", false}};
+        pub().cpdatainfo.i_alarm_delay = 1000 * number;
+        tzbcollect& zb = pub().zbcollect;
+        if (zb.selfgroups.empty())
+            zb.selfgroups.resize(1);
+        zb.selfcount = std::max(zb.selfcount, 1);
+        zb.selfgroups[0].zb_group = "组" + name;
+    };
+    editall("甲", 1);
+    main().savecontrolini(); // the tab choices are in save/ when the configuration is packed
+    // Packed, loaded and packed again: the pages have then put their own state into what the
+    // close writes.
+    notes.files = {folder.file("mine"), folder.file("mine.sst"), folder.file("mine")};
+    main().n_saveset->trigger();
+    main().n_loadset->trigger();
+    main().n_saveset->trigger();
+    ASSERT_TRUE(fileexists(folder.file("mine.sst")));
+
+    editall("乙", 2);
+    notes.files = {folder.file("mine.sst")};
+    main().n_loadset->trigger();
+    EXPECT_TRUE(savescreenshot(main(), "f_main_loadset_closing"));
+    close();
+
+    ttempfolder packed;
+    ASSERT_GT(uncompressfolder(packed.file("save"), folder.file("mine.sst")), 0);
+    int compared = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(packed.file("save"))) {
+        if (!entry.is_regular_file())
+            continue;
+        const std::string relative = std::filesystem::relative(entry.path(), packed.path()).string();
+        EXPECT_TRUE(folder.read(relative) == packed.read(relative)) << relative;
+        ++compared;
+    }
+    EXPECT_GE(compared, 9);
 }
 
 TEST_F(mainstatetest, TheCloseWritesThePageChoicesFirstAndTheChartLibraryLast)

@@ -133,6 +133,64 @@ TEST_F(updatefiletest, ANewerFileIsOfferedAtStartFetchedVerifiedInstalledAndTheP
     EXPECT_EQ(notes.messages.back(), msg_leaving);
 }
 
+// A list of four fields, as the update server writes it, installs when it and its files came
+// over verified https from the configured server: the copy, the version, the message, the
+// opened file, updt removed and the end. Files fetched from anywhere else are only shown.
+TEST_F(updatefiletest, AFourFieldListOverHttpsFromTheServerInstallsAndTheProgramEnds)
+{
+    trustlocalhttps();
+    tupdateserver tls(true);
+    ASSERT_TRUE(tls.listening);
+    folder.write("skin/b.qss", "old b");
+    const std::string list = "a.bin,pic\\a.bin,2.4,r|b.qss,skin\\b.qss,2.5,";
+    struct tcase {
+        const tupdateserver& files;
+        bool installs;
+    };
+    for (const tcase& c : {tcase{tls, true}, tcase{server, false}}) {
+        const std::string prefix = c.files.address() + "/files/";
+        for (tupdateserver* s : {&tls, &server}) {
+            s->serve("/files/a.bin", httpresponse("200 OK", "new a"));
+            s->serve("/files/b.qss", httpresponse("200 OK", "new b"));
+        }
+        tls.serve("/cpdata/raviv.txt", httpresponse("200 OK", "download:" + list + ":download dlfrom:" + prefix + ":dlfrom"));
+        saveprocinfo(2.3, folder.path());
+        folder.write("save/datainfo.ini", "[direct_update]\r\nstr_netinfo_server=" + tls.address() + "\r\n");
+        notes.messages.clear();
+        notes.opened.clear();
+        auto program = std::make_unique<tprogram>(folder.path(), &notes);
+        Tf_main& main = program->mainwindow();
+        bool ended = false;
+        main.f_updatefile->endprogram = [&] { ended = true; };
+        whenvisible<Tf_updatefile>(main.f_updatefile, [&](Tf_updatefile& d) {
+            QTest::mouseClick(d.btn_next, Qt::LeftButton);
+            ASSERT_TRUE(waitfor([&] { return d.btn_next->text() == "打开文件" || d.btn_cancel->isEnabled(); }));
+            savescreenshot(d, c.installs ? "f_updatefile_https" : "f_updatefile_https_elsewhere");
+            QTest::mouseClick(d.btn_next, Qt::LeftButton);
+        });
+        program->show();
+        EXPECT_TRUE(program->pub().netinfo_fromserver);
+        if (c.installs) {
+            EXPECT_EQ(folder.read("pic/a.bin"), "new a");
+            EXPECT_EQ(folder.read("skin/b.qss"), "new b");
+            EXPECT_EQ(loadprocinfo(folder.path()), 2.5);
+            ASSERT_FALSE(notes.messages.empty());
+            EXPECT_EQ(notes.messages.back(), msg_leaving);
+            EXPECT_EQ(notes.opened, std::vector<std::string>{folder.file("pic/a.bin")});
+            EXPECT_FALSE(std::filesystem::exists(folder.file("updt")));
+            EXPECT_TRUE(ended);
+        } else {
+            EXPECT_EQ(folder.read("pic/a.bin"), "new a") << "as the first round left it";
+            EXPECT_EQ(folder.read("updt/b.qss"), "new b");
+            EXPECT_EQ(notes.opened, std::vector<std::string>{folder.file("updt")});
+            EXPECT_EQ(loadprocinfo(folder.path()), 2.3);
+            EXPECT_FALSE(ended);
+            program->mainwindow().closewithoutasking();
+        }
+        folder.write("pic/a.bin", "new a");
+    }
+}
+
 TEST_F(updatefiletest, NothingNewerOrNoListMeansNoDialogAndStartUpGoesOn)
 {
     for (const std::string download : {"download:a.bin,a.bin,2.3|b.bin,b.bin,1.9:download", "download::download", ""}) {

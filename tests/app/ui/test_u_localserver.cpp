@@ -87,7 +87,7 @@ class trawclient {
 public:
     explicit trawclient(const QString& servername)
     {
-        const std::string path = QDir::cleanPath(QDir::tempPath() + "/" + servername).toStdString();
+        const std::string path = servername.toStdString();
         fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
         sockaddr_un addr{};
         addr.sun_family = AF_UNIX;
@@ -152,8 +152,8 @@ TEST_F(localservertest, WaitingReloadsFoldIntoOneAndEveryAnswerLeavesWhenItsComm
 TEST_F(localservertest, TheNextStartTakesOverTheSocketAKilledProgramLeft)
 {
     ttempfolder other;
-    const QString name = QString::fromStdString(localservername(other.path()));
-    const std::string path = QDir::cleanPath(QDir::tempPath() + "/" + name).toStdString();
+    const std::string path = localsocketpath(localsocketfolder(), other.path());
+    const QString name = QString::fromStdString(path);
     {
         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
         sockaddr_un addr{};
@@ -170,6 +170,33 @@ TEST_F(localservertest, TheNextStartTakesOverTheSocketAKilledProgramLeft)
     ASSERT_TRUE(sender.connected);
     sender.send("reload\n");
     EXPECT_EQ(sender.waitlines(1), "ok\n");
+}
+
+// The name lies in a folder only the user can write; whoever answers on it as another
+// user is reported, never taken for a program of this folder, and another user's
+// connections get nothing.
+TEST_F(localservertest, AnotherUsersListenerIsReportedAndAnotherUsersConnectionRefused)
+{
+    const QString name = server->servername();
+    EXPECT_EQ(name.toStdString(), localsocketpath(localsocketfolder(), folder.path()));
+    EXPECT_EQ(checksocketfolder(localsocketfolder(), ::geteuid()), "");
+
+    tlocalserver same(folder.path(), [](const tlocalcmd&) { return std::string(); });
+    EXPECT_FALSE(same.listen());
+    EXPECT_EQ(same.error(), "") << "a program of this folder answers: nothing to report";
+
+    tlocalserver other(folder.path(), [](const tlocalcmd&) { return std::string(); });
+    other.setowneruid(::geteuid() + 1); // the listener there is then someone else's
+    EXPECT_FALSE(other.listen());
+    EXPECT_NE(other.error().find("已被其他用户占用"), std::string::npos) << other.error();
+
+    server->setowneruid(::geteuid() + 1); // and every sender is someone else
+    trawclient stranger(name);
+    ASSERT_TRUE(stranger.connected);
+    stranger.send("reload\n");
+    QTest::qWait(300);
+    EXPECT_EQ(stranger.arrived(), "");
+    EXPECT_TRUE(ran.empty());
 }
 
 // Senders that come all at once are each answered: those past the limit are told so

@@ -516,22 +516,40 @@ TEST_F(programtest, APackedConfigurationIsCheckedWholeBeforeItReplacesTheSaveFol
     folder.write("save/zhgl_xml_file.xml", plans);
     const auto before = snapshot(folder.file("save"));
 
-    // Half a plan file, a settings file past its cap, a lossy collection: each refuses all.
+    // Half a plan file, a settings file past its cap, a lossy collection, and files that
+    // only their own readers refuse: each refuses all.
     ttempfolder elsewhere;
     struct tcase {
-        const char* file;
+        std::string file;
         std::string bytes;
     };
+    const tpublic& pub = program->pub();
+    const std::string shape = std::to_string(pub.zcount) + std::to_string(pub.fcount);
+    const auto nested = [](const char* root) {
+        std::string open, close;
+        for (int i = 0; i < 8; ++i) { // one level past what the state and chart files nest
+            open += "<x>";
+            close += "</x>";
+        }
+        return std::string("<?xml version=\"1.0\" encoding=\"GB2312\"?><") + root + ">" + open + close + "</" + root + ">";
+    };
+    const std::string lwr = "60\r\n2\r\n8\r\n16\r\n0\r\n2\r\n16\r\n0\r\n2\r\n";
     const tcase cases[] = {
         {"zhgl_xml_file.xml", plans.substr(0, plans.size() / 2)},
         {"datainfo.ini", std::string(inifile_maxbytes + 1, ';')},
         {"lwrset.lwr", std::string(listfile_maxbytes + 1, '1')},
         {"selfzbcollect.zbc", "stray    z_hz\r\n"},
+        {"lwrset.lwr", "60\r\n两\r\n8\r\n"},
+        {"vergrid_p" + shape + ".vg", "no chart library"},
+        {"zhgl_xml_file.xml", nested("zhgl")},
+        {"predict_xml_file_" + shape + ".xml", nested("predict")},
+        {"alarm_calc.xml", nested("alarm")},
+        {"property_wh.ini", "[year]\r\n1=1,2\r\n"},
     };
     for (const tcase& c : cases) {
         fs::remove_all(elsewhere.file("save"));
-        elsewhere.write("save/lwrset.lwr", "60\r\n");
-        elsewhere.write(std::string("save/") + c.file, c.bytes);
+        elsewhere.write("save/lwrset.lwr", lwr);
+        elsewhere.write("save/" + c.file, c.bytes);
         ASSERT_EQ(compressfolder(elsewhere.file("save"), elsewhere.file("cfg.sst")), sst_packed);
         notes.messages.clear();
         notes.files = {elsewhere.file("cfg.sst")};
@@ -544,14 +562,15 @@ TEST_F(programtest, APackedConfigurationIsCheckedWholeBeforeItReplacesTheSaveFol
     }
 
     // A sound one replaces the folder; the old one stays whole beside it.
-    fs::remove(elsewhere.file("save/selfzbcollect.zbc"));
+    fs::remove_all(elsewhere.file("save"));
+    elsewhere.write("save/lwrset.lwr", lwr);
     ASSERT_EQ(compressfolder(elsewhere.file("save"), elsewhere.file("cfg.sst")), sst_packed);
     notes.messages.clear();
     notes.files = {elsewhere.file("cfg.sst")};
     program->mainwindow().n_loadset->trigger();
     EXPECT_EQ(containing(notes.messages, "原来的配置已原样备份在" + folder.file("save.bak")).size(), 1u);
     EXPECT_EQ(snapshot(folder.file("save.bak")), before);
-    EXPECT_EQ(folder.read("save/lwrset.lwr"), "60\r\n");
+    EXPECT_EQ(folder.read("save/lwrset.lwr"), lwr);
     EXPECT_EQ(folder.read("save/zhgl_xml_file.xml"), plans);
     closeprogram(*program);
 }
