@@ -9,8 +9,11 @@
 #include <QAction>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLayout>
 #include <QStatusBar>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -52,6 +55,17 @@ void Tf_main::startnews()
     // Line 2 keeps the window's text colour until the mouse has been over it once.
     newslink2 = new thoverlink(l_status_info2, QColor(), fuchsia, maroon, look_bolditalic,
                                [this] { opencurrent(pub_.netinfo_news2); });
+    fitnewspanel();
+}
+
+// The panel keeps its 19 pixels while the bold news font fits; a larger font (another
+// system font, a larger size) makes it taller, so a resting title is never cut.
+void Tf_main::fitnewspanel()
+{
+    l_status_info1->ensurePolished();
+    const QMargins m = p_ad->layout()->contentsMargins();
+    const int32_t needed = l_status_info1->fontMetrics().height() + m.top() + m.bottom() + 2 * p_ad->frameWidth();
+    p_ad->setFixedHeight(std::max(19, needed));
 }
 
 void Tf_main::Timer1Timer()

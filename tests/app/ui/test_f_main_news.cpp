@@ -71,6 +71,41 @@ TEST_F(newswindowtest, TheLinesRunFromTheStartAndShowTheirFixedItemsWhenOffline)
     EXPECT_TRUE(savescreenshot(main(), "f_main_news"));
 }
 
+// A resting title of line 1 is drawn whole, inside the bottom panel, in the program's font
+// and in a larger one (a desktop without the bundled font, a larger system size).
+class newsfonttest : public tprogramtest {
+protected:
+    void TearDown() override
+    {
+        tprogramtest::TearDown();
+        QApplication::setFont(saved);
+    }
+    const QFont saved = (ensureqtapp(), QApplication::font());
+};
+
+TEST_F(newsfonttest, ARestingTitleIsFullyVisible)
+{
+    for (const int points : {0, 16}) {
+        SCOPED_TRACE(points);
+        QFont f = saved;
+        if (points > 0)
+            f.setPointSize(points);
+        QApplication::setFont(f);
+        start();
+        main().Timer1->stop();
+        auto* l1 = static_cast<tnewslabel*>(main().l_status_info1);
+        l1->tag = 0;
+        main().Timer1Timer();
+        ASSERT_EQ(l1->titleat().y(), 0);
+        const QRect inpanel(l1->mapTo(main().p_ad, QPoint(0, 0)), l1->size());
+        EXPECT_TRUE(main().p_ad->contentsRect().contains(inpanel));
+        EXPECT_GE(l1->height(), l1->fontMetrics().height());
+        EXPECT_GE(main().p_ad->height(), 19);
+        EXPECT_TRUE(savescreenshot(main(), QString("f_main_news_rest_%1").arg(points)));
+        program.reset();
+    }
+}
+
 TEST_F(newswindowtest, ANewsLinkOpensOnlyWebAddresses)
 {
     pub().netinfo_news1.count = 1;
