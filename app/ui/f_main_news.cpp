@@ -58,14 +58,16 @@ void Tf_main::startnews()
     fitnewspanel();
 }
 
-// The panel keeps its 19 pixels while the bold news font fits; a larger font (another
-// system font, a larger size) makes it taller, so a resting title is never cut.
+// The panel keeps its 19 pixels and line 2 its 13 while their fonts fit; a larger font
+// (another system font, a larger size) makes them taller, so no title is cut.
 void Tf_main::fitnewspanel()
 {
     l_status_info1->ensurePolished();
+    l_status_info2->ensurePolished();
+    l_status_info2->setFixedHeight(std::max(13, l_status_info2->fontMetrics().height()));
     const QMargins m = p_ad->layout()->contentsMargins();
-    const int32_t needed = l_status_info1->fontMetrics().height() + m.top() + m.bottom() + 2 * p_ad->frameWidth();
-    p_ad->setFixedHeight(std::max(19, needed));
+    const int32_t line = std::max(l_status_info1->fontMetrics().height(), l_status_info2->height());
+    p_ad->setFixedHeight(std::max(19, line + m.top() + m.bottom() + 2 * p_ad->frameWidth()));
 }
 
 void Tf_main::Timer1Timer()
