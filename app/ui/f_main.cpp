@@ -192,9 +192,9 @@ void Tf_main::buildlayout()
 
     p_ad = named(new QFrame(central), "p_ad");
     p_ad->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    p_ad->setFixedHeight(19);
+    p_ad->setFixedHeight(19); // grows with the news font when the lines start
     auto* ad = new QHBoxLayout(p_ad);
-    ad->setContentsMargins(4, 0, 4, 0);
+    ad->setContentsMargins(4, 1, 4, 1);
     l_status_info1 = named(new tnewslabel(news1_default, p_ad), "l_status_info1");
     l_status_info2 = named(new tnewslabel(news2_default, p_ad), "l_status_info2");
     l_status_info2->setFixedSize(281, 13);

@@ -346,6 +346,7 @@ private:
     // The news line and the status bar's links.
     void buildnews();
     void startnews();
+    void fitnewspanel();
     void p_adResize();
     void StatusBar2Resize();
     void n_ggrollClick();

@@ -9,8 +9,11 @@
 #include <QAction>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLayout>
 #include <QStatusBar>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -52,6 +55,19 @@ void Tf_main::startnews()
     // Line 2 keeps the window's text colour until the mouse has been over it once.
     newslink2 = new thoverlink(l_status_info2, QColor(), fuchsia, maroon, look_bolditalic,
                                [this] { opencurrent(pub_.netinfo_news2); });
+    fitnewspanel();
+}
+
+// The panel keeps its 19 pixels and line 2 its 13 while their fonts fit; a larger font
+// (another system font, a larger size) makes them taller, so no title is cut.
+void Tf_main::fitnewspanel()
+{
+    l_status_info1->ensurePolished();
+    l_status_info2->ensurePolished();
+    l_status_info2->setFixedHeight(std::max(13, l_status_info2->fontMetrics().height()));
+    const QMargins m = p_ad->layout()->contentsMargins();
+    const int32_t line = std::max(l_status_info1->fontMetrics().height(), l_status_info2->height());
+    p_ad->setFixedHeight(std::max(19, line + m.top() + m.bottom() + 2 * p_ad->frameWidth()));
 }
 
 void Tf_main::Timer1Timer()

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,7 +62,9 @@ TEST_F(newswindowtest, TheLinesRunFromTheStartAndShowTheirFixedItemsWhenOffline)
     main().Timer1Timer();
     EXPECT_EQ(line(main().l_status_info1)->text().toStdString(), "欢迎使用本软件");
     EXPECT_EQ(line(main().l_status_info2)->text().toStdString(), "祝各位彩民朋友心想事成,万事如意!");
-    EXPECT_EQ(main().l_status_info2->size(), QSize(281, 13));
+    // 281 x 13, taller only as far as its font needs.
+    EXPECT_EQ(main().l_status_info2->size(),
+              QSize(281, std::max(13, main().l_status_info2->fontMetrics().height())));
     // Line 1 comes in from above, line 2 moves left.
     const int32_t y = line(main().l_status_info1)->titleat().y();
     const int32_t x = line(main().l_status_info2)->titleat().x();
@@ -69,6 +72,45 @@ TEST_F(newswindowtest, TheLinesRunFromTheStartAndShowTheirFixedItemsWhenOffline)
     EXPECT_EQ(line(main().l_status_info1)->titleat().y(), std::min(y + 1, 0));
     EXPECT_EQ(line(main().l_status_info2)->titleat().x(), x - 1);
     EXPECT_TRUE(savescreenshot(main(), "f_main_news"));
+}
+
+// A resting title of line 1, and line 2, are drawn whole, inside the bottom panel, in the program's font
+// and in a larger one (a desktop without the bundled font, a larger system size).
+class newsfonttest : public tprogramtest {
+protected:
+    void TearDown() override
+    {
+        tprogramtest::TearDown();
+        QApplication::setFont(saved);
+    }
+    const QFont saved = (ensureqtapp(), QApplication::font());
+};
+
+TEST_F(newsfonttest, ARestingTitleIsFullyVisible)
+{
+    for (const int points : {0, 16}) {
+        SCOPED_TRACE(points);
+        QFont f = saved;
+        if (points > 0)
+            f.setPointSize(points);
+        QApplication::setFont(f);
+        start();
+        main().Timer1->stop();
+        auto* l1 = static_cast<tnewslabel*>(main().l_status_info1);
+        l1->tag = 0;
+        main().Timer1Timer();
+        ASSERT_EQ(l1->titleat().y(), 0);
+        const QRect inpanel(l1->mapTo(main().p_ad, QPoint(0, 0)), l1->size());
+        EXPECT_TRUE(main().p_ad->contentsRect().contains(inpanel));
+        EXPECT_GE(l1->height(), l1->fontMetrics().height());
+        // Line 2 as well, at its own place in the panel.
+        QLabel* l2 = main().l_status_info2;
+        EXPECT_TRUE(main().p_ad->contentsRect().contains(QRect(l2->mapTo(main().p_ad, QPoint(0, 0)), l2->size())));
+        EXPECT_GE(l2->height(), l2->fontMetrics().height());
+        EXPECT_GE(main().p_ad->height(), 19);
+        EXPECT_TRUE(savescreenshot(main(), QString("f_main_news_rest_%1").arg(points)));
+        program.reset();
+    }
 }
 
 TEST_F(newswindowtest, ANewsLinkOpensOnlyWebAddresses)
