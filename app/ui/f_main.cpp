@@ -549,7 +549,7 @@ void Tf_main::n_savesetClick()
 
 void Tf_main::n_loadsetClick()
 {
-    const std::string chosen = pub_.notifier->pickfile("载入用户配置", filter_sst, false);
+    const std::string chosen = pub_.notifier->pickfilein("载入用户配置", filter_sst, pub_.exepath, false);
     if (chosen.empty())
         return;
     tuserconfigload load;

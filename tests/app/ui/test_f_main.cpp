@@ -577,7 +577,8 @@ TEST_F(mainwindowtest, TheSocketIsMadeOnlyInAFolderNoOtherUserMayWrite)
                             [](const std::string& m) { return m.find("其他用户也可以进入或写入") != std::string::npos; }),
               1);
     EXPECT_FALSE(std::filesystem::exists(localsocketpath(runtime.path(), folder.path())));
-    main().closewithoutasking();
+    main().forceclose();
+    main().close();
 
     ::chmod(runtime.path().c_str(), 0700);
     notes.messages.clear();

@@ -224,6 +224,7 @@ TEST_F(mainstatetest, APackedConfigurationCarriesTheFilesAndBringsThemBack)
     ASSERT_TRUE(ondisk("save/zhgl_xml_file.xml", "计划乙"));
     notes.files = {folder.file("mine.sst")};
     main().n_loadset->trigger();
+    EXPECT_EQ(notes.pickfolders.back(), pub().exepath) << "the open dialog starts in the program folder too";
     EXPECT_EQ(pub().zhgl_ssjh.items[0].mm, "计划甲");
     ASSERT_EQ(pub().mlszh_fa_list.size(), 1u);
     EXPECT_EQ(pub().mlszh_fa_list[0].name, "方案甲");

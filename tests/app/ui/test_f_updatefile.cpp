@@ -185,7 +185,8 @@ TEST_F(updatefiletest, AFourFieldListOverHttpsFromTheServerInstallsAndTheProgram
             EXPECT_EQ(notes.opened, std::vector<std::string>{folder.file("updt")});
             EXPECT_EQ(loadprocinfo(folder.path()), 2.3);
             EXPECT_FALSE(ended);
-            program->mainwindow().closewithoutasking();
+            program->mainwindow().forceclose();
+            program->mainwindow().close();
         }
         folder.write("pic/a.bin", "new a");
     }
