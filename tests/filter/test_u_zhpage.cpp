@@ -90,8 +90,9 @@ TEST_F(ZhPage, FilesThereButUnreadableAreNamedWithTheirFault)
         c.read(*page);
         EXPECT_EQ(notes.messages.back(), c.says) << c.file;
         EXPECT_EQ(std::filesystem::is_directory(path), c.folder) << c.file;
-        if (!c.folder)
+        if (!c.folder) {
             EXPECT_EQ(std::filesystem::file_size(path), (std::uintmax_t{64} << 20) + 1);
+        }
         std::filesystem::remove(path);
     }
 }
