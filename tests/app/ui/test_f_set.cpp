@@ -92,21 +92,23 @@ TEST_F(setpagetest, TheUpdateAndAlarmSettingsGoInAndBackAndTheTabIsKept)
             EXPECT_TRUE(savescreenshot(s, QString("f_set_%1").arg(s.pc_set->widget(i)->objectName())));
         }
         // The arrows stay within 0..10000 seconds and 30..10000 seconds by tens.
-        s.e_alarm_delay->setText("10000");
-        click(s.up_alarm_delay->b_up);
-        EXPECT_EQ(s.e_alarm_delay->text(), "10000");
-        s.e_alarm_delay->setText("0");
-        click(s.up_alarm_delay->b_down);
-        EXPECT_EQ(s.e_alarm_delay->text(), "0");
-        s.e_dirup_interval->setText("60");
-        click(s.ud_dirup_interval->b_up);
-        EXPECT_EQ(s.e_dirup_interval->text(), "70");
-        s.e_dirup_interval->setText("35");
-        click(s.ud_dirup_interval->b_down);
-        EXPECT_EQ(s.e_dirup_interval->text(), "30");
-        s.e_dirup_interval->setText("9995");
-        click(s.ud_dirup_interval->b_up);
-        EXPECT_EQ(s.e_dirup_interval->text(), "10000");
+        const struct {
+            QLineEdit* edit;
+            QWidget* arrow;
+            const char* from;
+            const char* to;
+        } steps[] = {
+            {s.e_alarm_delay, s.up_alarm_delay->b_up, "10000", "10000"},
+            {s.e_alarm_delay, s.up_alarm_delay->b_down, "0", "0"},
+            {s.e_dirup_interval, s.ud_dirup_interval->b_up, "60", "70"},
+            {s.e_dirup_interval, s.ud_dirup_interval->b_down, "35", "30"},
+            {s.e_dirup_interval, s.ud_dirup_interval->b_up, "9995", "10000"},
+        };
+        for (const auto& step : steps) {
+            step.edit->setText(step.from);
+            click(step.arrow);
+            EXPECT_EQ(step.edit->text().toStdString(), step.to) << step.from;
+        }
         s.pc_set->setCurrentWidget(s.ts_gxsz);
         s.e_alarm_delay->setText("30");
         ASSERT_TRUE(s.cb_dirup_allow->isChecked());
