@@ -378,16 +378,12 @@ void refresh_fbd(tpublic& pub, tfbd& f, uint8_t hm_showstyle, int32_t width, int
     pub.workdm.setrecno(s.r0);
 }
 
-bool fbd_togglepick(tpublic& pub, tfbd& f, int32_t col)
+bool fbd_togglepick(const tpublic& pub, tfbd& f, int32_t col)
 {
     t_s_grid& g = f.grid_fbd;
     if (f.pickrow < 0 || col < 2 || col > 2 + pub.zmax - pub.zmin)
         return false;
     const int32_t v = fbd_number(pub, col);
-    if (v < 1 || v > xhq_maxnum) {
-        pub.notifier->showmessage("该号码不能选入选号区");
-        return false;
-    }
     t_s_cell& cell = g.cell(col, f.pickrow);
     if (cell.tag) {
         cell.tag = 0;

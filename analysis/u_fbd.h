@@ -57,8 +57,8 @@ inline int32_t fbd_number(const tpublic& pub, int32_t col) { return col - 2 + pu
 inline int32_t fbd_column(const tpublic& pub, int32_t number) { return number + 2 - pub.zmin; }
 
 // Toggles the pick of number column col in the pick row and keeps the row in the spare
-// row. Numbers outside 1..49 are refused with "该号码不能选入选号区" (false).
-bool fbd_togglepick(tpublic& pub, tfbd& f, int32_t col);
+// row; any number column, 0 of a digit kind too. False off the pick row's number columns.
+bool fbd_togglepick(const tpublic& pub, tfbd& f, int32_t col);
 // The picked numbers, ascending.
 std::vector<int32_t> fbd_picks(const tpublic& pub, const tfbd& f);
 void fbd_clearpicks(const tpublic& pub, tfbd& f);

@@ -71,6 +71,18 @@ std::string fxd_boxcode(std::string_view box)
     return blank == std::string::npos ? text : trim(std::string_view(text).substr(blank + 1));
 }
 
+tfxdboxparts fxd_boxparts(std::string_view box, bool barecode)
+{
+    if (barecode) {
+        const std::string text = trim(box);
+        return {text.substr(0, text.find(' ')), fxd_boxcode(text)};
+    }
+    const std::size_t blank = box.find(' ');
+    if (blank == std::string_view::npos)
+        return {std::string(box), {}};
+    return {std::string(box.substr(0, blank)), trim(box.substr(blank + 1))};
+}
+
 std::string fxd_boxentry(const tpublic& pub, const std::string& code)
 {
     std::string name, group;

@@ -51,6 +51,14 @@ constexpr int32_t fxd_linecodes_max = 10;
 // The code of an indicator box: the text after its first blank, trimmed; the whole text,
 // trimmed, when it has none.
 std::string fxd_boxcode(std::string_view box);
+// What a box opens the indicator chooser with. Shape tabs (bare false): the text before
+// the first blank, the whole text without one, as name and the rest, trimmed, as code, so
+// a bare code gives an empty code. 指标组合 (bare true): the trimmed text split so, a bare
+// code giving both.
+struct tfxdboxparts {
+    std::string name, code;
+};
+tfxdboxparts fxd_boxparts(std::string_view box, bool barecode);
 // The box text for a code: the indicator's name, a blank and the code when the collections
 // know it, the bare code otherwise.
 std::string fxd_boxentry(const tpublic& pub, const std::string& code);

@@ -5,6 +5,7 @@
 #include "u_zones.h"
 
 #include <algorithm>
+#include <iterator>
 
 std::string zhyltb_sortcaption(int index)
 {
@@ -115,6 +116,12 @@ std::string zhyltb_drawtext(const tpublic& pub, int32_t record)
     for (int32_t i = 1; i <= std::clamp(pub.zcount, 0, dm_fieldcount - 1); ++i)
         text += inttostr2(d.fields[i]) + " ";
     return text;
+}
+
+int zhyltb_specshowitem(std::string_view text)
+{
+    const auto at = std::find(std::begin(zhyltb_specshow), std::end(zhyltb_specshow), text);
+    return at == std::end(zhyltb_specshow) ? -1 : int(at - std::begin(zhyltb_specshow));
 }
 
 bool zhyltb_admits(int specshow, int32_t v)

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The items of the table's boxes.
@@ -54,5 +55,7 @@ std::string zhyltb_issuetext(int32_t issue);
 // The main numbers of a draw row in drawn order, each in two digits and a blank.
 std::string zhyltb_drawtext(const tpublic& pub, int32_t record);
 
-// Whether the display filter (item of 按类型显示) admits number v.
+// The item of 按类型显示 that a text names, -1 for a typed text that is none of them.
+int zhyltb_specshowitem(std::string_view text);
+// Whether the display filter (item of 按类型显示, -1 none) admits number v.
 bool zhyltb_admits(int specshow, int32_t v);

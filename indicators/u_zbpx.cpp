@@ -58,6 +58,8 @@ void replaceentries(tzbcollect_node& group, const std::vector<tzbpxentry>& entri
 
 std::string zbpxformula(const tzbpxsource& src)
 {
+    if (src.asis)
+        return src.yyzbtext;
     return asciilower(src.yyzb ? trim(src.yyzbtext) : delspace(src.selfzb));
 }
 

@@ -29,9 +29,11 @@ struct tzbpxsource {
     std::string selfzb;   // e_selfzb
     std::string zbmm;     // e_zbmm, the name the window shows
     std::string from, to; // me_zbqzfrom, me_zbqzto
+    bool asis = false;    // e_yyzb compiled as it stands: a code taken from a tree
 };
 
-// The formula analysed: e_yyzb trimmed, or e_selfzb without blanks; lower case.
+// The formula analysed: e_yyzb trimmed, or e_selfzb without blanks; lower case. With
+// asis, e_yyzb unchanged.
 std::string zbpxformula(const tzbpxsource& src);
 
 // The range boxes: a fixed range when both hold text, none (the values' own) otherwise.

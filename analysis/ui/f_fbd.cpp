@@ -25,6 +25,7 @@ Tf_fbd::Tf_fbd(tpublic& pub, tfxdstate& fxd, Tf_coldhotset* coldhotset, QWidget*
     setObjectName("ts_fbd");
     p_fbd = named(new tgridview(fbd_.grid_fbd, this), "p_fbd");
     p_fbd->setownrows(true);
+    p_fbd->setownhscroll(true);
     p_fbd->canvas()->setObjectName("i_fbd");
     sb_fbd_v = p_fbd->vscrollbar();
     sb_fbd_v->setObjectName("sb_fbd_v");
@@ -67,8 +68,10 @@ Tf_fbd::Tf_fbd(tpublic& pub, tfxdstate& fxd, Tf_coldhotset* coldhotset, QWidget*
     connect(b_fbd_lwr, &QPushButton::clicked, this, [this] { b_fbd_lwrClick(); });
     connect(p_fbd, &tgridview::rowscrolled, this, [this](int position) { sb_fbd_vChange(position); });
     connect(p_fbd, &tgridview::resized, this, [this] {
-        if (isVisible())
+        if (isVisible()) {
             refresh_fbd();
+            sethrange(); // the layout may size the image after the show handler ran
+        }
     });
     connect(p_fbd, &tgridview::cellpressed, this,
             [this](int col, int row, Qt::MouseButton button) { i_fbdMouseDown(col, row, button); });
@@ -111,17 +114,23 @@ void Tf_fbd::ts_fbdShow()
         sb_fbd_v->setRange(1, std::max(pub_.workdm.recordcount(), 1));
         sb_fbd_v->setValue(g.toprow);
     }
-    const int width = p_fbd->canvas()->width();
-    {
-        const QSignalBlocker block(sb_fbd_h);
-        sb_fbd_h->setRange(0, g.totalwidth > width ? g.totalwidth - width + 30 : 0);
-        sb_fbd_h->setSingleStep(10);
-        sb_fbd_h->setPageStep(50);
-        sb_fbd_h->setValue(0);
+    // The bar's change handler sets hscroll and repaints when the position moves.
+    sethrange();
+    sb_fbd_h->setSingleStep(10);
+    sb_fbd_h->setPageStep(50);
+    sb_fbd_h->setValue(1);
+    if (fbd_.grid_fbd.hscroll != sb_fbd_h->value()) {
+        fbd_.grid_fbd.hscroll = sb_fbd_h->value();
+        refresh_fbd();
     }
-    fbd_.grid_fbd.hscroll = 0;
     if (isVisible())
         sb_fbd_h->setFocus();
+}
+
+void Tf_fbd::sethrange()
+{
+    const int width = p_fbd->canvas()->width(), total = fbd_.grid_fbd.totalwidth;
+    sb_fbd_h->setRange(1, total > width ? total - width + 30 : 1);
 }
 
 void Tf_fbd::sb_fbd_vChange(int position)

@@ -47,6 +47,7 @@ signals:
 private:
     void i_fbdMouseDown(int col, int row, Qt::MouseButton button);
     void sb_fbd_vChange(int position);
+    void sethrange(); // sb_fbd_h: 1 to the overhang of the grid over the image + 30
     void chartchanged();
 
     tpublic& pub_;

@@ -80,6 +80,7 @@ void Tf_fxd_zbpxz::tv_zbpxzClick()
         return;
     tzbpxsource src;
     src.yyzbtext = code;
+    src.asis = true; // unlike 开始剖析, the tree's code is neither trimmed nor lower-cased
     src.zbmm = caption;
     zbpxstart(pub_, *view_, src);
 }

@@ -239,7 +239,7 @@ void Tf_zbzhxt::cb_zbzhxt_styleChange()
 
 void Tf_zbzhxt::pickindicator(int box)
 {
-    pickzb(forms_.f_zbchoose, e_zbzhxt_zb[box]);
+    pickzb(forms_.f_zbchoose, e_zbzhxt_zb[box], false); // a bare code opens as a name
     showzbzhxt();
 }
 

@@ -184,7 +184,7 @@ void Tf_zhxtdb::cb_zhxtdb_styleChange()
 
 void Tf_zhxtdb::pickindicator(int box)
 {
-    pickzb(forms_.f_zbchoose, e_zhxtdb_zb[box]);
+    pickzb(forms_.f_zbchoose, e_zhxtdb_zb[box], false); // a bare code opens as a name
     fillzhxtdb();
 }
 

@@ -145,7 +145,7 @@ private:
     void numbercell(QPainter& p, const QRect& r, const tzhyltb& t, int row, int col, const QString& text) const
     {
         p.fillRect(r, toqcolor(t.band[col] % 2 != 0 ? bandodd : bandeven));
-        if (!zhyltb_admits(form_.cb_specshow->currentIndex(), t.order[col]))
+        if (!zhyltb_admits(form_.specshowitem(), t.order[col]))
             return;
         if (t.cell(row + 1, col) == 0)
             tile(p, r, text, tiletext);
@@ -205,7 +205,8 @@ Tf_zhyltb::Tf_zhyltb(tpublic& pub, tfxdstate& fxd, QWidget* parent) : QWidget(pa
     issues_->settwodigits(true);
     useissuemodel(cb_zhyltb_startfrom, issues_);
     useissuemodel(cb_zhyltb_to, issues_);
-    cb_specshow = listbox(gb_zhyltb, "cb_specshow", false);
+    cb_specshow = listbox(gb_zhyltb, "cb_specshow", true);
+    cb_specshow->setInsertPolicy(QComboBox::NoInsert);
     for (const char* item : zhyltb_specshow)
         cb_specshow->addItem(item);
     cb_fq = listbox(gb_zhyltb, "cb_fq", false);
@@ -254,7 +255,9 @@ Tf_zhyltb::Tf_zhyltb(tpublic& pub, tfxdstate& fxd, QWidget* parent) : QWidget(pa
             }
         });
     }
-    for (QComboBox* box : {cb_specshow, cb_fq, cb_sortaccofq})
+    // A typed text filters too: one that names no item admits no number.
+    connect(cb_specshow, &QComboBox::currentTextChanged, this, fill);
+    for (QComboBox* box : {cb_fq, cb_sortaccofq})
         connect(box, &QComboBox::currentIndexChanged, this, fill);
     connect(b_zhyltb, &QPushButton::clicked, this, [this] { b_zhyltbClick(); });
 }
@@ -274,6 +277,7 @@ void Tf_zhyltb::ts_zhyltbShow()
 
 void Tf_zhyltb::fill_zhyltb()
 {
+    specshow_ = zhyltb_specshowitem(cb_specshow->currentText().toStdString());
     tzhyltb_set set;
     if (!fxd_range(pub_, cb_zhyltb_startfrom->currentText().toStdString(), cb_zhyltb_to->currentText().toStdString(),
                    set.from, set.to))
@@ -299,7 +303,8 @@ void Tf_zhyltb::setcolumnwidths()
     const int first = 70;
     const int last = m.horizontalAdvance("01 02 03 04 05 06 07 08") + 20;
     const int client = sg_zhyltb->viewport()->width();
-    const int each = std::max((client - first - last) / table_.n - 1, 16);
+    // A grid too narrow for its columns still shows each one, a pixel wide.
+    const int each = std::max((client - first - last) / table_.n - 1, 1);
     sg_zhyltb->setColumnWidth(0, first);
     for (int c = 1; c <= table_.n; ++c)
         sg_zhyltb->setColumnWidth(c, each);

@@ -25,6 +25,7 @@ public:
     void refreshpicks();
 
     const tzhyltb& table() const { return table_; }
+    int specshowitem() const { return specshow_; } // 按类型显示 at the last fill, -1 none
     int pickrow() const; // model row of 选号区
 
     QTableView* sg_zhyltb;
@@ -51,6 +52,7 @@ private:
     tzhyltb table_;
     tzhyltbmodel* model_;
     bool filling_ = false;
+    int specshow_ = 0;
     tissuemodel* issues_; // the issues of both range boxes
     bool typed_ = false; // an issue box edited since the last Enter
 };

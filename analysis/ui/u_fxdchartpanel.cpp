@@ -91,14 +91,13 @@ QComboBox* listcombo(QWidget* parent, const char* name, std::span<const char* co
     return c;
 }
 
-bool pickzb(Tf_zbchoose* chooser, QLineEdit* box)
+bool pickzb(Tf_zbchoose* chooser, QLineEdit* box, bool barecode)
 {
     if (!chooser)
         return false;
-    const std::string text = trim(box->text().toStdString());
-    const std::size_t blank = text.find(' ');
-    chooser->e_zbname->setText(q(blank == std::string::npos ? text : text.substr(0, blank)));
-    chooser->e_zbcode->setText(q(fxd_boxcode(text)));
+    const tfxdboxparts parts = fxd_boxparts(box->text().toStdString(), barecode);
+    chooser->e_zbname->setText(q(parts.name));
+    chooser->e_zbcode->setText(q(parts.code));
     chooser->setWindowTitle("指标选择");
     chooser->showmode = tzbshowmode::all;
     if (chooser->exec() != QDialog::Accepted)

@@ -59,8 +59,9 @@ QPushButton* addpanelbutton(tfxdchartpanel* panel, const char* name, const char*
 // A combo of fixed items, the first selected.
 class QComboBox;
 QComboBox* listcombo(QWidget* parent, const char* name, std::span<const char* const> items);
-// The indicator chooser on a box holding "name code" (or a bare code): on OK the box holds
-// the chosen name, a blank and the code without blanks. False when not confirmed.
+// The indicator chooser on a box holding "name code" (or a bare code, split as
+// fxd_boxparts says): on OK the box holds the chosen name, a blank and the code without
+// blanks. False when not confirmed.
 class QLineEdit;
 class Tf_zbchoose;
-bool pickzb(Tf_zbchoose* chooser, QLineEdit* box);
+bool pickzb(Tf_zbchoose* chooser, QLineEdit* box, bool barecode = true);

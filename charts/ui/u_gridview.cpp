@@ -87,9 +87,11 @@ tgridview::tgridview(t_s_grid& grid, QWidget* parent)
 void tgridview::refresh()
 {
     grid_.layout();
-    const int scrolledwidth = canvas_->width() - grid_.fixedwidth();
-    hbar_->setRange(0, std::max(0, grid_.totalwidth - grid_.fixedwidth() - scrolledwidth));
-    hbar_->setPageStep(std::max(1, scrolledwidth));
+    if (!ownhscroll_) {
+        const int scrolledwidth = canvas_->width() - grid_.fixedwidth();
+        hbar_->setRange(0, std::max(0, grid_.totalwidth - grid_.fixedwidth() - scrolledwidth));
+        hbar_->setPageStep(std::max(1, scrolledwidth));
+    }
     if (!ownrows_) {
         vbar_->setRange(0, std::max(0, grid_.datarows - grid_.visrows));
         vbar_->setPageStep(std::max(1, grid_.visrows));

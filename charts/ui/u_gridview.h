@@ -25,6 +25,9 @@ public:
     // scrolls on the wheel itself: the canvas then passes wheel events on to its parents.
     void setownrows(bool on) { ownrows_ = on; }
     bool ownrows() const { return ownrows_; }
+    // The owner sets the horizontal scroll bar's range and steps itself; the bar still
+    // sets hscroll to its position.
+    void setownhscroll(bool on) { ownhscroll_ = on; }
 
 signals:
     // Screen cells as cellatpoint gives them; the owner's data row is
@@ -49,4 +52,5 @@ private:
     QScrollBar* hbar_;
     QScrollBar* vbar_;
     bool ownrows_ = false;
+    bool ownhscroll_ = false;
 };

@@ -197,13 +197,14 @@ TEST_F(fbdtest, TheColdWarmHotChartClassesEachNumberBeforeItsDraw)
     EXPECT_EQ(colour(6, 6), rgb(0, 128, 0));
 }
 
-TEST_F(fbdtest, PicksOutsideOneToFortyNineAndKindsTooWide)
+TEST_F(fbdtest, PicksOfADigitKindAndKindsTooWide)
 {
     kind(2, 0, 9, {{0, 1}});
     refresh();
-    EXPECT_FALSE(fbd_togglepick(pub, f, fbd_column(pub, 0)));
-    EXPECT_EQ(notes.messages, std::vector<std::string>{"该号码不能选入选号区"});
+    EXPECT_TRUE(fbd_togglepick(pub, f, fbd_column(pub, 0))) << "0 is a number column like any other";
     EXPECT_TRUE(fbd_togglepick(pub, f, fbd_column(pub, 9)));
+    EXPECT_EQ(fbd_picks(pub, f), (std::vector<int32_t>{0, 9}));
+    EXPECT_TRUE(notes.messages.empty());
     EXPECT_FALSE(fbd_togglepick(pub, f, 0)) << "not a number column";
 
     kind(5, 1, 80, {{1, 2, 3, 4, 5}});

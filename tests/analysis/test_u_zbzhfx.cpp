@@ -85,6 +85,24 @@ TEST_F(zbzhfx, ALineGivesAtMostTenCodesAndBoxesNameKnownOnes)
     EXPECT_EQ(fxd_boxcode("z_hz"), "z_hz");
 }
 
+// The chooser's name and code from a box: a bare code is a name on the shape tabs.
+TEST(fxdboxparts, TheNamePartAndTheRest)
+{
+    const struct {
+        const char* box;
+        bool barecode;
+        const char *name, *code;
+    } cases[] = {{"百位 z_num1", false, "百位", "z_num1"}, {"z_num1", false, "z_num1", ""},
+                 {" z_hz", false, "", "z_hz"},          {"和值  z_hz ", false, "和值", "z_hz"},
+                 {"", false, "", ""},                    {"z_num1", true, "z_num1", "z_num1"},
+                 {" 和值  z_hz ", true, "和值", "z_hz"}};
+    for (const auto& c : cases) {
+        const tfxdboxparts parts = fxd_boxparts(c.box, c.barecode);
+        EXPECT_EQ(parts.name, c.name) << c.box;
+        EXPECT_EQ(parts.code, c.code) << c.box;
+    }
+}
+
 TEST_F(zbzhfx, ListFilesAreCreatedEmptyAndWrittenInGbk)
 {
     std::vector<std::string> lines{"x"};

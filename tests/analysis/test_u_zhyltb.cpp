@@ -98,18 +98,27 @@ TEST_F(zhyltbtest, OrdersAndBands)
 
 TEST(zhyltbfilter, EachItemAdmitsItsNumbers)
 {
+    // The box takes typed text: only an item's exact text filters by it.
     const struct {
-        int item;
+        const char* text;
         std::vector<int32_t> admitted;
-    } cases[] = {{0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}, {1, {1, 3, 5, 7, 9}}, {2, {2, 4, 6, 8, 10}},
-                 {3, {1, 2, 3, 5, 7}},                  {4, {4, 6, 8, 9, 10}}, {5, {3, 6, 9}},
-                 {6, {1, 4, 7, 10}},                    {7, {2, 5, 8}},       {8, {}}};
+    } cases[] = {{"显示全部", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+                 {"显示奇数号", {1, 3, 5, 7, 9}},
+                 {"显示偶数号", {2, 4, 6, 8, 10}},
+                 {"显示质数号", {1, 2, 3, 5, 7}},
+                 {"显示合数号", {4, 6, 8, 9, 10}},
+                 {"显示0路号", {3, 6, 9}},
+                 {"显示1路号", {1, 4, 7, 10}},
+                 {"显示2路号", {2, 5, 8}},
+                 {"显示奇数", {}},
+                 {" 显示全部", {}},
+                 {"", {}}};
     for (const auto& c : cases) {
         std::vector<int32_t> got;
         for (int32_t v = 1; v <= 10; ++v)
-            if (zhyltb_admits(c.item, v))
+            if (zhyltb_admits(zhyltb_specshowitem(c.text), v))
                 got.push_back(v);
-        EXPECT_EQ(got, c.admitted) << c.item;
+        EXPECT_EQ(got, c.admitted) << c.text;
     }
     EXPECT_EQ(zhyltb_sortcaption(20), "按除20余数");
 }

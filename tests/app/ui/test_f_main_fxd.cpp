@@ -1,24 +1,38 @@
 // The analysis page in the main window: docked at the first showing, shown by 综合分析,
 // told of changes on the bus; the chart library file of the play setting.
 #include "program_testing.h"
+#include "f_fbd.h"
 #include "f_fxd.h"
+#include "f_fxd_zbpxz.h"
 #include "f_main.h"
 #include "f_ver_zsd.h"
 #include "f_zhb.h"
 #include "f_zhyltb.h"
+#include "f_zbpxz.h"
+#include "u_bus.h"
+#include "u_fbd.h"
 #include "u_fxd.h"
 #include "u_files.h"
+#include "u_gridview.h"
 #include "u_main.h"
 #include "u_program.h"
 #include "u_vergridlib.h"
 #include "ziz_qtapp.h"
 #include "ziz_testing.h"
+#include "ziz_teststate.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
+#include <QTableView>
+#include <QTreeWidget>
 #include <QDir>
 #include <QTabBar>
 #include <QTest>
@@ -31,7 +45,54 @@
 
 namespace {
 
-using mainwindowfxd = tprogramtest;
+class mainwindowfxd : public tprogramtest {
+protected:
+    // The program on a kind of its own (numbers from..to, six drawn, no special numbers) and
+    // a play way that shows every tab, its analysis page in front on tab.
+    Tf_fxd& fxdon(int32_t from, int32_t to, int tab)
+    {
+        risingdraws();
+        start();
+        main().setWindowState(Qt::WindowNoState);
+        main().resize(1024, 700);
+        tpublic& pub = program->pub();
+        usekind(pub, {"测试", 6, uint8_t(from), uint8_t(to), 0, 0, 0, 0, uint8_t(from == 0 ? 0 : 1), "", ""});
+        pub.zcount = 6;
+        pub.fcount = 0;
+        std::vector<std::vector<int32_t>> draws;
+        for (int32_t i = 0; i < 30; ++i) {
+            draws.emplace_back();
+            for (int32_t k = 0; k < 6; ++k)
+                draws.back().push_back(from + (i * 7 + k * 5) % (to - from + 1));
+        }
+        filldraws(pub.workdm, draws, 2024001);
+        pub.curdatainfo().str_playway_name = "其它玩法";
+        main().broadcast(wm_playwaychanged);
+        main().n_fxd->trigger();
+        main().f_fxd->pc_redfxd->setCurrentIndex(tab);
+        QApplication::processEvents();
+        return *main().f_fxd;
+    }
+};
+
+// Types text key by key (keyClicks knows ASCII only).
+void typetext(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+// The pixels of a cell that differ from its centre: none when it holds only its fill.
+int markedpixels(const QImage& shot, QRect cell)
+{
+    cell.adjust(1, 1, -1, -1);
+    const QRgb fill = shot.pixel(cell.center());
+    int marked = 0;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            marked += shot.pixel(x, y) != fill ? 1 : 0;
+    return marked;
+}
 
 TEST_F(mainwindowfxd, TheAnalysisPageIsDockedShownAndTold)
 {
@@ -140,6 +201,129 @@ TEST_F(mainwindowfxd, AForecastFromThePicksReachesItsTabThroughTheMainWindow)
     EXPECT_EQ(dm.recordcount(), 3);
     EXPECT_EQ(to->count(), 3);
     EXPECT_EQ(to->currentText(), "2009003");
+}
+
+// 遗漏图表 in the main window: 按类型显示 takes typed text, and a text that names none of its
+// items blanks every number; the number columns share the grid's width by the plain
+// formula, however narrow that makes them.
+TEST_F(mainwindowfxd, TheOmissionTableTakesATypedFilterAndSharesItsWidth)
+{
+    Tf_zhyltb& yl = *fxdon(1, 49, tab_zhyltb).ts_zhyltb;
+    const tzhyltb& t = yl.table();
+    ASSERT_EQ(t.n, 49);
+    QTableView* grid = yl.sg_zhyltb;
+    const int each = (grid->viewport()->width() - grid->columnWidth(0) - grid->columnWidth(50)) / 49 - 1;
+    ASSERT_GT(each, 0);
+    ASSERT_LT(each, 16) << "a width the table once raised";
+    for (int c = 1; c <= 49; ++c)
+        ASSERT_EQ(grid->columnWidth(c), each) << c;
+
+    // A drawn number of the last draw row: a tile while every number is shown.
+    const int row = t.rows - 1;
+    int col = 1;
+    while (col <= t.n && t.cell(t.rows, col) != 0)
+        ++col;
+    ASSERT_LE(col, t.n);
+    const auto cellshot = [&] {
+        grid->viewport()->repaint();
+        return markedpixels(grid->viewport()->grab().toImage(), grid->visualRect(grid->model()->index(row, col)));
+    };
+    EXPECT_GT(cellshot(), 0);
+
+    yl.cb_specshow->lineEdit()->clear();
+    typetext(yl.cb_specshow->lineEdit(), "奇数");
+    EXPECT_EQ(yl.cb_specshow->currentText(), "奇数");
+    EXPECT_EQ(yl.specshowitem(), -1);
+    EXPECT_EQ(cellshot(), 0) << "only the band colour";
+    savescreenshot(main(), "main_fxd_zhyltb_typed");
+
+    yl.cb_specshow->lineEdit()->clear();
+    typetext(yl.cb_specshow->lineEdit(), "显示全部");
+    EXPECT_GT(cellshot(), 0);
+    EXPECT_EQ(yl.cb_specshow->count(), 8) << "typed texts are not added";
+    EXPECT_FALSE(yl.cb_sortaccofq->isEditable()) << "a typed order would give no groups";
+}
+
+// 分布图: the horizontal bar runs from 1 to the grid's overhang + 30 and starts at 1, which
+// is the grid's offset; a repaint keeps the range. A digit kind's 0 is picked like any number.
+TEST_F(mainwindowfxd, TheDistributionChartScrollsFromOne)
+{
+    Tf_fbd& fbd = *fxdon(1, 49, tab_fbd).ts_fbd;
+    const t_s_grid& g = fbd.chart().grid_fbd;
+    const int width = fbd.p_fbd->canvas()->width();
+    ASSERT_GT(g.totalwidth, width);
+    EXPECT_EQ(fbd.sb_fbd_h->minimum(), 1);
+    EXPECT_EQ(fbd.sb_fbd_h->maximum(), g.totalwidth - width + 30);
+    EXPECT_EQ(fbd.sb_fbd_h->value(), 1);
+    EXPECT_EQ(g.hscroll, 1);
+    EXPECT_EQ(fbd.sb_fbd_h->singleStep(), 10);
+    EXPECT_EQ(fbd.sb_fbd_h->pageStep(), 50);
+    fbd.sb_fbd_h->setValue(41);
+    EXPECT_EQ(g.hscroll, 41);
+    QTest::mouseClick(fbd.b_fbd_refresh, Qt::LeftButton);
+    EXPECT_EQ(fbd.sb_fbd_h->maximum(), g.totalwidth - width + 30) << "a repaint keeps the range";
+    EXPECT_EQ(fbd.sb_fbd_h->value(), 41);
+}
+
+TEST_F(mainwindowfxd, TheDistributionChartOfADigitKindPicksTheNumberZero)
+{
+    Tf_fbd& digits = *fxdon(0, 9, tab_fbd).ts_fbd;
+    const t_s_grid& d = digits.chart().grid_fbd;
+    EXPECT_EQ(digits.sb_fbd_h->minimum(), 1);
+    EXPECT_EQ(digits.sb_fbd_h->maximum(), 1) << "the grid fits";
+    EXPECT_EQ(d.hscroll, 1);
+    notes.messages.clear();
+    for (int32_t v : {0, 9}) {
+        const trect e = d.extent(fbd_column(program->pub(), v), digits.chart().pickrow);
+        QTest::mouseClick(digits.p_fbd->canvas(), Qt::LeftButton, {},
+                          QPoint(d.rect.left + e.left - d.hscroll + 4, d.rect.top + e.top + 4));
+    }
+    EXPECT_TRUE(notes.messages.empty());
+    EXPECT_EQ(fbd_picks(program->pub(), digits.chart()), (std::vector<int32_t>{0, 9}));
+    EXPECT_EQ(d.cell(fbd_column(program->pub(), 0), digits.chart().pickrow).text, "00");
+    savescreenshot(main(), "main_fxd_fbd_digits");
+}
+
+// 指标剖析 compiles the tree's code as it stands: a code in capitals or behind a blank is
+// refused and leaves the window and tofilter_zb as they were.
+TEST_F(mainwindowfxd, TheDissectionTabTakesTheCodeAsItStands)
+{
+    Tf_fxd& fxd = fxdon(1, 49, tab_zbzs);
+    tpublic& pub = program->pub();
+    tzbcollect_node group;
+    group.zb_group = "剖析";
+    group.add("z_hz", "和值");
+    group.add("Z_HZ", "大写");
+    group.add(" z_hz", "前空");
+    group.add("z_kd", "跨度");
+    pub.zbcollect.sysgroups = {group};
+    pub.zbcollect.syscount = 1;
+    pub.zbcollect.selfcount = 0;
+    Tf_fxd_zbpxz& tab = *fxd.ts_zbpxz;
+    tab.fill_tv_zbpxz();
+    fxd.pc_redfxd->tabBar()->setFocus(); // as a click on the tab leaves it: the tree unfocused
+    fxd.pc_redfxd->setCurrentWidget(&tab);
+    QApplication::processEvents();
+    EXPECT_EQ(pub.tofilter_zb, "z_hz") << "the first indicator on the first showing";
+
+    QTreeWidgetItem* top = tab.tv_zbpxz->topLevelItem(0);
+    ASSERT_EQ(top->childCount(), 4);
+    const auto click = [&](int leaf) {
+        QTreeWidgetItem* item = top->child(leaf);
+        tab.tv_zbpxz->setCurrentItem(item);
+        QTest::mouseClick(tab.tv_zbpxz->viewport(), Qt::LeftButton, {}, tab.tv_zbpxz->visualItemRect(item).center());
+    };
+    click(3);
+    EXPECT_EQ(pub.tofilter_zb, "z_kd");
+    const QString status = tab.fxd_zbpxz->statuspanel->text();
+    EXPECT_EQ(status, "跨度的信号图");
+    for (int leaf : {1, 2}) {
+        notes.messages.clear();
+        click(leaf);
+        EXPECT_EQ(notes.messages, std::vector<std::string>{"无权限使用该指标，或指标有误"}) << leaf;
+        EXPECT_EQ(pub.tofilter_zb, "z_kd") << leaf;
+        EXPECT_EQ(tab.fxd_zbpxz->statuspanel->text(), status) << leaf;
+    }
 }
 
 } // namespace

@@ -20,9 +20,12 @@
 #include "f_ver_zsd.h"
 #include "f_zbchoose.h"
 #include "f_zbpxz.h"
+#include "f_zbzhxt.h"
 #include "f_zh.h"
+#include "f_zhxtdb.h"
 #include "f_zhyltb.h"
 #include "u_checklist.h"
+#include "u_clickedit.h"
 #include "u_files.h"
 #include "u_gridview.h"
 #include "u_program.h"
@@ -198,6 +201,38 @@ thandover tdshaux(const char* name, ttdshtab tab)
             }};
 }
 
+// One row per indicator edit of a shape tab: a bare code opens the chooser as its name with
+// no code, so that 确定 asks for an indicator and the edit stays as it was.
+thandover shapepick(const char* name, int tab, std::function<QLineEdit*(handovers&)> edit)
+{
+    return {name,
+            [tab, edit](handovers& t) {
+                t.main().n_fxd->trigger();
+                t.main().f_fxd->pc_redfxd->setCurrentIndex(tab);
+                QApplication::processEvents();
+                edit(t)->setText("z_num1");
+                t.notes.messages.clear();
+            },
+            [edit](handovers& t) { QTest::mouseClick(edit(t), Qt::LeftButton); },
+            [](QWidget& w, tseen& seen) {
+                auto& d = dynamic_cast<Tf_zbchoose&>(w);
+                seen.title = d.windowTitle();
+                seen.items << d.e_zbname->text() << d.e_zbcode->text();
+                d.b_ok->click();
+                seen.items << (d.isVisible() ? "open" : "closed");
+                d.reject();
+            },
+            [edit](handovers& t, const tseen& seen) {
+                EXPECT_EQ(seen.modal, t.main().indicatorforms.f_zbchoose);
+                EXPECT_EQ(seen.title, "指标选择");
+                EXPECT_EQ(seen.items, (QStringList{"z_num1", "", "open"}));
+                // The redraw that follows may report the tab's other, empty edits.
+                ASSERT_FALSE(t.notes.messages.empty());
+                EXPECT_EQ(t.notes.messages.front(), "你尚未选择指标!");
+                EXPECT_EQ(edit(t)->text(), "z_num1");
+            }};
+}
+
 TEST_F(handovers, EachSourceControlReachesItsTargetInTheMainWindow)
 {
     int32_t before = 0;
@@ -306,6 +341,11 @@ TEST_F(handovers, EachSourceControlReachesItsTargetInTheMainWindow)
          },
          [](handovers& t) { t.main().f_tdsh->tab(ttdshtab::hmsh).b_filter->click(); }, answerselfcond,
          [&](handovers& t, const tseen& seen) { expectselfcondrow(t, before, seen); }},
+
+        shapepick("形态走势 指标一 → 指标选择", tab_zbzhxt,
+                  [](handovers& t) -> QLineEdit* { return t.main().f_fxd->ts_zbzhxt->e_zbzhxt_zb[0]; }),
+        shapepick("形态图表 指标二 → 指标选择", tab_zhxtdb,
+                  [](handovers& t) -> QLineEdit* { return t.main().f_fxd->ts_zhxtdb->e_zhxtdb_zb[1]; }),
 
         tdshaux("不定位杀号 辅助输入 → 公式", ttdshtab::hmsh),
         tdshaux("蓝码杀号 辅助输入 → 公式", ttdshtab::lmsh),
