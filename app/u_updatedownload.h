@@ -4,9 +4,23 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QUrl>
+
+#include <QNetworkReply>
+
+#include <string>
 
 class QNetworkAccessManager;
-class QNetworkReply;
+
+// Redirects one file may take; the next one fails as a loop.
+constexpr int updatedownload_maxredirects = 10;
+constexpr char updatefailure_redirect[] = "服务器把下载转向了不允许的地址（只许http或https，且不能从https转回http）：";
+constexpr char updatefailure_short[] = "收到的文件与服务器所说的长度不符";
+
+// What a failed transfer tells the user: by the network error, else by the HTTP status
+// (with its reason phrase), else the system's own text.
+std::string updatefailure(QNetworkReply::NetworkError error, int status, const std::string& phrase,
+                          const std::string& systemtext);
 
 class tupdatedownload : public QObject {
     Q_OBJECT
@@ -34,15 +48,20 @@ signals:
     void work(qint64 received);
     void workend();
     void received(const QByteArray& data);
-    void failed();
+    // reason: what went wrong, for the user (updatefailure).
+    void failed(const QString& reason);
 
 private:
     void onmetadata();
     void onprogress(qint64 received);
     void onfinished();
+    // Stops the transfer for a reason of ours; finished follows.
+    void stop(const QString& reason);
 
     QNetworkAccessManager* manager_;
     QNetworkReply* reply_ = nullptr;
+    QUrl at_;        // the address the current hop was asked for
+    QString reason_; // set when we stopped the transfer ourselves
     qint64 expected_ = 0;
     bool begun_ = false;
     bool fromserver_ = false;
