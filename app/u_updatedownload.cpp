@@ -16,9 +16,7 @@ int tupdatedownload::timeoutms = 10000;
 
 namespace {
 
-constexpr std::array<std::pair<QNetworkReply::NetworkError, const char*>, 8> failuretexts = {{
-    {QNetworkReply::TooManyRedirectsError, "转向次数太多（可能是转向循环）"},
-    {QNetworkReply::InsecureRedirectError, "服务器把下载从https转向了http，已拒绝"},
+constexpr std::array<std::pair<QNetworkReply::NetworkError, const char*>, 6> failuretexts = {{
     {QNetworkReply::SslHandshakeFailedError, "服务器的证书未通过验证，已拒绝连接"},
     {QNetworkReply::OperationCanceledError, "服务器长时间没有回应，已放弃"},
     {QNetworkReply::TimeoutError, "服务器长时间没有回应，已放弃"},
@@ -58,30 +56,24 @@ tupdatedownload::~tupdatedownload()
 void tupdatedownload::fetch(const QString& address, const QString& server)
 {
     abort();
-    at_ = QUrl(address);
+    server_ = server;
+    hops_ = 0;
+    reason_.clear();
+    fromserver_ = isserverhttps(address.toStdString(), server.toStdString());
+    get(QUrl(address));
+}
+
+void tupdatedownload::get(const QUrl& address)
+{
+    at_ = address;
     QNetworkRequest request{at_};
-    // Every redirect is looked at before it is followed.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-    request.setMaximumRedirectsAllowed(updatedownload_maxredirects);
+    // Each redirect is judged here, from the address that hop was asked for, and followed
+    // by a request of our own.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setTransferTimeout(timeoutms);
     expected_ = 0;
     begun_ = false;
-    reason_.clear();
-    fromserver_ = isserverhttps(address.toStdString(), server.toStdString());
     reply_ = manager_->get(request);
-    connect(reply_, &QNetworkReply::redirected, this, [this, server](const QUrl& target) {
-        // The reply's own address already is the target: the hop is judged from the address
-        // it was asked for.
-        const QUrl to = at_.resolved(target);
-        if (!isserverhttps(to.toString().toStdString(), server.toStdString()))
-            fromserver_ = false;
-        if (!isallowedredirect(at_.toString().toStdString(), to.toString().toStdString())) {
-            stop(QString::fromStdString(updatefailure_redirect) + to.toString());
-            return;
-        }
-        at_ = to;
-        emit reply_->redirectAllowed();
-    });
     connect(reply_, &QNetworkReply::metaDataChanged, this, &tupdatedownload::onmetadata);
     // Every chunk: downloadProgress is held back to a few signals a second.
     connect(reply_, &QNetworkReply::readyRead, this, [this] {
@@ -89,6 +81,23 @@ void tupdatedownload::fetch(const QString& address, const QString& server)
             onprogress(reply_->bytesAvailable());
     });
     connect(reply_, &QNetworkReply::finished, this, &tupdatedownload::onfinished);
+}
+
+bool tupdatedownload::redirect(const QUrl& target)
+{
+    const QUrl to = at_.resolved(target);
+    if (!isserverhttps(to.toString().toStdString(), server_.toStdString()))
+        fromserver_ = false;
+    if (!isallowedredirect(at_.toString().toStdString(), to.toString().toStdString())) {
+        emit failed(QString::fromStdString(updatefailure_redirect) + to.toString());
+        return false;
+    }
+    if (++hops_ > updatedownload_maxredirects) {
+        emit failed(QString::fromStdString(updatefailure_loop));
+        return false;
+    }
+    get(to);
+    return true;
 }
 
 void tupdatedownload::abort()
@@ -144,6 +153,11 @@ void tupdatedownload::onfinished()
     if (begun_)
         emit workend();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QUrl target = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+    if (reason_.isEmpty() && reply->error() == QNetworkReply::NoError && status / 100 == 3 && !target.isEmpty()) {
+        redirect(target);
+        return;
+    }
     const bool ok = reason_.isEmpty() && reply->error() == QNetworkReply::NoError && status == 200;
     const QByteArray data = ok ? reply->read(maxbytes + 1) : QByteArray();
     if (!reason_.isEmpty())

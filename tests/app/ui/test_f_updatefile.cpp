@@ -246,9 +246,10 @@ TEST_F(updatedialogtest, OversizedBodiesAndRedirectsOffTheWebAreNetworkErrors)
          std::string(updatefailure_redirect) + "file:///etc/passwd"},
         {"truncated", httpresponse("200 OK", "12345").replace("Content-Length: 5", "Content-Length: 9"),
          "服务器中途断开了连接"},
-        {"loop", httpresponse("302 Found", "", true, "Location: /files/loop\r\n"), "转向次数太多（可能是转向循环）"},
+        {"loop", httpresponse("302 Found", "", true, "Location: /files/loop2\r\n"), "转向次数太多（可能是转向循环）"},
         {"gone", httpresponse("410 Gone", ""), "服务器回答：410 Gone"},
     };
+    server.serve("/files/loop2", httpresponse("302 Found", "", true, "Location: /files/loop\r\n"));
     for (const auto& c : cases) {
         notes.messages.clear();
         server.serve(std::string("/files/") + c.name, c.response);
@@ -279,6 +280,16 @@ TEST_F(updatedialogtest, ARedirectOnTheWebIsFollowed)
     download();
     EXPECT_TRUE(downloaded());
     EXPECT_EQ(folder.read("updt/moved.bin"), "new");
+
+    // Hop by hop, relative targets too, up to the file.
+    server.serve("/files/c1", httpresponse("301 Moved Permanently", "", true, "Location: c2\r\n"));
+    server.serve("/files/c2", httpresponse("307 Temporary Redirect", "", true, "Location: /files/c3\r\n"));
+    server.serve("/files/c3", httpresponse("302 Found", "", true, "Location: " + dlfrom() + "here.bin\r\n"));
+    open("c1,pic\\moved.bin,2.4");
+    download();
+    EXPECT_TRUE(downloaded());
+    EXPECT_TRUE(notes.messages.empty());
+    EXPECT_EQ(folder.read("updt/c1"), "new");
 }
 
 // A download begun over https stays on https: a redirect to http, at once or after a hop on
