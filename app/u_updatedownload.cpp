@@ -83,21 +83,20 @@ void tupdatedownload::get(const QUrl& address)
     connect(reply_, &QNetworkReply::finished, this, &tupdatedownload::onfinished);
 }
 
-bool tupdatedownload::redirect(const QUrl& target)
+void tupdatedownload::redirect(const QUrl& target)
 {
     const QUrl to = at_.resolved(target);
     if (!isserverhttps(to.toString().toStdString(), server_.toStdString()))
         fromserver_ = false;
     if (!isallowedredirect(at_.toString().toStdString(), to.toString().toStdString())) {
         emit failed(QString::fromStdString(updatefailure_redirect) + to.toString());
-        return false;
+        return;
     }
     if (++hops_ > updatedownload_maxredirects) {
         emit failed(QString::fromStdString(updatefailure_loop));
-        return false;
+        return;
     }
     get(to);
-    return true;
 }
 
 void tupdatedownload::abort()

@@ -2,11 +2,10 @@
 // One file of the program update over HTTP(S), asynchronous: the window keeps answering and
 // its progress bars follow the signals while bytes arrive.
 #include <QByteArray>
+#include <QNetworkReply>
 #include <QObject>
 #include <QString>
 #include <QUrl>
-
-#include <QNetworkReply>
 
 #include <string>
 
@@ -58,8 +57,8 @@ private:
     void onfinished();
     // Asks for one address of the file: the first, or a redirect's.
     void get(const QUrl& address);
-    // Follows a redirect of the current hop; false, with failed, when it is refused.
-    bool redirect(const QUrl& target);
+    // Follows a redirect of the current hop, or fails when it is refused or one too many.
+    void redirect(const QUrl& target);
     // Stops the transfer for a reason of ours; finished follows.
     void stop(const QString& reason);
 
