@@ -1,18 +1,19 @@
 #include "u_localcmd.h"
 
+#include "u_privatefolder.h"
+
 #include <QByteArrayView>
 #include <QStringDecoder>
 
-#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+constexpr char socketfolder_what[] = "本地命令接口的文件夹";
 
 bool isutf8(std::string_view text)
 {
@@ -132,24 +133,12 @@ std::string localsocketpath(const std::string& folder, std::string_view exepath)
 
 std::string checksocketfolder(const std::string& folder, unsigned uid)
 {
-    struct stat st {};
-    if (::lstat(folder.c_str(), &st) != 0)
-        return "本地命令接口的文件夹" + folder + "无法使用：" + std::strerror(errno);
-    if (!S_ISDIR(st.st_mode))
-        return "本地命令接口的文件夹" + folder + "不是文件夹（可能是链接）";
-    if (st.st_uid != uid)
-        return "本地命令接口的文件夹" + folder + "属于其他用户";
-    if ((st.st_mode & (S_IRWXG | S_IRWXO)) != 0)
-        return "本地命令接口的文件夹" + folder + "其他用户也可以进入或写入（权限须为0700）";
-    return {};
+    return checkprivatefolder(socketfolder_what, folder, uid);
 }
 
 std::string preparesocketfolder(const std::string& folder)
 {
-    // An existing folder is never changed: whoever made it, it is checked as it is.
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-        return "本地命令接口的文件夹" + folder + "无法建立：" + std::strerror(errno);
-    return checksocketfolder(folder, ::geteuid());
+    return prepareprivatefolder(socketfolder_what, folder, ::geteuid());
 }
 
 long long socketpeeruid(int fd)

@@ -72,8 +72,8 @@ std::string localsocketfolder();
 // The socket's full path in folder.
 std::string localsocketpath(const std::string& folder, std::string_view exepath);
 
-// Empty when folder may hold the socket: a folder itself (no link), owned by uid, that no
-// one else may enter or write (no group or other permission bits); otherwise why not.
+// Empty when folder may hold the socket (checkprivatefolder: a folder itself, no link, owned
+// by uid, that no one else may enter or write); otherwise why not.
 std::string checksocketfolder(const std::string& folder, unsigned uid);
 // Makes the folder when missing (mode 0700), then checksocketfolder for the program's user.
 std::string preparesocketfolder(const std::string& folder);

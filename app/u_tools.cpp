@@ -1,9 +1,13 @@
 #include "u_tools.h"
 
+#include "u_privatefolder.h"
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -34,16 +38,23 @@ std::vector<std::string> searchpath()
     return folders;
 }
 
-std::string newtextfile(const std::string& folder)
+std::string newtextfile(const std::string& folder, unsigned uid, std::string& why)
 {
-    std::error_code ec;
-    fs::create_directories(folder, ec);
+    why = prepareprivatefolder(notepad_folder, folder, uid);
+    if (!why.empty()) {
+        why += "，记事本没有打开。";
+        return {};
+    }
     for (int n = 1; n < 10000; ++n) {
         const fs::path p = fs::path(folder) / ("记事本" + std::to_string(n) + ".txt");
-        if (fs::exists(p, ec))
-            continue;
-        std::ofstream out(p, std::ios::binary);
-        return out ? p.string() : std::string();
+        const int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            ::close(fd);
+            return p.string();
+        }
+        if (errno != EEXIST)
+            break;
     }
+    why = notepad_failed;
     return {};
 }

@@ -80,15 +80,22 @@ bool hasgrouptag(std::string_view text)
     return text.find(grouptag) != std::string_view::npos;
 }
 
+// A name as a line can hold it: no blanks or control characters, then no group mark (in
+// this order, so that what the blanks kept apart cannot close up into one).
+std::string writablename(std::string_view text)
+{
+    std::string name;
+    std::ranges::copy_if(text, std::back_inserter(name), [](char c) { return !isblankbyte(c); });
+    return withoutgrouptag(std::move(name));
+}
+
 // The item as a line reads it back (see writezbcollectfile); nothing when it holds nothing.
 std::optional<tzbcollect_node_data_type> writableitem(const tzbcollect_node_data_type& item)
 {
     std::string code = withoutgrouptag(trim(oneline(item.zb_code)));
-    std::string name;
-    std::ranges::copy_if(withoutgrouptag(item.zb_name.empty() ? code : item.zb_name), std::back_inserter(name),
-                         [](char c) { return !isblankbyte(c); });
+    std::string name = writablename(item.zb_name);
     if (name.empty())
-        std::ranges::copy_if(code, std::back_inserter(name), [](char c) { return !isblankbyte(c); });
+        name = writablename(code);
     if (name.empty())
         return std::nullopt;
     if (code.empty())

@@ -83,9 +83,10 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-#include <filesystem>
 #include <iostream>
 #include <optional>
+
+#include <unistd.h>
 
 namespace {
 
@@ -159,7 +160,8 @@ Tf_main::Tf_main(tpublic& pub, QWidget* parent) : QMainWindow(parent), pub_(pub)
     buildnews();
     hastray = QSystemTrayIcon::isSystemTrayAvailable();
     calculatorfolders = searchpath();
-    notepadfolder = (std::filesystem::temp_directory_path() / "rivavudoz").string();
+    notepadfolder = localsocketfolder();
+    notepadowner = ::geteuid();
 }
 
 Tf_main::~Tf_main()

@@ -179,9 +179,11 @@ public:
     // Whether the desktop shows tray icons: without one the window minimizes as usual,
     // since a hidden window could not be brought back.
     bool hastray = false;
-    // Where 计算器 looks for a calculator ($PATH) and where 记事本 makes its new file.
+    // Where 计算器 looks for a calculator ($PATH) and where 记事本 makes its new file: the
+    // local socket's folder, which only notepadowner (the program's user) may enter.
     std::vector<std::string> calculatorfolders;
     std::string notepadfolder;
+    unsigned notepadowner = 0;
 
     // Makes the tab whose caption is caption the active tab, without running its command.
     void selectpage(const QString& caption);

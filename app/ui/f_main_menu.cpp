@@ -237,9 +237,10 @@ void Tf_main::n_jsqClick()
 void Tf_main::n_jsbClick()
 {
     playsound(sound_click);
-    const std::string file = newtextfile(notepadfolder);
+    std::string why;
+    const std::string file = newtextfile(notepadfolder, notepadowner, why);
     if (file.empty())
-        pub_.notifier->showmessage(notepad_failed);
+        pub_.notifier->showmessage(why);
     else
         pub_.notifier->opentext(file);
 }

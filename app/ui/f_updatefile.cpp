@@ -22,7 +22,8 @@ const QString caption_install = "打开文件";
 const QString caption_installing = "复制新文件..";
 constexpr char msg_network[] = "网络出错!";
 constexpr char msg_leaving[] = "即将退出软件。待退出软件后，用户可使用新下载的文件进行安装。";
-constexpr char msg_unverified[] = "新文件已下载到updt文件夹，请核对后自行安装。";
+constexpr char msg_unverified[] =
+    "新文件已下载到updt文件夹，请核对后自行安装；此后可删除该文件夹，下次启动提示更新时点“暂不下载”也会删除它。";
 } // namespace
 
 Tf_updatefile::Tf_updatefile(tpublic& pub, QWidget* parent)
@@ -62,7 +63,9 @@ Tf_updatefile::Tf_updatefile(tpublic& pub, QWidget* parent)
     connect(IdHTTP1, &tupdatedownload::work, this, &Tf_updatefile::IdHTTP1Work);
     connect(IdHTTP1, &tupdatedownload::workend, this, &Tf_updatefile::IdHTTP1WorkEnd);
     connect(IdHTTP1, &tupdatedownload::received, this, &Tf_updatefile::onreceived);
-    connect(IdHTTP1, &tupdatedownload::failed, this, [this] { onfailed(msg_network); });
+    connect(IdHTTP1, &tupdatedownload::failed, this, [this](const QString& reason) {
+        onfailed(std::string(msg_network) + "\n" + plan_.files[next_].remote + "：" + reason.toStdString());
+    });
 
     // The event loop ends once the first showing returned to it.
     endprogram = [] { QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); }); };

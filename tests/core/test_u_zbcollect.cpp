@@ -84,6 +84,12 @@ TEST_F(ZbCollect, EveryLineWrittenReadsBackAsTheIndicatorItWrites)
         {{"z_num1", "一号<<<坏"}, {"z_num1", "一号<<坏"}},
         {{"z_num1", "<<<<"}, {"z_num1", "<<"}},
         {{"z_num1<<<2", "甲"}, {"z_num1<<2", "甲"}},
+        // Blanks and control characters between '<' go before the mark is looked for.
+        {{"z_num1", "<< <"}, {"z_num1", "<<"}},
+        {{"z_num1", "<<\t<x"}, {"z_num1", "<<x"}},
+        {{"z_num1", "<\r\n<\x01<"}, {"z_num1", "<<"}},
+        {{"<< <", ""}, {"<< <", "<<"}},
+        {{"<<\x01<", ""}, {"<<\x01<", "<<"}},
         {{"c", "x\r\nforged"}, {"c", "xforged"}},
         {{"z_kd", ""}, {"z_kd", "z_kd"}},
         {{"z_kd + 1", ""}, {"z_kd + 1", "z_kd+1"}},

@@ -10,6 +10,7 @@
 #include "u_drawentry.h"
 #include "u_files.h"
 #include "u_formparts.h"
+#include "u_localcmd.h"
 #include "u_main.h"
 #include "u_program.h"
 #include "u_skin.h"
@@ -37,6 +38,9 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -351,6 +355,41 @@ TEST_F(mainmenutest, HelpCalculatorAndNotepad)
     EXPECT_EQ(notes.messages, (std::vector<std::string>{calculator_missing}));
     EXPECT_EQ(heard(click), 4u + 1u) << "each tool clicks, as the docking at start-up did";
     EXPECT_TRUE(savescreenshot(main(), "f_main_tools"));
+}
+
+// 记事本 makes its file in the local socket's folder, which only the user may enter; a folder
+// another local user made first (open to all, a link planted in it) or owns is refused with
+// a message, and nothing is made where the link points.
+TEST_F(mainmenutest, TheNotepadRefusesAFolderAnotherUserCouldHavePlantedIn)
+{
+    namespace fs = std::filesystem;
+    start();
+    EXPECT_EQ(main().notepadfolder, localsocketfolder());
+    EXPECT_EQ(main().notepadowner, ::geteuid());
+    fs::create_directory(folder.file("shared"));
+    ::chmod(folder.file("shared").c_str(), 0777);
+    fs::create_symlink(folder.file("database/chosen"), folder.file("shared/记事本1.txt"));
+    struct tcase {
+        const char* folder;
+        unsigned owner;
+        const char* why;
+    };
+    const tcase cases[] = {
+        {"shared", ::geteuid(), "其他用户也可以进入或写入（权限须为0700）"},
+        {"theirs", ::geteuid() + 1, "属于其他用户"},
+    };
+    for (const tcase& c : cases) {
+        notes.messages.clear();
+        notes.opened.clear();
+        main().notepadfolder = folder.file(c.folder);
+        main().notepadowner = c.owner;
+        main().n_jsb->trigger();
+        EXPECT_TRUE(notes.opened.empty()) << c.folder;
+        EXPECT_EQ(notes.messages, (std::vector<std::string>{std::string("记事本的文件夹") + folder.file(c.folder) + c.why +
+                                                            "，记事本没有打开。"}));
+    }
+    EXPECT_FALSE(fs::exists(folder.file("database/chosen")));
+    EXPECT_TRUE(savescreenshot(main(), "f_main_notepadrefused"));
 }
 
 TEST_F(mainmenutest, TheWaitNoticeSaysWhatRuns)

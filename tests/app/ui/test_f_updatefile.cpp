@@ -215,7 +215,7 @@ TEST_F(updatedialogtest, AFailedFileStopsTheDownloadAndOnlyLeavingIsLeft)
     open("f1,pic\\f1,2.4|f2,pic\\f2,2.4|f3,pic\\f3,2.4");
     download();
     savescreenshot(*dialog, "f_updatefile_failed");
-    EXPECT_EQ(notes.messages, std::vector<std::string>{"网络出错!"});
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"网络出错!\nf2：服务器回答：404 Not Found"});
     EXPECT_EQ(server.requests, (std::vector<std::string>{"/files/f1", "/files/f2"}));
     EXPECT_EQ(folder.read("updt/f1"), "one");
     EXPECT_FALSE(dialog->btn_next->isEnabled());
@@ -228,26 +228,34 @@ TEST_F(updatedialogtest, AFailedFileStopsTheDownloadAndOnlyLeavingIsLeft)
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
 }
 
+// Each failure is a network error that says what went wrong.
 TEST_F(updatedialogtest, OversizedBodiesAndRedirectsOffTheWebAreNetworkErrors)
 {
     const qint64 cap = tupdatedownload::maxbytes;
     tupdatedownload::maxbytes = 10;
     const std::string big(20, 'x');
+    const std::string toolarge = "文件太大（上限10字节）";
     const struct {
         const char* name;
         QByteArray response;
+        std::string reason;
     } cases[] = {
-        {"announced", httpresponse("200 OK", big)},
-        {"unannounced", httpresponse("200 OK", big, false)},
-        {"tofile", httpresponse("302 Found", "", true, "Location: file:///etc/passwd\r\n")},
-        {"truncated", httpresponse("200 OK", "12345").replace("Content-Length: 5", "Content-Length: 9")},
+        {"announced", httpresponse("200 OK", big), toolarge},
+        {"unannounced", httpresponse("200 OK", big, false), toolarge},
+        {"tofile", httpresponse("302 Found", "", true, "Location: file:///etc/passwd\r\n"),
+         std::string(updatefailure_redirect) + "file:///etc/passwd"},
+        {"truncated", httpresponse("200 OK", "12345").replace("Content-Length: 5", "Content-Length: 9"),
+         "服务器中途断开了连接"},
+        {"loop", httpresponse("302 Found", "", true, "Location: /files/loop2\r\n"), "转向次数太多（可能是转向循环）"},
+        {"gone", httpresponse("410 Gone", ""), "服务器回答：410 Gone"},
     };
+    server.serve("/files/loop2", httpresponse("302 Found", "", true, "Location: /files/loop\r\n"));
     for (const auto& c : cases) {
         notes.messages.clear();
         server.serve(std::string("/files/") + c.name, c.response);
         open(std::string(c.name) + ",pic\\x.bin,2.4");
         download();
-        EXPECT_EQ(notes.messages, std::vector<std::string>{"网络出错!"}) << c.name;
+        EXPECT_EQ(notes.messages, std::vector<std::string>{"网络出错!\n" + std::string(c.name) + "：" + c.reason}) << c.name;
         EXPECT_FALSE(fileexists(folder.file("updt/") + c.name)) << c.name;
     }
     tupdatedownload::maxbytes = cap;
@@ -260,7 +268,7 @@ TEST_F(updatedialogtest, OversizedBodiesAndRedirectsOffTheWebAreNetworkErrors)
     server.serve("/files/stalled", stalled, stalled.size() - 5);
     open("stalled,pic\\x.bin,2.4");
     download();
-    EXPECT_EQ(notes.messages, std::vector<std::string>{"网络出错!"});
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"网络出错!\nstalled：服务器长时间没有回应，已放弃"});
     tupdatedownload::timeoutms = timeout;
 }
 
@@ -272,6 +280,62 @@ TEST_F(updatedialogtest, ARedirectOnTheWebIsFollowed)
     download();
     EXPECT_TRUE(downloaded());
     EXPECT_EQ(folder.read("updt/moved.bin"), "new");
+
+    // Hop by hop, relative targets too, up to the file.
+    server.serve("/files/c1", httpresponse("301 Moved Permanently", "", true, "Location: c2\r\n"));
+    server.serve("/files/c2", httpresponse("307 Temporary Redirect", "", true, "Location: /files/c3\r\n"));
+    server.serve("/files/c3", httpresponse("302 Found", "", true, "Location: " + dlfrom() + "here.bin\r\n"));
+    open("c1,pic\\moved.bin,2.4");
+    download();
+    EXPECT_TRUE(downloaded());
+    EXPECT_TRUE(notes.messages.empty());
+    EXPECT_EQ(folder.read("updt/c1"), "new");
+}
+
+// A download begun over https stays on https: a redirect to http, at once or after a hop on
+// https, is refused before the plain server is asked; so is a certificate no one trusts.
+TEST_F(updatedialogtest, AnHttpsDownloadNeverFallsBackToHttpOrAnUntrustedCertificate)
+{
+    trustlocalhttps();
+    tupdateserver tls(true);
+    ASSERT_TRUE(tls.listening);
+    const std::string plain = server.address() + "/files/a.bin";
+    servefile("a.bin", "plain");
+    tls.serve("/files/down.bin", httpresponse("302 Found", "", true, "Location: " + plain + "\r\n"));
+    tls.serve("/files/hop.bin", httpresponse("301 Moved Permanently", "", true, "Location: /files/down.bin\r\n"));
+    tls.serve("/files/up.bin", httpresponse("302 Found", "", true, "Location: /files/safe.bin\r\n"));
+    tls.serve("/files/safe.bin", httpresponse("200 OK", "safe"));
+    const struct {
+        const char* name;
+        std::string message; // empty: downloaded
+    } cases[] = {
+        {"down.bin", "网络出错!\ndown.bin：" + std::string(updatefailure_redirect) + plain},
+        {"hop.bin", "网络出错!\nhop.bin：" + std::string(updatefailure_redirect) + plain},
+        {"up.bin", ""},
+    };
+    for (const auto& c : cases) {
+        notes.messages.clear();
+        open(std::string(c.name) + ",pic\\x.bin,2.4", tls.address() + "/files/");
+        download();
+        EXPECT_EQ(downloaded(), c.message.empty()) << c.name;
+        EXPECT_EQ(notes.messages, c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message})
+            << c.name;
+        EXPECT_EQ(fileexists(folder.file("updt/") + c.name), c.message.empty()) << c.name;
+    }
+    EXPECT_TRUE(server.requests.empty()) << "the plain server is never asked";
+    EXPECT_EQ(folder.read("updt/up.bin"), "safe");
+
+    // The same server with a certificate the system does not trust.
+    const QSslConfiguration kept = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration untrusting = kept;
+    untrusting.setCaCertificates(QSslConfiguration::systemCaCertificates());
+    QSslConfiguration::setDefaultConfiguration(untrusting);
+    notes.messages.clear();
+    open("safe.bin,pic\\x.bin,2.4", tls.address() + "/files/");
+    download();
+    QSslConfiguration::setDefaultConfiguration(kept);
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"网络出错!\nsafe.bin：服务器的证书未通过验证，已拒绝连接"});
+    EXPECT_FALSE(fileexists(folder.file("updt/safe.bin")));
 }
 
 TEST_F(updatedialogtest, AWrongDigestInstallsNothing)
@@ -297,7 +361,8 @@ TEST_F(updatedialogtest, WithoutDigestsTheDownloadsAreOnlyShownAndOfferedAgain)
     ASSERT_TRUE(downloaded());
     click(dialog->btn_next);
     EXPECT_EQ(notes.opened, std::vector<std::string>{folder.file("updt")});
-    EXPECT_EQ(notes.messages, std::vector<std::string>{"新文件已下载到updt文件夹，请核对后自行安装。"});
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"新文件已下载到updt文件夹，请核对后自行安装；此后可删除该文件夹，"
+                                                       "下次启动提示更新时点“暂不下载”也会删除它。"});
     EXPECT_EQ(folder.read("pic/a.bin"), "old a");
     EXPECT_EQ(folder.read("updt/a.bin"), "new a");
     EXPECT_EQ(loadprocinfo(folder.path()), 2.3);
