@@ -176,9 +176,9 @@ TEST_F(ftctest, FilterConditionGoesToTheZonesTableWithItsLine)
     EXPECT_EQ(pub.workdm.recno(), 4) << "the cursor stays on the last working draw";
 
     // Without a display name the row and its line are named by the formula.
-    ASSERT_TRUE(ftcaddcondition(pub, shell, 0, ftccode(tftckind::wsd, "z_kd", "2", ""), "0", "1", {}));
-    EXPECT_EQ(pub.selfzb_list[2].name, "(z_kd)%10");
-    EXPECT_EQ(shell.lines.back().second, "(z_kd)%10  取值: 0 1 ");
+    ASSERT_TRUE(ftcaddcondition(pub, shell, 0, ftccode(tftckind::cgd, "z_kd", "2", ""), "0", "1", {}));
+    EXPECT_EQ(pub.selfzb_list[2].name, "z_kd");
+    EXPECT_EQ(shell.lines.back().second, "z_kd  取值: 0 1 ");
 
     o = {};
     o.updown = o.up = true;

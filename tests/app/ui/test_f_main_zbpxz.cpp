@@ -73,7 +73,7 @@ int depthpixels(QChartView* view)
     std::set<QRgb> shades;
     for (QAbstractSeries* series : view->chart()->series()) {
         if (auto* bars = qobject_cast<QBarSeries*>(series))
-            for (const QBarSet* set : bars->barSets())
+            for (QBarSet* set : bars->barSets())
                 shades.insert(tzbpxzcharts::shade(set->color()).rgb());
         if (auto* pie = qobject_cast<QPieSeries*>(series))
             for (const QPieSlice* slice : pie->slices())

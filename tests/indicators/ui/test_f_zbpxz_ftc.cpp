@@ -146,7 +146,7 @@ TEST_F(zbpxzlastform, SignalTabThresholdsPagingAndTable)
     screenshot(f, "zbpxz_ftc");
 
     // The table's issue row and first column stay in place while its columns scroll.
-    tzbpxzgridview* table = f.sg_ftc_signal;
+    auto* table = static_cast<tzbpxzgridview*>(f.sg_ftc_signal);
     EXPECT_EQ(std::make_pair(table->frozenrows(), table->frozencolumns()), std::make_pair(1, 1));
     table->horizontalScrollBar()->setValue(table->horizontalScrollBar()->maximum());
     QCoreApplication::processEvents();
