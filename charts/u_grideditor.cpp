@@ -265,6 +265,16 @@ void applyeditrule(teditorstate& s, teditclick click)
     }
 }
 
+void keepkinddisabled(teditorstate& s, uint8_t gridtype)
+{
+    const teditclick kind = kindclick(gridtype);
+    for (const terule& rule : editrules)
+        if (rule.click == kind)
+            for (const teffect& e : rule.effects)
+                if (e.op == disable)
+                    s[e.ctl].enabled = false;
+}
+
 // ---- bulk additions and ranges
 
 int32_t batchadd(tpublic& pub, tgrid_item& chart, const tcolumnform& form, const std::vector<std::string>& lines,

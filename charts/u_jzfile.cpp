@@ -43,41 +43,36 @@ std::string valuetext(uint8_t v, tjzform form)
 
 } // namespace
 
-std::optional<tjzfile> readjzfile(const std::string& path, const tjzlimits& limits)
+std::optional<tjzmatrix> readjzfile(const std::string& path, const tjzlimits& limits)
 {
-    std::optional<std::vector<std::string>> lines = readtextlines(path);
+    const std::optional<std::vector<std::string>> lines = readtextlines(path);
     if (!lines || lines->size() < 3)
         return std::nullopt;
-    while (lines->size() > 3 && trim(lines->back()).empty())
-        lines->pop_back();
-    tjzfile file;
-    tjzmatrix& m = file.matrix;
+    tjzmatrix m;
     m.name = (*lines)[0];
     const std::optional<int32_t> c = leadingint((*lines)[1]);
     const std::optional<int32_t> r = leadingint((*lines)[2]);
     if (!c || !r || *c < 1 || *c > limits.maxcols || *r < 1 || *r > limits.maxrows)
         return std::nullopt;
-    const std::size_t after = lines->size() - 3;
-    if (after < std::size_t(*r) || after > std::size_t(limits.maxlines))
-        return std::nullopt;
     m.cols = *c;
     m.rows = *r;
     for (auto& column : m.cells)
         column.fill(jz_empty);
-    for (int32_t row = 0; row < m.rows; ++row) {
-        const std::string& line = (*lines)[3 + std::size_t(row)];
-        const std::vector<std::string> values = words(line);
-        if (values.size() != std::size_t(m.cols))
-            return std::nullopt;
-        for (int32_t col = 0; col < m.cols; ++col) {
-            const std::optional<int32_t> v = textint(values[std::size_t(col)]);
+    // The values run on across line ends: a row need not stand on a line of its own.
+    const std::size_t wanted = std::size_t(m.cols * m.rows);
+    std::size_t taken = 0;
+    for (std::size_t l = 3; l < lines->size() && taken < wanted; ++l)
+        for (const std::string& word : words((*lines)[l])) {
+            const std::optional<int32_t> v = textint(word);
             if (!v || *v < 0 || *v > limits.maxvalue)
                 return std::nullopt;
-            m.at(col, row) = static_cast<uint8_t>(*v);
+            m.at(int32_t(taken % std::size_t(m.cols)), int32_t(taken / std::size_t(m.cols))) = static_cast<uint8_t>(*v);
+            if (++taken == wanted)
+                break;
         }
-        file.valuelines.push_back(line);
-    }
-    return file;
+    if (taken < wanted)
+        return std::nullopt;
+    return m;
 }
 
 std::vector<std::string> jzlines(const tjzmatrix& m, tjzform form)
@@ -95,14 +90,6 @@ std::vector<std::string> jzlines(const tjzmatrix& m, tjzform form)
 bool writejzfile(const std::string& path, const tjzmatrix& m, tjzform form)
 {
     return savetextlines(path, jzlines(m, form));
-}
-
-bool writejzfile(const std::string& path, const tjzfile& file)
-{
-    std::vector<std::string> lines = {file.matrix.name, std::to_string(file.matrix.cols),
-                                      std::to_string(file.matrix.rows)};
-    lines.insert(lines.end(), file.valuelines.begin(), file.valuelines.end());
-    return savetextlines(path, lines);
 }
 
 tjzmatrix defaultjzmatrix(const std::string& name)

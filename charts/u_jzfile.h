@@ -21,25 +21,18 @@ struct tjzmatrix {
     uint8_t& at(int32_t c, int32_t r) { return cells[std::size_t(c)][std::size_t(r)]; }
 };
 
-// What a view accepts: counts 1..maxcols and 1..maxrows, values 0..maxvalue, at most
-// maxlines lines after the counts.
+// What a view accepts: counts 1..maxcols and 1..maxrows, values 0..maxvalue.
 struct tjzlimits {
     int32_t maxcols = jz_maxside;
     int32_t maxrows = jz_maxside;
     int32_t maxvalue = 255;
-    int32_t maxlines = jz_maxside;
-};
-
-// A file as read and checked: the matrix, and the value lines as they stood (载入 copies them).
-struct tjzfile {
-    tjzmatrix matrix;
-    std::vector<std::string> valuelines; // the first `rows` value lines, unchanged
 };
 
 // Reads and checks a whole file: line 1 the name, lines 2 and 3 begin with C and R, then
-// R lines of C integers (two-digit or plain) and at most maxlines lines in all after line 3.
-// nullopt when the file cannot be read or breaks any rule.
-std::optional<tjzfile> readjzfile(const std::string& path, const tjzlimits& limits = {});
+// R x C integers (two-digit or plain) separated by blanks or line ends, row by row; what
+// follows them is not read. nullopt when the file cannot be read, a count is out of range,
+// fewer values follow or one of them is no number in range.
+std::optional<tjzmatrix> readjzfile(const std::string& path, const tjzlimits& limits = {});
 
 enum class tjzform : uint8_t { twodigit, plain };
 
@@ -47,8 +40,6 @@ enum class tjzform : uint8_t { twodigit, plain };
 std::vector<std::string> jzlines(const tjzmatrix& m, tjzform form);
 // GBK, CRLF, atomic; false when it could not be written.
 bool writejzfile(const std::string& path, const tjzmatrix& m, tjzform form);
-// Name, C, R and value lines exactly as given (载入 writes what it checked).
-bool writejzfile(const std::string& path, const tjzfile& file);
 
 // The 6 x 6 matrix holding 1..36 row by row, under a name.
 tjzmatrix defaultjzmatrix(const std::string& name);

@@ -826,12 +826,12 @@ bool loadtyzsdstyle(tmoredb& m, int32_t k)
     const std::string path = pub.path(relative);
     if (!fileexists(path) && !savelines(pub, relative, jzlines(defaultjzmatrix(m.tyzsd_styles[std::size_t(k)]), tjzform::twodigit)))
         return false;
-    const std::optional<tjzfile> file = readjzfile(path);
+    const std::optional<tjzmatrix> file = readjzfile(path);
     if (!file) {
         pub.notifier->showmessage("矩阵文件有误：" + relative);
         return false;
     }
-    m.tyzsd_jz = file->matrix;
+    m.tyzsd_jz = *file;
     return true;
 }
 
@@ -889,16 +889,17 @@ bool loadtyzsdfrom(tmoredb& m, int32_t k, const std::string& path)
     tpublic& pub = m.pub;
     if (k < 0 || k >= int32_t(m.tyzsd_styles.size()))
         return false;
-    const std::optional<tjzfile> file = readjzfile(path);
+    const std::optional<tjzmatrix> file = readjzfile(path);
     if (!file) {
         pub.notifier->showmessage("矩阵文件有误：" + path);
         return false;
     }
-    if (!writejzfile(pub.path(tyzsdstylefile(k)), *file)) {
+    // The matrix as read, not the file's lines: its values need not stand one row a line.
+    if (!writejzfile(pub.path(tyzsdstylefile(k)), *file, tjzform::plain)) {
         pub.notifier->showmessage("无法写入文件：" + tyzsdstylefile(k));
         return false;
     }
-    m.tyzsd_styles[std::size_t(k)] = file->matrix.name;
+    m.tyzsd_styles[std::size_t(k)] = file->name;
     savetyzsdstyles(pub, m.tyzsd_styles);
     return true;
 }

@@ -227,8 +227,9 @@ bool modifytyzsdstyle(tmoredb& m, int32_t k, const tjzboxes& ed);
 tjzboxes tyzsdboxes(const tmoredb& m);
 // 另存为: the matrix in plain decimals under a name (".jz" appended unless it holds it).
 bool savetyzsdas(tmoredb& m, const std::string& name);
-// 载入: the whole file checked, then written as style k's file under the file's name and
-// the style list rewritten; a wrong file is reported ("矩阵文件有误：" + name), nothing changes.
+// 载入: the whole matrix read and checked, then written as style k's file (name, counts and
+// the matrix in plain decimals, one row a line) under the file's name and the style list
+// rewritten; a wrong or short file is reported ("矩阵文件有误：" + name), nothing changes.
 bool loadtyzsdfrom(tmoredb& m, int32_t k, const std::string& path);
 
 // ---- the page

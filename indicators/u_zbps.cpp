@@ -137,13 +137,20 @@ bool tzbps::hmzgenerate()
         return false;
     }
     resultlist.clear();
-    // The table by number, shuffled in place; it keeps its order from one line to the next.
+    // The table by number (entry k holds number zmin + k), shuffled in place; it keeps its
+    // order from one line to the next. Number i changes place with number zmin + r, r drawn
+    // from 0 .. i - 1 (0 for i = 0): for kinds from 0 never with itself, for kinds from 1
+    // with itself or an earlier one. For kinds from elsewhere that place could lie outside
+    // the table, so there r is drawn from 0 .. i - zmin, the places up to i's own.
     std::vector<int32_t> table(static_cast<std::size_t>(numbers));
     std::iota(table.begin(), table.end(), zmin);
+    const bool aswritten = zmin == 0 || zmin == 1;
     for (int32_t line = 0; line < count; ++line) {
         const int32_t m = hi < lo ? lo : lo + uniform(pub.randomgen, 0, hi - lo);
-        for (int32_t i = 0; i < numbers; ++i)
-            std::swap(table[std::size_t(i)], table[std::size_t(uniform(pub.randomgen, 0, i))]);
+        for (int32_t i = zmin; i <= pub.zmax; ++i) {
+            const int32_t r = uniform(pub.randomgen, 0, aswritten ? std::max(i - 1, 0) : i - zmin);
+            std::swap(table[std::size_t(i - zmin)], table[std::size_t(r)]);
+        }
         std::string text = "e_hmzh(0";
         for (int32_t i = 0; i < m; ++i)
             text += "," + std::to_string(table[std::size_t(i)]);

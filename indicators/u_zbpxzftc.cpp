@@ -328,11 +328,16 @@ bool ftcaddcondition(tpublic& s, tselfzbshell& shell, int32_t target, const tftc
         n.showmessage("取值范围最多" + std::to_string(cond_maxvalues) + "个值，没有添加条件。");
         return false;
     }
-    if (target < 0 || target > 2 || s.workdm.isempty())
+    if (s.workdm.isempty())
         return false;
-    const int32_t last = s.workdm.record(s.workdm.recordcount()).fields[ftc_field];
+    // The cursor goes to the last working draw and stays there: its plotted value is the
+    // one 升降 compares with.
+    s.workdm.last();
+    const int32_t last = s.workdm.field(ftc_field);
+    if (target < 0 || target > 2)
+        return false;
     tselfzbnode row;
-    row.name = target == 0 ? code.name : std::string();
+    row.name = target == 0 ? (code.name.empty() ? code.code : code.name) : std::string();
     row.code = code.code;
     row.tolerance = o.tolerance ? 1 : 0;
     row.values = ftcaccepted(*from, *to, last, o);

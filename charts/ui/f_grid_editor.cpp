@@ -204,6 +204,7 @@ void Tf_grid_editor::editclick(teditclick click)
 {
     teditorstate s = readstate();
     applyeditrule(s, click);
+    keepkinddisabled(s, gridtype());
     writestate(s);
 }
 
@@ -394,21 +395,23 @@ void Tf_grid_editor::lb_gridClick()
         return;
     const titem_data_info& item = chartbuf.items[n];
     const tcolumnform f = columnform(item);
+    // In this order: the kind's rule after the title, so that an empty column reads "空列";
+    // the masks and the digits after the kind's rule, which sets its own.
     zbcode = item.str_zb;
+    e_zb_mm->setText(q(f.title));
+    m_zb_note->setPlainText(q(f.note));
     setkind(f.gridtype);
     setbox(cb_tz_style, f.tz, teditclick::tz);
     combo_tz_style->setCurrentIndex(f.tzindex);
+    setmasks(item.i_qz_to, item.i_qz_from);
     setbox(cb_szws, f.szws, teditclick::szws);
     combo_szws->setCurrentText(QString::number(f.szws ? f.szwsdigits : 0));
+    cb_showcyli->setChecked(f.showcyli);
     setbox(cb_wz_replace, f.wz, teditclick::wz);
     if (f.wz) {
         e_wz_replace->setText(q(f.wztext));
         cb_vari_bgcolor->setChecked(f.vari_bgcolor);
     }
-    cb_showcyli->setChecked(f.showcyli);
-    e_zb_mm->setText(q(f.title));
-    m_zb_note->setPlainText(q(f.note));
-    setmasks(item.i_qz_to, item.i_qz_from);
     e_fbd_param->setText(q(f.instruction));
 }
 

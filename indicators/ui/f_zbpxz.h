@@ -99,7 +99,8 @@ public:
     void b_txd_setClick();
     // The range dialog: the range last applied there becomes the window's.
     void runfqfw();
-    void calctjt();
+    // False when a text of the stretch is no whole number (after its message).
+    bool calctjt();
     void showtjt();
     void showfxtj();
     void drawjzzs();
@@ -375,7 +376,8 @@ private:
 
     std::optional<tzbpxzstretch> stretch(bool self, const QComboBox* nearqs, const QComboBox* from,
                                          const QComboBox* to) const;
-    QString qslabel(bool tofirst, const QComboBox* from, const QComboBox* to) const;
+    // "共" + the draws from .. to + "期" into label; false when a text is no whole number.
+    bool setqslabel(QLabel* label, bool tofirst, const QComboBox* from, const QComboBox* to) const;
     void ts_tjtShow();
     void ts_fxtjShow();
     void showimagetab(QScrollBar* sb, void (Tf_zbpxz::*draw)());

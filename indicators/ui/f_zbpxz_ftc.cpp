@@ -140,7 +140,7 @@ void Tf_zbpxz::createftc()
             index.column() > 0 ? ftcgrid.cells[std::size_t(index.column())][std::size_t(index.row() - 1)] : uint8_t(ftc_none);
         celltext(p, rect, text, ftcred(symbol) ? QColor(Qt::red) : QColor(Qt::blue), true);
     };
-    sg_ftc_signal = zbpxzgrid(t, "sg_ftc_signal", ftcmodel, paint, 24);
+    sg_ftc_signal = zbpxzgrid(t, "sg_ftc_signal", ftcmodel, paint, 24, 1, 1);
     sg_ftc_signal->setFixedHeight(24 * (ftc_rows + 1) + 2 * sg_ftc_signal->frameWidth() +
                                   sg_ftc_signal->horizontalScrollBar()->sizeHint().height());
 

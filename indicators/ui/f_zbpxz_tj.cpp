@@ -1,6 +1,7 @@
 // The two statistics tabs of the analysis window: 出现次数统计图 and 分项统计.
 #include "f_zbpxz.h"
 
+#include "u_drawentry.h"
 #include "u_formparts.h"
 #include "u_issuemodel.h"
 #include "u_public.h"
@@ -80,10 +81,13 @@ std::vector<tchartpoint> chartpoints(const std::vector<ttjitem>& items)
     return points;
 }
 
-// The count a combo's text stands for, for its scroll bar.
-int barposition(const QComboBox* cb, int recordcount)
+// The count a combo's text stands for, for its scroll bar; a text that is none leaves it.
+void setbarposition(QScrollBar* sb, const QComboBox* cb)
 {
-    return zbpxzcount(cb->currentText().toStdString(), recordcount).value_or(recordcount);
+    if (const std::optional<int32_t> n = zbpxzcount(cb->currentText().toStdString(), sb->maximum())) {
+        const QSignalBlocker quiet(sb);
+        sb->setValue(*n);
+    }
 }
 
 } // namespace
@@ -127,21 +131,17 @@ void Tf_zbpxz::createtjt()
     layout->addLayout(chartrow(appcs), 1);
 
     auto refresh = [this] {
-        if (filling_)
-            return;
-        calctjt();
-        showtjt();
+        if (!filling_ && calctjt())
+            showtjt();
     };
     connect(sb_tjt, &QScrollBar::valueChanged, this, [this, refresh](int position) {
         const QSignalBlocker quiet(combo_tjt_nearqs);
         combo_tjt_nearqs->setEditText(QString::number(position));
         refresh();
     });
-    connect(combo_tjt_nearqs, &QComboBox::currentTextChanged, this, [this, refresh](const QString& text) {
-        if (!zbpxzcount(text.toStdString(), pub_.workdm.recordcount()))
-            return;
-        const QSignalBlocker quiet(sb_tjt);
-        sb_tjt->setValue(barposition(combo_tjt_nearqs, sb_tjt->maximum()));
+    // A text that is no count stops the refresh with its message.
+    connect(combo_tjt_nearqs, &QComboBox::currentTextChanged, this, [this, refresh] {
+        setbarposition(sb_tjt, combo_tjt_nearqs);
         refresh();
     });
     connect(rb_tjt_self, &QRadioButton::clicked, this, [this, refresh] {
@@ -149,8 +149,8 @@ void Tf_zbpxz::createtjt()
         me_to->setEnabled(true);
         combo_tjt_nearqs->setEnabled(false);
         sb_tjt->setEnabled(false);
-        l_tjt->setText(qslabel(true, me_from, me_to));
-        refresh();
+        if (setqslabel(l_tjt, true, me_from, me_to))
+            refresh();
     });
     connect(rb_tjt_nearqs, &QRadioButton::clicked, this, [this, refresh] {
         l_tjt->clear();
@@ -162,10 +162,8 @@ void Tf_zbpxz::createtjt()
     });
     for (QComboBox* cb : {me_from, me_to})
         connect(cb, &QComboBox::currentTextChanged, this, [this, refresh] {
-            if (filling_)
-                return;
-            l_tjt->setText(qslabel(true, me_from, me_to));
-            refresh();
+            if (!filling_ && setqslabel(l_tjt, true, me_from, me_to))
+                refresh();
         });
     for (QRadioButton* rb : {rb_appcs_regular, rb_appcs_jx, rb_appcs_sx})
         connect(rb, &QRadioButton::clicked, this, refresh);
@@ -246,11 +244,8 @@ void Tf_zbpxz::createfxtj()
         combo_fxtj_nearqs->setEditText(QString::number(position));
         refresh();
     });
-    connect(combo_fxtj_nearqs, &QComboBox::currentTextChanged, this, [this, refresh](const QString& text) {
-        if (!zbpxzcount(text.toStdString(), pub_.workdm.recordcount()))
-            return;
-        const QSignalBlocker quiet(sb_fxtj);
-        sb_fxtj->setValue(barposition(combo_fxtj_nearqs, sb_fxtj->maximum()));
+    connect(combo_fxtj_nearqs, &QComboBox::currentTextChanged, this, [this, refresh] {
+        setbarposition(sb_fxtj, combo_fxtj_nearqs);
         refresh();
     });
     connect(rb_fxtj_self, &QRadioButton::clicked, this, [this, refresh] {
@@ -258,8 +253,8 @@ void Tf_zbpxz::createfxtj()
         cb_fxtj_to->setEnabled(true);
         combo_fxtj_nearqs->setEnabled(false);
         sb_fxtj->setEnabled(false);
-        l_fxtj->setText(qslabel(false, cb_fxtj_from, cb_fxtj_to));
-        refresh();
+        if (setqslabel(l_fxtj, false, cb_fxtj_from, cb_fxtj_to))
+            refresh();
     });
     connect(rb_fxtj_nearqs, &QRadioButton::clicked, this, [this, refresh] {
         l_fxtj->clear();
@@ -271,68 +266,81 @@ void Tf_zbpxz::createfxtj()
     });
     for (QComboBox* cb : {cb_fxtj_from, cb_fxtj_to})
         connect(cb, &QComboBox::currentTextChanged, this, [this, refresh] {
-            if (filling_)
-                return;
-            l_fxtj->setText(qslabel(false, cb_fxtj_from, cb_fxtj_to));
-            refresh();
+            if (!filling_ && setqslabel(l_fxtj, false, cb_fxtj_from, cb_fxtj_to))
+                refresh();
         });
 }
 
 std::optional<tzbpxzstretch> Tf_zbpxz::stretch(bool self, const QComboBox* nearqs, const QComboBox* from,
                                                const QComboBox* to) const
 {
+    // A text that is no whole number stops the command with its message, as each is read.
+    const auto wholenumber = [this](const QComboBox* cb) -> std::optional<int32_t> {
+        const std::string text = cb->currentText().toStdString();
+        const std::optional<int32_t> n = textint(text);
+        if (!n)
+            pub_.notifier->showmessage(notintmsg(text));
+        return n;
+    };
     tzbpxzstretch st;
     st.self = self;
     if (self) {
-        const std::optional<int32_t> f = textint(from->currentText().toStdString());
-        const std::optional<int32_t> t = textint(to->currentText().toStdString());
+        const std::optional<int32_t> t = wholenumber(to);
+        const std::optional<int32_t> f = t ? wholenumber(from) : std::nullopt;
         if (!f || !t)
             return std::nullopt;
         st.fromissue = *f;
         st.toissue = *t;
     } else {
-        const std::optional<int32_t> n = zbpxzcount(nearqs->currentText().toStdString(), pub_.workdm.recordcount());
-        if (!n)
+        const std::string text = nearqs->currentText().toStdString();
+        const std::optional<int32_t> n = zbpxzcount(text, pub_.workdm.recordcount());
+        if (!n) {
+            pub_.notifier->showmessage(notintmsg(text));
             return std::nullopt;
+        }
         st.nearqs = *n;
     }
     return st;
 }
 
-QString Tf_zbpxz::qslabel(bool tofirst, const QComboBox* from, const QComboBox* to) const
+bool Tf_zbpxz::setqslabel(QLabel* label, bool tofirst, const QComboBox* from, const QComboBox* to) const
 {
     const std::optional<tzbpxzstretch> st = stretch(true, nullptr, from, to);
     if (!st)
-        return {};
-    return "共" + QString::number(zbpxzrange(pub_.workdm, *st, tofirst).qs) + "期";
+        return false;
+    label->setText("共" + QString::number(zbpxzrange(pub_.workdm, *st, tofirst).qs) + "期");
+    return true;
 }
 
-void Tf_zbpxz::calctjt()
+bool Tf_zbpxz::calctjt()
 {
     const std::optional<tzbpxzstretch> st = stretch(rb_tjt_self->isChecked(), combo_tjt_nearqs, me_from, me_to);
     if (!st)
-        return;
+        return false;
     const ttjorder order = rb_appcs_jx->isChecked()   ? ttjorder::descending
                            : rb_appcs_sx->isChecked() ? ttjorder::ascending
                                                       : ttjorder::regular;
     tjlist = ::calctjt(pub_.workdm, zbfield, minvalue, maxvalue, *st, order);
     if (tjlist.toowide)
         pub_.notifier->showmessage("取值范围太宽，不能统计");
+    return true;
 }
 
 void Tf_zbpxz::showtjt()
 {
+    appcs->setdepth(cb_appcs_3d->isChecked());
     appcs->fill(chartpoints(tjlist.items), minvalue, rb_appcs_xsbfb->isChecked(), cb_appcs_showall->isChecked());
 }
 
 void Tf_zbpxz::ts_tjtShow()
 {
-    calctjt();
+    if (!calctjt())
+        return;
     {
         const QSignalBlocker quiet(sb_tjt);
         sb_tjt->setMaximum(std::max(pub_.workdm.recordcount(), 1));
-        sb_tjt->setValue(barposition(combo_tjt_nearqs, sb_tjt->maximum()));
     }
+    setbarposition(sb_tjt, combo_tjt_nearqs);
     showtjt();
 }
 
@@ -352,6 +360,7 @@ void Tf_zbpxz::showfxtj()
     std::vector<tchartpoint> points;
     for (const tfxclass& c : result.classes)
         points.push_back({c.label, c.count});
+    fxtj->setdepth(cb_fxtj_3d->isChecked());
     fxtj->fill(points, kind == tfxkind::fq ? 1 : 0, rb_fxtj_xsbfb->isChecked(), false);
 }
 
@@ -360,7 +369,7 @@ void Tf_zbpxz::ts_fxtjShow()
     {
         const QSignalBlocker quiet(sb_fxtj);
         sb_fxtj->setMaximum(std::max(pub_.workdm.recordcount(), 1));
-        sb_fxtj->setValue(barposition(combo_fxtj_nearqs, sb_fxtj->maximum()));
     }
+    setbarposition(sb_fxtj, combo_fxtj_nearqs);
     showfxtj();
 }

@@ -7,12 +7,16 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsItem>
+#include <QPainter>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QScrollBar>
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <numeric>
 
 namespace {
@@ -31,6 +35,104 @@ double share(int32_t count, int64_t total)
 {
     return total == 0 ? 0.0 : std::round(count * 10000.0 / double(total)) / 100.0;
 }
+
+// Between the axes and the series: the depth lies behind what the chart draws of its points.
+constexpr qreal depthz = 3.5;
+
+// A layer of the chart that follows its size and is repainted with it.
+class tchartlayer : public QGraphicsItem {
+public:
+    explicit tchartlayer(QChart* chart) : QGraphicsItem(chart), chart_(chart)
+    {
+        setZValue(depthz);
+        QObject::connect(chart, &QGraphicsWidget::geometryChanged, chart, [this] { prepareGeometryChange(); });
+        QObject::connect(chart, &QChart::plotAreaChanged, chart, [this] { update(); });
+    }
+    QRectF boundingRect() const override { return chart_->rect(); }
+
+protected:
+    QChart* chart_;
+};
+
+// Each bar of the page as a box seen straight on: its right side and its top reach back to
+// the upper right, in a darker colour than its front.
+class tbardepth final : public tchartlayer {
+public:
+    tbardepth(QChart* chart, QBarSeries* series, QBarSet* set, QBarCategoryAxis* axis)
+        : tchartlayer(chart), series_(series), set_(set), axis_(axis)
+    {
+    }
+    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        const QStringList categories = axis_->categories();
+        const int first = int(categories.indexOf(axis_->min())), last = int(categories.indexOf(axis_->max()));
+        if (first < 0 || last < first || last >= set_->count())
+            return;
+        const qreal half = series_->barWidth() / 2;
+        p->setPen(Qt::NoPen);
+        p->setBrush(tzbpxzcharts::shade(set_->color()));
+        for (int k = first; k <= last; ++k) {
+            const QPointF top = chart_->mapToPosition(QPointF(k - half, set_->at(k)), series_);
+            const QPointF base = chart_->mapToPosition(QPointF(k + half, 0), series_);
+            const qreal d = std::clamp((base.x() - top.x()) * 0.4, 2.0, 12.0);
+            const QPointF back(d, -d);
+            const QPointF corner(base.x(), top.y()), baseright(base.x(), base.y());
+            QPolygonF faces;
+            faces << top << top + back << corner + back << baseright + back << baseright << corner;
+            p->drawPolygon(faces);
+        }
+    }
+
+private:
+    QBarSeries* series_;
+    QBarSet* set_;
+    QBarCategoryAxis* axis_;
+};
+
+// The pie as a disc seen from above: under each slice its outer wall, a rim below the pie.
+class tpiedepth final : public tchartlayer {
+public:
+    tpiedepth(QChart* chart, QPieSeries* series) : tchartlayer(chart), series_(series) {}
+    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        const QRectF area = chart_->plotArea();
+        const qreal r = series_->pieSize() * std::min(area.width(), area.height()) / 2;
+        if (r <= 0)
+            return;
+        const QPointF centre(area.left() + area.width() * series_->horizontalPosition(),
+                             area.top() + area.height() * series_->verticalPosition());
+        const QPointF down(0, std::max(r * 0.12, 3.0));
+        constexpr qreal radian = std::numbers::pi / 180;
+        // Slice angles run clockwise from twelve o'clock.
+        const auto at = [r](QPointF c, qreal degrees) {
+            return c + QPointF(r * std::sin(degrees * radian), -r * std::cos(degrees * radian));
+        };
+        p->setPen(Qt::NoPen);
+        for (const QPieSlice* slice : series_->slices()) {
+            const qreal start = slice->startAngle(), span = slice->angleSpan();
+            if (span <= 0)
+                continue;
+            QPointF c = centre;
+            if (slice->isExploded()) {
+                const qreal len = r * slice->explodeDistanceFactor();
+                c += at(QPointF(), start + span / 2) * (len / r);
+            }
+            const int steps = std::max(2, int(std::ceil(span / 3)));
+            QPolygonF wall;
+            for (int i = 0; i <= steps; ++i)
+                wall << at(c, start + span * i / steps);
+            for (int i = steps; i >= 0; --i)
+                wall << at(c, start + span * i / steps) + down;
+            p->setBrush(tzbpxzcharts::shade(slice->brush().color()));
+            p->drawPolygon(wall);
+            p->drawPie(QRectF(c + down - QPointF(r, r), QSizeF(2 * r, 2 * r)), qRound((90 - start - span) * 16),
+                       qRound(span * 16));
+        }
+    }
+
+private:
+    QPieSeries* series_;
+};
 
 } // namespace
 
@@ -62,12 +164,29 @@ tzbpxzcharts::tzbpxzcharts(QWidget* parent, const QString& pietitle, const QStri
     sb_bar->setMinimum(1);
     sb_bar->setMaximum(1);
     connect(sb_bar, &QScrollBar::valueChanged, this, &tzbpxzcharts::scrollto);
+
+    bardepth_ = new tbardepth(bar->chart(), barseries_, barset_, xaxis_);
+    piedepth_ = new tpiedepth(pie->chart(), pieseries_);
+    setdepth(false);
+}
+
+QColor tzbpxzcharts::shade(const QColor& c)
+{
+    return c.darker(160);
+}
+
+void tzbpxzcharts::setdepth(bool on)
+{
+    depth_ = on;
+    bardepth_->setVisible(on);
+    piedepth_->setVisible(on);
 }
 
 void tzbpxzcharts::fill(const std::vector<tchartpoint>& points, int32_t firstx, bool percent, bool allonepage)
 {
     pointcount_ = int(points.size());
-    pagesize_ = allonepage ? pointcount_ : perpage;
+    firstx_ = firstx;
+    pagesize_ = allonepage ? 0 : perpage;
     const int64_t total = std::accumulate(points.begin(), points.end(), int64_t{0},
                                           [](int64_t sum, const tchartpoint& p) { return sum + p.count; });
 
@@ -93,6 +212,7 @@ void tzbpxzcharts::fill(const std::vector<tchartpoint>& points, int32_t firstx, 
         slice->setExploded(true);
         slice->setExplodeDistanceFactor(0.1);
     }
+    piedepth_->update();
     barset_->append(values);
     xaxis_->append(categories);
     barseries_->setLabelsFormat(percent ? "@value%" : "@value");
@@ -100,24 +220,46 @@ void tzbpxzcharts::fill(const std::vector<tchartpoint>& points, int32_t firstx, 
     yaxis_->setRange(0, top > 0 ? top * 1.15 : 1.0);
     yaxis_->applyNiceNumbers();
 
-    // More points than a page: the scroll bar runs over the points' x; otherwise it stands still.
+    // More points than a page holds: the scroll bar runs over the points' x; otherwise it
+    // stands still. With 0 points per page it always runs.
     const int32_t lastx = firstx + std::max(pointcount_ - 1, 0);
-    const bool paged = pagesize_ + firstx - 1 < lastx;
+    const bool paged = pointcount_ > 0 && int64_t{pagesize_} + firstx - 1 < lastx;
     const QSignalBlocker quiet(sb_bar);
     sb_bar->setRange(firstx, paged ? lastx : firstx);
     sb_bar->setValue(firstx);
     sb_bar->setEnabled(paged);
-    scrollto(firstx);
+    firstpage();
 }
 
+// The page the chart scales to by itself: the first points per page, or every point.
+void tzbpxzcharts::firstpage()
+{
+    showbars(0, pagesize_ == 0 ? pointcount_ - 1 : std::min(pagesize_, pointcount_) - 1);
+}
+
+void tzbpxzcharts::showbars(int first, int last)
+{
+    if (pointcount_ == 0)
+        return;
+    const QStringList categories = xaxis_->categories();
+    xaxis_->setRange(categories.at(first), categories.at(last));
+    bardepth_->update();
+}
+
+// Position p shows x from p to p + points per page + the scroll bar's minimum - 1; at the
+// minimum the chart scales itself again. Where that end would lie before p (a minimum of 0
+// with 0 points per page, or of -20 and less) the chart keeps scaling itself.
 void tzbpxzcharts::scrollto(int position)
 {
     if (pointcount_ == 0)
         return;
-    const int first = std::clamp(position - sb_bar->minimum(), 0, pointcount_ - 1);
-    const int last = std::min(first + std::max(pagesize_, 1) - 1, pointcount_ - 1);
-    const QStringList categories = xaxis_->categories();
-    xaxis_->setRange(categories.at(first), categories.at(last));
+    const int64_t last = int64_t{position} + pagesize_ + sb_bar->minimum() - 1;
+    if (position == sb_bar->minimum() || last < position) {
+        firstpage();
+        return;
+    }
+    const auto index = [this](int64_t x) { return int(std::clamp<int64_t>(x - firstx_, 0, pointcount_ - 1)); };
+    showbars(index(position), index(last));
 }
 
 std::vector<std::string> tzbpxzcharts::barlabels() const

@@ -180,6 +180,17 @@ TEST_F(grideditortest, EnablingRules)
     EXPECT_TRUE(s[ec_szws].enabled && s[ec_wz].enabled && s[ec_instr].enabled && s[ec_cyli].enabled);
     EXPECT_FALSE(s[ec_nxzb].enabled);
     EXPECT_EQ(kindclick(gt_group), teditclick::fzd);
+
+    // A box cleared by the program under 空列 enables 数值指定位数 by its own rule; the kind
+    // keeps it off.
+    s[ec_wz].checked = true;
+    applyeditrule(s, teditclick::kn);
+    s[ec_wz].checked = false;
+    applyeditrule(s, teditclick::wz);
+    EXPECT_TRUE(s[ec_szws].enabled);
+    keepkinddisabled(s, gt_empty);
+    EXPECT_FALSE(s[ec_szws].enabled || s[ec_wz].enabled || s[ec_tz].enabled || s[ec_from].enabled);
+    EXPECT_TRUE(s[ec_to].enabled);
 }
 
 TEST_F(grideditortest, SubChartFiles)

@@ -418,19 +418,45 @@ TEST_F(moredbtest, MatrixEditorSaveAsAndLoad)
     EXPECT_EQ(loadtyzsdstyles(pub)[1], "载入的");
 }
 
+// The values are read one after the other, across line ends; what follows them is not read.
+// 载入 writes the matrix it read, one row a line.
+TEST_F(moredbtest, MatrixFilesAreReadValueByValue)
+{
+    m.tyzsd_styles = loadtyzsdstyles(pub);
+    std::string eleven = "十一行\r\n1\r\n1\r\n";
+    for (int i = 0; i < 11; ++i)
+        eleven += "1 \r\n";
+    const struct {
+        std::string file, written;
+    } cases[] = {
+        {"散\r\n3\r\n2\r\n1 2\r\n3 4 5\r\n6\r\n", "散\r\n3\r\n2\r\n1 2 3 \r\n4 5 6 \r\n"},
+        {"一行\r\n2\r\n2\r\n01 02 03 99 \r\n", "一行\r\n2\r\n2\r\n1 2 \r\n3 99 \r\n"},
+        {"多\r\n2\r\n1\r\n1 2 3 \r\n", "多\r\n2\r\n1\r\n1 2 \r\n"},
+        {"尾\r\n1\r\n1\r\n5\r\n说明\r\n", "尾\r\n1\r\n1\r\n5 \r\n"},
+        {eleven, "十一行\r\n1\r\n1\r\n1 \r\n"},
+    };
+    for (const auto& c : cases) {
+        folder.write("in.jz", utf8togbk(c.file));
+        ASSERT_TRUE(loadtyzsdfrom(m, 1, folder.file("in.jz"))) << c.file;
+        EXPECT_EQ(gbktoutf8(folder.read("save/mb_tyd1.jz")), c.written);
+        ASSERT_TRUE(loadtyzsdstyle(m, 1));
+    }
+    EXPECT_EQ(m.tyzsd_jz.name, "十一行");
+    folder.write("in.jz", utf8togbk(cases[0].file));
+    ASSERT_TRUE(loadtyzsdfrom(m, 1, folder.file("in.jz")));
+    ASSERT_TRUE(loadtyzsdstyle(m, 1));
+    EXPECT_EQ((std::tuple{m.tyzsd_jz.at(0, 1), m.tyzsd_jz.at(2, 0), m.tyzsd_jz.at(2, 1)}), (std::tuple{4, 3, 6}));
+}
+
 TEST_F(moredbtest, BadMatrixFilesChangeNothing)
 {
     m.tyzsd_styles = loadtyzsdstyles(pub);
     ASSERT_TRUE(loadtyzsdstyle(m, 0));
     const std::string before = folder.read("save/mb_tyd0.jz");
-    std::string eleven = "十一行\r\n1\r\n1\r\n";
-    for (int i = 0; i < 11; ++i)
-        eleven += "1 \r\n";
     const strings bad = {
-        eleven,
         "片\r\n2\r\n1\r\n1 x \r\n",
         "少\r\n2\r\n2\r\n1 2 \r\n",
-        "多\r\n2\r\n1\r\n1 2 3 \r\n",
+        "散而少\r\n2\r\n2\r\n1\r\n2 3\r\n",
         "大\r\n1\r\n1\r\n256 \r\n",
         "零\r\n0\r\n1\r\n\r\n",
         "宽\r\n11\r\n1\r\n1 2 3 4 5 6 7 8 9 10 11 \r\n",

@@ -131,9 +131,27 @@ TEST_F(zbpstest, NumberGroupsTakeDifferentNumbersOfTheKind)
     ps.hmfrom = "10";
     ps.hmto = "10";
     ASSERT_TRUE(ps.hmzgenerate());
+    // Each number changes place with an earlier one, never with itself: every shuffle moves
+    // every entry, so no number keeps its place from one line to the next.
+    std::vector<int32_t> before = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
     for (const std::string& l : ps.resultlist) {
         const std::vector<int32_t> n = hmzhnumbers(l);
         EXPECT_EQ(std::set<int32_t>(n.begin(), n.end()), (std::set<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+        ASSERT_EQ(n.size(), before.size());
+        for (std::size_t k = 0; k < n.size(); ++k)
+            EXPECT_NE(n[k], before[k]) << l;
+        before = n;
+    }
+
+    // A kind from 2: the places stay within the table.
+    pub.zmin = 2;
+    pub.zmax = 12;
+    ps.hmfrom = "11";
+    ps.hmto = "11";
+    ASSERT_TRUE(ps.hmzgenerate());
+    for (const std::string& l : ps.resultlist) {
+        const std::vector<int32_t> n = hmzhnumbers(l);
+        EXPECT_EQ(std::set<int32_t>(n.begin(), n.end()), (std::set<int32_t>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
     }
 }
 

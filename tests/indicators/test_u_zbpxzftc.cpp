@@ -173,7 +173,12 @@ TEST_F(ftctest, FilterConditionGoesToTheZonesTableWithItsLine)
     ASSERT_EQ(shell.lines.size(), 1U);
     EXPECT_EQ(shell.lines[0].second, "跨度遗漏振幅  容错  取值: 3 5 ");
     EXPECT_EQ(notes.messages.back(), "跨度遗漏振幅过滤设置成功。可在超强组号的自定义指标列表框中查看。");
-    EXPECT_EQ(pub.workdm.recno(), 2) << "the last plotted value is read where it lies";
+    EXPECT_EQ(pub.workdm.recno(), 4) << "the cursor stays on the last working draw";
+
+    // Without a display name the row and its line are named by the formula.
+    ASSERT_TRUE(ftcaddcondition(pub, shell, 0, ftccode(tftckind::cgd, "z_kd", "2", ""), "0", "1", {}));
+    EXPECT_EQ(pub.selfzb_list[2].name, "z_kd");
+    EXPECT_EQ(shell.lines.back().second, "z_kd  取值: 0 1 ");
 
     o = {};
     o.updown = o.up = true;
@@ -198,13 +203,13 @@ TEST_F(ftctest, FilterConditionGoesToTheZonesTableWithItsLine)
     EXPECT_FALSE(ftcfilterprep(pub, ftccode(tftckind::cgd, "", "2", "跨度")));
     EXPECT_EQ(notes.messages.back(), "该指标不能转至过滤");
     EXPECT_FALSE(ftcfilterprep(pub, ftccode(tftckind::cgd, "z_kd+", "2", "跨度")));
-    EXPECT_EQ(pub.selfzb_count, 1);
+    EXPECT_EQ(pub.selfzb_count, 2);
 
     // A full table adds nothing.
     pub.selfzb_count = selfzb_rows;
     EXPECT_FALSE(ftcaddcondition(pub, shell, 0, code, "2", "9", {}));
     EXPECT_EQ(pub.selfzb_count, selfzb_rows);
-    EXPECT_EQ(shell.lines.size(), 1U);
+    EXPECT_EQ(shell.lines.size(), 2U);
 }
 
 TEST_F(ftctest, SpecialNumberFormulasGoToTheSpecialZone)

@@ -4,6 +4,7 @@
 #include "f_fbd.h"
 #include "f_fxd.h"
 #include "f_fxd_zbpxz.h"
+#include "f_grid_editor.h"
 #include "f_main.h"
 #include "f_ver_zsd.h"
 #include "f_zhb.h"
@@ -17,13 +18,20 @@
 #include "u_main.h"
 #include "u_program.h"
 #include "u_vergridlib.h"
+#include "ziz_modal.h"
 #include "ziz_qtapp.h"
 #include "ziz_testing.h"
 #include "ziz_teststate.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
 #include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -324,6 +332,54 @@ TEST_F(mainwindowfxd, TheDissectionTabTakesTheCodeAsItStands)
         EXPECT_EQ(pub.tofilter_zb, "z_kd") << leaf;
         EXPECT_EQ(tab.fxd_zbpxz->statuspanel->text(), status) << leaf;
     }
+}
+
+// The chart editor opened from 纵向走势: an empty column shown again reads "空列" and keeps
+// 数值指定位数 and 用文字替换数值 off, also right after a column of words was shown.
+TEST_F(mainwindowfxd, AnEmptyColumnShownAgainFollowsItsKind)
+{
+    freshinstall();
+    start();
+    main().n_fxd->trigger();
+    QApplication::processEvents();
+    main().f_fxd->showtab(tab_ver_zsd);
+    QApplication::processEvents();
+    Tf_ver_zsd& tab = *main().f_fxd->ts_ver_zsd;
+    bool done = false;
+    whenvisible<Tf_grid_editor>(main().chartforms.f_grid_editor, [&](Tf_grid_editor& e) {
+        const auto clickcolumn = [&e](int row) {
+            e.lb_grid->setCurrentRow(row);
+            QTest::mouseClick(e.lb_grid->viewport(), Qt::LeftButton, {},
+                              e.lb_grid->visualItemRect(e.lb_grid->item(row)).center());
+        };
+        ASSERT_NE(e.tv_zb->currentItem(), nullptr) << "an indicator of the installed collections";
+        QTest::mouseClick(e.cb_wz_replace, Qt::LeftButton);
+        e.e_wz_replace->setText("甲\\乙");
+        e.b_add->click();
+        e.rb_grid[gt_empty]->click();
+        EXPECT_FALSE(e.cb_szws->isEnabled());
+        e.b_add->click();
+        ASSERT_EQ(e.lb_grid->count(), 2);
+        clickcolumn(1);
+        e.e_zb_mm->setText("间隔");
+        e.b_modify->click();
+        EXPECT_EQ(e.lb_grid->item(1)->text().toStdString(), "间隔");
+
+        clickcolumn(0);
+        EXPECT_TRUE(e.cb_wz_replace->isChecked());
+        clickcolumn(1);
+        EXPECT_TRUE(e.rb_grid[gt_empty]->isChecked());
+        EXPECT_EQ(e.e_zb_mm->text().toStdString(), "空列") << "the kind's rule after the title";
+        EXPECT_FALSE(e.cb_szws->isEnabled());
+        EXPECT_FALSE(e.cb_wz_replace->isEnabled());
+        EXPECT_FALSE(e.cb_tz_style->isEnabled());
+        EXPECT_EQ(e.combo_szws->currentText().toStdString(), "0");
+        EXPECT_TRUE(savescreenshot(e, "main_grid_editor_empty_column"));
+        e.b_cancel->click();
+        done = true;
+    });
+    tab.mi_addgrid->trigger();
+    EXPECT_TRUE(done);
 }
 
 } // namespace

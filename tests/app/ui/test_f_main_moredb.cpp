@@ -1,14 +1,17 @@
 // The more-charts page in the main window: docked at the first showing, shown by 更多图表,
 // told of changes on the bus, its later tabs following the play way; the layout designer in
-// 工具; the main window's links to the indicator dialogs.
+// 工具; the main window's links to the indicator dialogs; a matrix file loaded on 田野走势图.
 #include "f_getchoiceextend_plus.h"
 #include "f_main.h"
 #include "f_moredb.h"
 #include "f_selfhns.h"
 #include "u_checklist.h"
+#include "u_codec.h"
 #include "u_files.h"
 #include "u_mainlinks.h"
+#include "u_moredb.h"
 #include "u_program.h"
+#include "u_s_grid.h"
 #include "ziz_qtapp.h"
 #include "ziz_testing.h"
 
@@ -17,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -111,6 +115,45 @@ TEST(mainwindowmoredb, TheValuePickerLinkHidesTheToleranceBoxWhileItShows)
     EXPECT_EQ(title, "z_hz(取值选择)");
     EXPECT_EQ(values, (std::vector<int32_t>{7, 9}));
     EXPECT_FALSE(picker.cb_selfzbrc->isHidden());
+}
+
+// 载入 reads a matrix whose values run across line ends as the values come, writes the
+// style's file one row a line and shows the matrix in the chart's header rows.
+TEST(mainwindowmoredb, AMatrixFileIsReadValueByValue)
+{
+    ensureqtapp();
+    QApplication::setQuitOnLastWindowClosed(false);
+    ttempfolder folder;
+    tscriptednotifier notes;
+    folder.write("database/basedata0.rec", drawfilebytes(2009001, 3, [](int32_t i, int32_t k) { return k + i % 3; }));
+    tprogram program(folder.path(), &notes);
+    Tf_main& main = program.mainwindow();
+    program.show();
+    main.n_moredb->trigger();
+    QApplication::processEvents();
+    Tf_moredb& page = *main.f_moredb;
+    page.pc_moredb->setCurrentWidget(page.ts_tyzsd);
+    QApplication::processEvents();
+
+    folder.write("spread.jz", utf8togbk("散列\r\n3\r\n2\r\n1 2\r\n3 4\r\n5\r\n6\r\n"));
+    notes.files.push_back(folder.file("spread.jz"));
+    page.b_tyzsd_load->click();
+    EXPECT_EQ(gbktoutf8(folder.read("save/mb_tyd0.jz")), "散列\r\n3\r\n2\r\n1 2 3 \r\n4 5 6 \r\n");
+    EXPECT_EQ(page.cb_tyzsd_style->itemText(0), "散列");
+    EXPECT_EQ(page.e_tyzsd_qm->text(), "散列");
+    EXPECT_EQ(page.cb_tyzsd_jz_c->currentText(), "3");
+    EXPECT_EQ(page.cb_tyzsd_jz_r->currentText(), "2");
+    const t_s_grid& g = page.page().tyzsd.grid;
+    EXPECT_EQ(g.getcelltext(1 + 2, 1), "3") << "row 0 of column 2";
+    EXPECT_EQ(g.getcelltext(1 + 0, 2), "4") << "row 1 of column 0";
+
+    folder.write("short.jz", utf8togbk("短\r\n3\r\n2\r\n1 2\r\n3 4\r\n"));
+    notes.files.push_back(folder.file("short.jz"));
+    page.b_tyzsd_load->click();
+    EXPECT_EQ(notes.messages.back(), "矩阵文件有误：" + folder.file("short.jz"));
+    EXPECT_EQ(page.cb_tyzsd_style->itemText(0), "散列");
+    EXPECT_EQ(gbktoutf8(folder.read("save/mb_tyd0.jz")), "散列\r\n3\r\n2\r\n1 2 3 \r\n4 5 6 \r\n");
+    EXPECT_TRUE(savescreenshot(page, "main_moredb_tyzsd_loaded"));
 }
 
 } // namespace

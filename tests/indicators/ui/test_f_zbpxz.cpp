@@ -143,6 +143,30 @@ TEST_F(zbpxzform, OccurrenceBarsPageAndNegativeValues)
     EXPECT_EQ(f.appcs->page(), (std::pair<int, int>{5, 24}));
     QTest::mouseClick(f.cb_appcs_showall, Qt::LeftButton);
     EXPECT_EQ(f.appcs->page(), (std::pair<int, int>{0, 29}));
+    QTest::mouseClick(f.cb_appcs_showall, Qt::LeftButton);
+
+    // Position p shows the values p .. p + points per page + the minimum - 1 (0 points per
+    // page with 柱形图整页显示); the minimum itself, or an end before p, shows the first page.
+    const struct {
+        int32_t min, max;
+        bool showall;
+        int position;
+        std::pair<int, int> page; // bar indices
+    } pages[] = {
+        {0, 29, false, 5, {5, 24}},  {1, 30, false, 5, {4, 24}},    {1, 30, false, 1, {0, 19}},
+        {3, 12, true, 5, {2, 4}},    {3, 12, true, 3, {0, 9}},      {0, 29, true, 5, {0, 29}},
+        {-25, 10, false, -20, {0, 19}},
+    };
+    for (const auto& c : pages) {
+        if (f.cb_appcs_showall->isChecked() != c.showall)
+            QTest::mouseClick(f.cb_appcs_showall, Qt::LeftButton);
+        f.setseries(range(c.min, c.max, "z"));
+        EXPECT_EQ(std::make_pair(f.appcs->sb_bar->minimum(), f.appcs->sb_bar->maximum()), std::make_pair(c.min, c.max))
+            << c.min << " " << c.showall;
+        EXPECT_TRUE(f.appcs->sb_bar->isEnabled());
+        f.appcs->sb_bar->setValue(c.position);
+        EXPECT_EQ(f.appcs->page(), c.page) << c.min << " " << c.showall << " " << c.position;
+    }
 
     f.setseries(range(0, 5000, "z"));
     EXPECT_EQ(notes.messages.back(), "取值范围太宽，不能统计");
@@ -166,6 +190,13 @@ TEST_F(zbpxzform, ItemStatisticsTab)
     f.combo_fq->setCurrentText("4");
     EXPECT_EQ(f.fxtj->barvalues(), (std::vector<double>{2, 2, 3, 3}));
     screenshot(f, "zbpxz_fxtj");
+
+    // 35 zones from zone 1: position 2 shows zones 2 .. 2 + 20 + 1 - 1.
+    f.combo_fq->setCurrentText("35");
+    EXPECT_EQ(std::make_pair(f.fxtj->sb_bar->minimum(), f.fxtj->sb_bar->maximum()), std::make_pair(1, 35));
+    f.fxtj->sb_bar->setValue(2);
+    EXPECT_EQ(f.fxtj->page(), (std::pair<int, int>{1, 21}));
+    f.combo_fq->setCurrentText("4");
 
     // 分区及范围: the range applied in the dialog becomes the tab's.
     Tf_fqfw fqfw(pub);

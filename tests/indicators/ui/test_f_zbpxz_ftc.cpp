@@ -145,6 +145,16 @@ TEST_F(zbpxzlastform, SignalTabThresholdsPagingAndTable)
     EXPECT_EQ(f.Chart_ftc->pointsshown(), 69) << "points 31..99 of the page";
     screenshot(f, "zbpxz_ftc");
 
+    // The table's issue row and first column stay in place while its columns scroll.
+    auto* table = static_cast<tzbpxzgridview*>(f.sg_ftc_signal);
+    EXPECT_EQ(std::make_pair(table->frozenrows(), table->frozencolumns()), std::make_pair(1, 1));
+    table->horizontalScrollBar()->setValue(table->horizontalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    ASSERT_GT(table->horizontalScrollBar()->maximum(), 0);
+    const QWidget* left = table->childAt(table->viewport()->mapTo(table, QPoint(3, table->rowViewportPosition(2) + 3)));
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(left->parentWidget()->objectName(), "sg_ftc_signal_fixedcols");
+
     QTest::mouseClick(f.bb_ftc_larger, Qt::LeftButton);
     EXPECT_EQ(std::make_pair(f.Chart_ftc->axisx->min(), f.Chart_ftc->axisx->max()), std::make_pair(36.0, 100.0));
     EXPECT_EQ(f.ftcperpage, 65);
