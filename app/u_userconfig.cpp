@@ -63,6 +63,16 @@ std::string shownname(const std::string& relative)
     return "save/" + relative;
 }
 
+// The text up to and including the first full stop or exclamation mark from `from` on.
+std::string firstsentence(const std::string& text, std::size_t from)
+{
+    std::size_t end = std::string::npos;
+    for (std::string_view stop : {"。", "！"})
+        end = std::min(end, text.find(stop, from) == std::string::npos ? std::string::npos
+                                                                        : text.find(stop, from) + stop.size());
+    return end == std::string::npos ? text : text.substr(0, end);
+}
+
 // Keeps what a reader tells the user: anything it says is why the file is refused.
 class trecordingnotifier final : public tnotifier {
 public:
@@ -295,8 +305,15 @@ std::string tconfigcheck::operator()(const std::string& relative, const std::str
     // The reader names the file in the scratch folder: the user knows it under save/.
     for (std::size_t at; (at = why.find(scratch_->exepath)) != std::string::npos;)
         why.erase(at, scratch_->exepath.size());
-    if (why.find(shownname(relative)) == std::string::npos)
-        why = shownname(relative) + "：" + why;
+    const std::string shown = shownname(relative);
+    std::size_t named = why.find(shown);
+    if (named == std::string::npos) {
+        why = shown + "：" + why;
+        named = 0;
+    }
+    // A reader's message says the fault first, then what it does about it (uses defaults,
+    // keeps a backup, leaves the file alone), which a check does not do: the fault alone.
+    why = firstsentence(why, named + shown.size());
     if (!why.ends_with("。") && !why.ends_with("！"))
         why += "。";
     return why;

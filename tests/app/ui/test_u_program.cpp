@@ -623,6 +623,8 @@ TEST_F(programtest, APackedConfigurationIsCheckedWholeBeforeItReplacesTheSaveFol
         {"tdsh/xtjs_zb.txt", std::string(listfile_maxbytes + 1, 'z')},
         {"usinggs.mug", std::string(listfile_maxbytes + 1, 'z')},
         {"property_sx.ini", "[2009]\r\n1=1,x\r\n"},
+        {"alarm_set_p" + shape + ".ini", "[basic]\r\ni_count=3\r\n",
+         "警报设置文件save/alarm_set_p" + shape + ".ini中的警报个数i_count为3，但其中只有0个警报。"},
         {"vergrid_p" + shape + ".vg", "no chart library"},
         {"zhgl_xml_file.xml", nested("zhgl")},
         {"predict_xml_file_" + shape + ".xml", nested("predict")},
