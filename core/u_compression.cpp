@@ -326,6 +326,10 @@ int32_t decompressfile(const std::string& filename, std::string_view input, int6
     const fs::path target(filename);
     std::error_code ec;
     fs::create_directories(target.parent_path(), ec);
+    if (ec) {
+        writeerror = ec.value();
+        return -1;
+    }
     std::string temp = (target.parent_path() / ("." + target.filename().string() + ".tmpXXXXXX")).string();
     const int fd = mkstemp(temp.data());
     if (fd < 0) {
@@ -455,7 +459,12 @@ int32_t uncompressfolder(const std::string& folder, const std::string& source, c
     fs::path root = withoutslash(folder);
     if (fs::is_symlink(fs::symlink_status(root, ec)))
         root = fs::canonical(root, ec); // the folder it leads to is the one replaced
+    // A path of the packed file that cannot be made (a file where a folder must be, a name
+    // too long) is damage; any other failed write is the disk's or the folder's.
     const auto notwritable = [unpack](int error) {
+        for (int damage : {ENOTDIR, EISDIR, ENAMETOOLONG, ELOOP, EEXIST, EINVAL})
+            if (error == damage)
+                return sst_damaged;
         if (unpack)
             unpack->writeerror = error;
         return sst_notwritable;
