@@ -643,8 +643,9 @@ TEST_F(programtest, APackedConfigurationIsCheckedWholeBeforeItReplacesTheSaveFol
         EXPECT_TRUE(notes.messages[0].starts_with("载入用户配置失败：")) << notes.messages[0];
         EXPECT_NE(notes.messages[0].find(c.file), std::string::npos) << notes.messages[0];
         EXPECT_TRUE(notes.messages[0].ends_with("。原有配置未改变。")) << notes.messages[0];
-        if (!c.said.empty())
+        if (!c.said.empty()) {
             EXPECT_EQ(notes.messages[0], "载入用户配置失败：" + c.said + "原有配置未改变。");
+        }
         for (const char* done : {"默认", "备份", "未读取", "改写", "未读入", "不起作用", "忽略"})
             EXPECT_EQ(notes.messages[0].find(done), std::string::npos) << notes.messages[0];
         EXPECT_EQ(snapshot(folder.file("save")), before) << c.file;
@@ -676,8 +677,11 @@ TEST_F(programtest, APackedConfigurationThatCannotBeWrittenIsSaidSoAndChangesNot
     struct tcase {
         const char* where; // of the file too big to write
         bool packed;
+        const char* said;  // why, after "载入用户配置失败："
     };
-    for (const tcase c : {tcase{"in the packed file", true}, tcase{"in save/", false}}) {
+    // Copying a folder tells no more than that a write failed.
+    for (const tcase c : {tcase{"in the packed file", true, "文件超过了允许的大小，无法写入。"},
+                          tcase{"in save/", false, "文件写入失败。"}}) {
         SCOPED_TRACE(c.where);
         fs::remove(folder.file("save/big.dat"));
         ttempfolder elsewhere;
@@ -698,8 +702,7 @@ TEST_F(programtest, APackedConfigurationThatCannotBeWrittenIsSaidSoAndChangesNot
             ::setrlimit(RLIMIT_FSIZE, &old);
             std::signal(SIGXFSZ, oldhandler);
         }
-        EXPECT_EQ(notes.messages,
-                  std::vector<std::string>{"载入用户配置失败：文件超过了允许的大小，无法写入。原有配置未改变。"});
+        EXPECT_EQ(notes.messages, std::vector<std::string>{std::string("载入用户配置失败：") + c.said + "原有配置未改变。"});
         EXPECT_EQ(snapshot(folder.path()), before);
     }
     closeprogram(*program);
