@@ -125,7 +125,7 @@ talarmlist loadalarmset(const std::string& path, std::string* fault)
         if (fault && ini.unreadable())
             *fault = inireadfault(ini, path) + "本次不会改写该文件。";
         else if (fault && !ini.blank())
-            *fault = shown + "中的警报个数i_count无效，警报未读入，本次不会改写该文件。";
+            *fault = shown + "中的警报个数i_count无效。警报未读入，本次不会改写该文件。";
         return list;
     }
     // Every alarm counted must be there, and no text longer than the program ever writes:
@@ -137,7 +137,7 @@ talarmlist loadalarmset(const std::string& path, std::string* fault)
             list.clear();
             if (fault)
                 *fault = "警报设置文件" + path + "中的警报个数i_count为" + std::to_string(n) + "，但其中只有" +
-                         std::to_string(i) + "个警报，警报未读入，本次不会改写该文件。";
+                         std::to_string(i) + "个警报。警报未读入，本次不会改写该文件。";
             return list;
         }
         talarminfodata& d = list[std::size_t(i)];
@@ -149,7 +149,7 @@ talarmlist loadalarmset(const std::string& path, std::string* fault)
                 list.clear();
                 if (fault)
                     *fault = "警报设置文件" + path + "中第" + std::to_string(i + 1) + "个警报的" + key +
-                             "超过" + std::to_string(alarm_maxtext >> 20) + "MB，警报未读入，本次不会改写该文件。";
+                             "超过" + std::to_string(alarm_maxtext >> 20) + "MB。警报未读入，本次不会改写该文件。";
                 return list;
             }
         }
@@ -194,7 +194,7 @@ std::string loadalarmcalc(const std::string& path, talarms& a)
         if (a.calcbroken)
             return {}; // told once
         a.calcbroken = true;
-        return "警报历史文件" + path + "无法读取，将不会改写它：" + error;
+        return "警报历史文件" + path + "无法读取：" + error + "。将不会改写它。";
     }
     a.calcbroken = false;
     const std::vector<QDomElement> slotnodes = xmlchildren(doc.documentElement());

@@ -63,28 +63,28 @@ std::string readyear(const tinifile& ini, const std::string& section, tpropertyy
 
 } // namespace
 
-bool loadpropertyfile(tpublic& pub, const std::string& relative, std::vector<tpropertyyear>& table)
+bool loadpropertyfile(tpublic& pub, const std::string& relative, std::vector<tpropertyyear>& table, std::string* cause)
 {
     table.clear();
-    const tinifile ini(pub.path(relative));
-    if (ini.unreadable()) {
-        pub.notifier->showmessage("号码属性文件" + relative + "无法读入，其中的号码属性不起作用。");
+    const std::string name = "号码属性文件" + relative;
+    const auto refuse = [&](const std::string& fault, const std::string& consequence) {
+        if (cause)
+            *cause = fault;
+        pub.notifier->showmessage(fault + consequence);
         return false;
-    }
+    };
+    const tinifile ini(pub.path(relative));
+    if (ini.unreadable())
+        return refuse(name + "无法读入", "，其中的号码属性不起作用。");
     const std::vector<std::string> sections = ini.readsections();
     table.reserve(std::min(sections.size(), static_cast<std::size_t>(property_maxyears)));
     for (const std::string& section : sections) {
-        if (table.size() == static_cast<std::size_t>(property_maxyears)) {
-            pub.notifier->showmessage("号码属性文件" + relative + "的年份多于" + std::to_string(property_maxyears) +
-                                      "个，[" + section + "]节及其后各节未读入。");
-            return false;
-        }
+        if (table.size() == static_cast<std::size_t>(property_maxyears))
+            return refuse(name + "的年份多于" + std::to_string(property_maxyears) + "个",
+                          "，[" + section + "]节及其后各节未读入。");
         tpropertyyear year;
-        if (const std::string why = readyear(ini, section, year); !why.empty()) {
-            pub.notifier->showmessage("号码属性文件" + relative + "的[" + section + "]节有误：" + why +
-                                      "。此节及其后各节未读入。");
-            return false;
-        }
+        if (const std::string why = readyear(ini, section, year); !why.empty())
+            return refuse(name + "的[" + section + "]节有误：" + why, "。此节及其后各节未读入。");
         table.push_back(year);
     }
     return true;

@@ -18,8 +18,10 @@ constexpr int property_maxyears = 1000;
 // (a name not starting with a four-digit year, a piece that is no number, more than 20
 // groups or 100 numbers in a group) is reported once, naming the file and the section;
 // the years before it are kept and the rest of the file is not read. So is every section
-// after the first property_maxyears. False when reported.
-bool loadpropertyfile(tpublic& pub, const std::string& relative, std::vector<tpropertyyear>& table);
+// after the first property_maxyears. False when reported; cause, when given, then receives
+// the fault alone, without what the load does about it.
+bool loadpropertyfile(tpublic& pub, const std::string& relative, std::vector<tpropertyyear>& table,
+                      std::string* cause = nullptr);
 
 // Tf_main.loadpropertywh and Tf_main.loadpropertysx.
 bool loadpropertywh(tpublic& pub);

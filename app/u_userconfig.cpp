@@ -1,12 +1,9 @@
 #include "u_userconfig.h"
 
 #include "u_alarm.h"
-#include "u_controlini.h"
 #include "u_property.h"
 #include "u_statefiles.h"
 
-#include "u_hns.h"
-#include "u_moredb.h"
 #include "u_predict.h"
 #include "u_vergridlib.h"
 
@@ -17,8 +14,8 @@
 #include "u_inifile.h"
 #include "u_lwr.h"
 #include "u_notifier.h"
+#include "u_savefault.h"
 #include "u_text.h"
-#include "u_workdm.h"
 #include "u_xmlfile.h"
 #include "u_zbcollect.h"
 
@@ -29,12 +26,17 @@
 #include <filesystem>
 #include <memory>
 #include <string_view>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr char failedmsg[] = "载入用户配置失败：";
+constexpr std::string_view checkprefix = "rivavudoz-check-";
 constexpr char unchangedmsg[] = "原有配置未改变。";
 
 std::string lower(std::string_view s)
@@ -61,6 +63,16 @@ std::string shownname(const std::string& relative)
     return "save/" + relative;
 }
 
+// The text up to and including the first full stop or exclamation mark from `from` on.
+std::string firstsentence(const std::string& text, std::size_t from)
+{
+    std::size_t end = std::string::npos;
+    for (std::string_view stop : {"。", "！"})
+        end = std::min(end, text.find(stop, from) == std::string::npos ? std::string::npos
+                                                                        : text.find(stop, from) + stop.size());
+    return end == std::string::npos ? text : text.substr(0, end);
+}
+
 // Keeps what a reader tells the user: anything it says is why the file is refused.
 class trecordingnotifier final : public tnotifier {
 public:
@@ -83,6 +95,8 @@ public:
         std::error_code ec;
         if (!folder_.empty())
             fs::remove_all(folder_, ec); // the link to the unpacked folder goes, never what it leads to
+        if (lock_ >= 0)
+            ::close(lock_);
     }
     tconfigcheck(const tconfigcheck&) = delete;
     tconfigcheck& operator=(const tconfigcheck&) = delete;
@@ -100,83 +114,38 @@ private:
 
     const tpublic& pub_;
     std::string folder_;
+    int lock_ = -1; // held while the folder is in use: another start leaves it alone
     std::unique_ptr<tpublic> scratch_;
     trecordingnotifier notes_;
 };
 
 using tcheckfn = std::string (*)(tconfigcheck& c, const std::string& relative);
 
-std::string checkcapped(tconfigcheck& c, const std::string& relative, std::size_t maxbytes)
-{
-    return readfaultmessage(readfilecapped(c.path(relative), maxbytes).fault, shownname(relative), maxbytes);
-}
+// What the readers say past their size caps (which the check applies before them): each
+// gives the fault alone, not what a start would do about it.
 
-std::string checkfile(tconfigcheck& c, const std::string& relative)
+// Readers that take any text within their cap, as a start does.
+std::string checktext(tconfigcheck&, const std::string&)
 {
-    return checkcapped(c, relative, file_maxbytes);
-}
-
-std::string checkini(tconfigcheck& c, const std::string& relative)
-{
-    return inireadfault(tinifile(c.path(relative)), shownname(relative));
-}
-
-std::string checkxml(tconfigcheck& c, const std::string& relative)
-{
-    QDomDocument doc;
-    std::string error;
-    return readxmlfile(c.path(relative), doc, error) ? std::string() : "文件" + shownname(relative) + "无法读取：" + error;
+    return {};
 }
 
 std::string checkdatainfo(tconfigcheck& c, const std::string&)
 {
-    tcpdatainfo info;
-    return loaddatainfo(info, c.pub().exepath).message;
-}
-
-std::string checkcontrol(tconfigcheck& c, const std::string&)
-{
-    std::string fault;
-    readcontrolini(c.pub(), &fault);
-    return fault;
+    return datainfocontentfault(c.pub().exepath);
 }
 
 std::string checklwr(tconfigcheck& c, const std::string&)
 {
-    loadlwrset(c.pub());
-    return {};
-}
-
-std::string checkplayways(tconfigcheck& c, const std::string&)
-{
-    tplaywaylist list;
-    list.load(c.pub());
-    return {};
-}
-
-std::string checkmagicgs(tconfigcheck& c, const std::string&)
-{
-    loadmagicgs(c.pub());
-    return {};
-}
-
-std::string checkhnssort(tconfigcheck& c, const std::string&)
-{
-    hns_sortnames(c.pub().exepath + "save", c.notes());
-    return {};
-}
-
-std::string checktyzsd(tconfigcheck& c, const std::string&)
-{
-    loadtyzsdstyles(c.pub());
-    return {};
+    return lwrsetfault(c.pub());
 }
 
 std::string checkproperty(tconfigcheck& c, const std::string& relative)
 {
     std::vector<tpropertyyear> years;
-    loadpropertyfile(c.pub(), shownname(relative), years);
-    return {};
+    std::string cause;
+    loadpropertyfile(c.pub(), shownname(relative), years, &cause);
+    return cause;
 }
 
 std::string checkselfzb(tconfigcheck& c, const std::string& relative)
@@ -185,10 +154,17 @@ std::string checkselfzb(tconfigcheck& c, const std::string& relative)
     tzbcollectread read;
     readzbcollectfile(c.path(relative), groups, c.notes(), &read);
     if (read.fault != treadfault::none)
-        return readfaultmessage(read.fault, shownname(relative), listfile_maxbytes);
+        return readfaultcause(read.fault, shownname(relative), listfile_maxbytes);
     if (read.dropped > 0)
-        return "文件" + shownname(relative) + "中有" + std::to_string(read.dropped) + "行无法读入。";
+        return "文件" + shownname(relative) + "中有" + std::to_string(read.dropped) + "行无法读入";
     return {};
+}
+
+std::string checkxml(tconfigcheck& c, const std::string& relative)
+{
+    QDomDocument doc;
+    std::string error;
+    return readxmlfile(c.path(relative), doc, error) ? std::string() : "文件" + shownname(relative) + "无法读取：" + error;
 }
 
 std::string checklibrary(tconfigcheck& c, const std::string&)
@@ -229,43 +205,44 @@ std::string checkvergrid(tconfigcheck& c, const std::string& relative)
     return {};
 }
 
-// The fix/kill schemes: read whole, as the page reads them.
-std::string checktdsh(tconfigcheck& c, const std::string& relative)
-{
-    return readtextlines(c.path(relative)) ? std::string() : "无法读取方案文件" + shownname(relative);
-}
-
 struct tconfigreader {
     std::string_view folder; // in lower case, "" for save/ itself
     std::string_view prefix; // of the name in lower case
     std::string_view ending;
+    std::size_t cap;         // the reader's: a larger file is refused at start
     tcheckfn check;
 };
 
 // The readers of the files save/ holds, with their own caps, line rules and XML depths and
-// counts; the first that matches checks.
-constexpr std::array<tconfigreader, 21> configreaders = {{
-    {"", "datainfo.ini", "", checkdatainfo},
-    {"", "control.ini", "", checkcontrol},
-    {"", "lwrset.lwr", "", checklwr},
-    {"", "cpplaywayset.cps", "", checkplayways},
-    {"", "usinggs.mug", "", checkmagicgs},
-    {"", "hnssort.txt", "", checkhnssort},
-    {"", "tyzsdstyle.txt", "", checktyzsd},
-    {"", "property_wh.ini", "", checkproperty},
-    {"", "property_sx.ini", "", checkproperty},
-    {"", "selfzbcollect.zbc", "", checkselfzb},
-    {"", "zhgl_ssjh_gs_library.txt", "", checklibrary},
-    {"", "zhgl_xml_file.xml", "", checkplans},
-    {"", "predict_xml_file_", ".xml", checkpredict},
-    {"", "alarm_set_p", ".ini", checkalarmset},
-    {"", "alarm_calc.xml", "", checkalarmcalc},
-    {"", "vergrid_p", ".vg", checkvergrid},
-    {"tdsh", "", ".txt", checktdsh},
-    {"", "", ".ini", checkini},
-    {"", "", ".xml", checkxml},
-    {"", "", ".zbc", checkselfzb},
-    {"", "", "", checkfile},
+// counts; the first that matches checks. The lists of names and formulas (play ways, magic
+// formulas, style and order names, scheme lines, common combinations) take every line as
+// text at a start, the page parameters every key they do not know: past their caps they
+// have no fault to find.
+constexpr std::array<tconfigreader, 24> configreaders = {{
+    {"", "datainfo.ini", "", inifile_maxbytes, checkdatainfo},
+    {"", "control.ini", "", inifile_maxbytes, checktext},
+    {"", "lwrset.lwr", "", listfile_maxbytes, checklwr},
+    {"", "cpplaywayset.cps", "", listfile_maxbytes, checktext},
+    {"", "usinggs.mug", "", usinggs_maxbytes, checktext},
+    {"", "hnssort.txt", "", listfile_maxbytes, checktext},
+    {"", "tyzsdstyle.txt", "", listfile_maxbytes, checktext},
+    {"", "zbzhxt_", ".txt", listfile_maxbytes, checktext},
+    {"", "zbzhfx_", ".txt", listfile_maxbytes, checktext},
+    {"", "property_wh.ini", "", inifile_maxbytes, checkproperty},
+    {"", "property_sx.ini", "", inifile_maxbytes, checkproperty},
+    {"", "selfzbcollect.zbc", "", listfile_maxbytes, checkselfzb},
+    {"", "zhgl_ssjh_gs_library.txt", "", listfile_maxbytes, checklibrary},
+    {"", "zhgl_xml_file.xml", "", file_maxbytes, checkplans},
+    {"", "predict_xml_file_", ".xml", file_maxbytes, checkpredict},
+    {"", "alarm_set_p", ".ini", inifile_maxbytes, checkalarmset},
+    {"", "alarm_calc.xml", "", file_maxbytes, checkalarmcalc},
+    {"", "vergrid_p", ".vg", file_maxbytes, checkvergrid},
+    {"tdsh", "xtjs_zb.txt", "", listfile_maxbytes, checktext},
+    {"tdsh", "", ".txt", file_maxbytes, checktext},
+    {"", "", ".ini", inifile_maxbytes, checktext},
+    {"", "", ".xml", file_maxbytes, checkxml},
+    {"", "", ".zbc", listfile_maxbytes, checkselfzb},
+    {"", "", "", file_maxbytes, checktext},
 }};
 
 const tconfigreader& readerof(const std::string& relative)
@@ -286,10 +263,13 @@ bool tconfigcheck::open(const std::string& unpacked)
     if (scratch_)
         return true;
     std::error_code ec;
-    std::string pattern = (fs::temp_directory_path(ec) / "rivavudoz-check-XXXXXX").string();
+    std::string pattern = (fs::temp_directory_path(ec) / (std::string(checkprefix) + "XXXXXX")).string();
     if (ec || !::mkdtemp(pattern.data()))
         return false;
     folder_ = pattern;
+    lock_ = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (lock_ < 0 || ::flock(lock_, LOCK_EX) != 0)
+        return false;
     fs::create_directory_symlink(unpacked, fs::path(folder_) / "save", ec);
     if (ec)
         return false;
@@ -307,20 +287,35 @@ std::string tconfigcheck::operator()(const std::string& relative, const std::str
 {
     if (file.size() <= relative.size() || !open(file.substr(0, file.size() - relative.size() - 1)))
         return "无法检查文件" + shownname(relative) + "。";
+    const tconfigreader& reader = readerof(relative);
+    std::error_code ec;
+    if (const auto size = fs::file_size(file, ec); ec || size > reader.cap)
+        return readfaultcause(ec ? treadfault::unreadable : treadfault::toolarge, shownname(relative), reader.cap) + "。";
     notes_.messages.clear();
     std::string why;
     try {
-        why = readerof(relative).check(*this, relative);
+        why = reader.check(*this, relative);
     } catch (const ezizerror& e) {
         why = e.what();
     }
     if (why.empty() && !notes_.messages.empty())
         why = notes_.messages.front();
+    if (why.empty())
+        return why;
     // The reader names the file in the scratch folder: the user knows it under save/.
     for (std::size_t at; (at = why.find(scratch_->exepath)) != std::string::npos;)
         why.erase(at, scratch_->exepath.size());
-    if (!why.empty() && why.find(shownname(relative)) == std::string::npos)
-        why = shownname(relative) + "：" + why;
+    const std::string shown = shownname(relative);
+    std::size_t named = why.find(shown);
+    if (named == std::string::npos) {
+        why = shown + "：" + why;
+        named = 0;
+    }
+    // A reader's message says the fault first, then what it does about it (uses defaults,
+    // keeps a backup, leaves the file alone), which a check does not do: the fault alone.
+    why = firstsentence(why, named + shown.size());
+    if (!why.ends_with("。") && !why.ends_with("！"))
+        why += "。";
     return why;
 }
 
@@ -344,9 +339,38 @@ tuserconfigload loaduserconfig(const tpublic& pub, const std::string& source)
                                    &unpack);
     if (load.result == sst_refused)
         load.message = failedmsg + unpack.refusal + unchangedmsg;
+    else if (load.result == sst_notwritable) // the packed file may well be sound
+        load.message = failedmsg + writefaultcause(unpack.writeerror) + "。" + unchangedmsg;
     else if (load.result <= 0)
         load.message = std::string(failedmsg) + "该文件不是用户配置文件，或已损坏。";
     else if (!unpack.backup.empty())
         load.message = "用户配置已载入，原来的配置已原样备份在" + unpack.backup + "。";
     return load;
+}
+
+int removecheckleftovers()
+{
+    std::error_code ec;
+    const fs::path temp = fs::temp_directory_path(ec);
+    if (ec)
+        return 0;
+    int removed = 0;
+    for (const auto& e : fs::directory_iterator(temp, fs::directory_options::skip_permission_denied, ec)) {
+        const std::string name = e.path().filename().string();
+        if (!name.starts_with(checkprefix) || name.size() != checkprefix.size() + 6)
+            continue;
+        struct stat st {};
+        if (::lstat(e.path().c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+            continue;
+        const int fd = ::open(e.path().c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        // A check of another running program holds its folder locked.
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            std::error_code rc;
+            removed += fs::remove_all(e.path(), rc) > 0 ? 1 : 0; // the link inside goes, not what it leads to
+        }
+        ::close(fd);
+    }
+    return removed;
 }

@@ -24,3 +24,8 @@ struct tuserconfigload {
 // Unpacks source over the program folder's save/, all or nothing (uncompressfolder with
 // checkconfigfile). On success the caller reloads what save/ holds.
 tuserconfigload loaduserconfig(const tpublic& pub, const std::string& source);
+
+// Removes the scratch program folders of checks that a killed run left in the temporary
+// folder: only folders of that name and this user, none another running program is
+// checking with, never what a link in them leads to. The number removed.
+int removecheckleftovers();

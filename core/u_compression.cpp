@@ -2,8 +2,10 @@
 
 #include "u_codec.h"
 #include "u_files.h"
+#include "u_leftovers.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -60,7 +62,8 @@ void addarchivefolder(tarchive& a, const fs::path& folder, const std::string& pr
         const std::string name = e.path().filename().string();
         if (a.failed)
             return;
-        if (!packablename(name))
+        // A killed save's or unpacking's leftovers are no part of the configuration.
+        if (!packablename(name) || isleftovertempfile(name) || isleftoverstaging(name))
             continue;
         const fs::file_status st = e.symlink_status(ec);
         if (fs::is_directory(st))
@@ -152,17 +155,20 @@ bool placeable(const fs::path& root, const fs::path& target)
     return false;
 }
 
-bool movefile(const fs::path& from, const fs::path& to)
+// 0, or the error number of the failed write.
+int movefile(const fs::path& from, const fs::path& to)
 {
     std::error_code ec;
     fs::create_directories(to.parent_path(), ec);
+    if (ec)
+        return ec.value();
     fs::rename(from, to, ec);
     if (!ec)
-        return true;
+        return 0;
     // Another file system: copy, then drop the source.
     ec.clear();
     fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
-    return !ec;
+    return ec.value();
 }
 
 class ttempfolder_guard {
@@ -200,22 +206,27 @@ fs::path freebackupname(const fs::path& root)
 
 // The new folder, a copy of root (when it is there) with the staged files in, built beside
 // root and renamed into its place; the old root becomes the backup. False, with root as
-// it was, when any step fails.
+// it was, when any step fails; writeerror then holds the error number of a write that
+// failed (0 when none did).
 bool swapin(const fs::path& root, const std::string& staged, const std::vector<std::string>& paths,
-            std::string& backup)
+            std::string& backup, int& writeerror)
 {
     std::error_code ec;
     const bool existed = fs::exists(fs::symlink_status(root, ec));
     if (existed && !fs::is_directory(fs::symlink_status(root, ec)))
         return false;
     const ttempfolder_guard next(maketempfolder(root));
-    if (next.path().empty())
+    if (next.path().empty()) {
+        writeerror = errno;
         return false;
+    }
     const fs::path nextroot(next.path());
     if (existed) {
         fs::copy(root, nextroot, fs::copy_options::recursive | fs::copy_options::copy_symlinks, ec);
-        if (ec)
+        if (ec) {
+            writeerror = ec.value();
             return false;
+        }
         fs::permissions(nextroot, fs::status(root, ec).permissions(), ec);
     } else {
         fs::permissions(nextroot, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
@@ -229,22 +240,27 @@ bool swapin(const fs::path& root, const std::string& staged, const std::vector<s
         moves.emplace_back(fs::path(staged) / path, to);
     }
     for (const auto& [from, to] : moves)
-        if (!movefile(from, to))
+        if ((writeerror = movefile(from, to)) != 0)
             return false;
     if (existed) {
         const fs::path kept = freebackupname(root);
         fs::rename(root, kept, ec);
-        if (ec)
+        if (ec) {
+            writeerror = ec.value();
             return false;
+        }
         backup = kept.string();
     }
     fs::rename(nextroot, root, ec);
-    if (ec && existed) {
-        fs::rename(backup, root, ec);
-        backup.clear();
+    if (ec) {
+        writeerror = ec.value();
+        if (existed) {
+            fs::rename(backup, root, ec);
+            backup.clear();
+        }
         return false;
     }
-    return !ec;
+    return true;
 }
 
 fs::path withoutslash(const std::string& folder)
@@ -299,27 +315,40 @@ int32_t compressfile(const std::string& filename, std::string& output)
 
 int32_t decompressfile(const std::string& filename, std::string_view input, int64_t limit)
 {
+    int writeerror = 0;
+    return decompressfile(filename, input, limit, writeerror);
+}
+
+int32_t decompressfile(const std::string& filename, std::string_view input, int64_t limit, int& writeerror)
+{
+    writeerror = 0;
     limit = std::min<int64_t>(limit, INT32_MAX);
     const fs::path target(filename);
     std::error_code ec;
     fs::create_directories(target.parent_path(), ec);
+    if (ec) {
+        writeerror = ec.value();
+        return -1;
+    }
     std::string temp = (target.parent_path() / ("." + target.filename().string() + ".tmpXXXXXX")).string();
     const int fd = mkstemp(temp.data());
-    if (fd < 0)
+    if (fd < 0) {
+        writeerror = errno;
         return -1;
+    }
+    const auto fail = [&](int error) {
+        writeerror = error;
+        ::close(fd);
+        std::remove(temp.c_str());
+        return -1;
+    };
     // The mode any save gives: the replaced file's, else rw-r--r-- (mkstemp makes rw-------).
     struct stat old {};
-    if (::fchmod(fd, ::stat(filename.c_str(), &old) == 0 ? old.st_mode & 07777 : 0644) != 0) {
-        ::close(fd);
-        std::remove(temp.c_str());
-        return -1;
-    }
+    if (::fchmod(fd, ::stat(filename.c_str(), &old) == 0 ? old.st_mode & 07777 : 0644) != 0)
+        return fail(errno);
     std::FILE* f = fdopen(fd, "wb");
-    if (!f) {
-        ::close(fd);
-        std::remove(temp.c_str());
-        return -1;
-    }
+    if (!f)
+        return fail(errno);
     z_stream z{};
     bool ok = inflateInit(&z) == Z_OK;
     std::vector<unsigned char> out(sst_blocksize);
@@ -338,17 +367,27 @@ int32_t decompressfile(const std::string& filename, std::string_view input, int6
             // it stops at once: the rest is never inflated.
             if ((rc != Z_OK && rc != Z_STREAM_END) || (rc == Z_OK && n == 0 && z.avail_in == 0) || length > limit)
                 ok = false;
-            else if (n > 0 && std::fwrite(out.data(), 1, n, f) != n)
+            else if (n > 0 && std::fwrite(out.data(), 1, n, f) != n) {
                 ok = false;
+                writeerror = errno;
+            }
         }
         ok = ok && z.avail_in == 0; // one stream, nothing after it
         inflateEnd(&z);
     }
-    ok = std::fflush(f) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
+    // The buffered rest reaches the disk here: a full disk may first show now.
+    if (std::fflush(f) != 0) {
+        writeerror = writeerror ? writeerror : errno;
+        ok = false;
+    }
+    if (std::fclose(f) != 0) {
+        writeerror = writeerror ? writeerror : errno;
+        ok = false;
+    }
     if (ok) {
         fs::rename(temp, target, ec);
         ok = !ec;
+        writeerror = ec.value();
     }
     if (!ok) {
         std::remove(temp.c_str());
@@ -420,18 +459,30 @@ int32_t uncompressfolder(const std::string& folder, const std::string& source, c
     fs::path root = withoutslash(folder);
     if (fs::is_symlink(fs::symlink_status(root, ec)))
         root = fs::canonical(root, ec); // the folder it leads to is the one replaced
+    // A path of the packed file that cannot be made (a file where a folder must be, a name
+    // too long) is damage; any other failed write is the disk's or the folder's.
+    const auto notwritable = [unpack](int error) {
+        for (int damage : {ENOTDIR, EISDIR, ENAMETOOLONG, ELOOP, EEXIST, EINVAL})
+            if (error == damage)
+                return sst_damaged;
+        if (unpack)
+            unpack->writeerror = error;
+        return sst_notwritable;
+    };
     fs::create_directories(root.parent_path(), ec);
     if (!fs::is_directory(root.parent_path(), ec))
-        return sst_damaged;
+        return notwritable(ec ? ec.value() : ENOTDIR);
     const ttempfolder_guard temp(maketempfolder(root));
     if (temp.path().empty())
-        return sst_damaged;
+        return notwritable(errno);
     int64_t total = 0;
     for (const tentry& e : entries) {
         const int64_t limit = std::min(limits.entry, limits.total - total);
-        const int32_t n = decompressfile(temp.path() + "/" + e.path, std::string_view(b).substr(e.offset, e.length), limit);
+        int error = 0;
+        const int32_t n =
+            decompressfile(temp.path() + "/" + e.path, std::string_view(b).substr(e.offset, e.length), limit, error);
         if (n < 0)
-            return sst_damaged;
+            return error ? notwritable(error) : sst_damaged;
         total += n;
     }
 
@@ -451,8 +502,8 @@ int32_t uncompressfolder(const std::string& folder, const std::string& source, c
         }
     }
     std::string backup;
-    if (!swapin(root, temp.path(), paths, backup))
-        return sst_damaged;
+    if (int error = 0; !swapin(root, temp.path(), paths, backup, error))
+        return error ? notwritable(error) : sst_damaged;
     if (unpack)
         unpack->backup = std::move(backup);
     return count;

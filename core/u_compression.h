@@ -24,6 +24,8 @@ constexpr int32_t sst_badversion = -2;
 constexpr int32_t sst_damaged = -3;    // a length, an entry path or a stream is wrong, or a file
                                        // cannot be placed: the folder is then untouched
 constexpr int32_t sst_refused = -4;    // a file failed the caller's check: the folder is untouched
+constexpr int32_t sst_notwritable = -5; // a file or folder could not be written (a full disk ...):
+                                        // the folder is untouched
 
 constexpr std::size_t sst_blocksize = 16534;
 
@@ -38,8 +40,8 @@ struct tsstlimits {
 };
 
 // Packs every regular file under folder into target, in name order, a subfolder's files
-// where the subfolder is met. Symbolic links and special files are not packed; a file that
-// vanishes while packing is left out.
+// where the subfolder is met. Symbolic links, special files and what a killed run left
+// behind (u_leftovers) are not packed; a file that vanishes while packing is left out.
 int32_t compressfolder(const std::string& folder, const std::string& target);
 
 // Checks one unpacked file before anything is replaced: its path as packed ('/' between
@@ -51,6 +53,7 @@ using tsstcheck = std::function<std::string(const std::string& relative, const s
 struct tsstunpack {
     std::string refusal; // sst_refused: what the check said
     std::string backup;  // success: the folder the replaced one now is
+    int writeerror = 0;  // sst_notwritable: the error number (errno) of the write that failed
 };
 
 // Unpacks source over folder: files the packed file holds are replaced, others are left
@@ -72,6 +75,9 @@ int32_t compressfile(const std::string& filename, std::string& output);
 // file's new length, -1 when input is not exactly one sound stream or inflates to more than
 // limit bytes, and the file is then as it was.
 int32_t decompressfile(const std::string& filename, std::string_view input, int64_t limit = tsstlimits{}.entry);
+// The same; when the file could not be written (a full disk ...), writeerror receives the
+// error number (errno), else 0.
+int32_t decompressfile(const std::string& filename, std::string_view input, int64_t limit, int& writeerror);
 
 // The text before (after) the first separator; empty when there is none.
 std::string strbefore(std::string_view text, std::string_view separator);

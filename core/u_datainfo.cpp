@@ -260,6 +260,11 @@ bool hasprogramsection(const tinifile& ini)
 
 constexpr char keepingmsg[] = "本次运行使用默认设置，且不会改写该文件。";
 
+std::string nosettingsmsg()
+{
+    return std::string("设置文件") + datainfofile + "中没有本软件的设置";
+}
+
 // Why the file read is no settings file of ours, and what was done about it.
 tdatainfoload checkdatainfofile(const tinifile& ini, const std::string& folder)
 {
@@ -267,7 +272,7 @@ tdatainfoload checkdatainfofile(const tinifile& ini, const std::string& folder)
         return {true, fault + keepingmsg};
     if (ini.blank() || hasprogramsection(ini))
         return {};
-    const std::string prefix = std::string("设置文件") + datainfofile + "中没有本软件的设置，本次运行使用默认设置。";
+    const std::string prefix = nosettingsmsg() + "，本次运行使用默认设置。";
     const std::string backup = keepbackup(ini.filename());
     if (backup.empty())
         return {true, prefix + "原文件无法备份，因此不会改写该文件。"};
@@ -296,6 +301,12 @@ tdatainfoload loaddatainfo(tcpdatainfo& info, const std::string& folder)
         }
     }
     return checkdatainfofile(ini, folder);
+}
+
+std::string datainfocontentfault(const std::string& folder)
+{
+    const tinifile ini(datainfopath(folder));
+    return ini.unreadable() || ini.blank() || hasprogramsection(ini) ? std::string() : nosettingsmsg();
 }
 
 bool savedatainfo(const tcpdatainfo& info, int cur_cpindex, const std::string& folder)

@@ -114,6 +114,9 @@ struct tdatainfoload {
 // file of this program: its original is kept beside it (keepbackup) before anything can
 // write over it, and the message says where.
 tdatainfoload loaddatainfo(tcpdatainfo& info, const std::string& folder);
+// Why loaddatainfo would take the file of <folder>save/datainfo.ini for no settings file of
+// this program, without what a load does about it; empty when it would not.
+std::string datainfocontentfault(const std::string& folder);
 // Writes every field; b_cur_cpindex is written from cur_cpindex. False when the file
 // could not be written (the old file is then untouched).
 bool savedatainfo(const tcpdatainfo& info, int cur_cpindex, const std::string& folder);

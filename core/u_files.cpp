@@ -223,22 +223,29 @@ tfileread readfilecapped(const std::string& path, std::size_t maxbytes)
     return r;
 }
 
-std::string readfaultmessage(treadfault fault, std::string_view shown, std::size_t maxbytes)
+std::string readfaultcause(treadfault fault, std::string_view shown, std::size_t maxbytes)
 {
     const std::string name = "文件" + std::string(shown);
-    constexpr char kept[] = "未读取，也不会改写它。";
     switch (fault) {
     case treadfault::toolarge:
-        return name + "大于" + sizetext(maxbytes) + "，" + kept;
+        return name + "大于" + sizetext(maxbytes);
     case treadfault::notregular:
-        return name + "不是普通文件，" + kept;
+        return name + "不是普通文件";
     case treadfault::unreadable:
-        return name + "无法读取，也不会改写它。";
+        return name + "无法读取";
     case treadfault::none:
     case treadfault::missing:
         break;
     }
     return {};
+}
+
+std::string readfaultmessage(treadfault fault, std::string_view shown, std::size_t maxbytes)
+{
+    const std::string cause = readfaultcause(fault, shown, maxbytes);
+    if (cause.empty())
+        return {};
+    return cause + (fault == treadfault::unreadable ? "，也不会改写它。" : "，未读取，也不会改写它。");
 }
 
 bool isrefusedfile(const std::string& path)

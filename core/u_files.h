@@ -61,6 +61,8 @@ tfileread readfilecapped(const std::string& path, std::size_t maxbytes);
 // For the user, why a file that is there was not read ("文件save/x.txt大于4MB，未读取，也不会
 // 改写它。"); empty when it was read or is missing. shown names the file.
 std::string readfaultmessage(treadfault fault, std::string_view shown, std::size_t maxbytes);
+// The fault alone, without what the program does about it ("文件save/x.txt大于4MB").
+std::string readfaultcause(treadfault fault, std::string_view shown, std::size_t maxbytes);
 
 // A file that was refused when it was read in this run and is still the same file.
 bool isrefusedfile(const std::string& path);

@@ -64,6 +64,26 @@ std::string joinlinenumbers(const std::vector<int>& numbers)
 
 namespace {
 
+std::string badlinescause(const std::vector<int>& bad)
+{
+    return std::string("冷温热设置文件") + lwrfile + "的第" + joinlinenumbers(bad) + "行缺失或不是有效的整数";
+}
+
+// Lines 1..count that hold no setting; those past the end count only while the three number
+// groups are incomplete.
+std::vector<int> badlines(const std::vector<std::string>& lines, int count)
+{
+    const int present = int(lines.size());
+    std::vector<int> bad;
+    for (int i = 0; i < count; ++i) {
+        if (i >= present && present >= lwr_groupsettings)
+            continue;
+        if (i >= present || !parsesetting(lines[i]))
+            bad.push_back(i + 1);
+    }
+    return bad;
+}
+
 // The first count settings from the file, which is created with the defaults when missing.
 // A file written with the nine lines of the three number groups leaves the indicator-tail
 // group as it is, without a word.
@@ -91,25 +111,22 @@ void readlwrlines(tpublic& pub, int count, bool tell)
     }
     const std::vector<std::string>* lines = fault == treadfault::none ? &read : nullptr;
     const int present = lines ? int(lines->size()) : 0;
-    std::vector<int> bad;
     for (int i = 0; i < count; ++i) {
         if (i >= present && present >= lwr_groupsettings)
             continue;
         std::optional<int32_t> v;
         if (i < present)
             v = parsesetting((*lines)[i]);
-        if (!v)
-            bad.push_back(i + 1);
         pub.*lwrsettings[i].member = v.value_or(lwrsettings[i].def);
     }
+    const std::vector<int> bad = lines ? badlines(*lines, count) : std::vector<int>{};
     if (!tell)
         return;
     if (!lines) {
         if (!told)
             pub.notifier->showmessage(readfaultmessage(fault, lwrfile, listfile_maxbytes) + "冷温热设置已改用默认值。");
     } else if (!bad.empty()) {
-        pub.notifier->showmessage(std::string("冷温热设置文件") + lwrfile + "的第" + joinlinenumbers(bad) +
-                                  "行缺失或不是有效的整数，这些设置已改用默认值。");
+        pub.notifier->showmessage(badlinescause(bad) + "，这些设置已改用默认值。");
     }
 }
 
@@ -202,4 +219,14 @@ void buildlwrlists(tpublic& pub, int32_t issue)
         return;
     classify(dm, dm.recno(), mainnums);
     classify(dm, dm.recno(), specnums);
+}
+
+std::string lwrsetfault(const tpublic& pub)
+{
+    treadfault fault = treadfault::none;
+    const std::vector<std::string> lines = readtextlines(pub.path(lwrfile), listfile_maxbytes, fault);
+    if (fault != treadfault::none)
+        return readfaultcause(fault, lwrfile, listfile_maxbytes);
+    const std::vector<int> bad = badlines(lines, lwr_settingcount);
+    return bad.empty() ? std::string() : badlinescause(bad);
 }

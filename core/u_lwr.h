@@ -27,6 +27,9 @@ void loadlwrset(tpublic& pub);
 void readlwrset(tpublic& pub, bool tell = true);
 // Replaces the file with the twelve current settings; efileerror when it cannot be written.
 void savelwrset(const tpublic& pub);
+// Why loadlwrset would not take every setting of the file as it is, without what it does
+// about it; empty when it would.
+std::string lwrsetfault(const tpublic& pub);
 
 // The three texts of one group (draws, cold limit, hot limit) as whole numbers, draws
 // 1..lwr_maxwindow and limits 0..lwr_maxwindow; nullopt when any is not.

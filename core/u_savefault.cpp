@@ -2,6 +2,8 @@
 
 #include "u_files.h"
 
+#include <array>
+#include <cerrno>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -28,4 +30,24 @@ std::string savefaultmessage(const std::string& path, std::string_view shown)
     if (!iswritable(folder.string()))
         return name + "所在的文件夹不可写入" + notsaved;
     return name + "保存失败，请检查磁盘空间及文件能否写入。";
+}
+
+std::string writefaultcause(int error)
+{
+    struct tcause {
+        int error;
+        const char* text;
+    };
+    static constexpr std::array<tcause, 6> causes = {{
+        {ENOSPC, "磁盘空间不足，文件无法写入"},
+        {EDQUOT, "磁盘空间不足，文件无法写入"},
+        {EFBIG, "文件超过了允许的大小，无法写入"},
+        {EROFS, "磁盘是只读的，文件无法写入"},
+        {EACCES, "没有写入权限，文件无法写入"},
+        {EPERM, "没有写入权限，文件无法写入"},
+    }};
+    for (const tcause& c : causes)
+        if (c.error == error)
+            return c.text;
+    return "文件写入失败";
 }

@@ -7,3 +7,7 @@
 // device, a link to nowhere, a file refused when it was read, a read-only file or folder, a
 // missing folder; else a hint to check the disk. shown names the file ("文件" + shown + ...).
 std::string savefaultmessage(const std::string& path, std::string_view shown);
+
+// The reason a write failed, from its error number (errno): "磁盘空间不足" for a full disk or
+// quota, a read-only disk, no permission, else that writing failed.
+std::string writefaultcause(int error);

@@ -534,6 +534,8 @@ void Tf_main::n_playselClick()
 
 void Tf_main::n_savesetClick()
 {
+    // Everything held in memory goes into save/ first: the pack is what a close would leave.
+    savecontrolini();
     saveconfig(pub_);
     savealarmset();
     savealarmcalc();

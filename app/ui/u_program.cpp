@@ -6,9 +6,11 @@
 #include "u_files.h"
 #include "u_guinotifier.h"
 #include "u_install.h"
+#include "u_leftovers.h"
 #include "u_programlock.h"
 #include "u_quitsignals.h"
 #include "u_unattended.h"
+#include "u_userconfig.h"
 #include "u_xlsx.h"
 
 #include <QApplication>
@@ -117,6 +119,9 @@ std::unique_ptr<tprogram> tprogram::start(const std::string& exepath, tnotifier*
         (notifier ? notifier : &gui)->showmessage(lock->refusal());
         return nullptr;
     }
+    // Held alone now: what a killed run of this folder left behind goes.
+    removeleftovers(exepath);
+    removecheckleftovers();
     auto program = std::make_unique<tprogram>(exepath, notifier);
     program->lock_ = std::move(lock);
     return program;

@@ -232,6 +232,25 @@ TEST_F(mainstatetest, APackedConfigurationCarriesTheFilesAndBringsThemBack)
     EXPECT_TRUE(savescreenshot(main(), "f_main_loadset_state"));
 }
 
+// The fix/kill tabs' choices of this run are in the pack, though the close has not yet
+// written them to save/control.ini.
+TEST_F(mainstatetest, APackedConfigurationHoldsThePageChoicesOfThisRun)
+{
+    start();
+    tab(ttdshtab::hmsh).cb_gsgs->setEditText("17");
+    tab(ttdshtab::lmsh).cb_fa->setCurrentIndex(3);
+    tab(ttdshtab::hmtd).cb_lbxs->setCurrentIndex(2);
+    notes.files = {folder.file("mine")};
+    main().n_saveset->trigger();
+    ttempfolder packed;
+    ASSERT_GT(uncompressfolder(packed.file("save"), folder.file("mine.sst")), 0);
+    const tinifile ini(packed.file("save/control.ini"));
+    EXPECT_EQ(ini.readinteger("tdsh", "i_hmsh_gsgs", 0), 17);
+    EXPECT_EQ(ini.readinteger("tdsh", "i_lmsh_fa", 0), 3);
+    EXPECT_EQ(ini.readinteger("tdsh", "i_hmtd_lbxs", 0), 2);
+    EXPECT_TRUE(savescreenshot(main(), "f_main_saveset_choices"));
+}
+
 // Everything the close writes under save/ differs between two states held in memory; a
 // configuration packed in the first and loaded in the second is what the close then writes,
 // file by file.

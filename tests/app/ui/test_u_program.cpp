@@ -35,6 +35,11 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <csignal>
 #include <cstring>
@@ -507,6 +512,76 @@ TEST_F(programtest, HostileAndDamagedFilesSurviveAStartAndACloseUntouchedOrBacke
     EXPECT_EQ(*readfilebytes(alarmfile), alarms);
 }
 
+// A run killed while saving or loading leaves temporary files and folders behind: the next
+// start removes the program's own (by name, of this user, no link followed), and a pack
+// never carries them.
+TEST_F(programtest, WhatAKilledRunLeftBehindGoesAtTheNextStartAndIsNeverPacked)
+{
+    ttempfolder temp, outside;
+    const std::string oldtmp = qEnvironmentVariable("TMPDIR").toStdString();
+    const bool hadtmp = qEnvironmentVariableIsSet("TMPDIR");
+    ASSERT_TRUE(qputenv("TMPDIR", QByteArray::fromStdString(temp.path())));
+    struct trestore {
+        std::function<void()> f;
+        ~trestore() { f(); }
+    } restore{[&] { hadtmp ? (void)qputenv("TMPDIR", QByteArray::fromStdString(oldtmp)) : (void)qunsetenv("TMPDIR"); }};
+
+    outside.write("mine.txt", "the user's");
+    outside.write("folder/kept.txt", "the user's too");
+    const std::vector<std::string> leftovers = {
+        "save/.datainfo.ini.tmpAb12Cd",
+        "database/.basedata0.rec.tmpXyZ123",
+        ".save.sstQwErTy/datainfo.ini",
+        ".save.sstQwErTy/tdsh/hmsh0.txt",
+    };
+    for (const std::string& f : leftovers)
+        folder.write(f, std::string(1000, 'x'));
+    // Look-alikes that are not the program's: kept, and what links lead to is untouched.
+    folder.write("save/.notes.tmp12345", "five letters");
+    folder.write("save/notes.tmpAb12Cd", "no dot");
+    fs::create_symlink(outside.file("mine.txt"), folder.file("save/.control.ini.tmpLnK123"));
+    fs::create_symlink(outside.file("folder"), folder.file(".save.sstLnK123"));
+    // A check of this user killed mid-way, a link to a save folder inside it.
+    temp.write("rivavudoz-check-Ab12Cd/x", "");
+    fs::create_directory_symlink(outside.file("folder"), temp.file("rivavudoz-check-Ab12Cd/save"));
+    temp.write("rivavudoz-check-longer1/x", "");
+    // Another running program's check holds its folder.
+    temp.write("rivavudoz-check-Busy12/x", "");
+    const int busy = ::open(temp.file("rivavudoz-check-Busy12").c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(busy, 0);
+    ASSERT_EQ(::flock(busy, LOCK_EX), 0);
+
+    std::unique_ptr<tprogram> program = tprogram::start(folder.path(), &notes);
+    ASSERT_TRUE(program);
+    for (const std::string& f : leftovers)
+        EXPECT_FALSE(fs::exists(fs::symlink_status(folder.file(f)))) << f;
+    EXPECT_FALSE(fs::exists(folder.file(".save.sstQwErTy")));
+    EXPECT_FALSE(fs::exists(temp.file("rivavudoz-check-Ab12Cd")));
+    EXPECT_TRUE(fs::exists(temp.file("rivavudoz-check-longer1/x")));
+    EXPECT_TRUE(fs::exists(temp.file("rivavudoz-check-Busy12/x")));
+    ::close(busy);
+    EXPECT_EQ(folder.read("save/.notes.tmp12345"), "five letters");
+    EXPECT_EQ(folder.read("save/notes.tmpAb12Cd"), "no dot");
+    EXPECT_TRUE(fs::is_symlink(folder.file("save/.control.ini.tmpLnK123")));
+    EXPECT_TRUE(fs::is_symlink(folder.file(".save.sstLnK123")));
+    EXPECT_EQ(outside.read("mine.txt"), "the user's");
+    EXPECT_EQ(outside.read("folder/kept.txt"), "the user's too");
+
+    // One left while this run goes on is no part of the pack either.
+    program->show();
+    folder.write("save/.lwrset.lwr.tmpZz9Yy8", "half a save");
+    folder.write("save/tdsh/.hmsh0.txt.tmpZz9Yy8", "half a save");
+    notes.files = {folder.file("mine")};
+    program->mainwindow().n_saveset->trigger();
+    ttempfolder unpacked;
+    ASSERT_GT(uncompressfolder(unpacked.file("save"), folder.file("mine.sst")), 0);
+    EXPECT_TRUE(fs::exists(unpacked.file("save/datainfo.ini")));
+    EXPECT_FALSE(fs::exists(unpacked.file("save/.lwrset.lwr.tmpZz9Yy8")));
+    EXPECT_FALSE(fs::exists(unpacked.file("save/tdsh/.hmsh0.txt.tmpZz9Yy8")));
+    EXPECT_EQ(unpacked.read("save/notes.tmpAb12Cd"), "no dot");
+    closeprogram(*program);
+}
+
 TEST_F(programtest, APackedConfigurationIsCheckedWholeBeforeItReplacesTheSaveFolder)
 {
     std::unique_ptr<tprogram> program = tprogram::start(folder.path(), &notes);
@@ -517,11 +592,13 @@ TEST_F(programtest, APackedConfigurationIsCheckedWholeBeforeItReplacesTheSaveFol
     const auto before = snapshot(folder.file("save"));
 
     // Half a plan file, a settings file past its cap, a lossy collection, and files that
-    // only their own readers refuse: each refuses all.
+    // only their own readers refuse, with their own caps: each refuses all, naming the file
+    // and its fault, never what a start would have done about it.
     ttempfolder elsewhere;
     struct tcase {
         std::string file;
         std::string bytes;
+        std::string said = {}; // the refusal, when given
     };
     const tpublic& pub = program->pub();
     const std::string shape = std::to_string(pub.zcount) + std::to_string(pub.fcount);
@@ -536,10 +613,18 @@ TEST_F(programtest, APackedConfigurationIsCheckedWholeBeforeItReplacesTheSaveFol
     const std::string lwr = "60\r\n2\r\n8\r\n16\r\n0\r\n2\r\n16\r\n0\r\n2\r\n";
     const tcase cases[] = {
         {"zhgl_xml_file.xml", plans.substr(0, plans.size() / 2)},
-        {"datainfo.ini", std::string(inifile_maxbytes + 1, ';')},
+        {"datainfo.ini", std::string(inifile_maxbytes + 1, ';'), "文件save/datainfo.ini大于4MB。"},
+        {"datainfo.ini", "[other]\r\nkey=1\r\n", "设置文件save/datainfo.ini中没有本软件的设置。"},
         {"lwrset.lwr", std::string(listfile_maxbytes + 1, '1')},
         {"selfzbcollect.zbc", "stray    z_hz\r\n"},
-        {"lwrset.lwr", "60\r\n两\r\n8\r\n"},
+        {"lwrset.lwr", "60\r\n两\r\n8\r\n",
+         "冷温热设置文件save/lwrset.lwr的第2、4、5、6、7、8、9、10、11、12行缺失或不是有效的整数。"},
+        {"zbzhxt_10.txt", std::string(listfile_maxbytes + 1, 'z'), "文件save/zbzhxt_10.txt大于4MB。"},
+        {"tdsh/xtjs_zb.txt", std::string(listfile_maxbytes + 1, 'z')},
+        {"usinggs.mug", std::string(listfile_maxbytes + 1, 'z')},
+        {"property_sx.ini", "[2009]\r\n1=1,x\r\n"},
+        {"alarm_set_p" + shape + ".ini", "[basic]\r\ni_count=3\r\n",
+         "警报设置文件save/alarm_set_p" + shape + ".ini中的警报个数i_count为3，但其中只有0个警报。"},
         {"vergrid_p" + shape + ".vg", "no chart library"},
         {"zhgl_xml_file.xml", nested("zhgl")},
         {"predict_xml_file_" + shape + ".xml", nested("predict")},
@@ -557,6 +642,12 @@ TEST_F(programtest, APackedConfigurationIsCheckedWholeBeforeItReplacesTheSaveFol
         ASSERT_EQ(notes.messages.size(), 1u) << c.file;
         EXPECT_TRUE(notes.messages[0].starts_with("载入用户配置失败：")) << notes.messages[0];
         EXPECT_NE(notes.messages[0].find(c.file), std::string::npos) << notes.messages[0];
+        EXPECT_TRUE(notes.messages[0].ends_with("。原有配置未改变。")) << notes.messages[0];
+        if (!c.said.empty()) {
+            EXPECT_EQ(notes.messages[0], "载入用户配置失败：" + c.said + "原有配置未改变。");
+        }
+        for (const char* done : {"默认", "备份", "未读取", "改写", "未读入", "不起作用", "忽略"})
+            EXPECT_EQ(notes.messages[0].find(done), std::string::npos) << notes.messages[0];
         EXPECT_EQ(snapshot(folder.file("save")), before) << c.file;
         EXPECT_FALSE(fs::exists(folder.file("save.bak"))) << c.file;
     }
@@ -572,6 +663,48 @@ TEST_F(programtest, APackedConfigurationIsCheckedWholeBeforeItReplacesTheSaveFol
     EXPECT_EQ(snapshot(folder.file("save.bak")), before);
     EXPECT_EQ(folder.read("save/lwrset.lwr"), lwr);
     EXPECT_EQ(folder.read("save/zhgl_xml_file.xml"), plans);
+    closeprogram(*program);
+}
+
+// A load that cannot write what it unpacks (here no file may grow past 1 MiB, as a full disk
+// stops it) says so and changes nothing; it does not call a sound packed file damaged.
+TEST_F(programtest, APackedConfigurationThatCannotBeWrittenIsSaidSoAndChangesNothing)
+{
+    std::unique_ptr<tprogram> program = tprogram::start(folder.path(), &notes);
+    ASSERT_TRUE(program);
+    program->show();
+    const std::string big(std::size_t{2} << 20, 'x');
+    struct tcase {
+        const char* where; // of the file too big to write
+        bool packed;
+        const char* said;  // why, after "载入用户配置失败："
+    };
+    // Copying a folder tells no more than that a write failed.
+    for (const tcase c : {tcase{"in the packed file", true, "文件超过了允许的大小，无法写入。"},
+                          tcase{"in save/", false, "文件写入失败。"}}) {
+        SCOPED_TRACE(c.where);
+        fs::remove(folder.file("save/big.dat"));
+        ttempfolder elsewhere;
+        elsewhere.write("save/lwrset.lwr", "60\r\n2\r\n8\r\n16\r\n0\r\n2\r\n16\r\n0\r\n2\r\n");
+        (c.packed ? elsewhere : folder).write("save/big.dat", big);
+        ASSERT_EQ(compressfolder(elsewhere.file("save"), elsewhere.file("cfg.sst")), sst_packed);
+        const auto before = snapshot(folder.path());
+        notes.messages.clear();
+        notes.files = {elsewhere.file("cfg.sst")};
+        {
+            struct rlimit old {};
+            ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+            struct rlimit small = old;
+            small.rlim_cur = std::size_t{1} << 20;
+            const auto oldhandler = std::signal(SIGXFSZ, SIG_IGN);
+            ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+            program->mainwindow().n_loadset->trigger();
+            ::setrlimit(RLIMIT_FSIZE, &old);
+            std::signal(SIGXFSZ, oldhandler);
+        }
+        EXPECT_EQ(notes.messages, std::vector<std::string>{std::string("载入用户配置失败：") + c.said + "原有配置未改变。"});
+        EXPECT_EQ(snapshot(folder.path()), before);
+    }
     closeprogram(*program);
 }
 
