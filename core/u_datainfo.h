@@ -114,8 +114,11 @@ struct tdatainfoload {
 // file of this program: its original is kept beside it (keepbackup) before anything can
 // write over it, and the message says where.
 tdatainfoload loaddatainfo(tcpdatainfo& info, const std::string& folder);
-// Writes every field; b_cur_cpindex is written from cur_cpindex. False when the file
-// could not be written (the old file is then untouched).
+// save/datainfo.ini in folder.
+std::string datainfopath(const std::string& folder);
+// Writes every field; b_cur_cpindex is written from cur_cpindex. A file that holds the same
+// already is left as it is. False when the file could not be written (the old file is then
+// untouched).
 bool savedatainfo(const tcpdatainfo& info, int cur_cpindex, const std::string& folder);
 
 // <folder>database/procinfo.ini, key f_proc_bbh of section basic. When fault is given it
