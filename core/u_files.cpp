@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <mutex>
 #include <set>
@@ -319,21 +320,23 @@ bool fileholds(const std::string& path, std::string_view bytes)
     std::error_code ec;
     if (!fs::is_regular_file(path, ec) || fs::file_size(path, ec) != bytes.size() || ec)
         return false;
-    // Read plainly: a file that cannot be read here is simply written, not marked refused.
+    // Read plainly, piece by piece: a file that cannot be read here is simply written, not
+    // marked refused, and a large one costs no copy.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return false;
-    std::string old(bytes.size() + 1, '\0'); // one more: a file that grew meanwhile differs
-    std::size_t got = 0;
-    for (ssize_t n; got < old.size() && (n = ::read(fd, old.data() + got, old.size() - got)) != 0;) {
+    char buffer[65536];
+    std::size_t at = 0;
+    bool same = true;
+    for (ssize_t n; same && (n = ::read(fd, buffer, sizeof buffer)) != 0;) {
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0)
-            break;
-        got += static_cast<std::size_t>(n);
+        const auto got = static_cast<std::size_t>(n);
+        same = n > 0 && at + got <= bytes.size() && std::memcmp(buffer, bytes.data() + at, got) == 0;
+        at += same ? got : 0;
     }
     ::close(fd);
-    return got == bytes.size() && std::string_view(old.data(), got) == bytes;
+    return same && at == bytes.size(); // a file that grew or shrank meanwhile differs
 }
 
 int savefailure(const std::string& path)

@@ -63,6 +63,12 @@ bool tlocalserver::listen()
 
 void tlocalserver::close(const std::string& reason)
 {
+    // A sender that connected already is served to the end: closing would drop those the
+    // server has not taken yet, unanswered.
+    bool none = false;
+    for (int i = 0; i < localcmd_backlog && !none && server_->isListening(); ++i)
+        server_->waitForNewConnection(0, &none); // each one taken at once (onnewconnection)
+    onnewconnection();
     server_->close();
     retry_->stop();
     closed_ = true;

@@ -17,8 +17,9 @@ namespace {
 // is there beforehand when there is true.
 void fullsave(const std::string& path, bool there, int error)
 {
-    if (there)
+    if (there) {
         ASSERT_TRUE(savefileatomic(path, "a"));
+    }
     savefileatomic_beforerename = [error](const std::string&) {
         errno = error;
         return false;

@@ -308,12 +308,15 @@ TEST_F(mainstatetest, TheCloseWritesThePageChoicesFirstAndTheChartLibraryLast)
 }
 
 // Saves of the close that fail as a full disk would make them: the files whose name holds
-// one of these texts.
+// one of these texts. tried notes the temporary file of every save that came to writing.
 class tfulldisk {
 public:
+    std::vector<std::string> tried;
+
     explicit tfulldisk(std::vector<std::string> names)
     {
-        savefileatomic_beforerename = [names = std::move(names)](const std::string& temp) {
+        savefileatomic_beforerename = [this, names = std::move(names)](const std::string& temp) {
+            tried.push_back(temp);
             for (const std::string& n : names)
                 if (temp.find(n) != std::string::npos) {
                     errno = ENOSPC;
@@ -364,7 +367,11 @@ TEST_F(mainstatetest, ASaveOfTheCloseThatFailsNamesItsFileAndItsCause)
              return datainfopath(pub().exepath);
          }, tfault::fulldisk, full},
         {"own indicators", [this] {
-             folder.write("save/selfzbcollect.zbc", "<<<other\r\n");
+             tzbcollect& zb = pub().zbcollect;
+             if (zb.selfgroups.empty())
+                 zb.selfgroups.resize(1);
+             zb.selfcount = std::max(zb.selfcount, 1);
+             zb.selfgroups[0].zb_group += "改"; // new whatever the last close could write
              return pub().path("save/selfzbcollect.zbc");
          }, tfault::fulldisk, full},
         {"formula library", [this] {
@@ -422,7 +429,7 @@ TEST_F(mainstatetest, FilesThatDidNotChangeAreNotWrittenSoAFullDiskSaysNothingOf
     const std::string library = pub().path("save/zhgl_ssjh_gs_library.txt");
     ASSERT_TRUE(fileexists(library));
     std::filesystem::remove(library);
-    const tfulldisk disk({".tmp"});
+    tfulldisk disk({".tmp"});
     EXPECT_TRUE(savescreenshot(main(), "f_main_unchangedfiles"));
     notes.messages.clear();
     main().n_saveset->trigger(); // and cancelled at its file dialog
@@ -431,8 +438,13 @@ TEST_F(mainstatetest, FilesThatDidNotChangeAreNotWrittenSoAFullDiskSaysNothingOf
         return std::count_if(notes.messages.begin(), notes.messages.end(),
                              [&](const std::string& m) { return m.find("“" + path + "”") != std::string::npos; });
     };
-    for (const std::string& path : kept)
+    for (const std::string& path : kept) {
         EXPECT_EQ(said(path), 0) << path;
+        const std::string temp = "/." + std::filesystem::path(path).filename().string() + ".tmp";
+        EXPECT_TRUE(std::none_of(disk.tried.begin(), disk.tried.end(),
+                                 [&](const std::string& t) { return t.find(temp) != std::string::npos; }))
+            << "written: " << path;
+    }
     EXPECT_EQ(said(library), 2) << "missing on disk: written at both";
     EXPECT_TRUE(main().unsaved()) << "the draws could not be written";
 }

@@ -268,8 +268,9 @@ TEST_F(localservertest, LinesBeyondTheShareOfAConnectionAreBusyWhileADialogIsOpe
     EXPECT_EQ(answers(s, 200), std::vector<std::string>(200, "error 未知命令\n"));
 }
 
-// Closing answers every line still waiting and every line that comes after, so that no
-// sender waits for an answer that never comes; nothing more runs and no one new connects.
+// Closing answers every line still waiting and every line that comes after, also of a sender
+// that had just connected, so that no sender waits for an answer that never comes; nothing
+// more runs and no one new connects.
 TEST_F(localservertest, CloseAnswersEveryWaitingLineAndEveryLaterOne)
 {
     QLocalSocket& first = connect();
@@ -281,6 +282,8 @@ TEST_F(localservertest, CloseAnswersEveryWaitingLineAndEveryLaterOne)
     send(second, "reload\n");
     ASSERT_TRUE(QTest::qWaitFor([&] { return server->queuedcount() == 3; }, 3000));
     const QString name = server->servername();
+    trawclient late(name); // connected, but not yet taken by the server
+    ASSERT_TRUE(late.connected);
 
     server->close(localcmd_closingmsg);
     const std::string closing = "error 软件正在退出\n";
@@ -292,6 +295,8 @@ TEST_F(localservertest, CloseAnswersEveryWaitingLineAndEveryLaterOne)
     dialog.hide();
     send(first, "reload\n");
     EXPECT_EQ(answers(first, 1), std::vector<std::string>{closing}) << "and without it";
+    late.send("reload\n");
+    EXPECT_EQ(late.waitlines(1), closing) << "a sender that connected just before the close";
     EXPECT_TRUE(ran.empty());
     EXPECT_FALSE(trawclient(name).connected) << "no new senders";
 }
