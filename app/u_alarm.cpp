@@ -5,6 +5,7 @@
 #include "u_files.h"
 #include "u_inifile.h"
 #include "u_public.h"
+#include "u_savefault.h"
 #include "u_text.h"
 #include "u_xmlfile.h"
 
@@ -169,7 +170,7 @@ bool savealarmset(const std::string& path, const talarmlist& list)
         ini.writestring(s, "str_param", list[i].str_param);
         ini.writeinteger(s, "bln_addition", list[i].bln_addition ? 1 : 0);
     }
-    return ini.updatefile();
+    return ini.updatefile(tsavewhen::changed);
 }
 
 // The alarm history: its slots of at most alarm_maxcount alarms each.
@@ -215,22 +216,29 @@ std::string loadalarmcalc(const std::string& path, talarms& a)
     return {};
 }
 
-bool savealarmcalc(const std::string& path, const talarms& a)
+bool savealarmcalc(const std::string& path, const talarms& a, std::string* fault)
 {
+    if (fault)
+        fault->clear();
     if (a.calcbroken)
+        return false; // said when it was read
+    // A missing file is written as a new one would be, in one save.
+    QDomDocument doc = newxmldocument(calc_root);
+    if (std::string error; fileexists(path) && !readxmlfile(path, doc, error, calclimits)) {
+        if (fault)
+            *fault = "警报历史文件" + path + "无法读取，将不会改写它：" + error;
         return false;
-    if (!fileexists(path))
-        newalarmcalc(path);
-    QDomDocument doc;
-    std::string error;
-    if (!readxmlfile(path, doc, error, calclimits))
-        return false;
+    }
     QDomElement root = doc.documentElement();
     writexmlattr(root, "b_cur", int32_t(a.alarm_calc.b_cur));
     while (!root.firstChild().isNull())
         root.removeChild(root.firstChild());
     writehistory(doc, root, a.alarm_calc);
-    return savexmlfile(path, doc);
+    if (savexmlfile(path, doc))
+        return true;
+    if (fault)
+        *fault = savefaultmessage(path, "“" + path + "”");
+    return false;
 }
 
 std::string alarmlabel(const tpublic& pub)

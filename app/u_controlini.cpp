@@ -3,6 +3,7 @@
 #include "u_czb.h"
 #include "u_errors.h"
 #include "u_inifile.h"
+#include "u_savefault.h"
 #include "u_text.h"
 
 namespace {
@@ -52,8 +53,9 @@ bool writecontrolini(tpublic& pub, const tcontrolchoices& choices)
         if (t.haslbxs)
             ini.writeinteger(section, keyof(t, "lbxs"), choices[i].lbxs);
     }
-    if (!ini.updatefile()) {
-        pub.notifier->showmessage(controlini_saveerror);
+    if (!ini.updatefile(tsavewhen::changed)) {
+        const std::string path = controlinifile(pub);
+        pub.notifier->showmessage(savefaultmessage(path, "“" + path + "”"));
         return false;
     }
     if (!ok)

@@ -28,6 +28,7 @@ constexpr int localcmd_idlems = 60000;                  // a connection silent t
 constexpr int localcmd_backlog = 1024;                  // connects the system holds until they are answered
 constexpr char localcmd_busymsg[] = "忙，请稍后再试";
 constexpr char localcmd_fullmsg[] = "连接太多，请稍后再试";
+constexpr char localcmd_closingmsg[] = "软件正在退出";
 
 enum class tlocalcmdkind { reload, adddraw };
 

@@ -8,6 +8,7 @@
 #include "u_files.h"
 #include "u_lwr.h"
 #include "u_predict.h"
+#include "u_savefault.h"
 #include "u_property.h"
 #include "u_startup.h"
 #include "u_statefiles.h"
@@ -49,8 +50,10 @@ void savesettings(tpublic& pub)
 {
     if (pub.datainfo_keep)
         return; // the file was not read: it stays as it is, as the load said
-    if (!savedatainfo(pub.cpdatainfo, pub.cur_cpindex, pub.exepath))
-        pub.notifier->showmessage("设置文件save/datainfo.ini保存失败。");
+    if (!savedatainfo(pub.cpdatainfo, pub.cur_cpindex, pub.exepath)) {
+        const std::string path = datainfopath(pub.exepath);
+        pub.notifier->showmessage(savefaultmessage(path, "“" + path + "”"));
+    }
 }
 
 } // namespace

@@ -5,8 +5,10 @@
 #include "u_notifier.h"
 
 #include <cstddef>
+#include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 
 // Writes each message as one line to out, answers Cancel, picks and opens nothing.
 class tunattendednotifier final : public tnotifier {
@@ -22,6 +24,47 @@ public:
 
 private:
     std::ostream& out_;
+    std::size_t reported_ = 0;
+};
+
+// What the saves of a close report: to the user while there is one, to out from the moment
+// the session has ended (ended tells), also when it ends in the middle of the close; every
+// message counted either way, since each is something that was not saved.
+class tclosereports final : public tnotifier {
+public:
+    tclosereports(tnotifier& user, std::ostream& out, std::function<bool()> ended)
+        : user_(user), unattended_(out), ended_(std::move(ended))
+    {
+    }
+    void showmessage(const std::string& text) override
+    {
+        ++reported_;
+        to().showmessage(text);
+    }
+    tanswer ask(const std::string& text, const std::string& caption, taskbuttons buttons) override
+    {
+        return to().ask(text, caption, buttons);
+    }
+    std::string pickfile(const std::string& caption, const std::string& filter, bool forsave) override
+    {
+        return to().pickfile(caption, filter, forsave);
+    }
+    std::string pickfilein(const std::string& caption, const std::string& filter, const std::string& folder,
+                           bool forsave) override
+    {
+        return to().pickfilein(caption, filter, folder, forsave);
+    }
+    void opentext(const std::string& path) override { to().opentext(path); }
+    void playsound(const std::string& path) override { to().playsound(path); }
+    void showwait(const std::string& text) override { user_.showwait(text); } // a notice, no box
+    std::size_t reported() const { return reported_; }
+
+private:
+    tnotifier& to() { return ended_() ? static_cast<tnotifier&>(unattended_) : user_; }
+
+    tnotifier& user_;
+    tunattendednotifier unattended_;
+    std::function<bool()> ended_;
     std::size_t reported_ = 0;
 };
 

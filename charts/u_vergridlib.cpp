@@ -2,6 +2,7 @@
 
 #include "u_errors.h"
 #include "u_files.h"
+#include "u_savefault.h"
 #include "u_xmlfile.h"
 
 #include <algorithm>
@@ -143,7 +144,7 @@ bool savereported(const tpublic& pub, const std::string& path, const QDomDocumen
 {
     if (savexmlfile(path, doc))
         return true;
-    pub.notifier->showmessage("图表文件“" + path + "”保存失败，请检查文件能否写入。");
+    pub.notifier->showmessage(savefaultmessage(path, "“" + path + "”"));
     return false;
 }
 

@@ -232,11 +232,6 @@ void writefield(tinifile& ini, std::string_view section, std::string_view key, t
     }, field);
 }
 
-std::string datainfopath(const std::string& folder)
-{
-    return resolvepath(folder, datainfofile);
-}
-
 std::string procinfopath(const std::string& folder)
 {
     return resolvepath(folder, procinfofile);
@@ -282,6 +277,11 @@ tdatainfoload checkdatainfofile(const tinifile& ini, const std::string& folder)
 
 } // namespace
 
+std::string datainfopath(const std::string& folder)
+{
+    return resolvepath(folder, datainfofile);
+}
+
 tdatainfoload loaddatainfo(tcpdatainfo& info, const std::string& folder)
 {
     const tinifile ini(datainfopath(folder));
@@ -323,7 +323,7 @@ bool savedatainfo(const tcpdatainfo& info, int cur_cpindex, const std::string& f
         for (const tkindfield& f : kindfields)
             writefield(ini, section, f.key, resolve(out.cp[kind], f.member));
     }
-    return ini.updatefile();
+    return ini.updatefile(tsavewhen::changed);
 }
 
 double loadprocinfo(const std::string& folder, std::string* fault)

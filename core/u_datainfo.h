@@ -117,8 +117,11 @@ tdatainfoload loaddatainfo(tcpdatainfo& info, const std::string& folder);
 // Why loaddatainfo would take the file of <folder>save/datainfo.ini for no settings file of
 // this program, without what a load does about it; empty when it would not.
 std::string datainfocontentfault(const std::string& folder);
-// Writes every field; b_cur_cpindex is written from cur_cpindex. False when the file
-// could not be written (the old file is then untouched).
+// save/datainfo.ini in folder.
+std::string datainfopath(const std::string& folder);
+// Writes every field; b_cur_cpindex is written from cur_cpindex. A file that holds the same
+// already is left as it is. False when the file could not be written (the old file is then
+// untouched).
 bool savedatainfo(const tcpdatainfo& info, int cur_cpindex, const std::string& folder);
 
 // <folder>database/procinfo.ini, key f_proc_bbh of section basic. When fault is given it

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <mutex>
 #include <set>
@@ -304,36 +305,99 @@ bool maywrite(const std::string& path, const struct stat& st)
 
 } // namespace
 
-bool savefileatomic(const std::string& path, std::string_view bytes)
+namespace {
+
+// The last failed save of this thread, for the message that says why.
+struct tsavefailure {
+    std::string path;
+    int error = 0;
+};
+thread_local tsavefailure lastfailure;
+
+bool savefailed(const std::string& path, int error)
 {
+    lastfailure = {path, error};
+    return false;
+}
+
+} // namespace
+
+bool fileholds(const std::string& path, std::string_view bytes)
+{
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec) || fs::file_size(path, ec) != bytes.size() || ec)
+        return false;
+    // Read plainly, piece by piece: a file that cannot be read here is simply written, not
+    // marked refused, and a large one costs no copy.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    char buffer[65536];
+    std::size_t at = 0;
+    bool same = true;
+    for (ssize_t n; same && (n = ::read(fd, buffer, sizeof buffer)) != 0;) {
+        if (n < 0 && errno == EINTR)
+            continue;
+        const auto got = static_cast<std::size_t>(n);
+        same = n > 0 && at + got <= bytes.size() && std::memcmp(buffer, bytes.data() + at, got) == 0;
+        at += same ? got : 0;
+    }
+    ::close(fd);
+    return same && at == bytes.size(); // a file that grew or shrank meanwhile differs
+}
+
+int savefailure(const std::string& path)
+{
+    return lastfailure.path == path ? lastfailure.error : 0;
+}
+
+bool savefileatomic(const std::string& path, std::string_view bytes, tsavewhen when)
+{
+    if (when == tsavewhen::changed && fileholds(path, bytes)) {
+        if (lastfailure.path == path)
+            lastfailure = {};
+        return true;
+    }
     const fs::path target = followlinks(path);
     const std::string targetname = target.string();
     struct stat old {};
     const bool replacing = ::stat(targetname.c_str(), &old) == 0;
     if (replacing && (!S_ISREG(old.st_mode) || refusedfiles().has(old) || !maywrite(targetname, old)))
-        return false;
+        return savefailed(path, 0);
     std::string temp = (target.parent_path() / ("." + target.filename().string() + ".tmpXXXXXX")).string();
     int fd = mkstemp(temp.data());
     if (fd < 0)
-        return false;
-    bool ok = writeall(fd, bytes);
+        return savefailed(path, errno);
+    int error = 0;
+    const auto step = [&error](bool done) {
+        if (!done && error == 0)
+            error = errno != 0 ? errno : EIO;
+        return done;
+    };
+    errno = 0;
+    bool ok = step(writeall(fd, bytes));
     if (ok && replacing && (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) &&
         ::fchown(fd, old.st_uid, old.st_gid) != 0) {
         // Another owner's file that we may write: the new file stays ours.
     }
-    if (ok && ::fchmod(fd, replacing ? old.st_mode & 07777 : 0644) != 0)
-        ok = false;
-    if (ok && ::fsync(fd) != 0)
-        ok = false;
-    if (::close(fd) != 0)
-        ok = false;
-    if (ok && savefileatomic_beforerename && !savefileatomic_beforerename(temp))
-        ok = false;
-    if (ok && std::rename(temp.c_str(), targetname.c_str()) != 0)
-        ok = false;
-    if (!ok)
+    ok = ok && step(::fchmod(fd, replacing ? old.st_mode & 07777 : 0644) == 0);
+    ok = ok && step(::fsync(fd) == 0); // a full disk may only show here
+    ok = step(::close(fd) == 0) && ok;
+    if (ok && savefileatomic_beforerename) {
+        errno = 0; // a test's failure sets the cause it plays, or none
+        if (!savefileatomic_beforerename(temp)) {
+            ok = false;
+            error = errno;
+        }
+    }
+    ok = ok && step(std::rename(temp.c_str(), targetname.c_str()) == 0);
+    if (!ok) {
         std::remove(temp.c_str());
-    return ok;
+        return savefailed(path, error);
+    }
+    if (lastfailure.path == path)
+        lastfailure = {};
+    return true;
 }
 
 std::string keepbackup(const std::string& path)
@@ -413,14 +477,14 @@ std::vector<std::string> readtextlines(const std::string& path, std::size_t maxb
     return r.ok() ? splitlines(r.bytes) : std::vector<std::string>{};
 }
 
-bool savetextlines(const std::string& path, const std::vector<std::string>& lines)
+bool savetextlines(const std::string& path, const std::vector<std::string>& lines, tsavewhen when)
 {
     std::string text;
     for (const std::string& line : lines) {
         text += line;
         text += "\r\n";
     }
-    return savefileatomic(path, utf8togbk(text));
+    return savefileatomic(path, utf8togbk(text), when);
 }
 
 std::string textboxfileerror(const std::string& path, const std::vector<std::string>& lines)

@@ -74,13 +74,24 @@ std::FILE* openfilecapped(const std::string& path, std::size_t maxbytes, treadfa
 // Whole file as bytes; nullopt when it cannot be read or is refused (readfilecapped).
 std::optional<std::string> readfilebytes(const std::string& path, std::size_t maxbytes = file_maxbytes);
 
+// Whether a save writes a file that holds exactly its bytes already. A save of what did not
+// change then writes nothing, so it cannot fail on a full disk or a read-only file.
+enum class tsavewhen : uint8_t { always, changed };
+
 // Writes bytes to a temporary file beside path, flushes it and renames it over path.
 // On any failure the old file is untouched and the temporary file removed; returns false.
 // Never over a file that is no regular file or was refused when it was read.
 // What the user set on the old file holds: one the user may not write (no write permission,
 // for root no write bit at all) is not replaced, the new file gets the old one's permission
 // bits, and a symbolic link stays while the file it leads to is replaced.
-bool savefileatomic(const std::string& path, std::string_view bytes);
+bool savefileatomic(const std::string& path, std::string_view bytes, tsavewhen when = tsavewhen::always);
+
+// Whether the file at path is a regular file holding exactly bytes.
+bool fileholds(const std::string& path, std::string_view bytes);
+
+// The system's error (errno) of the last savefileatomic of path on this thread when it
+// failed, 0 when it succeeded, was never tried, or failed without one (a refused file).
+int savefailure(const std::string& path);
 
 // Copies the file byte for byte to "<path>.bak" beside it, or "<path>.bak1", "<path>.bak2" ...
 // when that name is taken; never replaces a file. The backup's path, empty when it failed.
@@ -101,7 +112,8 @@ std::optional<std::vector<std::string>> readtextlines(const std::string& path,
 // The same with why there are no lines (fault), for a reader that must tell a missing file
 // from a refused one.
 std::vector<std::string> readtextlines(const std::string& path, std::size_t maxbytes, treadfault& fault);
-bool savetextlines(const std::string& path, const std::vector<std::string>& lines);
+bool savetextlines(const std::string& path, const std::vector<std::string>& lines,
+                   tsavewhen when = tsavewhen::always);
 
 // A text box that wraps lays a long unbroken line out in far more than linear time (a line
 // of 300,000 digits holds it for seconds, megabytes for hours). A file read for one (a list

@@ -336,7 +336,7 @@ void tinifile::deletekey(std::string_view section, std::string_view key)
     std::erase_if(s->lines, [&](const tline& line) { return line.iskey && line.fold == want; });
 }
 
-bool tinifile::updatefile()
+bool tinifile::updatefile(tsavewhen when)
 {
     if (unreadable_)
         return false;
@@ -352,7 +352,7 @@ bool tinifile::updatefile()
         for (const tline& line : s.lines)
             put(line.raw);
     }
-    return savefileatomic(filename_, bytes);
+    return savefileatomic(filename_, bytes, when);
 }
 
 std::string inireadfault(const tinifile& ini, std::string_view shown)

@@ -8,6 +8,8 @@
 // one over inifile_maxbytes: no settings file is that large) and written only by
 // updatefile. Lines this class does not change are written back byte for
 // byte, so comments, stray text and even undecodable bytes survive a rewrite.
+#include "u_files.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -55,8 +57,9 @@ public:
 
     // Writes the whole file (CRLF, GBK) atomically; false when it could not be written,
     // and the file on disk is then as it was. A file that was there but could not be read
-    // is never written over: memory holds none of its keys.
-    bool updatefile();
+    // is never written over: memory holds none of its keys. With tsavewhen::changed a file
+    // that holds the same bytes already is left as it is.
+    bool updatefile(tsavewhen when = tsavewhen::always);
     // There but not read: it could not be read, or it is over inifile_maxbytes (toolarge).
     bool unreadable() const { return unreadable_; }
     bool toolarge() const { return toolarge_; }

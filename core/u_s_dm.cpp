@@ -12,25 +12,6 @@
 
 namespace {
 constexpr int32_t capacitystep = 1000;
-
-// Whether the regular file at path holds exactly these bytes.
-bool fileholds(const std::string& path, std::string_view bytes)
-{
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec) || std::filesystem::file_size(path, ec) != bytes.size() || ec)
-        return false;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f)
-        return false;
-    char buf[65536];
-    std::size_t at = 0;
-    bool same = true;
-    for (std::size_t n; same && (n = std::fread(buf, 1, sizeof buf, f)) > 0; at += n)
-        same = at + n <= bytes.size() && std::memcmp(buf, bytes.data() + at, n) == 0;
-    same = same && at == bytes.size() && !std::ferror(f);
-    std::fclose(f);
-    return same;
-}
 } // namespace
 
 bool isdrawrecord(const tdraw_rec& r)
@@ -128,9 +109,7 @@ void t_s_dm::sortandsave()
         bytes = std::string_view(reinterpret_cast<const char*>(&store_[1]), count_ * sizeof(tdraw_rec));
     // Draws that did not change are not written again: a file the user made read-only
     // must not fail every close.
-    if (fileholds(filename_, bytes))
-        return;
-    if (!savefileatomic(filename_, bytes))
+    if (!savefileatomic(filename_, bytes, tsavewhen::changed))
         throw efileerror("无法保存数据文件：" + filename_);
 }
 

@@ -12,6 +12,9 @@ std::string savefaultmessage(const std::string& path, std::string_view shown)
 {
     const std::string name = "文件" + std::string(shown);
     constexpr char notsaved[] = "，未能保存。";
+    // What the system said while writing comes first: nothing at the path shows a full disk.
+    if (const int error = savefailure(path); error == ENOSPC || error == EDQUOT)
+        return name + "所在的磁盘已满" + notsaved;
     std::error_code ec;
     const fs::file_status st = fs::status(path, ec);
     const bool there = fs::exists(st);

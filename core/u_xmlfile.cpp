@@ -185,15 +185,6 @@ void writenode(QXmlStreamWriter& w, const QDomNode& n)
     }
 }
 
-bool holdsexactly(const std::string& path, const std::string& bytes)
-{
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec) || fs::file_size(path, ec) != bytes.size() || ec)
-        return false;
-    const std::optional<std::string> old = readfilebytes(path);
-    return old && *old == bytes;
-}
-
 } // namespace
 
 bool readxmlfile(const std::string& path, QDomDocument& doc, std::string& error, const txmllimits& limits)
@@ -234,7 +225,7 @@ bool savexmlfile(const std::string& path, const QDomDocument& doc)
         writenode(writer, n);
     }
     const std::string bytes = utf8togbk(xmldeclaration + body.toStdString());
-    return holdsexactly(path, bytes) || savefileatomic(path, bytes);
+    return savefileatomic(path, bytes, tsavewhen::changed);
 }
 
 std::vector<QDomElement> xmlchildren(const QDomNode& node)

@@ -4,6 +4,7 @@
 #include "u_files.h"
 #include "u_notifier.h"
 #include "u_public.h"
+#include "u_savefault.h"
 #include "u_text.h"
 
 #include <algorithm>
@@ -214,7 +215,7 @@ bool writezbcollectfile(const std::string& path, const std::vector<tzbcollect_no
             if (const auto item = writableitem(node.item(i)))
                 lines.push_back(item->zb_name + std::string(itemgap) + item->zb_code);
     }
-    return savetextlines(path, lines);
+    return savetextlines(path, lines, tsavewhen::changed);
 }
 
 std::string syszbcollectname(int32_t zcount, int32_t fcount)
@@ -282,7 +283,7 @@ bool saveselfzbcollect(tpublic& s)
     makefolders(std::filesystem::path(file).parent_path().string());
     if (writezbcollectfile(file, s.zbcollect.selfgroups, s.zbcollect.selfcount))
         return true;
-    s.notifier->showmessage("自定义指标集文件保存失败。");
+    s.notifier->showmessage(savefaultmessage(file, "“" + file + "”"));
     return false;
 }
 
@@ -383,9 +384,9 @@ bool savessjhgslibrary(tpublic& s)
     for (const tzhgl_ssjh_gs_library& r : s.ssjh_gs_library)
         lines.push_back(ssjhgslibraryline(r));
     makefolders(std::filesystem::path(file).parent_path().string());
-    if (savetextlines(file, lines))
+    if (savetextlines(file, lines, tsavewhen::changed))
         return true;
-    s.notifier->showmessage("计划公式库文件保存失败。");
+    s.notifier->showmessage(savefaultmessage(file, "“" + file + "”"));
     return false;
 }
 

@@ -82,7 +82,7 @@ bool readzbcollectfile(const std::string& path, std::vector<tzbcollect_node>& gr
 // Each group as "<<<" + name, then name + four blanks + code per indicator. An indicator the
 // line could not hold is written as the reader will take it back: blanks and control
 // characters leave its name, "<<<" is cut to "<<", an empty name is the code's and an empty
-// code the name's; one with neither is left out.
+// code the name's; one with neither is left out. A file that holds the same already is left.
 bool writezbcollectfile(const std::string& path, const std::vector<tzbcollect_node>& groups, int32_t count);
 
 // "syszbcollect_p" + zcount + fcount + ".zbc", the system collection of one shape of
@@ -96,8 +96,9 @@ void loadsyszbcollect(tpublic& s);
 // save/selfzbcollect.zbc into the user groups. A file that is there but gave nothing (not
 // read, or every line dropped) is marked selfunreadable, one that lost lines selfdamaged.
 void loadselfzbcollect(tpublic& s);
-// Writes the user groups to save/selfzbcollect.zbc; false (with a message) when it could
-// not be written, and the old file is then untouched. Never over a selfunreadable file; a
+// Writes the user groups to save/selfzbcollect.zbc unless it holds them already; false, with
+// a message naming the file and why, when it could not be written, and the old file is then
+// untouched. Never over a selfunreadable file; a
 // selfdamaged one is first kept beside itself.
 bool saveselfzbcollect(tpublic& s);
 
@@ -132,8 +133,9 @@ bool parsessjhgslibraryline(std::string_view line, tzhgl_ssjh_gs_library& r);
 // that gave nothing (refused, or no line parsed) is marked ssjh_gs_library_keep, one that
 // lost lines ssjh_gs_library_damaged.
 void loadssjhgslibrary(tpublic& s);
-// False (with a message) when the file could not be written; the old file is then untouched.
-// Never over a file marked to keep; a damaged one is first kept beside itself.
+// Writes the library unless the file holds it already. False, with a message naming the file
+// and why, when it could not be written; the old file is then untouched. Never over a file
+// marked to keep; a damaged one is first kept beside itself.
 bool savessjhgslibrary(tpublic& s);
 
 // Largest and smallest value of a simple formula over working draws first..last

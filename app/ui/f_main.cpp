@@ -84,7 +84,6 @@
 #include <QVBoxLayout>
 
 #include <iostream>
-#include <optional>
 
 #include <unistd.h>
 
@@ -100,8 +99,6 @@ constexpr char wait_adddraw[] = "数据已更新好，正在配置中...";
 constexpr char wait_saveset[] = "正在保存中，请稍候...";
 constexpr char wait_loadset[] = "正在载入中，请稍候...";
 constexpr char wait_close[] = "正在保存配置，稍后即将退出软件。";
-
-constexpr char localcmd_closingmsg[] = "软件正在退出";
 
 // The pictures that could not be loaded, named in one message; their tiles are drawn plain.
 std::string missingpicturesmessage(const std::vector<std::string>& missing)
@@ -798,7 +795,7 @@ void Tf_main::forceclose()
 {
     forced_ = true;
     if (localserver_)
-        localserver_->close(); // no new senders; those waiting are refused
+        localserver_->close(localcmd_closingmsg); // no new senders; those waiting are refused
 }
 
 bool Tf_main::confirmclose()
@@ -813,13 +810,15 @@ void Tf_main::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    // Before the saves: a draw taken while a box of theirs is open would be answered "ok"
+    // after the draws were written, and lost.
+    if (localserver_)
+        localserver_->close(localcmd_closingmsg);
     if (loaded_)
         shutdown();
     freetilestrips();
     if (trayicon)
         trayicon->hide();
-    if (localserver_)
-        localserver_->close();
     closetoolwindows();
     closed_ = true;
     event->accept();
@@ -827,13 +826,12 @@ void Tf_main::closeEvent(QCloseEvent* event)
 
 void Tf_main::shutdown()
 {
-    // Nobody reads a box in a forced close: the saves report to standard error, and any
-    // report means something was not saved.
-    tunattendednotifier unattended(std::cerr);
-    std::optional<tnotifierswap> report;
-    if (forced_)
-        report.emplace(pub_.notifier, unattended);
+    // Nobody reads a box once the session has ended, which may happen while a box of this
+    // close is open: from then on the saves report to standard error. Any report means
+    // something was not saved, whoever read it.
+    tclosereports reports(*pub_.notifier, std::cerr, [this] { return forced_; });
     {
+        const tnotifierswap report(pub_.notifier, reports);
         const twaitnotice wait(*pub_.notifier, wait_close);
         shutdownsaves(pub_, [this] { savecontrolini(); },
                       [this] {
@@ -845,7 +843,7 @@ void Tf_main::shutdown()
         if (zhpage_)
             zhpage_->saveexit();
     }
-    unsaved_ = unattended.reported() > 0;
+    unsaved_ = reports.reported() > 0;
 }
 
 // A tool window still open (频率统计器, an alarm, a formula collection ...) would keep the

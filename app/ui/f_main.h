@@ -118,7 +118,8 @@ public:
     void forceclose();
     // The first showing loaded the user's state: only then has the close anything to save.
     bool loaded() const { return loaded_; }
-    // The close ran; in a forced close something could not be saved (told on standard error).
+    // The close ran; something could not be saved (told in a box, or on standard error once
+    // the session has ended).
     bool closed() const { return closed_; }
     bool unsaved() const { return unsaved_; }
 
@@ -239,7 +240,8 @@ public:
     Tf_alarmlist* f_alarmlist = nullptr; // the list of 警报设置 on the settings page
     talarmlist keptalarms_;              // the list as the settings page opened
     tf_alarm* f_alarm = nullptr;
-    // An empty path is the current shape's file.
+    // An empty path is the current shape's file. A save that fails is reported, naming the
+    // file and why, as every other save is.
     void loadalarmset(const std::string& path = {});
     void savealarmset(const std::string& path = {});
     void newalarmcalc();
@@ -278,7 +280,7 @@ private:
     void closetoolwindows();
     // 是否退出本软件？ answered 是, or left open by the end of the session.
     bool confirmclose();
-    // The saves of shutdown; in a forced close their reports go to standard error.
+    // The saves of shutdown; once the session has ended their reports go to standard error.
     void shutdown();
     void buildlayout();
     void buildmenu();
@@ -360,7 +362,7 @@ private:
     bool forced_ = false;  // the session ended: nobody answers a box or question any more
     bool loaded_ = false;  // the first showing loaded everything
     bool closed_ = false;
-    bool unsaved_ = false; // a save of the forced close reported a failure
+    bool unsaved_ = false; // a save of the close reported a failure
     // The number-group page's logic and the views it tells; its window is f_zh.
     std::unique_ptr<tzhpage> zhpage_;
     std::unique_ptr<tbusviews> zhviews_;

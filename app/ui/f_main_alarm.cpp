@@ -4,6 +4,7 @@
 #include "f_main.h"
 #include "f_zh.h"
 #include "u_main.h"
+#include "u_savefault.h"
 
 #include <QTimer>
 
@@ -35,8 +36,8 @@ void Tf_main::savealarmset(const std::string& path)
 {
     // The list goes to the shape it was loaded for, even before a shape change is told.
     const std::string file = path.empty() ? alarmshapepath_ : path;
-    if (file != alarms.setkept)
-        ::savealarmset(file, alarms.alarm_list);
+    if (file != alarms.setkept && !::savealarmset(file, alarms.alarm_list))
+        pub_.notifier->showmessage(savefaultmessage(file, "“" + file + "”"));
 }
 
 void Tf_main::followalarmshape()
@@ -60,7 +61,8 @@ void Tf_main::loadalarmcalc()
 
 void Tf_main::savealarmcalc()
 {
-    ::savealarmcalc(alarmcalcpath(pub_), alarms);
+    if (std::string why; !::savealarmcalc(alarmcalcpath(pub_), alarms, &why) && !why.empty())
+        pub_.notifier->showmessage(why);
 }
 
 void Tf_main::calcalarms()

@@ -61,9 +61,20 @@ bool tlocalserver::listen()
     return false;
 }
 
-void tlocalserver::close()
+void tlocalserver::close(const std::string& reason)
 {
+    // A sender that connected already is served to the end: closing would drop those the
+    // server has not taken yet, unanswered.
+    bool none = false;
+    for (int i = 0; i < localcmd_backlog && !none && server_->isListening(); ++i)
+        server_->waitForNewConnection(0, &none); // each one taken at once (onnewconnection)
+    onnewconnection();
     server_->close();
+    retry_->stop();
+    closed_ = true;
+    closing_ = reason;
+    while (!queue_.empty())
+        answer(queue_.pop().first, closing_);
 }
 
 void tlocalserver::onnewconnection()
@@ -102,21 +113,7 @@ void tlocalserver::onreadyread(uint64_t id)
     tlocalcmdreader& reader = it->second.reader;
     const std::vector<std::string> lines = reader.feed(std::string_view(bytes.constData(), bytes.size()));
     const bool overflowed = reader.overflowed();
-    // The lines of one read wait together, so that reloads among them fold into one run; a
-    // connection's full share runs before more of its lines are taken, unless a dialog holds
-    // them back.
-    for (const std::string& line : lines) {
-        if (!queue_.push(id, line)) {
-            runpending();
-            if (!connections_.contains(id))
-                return; // dropped meanwhile
-            if (!queue_.push(id, line))
-                answer(id, localcmd_busymsg);
-            if (!connections_.contains(id))
-                return; // dropped for leaving its answers unread
-        }
-    }
-    runpending();
+    queuelines(id, lines);
     if (!connections_.contains(id))
         return;
     if (overflowed) {
@@ -124,6 +121,28 @@ void tlocalserver::onreadyread(uint64_t id)
         if (auto c = connections_.find(id); c != connections_.end())
             c->second.socket->disconnectFromServer();
     }
+}
+
+void tlocalserver::queuelines(uint64_t id, const std::vector<std::string>& lines)
+{
+    // The lines of one read wait together, so that reloads among them fold into one run; a
+    // connection's full share runs before more of its lines are taken, unless a dialog holds
+    // them back. A command run meanwhile may end the program (close).
+    for (const std::string& line : lines) {
+        if (!closed_ && queue_.push(id, line))
+            continue;
+        if (!closed_) {
+            runpending();
+            if (!connections_.contains(id))
+                return; // dropped meanwhile
+            if (!closed_ && queue_.push(id, line))
+                continue;
+        }
+        answer(id, closed_ ? closing_ : std::string(localcmd_busymsg));
+        if (!connections_.contains(id))
+            return; // dropped for leaving its answers unread
+    }
+    runpending();
 }
 
 void tlocalserver::onidle(uint64_t id)

@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 class QLocalServer;
 class QLocalSocket;
@@ -31,7 +32,10 @@ public:
     // cannot be taken (error() then says why: the folder is not the user's own, someone else
     // answers on the name, the system refused).
     bool listen();
-    void close();
+    // Takes no more connections and answers every line still waiting, and every line that
+    // comes after, with "error " + reason: no sender waits for an answer that never comes.
+    // A command running now still gets its own answer.
+    void close(const std::string& reason);
     // The socket's full path, once listen ran.
     QString servername() const { return name_; }
     std::string error() const { return error_; }
@@ -54,6 +58,8 @@ private:
 
     void onnewconnection();
     void onreadyread(uint64_t id);
+    // Queues the lines of one read and runs what may run; after close answers them.
+    void queuelines(uint64_t id, const std::vector<std::string>& lines);
     void onidle(uint64_t id);
     void dropconnection(uint64_t id);
     // Writes the answer line; a sender that leaves too much unread is dropped.
@@ -73,5 +79,7 @@ private:
     uint64_t lastid_ = 0;
     tlocalcmdqueue queue_;
     bool running_ = false;  // a command is being carried out (it may open a message box)
+    bool closed_ = false;   // close ran: lines are answered closing_, not run
+    std::string closing_;
     uint64_t runningid_ = 0; // the connection whose command runs
 };

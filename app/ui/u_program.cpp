@@ -162,5 +162,5 @@ int tprogram::finish()
 {
     if (ended_ && !main_->closed())
         main_->close();
-    return ended_ && main_->unsaved() ? 1 : 0;
+    return main_->unsaved() ? 1 : 0;
 }

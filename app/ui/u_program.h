@@ -33,7 +33,8 @@ public:
     // Shows the main window; its first showing runs the rest of start-up.
     void show();
     // show, the message loop until the program ends, and the close a signal forced; the
-    // program's exit status: 1 when the forced close could not save everything.
+    // program's exit status: 1 when the close could not save everything, whether the user
+    // closed it, a signal did, or a signal came in the middle of the user's close.
     int run();
 
     // The session ends (logout, shutdown, kill): every box and dialog ends unanswered, the

@@ -30,6 +30,30 @@ TEST(Files, AtomicSaveReplacesAndFailedRenameKeepsOldFile)
     EXPECT_EQ(count, 1);
 }
 
+// A save of what did not change writes nothing, so that it cannot fail on a full disk or a
+// read-only file; whatever differs from the disk, or is missing there, is written.
+TEST(Files, ASaveOfWhatChangedOnlyWritesWhatDiffersFromTheDisk)
+{
+    ttempfolder dir;
+    const std::string path = dir.file("save/a.txt");
+    int writes = 0;
+    savefileatomic_beforerename = [&](const std::string&) { return ++writes > 0; };
+    EXPECT_TRUE(savefileatomic(path, "same", tsavewhen::changed)) << "missing: written";
+    EXPECT_EQ(writes, 1);
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+    EXPECT_TRUE(savefileatomic(path, "same", tsavewhen::changed));
+    EXPECT_EQ(writes, 1) << "the same bytes: left";
+    EXPECT_FALSE(savefileatomic(path, "same", tsavewhen::always)) << "a read-only file still refuses a write";
+    EXPECT_FALSE(savefileatomic(path, "samE", tsavewhen::changed));
+    EXPECT_FALSE(savefileatomic(path, "same2", tsavewhen::changed)) << "a longer text differs";
+    EXPECT_FALSE(savefileatomic(path, "sam", tsavewhen::changed)) << "a shorter one too";
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+    EXPECT_TRUE(savefileatomic(path, "", tsavewhen::changed));
+    EXPECT_EQ(writes, 2);
+    EXPECT_EQ(*readfilebytes(path), "");
+    savefileatomic_beforerename = nullptr;
+}
+
 TEST(Files, SaveIntoMissingFolderFails)
 {
     ttempfolder dir;

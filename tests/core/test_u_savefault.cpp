@@ -6,11 +6,27 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <string>
 
 namespace {
+
+// A save of path that fails as a full disk (or whatever error says) would fail it; the file
+// is there beforehand when there is true.
+void fullsave(const std::string& path, bool there, int error)
+{
+    if (there) {
+        ASSERT_TRUE(savefileatomic(path, "a"));
+    }
+    savefileatomic_beforerename = [error](const std::string&) {
+        errno = error;
+        return false;
+    };
+    EXPECT_FALSE(savefileatomic(path, "b"));
+    savefileatomic_beforerename = nullptr;
+}
 
 TEST(savefault, TheMessageNamesWhatIsAtThePath)
 {
@@ -36,6 +52,15 @@ TEST(savefault, TheMessageNamesWhatIsAtThePath)
          }, "所在的文件夹不可写入，未能保存。"},
         {"no folder", [&] { std::filesystem::remove_all(folder.file("save")); }, "所在的文件夹不存在，未能保存。"},
         {"plain file", [&] { folder.write("save/x.txt", "a"); }, "保存失败，请检查磁盘空间及文件能否写入。"},
+        {"full disk", [&] { fullsave(path, true, ENOSPC); }, "所在的磁盘已满，未能保存。"},
+        {"quota used up", [&] { fullsave(path, true, EDQUOT); }, "所在的磁盘已满，未能保存。"},
+        {"full disk, saved since", [&] {
+             fullsave(path, true, ENOSPC);
+             ASSERT_TRUE(savefileatomic(path, "b"));
+         }, "保存失败，请检查磁盘空间及文件能否写入。"},
+        {"full disk for another file", [&] { fullsave(folder.file("save/y.txt"), false, ENOSPC); },
+         "保存失败，请检查磁盘空间及文件能否写入。"},
+        {"a failure without a cause", [&] { fullsave(path, true, 0); }, "保存失败，请检查磁盘空间及文件能否写入。"},
     };
     for (const tcase& c : cases) {
         std::filesystem::create_directories(folder.file("save"));

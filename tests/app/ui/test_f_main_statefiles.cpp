@@ -9,8 +9,11 @@
 #include "f_predict.h"
 #include "f_playsel.h"
 #include "f_tdsh.h"
+#include "u_alarm.h"
 #include "u_codec.h"
 #include "u_compression.h"
+#include "u_controlini.h"
+#include "u_datainfo.h"
 #include "u_files.h"
 #include "u_inifile.h"
 #include "u_predict.h"
@@ -29,8 +32,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -307,6 +313,7 @@ TEST_F(mainstatetest, TheCloseWritesThePageChoicesFirstAndTheChartLibraryLast)
 {
     start();
     edit("甲");
+    pub().curdatainfo().str_cpjc = "简称"; // an unchanged file would not be written
     EXPECT_TRUE(savescreenshot(main(), "f_main_state_close"));
     close();
     const auto stamp = [this](const std::string& f) { return std::filesystem::last_write_time(folder.file(f)); };
@@ -317,6 +324,148 @@ TEST_F(mainstatetest, TheCloseWritesThePageChoicesFirstAndTheChartLibraryLast)
     EXPECT_TRUE(ondisk(predictfile(), "方案甲"));
     EXPECT_TRUE(ondisk("save/zhgl_xml_file.xml", "计划甲"));
     EXPECT_TRUE(ondisk(vergridfile(), "分类甲"));
+}
+
+// Saves of the close that fail as a full disk would make them: the files whose name holds
+// one of these texts. tried notes the temporary file of every save that came to writing.
+class tfulldisk {
+public:
+    std::vector<std::string> tried;
+
+    explicit tfulldisk(std::vector<std::string> names)
+    {
+        savefileatomic_beforerename = [this, names = std::move(names)](const std::string& temp) {
+            tried.push_back(temp);
+            for (const std::string& n : names)
+                if (temp.find(n) != std::string::npos) {
+                    errno = ENOSPC;
+                    return false;
+                }
+            return true;
+        };
+    }
+    ~tfulldisk() { savefileatomic_beforerename = nullptr; }
+    tfulldisk(const tfulldisk&) = delete;
+    tfulldisk& operator=(const tfulldisk&) = delete;
+};
+
+// Each file the close writes, changed and then made to fail: the close names the file and
+// the cause, in a box, or on standard error once the session has ended, and counts it.
+TEST_F(mainstatetest, ASaveOfTheCloseThatFailsNamesItsFileAndItsCause)
+{
+    enum class tfault { readonly, fulldisk };
+    struct tcase {
+        const char* what;
+        std::function<std::string()> change; // makes the file's content new: its path
+        tfault fault;
+        const char* says;
+    };
+    const auto firing = [this] {
+        main().alarms.alarm_list = {{"大于零", "z_num1>0", "", false}};
+        main().calcalarms();
+        EXPECT_TRUE(main().alarms.pending) << "it fired: the history has a new slot";
+        return alarmcalcpath(pub());
+    };
+    const auto newalarm = [this] {
+        main().savealarmset(); // the file as the list was
+        main().alarms.alarm_list.push_back({"新警报", "z_num1=3", "", false});
+        return alarmsetpath(pub());
+    };
+    const char* readonly = "是只读的，未能保存。";
+    const char* full = "所在的磁盘已满，未能保存。";
+    const tcase cases[] = {
+        {"alarm history", firing, tfault::readonly, readonly},
+        {"alarm history, full disk", firing, tfault::fulldisk, full},
+        {"alarm conditions", newalarm, tfault::readonly, readonly},
+        {"page choices", [this] {
+             tab(ttdshtab::lmsh).cb_fa->setCurrentIndex(3);
+             return controlinifile(pub());
+         }, tfault::fulldisk, full},
+        {"settings", [this] {
+             pub().curdatainfo().str_cpjc = "简称";
+             return datainfopath(pub().exepath);
+         }, tfault::fulldisk, full},
+        {"own indicators", [this] {
+             tzbcollect& zb = pub().zbcollect;
+             if (zb.selfgroups.empty())
+                 zb.selfgroups.resize(1);
+             zb.selfcount = std::max(zb.selfcount, 1);
+             zb.selfgroups[0].zb_group += "改"; // new whatever the last close could write
+             return pub().path("save/selfzbcollect.zbc");
+         }, tfault::fulldisk, full},
+        {"formula library", [this] {
+             tzhgl_ssjh_gs_library formula;
+             formula.lib_gs = "z_hz+1";
+             formula.lib_item = "项目";
+             pub().ssjh_gs_library = {formula};
+             return pub().path("save/zhgl_ssjh_gs_library.txt");
+         }, tfault::fulldisk, full},
+    };
+    for (const tcase& c : cases)
+        for (const bool forced : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (forced ? ", session ended" : ", closed by the user"));
+            program.reset();
+            threedraws();
+            start();
+            const std::string path = c.change();
+            const std::string says = "文件“" + path + "”" + c.says;
+            std::optional<tfulldisk> disk;
+            if (c.fault == tfault::readonly)
+                std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+            else
+                disk.emplace(std::vector<std::string>{"." + std::filesystem::path(path).filename().string() + ".tmp"});
+            notes.messages.clear();
+            if (forced) {
+                ::testing::internal::CaptureStderr();
+                program->endsession();
+                const std::string reported = ::testing::internal::GetCapturedStderr();
+                EXPECT_NE(reported.find("riVAvudoz: " + says), std::string::npos) << reported;
+                EXPECT_TRUE(notes.messages.empty()) << notes.messages.front();
+            } else {
+                close();
+                EXPECT_EQ(count(says), 1) << (notes.messages.empty() ? "" : notes.messages.front());
+            }
+            EXPECT_TRUE(main().closed());
+            EXPECT_TRUE(main().unsaved());
+            disk.reset();
+            std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+        }
+}
+
+// A file whose content did not change is not written, at 保存用户配置 or at the close: on a
+// full disk nothing is said of it. A file missing on disk is written all the same.
+TEST_F(mainstatetest, FilesThatDidNotChangeAreNotWrittenSoAFullDiskSaysNothingOfThem)
+{
+    threedraws();
+    start();
+    close(); // every file of the close is there
+    program.reset();
+    start();
+    const std::vector<std::string> kept = {datainfopath(pub().exepath), pub().path("save/selfzbcollect.zbc"),
+                                           controlinifile(pub()), alarmsetpath(pub()), alarmcalcpath(pub()),
+                                           pub().path(predictfile()), pub().path("save/zhgl_xml_file.xml"),
+                                           pub().path(vergridfile())};
+    const std::string library = pub().path("save/zhgl_ssjh_gs_library.txt");
+    ASSERT_TRUE(fileexists(library));
+    std::filesystem::remove(library);
+    tfulldisk disk({".tmp"});
+    EXPECT_TRUE(savescreenshot(main(), "f_main_unchangedfiles"));
+    notes.messages.clear();
+    main().n_saveset->trigger(); // and cancelled at its file dialog
+    close();
+    const auto said = [this](const std::string& path) {
+        return std::count_if(notes.messages.begin(), notes.messages.end(),
+                             [&](const std::string& m) { return m.find("“" + path + "”") != std::string::npos; });
+    };
+    for (const std::string& path : kept) {
+        EXPECT_EQ(said(path), 0) << path;
+        const std::string temp = "/." + std::filesystem::path(path).filename().string() + ".tmp";
+        EXPECT_TRUE(std::none_of(disk.tried.begin(), disk.tried.end(),
+                                 [&](const std::string& t) { return t.find(temp) != std::string::npos; }))
+            << "written: " << path;
+    }
+    EXPECT_EQ(said(library), 2) << "missing on disk: written at both";
+    EXPECT_TRUE(main().unsaved()) << "the draws could not be written";
 }
 
 } // namespace

@@ -268,6 +268,39 @@ TEST_F(localservertest, LinesBeyondTheShareOfAConnectionAreBusyWhileADialogIsOpe
     EXPECT_EQ(answers(s, 200), std::vector<std::string>(200, "error 未知命令\n"));
 }
 
+// Closing answers every line still waiting and every line that comes after, also of a sender
+// that had just connected, so that no sender waits for an answer that never comes; nothing
+// more runs and no one new connects.
+TEST_F(localservertest, CloseAnswersEveryWaitingLineAndEveryLaterOne)
+{
+    QLocalSocket& first = connect();
+    QLocalSocket& second = connect();
+    QDialog dialog;
+    dialog.setModal(true);
+    dialog.show();
+    send(first, "adddraw\t2009001\t1\nreload\n");
+    send(second, "reload\n");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server->queuedcount() == 3; }, 3000));
+    const QString name = server->servername();
+    trawclient late(name); // connected, but not yet taken by the server
+    ASSERT_TRUE(late.connected);
+
+    server->close(localcmd_closingmsg);
+    const std::string closing = "error 软件正在退出\n";
+    EXPECT_EQ(answers(first, 2), std::vector<std::string>(2, closing));
+    EXPECT_EQ(answers(second, 1), std::vector<std::string>{closing});
+    EXPECT_EQ(server->queuedcount(), 0u);
+    send(second, "adddraw\t2009002\t1\n");
+    EXPECT_EQ(answers(second, 1), std::vector<std::string>{closing}) << "a line after the close, under the dialog";
+    dialog.hide();
+    send(first, "reload\n");
+    EXPECT_EQ(answers(first, 1), std::vector<std::string>{closing}) << "and without it";
+    late.send("reload\n");
+    EXPECT_EQ(late.waitlines(1), closing) << "a sender that connected just before the close";
+    EXPECT_TRUE(ran.empty());
+    EXPECT_FALSE(trawclient(name).connected) << "no new senders";
+}
+
 TEST_F(localservertest, ASilentConnectionIsClosedAfterTheTimeOut)
 {
     server->setidletimeout(300);

@@ -9,6 +9,7 @@
 #include "u_drawentry.h"
 #include "u_files.h"
 #include "u_inifile.h"
+#include "u_localserver.h"
 #include "u_main.h"
 #include "u_program.h"
 #include "u_programlock.h"
@@ -22,6 +23,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QDialog>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
@@ -201,6 +203,46 @@ private:
     QWidget* current_ = nullptr;
     QTimer poll_;
     QTimer guard_;
+};
+
+// The person at the screen for a close whose saves fail: answers as notes says, and keeps
+// the box of the first message that holds `at` open, a real modal window, while whileopen
+// runs. Every message is noted.
+class tboxatmessage final : public tnotifier {
+public:
+    tboxatmessage(tscriptednotifier& notes, std::string at, std::function<void(QDialog&)> whileopen)
+        : notes_(notes), at_(std::move(at)), whileopen_(std::move(whileopen))
+    {
+    }
+    void showmessage(const std::string& text) override
+    {
+        notes_.showmessage(text);
+        if (opened_ || text.find(at_) == std::string::npos)
+            return;
+        opened_ = true;
+        QDialog box;
+        box.setModal(true);
+        box.setWindowTitle(QString::fromStdString(text));
+        QTimer::singleShot(0, &box, [&] { whileopen_(box); });
+        box.exec();
+    }
+    tanswer ask(const std::string& text, const std::string& caption, taskbuttons buttons) override
+    {
+        return notes_.ask(text, caption, buttons);
+    }
+    std::string pickfile(const std::string& caption, const std::string& filter, bool forsave) override
+    {
+        return notes_.pickfile(caption, filter, forsave);
+    }
+    void opentext(const std::string& path) override { notes_.opentext(path); }
+    void playsound(const std::string& path) override { notes_.playsound(path); }
+    void showwait(const std::string& text) override { notes_.showwait(text); }
+
+private:
+    tscriptednotifier& notes_;
+    std::string at_;
+    std::function<void(QDialog&)> whileopen_;
+    bool opened_ = false;
 };
 
 class programtest : public ::testing::Test {
@@ -838,12 +880,95 @@ TEST_F(programtest, ASignalAtAnyBoxClosesThroughTheSavesAndReportsWhatFailedOnSt
     EXPECT_FALSE(session.hung);
     EXPECT_TRUE(session.afterend.empty()) << session.afterend.front();
     EXPECT_TRUE(main.closed());
-    EXPECT_NE(reported.find("riVAvudoz: 设置文件save/datainfo.ini保存失败。"), std::string::npos) << reported;
+    EXPECT_NE(reported.find("riVAvudoz: 文件“" + datainfopath(program->pub().exepath) + "”所在的文件夹不存在，未能保存。"),
+              std::string::npos)
+        << reported;
     program.reset();
     EXPECT_NE(folder.read("database/basedata0.rec").find(drawfile({{2009001, 1, 2, 3, 4, 5, 6, 7}})), std::string::npos)
         << "the draws are saved even when the settings cannot be";
     fs::remove(folder.file("save"));
     fs::rename(folder.file("save.moved"), folder.file("save"));
+    expectfree();
+}
+
+// The user closes, a save of the close fails and its box is open when the session ends: the
+// saves after it report on standard error, and the exit status says that not everything was
+// saved. A draw sent while that box is open is refused: the draws were written already.
+TEST_F(programtest, ASignalAtAFailureBoxOfTheUsersCloseStillEndsWithStatusOne)
+{
+    std::unique_ptr<tprogram> program;
+    QLocalSocket sender;
+    std::string answer;
+    tboxatmessage person(notes, "control.ini", [&](QDialog& box) {
+        EXPECT_TRUE(savescreenshot(box, "sessionend_closefailurebox"));
+        sender.write("adddraw\t2009002\t1,2,3,4,5,6,7\n");
+        sender.flush();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return sender.canReadLine(); }, 5000));
+        answer = sender.readLine().toStdString();
+        ASSERT_EQ(::raise(SIGTERM), 0);
+    });
+    program = tprogram::start(folder.path(), &person);
+    ASSERT_TRUE(program);
+    Tf_main& main = program->mainwindow();
+    QObject::connect(&main, &Tf_main::firstshown, [&] {
+        sender.connectToServer(main.localservername());
+        ASSERT_TRUE(sender.waitForConnected(2000));
+        ASSERT_EQ(adddraw(program->pub(), "2009001", "1,2,3,4,5,6,7", ""), "");
+        fs::rename(folder.file("save"), folder.file("save.moved"));
+        folder.write("save", "a file where the folder was");
+        notes.answers = {tanswer::yes};
+        QTimer::singleShot(0, &main, [&] { main.close(); }); // the user's ×
+    });
+    ::testing::internal::CaptureStderr();
+    const int status = program->run();
+    const std::string reported = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 1);
+    EXPECT_TRUE(main.closed());
+    EXPECT_EQ(answer, "error 软件正在退出\n");
+    EXPECT_EQ(containing(notes.messages, "control.ini").size(), 1u) << "in its box, before the signal";
+    EXPECT_NE(reported.find("riVAvudoz: 文件“" + datainfopath(program->pub().exepath) + "”"), std::string::npos) << reported;
+    program.reset();
+    const std::string draws = folder.read("database/basedata0.rec");
+    EXPECT_NE(draws.find(drawfile({{2009001, 1, 2, 3, 4, 5, 6, 7}})), std::string::npos);
+    EXPECT_EQ(draws.find(drawfile({{2009002, 1, 2, 3, 4, 5, 6, 7}})), std::string::npos);
+    fs::remove(folder.file("save"));
+    fs::rename(folder.file("save.moved"), folder.file("save"));
+    expectfree();
+}
+
+// A command that waits behind a dialog when the session ends gets its answer, and its draw
+// is not taken: nothing would save it.
+TEST_F(programtest, ACommandWaitingBehindADialogIsAnsweredWhenTheSessionEnds)
+{
+    std::unique_ptr<tprogram> program = tprogram::start(folder.path(), &notes);
+    ASSERT_TRUE(program);
+    Tf_main& main = program->mainwindow();
+    QLocalSocket sender;
+    std::string answers;
+    QObject::connect(&sender, &QLocalSocket::readyRead, [&] { answers += sender.readAll().toStdString(); });
+    QObject::connect(&main, &Tf_main::firstshown, [&] {
+        sender.connectToServer(main.localservername());
+        ASSERT_TRUE(sender.waitForConnected(2000));
+        QTimer::singleShot(0, &main, [&] {
+            QDialog dialog(&main);
+            dialog.setModal(true);
+            QTimer::singleShot(0, &dialog, [&] {
+                sender.write("adddraw\t2009001\t1,2,3,4,5,6,7\nreload\n");
+                sender.flush();
+                auto* server = main.findChild<tlocalserver*>();
+                ASSERT_TRUE(server);
+                EXPECT_TRUE(QTest::qWaitFor([&] { return server->queuedcount() == 2; }, 5000));
+                EXPECT_TRUE(savescreenshot(dialog, "sessionend_waitingcommand"));
+                ASSERT_EQ(::raise(SIGTERM), 0);
+            });
+            dialog.exec();
+        });
+    });
+    EXPECT_EQ(program->run(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::count(answers.begin(), answers.end(), '\n') >= 2; }, 5000));
+    EXPECT_EQ(answers, "error 软件正在退出\nerror 软件正在退出\n");
+    EXPECT_FALSE(findissue(program->pub().basedm, 2009001) > 0);
+    program.reset();
     expectfree();
 }
 
