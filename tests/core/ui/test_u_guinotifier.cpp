@@ -124,7 +124,7 @@ TEST(guinotifier, ASaveDialogProposesItsNameAndReportsTheFilterChosen)
             proposed = dialog->selectedFiles().value(0);
             dialog->selectNameFilter(dialog->nameFilters().at(pick));
             dialog->selectFile("zhzh_notexisting_a");
-            dialog->accept();
+            static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept: takes the name typed
         });
         const tfilechoice c = notifier.choosefile({"保存出号设置", filter, folder.toStdString(), "数据类型", true});
         EXPECT_EQ(QFileInfo(proposed).fileName(), "数据类型");
