@@ -4,6 +4,7 @@
 #include "f_advbase.h"
 #include "f_cpstyle.h"
 #include "f_getchoiceextend.h"
+#include "f_playway.h"
 #include "f_zh.h"
 #include "f_zhfqgl.h"
 #include "program_testing.h"
@@ -54,12 +55,16 @@ protected:
         QApplication::processEvents();
         ASSERT_TRUE(zh().isVisible());
     }
-    // The current kind gets two special numbers from 1 to 12 in the kind dialog.
+    // The current kind gets six main numbers and two special numbers from 1 to 12 in the kind
+    // dialog, and a play way of all eight.
     void twospecials()
     {
         whenshown<Tf_cpstyle>(main().f_cpstyle, [](Tf_cpstyle& d) {
             if (!d.cb_hasspec->isChecked())
                 click(d.cb_hasspec);
+            d.combo_zhgs->setCurrentText("6");
+            d.combo_zh_from->setCurrentText("1");
+            d.combo_zh_to->setCurrentText("33");
             d.combo_fhgs->setCurrentText("2");
             d.combo_spec_from->setCurrentText("1");
             d.combo_spec_to->setCurrentText("12");
@@ -67,7 +72,14 @@ protected:
             click(d.b_ok);
         });
         main().n_cpstyle->trigger();
-        ASSERT_EQ(pub().fcount, 2);
+        whenshown<Tf_playway>(main().f_playway, [](Tf_playway& d) {
+            d.e_name->setText("双区");
+            d.e_site->setText("123456+78");
+            click(d.b_add);
+            click(d.b_ok);
+        });
+        main().n_playway->trigger();
+        ASSERT_EQ(pub().fcount, 2) << notes.messages.size();
     }
 };
 
