@@ -93,6 +93,11 @@ public:
         const std::string picked = to().pickfilein(caption, filter, folder, forsave);
         return ended_ ? std::string() : picked;
     }
+    tfilechoice choosefile(const tfilerequest& r) override
+    {
+        const tfilechoice picked = to().choosefile(r);
+        return ended_ ? tfilechoice{} : picked;
+    }
     void opentext(const std::string& path) override { to().opentext(path); }
     void playsound(const std::string& path) override { to().playsound(path); }
     void showwait(const std::string& text) override { user_.showwait(text); } // a notice, no box: it also hides

@@ -426,10 +426,14 @@ int32_t uncompressfolder(const std::string& folder, const std::string& source, c
     const std::string& b = *bytes;
     if (b.size() <= 4)
         return sst_missing;
+    // The tag first, then the version: a file wrong in both reports the version.
+    int32_t header = 0;
     if (std::memcmp(b.data(), sst_tag, sizeof sst_tag) != 0)
-        return sst_badtag;
+        header = sst_badtag;
     if (b[4] != sst_version)
-        return sst_badversion;
+        header = sst_badversion;
+    if (header != 0)
+        return header;
     if (b.size() < sst_headersize)
         return sst_damaged;
     const int32_t l = getint32(b, 5);

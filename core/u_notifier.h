@@ -1,10 +1,24 @@
 #pragma once
 // How computation talks to the user: message boxes, questions, file pickers, the text
 // viewer and sounds. The program installs a window-backed notifier; tests a scripted one.
+#include <cstdint>
 #include <set>
 #include <string>
 
 enum class tanswer { yes, no, cancel, ok };
+
+// A file dialog as a command sets it up, and what the user chose in it.
+struct tfilerequest {
+    std::string caption;
+    std::string filter; // pairs of description and masks joined by "|"
+    std::string folder; // where it starts; empty: the process's current folder
+    std::string name;   // proposed in the name box; empty for none
+    bool forsave = false;
+};
+struct tfilechoice {
+    std::string path;   // empty when the user cancelled
+    int32_t filter = 0; // the pair of the filter chosen when the dialog closed, from 0
+};
 
 // yesnodefaultno: Yes and No with No the default button, for questions before slow work.
 enum class taskbuttons { yesno, yesnocancel, okcancel, yesnodefaultno };
@@ -27,6 +41,12 @@ public:
     {
         (void)folder;
         return pickfile(caption, filter, forsave);
+    }
+    // The dialog with a proposed name, reporting the filter chosen; notifiers without either
+    // ignore the name and report the first filter.
+    virtual tfilechoice choosefile(const tfilerequest& r)
+    {
+        return {pickfilein(r.caption, r.filter, r.folder, r.forsave), 0};
     }
 };
 
@@ -76,6 +96,7 @@ public:
     {
         return to_->pickfilein(caption, filter, folder, forsave);
     }
+    tfilechoice choosefile(const tfilerequest& r) override { return to_->choosefile(r); }
     void forget() { shown_.clear(); }
 
 private:

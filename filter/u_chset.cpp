@@ -155,12 +155,14 @@ bool savechsfile(tzhpage& page, bool tails)
     tpublic& pub = page.pub;
     const std::string ext = tails ? ".whs" : ".chs";
     const std::string filter = "出号设置条件格式(*" + ext + ")|*" + ext + "| 记事本格式(*.txt)|*.txt";
-    std::string file = pub.notifier->pickfilein("保存出号设置", filter, pub.exepath, true);
-    if (file.empty())
+    const tfilechoice chosen = pub.notifier->choosefile({"保存出号设置", filter, pub.exepath, {}, true});
+    if (chosen.path.empty())
         return false;
-    // A name the user gave as .txt keeps it (the notepad filter); any other gets the format's.
-    if (file.find(".txt") == std::string::npos && file.find(ext) == std::string::npos)
-        file += ext;
+    // The name takes the extension of the filter chosen, unless it holds it already.
+    const std::string want = chosen.filter == 1 ? ".txt" : ext;
+    std::string file = chosen.path;
+    if (file.find(want) == std::string::npos)
+        file += want;
     const tchstable table = chstable(pub, tails);
     std::vector<std::string> lines;
     for (int32_t r = 1; r <= table.count; ++r) {

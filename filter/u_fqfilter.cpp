@@ -71,6 +71,15 @@ void tfqfilter::resetfqgl()
     page.lb_fqgl_selfzb.clear();
 }
 
+void tfqfilter::setvalues(std::size_t i, std::vector<int32_t> values)
+{
+    std::string& text = edits.at(i);
+    text.clear();
+    for (const int32_t v : values)
+        text += std::to_string(v) + " ";
+    rows.at(i).values = std::move(values);
+}
+
 std::vector<tfqfilter::tpair> tfqfilter::genfqgroups() const
 {
     // With both 胆码 the one pair, with one 胆码 it beside each other selectable number, else

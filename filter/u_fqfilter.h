@@ -34,6 +34,9 @@ public:
     tnumflags fdm{};  // 副区胆码
     std::string m_fqkxhm, m_fqdm;
     std::array<tspecrow, fq_rows.size()> rows;
+    // What each row's read-only edit shows: its value list as last chosen or loaded, each
+    // value followed by " ". 重置 empties the lists but leaves these texts.
+    std::array<std::string, fq_rows.size()> edits;
     tspecrc rc;
     std::string caption;         // the page's caption after a run; empty before
     std::string l_fqgl_tzresult; // "投注结果：共n注"
@@ -46,8 +49,11 @@ public:
     bool setnumflags(bool dm, const std::vector<bool>& highlighted);
     // 开始过滤. False after a message; the list then stays as it was.
     bool run();
-    // resetfqgl: every number selectable, no 胆码, no value lists, ticks off, no 自定义指标.
+    // resetfqgl: every number selectable, no 胆码, no value lists (the edits keep their
+    // text), ticks off, no 自定义指标.
     void resetfqgl();
+    // Row i's value list becomes values, and its edit shows them.
+    void setvalues(std::size_t i, std::vector<int32_t> values);
 
     // The result grid: a header row, then one row a pair.
     int32_t gridrows() const { return pub.fq_result_count + 1; }

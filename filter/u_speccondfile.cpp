@@ -362,7 +362,7 @@ bool loadfzhfile(tfqfilter& tab, const std::string& name)
             continue;
         tspecrow& row = tab.rows[i];
         row.ticked = true;
-        row.values = r.values;
+        tab.setvalues(i, r.values);
         row.rc = r.tolerance != 0;
     }
     applyrc(tab.rc, (*recs)[fzh_fixed - 1]);

@@ -30,7 +30,7 @@ tjhxmfields splitjhxmline(std::string_view line)
     }
     f.type = jhxm_indicator;
     f.caption = std::string(rest.substr(0, blank));
-    f.code = trim(rest.substr(blank));
+    f.code = trimleft(rest.substr(blank)); // the rest from the blank on, trailing blanks kept
     return f;
 }
 

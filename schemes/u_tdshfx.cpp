@@ -523,6 +523,8 @@ tschemeline::tschemeline(tpublic& s, std::string_view text) : s_(&s)
         program_ = s.mygs.program(text.substr(qprefix.size()));
         return;
     }
+    if (trim(text).empty())
+        return; // an empty line: no formula, and no cause worth naming
     try {
         tree_ = s.mycompiler.compile(text);
     } catch (const ezizerror& e) {
@@ -532,9 +534,7 @@ tschemeline::tschemeline(tpublic& s, std::string_view text) : s_(&s)
     if (tree_ || !cause_.empty())
         return;
     constexpr std::size_t shownbytes = 60;
-    if (text.empty())
-        cause_ = "公式为空";
-    else if (cause_ = selfgserror(text); cause_.empty())
+    if (cause_ = selfgserror(text); cause_.empty())
         cause_ = "无法识别公式“" + gbkcut(text, shownbytes) + (gbklength(text) > shownbytes ? "…" : "") + "”";
 }
 

@@ -61,8 +61,8 @@ public:
     // not compile).
     bool evaluate(int32_t& value, std::string& error) const;
     bool compiled() const { return q_ || tree_ != nullptr; }
-    // Why a line that does not compile does not ("公式为空", an unmatched bracket ...); empty
-    // for one that does.
+    // Why a line that does not compile does not (an unmatched bracket ...); empty for one
+    // that does and for an empty line, which has nothing to point at.
     const std::string& compileerror() const { return cause_; }
 
 private:

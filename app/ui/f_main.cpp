@@ -84,6 +84,7 @@
 #include <QVBoxLayout>
 
 #include <iostream>
+#include <utility>
 
 #include <unistd.h>
 
@@ -467,10 +468,17 @@ void Tf_main::n_cpstyleClick()
         saveconfig(pub_);
         savebasedm(pub_); // the draws of the kind being left: only shutdown would save them
     }
-    // A 确定修改 on the current kind changes it even when the dialog is then cancelled.
-    const std::string before = encodecpstyle(pub_.curcp(), 0);
-    const bool ok = f_cpstyle->exec() == QDialog::Accepted;
-    if (ok || encodecpstyle(pub_.curcp(), 0) != before) {
+    // The dialog always ends with OK, its kind current. A session that ends meanwhile
+    // closes it unanswered: the kind whose draws and state are loaded stays, so that the
+    // close saves them under their own kind.
+    cpkindloaded_ = pub_.cur_cpindex;
+    f_cpstyle->exec();
+    const auto loaded = static_cast<uint8_t>(std::exchange(cpkindloaded_, -1));
+    if (forced_) {
+        pub_.cur_cpindex = loaded;
+        return;
+    }
+    {
         const twaitnotice wait(*pub_.notifier, wait_config);
         applycpstylechange(pub_);
         f_tdsh->loadallfa();
@@ -829,6 +837,8 @@ void Tf_main::shutdown()
     // Nobody reads a box once the session has ended, which may happen while a box of this
     // close is open: from then on the saves report to standard error. Any report means
     // something was not saved, whoever read it.
+    if (cpkindloaded_ >= 0)
+        pub_.cur_cpindex = static_cast<uint8_t>(cpkindloaded_); // the state in memory is that kind's
     tclosereports reports(*pub_.notifier, std::cerr, [this] { return forced_; });
     {
         const tnotifierswap report(pub_.notifier, reports);

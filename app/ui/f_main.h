@@ -363,6 +363,9 @@ private:
     bool loaded_ = false;  // the first showing loaded everything
     bool closed_ = false;
     bool unsaved_ = false; // a save of the close reported a failure
+    // While the kind dialog is open: the kind whose draws and state are loaded (the dialog
+    // makes the kind it selects current at once); -1 otherwise.
+    int32_t cpkindloaded_ = -1;
     // The number-group page's logic and the views it tells; its window is f_zh.
     std::unique_ptr<tzhpage> zhpage_;
     std::unique_ptr<tbusviews> zhviews_;

@@ -106,7 +106,6 @@ void Tf_cpstyle::showEvent(QShowEvent* event)
 
 void Tf_cpstyle::FormShow()
 {
-    shownindex_ = pub_.cur_cpindex;
     for (int n = 0; n < cp_kindcount; ++n)
         rb[n]->setText(q(pub_.cpstylelist[n].cpname));
     rb[pub_.cur_cpindex]->setChecked(true);
@@ -162,6 +161,6 @@ void Tf_cpstyle::Button1Click()
 
 void Tf_cpstyle::reject()
 {
-    pub_.cur_cpindex = shownindex_;
-    QDialog::reject();
+    // Every way out ends as 确定 does: a kind selected is the kind chosen.
+    accept();
 }

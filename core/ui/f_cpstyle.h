@@ -1,8 +1,8 @@
 #pragma once
 // The kind dialog "彩种": chooses the current lottery kind and edits the kinds' counts,
 // ranges and names. Selecting a kind makes it current at once; 确定修改 stores the boxes
-// into the kind and rewrites database/cps.typ; 取消 (or closing the window) brings back
-// the kind that was current when the dialog opened.
+// into the kind and rewrites database/cps.typ. However it is closed (确定, 取消, Esc, the
+// close box) the dialog ends with OK: the kind last selected stays current.
 #include "u_cpstyle.h"
 #include "u_public.h"
 
@@ -55,5 +55,4 @@ private:
     tcpstyletexts boxtexts() const;
 
     tpublic& pub_;
-    uint8_t shownindex_ = 0; // the kind current when the dialog opened
 };

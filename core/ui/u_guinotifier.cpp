@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QSoundEffect>
@@ -27,6 +28,12 @@ QString dialogfilter(const std::string& filter)
         filters << description;
     }
     return filters.join(";;");
+}
+
+int32_t dialogfilterindex(const std::string& filter, const QString& chosen)
+{
+    const qsizetype at = dialogfilter(filter).split(";;").indexOf(chosen);
+    return at < 0 ? 0 : static_cast<int32_t>(at);
 }
 
 namespace {
@@ -81,10 +88,20 @@ std::string tguinotifier::pickfile(const std::string& caption, const std::string
 std::string tguinotifier::pickfilein(const std::string& caption, const std::string& filter, const std::string& folder,
                                      bool forsave)
 {
-    const QString filters = dialogfilter(filter);
-    QString name = forsave ? QFileDialog::getSaveFileName(parent_, q(caption), q(folder), filters)
-                           : QFileDialog::getOpenFileName(parent_, q(caption), q(folder), filters);
-    return name.toStdString();
+    return choosefile({caption, filter, folder, {}, forsave}).path;
+}
+
+tfilechoice tguinotifier::choosefile(const tfilerequest& r)
+{
+    const QString filters = dialogfilter(r.filter);
+    // A start path that ends in a name opens its folder with that name proposed.
+    QString start = q(r.folder);
+    if (!r.name.empty())
+        start = start.isEmpty() ? q(r.name) : QDir(start).filePath(q(r.name));
+    QString chosen;
+    const QString name = r.forsave ? QFileDialog::getSaveFileName(parent_, q(r.caption), start, filters, &chosen)
+                                   : QFileDialog::getOpenFileName(parent_, q(r.caption), start, filters, &chosen);
+    return {name.toStdString(), dialogfilterindex(r.filter, chosen)};
 }
 
 void tguinotifier::showwait(const std::string& text)

@@ -17,6 +17,9 @@ class QWidget;
 // that does not end in such parentheses for one mask, which matches no file. A filter
 // without "|" is Qt's already.
 QString dialogfilter(const std::string& filter);
+// The pair of filter (the program's form) that chosen (Qt's form, as a dialog reports it)
+// stands for, from 0; 0 when it is none of them.
+int32_t dialogfilterindex(const std::string& filter, const QString& chosen);
 
 class tguinotifier final : public tnotifier {
 public:
@@ -32,6 +35,7 @@ public:
     void showwait(const std::string& text) override;
     std::string pickfilein(const std::string& caption, const std::string& filter, const std::string& folder,
                            bool forsave) override;
+    tfilechoice choosefile(const tfilerequest& r) override;
 
     // The wait notice lives in a higher layer; the program entry hands it over here.
     void setwaithandler(std::function<void(const std::string&)> handler) { wait_ = std::move(handler); }

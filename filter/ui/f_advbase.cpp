@@ -7,6 +7,7 @@
 #include "u_checklist.h"
 #include "u_files.h"
 #include "u_public.h"
+#include "u_zhgroupfiles.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -23,6 +24,8 @@
 #include <QVBoxLayout>
 
 namespace {
+
+constexpr char fsf_filter[] = "过滤设置文件(*.fsf)|*.fsf";
 
 QPushButton* button(QWidget* parent, const char* name, const char* caption)
 {
@@ -251,11 +254,18 @@ void Tf_advbase::selectrow(int row)
         loadrow(list.rows[static_cast<std::size_t>(list.itemindex)]);
 }
 
+std::string Tf_advbase::pick(const char* caption, const char* filter, const std::string& name, bool forsave)
+{
+    const tfilechoice c = pub_.notifier->choosefile({caption, filter, folder ? *folder : pub_.exepath, name, forsave});
+    if (!c.path.empty() && folder)
+        rememberfolder(*folder, c.path);
+    return c.path;
+}
+
 void Tf_advbase::b_saveClick()
 {
-    // The dialog's caption is the name proposed: a start path that is a bare name opens the
-    // current folder with that name filled in.
-    std::string file = pub_.notifier->pickfilein("保存文件", "过滤设置文件(*.fsf)", windowTitle().toStdString(), true);
+    // The dialog's caption is the name proposed.
+    std::string file = pick("保存文件", fsf_filter, windowTitle().toStdString(), true);
     if (file.empty())
         return;
     if (file.find(".fsf") == std::string::npos)
@@ -266,7 +276,7 @@ void Tf_advbase::b_saveClick()
 
 void Tf_advbase::b_loadClick()
 {
-    const std::string file = pub_.notifier->pickfile("打开文件", "过滤设置文件(*.fsf)", false);
+    const std::string file = pick("打开文件", fsf_filter, {}, false);
     if (file.empty())
         return;
     const std::string label = list.l_total;
@@ -333,7 +343,7 @@ std::optional<std::vector<std::string>> Tf_advbase::importlines(const tchecklist
         pub_.notifier->showmessage("导入文件前请先选择好匹配个数!");
         return std::nullopt;
     }
-    const std::string file = pub_.notifier->pickfile("打开文件", "投注结果文件(*.txt)", false);
+    const std::string file = pick("打开文件", "投注结果文件(*.txt)|*.txt", {}, false);
     if (file.empty())
         return std::nullopt;
     std::optional<std::vector<std::string>> lines = readtextlines(file);

@@ -37,6 +37,9 @@ public:
     std::string cond_text;
     std::string cond_gs;
     tadvlist list; // the rows, row_gs and the tolerance controls as data
+    // The page's current folder: where the dialog's file dialogs start, and then the folder
+    // of the file chosen. Without one they start in the program folder.
+    std::string* folder = nullptr;
 
     QRadioButton* rb_retain = nullptr;
     QRadioButton* rb_delete = nullptr;
@@ -96,6 +99,9 @@ protected:
     const tindicatorforms& forms_;
 
 private:
+    // A file dialog starting in the current folder, which follows the choice; empty when
+    // cancelled.
+    std::string pick(const char* caption, const char* filter, const std::string& name, bool forsave);
     void readrc();
     void showlist();
     void b_addClick();

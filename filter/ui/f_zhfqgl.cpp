@@ -164,7 +164,7 @@ void Tf_zhfqgl::bind()
         connect(rowui[i].pick, &QPushButton::clicked, this, [this, i, &row] {
             std::vector<int32_t> values = row.values;
             if (pickspecvalues(forms_, page_, fq_rows[i].formula, fq_rows[i].caption, values, nullptr))
-                row.values = std::move(values);
+                logic.setvalues(i, std::move(values));
             showstate();
         });
     }
@@ -258,22 +258,29 @@ void Tf_zhfqgl::choosenumbers(bool dm)
 {
     tpublic& pub = logic.pub;
     Tf_getchoiceextend& d = *forms_.f_getchoiceextend;
-    const tcursorguard cursor(pub.workdm);
-    pub.workdm.last();
-    if (!d.layoutchoicelabels(pub.fmin, pub.fmax, 0))
-        return;
-    closezbpxz(forms_);
-    d.presetmode = dm ? -1 : -2;
-    const tnumflags& flags = dm ? logic.fdm : logic.fsel;
-    d.presetflags.fill(0);
-    for (int32_t n = 1; n <= std::min<int32_t>(pub.fmax, zh_maxnum); ++n)
-        d.presetflags[static_cast<std::size_t>(n)] = flags[static_cast<std::size_t>(n)] != 0;
-    if (d.exec() != QDialog::Accepted)
-        return;
-    std::vector<bool> highlighted(static_cast<std::size_t>(zh_maxnum + 1));
-    for (int32_t n = std::max(pub.fmin, 0); n <= std::min<int32_t>(pub.fmax, zh_maxnum); ++n)
-        highlighted[static_cast<std::size_t>(n)] = d.isselected(n);
-    logic.setnumflags(dm, highlighted);
+    bool chosen = false;
+    {
+        const tcursorguard cursor(pub.workdm);
+        pub.workdm.last();
+        if (!d.layoutchoicelabels(pub.fmin, pub.fmax, 0))
+            return;
+        closezbpxz(forms_);
+        d.presetmode = dm ? -1 : -2;
+        const tnumflags& flags = dm ? logic.fdm : logic.fsel;
+        d.presetflags.fill(0);
+        for (int32_t n = 1; n <= std::min<int32_t>(pub.fmax, zh_maxnum); ++n)
+            d.presetflags[static_cast<std::size_t>(n)] = flags[static_cast<std::size_t>(n)] != 0;
+        chosen = d.exec() == QDialog::Accepted;
+        if (chosen) {
+            std::vector<bool> highlighted(static_cast<std::size_t>(zh_maxnum + 1));
+            for (int32_t n = std::max(pub.fmin, 0); n <= std::min<int32_t>(pub.fmax, zh_maxnum); ++n)
+                highlighted[static_cast<std::size_t>(n)] = d.isselected(n);
+            logic.setnumflags(dm, highlighted);
+        }
+    }
+    // 副区可选号码 puts the cursor back only after OK: cancelled, it stays on the last draw.
+    if (!chosen && !dm)
+        pub.workdm.last();
     showstate();
 }
 
@@ -306,10 +313,7 @@ void Tf_zhfqgl::showstate()
         rowui[i].rc->setChecked(row.rc);
         rowui[i].rc->setEnabled(row.ticked);
         rowui[i].pick->setEnabled(row.ticked);
-        std::string text;
-        for (const int32_t v : row.values)
-            text += std::to_string(v) + " ";
-        static_cast<QLineEdit*>(rowui[i].setting)->setText(q(text));
+        static_cast<QLineEdit*>(rowui[i].setting)->setText(q(logic.edits[i]));
     }
     cb_fqgl_rcnum->setChecked(logic.rc.on);
     combo_fqgl_rcnum_from->setCurrentText(q(logic.rc.from));

@@ -12,6 +12,7 @@
 #include "u_formparts.h"
 #include "u_indicatorforms.h"
 #include "u_zh.h"
+#include "u_zhresultmenu.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -47,6 +48,8 @@ tzhcondforms::tzhcondforms(Tf_zh& zh, const tindicatorforms& forms) : QObject(&z
              named<Tf_advbase>(new Tf_adv_dwpp(pub, forms, &zh), "f_adv_dwpp"),
              named<Tf_advbase>(new Tf_adv_zypp(pub, forms, &zh), "f_adv_zypp"),
              named<Tf_advbase>(new Tf_adv_2mgl(pub, forms, &zh), "f_adv_2mgl")};
+    for (Tf_advbase* d : f_adv)
+        d->folder = &zh.resultmenu->tools.folder; // the page's file dialogs start there
 
     pm_selfzb = named(new QMenu(&zh), "pm_selfzb");
     connect(item(pm_selfzb, "n_selfzb_selectto", "所选条件打包到条件分组"), &QAction::triggered, this, [this] { pack(false); });

@@ -193,12 +193,13 @@ void Tf_tdsh::drgs(ttdshtab t)
     if (!lines)
         return;
     const int32_t n = importgs(tdsh_.fa(t), scheme(t), *lines, importlimit(t), t == ttdshtab::hmsh);
-    ttdshtabui& u = tab(t);
-    u.cb_gsgs->setCurrentText(QString::number(n));
-    if (n == 0)
-        return; // nothing was stored: no formula to back-test
-    // 确认修改 back-tests the imported formulas once: a faulty one is reported once.
-    fillcounts(u.cb_line, n, "1");
+    // The count's, the line selector's and 确认修改's handlers in turn: the selector puts
+    // imported line 1 into the edit before 确认修改 stores the edit. The count and 确认修改
+    // both back-test; a faulty formula is reported once.
+    tdistinctnotifier once(*pub_.notifier);
+    const tnotifierswap swap(pub_.notifier, once);
+    tab(t).cb_gsgs->setCurrentText(QString::number(n));
+    countchanged(t);
     showline(t);
     save(t);
 }

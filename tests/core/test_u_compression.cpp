@@ -116,6 +116,7 @@ TEST_F(Sst, ReturnCodesOfTheHeader)
         {"first byte not 3", std::string("\x04zsf\x01\0\0\0\0", 9), sst_badtag},
         {"tag not zsf", std::string("\x03zsg\x01\0\0\0\0", 9), sst_badtag},
         {"version 2", std::string("\x03zsf\x02\0\0\0\0", 9), sst_badversion},
+        {"wrong tag and version 2", std::string("\x04zsf\x02\0\0\0\0", 9), sst_badversion},
         {"no index length", std::string("\x03zsf\x01\0", 6), sst_damaged},
         {"index longer than the file", std::string("\x03zsf\x01\x10\0\0\0ab", 11), sst_damaged},
         {"negative index length", std::string("\x03zsf\x01\xFF\xFF\xFF\xFF", 9), sst_damaged},

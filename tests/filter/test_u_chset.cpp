@@ -27,10 +27,32 @@ TEST_F(ChSet, RowsAreSavedAsLinesAndLoadedBack)
     hitrow(false, {10, 11}, {2});
     hitrow(true, {2, 7}, {1}, true, true);
     notes.files = {dir.file("a"), dir.file("t.txt")};
+    notes.filterchoices = {0, 1};
     ASSERT_TRUE(savechsfile(*page, false));
     ASSERT_TRUE(savechsfile(*page, true));
     EXPECT_EQ(*readtextlines(dir.file("a.chs")), (std::vector<std::string>{"02 04 06=0 1 容错", "10 11=2"}));
     EXPECT_EQ(*readtextlines(dir.file("t.txt")), (std::vector<std::string>{"2 7=1 不计相同 容错"}));
+    EXPECT_EQ(notes.pickfolders.back(), s.exepath);
+
+    // The name takes the extension of the filter chosen (0 the format's, 1 记事本格式)
+    // unless it holds it already.
+    struct tcase {
+        bool tails;
+        const char* name;
+        int32_t filter;
+        const char* written;
+    };
+    const tcase cases[] = {
+        {false, "b", 1, "b.txt"},         {false, "c.txt", 0, "c.txt.chs"}, {false, "d.chs", 1, "d.chs.txt"},
+        {true, "e", 0, "e.whs"},          {true, "f.chs", 0, "f.chs.whs"},  {true, "g.whs.bak", 0, "g.whs.bak"},
+        {false, "h.TXT", 1, "h.TXT.txt"},
+    };
+    for (const tcase& c : cases) {
+        notes.files = {dir.file(c.name)};
+        notes.filterchoices = {c.filter};
+        ASSERT_TRUE(savechsfile(*page, c.tails)) << c.name;
+        EXPECT_TRUE(fileexists(dir.file(c.written))) << c.name << " as " << c.written;
+    }
 
     // 是 replaces, 否 appends.
     for (const auto& [answer, rows] : {std::pair{tanswer::yes, 2}, std::pair{tanswer::no, 4}}) {

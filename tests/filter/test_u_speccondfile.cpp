@@ -149,6 +149,19 @@ TEST_F(SpecCondFile, SubZoneNumbersAndRows)
     ASSERT_TRUE(loadfzhfile(*fq, dir.file("save/f.fzh")));
     EXPECT_EQ(fq->m_fqkxhm, "02 04 07 ");
     EXPECT_EQ(fq->rows[3].values, (std::vector<int32_t>{6, 7}));
+    EXPECT_EQ(fq->edits[3], "6 7 ");
+
+    // 重置 empties the value lists but leaves the edits' text; a load writes the edits of
+    // its ticked rows only.
+    fq->setvalues(0, {1, 2});
+    fq->resetfqgl();
+    EXPECT_TRUE(fq->rows[3].values.empty());
+    EXPECT_TRUE(fq->rows[0].values.empty());
+    EXPECT_EQ(fq->edits[3], "6 7 ");
+    EXPECT_EQ(fq->edits[0], "1 2 ");
+    ASSERT_TRUE(loadfzhfile(*fq, dir.file("save/f.fzh")));
+    EXPECT_EQ(fq->edits[0], "1 2 ");
+    EXPECT_TRUE(fq->rows[0].values.empty());
 }
 
 } // namespace

@@ -186,6 +186,10 @@ TEST_F(plantest, TheEditorsListReplacesTheItems)
     EXPECT_EQ(f.type, "指标");
     EXPECT_EQ(f.caption, "和值");
     EXPECT_EQ(f.code, "z_hz");
+    // Only the blanks after the first one go: the code keeps its own.
+    const tjhxmfields spaced = splitjhxmline("和值|和值   z_hz + 1 ");
+    EXPECT_EQ(spaced.caption, "和值");
+    EXPECT_EQ(spaced.code, "z_hz + 1 ");
     EXPECT_EQ(buildjhxmline("跨度", "指标", "跨度", "z_kd", notes), "跨度|跨度 z_kd");
     EXPECT_FALSE(buildjhxmline("", "尾胆", "", "", notes));
     EXPECT_FALSE(buildjhxmline("x", "指标", "", "", notes));

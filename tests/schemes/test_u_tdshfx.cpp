@@ -96,14 +96,16 @@ TEST_F(killtest, FailedFormulasCountAsOneAndTheLastIsReported)
     tfxgrid g = run(ttdshtab::hmsh, {"4", "", "z_num2"}, 7);
     EXPECT_EQ(g.cell(4, 1), "01") << "1 was drawn";
     EXPECT_EQ(g.cell(4, 2), "01    正确");
-    EXPECT_EQ(g.message, "第2条公式有误：公式为空");
+    EXPECT_EQ(g.message, "第2条公式有误：") << "an empty line has no cause to name";
     // The message names the last formula that failed with its own cause, also when an
     // earlier formula failed for another reason.
     for (const auto& [formulas, message] : std::vector<std::pair<std::vector<std::string>, std::string>>{
              {{"[q]()", "z_num1+"}, "第2条公式有误：无法识别公式“z_num1+”"},
              {{"[q]()", "(z_num1"}, "第2条公式有误：\"(\"与\")\"不匹配"},
              {{"z_num1+", "[q]()"}, "第2条公式有误：\"(\"后应接数据或指标"},
-             {{"", "4"}, "第1条公式有误：公式为空"}})
+             {{"", "4"}, "第1条公式有误："},
+             {{"[q]()", ""}, "第2条公式有误："},
+             {{"[q]()", "   "}, "第2条公式有误："}})
         EXPECT_EQ(run(ttdshtab::hmsh, formulas, 7).message, message) << formulas.front();
     // "[q]" lines go to the older evaluator, read left to right; its failure text is kept.
     g = run(ttdshtab::hmsh, {"[q]1+2*3", "1+2*3", "[q]()"}, 7);

@@ -106,9 +106,21 @@ std::string tscriptednotifier::pickfilein(const std::string& caption, const std:
     return f;
 }
 
+tfilechoice tscriptednotifier::choosefile(const tfilerequest& r)
+{
+    tfilechoice c{pickfilein(r.caption, r.filter, r.folder, r.forsave), 0};
+    pickednames.back() = r.name;
+    if (!filterchoices.empty()) {
+        c.filter = filterchoices.front();
+        filterchoices.pop_front();
+    }
+    return c;
+}
+
 std::string tscriptednotifier::pickfile(const std::string&, const std::string&, bool)
 {
     pickfolders.emplace_back();
+    pickednames.emplace_back();
     if (files.empty())
         return {};
     std::string f = files.front();

@@ -48,12 +48,15 @@ public:
     std::deque<tanswer> answers;     // popped per ask; cancel when empty
     std::deque<std::string> files;   // popped per pickfile; empty when none
     std::vector<std::string> pickfolders; // the folder each file dialog started in, "" for none
+    std::vector<std::string> pickednames; // the name each file dialog proposed, "" for none
+    std::deque<int32_t> filterchoices;   // popped per choosefile: the filter chosen; 0 when none
 
     void showmessage(const std::string& text) override { messages.push_back(text); }
     tanswer ask(const std::string& text, const std::string&, taskbuttons) override;
     std::string pickfile(const std::string&, const std::string&, bool) override;
     std::string pickfilein(const std::string& caption, const std::string& filter, const std::string& folder,
                            bool forsave) override;
+    tfilechoice choosefile(const tfilerequest& r) override;
     void opentext(const std::string& path) override { opened.push_back(path); }
     void playsound(const std::string& path) override { sounds.push_back(path); }
     void showwait(const std::string& text) override { waits.push_back(text); }

@@ -58,6 +58,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <utility>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -260,20 +261,49 @@ TEST_F(mainwindowtest, TheNumberGroupPageDocksOutsideTheOrdinaryPlayWayAndSavesA
     EXPECT_FALSE(fileexists(folder.file("hfset0.zh")));
 }
 
-TEST_F(mainwindowtest, CancellingTheKindDialogChangesNothing)
+// 取消 and the close box end the kind dialog as 确定 does: the kind selected is loaded.
+TEST_F(mainwindowtest, CancellingTheKindDialogKeepsTheKindSelected)
+{
+    folder.write("database/basedata0.rec", drawbytes({{2009001, 1, 2, 3, 4, 5, 6, 7}}));
+    folder.write("database/basedata5.rec", drawbytes({{2010001, 1, 2, 3, 4, 5, 6, 7}, {2010002, 7, 6, 5, 4, 3, 2, 1}}));
+    start();
+    const std::pair<int, std::function<void(Tf_cpstyle&)>> ways[] = {
+        {5, [](Tf_cpstyle& d) { QTest::mouseClick(d.Button3, Qt::LeftButton); }},
+        {0, [](Tf_cpstyle& d) { d.close(); }},
+    };
+    for (const auto& [kind, leave] : ways) {
+        heard.clear();
+        whenshown<Tf_cpstyle>(main().f_cpstyle, [kind, leave](Tf_cpstyle& d) {
+            QTest::mouseClick(d.rb[kind], Qt::LeftButton);
+            leave(d);
+        });
+        main().n_cpstyle->trigger();
+        EXPECT_EQ(pub().cur_cpindex, kind);
+        EXPECT_EQ(pub().basedm.filename(), folder.file("database/basedata" + std::to_string(kind) + ".rec"));
+        EXPECT_EQ(pub().basedm.recordcount(), kind == 5 ? 2 : 1);
+        EXPECT_EQ(heard, (std::vector<int32_t>{wm_playwaychanged, wm_datachanged, wm_zbsetchanged})) << kind;
+    }
+}
+
+// A session that ends while the dialog is open closes it unanswered: the kind whose draws are
+// loaded stays current, so that the close saves them and the settings under that kind.
+TEST_F(mainwindowtest, ASessionEndingDuringTheKindDialogKeepsTheLoadedKind)
 {
     folder.write("database/basedata0.rec", drawbytes({{2009001, 1, 2, 3, 4, 5, 6, 7}}));
     start();
     heard.clear();
-    whenshown<Tf_cpstyle>(main().f_cpstyle, [](Tf_cpstyle& d) {
+    whenshown<Tf_cpstyle>(main().f_cpstyle, [this](Tf_cpstyle& d) {
         QTest::mouseClick(d.rb[5], Qt::LeftButton);
-        QTest::mouseClick(d.Button3, Qt::LeftButton);
+        main().forceclose();
+        d.reject(); // as the end of the session closes every modal window
     });
     main().n_cpstyle->trigger();
     EXPECT_EQ(pub().cur_cpindex, 0);
     EXPECT_EQ(pub().basedm.filename(), folder.file("database/basedata0.rec"));
-    EXPECT_EQ(pub().basedm.recordcount(), 1);
     EXPECT_TRUE(heard.empty());
+    main().close();
+    EXPECT_EQ(fileissues(folder.read("database/basedata0.rec")), (std::vector<int32_t>{2009001}));
+    EXPECT_FALSE(fileexists(folder.file("database/basedata5.rec")));
 }
 
 TEST_F(mainwindowtest, UntickingSpecialNumbersThenStoringKeepsNone)

@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -64,14 +66,24 @@ TEST_F(f_cpstyletest, SelectingAKindFillsTheBoxesAndMakesItCurrent)
     EXPECT_EQ(dlg->combo_ltorsz->currentText(), "数字型");
 }
 
-TEST_F(f_cpstyletest, CancelBringsBackTheKindCurrentWhenShown)
+// 取消, Esc and the close box end the dialog as 确定 does: the kind selected stays current.
+TEST_F(f_cpstyletest, EveryWayOutKeepsTheSelectedKind)
 {
-    QTest::mouseClick(dlg->rb[5], Qt::LeftButton);
-    EXPECT_EQ(pub.cur_cpindex, 5);
-    dlg->Button3->click();
-    EXPECT_EQ(dlg->result(), QDialog::Rejected);
-    EXPECT_FALSE(dlg->isVisible());
-    EXPECT_EQ(pub.cur_cpindex, 2);
+    const std::pair<const char*, std::function<void(Tf_cpstyle&)>> ways[] = {
+        {"取消", [](Tf_cpstyle& d) { QTest::mouseClick(d.Button3, Qt::LeftButton); }},
+        {"Esc", [](Tf_cpstyle& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
+        {"close box", [](Tf_cpstyle& d) { d.close(); }},
+    };
+    for (const auto& [way, leave] : ways) {
+        pub.cur_cpindex = 2;
+        dlg->show();
+        QTest::mouseClick(dlg->rb[5], Qt::LeftButton);
+        EXPECT_EQ(pub.cur_cpindex, 5) << way;
+        leave(*dlg);
+        EXPECT_EQ(dlg->result(), QDialog::Accepted) << way;
+        EXPECT_FALSE(dlg->isVisible()) << way;
+        EXPECT_EQ(pub.cur_cpindex, 5) << way;
+    }
 }
 
 TEST_F(f_cpstyletest, OkKeepsTheSelectedKind)

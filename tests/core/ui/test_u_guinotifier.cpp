@@ -4,6 +4,8 @@
 #include "ziz_qtapp.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QMessageBox>
@@ -104,6 +106,36 @@ TEST(guinotifier, FiltersListTheFilesTheyName)
         ASSERT_NE(model, nullptr);
         EXPECT_EQ(model->nameFilters(), c.masks) << c.filter;
     }
+}
+
+// A save dialog starts in its folder with the proposed name, and reports the filter the user
+// left chosen, so that a command can give the name that filter's extension.
+TEST(guinotifier, ASaveDialogProposesItsNameAndReportsTheFilterChosen)
+{
+    ensureqtapp();
+    const QString folder = QDir::tempPath();
+    const std::string filter = "出号设置条件格式(*.chs)|*.chs| 记事本格式(*.txt)|*.txt";
+    tguinotifier notifier;
+    for (const int32_t pick : {0, 1}) {
+        QString proposed;
+        QTimer::singleShot(0, [&, pick] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            proposed = dialog->selectedFiles().value(0);
+            dialog->selectNameFilter(dialog->nameFilters().at(pick));
+            dialog->selectFile("zhzh_notexisting_a");
+            static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept: takes the name typed
+        });
+        const tfilechoice c = notifier.choosefile({"保存出号设置", filter, folder.toStdString(), "数据类型", true});
+        EXPECT_EQ(QFileInfo(proposed).fileName(), "数据类型");
+        EXPECT_EQ(QFileInfo(proposed).absolutePath(), QFileInfo(folder).absoluteFilePath());
+        EXPECT_EQ(QFileInfo(QString::fromStdString(c.path)).fileName(), "zhzh_notexisting_a") << pick;
+        EXPECT_EQ(c.filter, pick);
+    }
+    const std::string three = "甲(*.a)|*.a|乙(*.b)|*.b|丙|*.c";
+    EXPECT_EQ(dialogfilterindex(three, "丙 (*.c)"), 2);
+    EXPECT_EQ(dialogfilterindex(three, "乙(*.b)"), 1);
+    EXPECT_EQ(dialogfilterindex(three, ""), 0);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "u_files.h"
 #include "u_indicatorforms.h"
 #include "u_zhcondforms.h"
+#include "u_zhresultmenu.h"
 #include "zhform_testing.h"
 #include "ziz_modal.h"
 #include "ziz_qtapp.h"
@@ -397,18 +398,26 @@ TEST_F(zhgroups, FsfFilesMoveRowsBetweenDialogs)
     form->advtext[1]->setText("E|1-1,K-13,0,79:2;D-1|258:0;");
     page->tfuncpart[1].formula =
         "combine_cond(in(in(z_num1,1,3)+in(z_num2,0)+in(z_num3,7,9),2),in(e_whzh(0,1,2,5,8),0)=0,1,1)";
+    // Both dialogs start in the page's current folder, which follows the file chosen.
+    std::string& current = form->resultmenu->tools.folder;
+    current = dir.file("elsewhere/");
     notes.files = {dir.file("two")};
     whenvisible<Tf_adv_dwpp>(&dwpp, [](Tf_adv_dwpp& d) { click(d.b_save); });
     click(form->advsel[1]);
     click(form->advset[1]);
     ASSERT_TRUE(fileexists(path));
     EXPECT_EQ(readtextlines(path)->size(), 8u);
-    EXPECT_EQ(notes.pickfolders.back(), "定位匹配") << "the save dialog proposes the dialog's caption as the name";
+    EXPECT_EQ(notes.pickfolders.back(), dir.file("elsewhere/"));
+    EXPECT_EQ(notes.pickednames.back(), "定位匹配") << "the save dialog proposes the dialog's caption as the name";
+    const std::string moved = current;
+    EXPECT_NE(moved, dir.file("elsewhere/"));
 
     auto& zypp = static_cast<Tf_adv_zypp&>(*groups().f_adv[2]);
     notes.files = {path};
-    whenvisible<Tf_adv_zypp>(&zypp, [](Tf_adv_zypp& d) {
+    whenvisible<Tf_adv_zypp>(&zypp, [&](Tf_adv_zypp& d) {
         click(d.b_load);
+        EXPECT_EQ(notes.pickfolders.back(), moved);
+        EXPECT_EQ(notes.pickednames.back(), "");
         EXPECT_EQ(d.ListBox1->count(), 2);
         EXPECT_TRUE(d.cb_rc->isChecked());
         click(d.b_ok);

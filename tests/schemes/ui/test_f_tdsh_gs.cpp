@@ -257,10 +257,15 @@ TEST_F(tdshgs, FormulaSetsInAndOut)
     EXPECT_EQ(p.tab(ttdshtab::lmsh).cb_gsgs->currentText(), "4");
     EXPECT_EQ(schemelines(ttdshtab::lmsh, 1, 5), (std::vector<std::string>{"z_hz%10", "", "z_hw", "3", "old"}));
 
+    // An empty set: the count 0, and the line selector's handler shows the stored line 1
+    // again before 确认修改 stores the edit, so the scheme keeps its lines.
+    p.tab(ttdshtab::hmsh).e->setText("typed, not confirmed");
     notes.files = {writefile("save/empty.txt", {})};
     click(p.tab(ttdshtab::hmsh).b_dr);
     EXPECT_EQ(p.tab(ttdshtab::hmsh).cb_gsgs->currentText(), "0");
+    EXPECT_EQ(p.tab(ttdshtab::hmsh).e->text(), "z_hz%10");
     EXPECT_EQ(schemelines(ttdshtab::hmsh, 1, 4), (std::vector<std::string>{"z_hz%10", "z_hw", "3", "old"}));
+    EXPECT_EQ(lines("save/tdsh/hmsh1.txt")[0], "z_hz%10");
 
     // A faulty formula is reported once, naming its line and cause, though the import sets
     // the count, the line and stores the scheme.
