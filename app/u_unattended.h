@@ -54,6 +54,7 @@ public:
     {
         return to().pickfilein(caption, filter, folder, forsave);
     }
+    tfilechoice choosefile(const tfilerequest& r) override { return to().choosefile(r); }
     void opentext(const std::string& path) override { to().opentext(path); }
     void playsound(const std::string& path) override { to().playsound(path); }
     void showwait(const std::string& text) override { user_.showwait(text); } // a notice, no box
