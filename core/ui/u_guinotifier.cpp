@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QSoundEffect>
 #include <QStringList>
 #include <QUrl>
@@ -51,6 +52,26 @@ QString boxtext(const std::string& text)
     t.truncate(t.at(box_maxchars - 1).isHighSurrogate() ? box_maxchars - 1 : box_maxchars);
     return t + "……";
 }
+
+// The extension a Qt filter names first ("记事本格式(*.txt)" gives "txt"); empty for "*" or "*.*".
+QString filtersuffix(const QString& filter)
+{
+    static const QRegularExpression mask(R"(\*\.([^\s*?();]+))");
+    const QRegularExpressionMatch m = mask.match(filter);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+// A save dialog that gives a name typed without an extension the chosen filter's before it
+// asks about replacing a file, so that the question is about the file that will be written.
+class tsavedialog final : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+    void accept() override
+    {
+        setDefaultSuffix(filtersuffix(selectedNameFilter()));
+        QFileDialog::accept();
+    }
+};
 
 } // namespace
 
@@ -98,10 +119,17 @@ tfilechoice tguinotifier::choosefile(const tfilerequest& r)
     QString start = q(r.folder);
     if (!r.name.empty())
         start = start.isEmpty() ? q(r.name) : QDir(start).filePath(q(r.name));
-    QString chosen;
-    const QString name = r.forsave ? QFileDialog::getSaveFileName(parent_, q(r.caption), start, filters, &chosen)
-                                   : QFileDialog::getOpenFileName(parent_, q(r.caption), start, filters, &chosen);
-    return {name.toStdString(), dialogfilterindex(r.filter, chosen)};
+    if (!r.forsave) {
+        QString chosen;
+        const QString name = QFileDialog::getOpenFileName(parent_, q(r.caption), start, filters, &chosen);
+        return {name.toStdString(), dialogfilterindex(r.filter, chosen)};
+    }
+    tsavedialog dialog(parent_, q(r.caption), start, filters);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (dialog.exec() != QDialog::Accepted)
+        return {{}, 0};
+    return {dialog.selectedFiles().value(0).toStdString(), dialogfilterindex(r.filter, dialog.selectedNameFilter())};
 }
 
 void tguinotifier::showwait(const std::string& text)

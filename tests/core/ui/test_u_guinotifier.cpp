@@ -5,11 +5,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -129,13 +131,52 @@ TEST(guinotifier, ASaveDialogProposesItsNameAndReportsTheFilterChosen)
         const tfilechoice c = notifier.choosefile({"保存出号设置", filter, folder.toStdString(), "数据类型", true});
         EXPECT_EQ(QFileInfo(proposed).fileName(), "数据类型");
         EXPECT_EQ(QFileInfo(proposed).absolutePath(), QFileInfo(folder).absoluteFilePath());
-        EXPECT_EQ(QFileInfo(QString::fromStdString(c.path)).fileName(), "zhzh_notexisting_a") << pick;
+        EXPECT_EQ(QFileInfo(QString::fromStdString(c.path)).fileName(),
+                  pick == 0 ? "zhzh_notexisting_a.chs" : "zhzh_notexisting_a.txt");
         EXPECT_EQ(c.filter, pick);
     }
     const std::string three = "甲(*.a)|*.a|乙(*.b)|*.b|丙|*.c";
     EXPECT_EQ(dialogfilterindex(three, "丙 (*.c)"), 2);
     EXPECT_EQ(dialogfilterindex(three, "乙(*.b)"), 1);
     EXPECT_EQ(dialogfilterindex(three, ""), 0);
+}
+
+// A name typed without an extension takes the chosen filter's before the dialog asks about
+// replacing a file: the question is about the file the command will write.
+TEST(guinotifier, TheReplaceQuestionIsAboutTheNameWithTheChosenFiltersExtension)
+{
+    ensureqtapp();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile old(dir.filePath("zh.txt"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("kept");
+    old.close();
+    tguinotifier notifier;
+    QString asked;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->selectNameFilter(dialog->nameFilters().at(1));
+        dialog->selectFile("zh");
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr)
+                return;
+            asked = box->text();
+            EXPECT_TRUE(savescreenshot(*box, "guinotifier_replace_question"));
+            box->button(QMessageBox::No)->click();
+        });
+        static_cast<QDialog*>(dialog)->accept();
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    const tfilechoice c =
+        notifier.choosefile({"保存", "出号设置条件格式(*.chs)|*.chs| 记事本格式(*.txt)|*.txt", dir.path().toStdString(), {}, true});
+    EXPECT_TRUE(asked.contains("zh.txt")) << asked.toStdString();
+    EXPECT_EQ(c.path, "");
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "kept");
 }
 
 } // namespace
