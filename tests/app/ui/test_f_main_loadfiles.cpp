@@ -2,6 +2,7 @@
 // of 出号设置 on the number-group page, 追加载入 of 极限条件搜索. Each says what is wrong with the
 // file and leaves its list as it was; 出号设置 asks 覆盖 or 追加 only of a file it can take.
 #include "program_testing.h"
+#include "ziz_modal.h"
 #include "f_searchcond.h"
 #include "f_zh.h"
 #include "u_files.h"
@@ -21,7 +22,7 @@
 namespace {
 
 class loadfiletest : public tprogramtest {
-protected:
+public: // the cases name the commands
     tpublic& pub() { return program->pub(); }
 
     // What the three lists hold before each load.

@@ -3,6 +3,7 @@
 // and when the user closes the dialog with Esc. Nothing goes on searching behind a window nobody
 // sees, and the program ends at once, writing what it holds.
 #include "program_testing.h"
+#include "ziz_modal.h"
 #include "f_dztj_set.h"
 #include "f_dztj_yh.h"
 #include "f_predict.h"
@@ -103,13 +104,12 @@ void click(QAbstractButton* b)
 }
 
 class longruntest : public tprogramtest {
-protected:
+public: // the cases name the commands
     std::optional<trunwatch> watch;
 
     // The runs below never find what they look for: they go on until stopped.
     void opendztj(tcloser closer)
     {
-        main().n_zntj->trigger();
         whenmodal<Tf_zntj>([this, closer](Tf_zntj& z) {
             z.e_tjzs->setText("5");
             whenvisible<Tf_dztj_yh>(z.f_dztj_yh, [this, closer](Tf_dztj_yh& d) {
@@ -124,6 +124,7 @@ protected:
             });
             click(z.b_yh);
         });
+        main().n_zntj->trigger();
     }
     // 优化魔力算法 (mode 0) or 优化公式算法 (mode 1) of a scheme with a magic and a formula item.
     void openscfa(int mode, tcloser closer)
