@@ -1,8 +1,12 @@
 // 极限条件搜索 over 10,000 draws: 50 system indicators, all 17 features, both rules
 // (序列 lengths 5..15), once over every draw and once over the last 50; and the 100-step
-// history validation of the same list, with the window sliding (近 50) and growing (所有期).
+// history validation of the same list, with the window sliding (近 50) and growing (所有期);
+// 追加载入 of a list of 200,000 lines into the search list.
 #include "bench_support.h"
+#include "u_dialogparts.h"
 #include "u_searchcond.h"
+
+#include <QPlainTextEdit>
 
 #include <filesystem>
 
@@ -48,7 +52,11 @@ class tlinecount final : public tsearchprogress {
 public:
     int32_t lines = 0;
     void setcaption(const std::string&) override {}
-    void setprogress(int32_t position, int32_t) override { lines = position; }
+    bool setprogress(int32_t position, int32_t) override
+    {
+        lines = position;
+        return true;
+    }
 };
 
 void BM_searchcond_search(benchmark::State& state)
@@ -85,5 +93,19 @@ void BM_searchcond_history_100(benchmark::State& state)
         state.SkipWithError("the validation did not run to its end");
 }
 BENCHMARK(BM_searchcond_history_100)->Arg(50)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// A quit signal waits for the load to end: it must take seconds at most.
+void BM_searchcond_appendlist(benchmark::State& state)
+{
+    ensureguiapp();
+    const std::vector<std::string> lines(200000, "和值    z_hz");
+    for (auto _ : state) {
+        QPlainTextEdit memo;
+        memo.setPlainText("要搜索的指标    z_hw");
+        appendmemolines(&memo, lines);
+        benchmark::DoNotOptimize(memo.blockCount());
+    }
+}
+BENCHMARK(BM_searchcond_appendlist)->Unit(benchmark::kMillisecond);
 
 } // namespace

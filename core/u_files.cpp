@@ -538,6 +538,18 @@ bool issaferelativepath(std::string_view path)
     return true;
 }
 
+std::optional<std::vector<std::string>> readlinesortell(tnotifier& notifier, const std::string& path,
+                                                        std::string_view shown, const std::string& missing,
+                                                        std::size_t maxbytes)
+{
+    treadfault fault = treadfault::none;
+    std::vector<std::string> lines = readtextlines(path, maxbytes, fault);
+    if (fault == treadfault::none)
+        return lines;
+    notifier.showmessage(fault == treadfault::missing ? missing : readfaultmessage(fault, shown, maxbytes));
+    return std::nullopt;
+}
+
 bool loadlistfile(tnotifier& notifier, const std::string& path, const std::vector<std::string>& defaults,
                   std::vector<std::string>& lines)
 {

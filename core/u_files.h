@@ -137,6 +137,13 @@ bool issaferelativepath(std::string_view path);
 // returns false the save fails as if the rename had failed.
 extern std::function<bool(const std::string& temppath)> savefileatomic_beforerename;
 
+// The lines of a file the user named or a page reads, or none after one message: missing is
+// said of a missing file; one that is there but unreadable, no regular file (a pipe, a
+// device) or over maxbytes is named (as shown) with its fault, and stays as it is.
+std::optional<std::vector<std::string>> readlinesortell(tnotifier& notifier, const std::string& path,
+                                                        std::string_view shown, const std::string& missing,
+                                                        std::size_t maxbytes = file_maxbytes);
+
 // The lines of a list file, made first with defaults (and its folders) when it is missing;
 // false after one message when it cannot be made or read.
 bool loadlistfile(tnotifier& notifier, const std::string& path, const std::vector<std::string>& defaults,

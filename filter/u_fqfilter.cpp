@@ -212,11 +212,9 @@ bool tfqfilter::savezh(const std::string& path)
 
 bool tfqfilter::loadzh(const std::string& path)
 {
-    const auto lines = readtextlines(path);
-    if (!lines) {
-        pub.notifier->showmessage("文件" + path + "无法读取！");
+    const auto lines = readlinesortell(*pub.notifier, path, path, "文件" + path + "无法读取！");
+    if (!lines)
         return false;
-    }
     std::vector<std::array<uint8_t, 2>> pairs;
     for (std::size_t i = 0; i < lines->size(); ++i) {
         const std::vector<std::string> pieces = splitlist((*lines)[i], ' ');

@@ -281,11 +281,9 @@ bool tsqzh::savezh(const std::string& path)
 
 bool tsqzh::loadzh(const std::string& path)
 {
-    const auto lines = readtextlines(path);
-    if (!lines) {
-        pub.notifier->showmessage("文件" + path + "无法读取！");
+    const auto lines = readlinesortell(*pub.notifier, path, path, "文件" + path + "无法读取！");
+    if (!lines)
         return false;
-    }
     std::vector<tticket> tickets;
     const auto w = static_cast<std::size_t>(width());
     for (std::size_t i = 0; i < lines->size(); ++i) {

@@ -152,20 +152,6 @@ constexpr char waittext[] = "正在过滤中，请稍候...";
 constexpr char summarytab[] = "取值汇总";
 constexpr int32_t lastrealissue = 2111111109; // the candidate and forecast rows lie above
 
-// The lines of a file the page reads, or none after telling the user why: missing is said
-// of a missing file; one that is there but unreadable, no regular file or over the cap is
-// named (as shown) with its fault, and stays as it is.
-std::optional<std::vector<std::string>> readpagefile(tnotifier& notifier, const std::string& path,
-                                                     const std::string& shown, const std::string& missing)
-{
-    treadfault fault = treadfault::none;
-    std::vector<std::string> lines = readtextlines(path, file_maxbytes, fault);
-    if (fault == treadfault::none)
-        return lines;
-    notifier.showmessage(fault == treadfault::missing ? missing : readfaultmessage(fault, shown, file_maxbytes));
-    return std::nullopt;
-}
-
 // The list a run fills stands in zh_result while it runs; the list shown before comes back
 // unless the run commits.
 class tresultstage {
@@ -577,7 +563,7 @@ void tzhpage::waitrestorepoint()
 
 bool tzhpage::loadzhfile(const std::string& name)
 {
-    const auto lines = readpagefile(*pub.notifier, name, name, "无法读取过滤条件文件：" + name);
+    const auto lines = readlinesortell(*pub.notifier, name, name, "无法读取过滤条件文件：" + name);
     if (!lines)
         return false;
     tzhfileset set;
@@ -673,7 +659,7 @@ void tzhpage::loadregularzb()
     const std::string name = isrxplayway() ? std::string("database/zhzbcollect_prx.zbc")
                                            : "database/zhzbcollect_p" + std::to_string(pub.zcount) +
                                                  std::to_string(pub.fcount) + ".zbc";
-    const auto lines = readpagefile(*pub.notifier, pub.path(name), name, "超强组号中缺少常用指标的相关文件。");
+    const auto lines = readlinesortell(*pub.notifier, pub.path(name), name, "超强组号中缺少常用指标的相关文件。");
     if (!lines)
         return;
     int32_t rows = 0, shown = 0;
@@ -711,7 +697,7 @@ void tzhpage::loadregularzb()
 void tzhpage::loadfuncpart()
 {
     const std::string name = "database/funcpart.fp";
-    const auto lines = readpagefile(*pub.notifier, pub.path(name), name, "缺少高级条件的相关文件。");
+    const auto lines = readlinesortell(*pub.notifier, pub.path(name), name, "缺少高级条件的相关文件。");
     if (!lines)
         return;
     tfuncpart_count = 0;

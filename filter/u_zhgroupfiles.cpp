@@ -283,11 +283,10 @@ bool groupfilesetop(const std::vector<std::string>& files, tsetop op, std::vecto
             notifier.showmessage("文件" + path + "不存在！");
             return false;
         }
-        std::optional<std::vector<std::string>> lines = readtextlines(path);
-        if (!lines) {
-            notifier.showmessage("文件" + path + "无法读取！");
+        std::optional<std::vector<std::string>> lines =
+            readlinesortell(notifier, path, path, "文件" + path + "无法读取！");
+        if (!lines)
             return false;
-        }
         read.push_back(std::move(*lines));
     }
     result = setoplines(read, op);

@@ -136,14 +136,17 @@ bool tzhresulttools::n_loadzh()
 
 bool tzhresulttools::loadzhresult(const std::string& path)
 {
-    const std::optional<std::vector<std::string>> lines = readtextlines(path);
-    if (!lines) {
-        pub.notifier->showmessage("文件" + path + "无法读取！");
+    const auto lines = readlinesortell(*pub.notifier, path, path, "文件" + path + "无法读取！");
+    if (!lines)
         return false;
-    }
     tzhgroups groups;
     if (const std::string what = readzhgrouplines(*lines, islotto(), pub.zcount, groups); !what.empty()) {
         pub.notifier->showmessage(what);
+        return false;
+    }
+    // A file without a single group (another kind of file, NUL bytes) leaves the list as it is.
+    if (groups.rows.empty()) {
+        pub.notifier->showmessage("文件" + path + "中没有组号，组号列表未改变。");
         return false;
     }
     replacelist(groups);

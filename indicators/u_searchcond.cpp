@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <charconv>
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -335,14 +336,21 @@ bool balanced(tfeaturevalues& v, int32_t pct)
     return *v.balanced;
 }
 
+// Shows how far a command got; false once it is to end there.
+bool goon(tsearchprogress* progress, int32_t position, int32_t max)
+{
+    return !progress || progress->setprogress(position, max);
+}
+
 // Every line of the search list prepared, with its features indexed by windows of q values
-// when q > 0; the window repaints once per line.
-std::vector<std::vector<tfeaturevalues>> prepareall(tpublic& s, const std::vector<std::string>& list,
-                                                    const tsearchsettings& st, int32_t q, tsearchprogress* progress)
+// when q > 0; the window repaints once per line. Nothing when the command is to end.
+std::optional<std::vector<std::vector<tfeaturevalues>>> prepareall(tpublic& s, const std::vector<std::string>& list,
+                                                                   const tsearchsettings& st, int32_t q,
+                                                                   tsearchprogress* progress)
 {
     const int32_t lines = int32_t(list.size());
-    if (progress)
-        progress->setprogress(0, lines);
+    if (!goon(progress, 0, lines))
+        return std::nullopt;
     std::vector<std::vector<tfeaturevalues>> prepared;
     tfeatureindexer indexer;
     for (int32_t i = 0; i < lines; ++i) {
@@ -350,8 +358,8 @@ std::vector<std::vector<tfeaturevalues>> prepareall(tpublic& s, const std::vecto
         if (q > 0)
             for (tfeaturevalues& f : prepared.back())
                 f.index = indexer.index(f.values, q);
-        if (progress)
-            progress->setprogress(i + 1, lines);
+        if (!goon(progress, i + 1, lines))
+            return std::nullopt;
     }
     return prepared;
 }
@@ -661,25 +669,25 @@ bool tsearchcond::search()
         progress->setcaption(caption_search);
     clearfound();
     const int32_t lines = int32_t(searchlist.size());
-    if (progress)
-        progress->setprogress(0, lines);
+    bool ended = !goon(progress, 0, lines);
     tfinder found;
     std::string error;
     {
         const twaitnotice wait(n, msg_wait);
         try {
-            for (int32_t i = 0; i < lines && !found.full; ++i) {
+            for (int32_t i = 0; i < lines && !found.full && !ended; ++i) {
                 const std::vector<tfeaturevalues> features =
                     prepareline(pub, searchlist[std::size_t(i)], i + 1, settings);
                 searchline(pub, found, features, std::size_t(i), settings, region->first, region->second);
-                if (progress)
-                    progress->setprogress(i + 1, lines);
+                ended = !goon(progress, i + 1, lines);
             }
         } catch (const std::runtime_error& e) {
             error = e.what();
         }
     }
     store(*this, found);
+    if (ended)
+        return false;
     if (!error.empty()) {
         n.showmessage(error);
         return false;
@@ -761,7 +769,10 @@ bool tsearchcond::history(const thistoryparams& params, const std::function<std:
         const int32_t q = std::clamp(settings.lmin, 1, 8);
         const int64_t walked = growing ? vto : width; // records of the last window
         const bool indexed = walked * steps > int64_t{q + 1} * dm.recordcount();
-        prepared = prepareall(pub, searchlist, settings, indexed ? q : 0, progress);
+        auto all = prepareall(pub, searchlist, settings, indexed ? q : 0, progress);
+        if (!all)
+            return false;
+        prepared = std::move(*all);
         for (int32_t k = 1; k <= steps; ++k) {
             tfinder found;
             for (std::size_t i = 0; i < prepared.size() && !found.full; ++i)
@@ -778,11 +789,11 @@ bool tsearchcond::history(const thistoryparams& params, const std::function<std:
             const tverdicts v = *judge(*this, [&](std::size_t r) -> std::optional<bool> {
                 return accepts(pub.fitcond_list[r + 1], feature(r).values[std::size_t(predicted - 1)]);
             });
-            if (progress) {
+            if (progress)
                 progress->setcaption(std::string(caption_search) + " " + std::to_string(k) + "/" +
                                      std::to_string(steps));
-                progress->setprogress(k, steps);
-            }
+            if (!goon(progress, k, steps))
+                return false;
             const auto pad = [](int32_t c) { return padstr(std::to_string(c), " ", 4, false); };
             report.push_back("预测" + issuetext(dm, predicted) + "期 共" + pad(v.total()) + "个条件,其中错误条件" +
                              pad(v.wrong) + "个,正确条件" + pad(v.right) + "个");
@@ -930,11 +941,9 @@ bool appendlistfile(tpublic& s, std::vector<std::string>& lines)
     const std::string path = s.notifier->pickfile(" 载入条件", "载入条件(*.txt)", false);
     if (path.empty())
         return false;
-    const auto read = readtextlines(path);
-    if (!read) {
-        s.notifier->showmessage("无法读取文件" + path);
+    const auto read = readlinesortell(*s.notifier, path, path, "无法读取文件" + path);
+    if (!read)
         return false;
-    }
     if (const std::string why = textboxfileerror(path, *read); !why.empty()) {
         s.notifier->showmessage(why);
         return false;

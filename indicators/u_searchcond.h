@@ -147,12 +147,13 @@ constexpr std::string_view verdict_wrong = "---错误";
 std::string withoutverdict(std::string_view line);
 
 // Where a running command lets the window show its progress and repaint: once per
-// indicator line and once per validation step.
+// indicator line and once per validation step. setprogress answers false once the command is
+// to end where it is (its window went: the program is closing); it then ends without a word.
 class tsearchprogress {
 public:
     virtual ~tsearchprogress() = default;
     virtual void setcaption(const std::string& caption) = 0;
-    virtual void setprogress(int32_t position, int32_t max) = 0;
+    virtual bool setprogress(int32_t position, int32_t max) = 0;
 };
 
 // 历史验证: the validation issues of Tf_history_param and its 是否优化整理.
@@ -177,7 +178,8 @@ public:
     bool cb_rc = false;           // 条件是否都容错
     tsearchprogress* progress = nullptr;
 
-    // 开始搜索. False when it did not run to its end (a message said why).
+    // 开始搜索. False when it did not run to its end (a message said why, unless it was ended
+    // through progress).
     bool search();
     // 核对 on the draw of the issue text.
     bool check(std::string_view issuetext);

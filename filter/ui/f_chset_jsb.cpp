@@ -135,11 +135,9 @@ void Tf_chset_jsb::Button2Click()
     const std::string file = pick("载入出号设置", false);
     if (file.empty())
         return;
-    const auto read = readtextlines(file);
-    if (!read) {
-        pub_.notifier->showmessage("文件" + file + "无法读取！");
+    const auto read = readlinesortell(*pub_.notifier, file, file, "文件" + file + "无法读取！");
+    if (!read)
         return;
-    }
     if (const std::string why = textboxfileerror(file, *read); !why.empty()) {
         pub_.notifier->showmessage(why);
         return;

@@ -292,6 +292,7 @@ void Tf_searchcond::run(F command)
             b->setEnabled(false);
             disabled << b;
         }
+    run_.start();
     command();
     for (QPushButton* b : disabled)
         b->setEnabled(true);
@@ -306,11 +307,11 @@ void Tf_searchcond::setcaption(const std::string& caption)
     QApplication::processEvents();
 }
 
-void Tf_searchcond::setprogress(int32_t position, int32_t max)
+bool Tf_searchcond::setprogress(int32_t position, int32_t max)
 {
     pb1->setRange(0, std::max(max, 1));
     pb1->setValue(position);
-    QApplication::processEvents();
+    return run_.next();
 }
 
 void Tf_searchcond::b_searchClick()
@@ -375,8 +376,7 @@ void Tf_searchcond::b_zbpsClick()
 
 void Tf_searchcond::appendsearchlines(const std::vector<std::string>& lines)
 {
-    for (const std::string& l : lines)
-        m_searchcond->appendPlainText(q(l));
+    appendmemolines(m_searchcond, lines);
 }
 
 void Tf_searchcond::reject()

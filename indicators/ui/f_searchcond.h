@@ -2,6 +2,7 @@
 // 极限条件搜索: the indicators to search on the left, the features, rules and region in the
 // middle, the conditions found on the right. The commands live in tsearchcond; the form
 // reads its controls into it before each and shows the result after.
+#include "u_dialogrun.h"
 #include "u_searchcond.h"
 
 #include <QDialog>
@@ -69,9 +70,10 @@ public:
     Tf_history_param* f_history_param;
     Tf_yhzl* f_yhzl;
 
-    // tsearchprogress: the caption and the bar, then the window repaints.
+    // tsearchprogress: the caption and the bar, then the window repaints; a command ends
+    // where it is once the window went (the forced close hides it).
     void setcaption(const std::string& caption) override;
-    void setprogress(int32_t position, int32_t max) override;
+    bool setprogress(int32_t position, int32_t max) override;
 
     void b_searchClick();
     void b_checkClick();
@@ -109,5 +111,6 @@ private:
     tzbpxzview* zbpxz_ = nullptr;
     tissuemodel* issues_;
     bool busy_ = false;
+    tdialogrun run_{*this, 0}; // the command that runs; events at every step
     bool settingregion_ = false; // the region combos are being set, not changed by the user
 };

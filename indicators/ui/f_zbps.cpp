@@ -82,14 +82,12 @@ Tf_zbps::Tf_zbps(tpublic& pub, Tf_loadsyszb& loadsyszb, QWidget* parent)
     connect(b_start, &QPushButton::clicked, this, &Tf_zbps::b_startClick);
     connect(b_syszb, &QPushButton::clicked, this, [this] {
         if (loadsyszb_.exec() == QDialog::Accepted)
-            for (const std::string& l : loadsyszb_.lines())
-                m_searchcond->appendPlainText(q(l));
+            appendmemolines(m_searchcond, loadsyszb_.lines());
     });
     connect(b_load, &QPushButton::clicked, this, [this] {
         std::vector<std::string> lines;
         if (appendlistfile(pub_, lines))
-            for (const std::string& l : lines)
-                m_searchcond->appendPlainText(q(l));
+            appendmemolines(m_searchcond, lines);
     });
     connect(b_save, &QPushButton::clicked, this, [this] { savelistfile(pub_, memolines(m_fitcond)); });
     connect(b_clearsource, &QPushButton::clicked, m_searchcond, &QPlainTextEdit::clear);

@@ -163,3 +163,14 @@ void setmemolines(QPlainTextEdit* memo, const std::vector<std::string>& lines)
     if (memo->toPlainText() != text) // leaves the caret where it is when nothing changed
         memo->setPlainText(text);
 }
+
+void appendmemolines(QPlainTextEdit* memo, const std::vector<std::string>& lines)
+{
+    if (lines.empty())
+        return;
+    QStringList list;
+    list.reserve(static_cast<qsizetype>(lines.size()));
+    for (const std::string& l : lines)
+        list << QString::fromStdString(l);
+    memo->appendPlainText(list.join('\n'));
+}

@@ -50,3 +50,6 @@ void linecounthint(QWidget* list, std::function<int()> count);
 // A memo's lines (none when it is empty), and the memo showing lines.
 std::vector<std::string> memolines(const QPlainTextEdit* memo);
 void setmemolines(QPlainTextEdit* memo, const std::vector<std::string>& lines);
+// The lines added below the memo's own, in one insertion: line by line, a list of 200,000
+// lines keeps the memo laying itself out for many seconds.
+void appendmemolines(QPlainTextEdit* memo, const std::vector<std::string>& lines);

@@ -6,8 +6,6 @@
 #include "u_notifier.h"
 #include "u_public.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,7 +16,6 @@
 namespace {
 
 constexpr char dyt_filter[] = "单注推荐优化条件(*.dyt)|*.dyt";
-constexpr int eventinterval_ms = 20;
 
 } // namespace
 
@@ -63,7 +60,7 @@ Tf_dztj_yh::Tf_dztj_yh(tpublic& pub, QWidget* parent) : QDialog(parent), pub_(pu
     connect(Button1, &QPushButton::clicked, this, &Tf_dztj_yh::saveclick);
     connect(Button2, &QPushButton::clicked, this, &Tf_dztj_yh::loadclick);
     connect(b_yh, &QPushButton::clicked, this, &Tf_dztj_yh::yhclick);
-    connect(b_stopyh, &QPushButton::clicked, this, [this] { stop_ = true; });
+    connect(b_stopyh, &QPushButton::clicked, this, [this] { run_.stop(); });
     connect(b_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(b_cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -71,7 +68,6 @@ Tf_dztj_yh::Tf_dztj_yh(tpublic& pub, QWidget* parent) : QDialog(parent), pub_(pu
 void Tf_dztj_yh::showEvent(QShowEvent* event)
 {
     foundoffset = -1;
-    stop_ = false;
     showlist();
     QDialog::showEvent(event);
 }
@@ -131,24 +127,18 @@ void Tf_dztj_yh::setrunning(bool running)
 }
 
 // Steps the search, letting the window's events run every few milliseconds so that
-// 停止优化 can be pressed.
+// 停止优化 can be pressed; closing the window stops it too.
 void Tf_dztj_yh::yhclick()
 {
     setWindowTitle("正在优化，请稍候...");
     setrunning(true);
-    stop_ = false;
     tdztj_search search(pub_, space, task, conds_, presetstart ? *presetstart : dztj_start(pub_, space));
-    QElapsedTimer clock;
-    clock.start();
-    while (!stop_ && search.step()) {
-        if (clock.elapsed() >= eventinterval_ms) {
-            QApplication::processEvents();
-            clock.restart();
-        }
+    run_.start();
+    while (run_.next() && search.step()) {
     }
     setrunning(false);
-    setWindowTitle(stop_ ? "停止优化" : "优化完毕!");
-    if (stop_)
+    setWindowTitle(run_.stopped() ? "停止优化" : "优化完毕!");
+    if (run_.stopped())
         return;
     if (!search.found()) {
         foundoffset = -1;

@@ -1,6 +1,7 @@
 #pragma once
 // 单注推荐方案优化 / 复式推荐方案优化: searches an offset of a recommendation scheme that
 // meets the listed hit conditions; the list lasts while the program runs.
+#include "u_dialogrun.h"
 #include "u_dztj_yh.h"
 
 #include <QDialog>
@@ -56,5 +57,5 @@ private:
 
     tpublic& pub_;
     std::vector<tdztj_cond> conds_;
-    bool stop_ = false;
+    tdialogrun run_{*this}; // 停止优化, and the dialog's close, end the search
 };

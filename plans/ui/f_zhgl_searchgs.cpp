@@ -6,7 +6,6 @@
 #include "u_zhglcells.h"
 #include "u_zhglsearch.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -104,7 +103,7 @@ Tf_zhgl_searchgs::Tf_zhgl_searchgs(tzhgl& page, Tf_memo* memo, QWidget* parent)
     resize(900, 560);
 
     connect(b_ok, &QPushButton::clicked, this, &Tf_zhgl_searchgs::search);
-    connect(b_stop, &QPushButton::clicked, this, [this] { searchgs_stop = true; });
+    connect(b_stop, &QPushButton::clicked, this, [this] { run_.stop(); });
     connect(b_apply, &QPushButton::clicked, this, &QDialog::accept);
     connect(b_cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(b_tj, &QPushButton::clicked, this, &Tf_zhgl_searchgs::b_tjClick);
@@ -114,12 +113,6 @@ Tf_zhgl_searchgs::Tf_zhgl_searchgs(tzhgl& page, Tf_memo* memo, QWidget* parent)
         searchgs_result = sg_result->item(row, 0)->text().toStdString();
         accept();
     });
-}
-
-void Tf_zhgl_searchgs::reject()
-{
-    searchgs_stop = true;
-    QDialog::reject();
 }
 
 void Tf_zhgl_searchgs::setsearching(bool on)
@@ -158,12 +151,9 @@ void Tf_zhgl_searchgs::search()
     }
     sg_result->setRowCount(0);
     setsearching(true);
-    searchgs_stop = false;
+    run_.start();
     const QString progress = "搜索进度：%1 / %2";
-    while (!run.done() && !searchgs_stop) {
-        QApplication::processEvents();
-        if (searchgs_stop)
-            break;
+    while (!run.done() && run_.next()) {
         if (const auto row = run.step()) {
             addrow(row->cells());
             QStringList lines = m_state->toPlainText().split('\n');

@@ -2,6 +2,8 @@
 // 智能搜索公式: random plan formulas back-tested on the current item, kept within the bounds
 // typed here. The page fills plantype, item and the title lines before showing it and takes
 // searchgs_result after OK. The search is tzhglsearch, one candidate per step.
+#include "u_dialogrun.h"
+
 #include <QDialog>
 
 #include <array>
@@ -27,7 +29,6 @@ public:
     std::string searchgs_plantype, fixqsq, styletext;
     // The formula handed back on OK.
     std::string searchgs_result;
-    bool searchgs_stop = false;
     int32_t searchgs_sortcol = -1;
 
     QLineEdit* e_gs_count;
@@ -57,8 +58,6 @@ public:
     void sortgrid(int column);
     void b_tjClick();
     void b_saveallClick();
-    // Closing the window also stops a search that runs.
-    void reject() override;
 
 private:
     void setsearching(bool on);
@@ -68,4 +67,5 @@ private:
 
     tzhgl& page_;
     Tf_memo* memo_;
+    tdialogrun run_{*this, 0}; // 停止, and the window's close, end a search; events between candidates
 };

@@ -6,10 +6,8 @@
 #include "u_public.h"
 #include "u_text.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,8 +19,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr int eventinterval_ms = 20;
 
 QComboBox* countcombo(QWidget* parent, const char* name, const char* text)
 {
@@ -100,7 +96,7 @@ Tf_predict_scfa::Tf_predict_scfa(tpublic& pub, QWidget* parent) : QDialog(parent
     layout->addLayout(buttons);
 
     connect(b_yh, &QPushButton::clicked, this, &Tf_predict_scfa::b_yhClick);
-    connect(b_stopyh, &QPushButton::clicked, this, [this] { stop_ = true; });
+    connect(b_stopyh, &QPushButton::clicked, this, [this] { run_.stop(); });
     connect(b_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(b_cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -151,7 +147,7 @@ void Tf_predict_scfa::setrunning(bool running)
 }
 
 // Steps the search, letting the window's events run every few milliseconds so that
-// 停止优化 can be pressed.
+// 停止优化 can be pressed; closing the window stops it too.
 void Tf_predict_scfa::b_yhClick()
 {
     tscfa_limits lim;
@@ -159,17 +155,11 @@ void Tf_predict_scfa::b_yhClick()
         return;
     setWindowTitle("正在优化中，请稍候...");
     setrunning(true);
-    stop_ = false;
     tscfa_search search(pub_, mode, items, lim, cb_ssfw_from->currentIndex() + 1, cb_ssfw_to->currentIndex() + 1);
     if (randgs)
         search.randgs = randgs;
-    QElapsedTimer clock;
-    clock.start();
-    while (!stop_ && search.step()) {
-        if (clock.elapsed() >= eventinterval_ms) {
-            QApplication::processEvents();
-            clock.restart();
-        }
+    run_.start();
+    while (run_.next() && search.step()) {
     }
     items = search.items;
     if (mode == 0)
@@ -177,5 +167,5 @@ void Tf_predict_scfa::b_yhClick()
     setrunning(false);
     if (!search.error.empty())
         pub_.notifier->showmessage(search.error);
-    setWindowTitle(stop_ || !search.error.empty() ? "停止优化" : "优化完毕!");
+    setWindowTitle(run_.stopped() || !search.error.empty() ? "停止优化" : "优化完毕!");
 }

@@ -1,6 +1,7 @@
 #pragma once
 // 优化: the magic scheme optimiser's dialog. The launcher fills the mode and the items,
 // shows it, and after 确定 takes the items or the four result formulas.
+#include "u_dialogrun.h"
 #include "u_predict_scfa.h"
 
 #include <QDialog>
@@ -48,6 +49,6 @@ private:
     void setrunning(bool running);
 
     tpublic& pub_;
-    bool stop_ = false;
+    tdialogrun run_{*this}; // 停止优化, and the dialog's close, end the search
     tissuemodel* issues_; // the issues of both search range boxes
 };

@@ -539,6 +539,48 @@ TEST_F(historytest, PruningInsideTheValidationUsesTheLimit)
     EXPECT_EQ(report()[0], "预测2009051期 共   0个条件,其中错误条件   0个,正确条件   0个");
 }
 
+// The window goes while a command runs (the program is closing): the command ends at the
+// next line or step, without a message and without a report.
+TEST_F(historytest, ACommandEndsWhereItsWindowWent)
+{
+    class tendsafter final : public tsearchprogress {
+    public:
+        int32_t left = 0, calls = 0;
+        void setcaption(const std::string&) override {}
+        bool setprogress(int32_t, int32_t) override { return ++calls <= left; }
+    };
+    std::vector<int32_t> v;
+    for (int i = 0; i < 60; ++i)
+        v.push_back(i % 5);
+    values(v);
+    sc.searchlist = std::vector<std::string>(5, "和值    z_num1");
+    onlyfeature(0);
+    region(1, 50);
+    tendsafter progress;
+    sc.progress = &progress;
+    const std::function<bool()> search = [&] { return sc.search(); };
+    const std::function<bool()> history = [&] {
+        return sc.history({"2009050", "2009055", false}, [] { return std::optional<int32_t>(); });
+    };
+    const std::pair<const std::function<bool()>*, int32_t> cases[] = {
+        {&search, 0},  // at its start
+        {&search, 2},  // after two lines
+        {&history, 0}, // at its start
+        {&history, 2}, // while it prepares the lines
+        {&history, 7}, // after the lines (0..5) and its first step
+    };
+    for (const auto& [command, left] : cases) {
+        SCOPED_TRACE(std::to_string(command == &search) + " " + std::to_string(left));
+        progress.left = left;
+        progress.calls = 0;
+        EXPECT_FALSE((*command)());
+        EXPECT_EQ(progress.calls, left + 1) << "not one line or step more";
+        EXPECT_TRUE(notes.messages.empty()) << notes.messages.front();
+        EXPECT_TRUE(notes.opened.empty());
+    }
+    EXPECT_FALSE(fileexists(pub.path(searchcond_reportfile)));
+}
+
 TEST_F(searchcondtest, RegionModesGiveTheirIssues)
 {
     values({1, 2, 3, 4, 5});

@@ -1,0 +1,108 @@
+// Files the user picks for a load that are no text files of the command: 载入组号 and the 载入
+// of 出号设置 on the number-group page, 追加载入 of 极限条件搜索. Each says what is wrong with the
+// file and leaves its list as it was; 出号设置 asks 覆盖 or 追加 only of a file it can take.
+#include "program_testing.h"
+#include "ziz_modal.h"
+#include "f_searchcond.h"
+#include "f_zh.h"
+#include "u_files.h"
+#include "u_zhresultmenu.h"
+#include "u_zhsetmenu.h"
+
+#include <QAction>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace {
+
+class loadfiletest : public tprogramtest {
+public: // the cases name the commands
+    tpublic& pub() { return program->pub(); }
+
+    // What the three lists hold before each load.
+    void fill()
+    {
+        tpublic& p = pub();
+        p.zh_result->row(1) = {};
+        p.zh_result->row(1)[0] = 1;
+        p.zh_result_count = 1;
+        p.selfcond_list[1] = {};
+        p.selfcond_list[1].n = 1;
+        p.selfcond_list[1].numbers[0] = 5;
+        p.selfcond_list[1].hits = {1};
+        p.selfcond_count = 1;
+        main().indicatorforms.f_searchcond->m_searchcond->setPlainText("和值    z_hz");
+    }
+    void loadzh() { main().f_zh->resultmenu->item("n_loadzh")->trigger(); }
+    void loadchs() { main().f_zh->setmenu->b_chset_dr->click(); }
+    void appendlist()
+    {
+        Tf_searchcond& d = *main().indicatorforms.f_searchcond;
+        whenvisible<Tf_searchcond>(&d, [](Tf_searchcond& s) { s.b_load->click(); });
+        main().n_searchcond->trigger();
+    }
+};
+
+TEST_F(loadfiletest, AFileThatCannotBeTakenIsToldByWhatIsWrongAndChangesNothing)
+{
+    start();
+    const std::string path = folder.file("picked.txt");
+    const std::string refused = "文件" + path;
+    struct tcase {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        void (loadfiletest::*load)();
+        std::string told;
+    };
+    const auto pipe = [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); };
+    const auto device = [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); };
+    const auto huge = [](const std::string& p) {
+        ASSERT_TRUE(savetextlines(p, {"01 02 03"}));
+        std::filesystem::resize_file(p, file_maxbytes + 1);
+    };
+    const auto nul = [](const std::string& p) { ASSERT_TRUE(savefileatomic(p, std::string(4096, '\0'))); };
+    const std::string notfile = refused + "不是普通文件，未读取，也不会改写它。";
+    const std::string toolarge = refused + "大于64MB，未读取，也不会改写它。";
+    const tcase cases[] = {
+        {"载入组号 of a pipe", pipe, &loadfiletest::loadzh, notfile},
+        {"载入组号 of a device", device, &loadfiletest::loadzh, notfile},
+        {"载入组号 of a huge file", huge, &loadfiletest::loadzh, toolarge},
+        {"载入组号 of NUL bytes", nul, &loadfiletest::loadzh, refused + "中没有组号，组号列表未改变。"},
+        {"出号设置 of a pipe", pipe, &loadfiletest::loadchs, notfile},
+        {"出号设置 of a device", device, &loadfiletest::loadchs, notfile},
+        {"出号设置 of a huge file", huge, &loadfiletest::loadchs, toolarge},
+        {"出号设置 of NUL bytes", nul, &loadfiletest::loadchs, refused + "中没有出号设置条件，未载入。"},
+        {"出号设置 with a bad line", [](const std::string& p) { ASSERT_TRUE(savetextlines(p, {"01 02=1", "03"})); },
+         &loadfiletest::loadchs, "第2行没有=或:作为分隔符"},
+        {"追加载入 of a pipe", pipe, &loadfiletest::appendlist, notfile},
+        {"追加载入 of a device", device, &loadfiletest::appendlist, notfile},
+        {"追加载入 of a huge file", huge, &loadfiletest::appendlist, toolarge},
+    };
+    for (const tcase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(path);
+        c.make(path);
+        fill();
+        notes.messages.clear();
+        notes.questions.clear();
+        notes.files = {path};
+        notes.answers = {tanswer::yes}; // 覆盖, were it asked
+        (this->*c.load)();
+        EXPECT_EQ(notes.messages, std::vector<std::string>{c.told});
+        EXPECT_TRUE(notes.questions.empty()) << notes.questions.front();
+        EXPECT_EQ(pub().zh_result_count, 1);
+        EXPECT_EQ(pub().zh_result->row(1)[0], 1);
+        EXPECT_EQ(pub().selfcond_count, 1);
+        EXPECT_EQ(pub().selfcond_list[1].numbers[0], 5);
+        EXPECT_EQ(main().indicatorforms.f_searchcond->m_searchcond->toPlainText(), "和值    z_hz");
+    }
+    std::filesystem::remove(path);
+}
+
+} // namespace
