@@ -10,6 +10,7 @@ class tnotifier;
 // characters GBK cannot hold, which no file keeps.
 enum class tnamefile {
     xml,       // an attribute of an XML state file
+    textfield, // a whole line of a text file, or a text field of a binary record
     ini,       // a value of an INI file: the reader drops blanks at its ends
     planlist,  // a plan item's name: the list joins name and type with "|"
     namedline, // a text line of name, blanks, the rest: a blank ends the name (a plan item's

@@ -154,12 +154,11 @@ int32_t zbpxkeepgroup(const tzbcollect& c, int32_t previous)
 
 bool zbpxentryfits(tnotifier& notifier, const std::string& code, const std::string& name)
 {
-    if (!namefits(notifier, name.empty() ? code : name, tnamefile::zbcollect, "指标名称"))
+    if (!zbentryfits(name.empty() ? code : name, code)) {
+        notifier.showmessage(msg_badentry);
         return false;
-    if (zbentryfits(name.empty() ? code : name, code))
-        return true;
-    notifier.showmessage(msg_badentry);
-    return false;
+    }
+    return namefits(notifier, name.empty() ? code : name, tnamefile::zbcollect, "指标名称");
 }
 
 bool zbpxcanadd(tpublic& s, int32_t g)
@@ -245,12 +244,9 @@ bool zbpxsimpleedit(tpublic& s, tselfzbshell& shell, int32_t g, const std::vecto
         if (t.empty())
             continue;
         tzbpxentry e = zbpxsplit(t, true);
-        if (const std::string fault = namefault(e.name, tnamefile::zbcollect, "指标名称"); !fault.empty()) {
+        std::string fault = zbentryfits(e.name, e.code) ? namefault(e.name, tnamefile::zbcollect, "指标名称") : msg_badentry;
+        if (!fault.empty()) {
             s.notifier->showmessage("第" + std::to_string(i + 1) + "行：" + fault);
-            return false;
-        }
-        if (!zbentryfits(e.name, e.code)) {
-            s.notifier->showmessage("第" + std::to_string(i + 1) + "行：" + msg_badentry);
             return false;
         }
         entries.push_back(std::move(e));
