@@ -2,6 +2,7 @@
 
 #include "u_choicelist.h"
 #include "u_lwr.h"
+#include "u_namecheck.h"
 #include "u_public.h"
 #include "u_text.h"
 #include "u_zones.h"
@@ -159,6 +160,8 @@ std::string deliverstored(const std::vector<std::string>& names)
 
 std::string deliverrefusal(std::string_view name)
 {
+    if (std::string fault = namefault(name, tnamefile::ini, "qq或qq群名称"); !fault.empty())
+        return fault;
     if (name.find('\\') != std::string_view::npos)
         return "qq或qq群名称不能含有“\\”。";
     return {};
@@ -166,6 +169,8 @@ std::string deliverrefusal(std::string_view name)
 
 std::string zhjhnamerefusal(std::string_view name)
 {
+    if (std::string fault = namefault(name, tnamefile::ini, "综合计划组的名称"); !fault.empty())
+        return fault;
     if (name.find_first_of("|$\\") != std::string_view::npos)
         return "综合计划组的名称不能含有“|”、“$”或“\\”。";
     return {};

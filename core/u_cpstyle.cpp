@@ -4,6 +4,7 @@
 
 #include "u_codec.h"
 #include "u_files.h"
+#include "u_namecheck.h"
 
 #include <charconv>
 #include <cstring>
@@ -274,6 +275,8 @@ bool applycpstyletexts(tpublic& pub, int n, const tcpstyletexts& texts)
         {"特别号取值范围终点", &tcpstyletexts::spec_to, &tcpstyle::spec_to},
     };
     if (n < 0 || n >= cp_kindcount)
+        return false;
+    if (!namefits(*pub.notifier, texts.cpmm, tnamefile::textfield, "彩种名称"))
         return false;
     // Taken into a copy in the dialog's order, so that a bad box leaves the kind as it was.
     tcpstyle cp = pub.cpstylelist[n];

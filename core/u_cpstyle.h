@@ -64,5 +64,6 @@ tcpstyletexts cpstyletexts(const tcpstyle& cp);
 // 确定修改 on kind n: takes the boxes in the dialog's order and, when every box is a
 // number 0..255 and the kind is usable, stores it (with defcpindex := n when run is
 // ticked) and rewrites the file. The first bad box or the reason the kind is unusable is
-// reported and nothing changes; false then, or when the file could not be written.
+// reported and nothing changes (so is a name the file cannot hold as typed); false then,
+// or when the file could not be written.
 bool applycpstyletexts(tpublic& pub, int n, const tcpstyletexts& texts);

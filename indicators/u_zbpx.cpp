@@ -4,6 +4,7 @@
 #include "u_errors.h"
 #include "u_files.h"
 #include "u_gstext.h"
+#include "u_namecheck.h"
 #include "u_public.h"
 #include "u_selfzbshell.h"
 #include "u_text.h"
@@ -155,10 +156,11 @@ int32_t zbpxkeepgroup(const tzbcollect& c, int32_t previous)
 
 bool zbpxentryfits(tnotifier& notifier, const std::string& code, const std::string& name)
 {
-    if (zbentryfits(name.empty() ? code : name, code))
-        return true;
-    notifier.showmessage(msg_badentry);
-    return false;
+    if (!zbentryfits(name.empty() ? code : name, code)) {
+        notifier.showmessage(msg_badentry);
+        return false;
+    }
+    return namefits(notifier, name.empty() ? code : name, tnamefile::zbcollect, "指标名称");
 }
 
 bool zbpxcanadd(tpublic& s, int32_t g)
@@ -244,8 +246,9 @@ bool zbpxsimpleedit(tpublic& s, tselfzbshell& shell, int32_t g, const std::vecto
         if (t.empty())
             continue;
         tzbpxentry e = zbpxsplit(t, true);
-        if (!zbentryfits(e.name, e.code)) {
-            s.notifier->showmessage("第" + std::to_string(i + 1) + "行：" + msg_badentry);
+        std::string fault = zbentryfits(e.name, e.code) ? namefault(e.name, tnamefile::zbcollect, "指标名称") : msg_badentry;
+        if (!fault.empty()) {
+            s.notifier->showmessage("第" + std::to_string(i + 1) + "行：" + fault);
             return false;
         }
         entries.push_back(std::move(e));
@@ -257,15 +260,22 @@ bool zbpxsimpleedit(tpublic& s, tselfzbshell& shell, int32_t g, const std::vecto
     return true;
 }
 
-void zbpxeditgroups(tpublic& s, tselfzbshell& shell, const std::vector<std::string>& lines)
+bool zbpxeditgroups(tpublic& s, tselfzbshell& shell, const std::vector<std::string>& lines)
 {
     tzbcollect& c = s.zbcollect;
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string t = trim(lines[i]);
+        if (t.empty())
+            continue;
+        if (const std::string fault = namefault(t, tnamefile::zbgroup, "分组名称"); !fault.empty()) {
+            s.notifier->showmessage("第" + std::to_string(i + 1) + "行：" + fault);
+            return false;
+        }
+        names.push_back(std::move(t));
+    }
     std::vector<tzbcollect_node> old(c.selfgroups.begin(),
                                      c.selfgroups.begin() + std::min<int32_t>(c.selfcount, int32_t(c.selfgroups.size())));
-    std::vector<std::string> names;
-    for (const std::string& line : lines)
-        if (std::string t = trim(line); !t.empty())
-            names.push_back(std::move(t));
 
     // First every line that names a group takes it (once); then an unmatched line takes the
     // group at its own position when that group is still free, which is a rename.
@@ -296,6 +306,7 @@ void zbpxeditgroups(tpublic& s, tselfzbshell& shell, const std::vector<std::stri
     c.selfgroups = std::move(groups);
     c.selfcount = static_cast<int32_t>(names.size());
     shell.selfzbchanged();
+    return true;
 }
 
 bool zbpxexport(tpublic& s, int32_t g)

@@ -103,8 +103,10 @@ bool zbpxhasgroup(tpublic& s, int32_t g);
 bool zbpxsimpleedit(tpublic& s, tselfzbshell& shell, int32_t g, const std::vector<std::string>& lines);
 // 编辑分组: one group per non-empty trimmed line, in line order. A line naming a group
 // keeps it with its entries; an unmatched line renames the group at its own position when
-// no line names that group; any other line is a new empty group; unnamed groups go.
-void zbpxeditgroups(tpublic& s, tselfzbshell& shell, const std::vector<std::string>& lines);
+// no line names that group; any other line is a new empty group; unnamed groups go. A
+// name the collection file cannot give back (see namefault) is named in a message and
+// nothing changes.
+bool zbpxeditgroups(tpublic& s, tselfzbshell& shell, const std::vector<std::string>& lines);
 // 导出: asks for the file (".txt" appended unless the name holds it) and writes the group's
 // lines in GBK with CRLF, replacing the file in one step. False when nothing was written.
 bool zbpxexport(tpublic& s, int32_t g);

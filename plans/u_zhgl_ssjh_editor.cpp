@@ -1,5 +1,6 @@
 #include "u_zhgl_ssjh_editor.h"
 
+#include "u_namecheck.h"
 #include "u_notifier.h"
 #include "u_ssjhstore.h"
 #include "u_text.h"
@@ -41,12 +42,16 @@ std::optional<std::string> buildjhxmline(std::string_view name, std::string_view
         notifier.showmessage("计划命名不能为空！");
         return std::nullopt;
     }
+    if (!namefits(notifier, name, tnamefile::planlist, "计划命名"))
+        return std::nullopt;
     if (type != jhxm_indicator)
         return std::string(name) + "|" + std::string(type);
     if (code.empty()) {
         notifier.showmessage("指标代码不能为空，请点击“选择指标”按钮选择好指标!");
         return std::nullopt;
     }
+    if (!namefits(notifier, caption, tnamefile::namedline, "指标名称"))
+        return std::nullopt;
     return std::string(name) + "|" + std::string(caption) + " " + std::string(code);
 }
 

@@ -6,7 +6,9 @@
 #include "u_alarm.h"
 #include "u_alarmbuild.h"
 #include "u_formparts.h"
+#include "u_namecheck.h"
 #include "u_public.h"
+#include "u_text.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -68,6 +70,13 @@ Tf_alarmlist::Tf_alarmlist(tpublic& pub, talarms& alarms, const tindicatorforms&
     f_alarm_set = new Tf_alarm_set(pub, forms, this);
     f_tjfh = new Tf_tjfh(this);
     f_edit = new Tf_edit(this);
+    // The alarm file must give each typed name back as typed; the combined name is trimmed.
+    f_tjfh->check = [this](const QString& text) {
+        return namefits(*pub_.notifier, trim(text.toStdString()), tnamefile::ini, "复合后条件名称");
+    };
+    f_edit->check = [this](const QString& text) {
+        return namefits(*pub_.notifier, text.toStdString(), tnamefile::ini, "警报条件的名称");
+    };
 }
 
 void Tf_alarmlist::fill()

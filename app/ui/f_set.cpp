@@ -416,19 +416,28 @@ void Tf_set::cb_dirup_allowClick()
     ud_dirup_interval->setEnabled(on);
 }
 
+// f_edit until 确定 on a name refusal passes (trimmed) or 取消; a refused name stays in the box.
+bool Tf_set::editname(std::string (*refusal)(std::string_view name))
+{
+    f_edit->check = [this, refusal](const QString& text) {
+        const std::string why = refusal(trim(text.toStdString()));
+        if (!why.empty())
+            pub_.notifier->showmessage(why);
+        return why.empty();
+    };
+    const bool ok = f_edit->exec() == QDialog::Accepted;
+    f_edit->check = nullptr;
+    return ok;
+}
+
 void Tf_set::b_fs_addClick()
 {
     f_edit->setWindowTitle("添加要发送的qq或qq群名称");
     f_edit->label1->setText("qq或qq群名称：");
     f_edit->edit1->clear();
-    if (f_edit->exec() != QDialog::Accepted)
+    if (!editname(deliverrefusal))
         return;
-    const std::string name = trim(f_edit->edit1->text().toStdString());
-    if (const std::string why = deliverrefusal(name); !why.empty()) {
-        pub_.notifier->showmessage(why);
-        return;
-    }
-    lb_fs->addItem(q(name));
+    lb_fs->addItem(q(trim(f_edit->edit1->text().toStdString())));
 }
 
 void Tf_set::b_fs_deleteClick()
@@ -472,13 +481,9 @@ void Tf_set::b_zhjh_xgmcClick()
     f_edit->setWindowTitle("修改");
     f_edit->label1->setText(QString("修改第%1个综合计划组的名称").arg(group + 1));
     f_edit->edit1->setText(cb_zhjh_from_group->currentText());
-    if (f_edit->exec() != QDialog::Accepted)
+    if (!editname(zhjhnamerefusal))
         return;
     const std::string name = trim(f_edit->edit1->text().toStdString());
-    if (const std::string why = zhjhnamerefusal(name); !why.empty()) {
-        pub_.notifier->showmessage(why);
-        return;
-    }
     cb_zhjh_from_group->setItemText(group, q(name));
     zhjh_[static_cast<std::size_t>(group)].name = name;
 }

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QCheckBox;
@@ -125,6 +126,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    bool editname(std::string (*refusal)(std::string_view name));
     QWidget* buildalarm();
     std::function<void()> holdalarms_, backalarms_;
     QWidget* buildgxsz();

@@ -31,7 +31,10 @@ Tf_tjfh::Tf_tjfh(QWidget* parent) : QDialog(parent)
     name->addWidget(e_caption);
     column->addLayout(name);
     column->addLayout(okcancelrow(this, b_ok, b_cancel));
-    connect(b_ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(b_ok, &QPushButton::clicked, this, [this] {
+        if (!check || check(e_caption->text()))
+            accept();
+    });
     connect(b_cancel, &QPushButton::clicked, this, &QDialog::reject);
     resize(360, 280);
 }

@@ -6,6 +6,7 @@
 #include "u_files.h"
 #include "u_formparts.h"
 #include "u_gstext.h"
+#include "u_namecheck.h"
 #include "u_text.h"
 
 #include <QCheckBox>
@@ -358,7 +359,8 @@ void Tf_grid_editor::b_addClick()
     const tcolumnform f = readform();
     e_fbd_param->setText(q(f.instruction));
     int32_t upper = 0, lower = 0;
-    if (!checkinstruction(f.instruction, f.gridtype, true, *pub_.notifier) ||
+    if (!namefits(*pub_.notifier, f.title, tnamefile::xml, "子图标题") ||
+        !checkinstruction(f.instruction, f.gridtype, true, *pub_.notifier) ||
         !readmasks(me_zbqzto->text().toStdString(), me_zbqzfrom->text().toStdString(), upper, lower,
                    *pub_.notifier))
         return;
@@ -380,7 +382,8 @@ void Tf_grid_editor::b_modifyClick()
     e_fbd_param->setText(q(f.instruction));
     int32_t upper = 0, lower = 0;
     // A group column without its instruction would have no sub-column: refused like the others.
-    if (!checkinstruction(f.instruction, f.gridtype, true, *pub_.notifier) ||
+    if (!namefits(*pub_.notifier, f.title, tnamefile::xml, "子图标题") ||
+        !checkinstruction(f.instruction, f.gridtype, true, *pub_.notifier) ||
         !readmasks(me_zbqzto->text().toStdString(), me_zbqzfrom->text().toStdString(), upper, lower,
                    *pub_.notifier))
         return;
@@ -546,6 +549,9 @@ void Tf_grid_editor::b_loadztClick()
 
 void Tf_grid_editor::b_okClick()
 {
+    // The caller files the chart under this name, trimmed.
+    if (!namefits(*pub_.notifier, trim(e_grid_mm->text().toStdString()), tnamefile::xml, "图表名称"))
+        return;
     tgridsetting& lib = pub_.grid_admin.setting;
     if (chartindex >= 0 && chartindex < lib.gridcount())
         lib.grids[chartindex] = chartbuf;

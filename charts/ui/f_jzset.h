@@ -6,6 +6,8 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
+#include <string>
 
 class QComboBox;
 class QGroupBox;
@@ -37,6 +39,8 @@ public:
     QPushButton* b_reset;
     QPushButton* b_ok;
     QPushButton* b_cancel;
+    // When set, 确定 closes the dialog only once check passes the name (and tells why not).
+    std::function<bool(const std::string& name)> check;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -22,7 +22,10 @@ Tf_regularzbzh::Tf_regularzbzh(QWidget* parent) : QDialog(parent)
     column->addWidget(b_fzsr);
     column->addLayout(okcancelrow(this, b_ok, b_cancel));
     connect(b_fzsr, &QPushButton::clicked, this, [this] { b_fzsrClick(); });
-    connect(b_ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(b_ok, &QPushButton::clicked, this, [this] {
+        if (!check || check(Edit1->text().toStdString()))
+            accept();
+    });
     connect(b_cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 

@@ -16,6 +16,8 @@ public:
 
     // The formula assistant on a text; false when cancelled. Unset: 辅助输入 does nothing.
     std::function<bool(std::string& text)> fzsr;
+    // When set, 确定 closes the dialog only once check passes the name (and tells why not).
+    std::function<bool(const std::string& name)> check;
 
     QLineEdit* Edit1;
     QLineEdit* Edit2;

@@ -3,7 +3,9 @@
 #include "f_regularzbzh.h"
 #include "u_chartsets.h"
 #include "u_formparts.h"
+#include "u_namecheck.h"
 #include "u_notifier.h"
+#include "u_text.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -27,6 +29,10 @@ Tf_regularzbzhset::Tf_regularzbzhset(tnotifier& notifier, QWidget* parent) : QDi
     Button1 = button("Button1", "确定");
     Button2 = button("Button2", "取消");
     f_regularzbzh = new Tf_regularzbzh(this);
+    // The list file keeps name and codes on one line, the name ending at the first blank.
+    f_regularzbzh->check = [this](const std::string& name) {
+        return namefits(notifier_, trim(name), tnamefile::namedline, "指标组合命名");
+    };
 
     auto* row = new QHBoxLayout(this);
     row->addWidget(lb_zbzhfx_style, 1);

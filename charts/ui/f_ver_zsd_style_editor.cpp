@@ -2,6 +2,7 @@
 
 #include "u_formparts.h"
 #include "u_grideditor.h"
+#include "u_namecheck.h"
 
 #include <QHeaderView>
 #include <QPushButton>
@@ -54,6 +55,10 @@ void Tf_ver_zsd_style_editor::b_okClick()
         const QTableWidgetItem* item = sg_grid_class->item(r, 1);
         rows.push_back(item ? item->text().toStdString() : std::string());
     }
-    if (setclassnames(pub_, readclassnames(rows)))
+    const std::vector<std::string> names = readclassnames(rows);
+    for (const std::string& name : names)
+        if (!namefits(*pub_.notifier, name, tnamefile::xml, "类型名称"))
+            return;
+    if (setclassnames(pub_, names))
         accept();
 }

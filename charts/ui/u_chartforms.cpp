@@ -14,6 +14,7 @@
 #include "f_wz_replace.h"
 #include "f_zbcook.h"
 #include "f_zsdset.h"
+#include "u_namecheck.h"
 
 void tchartforms::create(tpublic& pub, QWidget* parent)
 {
@@ -21,6 +22,10 @@ void tchartforms::create(tpublic& pub, QWidget* parent)
     f_selfhns = new Tf_selfhns(pub, parent);
     f_hns_save = new Tf_hns_save(parent);
     f_jzset = new Tf_jzset(parent);
+    // The name is the first line of the matrix file and a line of the style list.
+    f_jzset->check = [&pub](const std::string& name) {
+        return namefits(*pub.notifier, name, tnamefile::textfield, "名称");
+    };
     f_wz_replace = new Tf_wz_replace(*pub.notifier, parent);
     f_zbcook = new Tf_zbcook(parent);
     f_grid_editor = new Tf_grid_editor(pub, *f_zbcook, *f_wz_replace, parent);

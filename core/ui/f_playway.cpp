@@ -1,6 +1,8 @@
 #include "f_playway.h"
 
 #include "u_formparts.h"
+#include "u_namecheck.h"
+#include "u_text.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -49,13 +51,17 @@ Tf_playway::Tf_playway(tpublic& pub, QWidget* parent) : QDialog(parent), pub_(pu
         b_okClick();
     });
     connect(b_add, &QPushButton::clicked, this, [this] {
-        edit([this](tnotifier&) {
+        edit([this](tnotifier& n) {
+            if (!listnamefits(n))
+                return false;
             list_.add(e_name->text().toStdString(), e_site->text().toStdString());
             return true;
         });
     });
     connect(b_modify, &QPushButton::clicked, this, [this] {
-        edit([this](tnotifier& n) { return list_.modify(e_name->text().toStdString(), e_site->text().toStdString(), n); });
+        edit([this](tnotifier& n) {
+            return listnamefits(n) && list_.modify(e_name->text().toStdString(), e_site->text().toStdString(), n);
+        });
     });
     connect(b_delete, &QPushButton::clicked, this, [this] { edit([this](tnotifier& n) { return list_.remove(n); }); });
     connect(b_up, &QPushButton::clicked, this, [this] { edit([this](tnotifier& n) { return list_.moveup(n); }); });
@@ -113,9 +119,17 @@ void Tf_playway::ListBox1Click()
     e_site->setText(q(site));
 }
 
+// The list file keeps name and positions on one line, the name ending at the first blank.
+bool Tf_playway::listnamefits(tnotifier& notifier) const
+{
+    return namefits(notifier, trim(e_name->text().toStdString()), tnamefile::namedline, "玩法名称");
+}
+
 void Tf_playway::b_okClick()
 {
-    if (playwaysiteok(e_site->text().toStdString(), *pub_.notifier))
+    // The name goes to the settings file as typed.
+    if (namefits(*pub_.notifier, e_name->text().toStdString(), tnamefile::ini, "玩法名称") &&
+        playwaysiteok(e_site->text().toStdString(), *pub_.notifier))
         accept();
 }
 

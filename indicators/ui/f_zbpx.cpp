@@ -383,8 +383,12 @@ void Tf_zbpx::b_simplemodifyClick()
 void Tf_zbpx::b_editfzClick()
 {
     dialogs_.memo.setlines(zbpxgroupnames(pub_.zbcollect));
-    if (dialogs_.memo.exec() == QDialog::Accepted)
-        zbpxeditgroups(pub_, shell_, dialogs_.memo.lines());
+    while (dialogs_.memo.exec() == QDialog::Accepted) {
+        const std::vector<std::string> edited = dialogs_.memo.lines();
+        if (zbpxeditgroups(pub_, shell_, edited))
+            break;
+        dialogs_.memo.setlines(edited); // refused: the text comes back to be corrected
+    }
 }
 
 void Tf_zbpx::b_dcselfzbClick()

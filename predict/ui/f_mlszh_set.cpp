@@ -6,6 +6,7 @@
 #include "u_formparts.h"
 #include "u_gstext.h"
 #include "u_indicatorforms.h"
+#include "u_namecheck.h"
 #include "u_predict.h"
 #include "u_public.h"
 #include "u_text.h"
@@ -133,7 +134,10 @@ Tf_mlszh_set::Tf_mlszh_set(tpublic& pub, const tindicatorforms& forms, QWidget* 
     });
     connect(lb_mlszh, &QListWidget::itemClicked, this, &Tf_mlszh_set::lb_mlszhClick);
     connect(b_ok, &QPushButton::clicked, this, [this] {
-        data.fa.name = e_fa_name->text().toStdString();
+        const std::string name = e_fa_name->text().toStdString();
+        if (!namefits(*pub_.notifier, name, tnamefile::xml, "方案名称"))
+            return;
+        data.fa.name = name;
         accept();
     });
     connect(b_cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -244,6 +248,8 @@ void Tf_mlszh_set::b_addClick()
             return;
         item.zb = delspace(choose.e_zbcode->text().toStdString());
         item.caption = trim(choose.e_zbname->text().toStdString());
+        if (!namefits(*pub_.notifier, item.caption, tnamefile::xml, "指标名称"))
+            return;
         const auto range = zbrange(item.zb, true);
         if (!range)
             return;
@@ -272,6 +278,9 @@ void Tf_mlszh_set::b_modifyClick()
         pub_.notifier->showmessage(mlszh_selectone);
         return;
     }
+    if (rb_gss->isChecked() &&
+        !namefits(*pub_.notifier, trim(e_gs_caption->text().toStdString()), tnamefile::xml, "公式名称"))
+        return;
     tmlszh_fa_data item = data.fa.items[static_cast<std::size_t>(lines[0])];
     item.kind = kind();
     int32_t from = pub_.zmin, to = pub_.zmax;

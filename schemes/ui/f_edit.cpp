@@ -18,6 +18,9 @@ Tf_edit::Tf_edit(QWidget* parent) : QDialog(parent)
     layout->addWidget(label1);
     layout->addWidget(edit1);
     layout->addLayout(okcancelrow(this, b_ok, b_cancel));
-    connect(b_ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(b_ok, &QPushButton::clicked, this, [this] {
+        if (!check || check(edit1->text()))
+            accept();
+    });
     connect(b_cancel, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -1,7 +1,10 @@
 #pragma once
 // 修改: one line of text. The caller sets the caption, the label and the text, shows it
-// modally and reads edit1 after 确定; the dialog checks nothing.
+// modally and reads edit1 after 确定. When the caller set check, 确定 closes the dialog only
+// once check passes the text (check tells the user why not).
 #include <QDialog>
+
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -16,4 +19,5 @@ public:
     QLineEdit* edit1;
     QPushButton* b_ok;
     QPushButton* b_cancel;
+    std::function<bool(const QString&)> check;
 };

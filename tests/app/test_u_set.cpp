@@ -120,8 +120,9 @@ TEST_F(setlogic, ChatNamesAndGroupNamesThatWouldSplitAreRefused)
     EXPECT_EQ(deliverlist("a\\b\\tail"), (std::vector<std::string>{"a", "b"})) << "text after the last \\ is no name";
     EXPECT_TRUE(deliverlist("").empty());
     EXPECT_NE(deliverrefusal("a\\b"), "");
+    EXPECT_NE(deliverrefusal("群\xF0\x9F\x98\x80"), "") << "the settings file holds GBK only";
     EXPECT_EQ(deliverrefusal("a b"), "");
-    for (const char* bad : {"a|b", "a$b", "a\\b"})
+    for (const char* bad : {"a|b", "a$b", "a\\b", "组\xF0\x9F\x98\x80", "组\n一"})
         EXPECT_NE(zhjhnamerefusal(bad), "") << bad;
     EXPECT_EQ(zhjhnamerefusal("组 一"), "");
 }

@@ -212,6 +212,20 @@ TEST_F(zbpxtest, AnEntryTheCollectionFileCouldNotHoldIsRefusedAndTheGroupStays)
     EXPECT_EQ(entries(0), mine);
     EXPECT_EQ(shell.times, 0);
 
+    // A character the GBK file cannot hold is named, in each command and in the group names.
+    notes.messages.clear();
+    EXPECT_EQ(zbpxadd(pub, shell, 0, "z_num1", "한"), -1);
+    EXPECT_FALSE(zbpxmodify(pub, shell, 0, 1, "z_num1", "和\xF0\x9F\x98\x80"));
+    EXPECT_FALSE(zbpxsimpleedit(pub, shell, 0, {"三位    z_num3", "한    z_num1"}));
+    EXPECT_FALSE(zbpxeditgroups(pub, shell, {"甲", "乙한"}));
+    ASSERT_EQ(notes.messages.size(), 4u);
+    for (const auto& [at, told] : {std::pair{0, "U+D55C"}, {1, "U+1F600"}, {2, "第2行：“指标名称”中不能含有字符“한”"},
+                                   {3, "第2行：“分组名称”中不能含有字符“한”"}})
+        EXPECT_NE(notes.messages[std::size_t(at)].find(told), std::string::npos) << notes.messages[std::size_t(at)];
+    EXPECT_EQ(entries(0), mine);
+    EXPECT_EQ(zbpxgroupnames(pub.zbcollect), (std::vector<std::string>{"甲", "乙"}));
+    EXPECT_EQ(shell.times, 0);
+
     // What is kept reads back as it is after the next start.
     EXPECT_EQ(zbpxadd(pub, shell, 0, "z_hz", "一号"), 2);
     ASSERT_TRUE(saveselfzbcollect(pub));
@@ -329,6 +343,20 @@ TEST_F(zbpxtest, ImportRefusesALineTheCollectionFileWouldReadAsAGroup)
     EXPECT_FALSE(zbpximport(pub, shell, 0));
     EXPECT_EQ(notes.messages, std::vector<std::string>{"第2行含有分组标记“<<<”，不能作为指标保存，自定义指标未导入。"});
     EXPECT_EQ(entries(0), mine);
+    EXPECT_EQ(shell.times, 0);
+
+    // A character the GBK file cannot hold is named, in each command and in the group names.
+    notes.messages.clear();
+    EXPECT_EQ(zbpxadd(pub, shell, 0, "z_num1", "한"), -1);
+    EXPECT_FALSE(zbpxmodify(pub, shell, 0, 1, "z_num1", "和\xF0\x9F\x98\x80"));
+    EXPECT_FALSE(zbpxsimpleedit(pub, shell, 0, {"三位    z_num3", "한    z_num1"}));
+    EXPECT_FALSE(zbpxeditgroups(pub, shell, {"甲", "乙한"}));
+    ASSERT_EQ(notes.messages.size(), 4u);
+    for (const auto& [at, told] : {std::pair{0, "U+D55C"}, {1, "U+1F600"}, {2, "第2行：“指标名称”中不能含有字符“한”"},
+                                   {3, "第2行：“分组名称”中不能含有字符“한”"}})
+        EXPECT_NE(notes.messages[std::size_t(at)].find(told), std::string::npos) << notes.messages[std::size_t(at)];
+    EXPECT_EQ(entries(0), mine);
+    EXPECT_EQ(zbpxgroupnames(pub.zbcollect), (std::vector<std::string>{"甲", "乙"}));
     EXPECT_EQ(shell.times, 0);
 
     // What is kept reads back as the same two groups.

@@ -194,6 +194,15 @@ TEST_F(plantest, TheEditorsListReplacesTheItems)
     EXPECT_FALSE(buildjhxmline("", "尾胆", "", "", notes));
     EXPECT_FALSE(buildjhxmline("x", "指标", "", "", notes));
     EXPECT_EQ(notes.messages, (std::vector<std::string>{"计划命名不能为空！", "指标代码不能为空，请点击“选择指标”按钮选择好指标!"}));
+    // What the plan file could not give back as typed: the name up to its first "|" would be
+    // read as the name, an indicator's caption up to its first blank as the caption.
+    for (const auto& [name, caption, told] : {std::tuple{"甲|乙", "", "“|”"}, std::tuple{"한", "", "U+D55C"},
+                                               std::tuple{"跨度", "跨 度", "空格"}}) {
+        notes.messages.clear();
+        EXPECT_FALSE(buildjhxmline(name, *caption ? "指标" : "尾胆", caption, "z_kd", notes)) << name;
+        ASSERT_EQ(notes.messages.size(), 1u) << name;
+        EXPECT_NE(notes.messages[0].find(told), std::string::npos) << notes.messages[0];
+    }
 
     item(1) = item(0);
     item(1).mm = "第二";
