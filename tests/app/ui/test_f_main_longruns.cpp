@@ -71,8 +71,9 @@ private:
             return;
         }
         tick_.stop();
-        if (closer_ == tcloser::escape)
+        if (closer_ == tcloser::escape) {
             ASSERT_EQ(::raise(SIGTERM), 0); // the rest of the program goes by the signal
+        }
     }
 
     QDialog& dialog_;
