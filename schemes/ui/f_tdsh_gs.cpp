@@ -284,12 +284,14 @@ void Tf_tdsh::b_selfgs_geneClick()
     chooser.e_zbname->clear();
     chooser.setWindowTitle("指标选择");
     chooser.showmode = tzbshowmode::all;
-    // The name is the second line of the custom kill file: the chooser comes back, text kept,
-    // until it fits.
-    do {
-        if (chooser.exec() != QDialog::Accepted)
-            return;
-    } while (!namefits(*pub_.notifier, chooser.e_zbname->text().toStdString(), tnamefile::textfield, "指标名称"));
+    // The name is the second line of the custom kill file.
+    chooser.check = [this](const std::string& name) {
+        return namefits(*pub_.notifier, name, tnamefile::textfield, "指标名称");
+    };
+    const bool accepted = chooser.exec() == QDialog::Accepted;
+    chooser.check = nullptr;
+    if (!accepted)
+        return;
     const std::string code = delspace(chooser.e_zbcode->text().toStdString());
     const std::string name = chooser.e_zbname->text().toStdString();
     tnodeptr tree;
