@@ -17,15 +17,17 @@ struct tseparator {
 };
 
 // The separators of each file that a name may not hold.
-constexpr std::array<tseparator, 4> separators{{
+constexpr std::array<tseparator, 6> separators{{
     {tnamefile::planlist, "|", "“|”", "它在计划文件中分隔计划命名与类型"},
     {tnamefile::namedline, " ", "空格", "在文件中空格把名称与其后的内容分开"},
     {tnamefile::zbcollect, " ", "空格", "它在指标集文件中分隔指标名称与代码"},
     {tnamefile::zbcollect, "<<<", "“<<<”", "它在指标集文件中是分组标记"},
+    {tnamefile::condgroup, "{", "“{”", "它在条件分组的文字中开始条件名称的列表"},
+    {tnamefile::condgroup, "D-", "“D-”", "它在条件分组的文字中标明滤除"},
 }};
 
 // The files whose reader drops blanks at the ends of a value.
-constexpr std::array<tnamefile, 2> trimmedfiles{tnamefile::ini, tnamefile::zbgroup};
+constexpr std::array<tnamefile, 3> trimmedfiles{tnamefile::ini, tnamefile::zbgroup, tnamefile::condgroup};
 
 // The code point starting at text[i] and its length in bytes (valid UTF-8 is assumed, a
 // stray byte counts as itself).

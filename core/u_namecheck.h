@@ -17,6 +17,8 @@ enum class tnamefile {
                // indicator caption, a common indicator combination)
     zbcollect, // an indicator in a collection file: a blank ends the name, "<<<" opens a group
     zbgroup,   // a group header "<<<" + name of a collection file: read trimmed
+    condgroup, // a condition group's caption inside its text "E|a-b,K-caption{names}": the
+               // caption ends at "{", its tag is the first "D-" or "K-", trailing blanks dropped
 };
 
 // Empty when the name fits its file; else the message saying which character of it (what

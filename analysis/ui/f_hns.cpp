@@ -8,6 +8,7 @@
 #include "u_formparts.h"
 #include "u_hnsimage.h"
 #include "u_jzfile.h"
+#include "u_namecheck.h"
 #include "u_public.h"
 #include "u_selfdraw.h"
 #include "u_text.h"
@@ -581,6 +582,9 @@ std::string Tf_hns::chosenpath(int32_t slotindex, bool asfile, bool& cancelled)
 
 void Tf_hns::b_saverandsxClick()
 {
+    // The name is the first line of the matrix file.
+    if (!namefits(*pub_.notifier, e_hns_qm->text().toStdString(), tnamefile::textfield, "行列式名称"))
+        return;
     Tf_hns_save* save = hnssave();
     if (save->exec() != QDialog::Accepted || save->rb_3->isChecked())
         return;

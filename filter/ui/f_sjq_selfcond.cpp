@@ -4,6 +4,7 @@
 #include "u_dialogparts.h"
 #include "u_filterzs.h"
 #include "u_formparts.h"
+#include "u_namecheck.h"
 #include "u_public.h"
 #include "u_text.h"
 #include "u_zhselcond.h"
@@ -114,6 +115,9 @@ void Tf_sjq_selfcond::b_okClick()
         pub_.notifier->showmessage("请对命中个数进行设置!");
         return;
     }
+    // The caption heads the condition's field in the combination file.
+    if (!namefits(*pub_.notifier, trim(e_caption->text().toStdString()), tnamefile::textfield, "条件名称"))
+        return;
     build();
     accept();
 }

@@ -8,6 +8,7 @@
 #include "u_filterzs.h"
 #include "u_formparts.h"
 #include "u_gstext.h"
+#include "u_namecheck.h"
 #include "u_indicatorforms.h"
 #include "u_public.h"
 #include "u_text.h"
@@ -273,6 +274,8 @@ void Tf_tjfz::b_deleteClick()
 void Tf_tjfz::b_okClick()
 {
     pull();
+    if (!namefits(*pub_.notifier, data.e_fzcaption, tnamefile::condgroup, "条件分组命名"))
+        return;
     if (data.lb_tjfz.empty())
         reject();
     else

@@ -8,6 +8,7 @@
 #include "u_files.h"
 #include "u_filterzs.h"
 #include "u_formparts.h"
+#include "u_namecheck.h"
 #include "u_public.h"
 
 #include <QCheckBox>
@@ -71,7 +72,11 @@ Tf_getchoiceextend_plus::Tf_getchoiceextend_plus(tpublic& pub, QWidget* parent) 
     connect(b_reverse, &QPushButton::clicked, this, [this] { CheckListBox1->invert(); });
     connect(b_filterzs, &QPushButton::clicked, this, &Tf_getchoiceextend_plus::b_filterzsClick);
     connect(b_extend_field, &QPushButton::clicked, this, &Tf_getchoiceextend_plus::b_extend_fieldClick);
-    connect(b_ok, &QPushButton::clicked, this, &QDialog::accept);
+    // The name becomes a condition's field in the combination file.
+    connect(b_ok, &QPushButton::clicked, this, [this] {
+        if (namefits(*pub_.notifier, e_zbmm->text().toStdString(), tnamefile::textfield, "条件名称"))
+            accept();
+    });
     connect(b_cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(tools->b_tjxz, &QPushButton::clicked, this, &Tf_getchoiceextend_plus::b_tjxzClick);
     connect(tools->b_textsr_load, &QPushButton::clicked, this, &Tf_getchoiceextend_plus::b_textsr_loadClick);

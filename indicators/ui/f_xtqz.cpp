@@ -4,6 +4,8 @@
 #include "u_dialogparts.h"
 #include "u_filterzs.h"
 #include "u_formparts.h"
+#include "u_namecheck.h"
+#include "u_public.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -46,7 +48,11 @@ Tf_xtqz::Tf_xtqz(tpublic& pub, QWidget* parent) : QDialog(parent), pub_(pub)
     connect(b_allnot, &QPushButton::clicked, this, [this] { cb_xtqz->checkall(false); });
     connect(b_reverse, &QPushButton::clicked, this, [this] { cb_xtqz->invert(); });
     connect(b_glzs, &QPushButton::clicked, this, &Tf_xtqz::b_glzsClick);
-    connect(b_ok, &QPushButton::clicked, this, &QDialog::accept);
+    // The name becomes a condition's field in the combination file.
+    connect(b_ok, &QPushButton::clicked, this, [this] {
+        if (namefits(*pub_.notifier, e_zbmm->text().toStdString(), tnamefile::textfield, "条件名称"))
+            accept();
+    });
     connect(b_cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 

@@ -85,6 +85,8 @@ void Tf_zbchoose::b_okClick()
         pub_.notifier->showmessage("你尚未选择指标!");
         return;
     }
+    if (check && !check(name))
+        return;
     e_zbname->setText(q(name));
     accept();
 }

@@ -4,6 +4,9 @@
 
 #include <QDialog>
 
+#include <functional>
+#include <string>
+
 struct tpublic;
 class QLineEdit;
 class QPushButton;
@@ -17,6 +20,9 @@ public:
 
     // Set by the caller before every showing.
     tzbshowmode showmode = tzbshowmode::all;
+    // Whether the chosen name fits where it goes; false keeps the dialog open. Set by a caller
+    // for its showing only.
+    std::function<bool(const std::string&)> check;
 
     QLineEdit* e_zbcode;
     QLineEdit* e_zbname;

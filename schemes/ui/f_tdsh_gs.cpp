@@ -13,6 +13,7 @@
 #include "u_formulaset.h"
 #include "u_gstext.h"
 #include "u_indicatorforms.h"
+#include "u_namecheck.h"
 #include "u_public.h"
 #include "u_savefault.h"
 #include "u_selfsh.h"
@@ -283,7 +284,13 @@ void Tf_tdsh::b_selfgs_geneClick()
     chooser.e_zbname->clear();
     chooser.setWindowTitle("指标选择");
     chooser.showmode = tzbshowmode::all;
-    if (chooser.exec() != QDialog::Accepted)
+    // The name is the second line of the custom kill file.
+    chooser.check = [this](const std::string& name) {
+        return namefits(*pub_.notifier, name, tnamefile::textfield, "指标名称");
+    };
+    const bool accepted = chooser.exec() == QDialog::Accepted;
+    chooser.check = nullptr;
+    if (!accepted)
         return;
     const std::string code = delspace(chooser.e_zbcode->text().toStdString());
     const std::string name = chooser.e_zbname->text().toStdString();

@@ -37,6 +37,10 @@ TEST(NameCheck, RefusesWhatTheFileCannotHoldNamingIt)
         {"组<<<", tnamefile::zbgroup, nullptr},
         {"组 ", tnamefile::zbgroup, "首尾不能是空格"},
         {"组 名", tnamefile::zbgroup, nullptr},
+        {"前{后", tnamefile::condgroup, "“{”"},
+        {"AD-B", tnamefile::condgroup, "“D-”"},
+        {"组 ", tnamefile::condgroup, "首尾不能是空格"},
+        {"K-组}", tnamefile::condgroup, nullptr},
         {"", tnamefile::xml, nullptr},
     };
     for (const auto& c : cases) {

@@ -2,6 +2,7 @@
 // files, packing 自定义指标 rows into a group, the tolerance switches and the reordering.
 #include "u_condgroup.h"
 #include "u_files.h"
+#include "u_namecheck.h"
 #include "zhpage_testing.h"
 
 namespace {
@@ -38,6 +39,25 @@ protected:
         return out;
     }
 };
+
+// The names the group name box lets through come back from the group text as typed, kept or
+// dropped alike; each it refuses comes back otherwise for one of the two.
+TEST_F(CondGroup, AGroupNameTheBoxTakesReopensAsTyped)
+{
+    for (const char* caption : {"K-组}", "甲 乙", "组-D", "", "前{后", "组D-乙", "组 "}) {
+        SCOPED_TRACE(caption);
+        bool both = true;
+        for (const bool retain : {true, false}) {
+            example();
+            editor.rb_retain = retain;
+            editor.e_fzcaption = caption;
+            ttjfz again(s);
+            again.opengroup(editor.groupformula(), editor.grouptext(), false);
+            both = both && again.e_fzcaption == caption && again.rb_retain == retain;
+        }
+        EXPECT_EQ(namefault(caption, tnamefile::condgroup, "条件分组命名").empty(), both);
+    }
+}
 
 TEST_F(CondGroup, TheGroupReopensToTheSameTexts)
 {
