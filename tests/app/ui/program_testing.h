@@ -46,6 +46,17 @@ protected:
     {
         folder.write("database/basedata0.rec", drawfilebytes(2009001, 3, [](int32_t i, int32_t k) { return k + i; }));
     }
+    // Three draws whose numbers step with the draw.
+    void steppeddraws()
+    {
+        folder.write("database/basedata0.rec", drawfilebytes(2009001, 3, [](int32_t i, int32_t k) { return k + i % 3; }));
+    }
+    // Thirty draws whose numbers run over the whole range.
+    void thirtydraws()
+    {
+        folder.write("database/basedata0.rec",
+                     drawfilebytes(2009001, 30, [](int32_t i, int32_t k) { return (k * 3 + i * 7) % 10 + 1; }));
+    }
     // Starts the program on the folder; start() also shows its main window.
     void create() { program = std::make_unique<tprogram>(folder.path(), &notes); }
     void start()
@@ -53,5 +64,14 @@ protected:
         create();
         program->show();
     }
+    // start() with the main window at the size the screenshots share.
+    void startsized()
+    {
+        start();
+        main().setWindowState(Qt::WindowNoState);
+        main().resize(1100, 760);
+        QApplication::processEvents();
+    }
     Tf_main& main() { return program->mainwindow(); }
+    tpublic& pub() { return program->pub(); }
 };

@@ -9,6 +9,7 @@
 #include "f_fxd_zbpxz.h"
 #include "f_fzsr.h"
 #include "f_main.h"
+#include "program_testing.h"
 #include "f_mlszh_set.h"
 #include "f_moredb.h"
 #include "f_predict.h"
@@ -57,25 +58,18 @@ namespace {
 
 // The program on a folder with 30 draws, a play way that shows every tab, two common
 // indicators, and system indicators of the main and of the special numbers.
-class handovers : public ::testing::Test {
+class handovers : public tprogramtest {
 public:
-    ttempfolder folder;
-    tscriptednotifier notes;
-    std::unique_ptr<tprogram> program;
-
-    Tf_main& main() { return program->mainwindow(); }
-    tpublic& pub() { return program->pub(); }
+    using tprogramtest::folder;
+    using tprogramtest::main;
+    using tprogramtest::notes;
+    using tprogramtest::pub;
 
     void SetUp() override
     {
-        ensureqtapp();
-        QApplication::setQuitOnLastWindowClosed(false);
-        folder.write("database/basedata0.rec",
-                     drawfilebytes(2009001, 30, [](int32_t i, int32_t k) { return (k * 3 + i * 7) % 10 + 1; }));
-        program = std::make_unique<tprogram>(folder.path(), &notes);
-        program->show();
-        main().setWindowState(Qt::WindowNoState);
-        main().resize(1100, 760);
+        tprogramtest::SetUp();
+        thirtydraws();
+        startsized();
         pub().curdatainfo().str_playway_name = "其它玩法";
         main().broadcast(1035);
         savetextlines(folder.file("database/zhzbcollect_p" + std::to_string(pub().zcount) +
@@ -91,7 +85,6 @@ public:
         pub().zbcollect.syscount = 2;
         QApplication::processEvents();
     }
-    void TearDown() override { program.reset(); }
 };
 
 

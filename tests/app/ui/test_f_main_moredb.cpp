@@ -3,6 +3,7 @@
 // 工具; the main window's links to the indicator dialogs; a matrix file loaded on 田野走势图.
 #include "f_getchoiceextend_plus.h"
 #include "f_main.h"
+#include "program_testing.h"
 #include "f_moredb.h"
 #include "f_selfhns.h"
 #include "u_checklist.h"
@@ -30,16 +31,20 @@
 
 namespace {
 
-TEST(mainwindowmoredb, ThePageIsDockedShownToldAndFollowsThePlayWay)
+// The program on three draws, its main window shown.
+class mainwindowmoredb : public tprogramtest {
+protected:
+    void SetUp() override
+    {
+        tprogramtest::SetUp();
+        steppeddraws();
+        start();
+    }
+};
+
+TEST_F(mainwindowmoredb, ThePageIsDockedShownToldAndFollowsThePlayWay)
 {
-    ensureqtapp();
-    QApplication::setQuitOnLastWindowClosed(false);
-    ttempfolder folder;
-    tscriptednotifier notes;
-    folder.write("database/basedata0.rec", drawfilebytes(2009001, 3, [](int32_t i, int32_t k) { return k + i % 3; }));
-    tprogram program(folder.path(), &notes);
-    Tf_main& main = program.mainwindow();
-    program.show();
+    Tf_main& main = this->main();
 
     ASSERT_NE(main.f_moredb, nullptr);
     EXPECT_TRUE(main.PageControl1->isTabVisible(6));
@@ -54,19 +59,19 @@ TEST(mainwindowmoredb, ThePageIsDockedShownToldAndFollowsThePlayWay)
     EXPECT_EQ(page.l_glfx->text(), "本期系列共有3条;下期系列共有2条");
 
     // Data changed while the page shows: the pickers and the tab in view follow.
-    program.pub().workdm.append();
-    program.pub().workdm.record(4).fields[0] = 2009004;
+    program->pub().workdm.append();
+    program->pub().workdm.record(4).fields[0] = 2009004;
     main.broadcast(1034);
     EXPECT_EQ(page.cb_xsxk_to->currentText(), "2009004");
     EXPECT_EQ(page.l_glfx->text(), "本期系列共有4条;下期系列共有3条");
 
     // The tabs from 相生相克 on are hidden with the ordinary play way.
-    program.pub().curdatainfo().str_playway_name = "普通玩法";
+    program->pub().curdatainfo().str_playway_name = "普通玩法";
     main.broadcast(1035);
     EXPECT_TRUE(page.pc_moredb->isTabVisible(1));
     EXPECT_FALSE(page.pc_moredb->isTabVisible(2));
     EXPECT_FALSE(page.pc_moredb->isTabVisible(3));
-    program.pub().curdatainfo().str_playway_name = "其它玩法";
+    program->pub().curdatainfo().str_playway_name = "其它玩法";
     main.broadcast(1035);
     EXPECT_TRUE(page.pc_moredb->isTabVisible(3));
 
@@ -84,16 +89,9 @@ TEST(mainwindowmoredb, ThePageIsDockedShownToldAndFollowsThePlayWay)
     EXPECT_TRUE(savescreenshot(main, "main_moredb"));
 }
 
-TEST(mainwindowmoredb, TheValuePickerLinkHidesTheToleranceBoxWhileItShows)
+TEST_F(mainwindowmoredb, TheValuePickerLinkHidesTheToleranceBoxWhileItShows)
 {
-    ensureqtapp();
-    QApplication::setQuitOnLastWindowClosed(false);
-    ttempfolder folder;
-    tscriptednotifier notes;
-    folder.write("database/basedata0.rec", drawfilebytes(2009001, 3, [](int32_t i, int32_t k) { return k + i % 3; }));
-    tprogram program(folder.path(), &notes);
-    Tf_main& main = program.mainwindow();
-    program.show();
+    Tf_main& main = this->main();
 
     tmainchartlinks links(main);
     Tf_getchoiceextend_plus& picker = *main.indicatorforms.f_getchoiceextend_plus;
@@ -119,16 +117,9 @@ TEST(mainwindowmoredb, TheValuePickerLinkHidesTheToleranceBoxWhileItShows)
 
 // 载入 reads a matrix whose values run across line ends as the values come, writes the
 // style's file one row a line and shows the matrix in the chart's header rows.
-TEST(mainwindowmoredb, AMatrixFileIsReadValueByValue)
+TEST_F(mainwindowmoredb, AMatrixFileIsReadValueByValue)
 {
-    ensureqtapp();
-    QApplication::setQuitOnLastWindowClosed(false);
-    ttempfolder folder;
-    tscriptednotifier notes;
-    folder.write("database/basedata0.rec", drawfilebytes(2009001, 3, [](int32_t i, int32_t k) { return k + i % 3; }));
-    tprogram program(folder.path(), &notes);
-    Tf_main& main = program.mainwindow();
-    program.show();
+    Tf_main& main = this->main();
     main.n_moredb->trigger();
     QApplication::processEvents();
     Tf_moredb& page = *main.f_moredb;

@@ -30,6 +30,7 @@
 #include "f_zbpx.h"
 #include "f_zhgl.h"
 #include "f_zhgl_ssjh_editor.h"
+#include "program_testing.h"
 #include "f_zh.h"
 #include "u_checklist.h"
 #include "u_fxd.h"
@@ -57,28 +58,18 @@
 
 namespace {
 
-class namestest : public ::testing::Test {
+class namestest : public tprogramtest {
 public:
-    ttempfolder folder;
-    tscriptednotifier notes;
-    std::unique_ptr<tprogram> program;
-
-    Tf_main& main() { return program->mainwindow(); }
-    tpublic& pub() { return program->pub(); }
+    using tprogramtest::main;
+    using tprogramtest::notes;
+    using tprogramtest::pub;
 
     void SetUp() override
     {
-        ensureqtapp();
-        QApplication::setQuitOnLastWindowClosed(false);
-        folder.write("database/basedata0.rec",
-                     drawfilebytes(2009001, 30, [](int32_t i, int32_t k) { return (k * 3 + i * 7) % 10 + 1; }));
-        program = std::make_unique<tprogram>(folder.path(), &notes);
-        program->show();
-        main().setWindowState(Qt::WindowNoState);
-        main().resize(1100, 760);
-        QApplication::processEvents();
+        tprogramtest::SetUp();
+        thirtydraws();
+        startsized();
     }
-    void TearDown() override { program.reset(); }
 
     // 参数设置 over two alarms, with act run while it shows; it is left by 取消 afterwards.
     void insettings(std::function<void(Tf_set&)> act)

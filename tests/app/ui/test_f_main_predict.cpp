@@ -1,6 +1,7 @@
 // The prediction page in the main window: docked at the first showing as 预测集锦, shown by
 // its menu item, told of new draws on the bus.
 #include "f_main.h"
+#include "program_testing.h"
 #include "f_predict.h"
 #include "u_files.h"
 #include "u_program.h"
@@ -16,16 +17,20 @@
 
 namespace {
 
-TEST(mainwindowpredict, ThePageIsDockedShownAndToldOfNewDraws)
+// The program on three draws, its main window shown.
+class mainwindowpredict : public tprogramtest {
+protected:
+    void SetUp() override
+    {
+        tprogramtest::SetUp();
+        steppeddraws();
+        start();
+    }
+};
+
+TEST_F(mainwindowpredict, ThePageIsDockedShownAndToldOfNewDraws)
 {
-    ensureqtapp();
-    QApplication::setQuitOnLastWindowClosed(false);
-    ttempfolder folder;
-    tscriptednotifier notes;
-    folder.write("database/basedata0.rec", drawfilebytes(2009001, 3, [](int32_t i, int32_t k) { return k + i % 3; }));
-    tprogram program(folder.path(), &notes);
-    Tf_main& main = program.mainwindow();
-    program.show();
+    Tf_main& main = this->main();
 
     ASSERT_NE(main.f_predict, nullptr);
     EXPECT_TRUE(main.PageControl1->isTabVisible(1));
@@ -40,8 +45,8 @@ TEST(mainwindowpredict, ThePageIsDockedShownAndToldOfNewDraws)
     EXPECT_EQ(main.PageControl1->currentIndex(), 1);
     EXPECT_EQ(page.cb_mlszh_qsq->count(), 3);
 
-    program.pub().workdm.append();
-    program.pub().workdm.record(4).fields[0] = 2009004;
+    program->pub().workdm.append();
+    program->pub().workdm.record(4).fields[0] = 2009004;
     main.broadcast(1034);
     EXPECT_EQ(page.cb_mlszh_qsq->count(), 4);
     EXPECT_EQ(page.cb_mlszh_qsq->itemText(3), "2009004");
