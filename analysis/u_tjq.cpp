@@ -567,12 +567,11 @@ std::string ttjq::cell(int col, int32_t row) const
 
 bool ttjq::headerclick(int col)
 {
-    if (rows_.empty())
-        return false;
     const bool descending = tjq_sortcol == col;
     bool sorted = false;
-    if (rowcount() <= tjq_askrows ||
-        pub_.notifier->ask(tjq_askmsg, "确认", taskbuttons::yesnodefaultno) == tanswer::yes) {
+    // A list without rows has nothing to sort, but the click still turns the direction.
+    if (!rows_.empty() && (rowcount() <= tjq_askrows ||
+                           pub_.notifier->ask(tjq_askmsg, "确认", taskbuttons::yesnodefaultno) == tanswer::yes)) {
         pub_.notifier->showwait(tjq_waitsort);
         sorted = sortcol(col == tjq_groupcol, descending, col);
         pub_.notifier->showwait("");
