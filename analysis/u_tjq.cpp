@@ -543,6 +543,7 @@ bool ttjq::tjgroups(const std::array<bool, tjq_positioncount>& ticked, bool zx, 
         return false;
     result_ = {};
     rows_.clear();
+    ran_ = true;
     std::vector<int> positions;
     for (int p = 0; p < tjq_positioncount; ++p)
         if (ticked[static_cast<std::size_t>(p)])
@@ -567,6 +568,8 @@ std::string ttjq::cell(int col, int32_t row) const
 
 bool ttjq::headerclick(int col)
 {
+    if (!ran_) // before the first run the grid holds nothing to compare
+        return false;
     const bool descending = tjq_sortcol == col;
     bool sorted = false;
     // A list without rows has nothing to sort, but the click still turns the direction.
