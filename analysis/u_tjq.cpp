@@ -543,6 +543,7 @@ bool ttjq::tjgroups(const std::array<bool, tjq_positioncount>& ticked, bool zx, 
         return false;
     result_ = {};
     rows_.clear();
+    ran_ = true;
     std::vector<int> positions;
     for (int p = 0; p < tjq_positioncount; ++p)
         if (ticked[static_cast<std::size_t>(p)])
@@ -567,12 +568,13 @@ std::string ttjq::cell(int col, int32_t row) const
 
 bool ttjq::headerclick(int col)
 {
-    if (rows_.empty())
+    if (!ran_) // before the first run the grid holds nothing to compare
         return false;
     const bool descending = tjq_sortcol == col;
     bool sorted = false;
-    if (rowcount() <= tjq_askrows ||
-        pub_.notifier->ask(tjq_askmsg, "确认", taskbuttons::yesnodefaultno) == tanswer::yes) {
+    // A list without rows has nothing to sort, but the click still turns the direction.
+    if (!rows_.empty() && (rowcount() <= tjq_askrows ||
+                           pub_.notifier->ask(tjq_askmsg, "确认", taskbuttons::yesnodefaultno) == tanswer::yes)) {
         pub_.notifier->showwait(tjq_waitsort);
         sorted = sortcol(col == tjq_groupcol, descending, col);
         pub_.notifier->showwait("");

@@ -168,4 +168,5 @@ private:
     tpublic& pub_;
     ttjqresult result_;
     std::vector<int32_t> rows_; // the group of each data row
+    bool ran_ = false;          // the grid has been reset by a run at least once
 };

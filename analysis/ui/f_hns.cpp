@@ -648,9 +648,12 @@ void Tf_hns::b_modrandsxClick()
             std::vector<std::string> names = {"常规行列式"};
             for (int i = 0; i < save->cb_sort->count(); ++i)
                 names.push_back(save->cb_sort->itemText(i).toStdString());
-            writeorder(hns_sortpath(pub_.path("save")), names);
+            if (!writeorder(hns_sortpath(pub_.path("save")), names))
+                return;
         }
-        writeorder(path, hns_jzlines(ed.name, ed.cols, ed.rows, sx, true));
+        // A file that could not be written ends the command: the order is not applied.
+        if (!writeorder(path, hns_jzlines(ed.name, ed.cols, ed.rows, sx, true)))
+            return;
     }
     tocustom(ed.name);
     setsize(ed.cols, ed.rows);

@@ -452,7 +452,7 @@ void Tf_zhb::makezhbsz()
     const t_s_dm& dm = pub_.workdm;
     for (int32_t k = 1; k <= shown; ++k) {
         const tdraw_rec& d = dm.record(count - shown + k);
-        setcell(g, k, 0, d.fields[0] == qh_predict ? std::string(fxd_predictlabel) : inttostr2(d.fields[0]));
+        setcell(g, k, 0, inttostr2(d.fields[0]));
         setcell(g, k, 1, zhb_killnumbers(d, 1, pub_.zcount));
         setcell(g, k, 2, zhb_killnumbers(d, pub_.zcount + 1, pub_.fcount));
         setcell(g, k, 3, std::to_string(values[std::size_t(count - shown + k - 1)]));
@@ -471,7 +471,7 @@ void Tf_zhb::makezhbsz()
             if (!g->item(r, c))
                 setcell(g, r, c, "");
             QTableWidgetItem* item = g->item(r, c);
-            item->setBackground(correct ? QColor(139, 248, 145) : c == 0 ? QColor(172, 253, 186) : QColor(Qt::white));
+            item->setBackground(correct ? QColor(139, 248, 145) : QColor(Qt::white)); // the whole row, issue included
             item->setForeground(c == 0 ? QColor(Qt::blue) : c == 1 ? QColor(Qt::red) : c == 2 ? QColor(223, 95, 245) : QColor(Qt::black));
         }
     }

@@ -204,7 +204,10 @@ TEST_F(tjqtest, TooManyOrNoPositionsLeaveOnlyTheHeader)
     EXPECT_TRUE(tjq.tjgroups(positions({}), false, all()));
     EXPECT_EQ(tjq.rowcount(), 0);
     EXPECT_FALSE(tjq.headerclick(2)) << "no data row";
-    EXPECT_EQ(tjq.tjq_sortcol, -1);
+    EXPECT_EQ(tjq.tjq_sortcol, 2) << "the click turns the direction all the same";
+    ASSERT_TRUE(tjq.tjgroups(positions({1}), false, all()));
+    EXPECT_TRUE(tjq.headerclick(2));
+    EXPECT_EQ(tjq.tjq_sortcol, -2) << "the second click on the column sorts descending";
 }
 
 TEST_F(tjqtest, TheRange)

@@ -253,6 +253,27 @@ TEST_F(fxdhns, OrdersAreSavedLaidOutAndLoaded)
     QTest::mouseClick(h.b_loadrandsx, Qt::LeftButton);
     EXPECT_EQ(h.e_hns_qm->text(), "甲");
     EXPECT_EQ(h.hns.hnsinfo.cols, 2);
+
+    // 设置行列式 saved as a file that cannot be written: the message, and the order stays.
+    std::filesystem::create_directories(folder.path() + "/taken.jz");
+    notes.files.push_back(folder.path() + "/taken.jz");
+    const thnssx kept = h.hns.hnssx;
+    whenopen(&h, [&] {
+        auto* m = h.findChild<Tf_jzset*>();
+        m->e_qm->setText("乙");
+        m->jzboxes[0]->setCurrentText("7");
+        whenopen(&h, [&] {
+            auto* s = h.findChild<Tf_hns_save*>();
+            s->rb_2->setChecked(true);
+            s->b_ok->click();
+        });
+        m->b_ok->click();
+    });
+    const std::size_t said = notes.messages.size();
+    QTest::mouseClick(h.b_modrandsx, Qt::LeftButton);
+    EXPECT_EQ(notes.messages.size(), said + 1);
+    EXPECT_EQ(h.e_hns_qm->text(), "甲");
+    EXPECT_EQ(h.hns.hnssx, kept);
 }
 
 TEST_F(fxdhns, FilterSubTabsHandConditionsOn)
@@ -410,6 +431,7 @@ TEST_F(fxdhns, KillValuesAreJudgedAgainstTheNextDraw)
     EXPECT_EQ(g->item(2, 4)->text(), "绝杀：1<1>，普杀：");
     EXPECT_EQ(g->item(3, 4)->text(), "绝杀：2<1>，普杀：");
     EXPECT_EQ(g->item(2, 5)->text(), "");
+    EXPECT_EQ(g->item(2, 0)->background().color(), QColor(Qt::white)); // a row not judged correct is white throughout
     EXPECT_EQ(g->item(4, 0)->text(), "预测期");
     EXPECT_EQ(g->item(4, 4)->text(), "绝杀：1<1>，普杀：");
     EXPECT_EQ(g->item(4, 6)->text(), "绝杀位置：1,普杀位置：");
