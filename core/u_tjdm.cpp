@@ -166,8 +166,14 @@ void tjdm_lastrecno(const tpublic& s, std::span<int32_t> recnos, int32_t start, 
     const int32_t count = s.workdm.recordcount();
     if (count == 0)
         return;
-    for (int32_t r = std::clamp(start, 1, count); r >= 1 && !last.done(); --r)
+    for (int32_t r = std::clamp(start, 1, count); r >= 1 && !last.done(); --r) {
+        const int32_t v = s.workdm.record(r).fields[field];
+        // A value above the range counts for hi only when hi is not lo as well: the one
+        // value of a one-value range takes what lies below it, not above.
+        if (hi == lo && v > hi)
+            continue;
         last.show(clampedfield(s.workdm.record(r), field, hi, lo), r);
+    }
     last.finish();
 }
 

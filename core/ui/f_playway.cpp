@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 Tf_playway::Tf_playway(tpublic& pub, QWidget* parent) : QDialog(parent), pub_(pub)
@@ -46,6 +47,13 @@ Tf_playway::Tf_playway(tpublic& pub, QWidget* parent) : QDialog(parent), pub_(pu
     all->addLayout(side, 0, 1);
 
     connect(ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
+    // A line chosen with the arrow keys fills the boxes as a click does; lines the dialog
+    // selects itself (showlist, preset) are blocked and fill nothing on their own.
+    // (The focus alone makes a line current without selecting it: that fills nothing.)
+    connect(ListBox1, &QListWidget::itemSelectionChanged, this, [this] {
+        if (ListBox1->currentItem() && ListBox1->currentItem()->isSelected())
+            ListBox1Click();
+    });
     connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] {
         ListBox1Click();
         b_okClick();
@@ -80,7 +88,10 @@ void Tf_playway::preset(const std::string& site)
     showlist();
     const int i = list_.find(site);
     if (i >= 0) {
-        ListBox1->setCurrentRow(i);
+        {
+            const QSignalBlocker quiet(ListBox1);
+            ListBox1->setCurrentRow(i);
+        }
         ListBox1Click();
     } else {
         e_site->setText(q(site));
@@ -95,6 +106,7 @@ void Tf_playway::showEvent(QShowEvent* event)
 
 void Tf_playway::showlist()
 {
+    const QSignalBlocker quiet(ListBox1);
     ListBox1->clear();
     for (const std::string& line : list_.lines)
         ListBox1->addItem(q(line));

@@ -190,7 +190,11 @@ TEST_F(Tjdm, LastRecordOfEachValueCountsTheClampedEnds)
     tjdm_lastrecno(s, recnos, 2, 7, 3, f);
     EXPECT_EQ(recnos, (std::array<int32_t, 10>{-5, -5, -5, 1, 1, 2, 1, 1, -5, -5}));
     tjdm_lastrecno(s, recnos, 99, 5, 5, f);
-    EXPECT_EQ(recnos[5], 4) << "one value takes every field value; start past the end means the last";
+    EXPECT_EQ(recnos[5], 4) << "one value takes the field values up to it; start past the end means the last";
+    tjdm_lastrecno(s, recnos, 3, 5, 5, f);
+    EXPECT_EQ(recnos[5], 2) << "8 lies above a one-value range and does not count for it";
+    tjdm_lastrecno(s, recnos, 3, 0, 0, f);
+    EXPECT_EQ(recnos[0], 1) << "no field value lies at or below 0";
 
     recnos.fill(-5);
     EXPECT_THROW(tjdm_lastrecno(s, recnos, 4, 10, 3, f), erangeerror);

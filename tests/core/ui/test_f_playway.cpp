@@ -151,6 +151,25 @@ TEST_F(f_playwaytest, ADoubleClickChoosesTheLine)
     EXPECT_EQ(dlg->e_site->text(), "321");
 }
 
+TEST_F(f_playwaytest, TheArrowKeysChooseALineAsAClickDoes)
+{
+    folder.write("save/cpplaywayset.cps", utf8togbk("原始玩法      123456\r\n前三      321\r\n"));
+    open("123456");
+    dlg->ListBox1->setFocus();
+    QTest::keyClick(dlg->ListBox1, Qt::Key_Down);
+    EXPECT_EQ(dlg->ListBox1->currentRow(), 1);
+    EXPECT_EQ(dlg->e_name->text(), "前三");
+    EXPECT_EQ(dlg->e_site->text(), "321");
+    QTest::keyClick(dlg->ListBox1, Qt::Key_Up);
+    EXPECT_EQ(dlg->e_site->text(), "123456");
+
+    // Lines the dialog selects itself leave the boxes as typed.
+    dlg->e_site->setText("9a");
+    QTest::mouseClick(dlg->b_down, Qt::LeftButton);
+    EXPECT_EQ(dlg->ListBox1->currentRow(), 1);
+    EXPECT_EQ(dlg->e_site->text(), "9a");
+}
+
 TEST(f_perm_styletest, TheChoiceIsReadBackOnOk)
 {
     ensureqtapp();
