@@ -2,6 +2,7 @@
 
 #include "u_datainfo.h"
 #include "u_files.h"
+#include "u_notifier.h"
 #include "u_text.h"
 
 std::string zbcookcode(int32_t index, const std::string& c)
@@ -39,11 +40,15 @@ std::string regularline(const std::string& name, const std::string& codes)
     return trim(name) + "        " + trim(codes);
 }
 
-std::optional<std::vector<std::string>> loadwzrules(const std::string& path)
+std::optional<std::vector<std::string>> loadwzrules(const std::string& path, tnotifier& notifier)
 {
-    if (!fileexists(path))
-        return std::nullopt;
-    return readtextlines(path);
+    treadfault fault = treadfault::none;
+    std::vector<std::string> rules = readtextlines(path, file_maxbytes, fault);
+    if (fault == treadfault::none)
+        return rules;
+    if (fault != treadfault::missing)
+        notifier.showmessage(readfaultmessage(fault, path, file_maxbytes));
+    return std::nullopt;
 }
 
 bool savewzrules(const std::string& path, const std::vector<std::string>& rules)

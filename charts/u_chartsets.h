@@ -9,6 +9,7 @@
 #include <vector>
 
 struct tpublic;
+class tnotifier;
 
 // ---- 指标加工
 
@@ -29,8 +30,9 @@ std::string regularline(const std::string& name, const std::string& codes);
 // ---- replacement rules
 
 constexpr char wz_replacefile[] = "save/wz_replace.txt";
-// The rules of the file; nullopt when it does not exist or cannot be read.
-std::optional<std::vector<std::string>> loadwzrules(const std::string& path);
+// The rules of the file; nullopt when it does not exist, or after a message when it is there
+// but cannot be read (the list then keeps what it holds, and the file is not written over).
+std::optional<std::vector<std::string>> loadwzrules(const std::string& path, tnotifier& notifier);
 bool savewzrules(const std::string& path, const std::vector<std::string>& rules);
 
 // ---- chart settings

@@ -242,12 +242,15 @@ bool calc_ver_zsd(tverzsd& v)
     int32_t from = 0, to = 0;
     if (!verrange(v, from, to))
         return true;
-    const tcursorguard guard(pub.workdm);
+    // The cursor is left where the last column's walk ended: on the draw after the range,
+    // or on the last draw with end-of-table set; on the range's first draw after a failure.
+    t_s_dm& dm = pub.workdm;
     try {
         for (int32_t i = 0; i < count; ++i) {
             titem_data_info& item = info.items[i];
             if (item.gridtype == gt_list)
                 continue;
+            dm.setrecno(from);
             const tcompiled c = compilecolumn(pub, item);
             if (!c.ok) {
                 pub.notifier->showmessage("此图表中，第" + std::to_string(i + 1) + "列指标你无权限使用，或指标有误");
@@ -255,6 +258,8 @@ bool calc_ver_zsd(tverzsd& v)
                 return false;
             }
             calccolumn(pub, item, c, i, from, to);
+            dm.setrecno(to);
+            dm.next();
         }
         for (int32_t i = 0; i < count; ++i)
             if (info.items[i].gridtype == gt_trend && info.items[i].tzstyle == 0)

@@ -279,7 +279,10 @@ void Tf_ver_zsd::ts_ver_zsdShow()
 {
     v_.qh_from = cb_ver_zsd_from->currentData().toInt();
     v_.qh_to = cb_ver_zsd_to->currentData().toInt();
-    tv_gridChange();
+    {
+        const tcursorguard back(pub_.workdm); // the refresh leaves it after the range
+        tv_gridChange();
+    }
     int32_t from = 0, to = 0;
     const bool range = verrange(v_, from, to);
     {
@@ -449,10 +452,8 @@ void Tf_ver_zsd::togglecolumn(QAction* item, tverflag flag)
     const int32_t i = columnatpopup(oncell);
     if (!oncell)
         return;
-    if (i >= 0 && vertoggle(v_, i, flag)) {
+    if (i >= 0 && vertoggle(v_, i, flag))
         item->setChecked(verflag(pub_.grid_admin.setting.grids[v_.curgrid].items[i], flag));
-        savevergrid(pub_);
-    }
     b_ver_zsd_refreshClick();
 }
 
@@ -573,13 +574,16 @@ int32_t Tf_ver_zsd::selectedclass(const char* missing)
     return node->classindex;
 }
 
-// After a command changed the library: saved, the tree rebuilt with the chart shown kept
-// selected when it is still there, and the chart shown again.
+// After a command changed the library in memory (the file is written by 保存修改并写回文件
+// and by the main window): the tree rebuilt and the chart refreshed, its pick row and
+// scroll kept. A chart index now past the library shows the chart the tree selected.
 void Tf_ver_zsd::librarychanged()
 {
-    savevergrid(pub_);
     fill_tv_grid();
-    tv_gridChange();
+    if (v_.curgrid < pub_.grid_admin.setting.gridcount())
+        b_ver_zsd_refreshClick();
+    else
+        tv_gridChange();
 }
 
 void Tf_ver_zsd::mi_deletegridClick()
@@ -593,7 +597,6 @@ void Tf_ver_zsd::mi_deletegridClick()
         return;
     const int32_t k = selectedindex();
     deletegrid(pub_, node->chartindex);
-    savevergrid(pub_);
     fill_tv_grid();
     {
         const QSignalBlocker block(tv_grid);
@@ -614,7 +617,6 @@ void Tf_ver_zsd::movegrid(int32_t dir)
     const int32_t k = movegridnode(pub_, nodes_, selectedindex(), dir);
     if (k < 0)
         return;
-    savevergrid(pub_);
     fill_tv_grid();
     selectindex(k);
 }
@@ -632,8 +634,8 @@ void Tf_ver_zsd::n_savecurclassClick()
 void Tf_ver_zsd::n_loadtbclassClick()
 {
     const std::string name = pub_.notifier->pickfilein(" 加载分类图表文件", filter_ltb, pub_.path("save"), false);
-    if (!name.empty() && importgridclass(pub_, name))
-        savevergrid(pub_);
+    if (!name.empty())
+        importgridclass(pub_, name);
     const int32_t k = selectedindex();
     fill_tv_grid();
     if (k >= 0) {
@@ -684,8 +686,12 @@ void Tf_ver_zsd::n_loadtbsysClick()
     const std::string name = pub_.notifier->pickfilein("载入图表系统", filter_tbx, pub_.path("open"), false);
     if (name.empty() || !loadgridlib(pub_, withextension(name, ".tbx"), false))
         return;
-    savevergrid(pub_);
     fill_tv_grid();
+    {
+        // No node chosen: the first chart of the loaded system is shown.
+        const QSignalBlocker block(tv_grid);
+        tv_grid->setCurrentItem(nullptr);
+    }
     tv_gridChange();
 }
 
@@ -722,7 +728,6 @@ bool Tf_ver_zsd::editchart(uint8_t mode, int32_t index, int32_t defaultclass)
     chart.classindex = chosen >= 0 ? chosen : pub_.grid_admin.classes.classcount() - 1;
     chart.str_grid_mm = trim(editor.e_grid_mm->text().toStdString());
     chart.bln_tjq = 1;
-    savevergrid(pub_);
     return true;
 }
 
@@ -782,9 +787,8 @@ void Tf_ver_zsd::mi_modifygridclassClick()
 {
     if (!forms_)
         return;
-    if (forms_->f_ver_zsd_style_editor->exec() == QDialog::Accepted)
-        savevergrid(pub_);
-    reselect(selectedindex());
+    forms_->f_ver_zsd_style_editor->exec();
+    librarychanged();
 }
 
 // ---- pick row

@@ -48,9 +48,9 @@ Tf_wz_replace::Tf_wz_replace(tnotifier& notifier, QWidget* parent) : QDialog(par
 void Tf_wz_replace::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    const std::optional<std::vector<std::string>> rules = loadwzrules(filename);
+    const std::optional<std::vector<std::string>> rules = loadwzrules(filename, notifier_);
     if (!rules)
-        return; // a missing file keeps what the list holds
+        return; // a missing or unreadable file keeps what the list holds
     ListBox1->clear();
     for (const std::string& r : *rules)
         ListBox1->addItem(q(r));

@@ -23,6 +23,8 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
+#include <filesystem>
+
 namespace {
 
 using strings = std::vector<std::string>;
@@ -142,6 +144,21 @@ TEST_F(smalldialogtest, ReplacementRules)
                       dlg.ListBox1->visualItemRect(dlg.ListBox1->item(0)).center());
     EXPECT_EQ(dlg.Edit1->text().toStdString(), "甲\\乙") << "reloaded from the file";
     EXPECT_TRUE(savescreenshot(dlg, "wz_replace"));
+    dlg.hide();
+}
+
+TEST_F(smalldialogtest, ReplacementRulesThatCannotBeReadAreReportedAndKept)
+{
+    Tf_wz_replace& dlg = *forms.f_wz_replace;
+    dlg.filename = pub.path(wz_replacefile);
+    ASSERT_TRUE(std::filesystem::create_directories(dlg.filename)); // there, but no file to read
+    dlg.ListBox1->addItem("甲");
+    dlg.show();
+    ASSERT_EQ(notes.messages.size(), 1u);
+    EXPECT_NE(notes.messages[0].find("不是普通文件"), std::string::npos) << notes.messages[0];
+    EXPECT_EQ(dlg.ListBox1->count(), 1) << "the list keeps what it held";
+    dlg.Button4->click();
+    EXPECT_TRUE(std::filesystem::is_directory(dlg.filename)) << "not written over";
     dlg.hide();
 }
 

@@ -134,6 +134,15 @@ TEST_F(vertabtest, RangeBoxesFollowTheWorkingDrawsAndKeepFromBeforeTo)
     EXPECT_EQ(chart().vergrid.toprow, 5);
     EXPECT_EQ(pub.workdm.recno(), 5) << "the working draw follows the first row";
     EXPECT_EQ(chart().vergrid.getcelltext(0, 2), "2025005");
+
+    pub.workdm.setrecno(1);
+    QTest::mouseClick(tab->b_ver_zsd_refresh, Qt::LeftButton);
+    EXPECT_EQ(pub.workdm.recno(), 12) << "刷新 leaves the cursor after the range";
+    tab->cb_ver_zsd_to->setCurrentIndex(129);
+    EXPECT_EQ(pub.workdm.recno(), 12) << "showing the tab puts it back";
+    QTest::mouseClick(tab->b_ver_zsd_refresh, Qt::LeftButton);
+    EXPECT_EQ(pub.workdm.recno(), 130);
+    EXPECT_TRUE(pub.workdm.eof()) << "on the last draw, past the end";
 }
 
 TEST_F(vertabtest, ZoomSpeedsAndTheControlPanel)
@@ -182,7 +191,9 @@ TEST_F(vertabtest, PopupTogglesTheLibraryFlagAndTheMemoShowsNotes)
     EXPECT_EQ(pub.grid_admin.setting.grids[0].items[0].bln_showylz, 0);
     EXPECT_EQ(chart().vergrid.datainfo.items[0].bln_showylz, 0) << "refreshed into the working copy";
     EXPECT_FALSE(tab->n_ver_zsd_ylz->isChecked());
-    EXPECT_NE(folder.read(vergridfile(pub)).find("grid_item0"), std::string::npos) << "the library was saved";
+    EXPECT_FALSE(fileexists(folder.file(vergridfile(pub)))) << "the library is changed in memory only";
+    tab->mi_writegridback->trigger();
+    EXPECT_NE(folder.read(vergridfile(pub)).find("grid_item0"), std::string::npos) << "written back on request";
 
     tab->n_verzsd_hint->trigger();
     EXPECT_EQ(links.hints, strings{"第一个号码的走势"});
@@ -251,6 +262,8 @@ TEST_F(vertabtest, TreeCommandsReshapeAndSaveTheLibrary)
     EXPECT_EQ(treetexts(), (strings{"形态", "Q"}));
     EXPECT_EQ(pub.grid_admin.setting.grids.at(0).classindex, 0);
     EXPECT_EQ(selectedtext(), "Q");
+    EXPECT_FALSE(fileexists(folder.file(vergridfile(pub)))) << "only the file commands and 写回 write";
+    tab->mi_writegridback->trigger();
     std::string error;
     tpublic reread{folder.path()};
     reread.zcount = pub.zcount;
@@ -266,6 +279,31 @@ TEST_F(vertabtest, TreeCommandsReshapeAndSaveTheLibrary)
     tab->n_loadtbsys->trigger();
     EXPECT_EQ(treetexts(), (strings{"常用", "R", "P", "形态", "Q"}));
     EXPECT_EQ(selectedtext(), "R");
+    selectnode("Q");
+    notes.files = {folder.file("save/lib")};
+    tab->n_loadtbsys->trigger();
+    EXPECT_EQ(selectedtext(), "R") << "a loaded system shows its first chart";
+    EXPECT_EQ(chart().curgrid, 0);
+}
+
+TEST_F(vertabtest, MovingAClassKeepsThePicksOfTheChartShown)
+{
+    start(40);
+    selectnode("P");
+    const t_s_grid& g = chart().vergrid;
+    int32_t row = -1;
+    for (int32_t r = 0; r < g.rowcount && row < 0; ++r)
+        if (g.getcelltext(0, r) == "选号区")
+            row = r;
+    ASSERT_GT(row, 0);
+    const trect e = g.extent(g.datainfo.items[0].firstcol + 3, row);
+    QTest::mouseClick(tab->i_ver_zsd, Qt::LeftButton, {}, {g.rect.left + e.left - g.hscroll + 3, g.rect.top + e.top + 3});
+    ASSERT_EQ(g.getcelltext(g.datainfo.items[0].firstcol + 3, row), "3");
+
+    tab->n_ltbdown->trigger();
+    EXPECT_EQ(treetexts(), (strings{"形态", "Q", "常用", "P", "R"}));
+    EXPECT_EQ(chart().curgrid, 0) << "the same chart, refreshed";
+    EXPECT_EQ(g.getcelltext(g.datainfo.items[0].firstcol + 3, row), "3") << "the pick stays";
 }
 
 TEST_F(vertabtest, AnotherChartIsPaintedFromItsLeftEdge)
