@@ -397,7 +397,7 @@ std::string ssjhstyletext(const tzhgl_ssjh_item_data& item)
     return std::string(item.style != 0 ? "杀" : "定") + std::to_string(item.hmgs) + (values ? "个值" : "码");
 }
 
-std::string ssjhtitle(const tpublic& pub, const tzhgl_ssjh_item_data& item)
+std::string ssjhtitle(tpublic& pub, const tzhgl_ssjh_item_data& item)
 {
     return "【" + pub.curcp().cpname + "】预测 " + pub.cpdatainfo.str_jhcs_jhqm + "<" + item.mm + "> " +
            ssjhstyletext(item) + " " + std::to_string(item.zq) + "期计划";

@@ -42,7 +42,7 @@ using tssjhtable = std::vector<int32_t>;
 // Texts of an item.
 std::string ssjhstyletext(const tzhgl_ssjh_item_data& item);
 // The run's title: kind, signature, name, style text and cycle.
-std::string ssjhtitle(const tpublic& pub, const tzhgl_ssjh_item_data& item);
+std::string ssjhtitle(tpublic& pub, const tzhgl_ssjh_item_data& item);
 // The issue without its first two characters (2024001 gives "24001").
 std::string shortissue(int64_t issue);
 
