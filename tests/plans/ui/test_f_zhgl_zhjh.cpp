@@ -158,6 +158,13 @@ TEST_F(zhglpage2test, TheSearchDialogFindsAppliesAndSorts)
         EXPECT_TRUE(savescreenshot(*d, "f_zhgl_searchgs"));
         d->sg_result->horizontalHeader()->sectionClicked(1);
         EXPECT_EQ(d->searchgs_sortcol, 1);
+        // A middle press sorts too (the same column again: descending); a right press does not.
+        QHeaderView* header = d->sg_result->horizontalHeader();
+        const QPoint at(header->sectionViewportPosition(1) + 5, header->height() / 2);
+        QTest::mousePress(header->viewport(), Qt::MiddleButton, {}, at);
+        EXPECT_EQ(d->searchgs_sortcol, -1);
+        QTest::mousePress(header->viewport(), Qt::RightButton, {}, at);
+        EXPECT_EQ(d->searchgs_sortcol, -1);
         found = d->searchgs_result;
         click(d->b_apply);
     });
