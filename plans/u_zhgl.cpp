@@ -397,6 +397,12 @@ std::string ssjhstyletext(const tzhgl_ssjh_item_data& item)
     return std::string(item.style != 0 ? "杀" : "定") + std::to_string(item.hmgs) + (values ? "个值" : "码");
 }
 
+std::string ssjhtitle(tpublic& pub, const tzhgl_ssjh_item_data& item)
+{
+    return "【" + pub.curcp().cpname + "】预测 " + pub.cpdatainfo.str_jhcs_jhqm + "<" + item.mm + "> " +
+           ssjhstyletext(item) + " " + std::to_string(item.zq) + "期计划";
+}
+
 std::string shortissue(int64_t issue)
 {
     const std::string s = std::to_string(issue);
@@ -709,8 +715,7 @@ bool tzhgl::runformula(int32_t i, const std::string& gs, int32_t lo, int32_t hi,
     const tplanrule rule = makerule(pub, it, n);
     const std::string head = linehead(pub, it);
     tssjhrun out;
-    out.title = "【" + pub.curcp().cpname + "】预测 " + pub.cpdatainfo.str_jhcs_jhqm + "<" + it.mm + "> " +
-                ssjhstyletext(it) + " " + std::to_string(it.zq) + "期计划";
+    out.title = ssjhtitle(pub, it);
 
     t_s_dm& dm = pub.workdm;
     const tnextissuerow nextrow(dm);

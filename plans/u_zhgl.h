@@ -41,6 +41,8 @@ using tssjhtable = std::vector<int32_t>;
 
 // Texts of an item.
 std::string ssjhstyletext(const tzhgl_ssjh_item_data& item);
+// The run's title: kind, signature, name, style text and cycle.
+std::string ssjhtitle(tpublic& pub, const tzhgl_ssjh_item_data& item);
 // The issue without its first two characters (2024001 gives "24001").
 std::string shortissue(int64_t issue);
 
@@ -83,6 +85,8 @@ public:
     bool hitbyposition(std::string_view type, uint8_t style, std::span<const int32_t> t1, int32_t n) const;
     // A generated formula for the item's range and groups.
     std::string makessjhgs(int32_t i);
+    // A generated formula of g "~" groups over v values.
+    std::string randomgs(int32_t v, int32_t g) { return randomformula(v, g, searchgs_zb, randomsource()); }
 
 private:
     tplanrandom& randomsource();

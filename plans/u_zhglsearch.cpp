@@ -24,7 +24,10 @@ int32_t groupcount(const std::string& type)
     return type == "百十位复式" || type == "十个位复式" || type == "百个位复式" ? 2 : 1;
 }
 
-std::string plantext(const std::array<tssjhtable, 3>& tables, int32_t groups, int32_t h, int32_t width, bool pad)
+// The plan in progress as the grid shows it; sorted when the page sorts, 普选 and 精选 too
+// (their run keeps the drawn order, which their hit test reads).
+std::string plantext(const std::array<tssjhtable, 3>& tables, int32_t groups, int32_t h, int32_t width, bool pad,
+                     bool sort)
 {
     std::string s;
     for (int32_t g = 0; g < groups; ++g) {
@@ -32,9 +35,11 @@ std::string plantext(const std::array<tssjhtable, 3>& tables, int32_t groups, in
         if (t.empty() || t[0] == -1)
             break;
         s += g > 0 ? "-" : "";
-        for (int32_t k = 0; k < h && k < static_cast<int32_t>(t.size()); ++k)
-            s += (k > 0 ? "," : "") + (pad ? padnum(t[static_cast<std::size_t>(k)], width, false)
-                                           : std::to_string(t[static_cast<std::size_t>(k)]));
+        std::vector<int32_t> first(t.begin(), t.begin() + std::clamp<int32_t>(h, 0, static_cast<int32_t>(t.size())));
+        if (sort)
+            std::sort(first.begin(), first.end());
+        for (std::size_t k = 0; k < first.size(); ++k)
+            s += (k > 0 ? "," : "") + (pad ? padnum(first[k], width, false) : std::to_string(first[k]));
     }
     return s;
 }
@@ -104,7 +109,7 @@ std::optional<tsearchrow> tzhglsearch::evaluate(const std::string& gs)
     row.curright = run.curright;
     const int32_t h = std::clamp(it.hmgs, 0, hi_ - lo_ + 1);
     row.plantext = plantext(tables_, groups_, h, static_cast<int32_t>(std::to_string(hi_).size()),
-                            !isindicatortype(it.item_type));
+                            !isindicatortype(it.item_type), page_.sort);
     return row;
 }
 
@@ -119,7 +124,7 @@ std::optional<tsearchrow> tzhglsearch::step()
 {
     if (!ready_ || done())
         return std::nullopt;
-    const std::string gs = page_.makessjhgs(i_);
+    const std::string gs = page_.randomgs(hi_ - lo_ + 1, groups_);
     std::optional<tsearchrow> row = evaluate(gs);
     if (!row || !accepts(*row))
         return std::nullopt;

@@ -338,9 +338,9 @@ std::string tzhglgroups::copytext() const
     return s;
 }
 
-bool tzhglgroups::savezh(const std::string& path)
+bool tzhglgroups::savezh(const std::string& path, const std::vector<std::string>& memo)
 {
-    if (savetextlines(path, lines()))
+    if (savetextlines(path, memo))
         return true;
     pub.notifier->showmessage("文件" + path + "无法写入！");
     return false;
@@ -357,13 +357,13 @@ bool tzhglgroups::loadzh(const std::string& path)
     return true;
 }
 
-bool tzhglgroups::n_savezh()
+bool tzhglgroups::n_savezh(const std::vector<std::string>& memo)
 {
     const std::string path = pub.notifier->pickfilein("保存组号结果", groupfilter, folder, true);
     if (path.empty())
         return false;
     rememberfolder(folder, path);
-    return savezh(withtxt(path));
+    return savezh(withtxt(path), memo);
 }
 
 bool tzhglgroups::n_loadzh()
@@ -375,10 +375,10 @@ bool tzhglgroups::n_loadzh()
     return loadzh(path);
 }
 
-void tzhglgroups::n_printzh()
+void tzhglgroups::n_printzh(const std::vector<std::string>& memo)
 {
     const std::string path = folder + printfile;
-    if (!savetextlines(path, lines())) {
+    if (!savetextlines(path, memo)) {
         pub.notifier->showmessage("文件" + path + "无法写入！");
         return;
     }

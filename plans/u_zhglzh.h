@@ -51,11 +51,12 @@ public:
     // False, after a message, for groups of more than seven numbers.
     bool n_ztod();
     std::string copytext() const;
-    bool savezh(const std::string& path);
+    // 保存组号 and 打印组号 write the memo's lines as they stand.
+    bool savezh(const std::string& path, const std::vector<std::string>& memo);
     bool loadzh(const std::string& path);
-    bool n_savezh();
+    bool n_savezh(const std::vector<std::string>& memo);
     bool n_loadzh();
-    void n_printzh();
+    void n_printzh(const std::vector<std::string>& memo);
     bool n_zh_gs(const std::string& text);
     void n_zq_lczh(const std::vector<std::string>& lines);
     void n_zq_clearzh() { groups.clear(); }

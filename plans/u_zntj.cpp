@@ -132,7 +132,7 @@ void loadone(tpublic& pub, const tzntj_space& sp, const std::string& path, tzntj
     }
     const std::optional<std::string> bytes = read.bytes;
     const int taken = readrecords(*bytes, fa, first);
-    if (bytes->size() != 160) {
+    if (bytes->size() < 160) {
         pub.notifier->showmessage("推荐方案文件" + path + "的大小不对，缺少的方案已重新生成。");
         seedfa(pub, sp, fa, first, taken);
     }
@@ -405,7 +405,8 @@ bool savefa(tpublic& pub, const tzntj_falist& fa)
 bool loaduserfa(tpublic& pub, const std::string& path, tzntj_falist& fa, int first)
 {
     const std::optional<std::string> bytes = readfilebytes(path);
-    if (!bytes || bytes->size() != 160) {
+    // The first 20 records count; a shorter file leaves the schemes alone.
+    if (!bytes || bytes->size() < 160) {
         pub.notifier->showmessage("方案配置文件" + path + "的大小不对，方案未改变。");
         return false;
     }

@@ -101,7 +101,7 @@ public:
     QPlainTextEdit* m_ssjh;
     QFrame* p_zh_result;
     tzhglresult* zhresult; // m_zh_result, l_zh_count, BitBtn1, pm_result
-    tdrawgrid* sg_ssjh_kjh;
+    tdrawgrid* sg_ssjh_kjh = nullptr;
     QWidget* p_kj_info;
     QPushButton* p_ifshow;
     // 综合计划
@@ -149,6 +149,7 @@ private:
     void builddialogs();
     void connectssjh2();
     tdrawgrid* drawgrid(QWidget* parent, const char* name);
+    void sizedrawgrid(tdrawgrid* g);
     QPushButton* panelswitch(QWidget* parent, const char* name, QWidget* target);
     void fillitemlist();
     void setitemenabled(bool enabled);

@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -109,10 +110,26 @@ Tf_zhgl_searchgs::Tf_zhgl_searchgs(tzhgl& page, Tf_memo* memo, QWidget* parent)
     connect(b_tj, &QPushButton::clicked, this, &Tf_zhgl_searchgs::b_tjClick);
     connect(b_saveall, &QPushButton::clicked, this, &Tf_zhgl_searchgs::b_saveallClick);
     connect(sg_result->horizontalHeader(), &QHeaderView::sectionClicked, this, &Tf_zhgl_searchgs::sortgrid);
+    sg_result->horizontalHeader()->viewport()->installEventFilter(this);
     connect(sg_result, &QTableWidget::cellDoubleClicked, this, [this](int row) {
         searchgs_result = sg_result->item(row, 0)->text().toStdString();
         accept();
     });
+}
+
+bool Tf_zhgl_searchgs::eventFilter(QObject* watched, QEvent* event)
+{
+    QHeaderView* header = sg_result->horizontalHeader();
+    if (watched == header->viewport() && event->type() == QEvent::MouseButtonPress && header->sectionsClickable()) {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        if (press->button() == Qt::MiddleButton) {
+            const int column = header->logicalIndexAt(press->position().toPoint());
+            if (column >= 0)
+                sortgrid(column);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void Tf_zhgl_searchgs::setsearching(bool on)

@@ -59,6 +59,10 @@ public:
     void b_tjClick();
     void b_saveallClick();
 
+protected:
+    // A middle press on the header sorts as a left click does.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void setsearching(bool on);
     void addrow(const std::array<std::string, 10>& cells);

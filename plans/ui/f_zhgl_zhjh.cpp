@@ -53,11 +53,18 @@ tdrawgrid* Tf_zhgl::drawgrid(QWidget* parent, const char* name)
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     g->setItemDelegate(new tgridcells(false, g));
-    const QFontMetrics fm = g->fontMetrics();
-    g->setColumnWidth(0, fm.horizontalAdvance(search ? " 0526001 " : " 20110526001 "));
-    g->setColumnWidth(1, fm.horizontalAdvance("  01 02 03 04 05 06 07 08 09 10 11  "));
-    g->setFixedWidth(g->columnWidth(0) + g->columnWidth(1) + 24);
+    g->setColumnWidth(0, g->fontMetrics().horizontalAdvance(search ? " 0526001 " : " 20110526001 "));
+    sizedrawgrid(g);
     return g;
+}
+
+// The numbers column fits the kind's draws: a lotto row of eleven numbers, or seven digits.
+void Tf_zhgl::sizedrawgrid(tdrawgrid* g)
+{
+    const bool lotto = pub_.curcp().ltorsz == 1;
+    const QFontMetrics fm = (sg_ssjh_kjh ? sg_ssjh_kjh : g)->fontMetrics();
+    g->setColumnWidth(1, fm.horizontalAdvance(lotto ? "  01 02 03 04 05 06 07 08 09 10 11  " : " 1234567 "));
+    g->setFixedWidth(g->columnWidth(0) + g->columnWidth(1) + 24);
 }
 
 QPushButton* Tf_zhgl::panelswitch(QWidget* parent, const char* name, QWidget* target)
@@ -161,11 +168,13 @@ void Tf_zhgl::showzhjh()
 
 void Tf_zhgl::filldrawlist()
 {
+    sizedrawgrid(sg_ssjh_kjh);
     sg_ssjh_kjh->filldraws();
 }
 
 void Tf_zhgl::fillzhjhdrawlist()
 {
+    sizedrawgrid(sg_zhjh_kjh);
     sg_zhjh_kjh->filldraws();
 }
 
@@ -235,9 +244,7 @@ void Tf_zhgl::b_ssjh_searchClick()
             count = dm.recordcount();
         }
     }
-    tssjhrun run;
-    zhgl_.runssjh(i, run);
-    f_zhgl_searchgs->m_state->setPlainText(q(run.title) + "  运算期数：" + QString::number(count) + "期\n搜索进度：");
+    f_zhgl_searchgs->m_state->setPlainText(q(ssjhtitle(pub_, it)) + "  运算期数：" + QString::number(count) + "期\n搜索进度：");
     if (f_zhgl_searchgs->exec() != QDialog::Accepted || f_zhgl_searchgs->searchgs_result.empty())
         return;
     e_ssjh_gs->setText(q(f_zhgl_searchgs->searchgs_result));

@@ -363,8 +363,8 @@ void Tf_zntj::calcfs()
     tzntj_fsgrid grid;
     {
         const twaitnotice wait(*pub_.notifier, wait_calc);
-        grid = ::calcfs(pub_, space_, scheme(true), cb_fstj_qsq->currentIndex() + 1, std::clamp(*K, 0, space_.k),
-                        std::clamp(*L, 0, space_.kf));
+        grid = ::calcfs(pub_, space_, scheme(true), cb_fstj_qsq->currentIndex() + 1, std::clamp(*K, 0, space_.n),
+                        std::clamp(*L, 0, space_.nf));
     }
     const int rows = int(grid.rows.size());
     sg_fstj->clear();
@@ -400,8 +400,9 @@ void Tf_zntj::yhclick(bool duplex)
     Tf_dztj_yh& d = *f_dztj_yh;
     d.space = space_;
     if (duplex) {
-        const int32_t K = std::clamp(textint(e_fstj_zh->text().toStdString()).value_or(0), 0, space_.k);
-        const int32_t L = std::clamp(textint(e_fstj_fh->text().toStdString()).value_or(0), 0, space_.kf);
+        // A duplex names more numbers than a draw has, at most every number of its zone.
+        const int32_t K = std::clamp(textint(e_fstj_zh->text().toStdString()).value_or(0), 0, space_.n);
+        const int32_t L = std::clamp(textint(e_fstj_fh->text().toStdString()).value_or(0), 0, space_.nf);
         d.task = {true, scheme(true).lucky, 0, K, L};
         d.setWindowTitle("复式推荐方案优化");
         d.l_info->setText(q("推荐号码个数" + std::to_string(K)));

@@ -89,12 +89,17 @@ void tzhglresult::showgrouplist()
     l_zh_count->setText(q(list.countlabel()));
 }
 
-void tzhglresult::readgrouplist()
+std::vector<std::string> tzhglresult::memolines() const
 {
     std::vector<std::string> lines;
     for (const QString& l : m_zh_result->toPlainText().split('\n'))
         lines.push_back(l.toStdString());
-    list.groups = list.readgrouplist(lines);
+    return lines;
+}
+
+void tzhglresult::readgrouplist()
+{
+    list.groups = list.readgrouplist(memolines());
 }
 
 void tzhglresult::n_dtozClick()
@@ -120,8 +125,7 @@ void tzhglresult::n_copyzhClick()
 
 void tzhglresult::n_savezhClick()
 {
-    readgrouplist();
-    list.n_savezh();
+    list.n_savezh(memolines());
 }
 
 void tzhglresult::n_loadzhClick()
@@ -132,8 +136,7 @@ void tzhglresult::n_loadzhClick()
 
 void tzhglresult::n_printzhClick()
 {
-    readgrouplist();
-    list.n_printzh();
+    list.n_printzh(memolines());
 }
 
 void tzhglresult::n_zh_gsClick()

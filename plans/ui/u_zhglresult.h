@@ -44,6 +44,7 @@ private:
     void n_ztodClick();
     void n_copyzhClick();
     void n_savezhClick();
+    std::vector<std::string> memolines() const;
     void n_loadzhClick();
     void n_printzhClick();
     void n_zh_gsClick();

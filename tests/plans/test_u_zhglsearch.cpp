@@ -111,3 +111,38 @@ TEST_F(plansearchtest, SortStatisticsAndSaveAll)
 }
 
 } // namespace
+
+TEST_F(plansearchtest, AFullDirectPlanSearchesThreeGroupsWhateverThePositions)
+{
+    pub.zcount = 2;
+    item().item_type = "直选复式";
+    tsearchbounds b;
+    b.count = 1;
+    b.zqlfrom = 0;
+    b.zqlto = 100;
+    tzhglsearch search(z, 0, b);
+    ASSERT_TRUE(search.ready());
+    for (int k = 0; k < 50 && search.rows.empty(); ++k)
+        search.step();
+    ASSERT_FALSE(search.rows.empty());
+    EXPECT_EQ(std::count(search.last.begin(), search.last.end(), '~'), 2) << search.last;
+}
+
+TEST_F(plansearchtest, TheSortOptionSortsTheShownPlanOfEveryType)
+{
+    item().item_type = "普选";
+    item().hmgs = 4;
+    z.sort = true;
+    tsearchbounds b;
+    b.count = 1;
+    b.zqlfrom = 0;
+    b.zqlto = 100;
+    tzhglsearch search(z, 0, b);
+    for (int k = 0; k < 50 && search.rows.empty(); ++k)
+        search.step();
+    ASSERT_FALSE(search.rows.empty());
+    const std::string& shown = search.rows[0].plantext;
+    std::vector<std::string> pieces = splitlist(shown, ',');
+    ASSERT_EQ(pieces.size(), 4u) << shown;
+    EXPECT_TRUE(std::is_sorted(pieces.begin(), pieces.end())) << shown;
+}

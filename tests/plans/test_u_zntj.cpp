@@ -161,6 +161,16 @@ TEST_F(zntjtest, SchemeFilesSeedRepairAndUserCopies)
     ASSERT_TRUE(savefileatomic(user, "12345"));
     EXPECT_FALSE(loaduserfa(pub, user, other, zntj_fsbase));
     EXPECT_EQ(other[zntj_fsbase + 1].lucky, fa[zntj_fsbase + 1].lucky);
+
+    // Bytes past the 20 records are not read, in a user copy or in the kind's own file.
+    notes.messages.clear();
+    ASSERT_TRUE(savefileatomic(user, std::string(reinterpret_cast<const char*>(known.data()), 160) + "12345678"));
+    EXPECT_TRUE(loaduserfa(pub, user, other, zntj_fsbase));
+    EXPECT_EQ(other[zntj_fsbase + 19].offset, 1019);
+    ASSERT_TRUE(savefileatomic(dzfile(pub), std::string(reinterpret_cast<const char*>(known.data()), 160) + "1234"));
+    loadfa(pub, sp, back);
+    EXPECT_EQ(back[19].offset, 1019);
+    EXPECT_TRUE(notes.messages.empty()) << notes.messages.front();
 }
 
 } // namespace

@@ -158,6 +158,13 @@ TEST_F(zhglpage2test, TheSearchDialogFindsAppliesAndSorts)
         EXPECT_TRUE(savescreenshot(*d, "f_zhgl_searchgs"));
         d->sg_result->horizontalHeader()->sectionClicked(1);
         EXPECT_EQ(d->searchgs_sortcol, 1);
+        // A middle press sorts too (the same column again: descending); a right press does not.
+        QHeaderView* header = d->sg_result->horizontalHeader();
+        const QPoint at(header->sectionViewportPosition(1) + 5, header->height() / 2);
+        QTest::mousePress(header->viewport(), Qt::MiddleButton, {}, at);
+        EXPECT_EQ(d->searchgs_sortcol, -1);
+        QTest::mousePress(header->viewport(), Qt::RightButton, {}, at);
+        EXPECT_EQ(d->searchgs_sortcol, -1);
         found = d->searchgs_result;
         click(d->b_apply);
     });
@@ -188,4 +195,33 @@ TEST_F(zhglpage2test, StopEndsASearchThatFindsNothing)
     click(p.b_ssjh_search);
     EXPECT_EQ(p.e_ssjh_gs->text(), before) << "应用 without a found formula changes nothing";
     EXPECT_EQ(pub.workdm.recordcount(), 8);
+}
+
+TEST_F(zhglpage2test, OpeningTheSearchDialogRunsNoPlan)
+{
+    Tf_zhgl& p = open();
+    item().gs[0] = "ref(nosuchzb,1)";
+    p.zhgl().plannumbers[0][0] = 77;
+    notes.messages.clear();
+    QString state;
+    whenopen(p.f_zhgl_searchgs, [&] { state = p.f_zhgl_searchgs->m_state->toPlainText(); });
+    click(p.b_ssjh_search);
+    EXPECT_TRUE(state.startsWith("【十选三】预测 <测试> 定2码 2期计划  运算期数：")) << state.toStdString();
+    EXPECT_TRUE(notes.messages.empty()) << "the title needs no run, so a broken formula stays quiet";
+    EXPECT_EQ(p.zhgl().plannumbers[0][0], 77);
+}
+
+TEST_F(zhglpage2test, SavingAndPrintingTheGroupsWriteTheMemoAsItStands)
+{
+    pub.curdatainfo().b_permstyle = 1;
+    Tf_zhgl& p = open();
+    click(p.cb_ssjh_getzh);
+    p.zhresult->m_zh_result->setPlainText("07 02 05\n\n1,2,3");
+    const std::vector<std::string> typed = {"07 02 05", "", "1,2,3"};
+    notes.files = {folder.file("groups")};
+    p.zhresult->item("n_savezh")->trigger();
+    EXPECT_EQ(readtextlines(folder.file("groups.txt")), typed);
+    p.zhresult->list.folder = folder.path();
+    p.zhresult->item("n_printzh")->trigger();
+    EXPECT_EQ(readtextlines(folder.file("temppadnote.txt")), typed);
 }

@@ -174,6 +174,14 @@ TEST_F(zntjwindowtest, DuplexGridColoursAndTheOptimiser)
     EXPECT_EQ(z.m_fstj->toPlainText(), "中出0个红码共1次");
     EXPECT_TRUE(savescreenshot(z, "f_zntj_duplex"));
 
+    // A duplex of more numbers than a draw holds, up to the whole zone.
+    for (const auto& [typed, count] : {std::pair{"5", 5}, std::pair{"12", 10}}) {
+        z.e_fstj_zh->setText(typed);
+        click(z.b_fstj_js);
+        EXPECT_EQ(z.sg_fstj->item(2, 3)->text().split(',').size(), count) << typed;
+    }
+    z.e_fstj_zh->setText("3");
+
     // The optimiser of the single bets: 中出 3 at least once in 2024008, from offset 60.
     z.pc_zntj->setCurrentWidget(z.ts_dztj);
     z.e_tjzs->setText("1");
