@@ -180,9 +180,14 @@ void reloaduserconfig(tpublic& pub)
     rebuildworkdm(pub);
     loadsyszbcollect(pub);
     loadselfzbcollect(pub);
-    // Every group the file holds: a nine-line file leaves the indicator-tail group as it is,
-    // a twelve-line one would otherwise lose its last three lines at the next save.
-    reportfailure(pub, [&] { loadlwrset(pub); });
+    // The settings page's reader first: a configuration without the file gets its nine
+    // lines. Then every group the file holds: a nine-line file leaves the indicator-tail
+    // group as it is, a twelve-line one would otherwise lose its last three lines at the
+    // next save.
+    reportfailure(pub, [&] {
+        readlwrset(pub, false);
+        loadlwrset(pub);
+    });
     loadvergrid(pub);
     loadmlszhfa(pub, predictxmlfile(pub));
     loadssjh(pub);

@@ -84,17 +84,25 @@ std::vector<int> badlines(const std::vector<std::string>& lines, int count)
     return bad;
 }
 
-// The first count settings from the file, which is created with the defaults when missing.
-// A file written with the nine lines of the three number groups leaves the indicator-tail
-// group as it is, without a word.
+// The settings page writes a missing file with its own nine lines, not the start's twelve.
+constexpr std::array<int32_t, lwr_groupsettings> lwr_pagedefaults{30, 2, 8, 16, 0, 2, 16, 0, 2};
+
+// The first count settings from the file, which is created when missing: with the twelve
+// defaults for the start's reading, with the settings page's nine lines for its own. A file
+// written with the nine lines of the three number groups leaves the indicator-tail group as
+// it is, without a word.
 void readlwrlines(tpublic& pub, int count, bool tell)
 {
     const std::string path = pub.path(lwrfile);
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
         std::vector<std::string> defaults;
-        for (const tlwrsetting& s : lwrsettings)
-            defaults.push_back(std::to_string(s.def));
+        if (count == lwr_groupsettings)
+            for (int32_t v : lwr_pagedefaults)
+                defaults.push_back(std::to_string(v));
+        else
+            for (const tlwrsetting& s : lwrsettings)
+                defaults.push_back(std::to_string(s.def));
         if (!savetextlines(path, defaults)) {
             if (!tell)
                 return;

@@ -49,7 +49,7 @@ tf_alarm::tf_alarm(talarms& alarms, tnotifier& notifier, QWidget* parent)
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
-    title->setGeometry(9, 8, 240, 14);
+    title->setGeometry(9, 8, 224, 14); // 14 high: bold CJK glyphs are clipped at 12
 
     SpeedButton1 = new QToolButton(this);
     SpeedButton1->setObjectName("SpeedButton1");

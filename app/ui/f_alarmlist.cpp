@@ -144,12 +144,21 @@ void Tf_alarmlist::b_alarm_modifyClick()
     if (r < 0 || r >= int(alarms_.alarm_list.size()))
         return;
     talarminfodata& d = alarms_.alarm_list[std::size_t(r)];
-    talarminput in = f_alarm_set->input();
-    if (d.str_param.empty() || !parsealarmparam(d.str_param, in)) {
+    if (d.str_param.empty()) {
         pub_.notifier->showmessage("此条件不能修改!");
         return;
     }
-    f_alarm_set->setinput(in);
+    // A kind code the builder does not know fills nothing: the builder opens as it stands.
+    // Fields of a known kind that cannot be read are refused, as a conversion would fail.
+    const std::string code = splitfields(d.str_param, '@').front();
+    if (code.size() == 1 && code[0] >= '0' && code[0] <= '4') {
+        talarminput in = f_alarm_set->input();
+        if (!parsealarmparam(d.str_param, in)) {
+            pub_.notifier->showmessage("此条件不能修改!");
+            return;
+        }
+        f_alarm_set->setinput(in);
+    }
     if (f_alarm_set->exec() != QDialog::Accepted)
         return;
     if (f_alarm_set->formulas.size() != 1) {

@@ -462,23 +462,30 @@ TEST_F(maintest, AReloadedConfigurationTakesTheIndicatorTailColdWarmHotOnlyFromA
 {
     const std::string nine = "50\r\n4\r\n9\r\n20\r\n1\r\n3\r\n10\r\n2\r\n4\r\n";
     struct tcase {
-        std::string file;
+        std::string file; // empty: the configuration has none
+        std::vector<int32_t> groups;
         std::vector<int32_t> tail;
     };
+    const std::vector<int32_t> ninevalues{50, 4, 9, 20, 1, 3, 10, 2, 4};
     const tcase cases[] = {
-        {nine, {12, 1, 5}},
-        {nine + "40\r\n6\r\n9\r\n", {40, 6, 9}},
+        {nine, ninevalues, {12, 1, 5}},
+        {nine + "40\r\n6\r\n9\r\n", ninevalues, {40, 6, 9}},
+        // Written with the settings page's nine lines, not the start's twelve.
+        {"", {30, 2, 8, 16, 0, 2, 16, 0, 2}, {12, 1, 5}},
     };
     start();
     for (const tcase& c : cases) {
         pub->lwr_x = 12;
         pub->lwr_x_coldcs = 1;
         pub->lwr_x_hotcs = 5;
-        folder.write("save/lwrset.lwr", c.file);
+        if (c.file.empty())
+            std::filesystem::remove(folder.file("save/lwrset.lwr"));
+        else
+            folder.write("save/lwrset.lwr", c.file);
         reloaduserconfig(*pub);
         EXPECT_EQ((std::vector<int32_t>{pub->lwr_qs, pub->lwr_coldcs, pub->lwr_hotcs, pub->lwr_f_qs, pub->lwr_f_coldcs,
                                         pub->lwr_f_hotcs, pub->lwr_ws_qs, pub->lwr_ws_coldcs, pub->lwr_ws_hotcs}),
-                  (std::vector<int32_t>{50, 4, 9, 20, 1, 3, 10, 2, 4}));
+                  c.groups);
         EXPECT_EQ((std::vector<int32_t>{pub->lwr_x, pub->lwr_x_coldcs, pub->lwr_x_hotcs}), c.tail);
     }
 }

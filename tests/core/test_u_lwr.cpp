@@ -118,11 +118,14 @@ TEST_F(LwrSettings, NineLinesSetTheNumberGroupsAndKeepTheIndicatorGroup)
     savelwrset(pub);
     EXPECT_EQ(dir.read("save/lwrset.lwr"), "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n40\r\n4\r\n9\r\n");
 
-    // A missing file is written with the one set of defaults.
+    // The settings page writes a missing file with its own nine lines, which the next save
+    // makes twelve.
     std::filesystem::remove(dir.file("save/lwrset.lwr"));
     readlwrset(pub);
-    EXPECT_EQ(dir.read("save/lwrset.lwr"), defaultfile);
-    EXPECT_EQ(settings(pub), (std::vector<int32_t>{30, 3, 8, 16, 0, 2, 5, 1, 3, 40, 4, 9}));
+    EXPECT_EQ(dir.read("save/lwrset.lwr"), "30\r\n2\r\n8\r\n16\r\n0\r\n2\r\n16\r\n0\r\n2\r\n");
+    EXPECT_EQ(settings(pub), (std::vector<int32_t>{30, 2, 8, 16, 0, 2, 16, 0, 2, 40, 4, 9}));
+    savelwrset(pub);
+    EXPECT_EQ(dir.read("save/lwrset.lwr"), "30\r\n2\r\n8\r\n16\r\n0\r\n2\r\n16\r\n0\r\n2\r\n40\r\n4\r\n9\r\n");
     EXPECT_TRUE(notifier.messages.empty());
 }
 

@@ -327,6 +327,21 @@ TEST_F(alarmlisttest, CombiningDeletingAndModifying)
     list->b_alarm_modifyClick();
     EXPECT_EQ(notes.messages.back(), "修改时不能将单码报警的号码设成任意码。");
     EXPECT_EQ(alarms().alarm_list[0], single);
+
+    // A kind code the builder does not know opens it as it stands; its result replaces the alarm.
+    setlist({alarm("旧", "f", "9@x")});
+    list->lb_alarm_set->setCurrentRow(0);
+    opened = false;
+    whenvisible<Tf_alarm_set>(list->f_alarm_set, [&](Tf_alarm_set& d) {
+        opened = true;
+        d.rb_xt->setChecked(true);
+        d.Button1->click();
+    });
+    const std::size_t told = notes.messages.size();
+    list->b_alarm_modifyClick();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(notes.messages.size(), told);
+    EXPECT_EQ(alarms().alarm_list[0].str_param.substr(0, 2), "3@");
 }
 
 TEST_F(alarmlisttest, SavingAndLoadingUnderTheShapesExtension)

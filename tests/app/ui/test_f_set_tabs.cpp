@@ -5,6 +5,7 @@
 #include "f_set.h"
 #include "u_bus.h"
 #include "u_cpstyle.h"
+#include "u_lwr.h"
 #include "u_public.h"
 #include "u_zones.h"
 #include "ziz_modal.h"
@@ -39,6 +40,7 @@ protected:
         dialog = std::make_unique<Tf_coldhotset>();
         usekind(pub, {"双色", 6, 1, 33, 1, 1, 16, 1, 1, "红号", "蓝号"});
         buildfqtables(pub);
+        loadlwrset(pub); // the start writes the default file before the page reads it
         page = std::make_unique<Tf_set>(pub, *dialog);
         page->show();
         QApplication::processEvents();
