@@ -245,17 +245,6 @@ void loadsyszbcollect(tpublic& s)
 void loadselfzbcollect(tpublic& s)
 {
     const std::string file = s.path(std::string(selffile));
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) {
-        // A first start: the user has no indicators of his own yet.
-        s.zbcollect.selfgroups.clear();
-        s.zbcollect.selfcount = 0;
-        s.zbcollect.selfunreadable = false;
-        s.zbcollect.selfdamaged = false;
-        makefolders(std::filesystem::path(file).parent_path().string());
-        savetextlines(file, {});
-        return;
-    }
     tzbcollectread read;
     const bool ok = readzbcollectfile(file, s.zbcollect.selfgroups, *s.notifier, &read);
     const bool refused = !ok && read.fault != treadfault::missing;

@@ -36,7 +36,8 @@ bool writeall(const std::string& root)
     const std::string save = root + "save/";
     if (!makefolders(database) || !makefolders(save))
         return fail(root);
-    if (!writelines(database + "funcpart.fp", installfuncpartkinds()) ||
+    // The user's own indicator collection starts empty; a missing one is reported at start.
+    if (!writelines(save + "selfzbcollect.zbc", {}) || !writelines(database + "funcpart.fp", installfuncpartkinds()) ||
         !writegroups(database + commonzbname_rx, installcommonzbgroups_rx()))
         return false;
     tpublic pub(root);

@@ -44,7 +44,8 @@
 
 namespace {
 
-const std::string missingmessage = "缺少系统指标集的相关文件。";
+// What a start says when the system or the user's collection is missing.
+const std::string missingmessages[] = {"缺少系统指标集的相关文件。", "缺少自定义指标集的相关文件。"};
 
 // The program in a fresh program folder, its own files beside "the executable" being those
 // the build wrote.
@@ -59,7 +60,10 @@ protected:
 
     bool missing() const
     {
-        return std::count(notes.messages.begin(), notes.messages.end(), missingmessage) > 0;
+        for (const std::string& m : missingmessages)
+            if (std::count(notes.messages.begin(), notes.messages.end(), m) > 0)
+                return true;
+        return false;
     }
 
     // The system groups hold keys, each in the catalogue and with a value for the shape.
