@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 
 namespace {
 
@@ -87,7 +88,8 @@ void Tf_extend2::build()
     e_zbfq_fq = new tclickedit("e_zbfq_fq", q(d.zbfq_fq), box);
 
     owned_[ex2_twyc] = {cb_c_twyc_1, cb_c_twyc_2, cb_c_twyc_3};
-    owned_[ex2_selffq] = {combo_selffq, cb_selffq_from, cb_selffq_to};
+    // Only the arrows of the range follow the radio; its two edits stay open.
+    owned_[ex2_selffq] = {combo_selffq, cb_selffq_from->up, cb_selffq_from->down, cb_selffq_to->up, cb_selffq_to->down};
     owned_[ex2_whzh] = {combo_hmzh, e_hmzh, cb_hmzh_onlyone};
     owned_[ex2_hmzh] = {combo_hmzh2, e_hmzh2};
     owned_[ex2_zbfq] = {e_zbfq_zb, b_zbfq_choose, combo_zbfq_style, combo_zbfq_fqgs, b_zbfq_rand, e_zbfq_fq};

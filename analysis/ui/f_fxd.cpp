@@ -457,6 +457,7 @@ void Tf_fxd::n_clearycClick()
         if (!removeforecastrow(pub_))
             return;
     }
+    ts_zhyltb->dropforecastissue();
     refresh_hmview();
     host_.notifyviews(fxd_datachanged); // refills the issue lists without the forecast row
 }

@@ -9,7 +9,9 @@
 #include "u_public.h"
 #include "u_text.h"
 
+#include <QBrush>
 #include <QButtonGroup>
+#include <QChart>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -18,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -34,6 +37,19 @@ std::vector<std::string> listlines(const QListWidget* list)
     for (int i = 0; i < list->count(); ++i)
         lines.push_back(list->item(i)->text().toStdString());
     return lines;
+}
+
+// The chart's own background tile: pale paper with a faint grid line on two edges.
+QImage backgroundtile()
+{
+    constexpr int size = 32;
+    QImage tile(size, size, QImage::Format_RGB32);
+    tile.fill(QColor(250, 250, 242));
+    QPainter p(&tile);
+    p.setPen(QColor(232, 232, 218));
+    p.drawLine(0, size - 1, size - 1, size - 1);
+    p.drawLine(size - 1, 0, size - 1, size - 1);
+    return tile;
 }
 
 void setlines(QListWidget* list, const std::vector<std::string>& lines)
@@ -53,6 +69,7 @@ Tf_zbzhfx::Tf_zbzhfx(tpublic& pub, tfxdstate& fxd, const tfxdforms& forms, QWidg
     panel = new tfxdchartpanel({"chart_zbzhfx", "cb_zbzhfx_zsd", "cb_zbzhfx_bar", "sb_zbzhfx_h", "bb_zbzhfx_larger",
                                 "bb_zbzhfx_smaller"},
                                fxd, [this] { refresh_zbzhfx(); }, this);
+    panel->chart->chart()->setBackgroundBrush(QBrush(backgroundtile()));
     cb_zbzhfx_qs = listcombo(panel, "cb_zbzhfx_qs", qsitems);
     panel->buttons->addWidget(cb_zbzhfx_qs);
     b_zbzhfx_refresh = addpanelbutton(panel, "b_zbzhfx_refresh", "刷新");
@@ -209,6 +226,7 @@ void Tf_zbzhfx::e_ztjClick()
     Tf_getchoiceextend_plus* picker = forms_.f_getchoiceextend_plus;
     if (!picker)
         return;
+    pub_.tofilter_zb.clear(); // the values chosen belong to no indicator
     picker->zbcode.clear();
     picker->e_zbmm->clear();
     picker->setWindowTitle("(取值选择)");

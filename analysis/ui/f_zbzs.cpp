@@ -145,8 +145,18 @@ void Tf_zbzs::buildleft()
 
     connect(tv_zbzs, &QTreeWidget::itemClicked, this, [this] { refresh_zbzs(); });
     connect(cb_zbzs_tz, &QComboBox::currentIndexChanged, this, [this] { refresh_zbzs(); });
-    for (QComboBox* c : {cb_zbzs_zjz, cb_zbzs_ys})
+    for (QComboBox* c : {cb_zbzs_zjz, cb_zbzs_ys}) {
         onnumberentered(c, [this] { refresh_zbzs(); });
+        // Every typed change redraws once the text is a usable number; a text that is not
+        // waits for Enter, which reports it, so that no message interrupts the typing.
+        connect(c->lineEdit(), &QLineEdit::textEdited, this, [this, c](const QString& text) {
+            int32_t v = 0;
+            if (!wholenumber(text.toStdString(), v) || (c == cb_zbzs_ys && v == 0))
+                return;
+            c->lineEdit()->setModified(false);
+            refresh_zbzs();
+        });
+    }
     connect(cb_zbzs_showzbtz, &QComboBox::currentIndexChanged, this, [this] { cb_zbzs_showzbtzChange(); });
     connect(b_zbzs_refresh, &QPushButton::clicked, this, [this] { b_zbzs_refreshClick(); });
     connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });

@@ -197,6 +197,7 @@ Tf_zhyltb::Tf_zhyltb(tpublic& pub, tfxdstate& fxd, QWidget* parent) : QWidget(pa
     sg_zhyltb->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     sg_zhyltb->setEditTriggers(QAbstractItemView::NoEditTriggers);
     sg_zhyltb->viewport()->installEventFilter(this);
+    sg_zhyltb->horizontalHeader()->viewport()->installEventFilter(this); // the header row takes the view menu too
 
     auto* gb_zhyltb = named(new QWidget(this), "gb_zhyltb");
     cb_zhyltb_startfrom = listbox(gb_zhyltb, "cb_zhyltb_startfrom", true);
@@ -322,11 +323,30 @@ void Tf_zhyltb::refreshpicks()
         model_->pickchanged(c);
 }
 
+void Tf_zhyltb::dropforecastissue()
+{
+    std::vector<int32_t> issues = issues_->issues();
+    if (issues.empty() || issues.back() != qh_predict)
+        return; // a list that never listed the forecast row keeps its last draw
+    issues.pop_back();
+    const int count = int(issues.size());
+    const int from = std::min(cb_zhyltb_startfrom->currentIndex(), count - 1);
+    filling_ = true;
+    issues_->setissues(std::move(issues));
+    cb_zhyltb_startfrom->setCurrentIndex(from);
+    cb_zhyltb_to->setCurrentIndex(count - 1);
+    filling_ = false;
+}
+
 bool Tf_zhyltb::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == sg_zhyltb->viewport() && event->type() == QEvent::MouseButtonPress) {
         const auto* e = static_cast<QMouseEvent*>(event);
         sg_zhyltbMouseDown(e->button(), e->position().toPoint());
+    } else if (watched == sg_zhyltb->horizontalHeader()->viewport() && event->type() == QEvent::MouseButtonPress) {
+        const auto* e = static_cast<QMouseEvent*>(event);
+        if (e->button() == Qt::RightButton)
+            emit popup(false, sg_zhyltb->horizontalHeader()->viewport()->mapToGlobal(e->position().toPoint()) + QPoint(5, 0));
     }
     return QWidget::eventFilter(watched, event);
 }

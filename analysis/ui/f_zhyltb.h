@@ -23,6 +23,9 @@ public:
     void b_zhyltbClick() { fill_zhyltb(); }
     // The pick row repainted from the pick flags, without a fill.
     void refreshpicks();
+    // The forecast row was removed: the "to" list loses its last item, the forecast issue,
+    // and ends at the last real draw.
+    void dropforecastissue();
 
     const tzhyltb& table() const { return table_; }
     int specshowitem() const { return specshow_; } // 按类型显示 at the last fill, -1 none

@@ -103,9 +103,11 @@ void Tf_zh::showplace(tzhplace place)
 {
     switch (place) {
     case tzhplace::selfcond:
-    case tzhplace::selfzb:
         p_hmzh->setCurrentWidget(ts_zqgl);
-        PageControl2->setCurrentWidget(place == tzhplace::selfcond ? ts_zh_selfcond : ts_zh_selfzb);
+        PageControl2->setCurrentWidget(ts_zh_selfcond);
+        break;
+    case tzhplace::selfzb: // the condition tab alone; the outer page stays where the user left it
+        PageControl2->setCurrentWidget(ts_zh_selfzb);
         break;
     case tzhplace::selfcond_ws:
         p_hmzh->setCurrentWidget(ts_zqgl);

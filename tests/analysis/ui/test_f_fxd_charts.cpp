@@ -198,6 +198,9 @@ TEST_F(fxdcharts, SeriesTwoPickersAndPartitions)
     check(t.radios[ex2_whzh]);
     EXPECT_TRUE(t.e_hmzh->isEnabled());
     EXPECT_FALSE(t.cb_c_twyc_1->isEnabled());
+    EXPECT_FALSE(t.cb_selffq_from->up->isEnabled());
+    EXPECT_TRUE(t.cb_selffq_from->edit->isEnabled()) << "the range edits are not switched with their radio";
+    EXPECT_TRUE(t.cb_selffq_to->edit->isEnabled());
     whenvisible<Tf_selectwh>(selectwh.get(), [](Tf_selectwh& w) {
         EXPECT_EQ(w.cb1->count(), 10);
         savescreenshot(w, "fxd_selectwh");
@@ -327,6 +330,9 @@ TEST_F(fxdcharts, IndicatorCombinationsFromTheCommonList)
     open(3, draws(60));
     choose(tab_zbzhfx);
     Tf_zbzhfx& t = *page->ts_zbzhfx;
+    // This chart, unlike the extension charts, lies on a tiled picture.
+    EXPECT_EQ(t.panel->chart->chart()->backgroundBrush().style(), Qt::TexturePattern);
+    EXPECT_NE(page->ts_extend->panel->chart->chart()->backgroundBrush().style(), Qt::TexturePattern);
     EXPECT_EQ(t.e_zbzhfx[0]->text(), "和值 z_hz");
     EXPECT_EQ(t.e_zbzhfx[1]->text(), "跨度 z_kd");
     EXPECT_EQ(t.e_zbzhfx[2]->text(), "");
@@ -360,8 +366,10 @@ TEST_F(fxdcharts, IndicatorCombinationsFromTheCommonList)
     whenvisible<Tf_getchoiceextend_plus>(choice.get(), [](Tf_getchoiceextend_plus& w) {
         QTest::mouseClick(w.b_ok, Qt::LeftButton);
     });
+    pub.tofilter_zb = "z_kd"; // left by an earlier analysis
     QTest::mouseClick(t.e_ztj, Qt::LeftButton);
     EXPECT_EQ(t.zbzhfx_formula(), "combine_count_v(z_hz,z_kd,jgf)");
+    EXPECT_EQ(pub.tofilter_zb, "");
     EXPECT_TRUE(choice->cb_selfzbrc->isVisibleTo(choice.get()));
 
     // A line of eight codes fills the seven boxes with the first seven.

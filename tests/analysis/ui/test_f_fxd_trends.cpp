@@ -181,6 +181,11 @@ TEST_F(fxdtrends, TheIndicatorTrendPaintsZoomsAndKeepsOneCross)
         EXPECT_EQ(z.zsd_tz.title, "和值的除4余数");
     }
     EXPECT_EQ(notes.messages, (std::vector<std::string>{"请输入整数", "除数不能为0"}));
+    // A usable number redraws as it is typed, without Enter.
+    z.cb_zbzs_ys->lineEdit()->clear();
+    QTest::keyClicks(z.cb_zbzs_ys->lineEdit(), "9");
+    EXPECT_EQ(z.zsd_tz.title, "和值的除9余数");
+    EXPECT_EQ(notes.messages.size(), 2u);
 
     // Only the feature chart: the feature box stays enabled; only the indicator: disabled.
     z.cb_zbzs_showzbtz->setCurrentIndex(1);

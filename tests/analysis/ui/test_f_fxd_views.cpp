@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -219,6 +220,10 @@ TEST_F(fxdviews, PicksBecomeTheForecastRowOnceAndAreCleared)
     clickcell(1, 3, Qt::RightButton);
     EXPECT_TRUE(page->pm1->isVisible());
     page->pm1->hide();
+    QHeaderView* header = yl().sg_zhyltb->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::RightButton, {}, QPoint(header->sectionViewportPosition(3) + 4, 4));
+    EXPECT_TRUE(page->pm1->isVisible()) << "the header row is a row of the table";
+    page->pm1->hide();
 
     page->n_xhtoyc->trigger();
     ASSERT_EQ(pub.workdm.recordcount(), 5);
@@ -245,9 +250,12 @@ TEST_F(fxdviews, PicksBecomeTheForecastRowOnceAndAreCleared)
 
     page->n_clearxh->trigger();
     EXPECT_EQ(std::count(page->fxd.xhq_flags.begin(), page->fxd.xhq_flags.end(), 1), 0);
+    notes.messages.clear();
     page->n_clearyc->trigger();
     EXPECT_EQ(pub.workdm.recordcount(), 4);
     EXPECT_EQ(yl().cb_zhyltb_to->itemText(yl().cb_zhyltb_to->count() - 1), "2024004");
+    EXPECT_EQ(notes.messages, std::vector<std::string>{}) << "the table is refreshed up to the last real draw";
+    EXPECT_EQ(text(yl().pickrow() - 1, 0), "2024004");
     page->n_clearyc->trigger();
     EXPECT_EQ(host.notices.size(), 4u) << "nothing to clear: nothing said";
 }

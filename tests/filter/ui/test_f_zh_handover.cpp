@@ -56,9 +56,11 @@ TEST_F(zhhandover, RowsGoThroughTheAppendRoutineWithTheCallersLine)
     zb.code = "z_num1";
     zb.values = {1, 3};
     EXPECT_TRUE(adder.appendselfzb(zb, "首号 取值: 1 3 "));
+    form->p_hmzh->setCurrentWidget(form->ts_lhgl);
     adder.showplace(tzhplace::selfzb);
     EXPECT_EQ(lines(form->lb_selfzb), std::vector<std::string>{"首号 取值: 1 3 "});
     EXPECT_EQ(form->PageControl2->currentWidget(), form->ts_zh_selfzb);
+    EXPECT_EQ(form->p_hmzh->currentWidget(), form->ts_lhgl) << "only the condition tab changes";
 
     s.selfzb_count = selfzb_rows;
     EXPECT_FALSE(adder.appendselfzb(zb, "x"));
