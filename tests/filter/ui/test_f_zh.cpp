@@ -467,6 +467,12 @@ TEST_F(zhform, TheCommonIndicatorGridAnswersTheMouse)
     });
     QTest::mouseClick(form->tc_regular, Qt::LeftButton, {}, form->tc_regular->tabRect(2).center());
     EXPECT_EQ(form->sb_loadzb_v->value(), 4); // 取值汇总 leaves the bar
+
+    // The horizontal bar runs from 1, also when the grid fits.
+    EXPECT_EQ(form->sb_loadzb_h->minimum(), 1);
+    EXPECT_GE(form->sb_loadzb_h->maximum(), 1);
+    EXPECT_EQ(form->sb_loadzb_h->singleStep(), 10);
+    EXPECT_EQ(form->sb_loadzb_h->pageStep(), 50);
 }
 
 TEST_F(zhform, TheChangeBusRefillsAndResets)

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -201,6 +202,12 @@ TEST_F(zhspecform, DoubleZoneMatchAndPrizeCheck)
     click(t.b_zh_print);
     ASSERT_FALSE(notes.opened.empty());
     EXPECT_EQ(dir.read("temppadnote.txt").substr(0, 20), "01,02,04,05,06,07+12");
+
+    // 更多操作 drops its menu as the mouse goes down.
+    QTest::mousePress(t.b_sq_more, Qt::LeftButton, {}, t.b_sq_more->rect().center());
+    EXPECT_TRUE(t.pm_sqgl->isVisible());
+    t.pm_sqgl->hide();
+    QTest::mouseRelease(t.b_sq_more, Qt::LeftButton, {}, t.b_sq_more->rect().center());
 }
 
 } // namespace
