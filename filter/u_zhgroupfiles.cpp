@@ -135,6 +135,13 @@ std::string withtxt(std::string path)
     return path;
 }
 
+std::string withext(std::string name, const std::string& ext)
+{
+    if (name.find(ext) == std::string::npos)
+        name += ext;
+    return name;
+}
+
 void rememberfolder(std::string& folder, const std::string& path)
 {
     const std::filesystem::path parent = std::filesystem::path(path).parent_path();
