@@ -760,8 +760,8 @@ void Tf_zh::b_addselfzbClick()
     std::string name = trim(c.e_zbname->text().toStdString());
     if (name.empty())
         name = code;
-    const tcursorguard cursor(pub_.workdm);
-    pub_.workdm.last();
+    pub_.workdm.last(); // and there it stays
+
     int32_t min = 0, max = 0;
     if (!preparepicker(code, name, min, max))
         return;
@@ -1061,8 +1061,7 @@ void Tf_zh::regularhovered(int col, int row)
 void Tf_zh::pickregular(int32_t i)
 {
     const tloadzbinfo_data row = page.tloadzbinfo[static_cast<std::size_t>(i)];
-    const tcursorguard cursor(pub_.workdm);
-    pub_.workdm.last();
+    pub_.workdm.last(); // and there it stays
     int32_t min = 0, max = 0;
     if (!preparepicker(row.code, row.name, min, max))
         return;

@@ -22,6 +22,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include <optional>
+
 void closezbpxz(const tindicatorforms& forms)
 {
     if (forms.f_zbpxz)
@@ -29,10 +31,12 @@ void closezbpxz(const tindicatorforms& forms)
 }
 
 bool pickspecvalues(const tindicatorforms& forms, tzhpage& page, const std::string& code, const std::string& name,
-                    std::vector<int32_t>& values, bool* tolerance)
+                    std::vector<int32_t>& values, bool* tolerance, bool stayonlast)
 {
     tpublic& pub = page.pub;
-    const tcursorguard cursor(pub.workdm);
+    std::optional<tcursorguard> cursor;
+    if (!stayonlast)
+        cursor.emplace(pub.workdm);
     pub.workdm.last();
     Tf_getchoiceextend_plus& p = *forms.f_getchoiceextend_plus;
     p.zbcode = code;
@@ -98,7 +102,7 @@ void specselfzbmodify(const tindicatorforms& forms, tzhpage& page, bool blue, QL
     forms.f_getchoiceextend_plus->setWindowTitle(q(row.name + "(取值选择)"));
     std::vector<int32_t> values = row.values;
     bool tolerance = row.tolerance != 0;
-    if (!pickspecvalues(forms, page, row.code, row.name, values, &tolerance))
+    if (!pickspecvalues(forms, page, row.code, row.name, values, &tolerance, false))
         return;
     table.modify(line, forms.f_getchoiceextend_plus->e_zbmm->text().toStdString(), tolerance, std::move(values));
     showspeclines(page, blue, list);
