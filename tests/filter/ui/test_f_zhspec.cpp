@@ -5,6 +5,7 @@
 #include "f_getchoiceextend_plus.h"
 #include "f_printzh.h"
 #include "f_xgzh.h"
+#include "f_zbchoose.h"
 #include "u_zhresultmenu.h"
 #include "f_zh.h"
 #include "f_zhfqgl.h"
@@ -128,6 +129,16 @@ TEST_F(zhspecform, BlueValueListAndConditionFile)
     EXPECT_TRUE(t.rowui[lh_c3ys].tick->isChecked());
     EXPECT_TRUE(t.rowui[lh_c3ys].pick->isEnabled());
     EXPECT_EQ(t.lb_bluefilter->count(), 0); // a load starts from 重置
+
+    // 添加 with a code that does not compile: its message, and the chooser keeps the long caption.
+    whenvisible<Tf_zbchoose>(forms.f_zbchoose, [](Tf_zbchoose& c) {
+        c.e_zbcode->setText("nosuch(");
+        click(c.b_ok);
+    });
+    click(t.b_lhgl_selfzb_add);
+    EXPECT_EQ(notes.messages.back(), "无权限使用该指标，或指标有误");
+    EXPECT_EQ(forms.f_zbchoose->windowTitle(), "指标选择(请选择只与蓝号相关的指标)");
+    EXPECT_EQ(s.lhselfzb_count, 0);
 }
 
 TEST_F(zhspecform, SubZoneChoiceAndRun)
