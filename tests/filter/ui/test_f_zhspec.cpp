@@ -91,9 +91,11 @@ TEST_F(zhspecform, BlueRunAndItsList)
     click(t.rowui[lh_fourjz].tick);
     EXPECT_EQ(t.rowui[lh_fourjz].to->text(), "12");
     click(t.rowui[lh_fourjz].tick);
+    const std::size_t sounds = notes.sounds.size();
     click(t.b_bluefilter);
     EXPECT_EQ(lines(t.lb_bluefilter), (std::vector<std::string>{"01", "02", "03", "04", "05", "06"}));
     EXPECT_EQ(t.l_lhgl_tzresult->text(), "过滤结果：共6个");
+    EXPECT_EQ(notes.sounds.size(), sounds); // the run ends without a sound
     t.cb_spec_add->setCurrentText("9");
     click(t.b_spec_add);
     EXPECT_EQ(t.lb_bluefilter->count(), 7);
