@@ -170,6 +170,7 @@ void Tf_chset_jsb::tolerance(bool on)
 
 void Tf_chset_jsb::Button6Click()
 {
+    setlines(jsbnonblank(lines())); // before the dialog: a cancel keeps them gone as well
     f_text->e_text->clear();
     if (f_text->exec() != QDialog::Accepted)
         return;

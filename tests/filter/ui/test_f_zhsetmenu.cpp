@@ -271,6 +271,11 @@ TEST_F(zhsetmenu, TheNotepadViewWritesTheTableBack)
     });
     click(d.Button6);
     EXPECT_EQ(d.m_chset->toPlainText().toStdString(), "01 05=3");
+    // 统一出号个数 drops the blank lines first, also when its dialog is cancelled.
+    d.m_chset->setPlainText("01 05=3\n\n");
+    whenvisible<Tf_text>(d.f_text, [](Tf_text& t) { t.reject(); });
+    click(d.Button6);
+    EXPECT_EQ(d.m_chset->toPlainText().toStdString(), "01 05=3");
     click(d.Button3);
     EXPECT_EQ(d.m_chset->toPlainText().toStdString(), "3=01 05");
     click(d.Button3);
