@@ -6,6 +6,7 @@
 #include "u_fqfilter.h"
 #include "u_public.h"
 #include "u_text.h"
+#include "u_zhgroupfiles.h"
 
 #include <algorithm>
 #include <array>
@@ -151,13 +152,6 @@ bool readzbrecords(const std::vector<tcondrec>& recs, std::size_t first, std::ve
 bool valuesok(const tcondrec& r)
 {
     return r.count >= 0 && r.count <= cond_maxvalues;
-}
-
-std::string withext(std::string name, const std::string& ext)
-{
-    if (name.find(ext) == std::string::npos)
-        name += ext;
-    return name;
 }
 
 bool writerecords(tpublic& pub, const std::vector<tcondrec>& recs, const std::string& path)

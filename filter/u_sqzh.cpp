@@ -315,8 +315,11 @@ bool tsqzh::loadzh(const std::string& path)
 
 bool tsqzh::n_savezh()
 {
-    const std::string path = pickresultfile(*pub.notifier, "保存组号结果", folder, true);
-    return !path.empty() && savezh(path);
+    const std::string path = pub.notifier->pickfilein("保存组号结果", "组号结果文件(*.txt)|*.txt", folder, true);
+    if (path.empty())
+        return false;
+    rememberfolder(folder, path);
+    return savezh(withext(path, ".txt")); // the name as typed, case and all
 }
 
 bool tsqzh::n_loadzh()

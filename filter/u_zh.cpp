@@ -999,7 +999,6 @@ void tzhpage::zbsetchanged()
 namespace {
 
 constexpr int32_t wsset_addrows = 255; // 尾号设置 增加 takes rows 1..255
-constexpr char badzbtext[] = "无权限使用该指标，或指标有误";
 
 // The rows of table 1..count whose lines (0-based) are not selected, in order.
 template <class Row>
@@ -1077,7 +1076,7 @@ bool zbvaluerange(tpublic& pub, const std::string& code, int32_t& min, int32_t& 
     try {
         if (getgstextmaxmin(pub, code, 1, pub.workdm.recordcount(), max, min))
             return true;
-        pub.notifier->showmessage(badzbtext);
+        pub.notifier->showmessage(zh_badzbtext);
     } catch (const ezizerror& e) {
         pub.notifier->showmessage(e.what()); // a formula that fails on a past draw
     }

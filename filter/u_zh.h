@@ -340,7 +340,8 @@ std::string selfcondline(const tselfcond_item& row);
 std::string wssetline(const tselfcond_item& row, bool lotto);
 
 // The smallest and largest value of a formula over every working draw; false after
-// "无权限使用该指标，或指标有误" when it does not compile.
+// zh_badzbtext when it does not compile.
+inline constexpr char zh_badzbtext[] = "无权限使用该指标，或指标有误";
 bool zbvaluerange(tpublic& pub, const std::string& code, int32_t& min, int32_t& max);
 
 // The count text of 机选: trimmed, empty means 10; a text that is no number raises

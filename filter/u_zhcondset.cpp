@@ -215,8 +215,10 @@ void n18click(tzhpage& page, std::string& folder)
 bool batchfilter(tzhpage& page, const std::vector<std::string>& files)
 {
     tpublic& pub = page.pub;
-    bool first = true;
-    for (const std::string& file : files) {
+    // Each line keeps its place: only line 0 starts afresh, a later file filters what the
+    // list holds, also when the files before it were missing.
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const std::string& file = files[i];
         if (!fileexists(file))
             continue;
         // Every finished run writes a restore point, so the ring moves exactly when a run got
@@ -224,14 +226,13 @@ bool batchfilter(tzhpage& page, const std::vector<std::string>& files)
         const int32_t before = page.restorering.newest;
         bool done = false;
         if (page.loadzhfile(file)) {
-            first ? page.b_filterclick(false) : page.b_contfilterclick();
+            i == 0 ? page.b_filterclick(false) : page.b_contfilterclick();
             done = page.restorering.newest != before;
         }
         if (!done) {
             pub.notifier->showmessage("批量过滤在" + file + "处中止");
             return false;
         }
-        first = false;
     }
     pub.notifier->showmessage("批量过滤完毕");
     return true;

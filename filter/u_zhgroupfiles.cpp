@@ -135,6 +135,13 @@ std::string withtxt(std::string path)
     return path;
 }
 
+std::string withext(std::string name, const std::string& ext)
+{
+    if (name.find(ext) == std::string::npos)
+        name += ext;
+    return name;
+}
+
 void rememberfolder(std::string& folder, const std::string& path)
 {
     const std::filesystem::path parent = std::filesystem::path(path).parent_path();
@@ -276,19 +283,29 @@ std::vector<std::string> setoplines(const std::vector<std::vector<std::string>>&
 bool groupfilesetop(const std::vector<std::string>& files, tsetop op, std::vector<std::string>& result,
                     tnotifier& notifier)
 {
-    std::vector<std::vector<std::string>> read;
-    read.reserve(files.size());
-    for (const std::string& path : files) {
+    std::vector<std::string> a;
+    for (std::size_t f = 0; f < files.size(); ++f) {
+        const std::string& path = files[f];
         if (!fileexists(path)) {
             notifier.showmessage("文件" + path + "不存在！");
             return false;
         }
-        std::optional<std::vector<std::string>> lines =
-            readlinesortell(notifier, path, path, "文件" + path + "无法读取！");
-        if (!lines)
+        treadfault fault = treadfault::none;
+        std::vector<std::string> lines = readtextlines(path, file_maxbytes, fault);
+        if (fault == treadfault::unreadable) {
+            notifier.showmessage("文件" + path + "无法读取！");
             return false;
-        read.push_back(std::move(*lines));
+        }
+        if (fault != treadfault::none) {
+            // A file that opens but cannot be taken in whole: what A holds stays, the next file goes on.
+            notifier.showmessage("运算过程中出现错误！");
+            continue;
+        }
+        if (f == 0)
+            a = std::move(lines);
+        else
+            apply(a, lines, op);
     }
-    result = setoplines(read, op);
+    result = std::move(a);
     return true;
 }

@@ -48,6 +48,8 @@ std::string separator(const std::string& box);
 
 // A file name chosen in a save dialog, with ".txt" added when it (lower-cased) has none.
 std::string withtxt(std::string path);
+// The same with ext added when the name, as typed, does not hold it anywhere.
+std::string withext(std::string name, const std::string& ext);
 // The next file dialog starts where the last file was chosen: folder becomes path's folder
 // (with '/'), or stays when path names none.
 void rememberfolder(std::string& folder, const std::string& path);

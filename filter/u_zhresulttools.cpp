@@ -257,9 +257,8 @@ bool tzhresulttools::n_xgzh(int32_t g, const std::string& text)
         pub.notifier->showmessage(what);
         return false;
     }
-    tzh_result_item& row = pub.zh_result->row(g);
-    row = {};
-    std::copy(numbers.begin(), numbers.end(), row.begin());
+    // The numbers only: the group keeps its hit value.
+    std::copy(numbers.begin(), numbers.end(), pub.zh_result->row(g).begin());
     page.showresultpage();
     page.chimes();
     return true;

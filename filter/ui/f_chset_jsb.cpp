@@ -121,11 +121,17 @@ std::string Tf_chset_jsb::pick(const char* title, bool forsave)
 void Tf_chset_jsb::Button1Click()
 {
     setlines(jsbnonblank(lines()));
-    std::string file = pick("保存出号设置", true);
-    if (file.empty())
+    const tfilechoice chosen =
+        pub_.notifier->choosefile({"保存出号设置", jsbfilter, folder ? *folder : pub_.exepath, {}, true});
+    if (chosen.path.empty())
         return;
-    if (file.find(".chs") == std::string::npos && file.find(".txt") == std::string::npos)
-        file += ".txt";
+    if (folder)
+        rememberfolder(*folder, chosen.path);
+    // The name takes the extension of the filter chosen, unless it holds it already.
+    const char* want = chosen.filter == 1 ? ".chs" : ".txt";
+    std::string file = chosen.path;
+    if (file.find(want) == std::string::npos)
+        file += want;
     if (!savetextlines(file, lines()))
         pub_.notifier->showmessage("文件" + file + "无法写入！");
 }
@@ -164,6 +170,7 @@ void Tf_chset_jsb::tolerance(bool on)
 
 void Tf_chset_jsb::Button6Click()
 {
+    setlines(jsbnonblank(lines())); // before the dialog: a cancel keeps them gone as well
     f_text->e_text->clear();
     if (f_text->exec() != QDialog::Accepted)
         return;

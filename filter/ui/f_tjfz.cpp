@@ -199,12 +199,9 @@ void Tf_tjfz::b_addClick()
     c.e_zbcode->clear();
     c.e_zbname->clear();
     c.showmode = tzbshowmode::mainonly;
-    const QString title = c.windowTitle();
-    if (pub_.fcount > 0)
+    if (pub_.fcount > 0) // and so it stays, as 添加 of the page leaves it
         c.setWindowTitle(q("指标选择(请选择只与" + pub_.curcp().zh_label + "相关的指标)"));
-    const bool chosen = c.exec() == QDialog::Accepted;
-    c.setWindowTitle(title);
-    if (!chosen)
+    if (c.exec() != QDialog::Accepted)
         return;
     const std::string code = delspace(c.e_zbcode->text().toStdString());
     const std::string name = trim(c.e_zbname->text().toStdString());

@@ -40,6 +40,7 @@
 #include <QHeaderView>
 #include <QIntValidator>
 #include <QLabel>
+#include <QFont>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -394,6 +395,9 @@ void Tf_zh::buildadvance()
         auto* text = new QLineEdit(rows);
         text->setReadOnly(true);
         text->setEnabled(false);
+        QFont fixed("fixedsys", 8);
+        fixed.setStyleHint(QFont::TypeWriter); // a fixed-pitch face where that one is missing
+        text->setFont(fixed);
         text->setGeometry(100, y + 2, 190, 25);
         auto* set = new QPushButton("设置", rows);
         set->setEnabled(false); // until the row is ticked
@@ -607,7 +611,7 @@ void Tf_zh::drawregularzb()
     ::drawregularzb(page, regulargrid, regularwidths());
     i_loadzb->refresh();
     const int spare = regulargrid.totalwidth - i_loadzb->canvas()->width() + 30;
-    sb_loadzb_h->setRange(0, std::max(0, spare));
+    sb_loadzb_h->setRange(1, std::max(1, spare));
 }
 
 void Tf_zh::datachanged()
@@ -756,8 +760,8 @@ void Tf_zh::b_addselfzbClick()
     std::string name = trim(c.e_zbname->text().toStdString());
     if (name.empty())
         name = code;
-    const tcursorguard cursor(pub_.workdm);
-    pub_.workdm.last();
+    pub_.workdm.last(); // and there it stays
+
     int32_t min = 0, max = 0;
     if (!preparepicker(code, name, min, max))
         return;
@@ -1021,6 +1025,7 @@ void Tf_zh::regularpressed(int col, int row)
         if (windows) {
             regulargrid.markcol = col;
             regulargrid.markrow = row;
+            drawregularzb(); // the cell shows marked while the analysis is open
             const tloadzbinfo_data& d = page.tloadzbinfo[static_cast<std::size_t>(i)];
             windows->analysezb(d.code, d.name);
         }
@@ -1029,6 +1034,7 @@ void Tf_zh::regularpressed(int col, int row)
         if (!page.isrxplayway()) {
             regulargrid.markcol = col;
             regulargrid.markrow = row;
+            drawregularzb();
             pickregular(i);
             break;
         }
@@ -1055,8 +1061,7 @@ void Tf_zh::regularhovered(int col, int row)
 void Tf_zh::pickregular(int32_t i)
 {
     const tloadzbinfo_data row = page.tloadzbinfo[static_cast<std::size_t>(i)];
-    const tcursorguard cursor(pub_.workdm);
-    pub_.workdm.last();
+    pub_.workdm.last(); // and there it stays
     int32_t min = 0, max = 0;
     if (!preparepicker(row.code, row.name, min, max))
         return;

@@ -297,8 +297,7 @@ void Tf_zhlhgl::pickvalues(int32_t row)
 
 void Tf_zhlhgl::b_bluefilterClick()
 {
-    if (logic.run())
-        page_.chimes();
+    logic.run();
     showstate();
 }
 

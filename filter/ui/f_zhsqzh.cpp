@@ -54,7 +54,7 @@ Tf_zhsqzh::Tf_zhsqzh(tpublic& pub, Tf_xgzh& xgzh, Tf_printzh& printzh, QWidget* 
     connect(b_zh_jxhm, &QPushButton::clicked, this, &Tf_zhsqzh::b_zh_jxhmClick);
     connect(Button14, &QPushButton::clicked, this, &Tf_zhsqzh::Button14Click);
     connect(b_zh_print, &QPushButton::clicked, this, &Tf_zhsqzh::b_zh_printClick);
-    connect(b_sq_more, &QPushButton::clicked, this,
+    connect(b_sq_more, &QPushButton::pressed, this,
             [this] { pm_sqgl->popup(b_sq_more->mapToGlobal(QPoint(0, b_sq_more->height()))); });
     connect(sg_sqzh, &QTableView::customContextMenuRequested, this,
             [this](const QPoint& at) { pm_sqgl->popup(sg_sqzh->viewport()->mapToGlobal(at)); });

@@ -85,7 +85,7 @@ void Tf_zq_lczh::b_saveClick()
     if (chosen.empty())
         return;
     rememberfolder(folder_, chosen);
-    const std::string path = withtxt(chosen);
+    const std::string path = withext(chosen, ".txt");
     std::vector<std::string> trimmed;
     for (const std::string& line : lines())
         trimmed.push_back(trim(line));

@@ -3,6 +3,7 @@
 #include "f_getchoiceextend_plus.h"
 #include "f_zbchoose.h"
 #include "f_zbpxz.h"
+#include "u_btree_node.h"
 #include "u_formparts.h"
 #include "u_gstext.h"
 #include "u_indicatorforms.h"
@@ -22,6 +23,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include <optional>
+
 void closezbpxz(const tindicatorforms& forms)
 {
     if (forms.f_zbpxz)
@@ -29,10 +32,12 @@ void closezbpxz(const tindicatorforms& forms)
 }
 
 bool pickspecvalues(const tindicatorforms& forms, tzhpage& page, const std::string& code, const std::string& name,
-                    std::vector<int32_t>& values, bool* tolerance)
+                    std::vector<int32_t>& values, bool* tolerance, bool stayonlast)
 {
     tpublic& pub = page.pub;
-    const tcursorguard cursor(pub.workdm);
+    std::optional<tcursorguard> cursor;
+    if (!stayonlast)
+        cursor.emplace(pub.workdm);
     pub.workdm.last();
     Tf_getchoiceextend_plus& p = *forms.f_getchoiceextend_plus;
     p.zbcode = code;
@@ -73,13 +78,19 @@ void specselfzbadd(const tindicatorforms& forms, tzhpage& page, bool blue, QList
     c.e_zbname->clear();
     c.setWindowTitle(q("指标选择(请选择只与" + page.pub.curcp().spec_label + "相关的指标)"));
     c.showmode = tzbshowmode::speconly;
-    const bool chosen = c.exec() == QDialog::Accepted;
-    c.setWindowTitle("指标选择");
-    if (!chosen)
+    if (c.exec() != QDialog::Accepted) {
+        c.setWindowTitle("指标选择");
         return;
+    }
     const std::string code = delspace(c.e_zbcode->text().toStdString());
     const std::string name = trim(c.e_zbname->text().toStdString());
     forms.f_getchoiceextend_plus->setWindowTitle(q(name + "(取值选择)"));
+    page.pub.workdm.last();
+    if (!page.pub.mycompiler.compile(code)) {
+        page.pub.notifier->showmessage(zh_badzbtext); // the chooser keeps its long caption
+        return;
+    }
+    c.setWindowTitle("指标选择");
     std::vector<int32_t> values;
     bool tolerance = false;
     if (!pickspecvalues(forms, page, code, name, values, &tolerance))
@@ -98,7 +109,7 @@ void specselfzbmodify(const tindicatorforms& forms, tzhpage& page, bool blue, QL
     forms.f_getchoiceextend_plus->setWindowTitle(q(row.name + "(取值选择)"));
     std::vector<int32_t> values = row.values;
     bool tolerance = row.tolerance != 0;
-    if (!pickspecvalues(forms, page, row.code, row.name, values, &tolerance))
+    if (!pickspecvalues(forms, page, row.code, row.name, values, &tolerance, false))
         return;
     table.modify(line, forms.f_getchoiceextend_plus->e_zbmm->text().toStdString(), tolerance, std::move(values));
     showspeclines(page, blue, list);

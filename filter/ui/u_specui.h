@@ -18,9 +18,10 @@ class Tf_xgzh;
 class QWidget;
 
 // The picker for code named name over the working draws, values ticked; on OK values and
-// (when given) tolerance take what was chosen. The working cursor ends where it was.
+// (when given) tolerance take what was chosen. The working cursor is left on the last draw,
+// as the value lists and 添加 leave it, or where it was (修改, which does not move it).
 bool pickspecvalues(const tindicatorforms& forms, tzhpage& page, const std::string& code, const std::string& name,
-                    std::vector<int32_t>& values, bool* tolerance);
+                    std::vector<int32_t>& values, bool* tolerance, bool stayonlast = true);
 
 // 添加, 修改 and 删除 of a tab's 自定义指标 (blue: 蓝号过滤, else 副区过滤); list shows the lines.
 void specselfzbadd(const tindicatorforms& forms, tzhpage& page, bool blue, QListWidget* list);

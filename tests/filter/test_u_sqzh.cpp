@@ -102,6 +102,10 @@ TEST_F(Sqzh, TicketFileRandomTicketsAndEdits)
     ticket({13, 14, 15, 16, 17, 1});
     ASSERT_TRUE(sq->savezh(dir.file("t.txt")));
     EXPECT_EQ(dir.read("t.txt").substr(0, 20), "01 02 03 04 05 06 \r\n");
+    // 保存组号 looks for ".txt" in the name as typed.
+    notes.files = {dir.file("T.TXT")};
+    ASSERT_TRUE(sq->n_savezh());
+    EXPECT_TRUE(fileexists(dir.file("T.TXT.txt")));
     const auto saved = sq->sqzh_result;
     sq->sqzh_result.clear();
     ASSERT_TRUE(sq->loadzh(dir.file("t.txt")));

@@ -180,9 +180,15 @@ TEST_F(ZhCondSet, BatchFilteringEqualsTheRunsOneAfterTheOther)
 
     s.zh_result_count = 0;
     notes.messages.clear();
-    EXPECT_TRUE(batchfilter(*page, {dir.file("save/missing.zh"), a, b}));
+    EXPECT_TRUE(batchfilter(*page, {a, b}));
     EXPECT_EQ(result(), byhand);
     EXPECT_EQ(notes.messages.back(), "批量过滤完毕");
+
+    // A missing first line still counts: A then filters the list already there.
+    ASSERT_GE(byhand.size(), 2u);
+    s.zh_result_count = 1;
+    EXPECT_TRUE(batchfilter(*page, {dir.file("save/missing.zh"), a, b}));
+    EXPECT_EQ(result(), std::vector<std::string>{byhand.front()});
 
     // C's 自定义指标 does not compile: its message, then the stop naming C.
     page->resetzqgl();

@@ -1,8 +1,11 @@
 // Group files: the set operations over them and the typed lists of groups to remove.
 #include "u_zhgroupfiles.h"
+#include "u_files.h"
 #include "ziz_testing.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -43,6 +46,15 @@ TEST(ZhGroupFiles, SetOperationsReadFilesAndReportAMissingOne)
     EXPECT_EQ(result, lines{"01 02 03"});
     EXPECT_FALSE(groupfilesetop({dir.file("a.txt"), dir.file("none.txt")}, tsetop::jq, result, notes));
     EXPECT_EQ(notes.messages.back(), "文件" + dir.file("none.txt") + "不存在！");
+    EXPECT_EQ(result, lines{"01 02 03"});
+
+    // A file that cannot be taken in whole is said and passed over; the operation goes on.
+    const std::string big = dir.file("big.txt");
+    dir.write("big.txt", "");
+    std::filesystem::resize_file(big, file_maxbytes + 1);
+    notes.messages.clear();
+    ASSERT_TRUE(groupfilesetop({dir.file("a.txt"), big, dir.file("b.txt")}, tsetop::cq, result, notes));
+    EXPECT_EQ(notes.messages, lines{"运算过程中出现错误！"});
     EXPECT_EQ(result, lines{"01 02 03"});
 }
 

@@ -238,9 +238,11 @@ TEST_F(zhform, AnIndicatorIsAddedAndChangedThroughThePicker)
         click(p.cb_selfzbrc);
         click(p.b_ok);
     });
+    s.workdm.setrecno(2);
     click(form->b_addselfzb);
     ASSERT_EQ(s.selfzb_count, 1);
     EXPECT_EQ(s.selfzb_list[1].name, "z_num1"); // an empty name stores the code
+    EXPECT_EQ(s.workdm.recno(), s.workdm.recordcount()); // 添加 leaves the cursor on the last draw
     EXPECT_EQ(lines(form->lb_selfzb), (std::vector<std::string>{"z_num1 容错 取值: 4 6 "}));
 
     click(form->b_selfzb_modify);
@@ -259,8 +261,10 @@ TEST_F(zhform, AnIndicatorIsAddedAndChangedThroughThePicker)
             p.checkvalue(v);
         click(p.b_ok);
     });
+    s.workdm.setrecno(2);
     click(form->b_selfzb_modify);
     EXPECT_EQ(lines(form->lb_selfzb), (std::vector<std::string>{"和值  容错 取值: 20 21 22 "}));
+    EXPECT_EQ(s.workdm.recno(), 2); // 修改 does not move it
     savescreenshot(*form, "f_zh_selfzb");
 }
 
@@ -467,6 +471,28 @@ TEST_F(zhform, TheCommonIndicatorGridAnswersTheMouse)
     });
     QTest::mouseClick(form->tc_regular, Qt::LeftButton, {}, form->tc_regular->tabRect(2).center());
     EXPECT_EQ(form->sb_loadzb_v->value(), 4); // 取值汇总 leaves the bar
+
+    // The horizontal bar runs from 1, also when the grid fits.
+    EXPECT_EQ(form->sb_loadzb_h->minimum(), 1);
+    EXPECT_GE(form->sb_loadzb_h->maximum(), 1);
+    EXPECT_EQ(form->sb_loadzb_h->singleStep(), 10);
+    EXPECT_EQ(form->sb_loadzb_h->pageStep(), 50);
+}
+
+TEST_F(zhform, TakingACommonIndicatorsValuesLeavesTheCursorOnTheLastDraw)
+{
+    open(1, 10, 3, true, {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}});
+    commonindicators();
+    s.workdm.setrecno(1);
+    whenshown<Tf_getchoiceextend_plus>(forms.f_getchoiceextend_plus, [](Tf_getchoiceextend_plus& p) {
+        EXPECT_EQ(p.windowTitle(), "奇数个数(取值选择)");
+        EXPECT_FALSE(p.cb_selfzbrc->isVisible());
+        p.checkvalue(p.minvalue);
+        click(p.b_ok);
+    });
+    clickcell(2, 2);
+    EXPECT_EQ(page->tloadzbinfo[0].values.size(), 1u);
+    EXPECT_EQ(s.workdm.recno(), 3);
 }
 
 TEST_F(zhform, TheChangeBusRefillsAndResets)

@@ -237,6 +237,9 @@ TEST_F(zhresultform, TheSetOperationAndTheTypedRemovalsReplaceTheList)
         ASSERT_EQ(notes.messages.size(), before + 1);
         EXPECT_EQ(notes.messages.back(), "文件" + dir.file("long.txt") + "的第2行超过20000个字符，未载入。");
         EXPECT_EQ(d.m_delete->toPlainText(), "07 08 09");
+        notes.files = {dir.file("K.TXT")}; // ".txt" is looked for as typed
+        QTest::mouseClick(d.b_save, Qt::LeftButton);
+        EXPECT_TRUE(fileexists(dir.file("K.TXT.txt")));
         savescreenshot(d, "f_zq_lczh");
         QTest::mouseClick(d.b_ok, Qt::LeftButton);
     });

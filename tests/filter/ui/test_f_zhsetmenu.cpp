@@ -271,6 +271,11 @@ TEST_F(zhsetmenu, TheNotepadViewWritesTheTableBack)
     });
     click(d.Button6);
     EXPECT_EQ(d.m_chset->toPlainText().toStdString(), "01 05=3");
+    // 统一出号个数 drops the blank lines first, also when its dialog is cancelled.
+    d.m_chset->setPlainText("01 05=3\n\n");
+    whenvisible<Tf_text>(d.f_text, [](Tf_text& t) { t.reject(); });
+    click(d.Button6);
+    EXPECT_EQ(d.m_chset->toPlainText().toStdString(), "01 05=3");
     click(d.Button3);
     EXPECT_EQ(d.m_chset->toPlainText().toStdString(), "3=01 05");
     click(d.Button3);
@@ -287,6 +292,13 @@ TEST_F(zhsetmenu, TheNotepadViewWritesTheTableBack)
     notes.files = {dir.file("j")};
     click(d.Button1);
     EXPECT_EQ(*readtextlines(dir.file("j.txt")), (std::vector<std::string>{"02 04-06=0 1 容错", "03:2"}));
+    // The extension follows the filter chosen: 本软件专用格式 gives ".chs", also to a name holding ".txt".
+    for (const char* name : {"k", "k.txt"}) {
+        notes.files = {dir.file(name)};
+        notes.filterchoices = {1};
+        click(d.Button1);
+        EXPECT_TRUE(fileexists(dir.file(std::string(name) + ".chs"))) << name;
+    }
     d.m_chset->clear();
     notes.files = {dir.file("j.txt")};
     click(d.Button2);

@@ -5,6 +5,7 @@
 #include "f_getchoiceextend_plus.h"
 #include "f_printzh.h"
 #include "f_xgzh.h"
+#include "f_zbchoose.h"
 #include "u_zhresultmenu.h"
 #include "f_zh.h"
 #include "f_zhfqgl.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -89,9 +91,11 @@ TEST_F(zhspecform, BlueRunAndItsList)
     click(t.rowui[lh_fourjz].tick);
     EXPECT_EQ(t.rowui[lh_fourjz].to->text(), "12");
     click(t.rowui[lh_fourjz].tick);
+    const std::size_t sounds = notes.sounds.size();
     click(t.b_bluefilter);
     EXPECT_EQ(lines(t.lb_bluefilter), (std::vector<std::string>{"01", "02", "03", "04", "05", "06"}));
     EXPECT_EQ(t.l_lhgl_tzresult->text(), "过滤结果：共6个");
+    EXPECT_EQ(notes.sounds.size(), sounds); // the run ends without a sound
     t.cb_spec_add->setCurrentText("9");
     click(t.b_spec_add);
     EXPECT_EQ(t.lb_bluefilter->count(), 7);
@@ -127,6 +131,16 @@ TEST_F(zhspecform, BlueValueListAndConditionFile)
     EXPECT_TRUE(t.rowui[lh_c3ys].tick->isChecked());
     EXPECT_TRUE(t.rowui[lh_c3ys].pick->isEnabled());
     EXPECT_EQ(t.lb_bluefilter->count(), 0); // a load starts from 重置
+
+    // 添加 with a code that does not compile: its message, and the chooser keeps the long caption.
+    whenvisible<Tf_zbchoose>(forms.f_zbchoose, [](Tf_zbchoose& c) {
+        c.e_zbcode->setText("nosuch(");
+        click(c.b_ok);
+    });
+    click(t.b_lhgl_selfzb_add);
+    EXPECT_EQ(notes.messages.back(), "无权限使用该指标，或指标有误");
+    EXPECT_EQ(forms.f_zbchoose->windowTitle(), "指标选择(请选择只与蓝号相关的指标)");
+    EXPECT_EQ(s.lhselfzb_count, 0);
 }
 
 TEST_F(zhspecform, SubZoneChoiceAndRun)
@@ -201,6 +215,12 @@ TEST_F(zhspecform, DoubleZoneMatchAndPrizeCheck)
     click(t.b_zh_print);
     ASSERT_FALSE(notes.opened.empty());
     EXPECT_EQ(dir.read("temppadnote.txt").substr(0, 20), "01,02,04,05,06,07+12");
+
+    // 更多操作 drops its menu as the mouse goes down.
+    QTest::mousePress(t.b_sq_more, Qt::LeftButton, {}, t.b_sq_more->rect().center());
+    EXPECT_TRUE(t.pm_sqgl->isVisible());
+    t.pm_sqgl->hide();
+    QTest::mouseRelease(t.b_sq_more, Qt::LeftButton, {}, t.b_sq_more->rect().center());
 }
 
 } // namespace
