@@ -55,9 +55,14 @@ struct trowimage {
     std::vector<int32_t> values; // the series, per record first..last
 };
 
-// 数据分布图 from record start, n + 1 draws, in an image of width x height.
+// 数据分布图 from record start, n + 1 draws, in an image of width x height. The y axis runs
+// over positions 1..ypositions, the range the edits hold when it is drawn (which may differ
+// from the order last built); 0 takes the order's own size.
 trowimage sjfbdimage(const t_s_dm& dm, int field, const tfbdgroups& order, int32_t start, int32_t n,
-                     int32_t width, int32_t height);
+                     int32_t width, int32_t height, int32_t ypositions = 0);
+// The positions of the edits' range, max - min + 1; 0 when either is no integer or the
+// range is reversed.
+int32_t fbdeditpositions(std::string_view mintext, std::string_view maxtext);
 
 // ---- 田野走势图
 

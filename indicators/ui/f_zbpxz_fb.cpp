@@ -125,7 +125,8 @@ void Tf_zbpxz::drawsjfbd()
     if (dm.isempty())
         return;
     trowimage img = sjfbdimage(dm, zbfield, fbdgroups, dm.recno(), getshowqs(cb_sysjfbdqs->currentText().toStdString()),
-                               i_mlsjfbd->width(), i_mlsjfbd->height());
+                               i_mlsjfbd->width(), i_mlsjfbd->height(),
+                               fbdeditpositions(e_fbd_min->text().toStdString(), e_fbd_max->text().toStdString()));
     i_mlsjfbd->setpicture(paintrowimage(img, dm, i_mlsjfbd->size(), i_mlsjfbd->font(), false));
     resetcross();
 }
