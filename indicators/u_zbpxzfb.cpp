@@ -79,7 +79,7 @@ std::string fbdrangeerror(std::string_view mintext, std::string_view maxtext, in
     if (*hi < *lo)
         return "最大值不能小于最小值";
     if (int64_t(*hi) - *lo >= fbd_maxvalues)
-        return "数据分布图中，最大值与最小值之差不能大于100。";
+        return std::string(fbd_toowide);
     minvalue = *lo;
     maxvalue = *hi;
     return {};
