@@ -425,7 +425,7 @@ std::optional<std::pair<int32_t, int32_t>> regionrecords(const t_s_dm& dm, std::
                                                          std::string_view totext)
 {
     const int32_t first = recordof(dm, fromtext), last = recordof(dm, totext);
-    if (first < 1 || last < 1 || first > last)
+    if (first < 1 || last < 1)
         return std::nullopt;
     return std::pair{first, last};
 }
@@ -736,8 +736,9 @@ bool tsearchcond::history(const thistoryparams& params, const std::function<std:
         n.showmessage(msg_nolist);
         return false;
     }
+    // The validation windows are sized by the region, so a reversed one is refused here.
     const auto region = regionrecords(dm, fromtext, totext);
-    if (!region) {
+    if (!region || region->first > region->second) {
         n.showmessage(msg_region);
         return false;
     }

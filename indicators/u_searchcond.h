@@ -91,7 +91,7 @@ struct tsearchregion {
 // The first and last issue the region combos show for the region's mode.
 std::pair<std::string, std::string> regiontexts(const t_s_dm& dm, const tsearchregion& region);
 // The records of a region given as two issue texts; nullopt when either issue is no working
-// draw's or the first comes after the last.
+// draw's. A first record after the last is a region without draws: the rules find nothing.
 std::optional<std::pair<int32_t, int32_t>> regionrecords(const t_s_dm& dm, std::string_view fromtext,
                                                          std::string_view totext);
 

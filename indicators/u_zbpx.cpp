@@ -20,7 +20,6 @@ constexpr char msg_nogroup[] = "请先点击编辑分组建立自定义指标分
 constexpr char msg_full[] = "每个分组最多200个指标";
 constexpr char msg_badformula[] = "无权限使用该指标，或指标有误";
 constexpr char msg_badrange[] = "指标取值范围必须是整数";
-constexpr char msg_reversed[] = "取值最小值不能大于最大值";
 constexpr char msg_badentry[] = "指标名称不能含有空格、制表符或“<<<”，指标公式不能含有“<<<”，请修改后再保存。";
 constexpr char filter_zb[] = "自定义指标(*.txt)";
 constexpr char linegap[] = "    ";
@@ -76,10 +75,7 @@ bool zbpxrange(tnotifier& notifier, std::string_view from, std::string_view to,
     }
     if (!low || !high)
         return true;
-    if (*low > *high) {
-        notifier.showmessage(msg_reversed);
-        return false;
-    }
+    // A reversed range is taken as typed; the window shows it with empty value lists.
     range = std::pair{*low, *high};
     return true;
 }

@@ -37,8 +37,7 @@ struct tzbpxsource {
 std::string zbpxformula(const tzbpxsource& src);
 
 // The range boxes: a fixed range when both hold text, none (the values' own) otherwise.
-// A box holding anything but a whole number, or a lower bound above the upper, is shown
-// as a message and gives false.
+// A box holding anything but a whole number is shown as a message and gives false.
 bool zbpxrange(tnotifier& notifier, std::string_view from, std::string_view to,
                std::optional<std::pair<int32_t, int32_t>>& range);
 

@@ -6,6 +6,7 @@
 #include "u_zbpxz.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -78,14 +79,23 @@ std::string fbdrangeerror(std::string_view mintext, std::string_view maxtext, in
     if (*hi < *lo)
         return "最大值不能小于最小值";
     if (int64_t(*hi) - *lo >= fbd_maxvalues)
-        return "数据分布图中，最大值与最小值之差不能大于100。";
+        return std::string(fbd_toowide);
     minvalue = *lo;
     maxvalue = *hi;
     return {};
 }
 
+int32_t fbdeditpositions(std::string_view mintext, std::string_view maxtext)
+{
+    const std::optional<int32_t> lo = textint(mintext);
+    const std::optional<int32_t> hi = textint(maxtext);
+    if (!lo || !hi || *hi < *lo)
+        return 0;
+    return int32_t(std::min<int64_t>(int64_t(*hi) - *lo + 1, std::numeric_limits<int32_t>::max()));
+}
+
 trowimage sjfbdimage(const t_s_dm& dm, int field, const tfbdgroups& order, int32_t start, int32_t n,
-                     int32_t width, int32_t height)
+                     int32_t width, int32_t height, int32_t ypositions)
 {
     trowimage img;
     tcoordinate& c = img.coord;
@@ -97,7 +107,7 @@ trowimage sjfbdimage(const t_s_dm& dm, int field, const tfbdgroups& order, int32
     // Position 1 sits on the x axis; the labels stand beside positions 2..n.
     const int32_t count = int32_t(order.values.size());
     c.ymin = 1;
-    c.ymax = std::max(count, 1);
+    c.ymax = std::max(ypositions > 0 ? ypositions : count, 1);
     for (int32_t p = 2; p <= std::min(count, coord_maxlabels + 1); ++p)
         c.ylabels[std::size_t(p - 1)] = inttostr2(order.values[std::size_t(p - 1)]);
     c.ylabelcount = uint16_t(std::clamp(count - 1, 0, coord_maxlabels));

@@ -34,10 +34,14 @@ int32_t fbdpos(const tfbdgroups& order, int32_t v);
 // The y of the purple lines between the groups: half a position above each group's last.
 std::vector<double> fbdseparators(const tfbdgroups& order);
 
-// 更新: the range of the edits checked. Empty when it is taken; else the message, after
-// which the edits go back to 0 and 35 and the order stays.
+// 更新: the range of the edits checked. Empty when it is taken; else the message; the
+// order stays.
 std::string fbdrangeerror(std::string_view mintext, std::string_view maxtext, int32_t& minvalue, int32_t& maxvalue);
 constexpr std::string_view fbd_defaultmin = "0", fbd_defaultmax = "35";
+constexpr std::string_view fbd_toowide = "数据分布图中，最大值与最小值之差不能大于100。";
+// Whether the message of fbdrangeerror is the one of a range too wide, the only refusal
+// after which the edits go back to 0..35.
+constexpr bool fbdtoowide(std::string_view error) { return error == fbd_toowide; }
 
 // The drop-down items of 数据分布图: "图一".."图十五", item i interleaving by step i + 2.
 constexpr int fbd_styles = 15;
@@ -55,9 +59,14 @@ struct trowimage {
     std::vector<int32_t> values; // the series, per record first..last
 };
 
-// 数据分布图 from record start, n + 1 draws, in an image of width x height.
+// 数据分布图 from record start, n + 1 draws, in an image of width x height. The y axis runs
+// over positions 1..ypositions, the range the edits hold when it is drawn (which may differ
+// from the order last built); 0 takes the order's own size.
 trowimage sjfbdimage(const t_s_dm& dm, int field, const tfbdgroups& order, int32_t start, int32_t n,
-                     int32_t width, int32_t height);
+                     int32_t width, int32_t height, int32_t ypositions = 0);
+// The positions of the edits' range, max - min + 1; 0 when either is no integer or the
+// range is reversed.
+int32_t fbdeditpositions(std::string_view mintext, std::string_view maxtext);
 
 // ---- 田野走势图
 

@@ -1,5 +1,6 @@
 #include "f_fqfw.h"
 
+#include "u_dialogparts.h"
 #include "u_formparts.h"
 #include "u_public.h"
 #include "u_text.h"
@@ -78,6 +79,7 @@ void Tf_fqfw::showEvent(QShowEvent* event)
     rb_regu_fq->setChecked(true);
     apply();
     QDialog::showEvent(event);
+    centreonscreen(this);
 }
 
 void Tf_fqfw::apply()

@@ -113,6 +113,9 @@ void Tf_zbpxz::b_fbd_gxClick()
         fbdgroups = buildfbd(lo, hi, fbdstep(cb_fbd_style->currentIndex()));
     } else {
         pub_.notifier->showmessage(error);
+        // A text that is no range ends here; a range too wide goes back to 0..35 and is drawn.
+        if (!fbdtoowide(error))
+            return;
         e_fbd_max->setText(q(std::string(fbd_defaultmax)));
         e_fbd_min->setText(q(std::string(fbd_defaultmin)));
     }
@@ -125,7 +128,8 @@ void Tf_zbpxz::drawsjfbd()
     if (dm.isempty())
         return;
     trowimage img = sjfbdimage(dm, zbfield, fbdgroups, dm.recno(), getshowqs(cb_sysjfbdqs->currentText().toStdString()),
-                               i_mlsjfbd->width(), i_mlsjfbd->height());
+                               i_mlsjfbd->width(), i_mlsjfbd->height(),
+                               fbdeditpositions(e_fbd_min->text().toStdString(), e_fbd_max->text().toStdString()));
     i_mlsjfbd->setpicture(paintrowimage(img, dm, i_mlsjfbd->size(), i_mlsjfbd->font(), false));
     resetcross();
 }

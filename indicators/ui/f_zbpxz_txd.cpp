@@ -175,9 +175,12 @@ void Tf_zbpxz::sg_txdMouseDown(int row, int col, Qt::MouseButton button, QPoint 
             pm1->popup(global + QPoint(5, 0));
         return;
     }
+    // On the 选号区 row only the class columns answer the mouse.
+    if (col < 2 || col >= txdmodel->columnCount())
+        return;
     if (button == Qt::RightButton)
         txdflags.fill(0);
-    else if (button == Qt::LeftButton && col >= 2 && col - 1 < int(txdflags.size()))
+    else if (button == Qt::LeftButton && col - 1 < int(txdflags.size()))
         txdflags[std::size_t(col - 1)] ^= 1;
     sg_txd->viewport()->update();
 }

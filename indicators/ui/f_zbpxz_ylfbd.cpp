@@ -210,9 +210,12 @@ void Tf_zbpxz::sg_ylfbdMouseDown(int row, int col, Qt::MouseButton button, QPoin
             pm1->popup(global + QPoint(5, 0));
         return;
     }
+    // On the 选号区 row only the value columns answer the mouse.
+    if (col < 3 || col >= 3 + ylfbd.columns())
+        return;
     if (button == Qt::RightButton)
         ylfbd_selvalue = -1;
-    else if (button == Qt::LeftButton && col >= 3 && col < 3 + ylfbd.columns()) {
+    else if (button == Qt::LeftButton) {
         const int32_t u = ylfbd.order[std::size_t(col - 3)];
         if (u == ylfbd_selvalue)
             ylfbd_selvalue = -1;

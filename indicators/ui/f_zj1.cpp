@@ -1,5 +1,6 @@
 #include "f_zj1.h"
 
+#include "u_dialogparts.h"
 #include "u_formparts.h"
 #include "u_public.h"
 #include "u_zbpxztxd.h"
@@ -66,6 +67,7 @@ void Tf_zj1::showEvent(QShowEvent* event)
     lb_using->setCurrentRow(0);
     lb_usable->setCurrentRow(0);
     QDialog::showEvent(event);
+    centreonscreen(this);
 }
 
 void Tf_zj1::b_leftClick()

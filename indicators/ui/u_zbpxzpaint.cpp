@@ -80,16 +80,21 @@ QImage paintjzzs(tjzzsimage& img, t_s_dm& dm, const std::array<bool, jz_lines>& 
     p.setPen(QPen(purple, 1, Qt::DashLine));
     p.drawLine(c.x0, ref, c.x0 + coordround(c.plotwidth), ref);
 
-    for (int k = 0; k < jz_lines; ++k) {
-        const std::vector<int32_t>& ys = img.values[std::size_t(k)];
-        const std::vector<QPoint> px = points(c, p, dm, img.first, ys, 0);
-        if (!shown[std::size_t(k)])
-            continue;
-        const QColor color = QColor::fromRgb(jzcolors[std::size_t(k)]);
-        polyline(p, px, color);
-        for (std::size_t i = 1; i < px.size(); ++i)
-            pointtext(p, px[i], QString::fromStdString(jzpointtext(k, ys[i])), "16");
-    }
+    std::array<std::vector<QPoint>, jz_lines> px;
+    for (int k = 0; k < jz_lines; ++k)
+        px[std::size_t(k)] = points(c, p, dm, img.first, img.values[std::size_t(k)], 0);
+    // Draw by draw, each ticked line's segment and value, so later draws lie over earlier ones.
+    const std::size_t count = px[0].size();
+    for (std::size_t i = 1; i < count; ++i)
+        for (int k = 0; k < jz_lines; ++k) {
+            if (!shown[std::size_t(k)])
+                continue;
+            const QColor color = QColor::fromRgb(jzcolors[std::size_t(k)]);
+            p.setPen(QPen(color, 1, Qt::SolidLine));
+            p.drawLine(px[std::size_t(k)][i - 1], px[std::size_t(k)][i]);
+            pointtext(p, px[std::size_t(k)][i], QString::fromStdString(jzpointtext(k, img.values[std::size_t(k)][i])),
+                      "16");
+        }
     p.setPen(Qt::black);
     return picture;
 }

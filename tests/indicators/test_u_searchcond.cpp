@@ -249,7 +249,7 @@ TEST_F(searchcondtest, SearchRefusesWhatItCannotRun)
     pub.fitcond_count = 1;
     sc.fitlines = {"旧的"};
     sc.searchlist = {"和值    z_num1"};
-    for (const auto& [from, to] : {std::pair{"2009004", "2009002"}, {"2009001", "2009099"}, {"abc", "2009002"}}) {
+    for (const auto& [from, to] : {std::pair{"2009001", "2009099"}, {"abc", "2009002"}}) {
         sc.fromtext = from;
         sc.totext = to;
         EXPECT_FALSE(sc.search());
@@ -258,6 +258,17 @@ TEST_F(searchcondtest, SearchRefusesWhatItCannotRun)
         EXPECT_EQ(sc.fitlines.size(), 1u);
     }
     EXPECT_TRUE(notes.waits.empty());
+
+    // A region that ends before it starts holds no draws: the search empties the list and
+    // finds nothing, without a message.
+    notes.messages.clear();
+    sc.fromtext = "2009004";
+    sc.totext = "2009002";
+    sc.settings.xl = true;
+    EXPECT_TRUE(sc.search());
+    EXPECT_TRUE(notes.messages.empty());
+    EXPECT_EQ(pub.fitcond_count, 0);
+    EXPECT_TRUE(sc.fitlines.empty());
 }
 
 TEST_F(searchcondtest, ALineThatDoesNotCompileKeepsTheRowsBeforeIt)

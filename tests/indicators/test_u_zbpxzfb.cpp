@@ -116,6 +116,19 @@ TEST_F(zbpxzfbtest, DistributionImagePlotsEachDrawAtItsPlaceInTheOrder)
     EXPECT_EQ(img.rows, (std::vector<int32_t>{10, 1, 2, 6, 10, 10, 1, 2, 6, 10, 10}));
 }
 
+TEST_F(zbpxzfbtest, DistributionYRangeFollowsTheEditsAtDrawingTime)
+{
+    series(50, {1, 5, 10, 0, 99});
+    // The order of 1..10 stays while the edits were reset to 0..35 after a refused range.
+    const tfbdgroups order = buildfbd(1, 10, 4);
+    trowimage img = sjfbdimage(pub.workdm, zbpxz_field, order, 40, 36, 900, 500, fbdeditpositions("0", "35"));
+    EXPECT_EQ(std::pair(img.coord.ymin, img.coord.ymax), std::pair(1, 36));
+    EXPECT_EQ(img.coord.ylabelcount, 9) << "the labels stay those of the order";
+    EXPECT_EQ(fbdeditpositions("3", "3"), 1);
+    EXPECT_EQ(fbdeditpositions("x", "3"), 0);
+    EXPECT_EQ(fbdeditpositions("5", "3"), 0);
+}
+
 TEST_F(zbpxzfbtest, FieldRowsHoldTheValuesTheirTextsName)
 {
     const std::vector<std::string> rows = {"01", "02", "03"};

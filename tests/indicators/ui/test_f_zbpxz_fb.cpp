@@ -50,20 +50,24 @@ TEST_F(zbpxzfbform, DistributionTabUpdatesTheOrderFromTheEdits)
     EXPECT_EQ(f.fbdgroups.values.size(), 100u);
     EXPECT_NE(f.i_mlsjfbd->picture(), first);
 
+    // Only a range too wide puts the edits back to 0..35; a text that is no range ends 更新
+    // with the edits as typed.
     struct tcase {
-        const char *min, *max, *message;
+        const char *min, *max, *message, *minafter, *maxafter;
     };
-    for (const tcase c : {tcase{"10", "110", "数据分布图中，最大值与最小值之差不能大于100。"},
-                          {"9", "3", "最大值不能小于最小值"},
-                          {"a", "3", "请输入整数"}}) {
+    for (const tcase c : {tcase{"10", "110", "数据分布图中，最大值与最小值之差不能大于100。", "0", "35"},
+                          {"9", "3", "最大值不能小于最小值", "9", "3"},
+                          {"a", "3", "请输入整数", "a", "3"}}) {
         typeinto(f.e_fbd_min, c.min);
         typeinto(f.e_fbd_max, c.max);
         QTest::mouseClick(f.b_fbd_gx, Qt::LeftButton);
         EXPECT_EQ(notes.messages.back(), c.message);
-        EXPECT_EQ(f.e_fbd_min->text(), "0");
-        EXPECT_EQ(f.e_fbd_max->text(), "35");
+        EXPECT_EQ(f.e_fbd_min->text(), c.minafter);
+        EXPECT_EQ(f.e_fbd_max->text(), c.maxafter);
         EXPECT_EQ(f.fbdgroups.values.size(), 100u) << "the order stays";
     }
+    typeinto(f.e_fbd_min, "0");
+    typeinto(f.e_fbd_max, "35");
     f.cb_fbd_style->setCurrentIndex(0); // 图一 runs 更新 on the reset range
     EXPECT_EQ(f.fbdgroups.groups, (std::vector<int32_t>{18, 18}));
 

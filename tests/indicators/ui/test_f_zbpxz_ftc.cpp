@@ -318,6 +318,9 @@ TEST_F(zbpxzlastform, OmissionTableCountsSortsAndSelects)
     EXPECT_EQ(f.ylfbd_selvalue, 1);
     f.cb_showzx->click();
     screenshot(f, "zbpxz_ylfbd");
+    // Outside the value columns the 选号区 row ignores the mouse.
+    QTest::mouseClick(g->viewport(), Qt::RightButton, {}, g->visualRect(g->model()->index(8, 0)).center());
+    EXPECT_EQ(f.ylfbd_selvalue, 1);
     QTest::mouseClick(g->viewport(), Qt::RightButton, {}, sel.center());
     EXPECT_EQ(f.ylfbd_selvalue, -1);
 
@@ -359,6 +362,9 @@ TEST_F(zbpxzlastform, CharacteristicsComponentsFlagsAndRange)
     EXPECT_EQ(pub.zbpxz_zj1.items[8].caption, "五区");
     EXPECT_EQ(f.txdflags[11], 1) << "the flag stays on its column";
     screenshot(f, "zbpxz_txd");
+    // Outside the class columns the 选号区 row ignores the mouse.
+    QTest::mouseClick(g->viewport(), Qt::RightButton, {}, g->visualRect(g->model()->index(last, 0)).center());
+    EXPECT_EQ(f.txdflags[11], 1);
 
     // The last component cannot be removed.
     QTimer::singleShot(0, zj1form.get(), [&] {
