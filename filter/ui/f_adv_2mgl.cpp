@@ -46,6 +46,7 @@ Tf_adv_2mgl::Tf_adv_2mgl(tpublic& pub, const tindicatorforms& forms, QWidget* pa
     connect(combo_style, &QComboBox::currentIndexChanged, this, &Tf_adv_2mgl::fillstyle);
     connect(combo_pp, &QComboBox::activated, this, &Tf_adv_2mgl::combo_ppChange);
     connect(combo_ws_sel, &QComboBox::activated, this, &Tf_adv_2mgl::combo_ws_selChange);
+    fixsize();
 }
 
 void Tf_adv_2mgl::fillstyle()

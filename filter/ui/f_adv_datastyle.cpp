@@ -23,6 +23,7 @@ Tf_adv_datastyle::Tf_adv_datastyle(tpublic& pub, const tindicatorforms& forms, Q
     addretain();
     fillvalues();
     connect(combo_style, &QComboBox::currentIndexChanged, this, &Tf_adv_datastyle::fillvalues);
+    fixsize();
 }
 
 void Tf_adv_datastyle::fillvalues()

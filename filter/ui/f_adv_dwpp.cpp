@@ -64,6 +64,7 @@ Tf_adv_dwpp::Tf_adv_dwpp(tpublic& pub, const tindicatorforms& forms, QWidget* pa
     b_dr = named(new QPushButton("导入文件", this), "b_dr");
     editor->addWidget(b_dr);
     connect(b_dr, &QPushButton::clicked, this, &Tf_adv_dwpp::b_drClick);
+    fixsize();
 }
 
 std::string Tf_adv_dwpp::box(int i) const

@@ -37,6 +37,7 @@ Tf_adv_zypp::Tf_adv_zypp(tpublic& pub, const tindicatorforms& forms, QWidget* pa
         if (const auto lines = importlines(clb_gs))
             addrows(zyppimport(*lines, retain(), rb_notlj->isChecked(), clb_gs->checkedvalues(0)));
     });
+    fixsize();
 }
 
 std::vector<int32_t> Tf_adv_zypp::digits() const

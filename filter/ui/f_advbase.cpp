@@ -154,6 +154,11 @@ void Tf_advbase::addretain()
     editor->addWidget(box);
 }
 
+void Tf_advbase::fixsize()
+{
+    setFixedSize(size().expandedTo(minimumSizeHint()));
+}
+
 bool Tf_advbase::retain() const
 {
     return !rb_delete || !rb_delete->isChecked();

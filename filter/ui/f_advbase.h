@@ -82,6 +82,8 @@ protected:
     void addretain();
     bool retain() const;
     void setretain(bool on);
+    // The window keeps its size; called once the dialog's own controls are in.
+    void fixsize();
     // A row is selected (the precondition of most assistants), else the message.
     bool needselection();
     // Appends rows (导入文件), the label at n/n after each.

@@ -679,7 +679,10 @@ bool Tf_zh::eventFilter(QObject* watched, QEvent* event)
             links[i]->setStyleSheet(in ? "color: red;" : "color: blue;");
             links[i]->setCursor(in ? Qt::PointingHandCursor : Qt::ArrowCursor);
         } else if (type == QEvent::MouseButtonRelease && windows) {
-            windows->showfxdtab(zh_links[i].fxdtab);
+            // A click: the left button let go over the link.
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::LeftButton && links[i]->rect().contains(mouse->position().toPoint()))
+                windows->showfxdtab(zh_links[i].fxdtab);
         }
     }
     if (type == QEvent::MouseMove && (watched == lb_selfzb->viewport() || watched == lb_lhgl_selfzb->viewport())) {

@@ -291,7 +291,6 @@ void Tf_zhfqgl::b_fqgl_startClick()
         for (QWidget* w = parentWidget(); w; w = w->parentWidget())
             if (w->objectName() == "f_zh")
                 w->setWindowTitle(q(logic.caption));
-        page_.chimes();
     }
     showstate();
 }

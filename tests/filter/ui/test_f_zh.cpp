@@ -525,6 +525,8 @@ TEST_F(zhform, TheChangeBusRefillsAndResets)
     } windows;
     form->windows = &windows;
     form->links[6]->setEnabled(true);
+    QTest::mouseClick(form->links[6], Qt::RightButton); // a click is the left button's
+    EXPECT_EQ(windows.shown, "");
     QTest::mouseClick(form->links[6], Qt::LeftButton);
     EXPECT_EQ(windows.shown, "ts_ver_zsd");
     form->windows = nullptr;

@@ -277,6 +277,9 @@ TEST_F(zhgroups, TheEditorsAnalysesShowTheirSeriesAndPutTheCursorBack)
 TEST_F(zhgroups, AnAdvancedRowOpensTheDialogOfItsKind)
 {
     open();
+    for (Tf_advbase* d : groups().f_adv) // fixed-size windows, their controls all in
+        EXPECT_TRUE(d->minimumSize() == d->maximumSize() && d->minimumSize() == d->size().expandedTo(d->minimumSizeHint()))
+            << d->windowTitle().toStdString();
     EXPECT_FALSE(form->advset[1]->isEnabled());
     click(form->advsel[1]);
     EXPECT_TRUE(form->advset[1]->isEnabled());

@@ -159,8 +159,10 @@ TEST_F(zhspecform, SubZoneChoiceAndRun)
     click(t.b_fqkxhm);
     EXPECT_EQ(t.m_fqkxhm->toPlainText(), "01 02 03 04 05 ");
     EXPECT_EQ(s.workdm.recno(), recno);
+    const std::size_t sounds = notes.sounds.size();
     click(t.b_fqgl_start);
     EXPECT_EQ(t.l_fqgl_tzresult->text(), "投注结果：共10注");
+    EXPECT_EQ(notes.sounds.size(), sounds); // the run ends without a sound
     EXPECT_EQ(form->windowTitle(), "超强组号  已得到符合条件的副号组有10个");
     EXPECT_EQ(t.sg_fqresult->model()->rowCount(), 10);
     EXPECT_EQ(t.sg_fqresult->model()->index(9, 1).data().toString(), "04");
