@@ -85,6 +85,10 @@ tscsload loadscs(ttdsh& t, const std::string& path)
         t.pub.notifier->showmessage(why.empty() ? "无法读取文件" + path : why);
         return out;
     }
+    // A longer file is read block after block, each overwriting the one before: the last
+    // block holds, its missing lines empty.
+    if (lines.size() > static_cast<std::size_t>(scs_lines))
+        lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>((lines.size() - 1) / scs_lines * scs_lines));
     lines.resize(scs_lines);
     const ttextrange range = textrange(lines[2], lines[3]);
     if (!compiles(t.pub, lines[0])) {

@@ -112,8 +112,8 @@ public:
     // Reloads the five plain tabs, then the big base, then the shape kill. Files that are
     // missing are created with their default lines; one that cannot be read is reported
     // with the reason (a folder, a pipe, too large), keeps the array as it was and is never
-    // written over.
-    void loadallfa();
+    // written over. False when the shape kill stopped (its refill of the controls is skipped).
+    bool loadallfa();
     bool loadtab(ttdshtab t);
     bool loadddtjfa();
     // False when the choice's indicator does not compile (reported, nothing touched).

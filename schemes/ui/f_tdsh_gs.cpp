@@ -159,10 +159,6 @@ void Tf_tdsh::n_randfaClick()
     const ttdshtab t = activetab();
     if (t == ttdshtab::xtjs)
         return;
-    // A tab without a range says so before anything is asked.
-    syncchoices();
-    if (!randrange(tdsh_, t))
-        return;
     const std::string caption = pc_tdsh->tabText(static_cast<int>(t)).toStdString();
     if (pub_.notifier->ask(randfaquestion(caption), "操作提示", taskbuttons::yesno) == tanswer::yes)
         randomise(t);
