@@ -210,17 +210,16 @@ std::optional<std::vector<int32_t>> frequencyorder(const tfxgrid& g, ttdshtab ta
         message = plsort_norow;
         return std::nullopt;
     }
+    // A cell without a value (a formula that failed) ends the order with the conversion
+    // message, before the scheme is touched.
+    if (!v.named) {
+        const int32_t first = gridlayout(tab).first;
+        message = novaluemessage(g, row, first, first + gridformulas(g, tab) - 1);
+        if (!message.empty())
+            return std::nullopt;
+    }
     std::vector<std::string> texts;
-    bool ok = true;
-    eachformula(g, tab, row, [&](int32_t i, const std::string& cell) {
-        if (ok && !v.named && !cellvalue(cell)) {
-            message = "公式" + num(i) + "在这一期没有数值，无法排序。";
-            ok = false;
-        }
-        texts.push_back(valuetext(cell));
-    });
-    if (!ok)
-        return std::nullopt;
+    eachformula(g, tab, row, [&](int32_t, const std::string& cell) { texts.push_back(valuetext(cell)); });
     // Formulas agree when their value texts are equal: the same integer or state name.
     std::map<std::string, int32_t> count;
     for (const std::string& t : texts)

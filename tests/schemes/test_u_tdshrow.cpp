@@ -112,7 +112,7 @@ TEST_F(tdshrowtest, FrequencyOrderCountsEqualValuesOnTheRow)
     self.resize(9, 5);
     self.cell(4, 1) = "3";
     EXPECT_FALSE(frequencyorder(self, ttdshtab::selfsh, 1, v, true, message)) << "formula 2 has no value";
-    EXPECT_EQ(message, "公式2在这一期没有数值，无法排序。");
+    EXPECT_EQ(message, "'' 不是有效的整数值");
 }
 
 } // namespace
