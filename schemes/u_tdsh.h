@@ -101,6 +101,9 @@ public:
     // file they were generated into or loaded from (empty until then).
     std::string selfsh_zbcode;
     int32_t selfsh_qzfrom = 0, selfsh_qzto = 0;
+    // The bounds as the tab shows and the file keeps them: as typed when generated, decimal
+    // after a load.
+    std::string selfsh_qzfromtext, selfsh_qztotext;
     std::string selfsh_file;
 
     // The file of a tab for the current kind (big base: of the style; shape kill: of the

@@ -60,6 +60,16 @@ TEST_F(selfshtest, GenerateWritesTheFileBeforeChangingAnything)
     EXPECT_EQ(t.fa_selfsh.line(10, 100), "ref(z_hz,1)%8+5");
     EXPECT_EQ(t.selfsh_file, scs("mine.scs"));
 
+    // The bounds as typed go into the file and the default formula, and 确认修改 keeps them.
+    ASSERT_TRUE(generatescs(t, scs("typed.scs"), "z_num1", "首", 5, 12, "05", "12"));
+    const auto typed = readtextlines(scs("typed.scs"));
+    ASSERT_TRUE(typed && typed->size() == 1004u);
+    EXPECT_EQ(std::vector<std::string>(typed->begin() + 2, typed->begin() + 5),
+              (std::vector<std::string>{"05", "12", "ref(z_hz,1)%8+05"}));
+    ASSERT_TRUE(saveselfsh(t, 1, 1, "gs", "首"));
+    EXPECT_EQ((*readtextlines(scs("typed.scs")))[2], "05");
+    ASSERT_TRUE(generatescs(t, scs("mine.scs"), "z_num1+z_num2", "和", 5, 12));
+
     // A failed write leaves code, range, schemes and file as they were.
     savefileatomic_beforerename = [](const std::string&) { return false; };
     EXPECT_FALSE(generatescs(t, scs("other.scs"), "z_hw", "和尾", 0, 9));
