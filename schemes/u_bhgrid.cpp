@@ -138,7 +138,7 @@ std::vector<std::string> bhexportlines(const tpublic& pub, bool withspecial)
 
 void bhexport(tpublic& pub)
 {
-    const std::string chosen = pub.notifier->pickfilein("导出到文本文件", "文本文件(*.txt)", pub.exepath, true);
+    const std::string chosen = pub.notifier->pickfilein("导出到文本文件", "文本文件(*.txt)|*.txt", pub.exepath, true);
     if (chosen.empty())
         return;
     const std::string name = withtxt(chosen);

@@ -27,9 +27,10 @@ bool compiles(tpublic& pub, const std::string& code)
 
 } // namespace
 
-std::string selfshdefaultgs(int32_t from, int32_t to)
+std::string selfshdefaultgs(int32_t from, int32_t to, const std::string& fromtext)
 {
-    return "ref(z_hz,1)%" + std::to_string(std::llabs(int64_t{to} - from) + 1) + "+" + std::to_string(from);
+    return "ref(z_hz,1)%" + std::to_string(std::llabs(int64_t{to} - from) + 1) + "+" +
+           (fromtext.empty() ? std::to_string(from) : fromtext);
 }
 
 std::string selfshrangeerror(int32_t from, int32_t to)
@@ -45,25 +46,27 @@ std::string withscs(const std::string& name)
     return name.find(".scs") == std::string::npos ? name + ".scs" : name;
 }
 
-bool writescs(const std::string& path, const std::string& code, const std::string& name, int32_t from,
-              int32_t to, const ttdsh& t)
+bool writescs(const std::string& path, const std::string& code, const std::string& name,
+              const std::string& fromtext, const std::string& totext, const ttdsh& t)
 {
-    std::vector<std::string> lines{code, name, std::to_string(from), std::to_string(to)};
+    std::vector<std::string> lines{code, name, fromtext, totext};
     const std::vector<std::string> formulas = t.fa_selfsh.filelines(t.fa_selfsh.capacity());
     lines.insert(lines.end(), formulas.begin(), formulas.end());
     return savetdshlines(path, lines);
 }
 
 bool generatescs(ttdsh& t, const std::string& path, const std::string& code, const std::string& name,
-                 int32_t from, int32_t to)
+                 int32_t from, int32_t to, const std::string& fromtext, const std::string& totext)
 {
+    const std::string lowtext = fromtext.empty() ? std::to_string(from) : fromtext;
+    const std::string hightext = totext.empty() ? std::to_string(to) : totext;
     // The schemes are written from a copy first, so a failed write leaves them as they were.
     tfaarray old = t.fa_selfsh;
-    const std::string gs = selfshdefaultgs(from, to);
+    const std::string gs = selfshdefaultgs(from, to, lowtext);
     for (int32_t fa = 1; fa <= tdsh_schemes; ++fa)
         for (int32_t j = 1; j <= t.fa_selfsh.capacity(); ++j)
             t.fa_selfsh.line(fa, j) = gs;
-    if (!writescs(path, code, name, from, to, t)) {
+    if (!writescs(path, code, name, lowtext, hightext, t)) {
         t.fa_selfsh = std::move(old);
         t.pub.notifier->showmessage(savefaultmessage(path, path));
         return false;
@@ -71,6 +74,8 @@ bool generatescs(ttdsh& t, const std::string& path, const std::string& code, con
     t.selfsh_zbcode = code;
     t.selfsh_qzfrom = from;
     t.selfsh_qzto = to;
+    t.selfsh_qzfromtext = lowtext;
+    t.selfsh_qztotext = hightext;
     t.selfsh_file = path;
     return true;
 }
@@ -85,6 +90,10 @@ tscsload loadscs(ttdsh& t, const std::string& path)
         t.pub.notifier->showmessage(why.empty() ? "无法读取文件" + path : why);
         return out;
     }
+    // A longer file is read block after block, each overwriting the one before: the last
+    // block holds, its missing lines empty.
+    if (lines.size() > static_cast<std::size_t>(scs_lines))
+        lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>((lines.size() - 1) / scs_lines * scs_lines));
     lines.resize(scs_lines);
     const ttextrange range = textrange(lines[2], lines[3]);
     if (!compiles(t.pub, lines[0])) {
@@ -104,6 +113,8 @@ tscsload loadscs(ttdsh& t, const std::string& path)
     t.selfsh_zbcode = lines[0];
     t.selfsh_qzfrom = std::min(range.from, range.to);
     t.selfsh_qzto = std::max(range.from, range.to);
+    t.selfsh_qzfromtext = std::to_string(t.selfsh_qzfrom);
+    t.selfsh_qztotext = std::to_string(t.selfsh_qzto);
     t.selfsh_file = path;
     t.fa_selfsh.setfilelines(std::vector<std::string>(lines.begin() + 4, lines.end()), t.fa_selfsh.capacity());
     out.ok = true;
@@ -118,7 +129,10 @@ bool saveselfsh(ttdsh& t, int32_t fa, int32_t p, const std::string& text, const 
         return false;
     }
     t.fa_selfsh.line(fa, p) = text;
-    if (!writescs(t.selfsh_file, t.selfsh_zbcode, name, t.selfsh_qzfrom, t.selfsh_qzto, t)) {
+    // The bounds as the tab shows them (e_qzfrom, e_qzto).
+    const std::string fromtext = t.selfsh_qzfromtext.empty() ? std::to_string(t.selfsh_qzfrom) : t.selfsh_qzfromtext;
+    const std::string totext = t.selfsh_qztotext.empty() ? std::to_string(t.selfsh_qzto) : t.selfsh_qztotext;
+    if (!writescs(t.selfsh_file, t.selfsh_zbcode, name, fromtext, totext, t)) {
         t.pub.notifier->showmessage(savefaultmessage(t.selfsh_file, t.selfsh_file));
         return false;
     }

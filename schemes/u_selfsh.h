@@ -13,14 +13,15 @@ constexpr int32_t scs_lines = 1004;
 constexpr char scs_filter[] = "自定义杀号(*.scs)|*.scs";
 constexpr char scs_folder[] = "save/tdsh";
 
-// "ref(z_hz,1)%" + (|to - from| + 1) + "+" + from: a generated file's formula everywhere.
-std::string selfshdefaultgs(int32_t from, int32_t to);
+// "ref(z_hz,1)%" + (|to - from| + 1) + "+" + from: a generated file's formula everywhere, the
+// lower bound written as typed (fromtext) when given.
+std::string selfshdefaultgs(int32_t from, int32_t to, const std::string& fromtext = {});
 // The chosen name, with ".scs" appended unless it holds ".scs" anywhere (case-sensitive).
 std::string withscs(const std::string& name);
 
-// Writes the indicator, its name, the range and the ten schemes of t.fa_selfsh.
-bool writescs(const std::string& path, const std::string& code, const std::string& name, int32_t from,
-              int32_t to, const ttdsh& t);
+// Writes the indicator, its name, the two bound texts and the ten schemes of t.fa_selfsh.
+bool writescs(const std::string& path, const std::string& code, const std::string& name,
+              const std::string& fromtext, const std::string& totext, const ttdsh& t);
 
 // Whether the range from..to (either way round) holds at most cond_maxvalues values, as many
 // as one condition made of it can take. Else the message, empty when it does.
@@ -28,9 +29,10 @@ std::string selfshrangeerror(int32_t from, int32_t to);
 
 // A generated indicator: code, name, range and every line the default formula, written to
 // path. Only once the file is written do the tab's state and schemes change; false (and
-// reported) when the write fails, nothing changed.
+// reported) when the write fails, nothing changed. The bounds' texts are kept as typed
+// (decimal when not given).
 bool generatescs(ttdsh& t, const std::string& path, const std::string& code, const std::string& name,
-                 int32_t from, int32_t to);
+                 int32_t from, int32_t to, const std::string& fromtext = {}, const std::string& totext = {});
 
 // The name read from a .scs file (the code, range and schemes go into t).
 struct tscsload {
@@ -39,8 +41,8 @@ struct tscsload {
 };
 // Reads the file first and refuses it, reported and unchanged, when it cannot be read, its
 // code does not compile, a bound is no integer or the range is too wide (selfshrangeerror);
-// bounds upside down are taken lower first. Lines missing at the end are empty; lines past the
-// 1004th are ignored.
+// bounds upside down are taken lower first. A longer file is read block after block of 1004
+// lines, the last block holding; lines missing at its end are empty.
 tscsload loadscs(ttdsh& t, const std::string& path);
 
 // 确认修改 of the tab: line p of scheme fa := text, then the file rewritten. False, and

@@ -195,12 +195,12 @@ bool ttdsh::loadtab(ttdshtab t)
     return loadfile(filename(t), fa(t), tabinfo(t).capacity, [&line] { return line; });
 }
 
-void ttdsh::loadallfa()
+bool ttdsh::loadallfa()
 {
     for (ttdshtab t : {ttdshtab::hmsh, ttdshtab::hmsw, ttdshtab::lmsh, ttdshtab::hmtd, ttdshtab::fqtd})
         loadtab(t);
     loadddtjfa();
-    loadxtjsfa();
+    return loadxtjsfa();
 }
 
 bool ttdsh::loadddtjfa()

@@ -101,6 +101,9 @@ public:
     // file they were generated into or loaded from (empty until then).
     std::string selfsh_zbcode;
     int32_t selfsh_qzfrom = 0, selfsh_qzto = 0;
+    // The bounds as the tab shows and the file keeps them: as typed when generated, decimal
+    // after a load.
+    std::string selfsh_qzfromtext, selfsh_qztotext;
     std::string selfsh_file;
 
     // The file of a tab for the current kind (big base: of the style; shape kill: of the
@@ -112,8 +115,8 @@ public:
     // Reloads the five plain tabs, then the big base, then the shape kill. Files that are
     // missing are created with their default lines; one that cannot be read is reported
     // with the reason (a folder, a pipe, too large), keeps the array as it was and is never
-    // written over.
-    void loadallfa();
+    // written over. False when the shape kill stopped (its refill of the controls is skipped).
+    bool loadallfa();
     bool loadtab(ttdshtab t);
     bool loadddtjfa();
     // False when the choice's indicator does not compile (reported, nothing touched).

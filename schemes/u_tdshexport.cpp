@@ -55,9 +55,9 @@ std::string withtxt(const std::string& name)
 texportdialog exportdialog(ttdshtab tab)
 {
     switch (tab) {
-    case ttdshtab::lmsh: return {"杀号数据文件(*.txt)", "保存杀号数据"};
-    case ttdshtab::fqtd: return {"定胆数据文件(*.txt)", "保存定胆数据"};
-    case ttdshtab::hmsw: return {"杀尾数据文件(*.txt)", "保存杀尾数据"};
+    case ttdshtab::lmsh: return {"杀号数据文件(*.txt)|*.txt", "保存杀号数据"};
+    case ttdshtab::fqtd: return {"定胆数据文件(*.txt)|*.txt", "保存定胆数据"};
+    case ttdshtab::hmsw: return {"杀尾数据文件(*.txt)|*.txt", "保存杀尾数据"};
     default: return {nullptr, nullptr};
     }
 }

@@ -1,5 +1,6 @@
 #include "u_tdshgrid.h"
 
+#include "u_errors.h"
 #include "u_text.h"
 
 #include <array>
@@ -51,6 +52,14 @@ std::string valuetext(std::string_view cell)
 std::optional<int32_t> cellvalue(std::string_view cell)
 {
     return textint(valuetext(cell));
+}
+
+std::string novaluemessage(const tfxgrid& g, int32_t row, int32_t first, int32_t last)
+{
+    for (int32_t c = first; c <= last; ++c)
+        if (!cellvalue(g.cell(c, row)))
+            return "'" + valuetext(g.cell(c, row)) + "' " + econverterror().what();
+    return {};
 }
 
 std::vector<std::string> splitwords(std::string_view text, std::string_view seps)

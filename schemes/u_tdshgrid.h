@@ -38,6 +38,9 @@ bool isbodyrow(const tfxgrid& g, int32_t row);
 std::string valuetext(std::string_view cell);
 // Its integer; none for a cell without a number (a formula that failed on 自定义杀).
 std::optional<int32_t> cellvalue(std::string_view cell);
+// The integer-conversion message of the first cell of row in columns first..last that has
+// no integer value; empty when every one has.
+std::string novaluemessage(const tfxgrid& g, int32_t row, int32_t first, int32_t last);
 
 // The items of a text separated by runs of blanks and of the characters in seps.
 std::vector<std::string> splitwords(std::string_view text, std::string_view seps = {});

@@ -1,5 +1,6 @@
 #include "u_tdshrand.h"
 
+#include "u_errors.h"
 #include "u_notifier.h"
 #include "u_public.h"
 
@@ -27,7 +28,8 @@ std::optional<trandrange> randrange(ttdsh& t, ttdshtab tab)
     }
     case ttdshtab::selfsh:
         if (t.selfsh_file.empty()) {
-            t.pub.notifier->showmessage("请先产生或载入指标杀值");
+            // The range edits are still empty: their first conversion fails.
+            t.pub.notifier->showmessage(std::string("'' ") + econverterror().what());
             return std::nullopt;
         }
         return trandrange{capacity, std::min(t.selfsh_qzfrom, t.selfsh_qzto),

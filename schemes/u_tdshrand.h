@@ -13,7 +13,8 @@ struct trandrange {
 
 // The tab's lines and range: main or special numbers, tails 0..9, the big-base style's
 // entries, the shape choice's states, the custom kill's range (upside down taken as
-// min..max). None, reported, on 自定义杀 before an indicator was generated or loaded and on
+// min..max). None, reported, on 自定义杀 before an indicator was generated or loaded (the
+// empty range edits' conversion message) and on
 // the shape tab when the choice's indicator does not compile.
 std::optional<trandrange> randrange(ttdsh& t, ttdshtab tab);
 

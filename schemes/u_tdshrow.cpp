@@ -158,21 +158,22 @@ trowstat rowstat(const tfxgrid& g, ttdshtab tab, int32_t row, const ttabvalues& 
         if (const std::optional<int32_t> x = readvalue(cell, v); x && *x >= 0 && *x <= top)
             ++tally[static_cast<std::size_t>(*x)];
     });
-    tsortseqlist bycount;
+    // Every value of the range (up to 2001 on 自定义杀, more than a tsortseqlist holds), by
+    // count descending, equal counts in ascending value: a stable sort of the ascending list.
+    std::vector<int32_t> bycount;
     const int32_t lo = std::max(v.lo, 0), hi = std::min(v.hi, top);
     for (int32_t x = lo; x <= hi; ++x) {
         if (v.groupsonly && sortdigits(x, static_cast<uint8_t>(v.padto)) != x)
             continue;
         const std::string entry = valuelabel(v, x) + "（" + num(tally[static_cast<std::size_t>(x)]) + "）；";
         out.bynumber += entry;
-        if (bycount.count() < tsortseqlist::capacity)
-            bycount.adddata(static_cast<float>(tally[static_cast<std::size_t>(x)]), x);
+        bycount.push_back(x);
     }
-    bycount.sort(true);
-    for (int32_t k = 1; k <= bycount.count(); ++k) {
-        const int32_t x = bycount.get(k).data;
+    std::stable_sort(bycount.begin(), bycount.end(), [&tally](int32_t a, int32_t b) {
+        return tally[static_cast<std::size_t>(a)] > tally[static_cast<std::size_t>(b)];
+    });
+    for (const int32_t x : bycount)
         out.bycount += valuelabel(v, x) + "（" + num(tally[static_cast<std::size_t>(x)]) + "）；";
-    }
     out.caption = "第" + g.cell(1, row) + "期　　　　多公式运算结果频率统计";
     return out;
 }
@@ -209,17 +210,16 @@ std::optional<std::vector<int32_t>> frequencyorder(const tfxgrid& g, ttdshtab ta
         message = plsort_norow;
         return std::nullopt;
     }
+    // A cell without a value (a formula that failed) ends the order with the conversion
+    // message, before the scheme is touched.
+    if (!v.named) {
+        const int32_t first = gridlayout(tab).first;
+        message = novaluemessage(g, row, first, first + gridformulas(g, tab) - 1);
+        if (!message.empty())
+            return std::nullopt;
+    }
     std::vector<std::string> texts;
-    bool ok = true;
-    eachformula(g, tab, row, [&](int32_t i, const std::string& cell) {
-        if (ok && !v.named && !cellvalue(cell)) {
-            message = "公式" + num(i) + "在这一期没有数值，无法排序。";
-            ok = false;
-        }
-        texts.push_back(valuetext(cell));
-    });
-    if (!ok)
-        return std::nullopt;
+    eachformula(g, tab, row, [&](int32_t, const std::string& cell) { texts.push_back(valuetext(cell)); });
     // Formulas agree when their value texts are equal: the same integer or state name.
     std::map<std::string, int32_t> count;
     for (const std::string& t : texts)

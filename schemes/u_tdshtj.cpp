@@ -237,6 +237,9 @@ std::optional<std::vector<ttjcs>> pltjgather(const tpublic& pub, const tpltjpara
         const int32_t last = lastcolumn(g, ttdshtab::selfsh, 4, p.f);
         for (int32_t i = 1; i <= p.n; ++i) {
             const int32_t row = g.rowcount - 3 - p.n + i;
+            message = novaluemessage(g, row, 4, last);
+            if (!message.empty())
+                return std::nullopt;
             counttjrow(g, row, 4, last, cnt);
             ttjband band = p.band;
             if (p.onlyhighest) {

@@ -101,7 +101,7 @@ struct tpltjparams {
 
 // Gathers the records; backtest(p, startindex) makes the custom-kill tab back-test scheme p
 // from the start-issue item startindex and gives its grid. None, with message, when n is
-// not 1..the working draws.
+// not 1..the working draws or a counted formula cell has no value (a formula that failed).
 std::optional<std::vector<ttjcs>> pltjgather(const tpublic& pub, const tpltjparams& p,
                                              const std::function<const tfxgrid&(int32_t p, int32_t startindex)>& backtest,
                                              std::string& message);

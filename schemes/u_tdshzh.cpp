@@ -1,5 +1,6 @@
 #include "u_tdshzh.h"
 
+#include "u_errors.h"
 #include "u_notifier.h"
 #include "u_public.h"
 #include "u_selfsh.h"
@@ -16,22 +17,20 @@ std::string num(int64_t v)
     return std::to_string(v);
 }
 
-// The forecast values of the grid's formulas; none, after a message naming the formula,
-// when a cell has no value.
+// The forecast values of the grid's formulas; none, after the integer-conversion message,
+// when a cell has no value (a custom-kill formula that failed).
 std::optional<std::vector<int32_t>> forecastvalues(tpublic& s, const tfxgrid& g, ttdshtab tab)
 {
     std::vector<int32_t> values;
     if (g.rowcount < 4)
         return values;
-    const int32_t first = gridlayout(tab).first, row = forecastrow(g);
-    for (int32_t i = 1; i <= gridformulas(g, tab); ++i) {
-        const std::optional<int32_t> v = cellvalue(g.cell(first + i - 1, row));
-        if (!v) {
-            s.notifier->showmessage("第" + num(i) + "条公式在预测期没有数值，无法转换成过滤条件。");
-            return std::nullopt;
-        }
-        values.push_back(*v);
+    const int32_t first = gridlayout(tab).first, row = forecastrow(g), n = gridformulas(g, tab);
+    if (const std::string why = novaluemessage(g, row, first, first + n - 1); !why.empty()) {
+        s.notifier->showmessage(why);
+        return std::nullopt;
     }
+    for (int32_t i = 1; i <= n; ++i)
+        values.push_back(*cellvalue(g.cell(first + i - 1, row)));
     return values;
 }
 
@@ -130,7 +129,7 @@ std::optional<std::vector<int32_t>> ddtjmemo(tpublic& s, const std::vector<std::
     for (const std::string& item : splitwords(all, ",")) {
         const std::optional<int32_t> v = textint(item);
         if (!v) {
-            s.notifier->showmessage("大底号码“" + item + "”不是整数，请修正后再试。");
+            s.notifier->showmessage("'" + item + "' " + econverterror().what());
             return std::nullopt;
         }
         any = true;

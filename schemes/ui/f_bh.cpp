@@ -121,9 +121,10 @@ void Tf_bh::showEvent(QShowEvent* event)
 
 void Tf_bh::cb_bhstyleChange()
 {
-    const auto p = textint(cb_bh_accord->currentText().toStdString());
+    const std::string accord = cb_bh_accord->currentText().toStdString();
+    const auto p = textint(accord);
     if (!p) {
-        pub_.notifier->showmessage(econverterror().what());
+        pub_.notifier->showmessage("'" + accord + "' " + econverterror().what());
         return;
     }
     if (*p >= UpDown1->minimum() && *p <= UpDown1->maximum()) {

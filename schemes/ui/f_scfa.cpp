@@ -335,7 +335,7 @@ void Tf_scfa::b_beginscClick()
 void Tf_scfa::setrunning(bool on)
 {
     for (QWidget* w : std::initializer_list<QWidget*>{
-             e_qzfrom, e_qzto, combo_yhcount, cb_gszb, b_gszb_select, e_mbzqlfrom, e_mbzqlto, e_hsqs, b_apply,
+             e_qzfrom, e_qzto, combo_yhcount, cb_gszb, e_mbzqlfrom, e_mbzqlto, e_hsqs, b_apply,
              b_cancel, rb_randsc, rb_sssc, cb_ssfw_from, cb_ssfw_to, cb_contwrong, combo_contwrong,
              cb_fa_contwrong, combo_fa_contwrong, cb_gsgs, cb_wronggs_per_qs, combo_wronggs_per_qs,
              combo_wronggs_gsgs, cb_fags_lastlc, combo_fags_lastlc, combo_fags_lastlc_gsgs})

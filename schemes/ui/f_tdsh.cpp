@@ -329,13 +329,15 @@ void Tf_tdsh::runfx(ttdshtab t)
 void Tf_tdsh::loadallfa()
 {
     syncchoices();
-    tdsh_.loadallfa();
+    const bool xtjsloaded = tdsh_.loadallfa();
     for (ttdshtab t : {ttdshtab::hmsw, ttdshtab::lmsh, ttdshtab::fqtd})
         fillcounts(tab(t).cb_line, tab(t).cb_line->count(), "1");
     for (ttdshtab t : {ttdshtab::hmsh, ttdshtab::hmsw, ttdshtab::lmsh, ttdshtab::hmtd, ttdshtab::fqtd})
         tab(t).e->setText(q(tdsh_.fa(t).line(scheme(t), 1)));
     afterddtjload();
-    afterxtjsload();
+    // The shape kill stops where its kind fails: its count, selector and edit stay.
+    if (xtjsloaded)
+        afterxtjsload();
 }
 
 void Tf_tdsh::afterddtjload()

@@ -75,21 +75,16 @@ Tf_tdsh_dctj::Tf_tdsh_dctj(tpublic& pub, Tf_tdsh& page, QWidget* parent) : QDial
 
 void Tf_tdsh_dctj::setrunning(bool running)
 {
-    // Events run between randomisations: only 停止统计 may act then (the dialog is modal, so
-    // the page and the other windows take no input meanwhile).
     running_ = running;
-    for (QWidget* w : std::initializer_list<QWidget*>{combo_fa_from, combo_fa_to, e_cs, e_tjqs, cb_gsgs, e_1_csfrom,
-                                                      e_1_csto, e_2_csfrom, e_2_csto, e_3_csfrom, e_3_csto, b_starttj,
-                                                      b_save})
-        w->setEnabled(!running);
+    b_starttj->setEnabled(!running);
 }
 
 void Tf_tdsh_dctj::b_starttjClick()
 {
     stopflag = 0;
     b_stop->setEnabled(true);
-    const QLineEdit* edits[] = {e_tjqs, e_1_csfrom, e_1_csto, e_2_csfrom, e_2_csto, e_3_csfrom, e_3_csto, e_cs};
-    std::array<int32_t, 8> v{};
+    const QLineEdit* edits[] = {e_tjqs, e_1_csfrom, e_1_csto, e_2_csfrom, e_2_csto, e_3_csfrom, e_3_csto};
+    std::array<int32_t, 7> v{};
     for (std::size_t i = 0; i < v.size(); ++i) {
         const auto x = tjint(pub_, edits[i]);
         if (!x)
@@ -99,14 +94,6 @@ void Tf_tdsh_dctj::b_starttjClick()
     tdctjparams p;
     p.n = v[0];
     p.bands = {{{v[1], v[2]}, {v[3], v[4]}, {v[5], v[6]}}};
-    p.k = v[7];
-    p.a = combo_fa_from->currentText().toInt();
-    p.b = combo_fa_to->currentText().toInt();
-    p.f = cb_gsgs->currentText().toInt();
-    p.code = cb_gszb->currentText().section(' ', 0, 0).toStdString();
-    p.texts = {e_cs->text().toStdString(),       e_tjqs->text().toStdString(),     cb_gsgs->currentText().toStdString(),
-               e_1_csfrom->text().toStdString(), e_1_csto->text().toStdString(),   e_2_csfrom->text().toStdString(),
-               e_2_csto->text().toStdString(),   e_3_csfrom->text().toStdString(), e_3_csto->text().toStdString()};
     ttdshtabui& u = page_.tab(ttdshtab::hmsh);
     const int32_t draws = u.cb_qsq->count() - u.cb_qsq->currentIndex();
     if (p.n > draws + 1) {
@@ -114,6 +101,18 @@ void Tf_tdsh_dctj::b_starttjClick()
         return;
     }
     m_tj->clear();
+    // K is read only now, after the memo was cleared.
+    const auto k = tjint(pub_, e_cs);
+    if (!k)
+        return;
+    p.k = *k;
+    p.a = combo_fa_from->currentText().toInt();
+    p.b = combo_fa_to->currentText().toInt();
+    p.f = cb_gsgs->currentText().toInt();
+    p.code = cb_gszb->currentText().section(' ', 0, 0).toStdString();
+    p.texts = {e_cs->text().toStdString(),       e_tjqs->text().toStdString(),     cb_gsgs->currentText().toStdString(),
+               e_1_csfrom->text().toStdString(), e_1_csto->text().toStdString(),   e_2_csfrom->text().toStdString(),
+               e_2_csto->text().toStdString(),   e_3_csfrom->text().toStdString(), e_3_csto->text().toStdString()};
     u.cb_gsgs->setCurrentText(cb_gsgs->currentText());
     tdctjhooks h;
     h.addline = [this](const std::string& line) { m_tj->appendPlainText(QString::fromStdString(line)); };

@@ -159,10 +159,6 @@ void Tf_tdsh::n_randfaClick()
     const ttdshtab t = activetab();
     if (t == ttdshtab::xtjs)
         return;
-    // A tab without a range says so before anything is asked.
-    syncchoices();
-    if (!randrange(tdsh_, t))
-        return;
     const std::string caption = pc_tdsh->tabText(static_cast<int>(t)).toStdString();
     if (pub_.notifier->ask(randfaquestion(caption), "操作提示", taskbuttons::yesno) == tanswer::yes)
         randomise(t);
@@ -266,8 +262,8 @@ void Tf_tdsh::showselfsh(const std::string& name)
 {
     e_selfsh_zb->setText(q(tdsh_.selfsh_zbcode));
     e_selfsh_zb_caption->setText(q(name));
-    e_qzfrom->setText(QString::number(tdsh_.selfsh_qzfrom));
-    e_qzto->setText(QString::number(tdsh_.selfsh_qzto));
+    e_qzfrom->setText(q(tdsh_.selfsh_qzfromtext));
+    e_qzto->setText(q(tdsh_.selfsh_qztotext));
     ttdshtabui& u = tab(ttdshtab::selfsh);
     u.cb_line->setCurrentIndex(0);
     u.e->setText(q(tdsh_.fa_selfsh.line(scheme(ttdshtab::selfsh), 1)));
@@ -324,7 +320,10 @@ void Tf_tdsh::b_selfgs_geneClick()
     const std::string chosen = pub_.notifier->pickfilein("自定义杀号", scs_filter, pub_.path(scs_folder), true);
     if (chosen.empty())
         return;
-    if (!generatescs(tdsh_, withscs(chosen), code, name, range.qzfrom, range.qzto))
+    // The bounds go into the file and the default formula as typed.
+    if (!generatescs(tdsh_, withscs(chosen), code, name, range.qzfrom, range.qzto,
+                     range.cb_qzfrom->currentText().trimmed().toStdString(),
+                     range.cb_qzto->currentText().trimmed().toStdString()))
         return;
     showselfsh(name);
     // The new file ends with random formulas of the range, written by 确认修改.

@@ -274,6 +274,15 @@ void Tf_tdsh::gridmousedown(ttdshtab t, const QModelIndex& cell)
     const tfxgrid& g = u.model->grid();
     if (!cell.isValid() || g.colcount <= 4 || g.cell(4, cell.row()).empty())
         return;
+    if (t != ttdshtab::xtjs && cell.row() != 0 && isbodyrow(g, cell.row())) {
+        // A formula that failed leaves no value: the press ends, the memo keeps its text.
+        const int32_t first = gridlayout(t).first;
+        const std::string why = novaluemessage(g, cell.row(), first, first + gridformulas(g, t) - 1);
+        if (!why.empty()) {
+            pub_.notifier->showmessage(why);
+            return;
+        }
+    }
     const std::string line = t == ttdshtab::xtjs ? xtjsrowtext(g, cell.row())
                                                  : rowlisttext(g, t, cell.row(), clickvalues(tdsh_, t));
     u.m_hm->setPlainText(q(line));

@@ -79,7 +79,7 @@ TEST_F(formulasettest, RandomRangesByTab)
     }
     // The custom kill needs its file; a range upside down is taken as min..max.
     EXPECT_FALSE(randrange(t, ttdshtab::selfsh));
-    EXPECT_EQ(notes.messages.back(), "请先产生或载入指标杀值");
+    EXPECT_EQ(notes.messages.back(), "'' 不是有效的整数值") << "the empty range edits";
     t.selfsh_file = "x.scs";
     t.selfsh_qzfrom = 12;
     t.selfsh_qzto = 5;

@@ -60,6 +60,16 @@ TEST_F(selfshtest, GenerateWritesTheFileBeforeChangingAnything)
     EXPECT_EQ(t.fa_selfsh.line(10, 100), "ref(z_hz,1)%8+5");
     EXPECT_EQ(t.selfsh_file, scs("mine.scs"));
 
+    // The bounds as typed go into the file and the default formula, and 确认修改 keeps them.
+    ASSERT_TRUE(generatescs(t, scs("typed.scs"), "z_num1", "首", 5, 12, "05", "12"));
+    const auto typed = readtextlines(scs("typed.scs"));
+    ASSERT_TRUE(typed && typed->size() == 1004u);
+    EXPECT_EQ(std::vector<std::string>(typed->begin() + 2, typed->begin() + 5),
+              (std::vector<std::string>{"05", "12", "ref(z_hz,1)%8+05"}));
+    ASSERT_TRUE(saveselfsh(t, 1, 1, "gs", "首"));
+    EXPECT_EQ((*readtextlines(scs("typed.scs")))[2], "05");
+    ASSERT_TRUE(generatescs(t, scs("mine.scs"), "z_num1+z_num2", "和", 5, 12));
+
     // A failed write leaves code, range, schemes and file as they were.
     savefileatomic_beforerename = [](const std::string&) { return false; };
     EXPECT_FALSE(generatescs(t, scs("other.scs"), "z_hw", "和尾", 0, 9));
@@ -73,14 +83,23 @@ TEST_F(selfshtest, GenerateWritesTheFileBeforeChangingAnything)
 TEST_F(selfshtest, LoadReadsOneBlockAndRefusesABadFileUnchanged)
 {
     ttdsh t(pub);
-    writefile(scs("a.scs"), file("z_num1", "05", 1010));
+    // Two blocks: the second overwrites the first, its missing lines empty.
+    std::vector<std::string> two = file("z_num2", "3", 1004);
+    const std::vector<std::string> second = file("z_num1", "05", 1000);
+    two.insert(two.end(), second.begin(), second.end());
+    writefile(scs("a.scs"), two);
     const tscsload a = loadscs(t, scs("a.scs"));
     ASSERT_TRUE(a.ok);
     EXPECT_EQ(a.name, "名称");
+    EXPECT_EQ(t.selfsh_zbcode, "z_num1");
     EXPECT_EQ(t.selfsh_qzfrom, 5);
     EXPECT_EQ(t.selfsh_qzto, 12);
     EXPECT_EQ(t.fa_selfsh.line(1, 1), "gs5");
-    EXPECT_EQ(t.fa_selfsh.line(10, 100), "gs1004") << "lines past 1004 are ignored";
+    EXPECT_EQ(t.fa_selfsh.line(10, 96), "gs1000");
+    EXPECT_EQ(t.fa_selfsh.line(10, 97), "") << "the first block's line does not stay";
+    writefile(scs("a.scs"), file("z_num1", "05", 1004));
+    ASSERT_TRUE(loadscs(t, scs("a.scs")).ok);
+    EXPECT_EQ(t.fa_selfsh.line(10, 100), "gs1004");
     // 确认修改 writes the same lines back, the bound in plain decimal.
     ASSERT_TRUE(saveselfsh(t, 1, 1, "gs5", "名称"));
     std::vector<std::string> expected = file("z_num1", "5", 1004);

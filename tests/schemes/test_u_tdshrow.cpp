@@ -59,6 +59,19 @@ TEST_F(tdshrowtest, StatisticsOfTheForecastRow)
         EXPECT_EQ(rowstat(g, ttdshtab::hmsh, row, tabvalues(t, ttdshtab::hmsh)).message, rowstat_norow) << row;
 }
 
+TEST_F(tdshrowtest, StatisticsOfAWholeCustomRangeListEveryValueByCount)
+{
+    t.selfsh_qzfrom = 0;
+    t.selfsh_qzto = 2000;
+    tfxgrid self;
+    self.resize(9, 5);
+    self.cell(4, 1) = "7";
+    self.cell(5, 1) = "7    正确";
+    const trowstat stat = rowstat(self, ttdshtab::selfsh, 1, tabvalues(t, ttdshtab::selfsh));
+    EXPECT_EQ(stat.bycount.rfind("7（2）；0（0）；1（0）；", 0), 0u);
+    EXPECT_NE(stat.bycount.find("1999（0）；2000（0）；"), std::string::npos) << "all 2001 values";
+}
+
 TEST_F(tdshrowtest, AccuracyOrderIsStableBothWays)
 {
     const tfxgrid g = backtest(t, ttdshtab::hmsh, {"3", "z_num1", "7"}, 5);
@@ -99,7 +112,7 @@ TEST_F(tdshrowtest, FrequencyOrderCountsEqualValuesOnTheRow)
     self.resize(9, 5);
     self.cell(4, 1) = "3";
     EXPECT_FALSE(frequencyorder(self, ttdshtab::selfsh, 1, v, true, message)) << "formula 2 has no value";
-    EXPECT_EQ(message, "公式2在这一期没有数值，无法排序。");
+    EXPECT_EQ(message, "'' 不是有效的整数值");
 }
 
 } // namespace

@@ -215,4 +215,12 @@ TEST_F(pltjtest, ADrawnValueOutsideTheRangeIsNeitherMarkedNorCounted)
     EXPECT_EQ(message, "统计期数必须是1到8之间的整数");
 }
 
+TEST_F(pltjtest, AFailedFormulaEndsTheCountWithTheConversionMessage)
+{
+    setscheme(ttdshtab::selfsh, 2, {"3", "z_nosuch("});
+    std::string message;
+    EXPECT_FALSE(gather(message));
+    EXPECT_EQ(message, "'' 不是有效的整数值");
+}
+
 } // namespace

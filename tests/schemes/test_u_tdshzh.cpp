@@ -148,7 +148,7 @@ TEST_F(tdshzhtest, CustomKillGivesTheRangeLessTheKills)
     // Refusals before anything changes: a special-zone code, a formula without a value.
     const std::pair<std::string, std::string> refused[] = {
         {"f_num1", "暂不提供副区指标的过滤条件转换,请手工设置。"},
-        {"z_num1", "第2条公式在预测期没有数值，无法转换成过滤条件。"},
+        {"z_num1", "'' 不是有效的整数值"},
     };
     tfxgrid broken = g;
     broken.cell(5, forecastrow(g)).clear();
@@ -176,7 +176,7 @@ TEST_F(tdshzhtest, TheBigBaseMemoBecomesAConditionOrGroups)
     EXPECT_EQ(notes.messages.back().rfind("请先在大底图表的某一期点击一下", 0), 0u);
     ddtj_zztz(t, {"045,3x0"});
     EXPECT_TRUE(adder.groups.empty());
-    EXPECT_EQ(notes.messages.back(), "大底号码“3x0”不是整数，请修正后再试。");
+    EXPECT_EQ(notes.messages.back(), "'3x0' 不是有效的整数值");
 
     notes.answers = {tanswer::yes};
     ddtj_convtocond(t, {"045, 310", " 7"});

@@ -175,6 +175,17 @@ TEST_F(tdshpagetest, AShapeChoiceReloadsItsSchemesAndTestsThem)
     EXPECT_TRUE(fileexists(folder.file("save/tdsh/杀个位5.txt")));
     EXPECT_EQ(grid(ttdshtab::xtjs).cell(3, 0), "个位");
     EXPECT_TRUE(savescreenshot(p, "f_tdsh_xtjs_zb"));
+
+    // A reload (kind change) while the chosen indicator does not compile stops at the shape
+    // kill: its count, line selector and edit stay as they were.
+    p.combo_xtjs_zb->addItem("坏    z_nosuch(");
+    p.combo_xtjs_zb->setCurrentIndex(p.combo_xtjs_zb->count() - 1);
+    u.e->setText("kept");
+    notes.messages.clear();
+    p.loadallfa();
+    EXPECT_FALSE(notes.messages.empty());
+    EXPECT_EQ(u.e->text(), "kept");
+    EXPECT_EQ(u.cb_gsgs->currentText(), "7");
 }
 
 TEST_F(tdshpagetest, TheListEditorDeletesFilesOnlyWhenConfirmed)

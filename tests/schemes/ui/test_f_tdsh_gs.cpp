@@ -7,6 +7,7 @@
 #include "scfa_testing.h"
 #include "tdshpage_testing.h"
 #include "u_indicatorforms.h"
+#include "u_tdshrand.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -350,9 +351,12 @@ TEST_F(tdshgs, GeneratingTheCustomKillIndicator)
     showtab(ttdshtab::selfsh);
     EXPECT_FALSE(p.tab(ttdshtab::selfsh).b_gsss->isEnabled());
     notes.answers = {tanswer::yes};
+    const std::string before = p.tdsh().fa_selfsh.line(1, 1);
     p.n_randfa->trigger();
-    EXPECT_EQ(notes.messages.back(), "请先产生或载入指标杀值");
-    EXPECT_TRUE(notes.questions.empty());
+    EXPECT_EQ(notes.questions, std::vector<std::string>{randfaquestion("自定义杀")}) << "asked first";
+    EXPECT_EQ(notes.messages.back(), "'' 不是有效的整数值") << "then the empty range edits fail";
+    EXPECT_EQ(p.tdsh().fa_selfsh.line(1, 1), before);
+    notes.questions.clear();
 
     auto generate = [this](const std::string& code, const QString& from, const QString& to, std::vector<std::string> files) {
         whenshown<Tf_zbchoose>(forms.f_zbchoose, [code](Tf_zbchoose& d) {

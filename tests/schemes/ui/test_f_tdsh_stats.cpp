@@ -132,14 +132,22 @@ TEST_F(tdshstats, RandomStatisticsRandomiseSaveAndStoreOnClosing)
 
     // 停止统计 pressed while the run lets events through ends it at that check point.
     tlines stopped;
+    bool startable = true, savable = false;
     whenshown<Tf_tdsh_dctj>(d, [&](Tf_tdsh_dctj& dlg) {
-        QTimer::singleShot(0, &dlg, [&dlg] { click(dlg.b_stop); });
+        QTimer::singleShot(0, &dlg, [&] {
+            // Only 开始统计 is held while the run goes on.
+            startable = dlg.b_starttj->isEnabled();
+            savable = dlg.b_save->isEnabled() && dlg.e_cs->isEnabled();
+            click(dlg.b_stop);
+        });
         click(dlg.b_starttj);
         stopped = memo(dlg.m_tj);
         EXPECT_TRUE(dlg.b_starttj->isEnabled());
     });
     click(p.b_hmsh_dctj);
     EXPECT_EQ(stopped.size(), 3u) << "only the parameter lines: stopped before scheme 1";
+    EXPECT_FALSE(startable);
+    EXPECT_TRUE(savable);
     for (int32_t j = 1; j <= 60; ++j)
         EXPECT_TRUE(p.tdsh().fa_hmsh.line(1, j).starts_with("[q]"));
     EXPECT_EQ(p.tab(ttdshtab::hmsh).cb_gsgs->currentText(), "3");

@@ -127,6 +127,23 @@ TEST_F(tdshtools, PaintedGridAndRowClicks)
     EXPECT_EQ(p.tab(ttdshtab::hmsh).m_hm->blockCount(), 1);
 }
 
+TEST_F(tdshtools, ACustomKillRowWithAFailedFormulaKeepsTheMemo)
+{
+    killdraws();
+    open();
+    page->tdsh().selfsh_zbcode = "z_num1";
+    page->tdsh().selfsh_qzfrom = 1;
+    page->tdsh().selfsh_qzto = 10;
+    scheme(ttdshtab::selfsh, {"3", "z_nosuch("}, 4);
+    ASSERT_EQ(valuetext(grid(ttdshtab::selfsh).cell(5, 2)), "") << "the failed formula has no value";
+    const std::string before = memo(ttdshtab::selfsh);
+    notes.messages.clear();
+    press(ttdshtab::selfsh, 2, 2);
+    EXPECT_EQ(memo(ttdshtab::selfsh), before);
+    ASSERT_FALSE(notes.messages.empty());
+    EXPECT_EQ(notes.messages.back(), "'' 不是有效的整数值");
+}
+
 TEST_F(tdshtools, ForecastsGoToTheNumberGroupPage)
 {
     Tf_tdsh& p = killpage({"3", "z_num1", "7"});
