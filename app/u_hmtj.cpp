@@ -61,12 +61,13 @@ thmtj hmtj(std::string_view fromtext, std::string_view totext, const std::vector
         r.cleaned.emplace_back();
         ok = cleanandcount(line, r.cleaned.back(), counts) && ok;
     }
-    if (*from < 0 || *to > hmtj_maxnumber || *from > *to) {
-        r.message = "号码取值范围必须在0到1000之间，且起始号码不能大于终止号码。";
-        return r;
-    }
     if (!ok) {
         r.message = "要统计的号码不能大于1000。";
+        return r;
+    }
+    if (*from < 0 || *to > hmtj_maxnumber || *from > *to) {
+        r.message = "号码取值范围必须在0到1000之间，且起始号码不能大于终止号码。";
+        r.resultcleared = true;
         return r;
     }
     int64_t total = 0;

@@ -15,6 +15,8 @@ struct thmtj {
     // highest; empty when nothing was counted.
     std::vector<std::string> result;
     std::string message; // why nothing was counted; empty otherwise
+    // The range was refused after the counting: the old result is gone as well.
+    bool resultcleared = false;
 };
 
 // Counts the numbers of lines over the range fromtext..totext (two-digit numbers for a

@@ -211,6 +211,7 @@ void tfxdchart::applylook(const tchartlook& look)
     axisx->setGridLineVisible(look.shownet);
     axisy->setGridLineVisible(look.shownet);
     applyserieslook(line, line, look);
+    applydepthlook(chart(), line, look, bars);
     line->setPointLabelsClipping(true);
 }
 

@@ -36,8 +36,8 @@ public:
     void zoomin();
     void zoomout();
     void scrollto(int position);
-    // The chart settings on the line series; the bar series keeps its look. 3D is kept in
-    // the settings and shown flat.
+    // The chart settings on the line series; the bar series keeps its look. 3D gives both
+    // series depth.
     void applylook(const tchartlook& look);
     // The crosshair at (x, y) in the chart's coordinates; (-1, -1) for none.
     void setcross(int x, int y);

@@ -81,6 +81,8 @@ void Tf_hmtj::Button1Click()
     const thmtj r = hmtj(e_qzfrom->text().toStdString(), e_qzto->text().toStdString(), memolines(memo1),
                          pub_.curcp().ltorsz == 1);
     memo1->setPlainText(joinlines(r.cleaned));
+    if (r.resultcleared)
+        Memo2->clear();
     if (!r.message.empty()) {
         pub_.notifier->showmessage(r.message);
         return;

@@ -528,8 +528,8 @@ void Tf_main::n_playselClick()
 {
     {
         const twaitnotice wait(*pub_.notifier, wait_saveconfig);
-        savealarmset();
         savevergrid(pub_);
+        savealarmset();
         playsound("sound/mousedown.wav");
         savepagestate(pub_);
     }

@@ -98,14 +98,14 @@ void Tf_main::n_ggrollClick()
         Timer1->stop();
 }
 
-// Line 1 comes in again from above; a line the user switched off stays off.
+// Line 1 comes in again from above (also when switched back on later); a line the user
+// switched off stays off.
 void Tf_main::p_adResize()
 {
-    if (!n_ggroll->isChecked())
-        return;
     Timer1->stop();
     newsline(l_status_info1)->tag = -l_status_info1->height();
-    Timer1->start();
+    if (n_ggroll->isChecked())
+        Timer1->start();
 }
 
 // Two panels: half the width, and the rest less the gap between them.

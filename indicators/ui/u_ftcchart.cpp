@@ -58,6 +58,7 @@ void tftcchart::applylook(const tchartlook& look)
 {
     applygridlook(chart(), look);
     applyserieslook(line, points, look);
+    applydepthlook(chart(), line, look);
 }
 
 void tftcchart::setpoints(std::span<const int32_t> values, std::span<const int32_t> issues)

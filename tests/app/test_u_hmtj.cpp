@@ -28,16 +28,20 @@ TEST(hmtj, BadRangesAndLargeNumbersCountNothing)
         const char* from;
         const char* to;
         const char* line;
-        bool cleaned; // memo1 gets the cleaned lines
+        bool cleaned;       // memo1 gets the cleaned lines
+        bool resultcleared; // refused after the counting
     } cases[] = {
-        {"a", "5", "1,2", false}, {"5", "4", "1,2", true},     {"0", "1001", "1,2", true},
-        {"-1", "5", "1,2", true}, {"0", "1000", "1001,2", true}, {"0", "9", "9,99999999999999999999", true},
+        {"a", "5", "1,2", false, false},  {"5", "4", "1,2", true, true},
+        {"0", "1001", "1,2", true, true}, {"-1", "5", "1,2", true, true},
+        {"0", "1000", "1001,2", true, false}, {"0", "9", "9,99999999999999999999", true, false},
+        {"5", "4", "1001,2", true, false},
     };
     for (const auto& c : cases) {
         const thmtj r = hmtj(c.from, c.to, {c.line}, true);
         EXPECT_NE(r.message, "") << c.from << ".." << c.to << " " << c.line;
         EXPECT_TRUE(r.result.empty());
         EXPECT_EQ(r.cleaned[0] != c.line, c.cleaned) << c.line;
+        EXPECT_EQ(r.resultcleared, c.resultcleared) << c.from << ".." << c.to << " " << c.line;
     }
     EXPECT_EQ(hmtj("0", "1000", {"1000"}, false).message, "");
 }

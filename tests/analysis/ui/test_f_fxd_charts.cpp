@@ -40,6 +40,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -514,6 +515,23 @@ TEST_F(fxdcharts, ChartSettingsReachTheLineSeriesOnly)
     EXPECT_EQ(c.line->lightMarker(), pointmarker(chartlookof(pub.cpdatainfo)));
     EXPECT_NE(pointmarker(chartlookof(pub.cpdatainfo)), pointmarker(tchartlook{}));
     EXPECT_EQ(c.barset->color(), barcolour) << "the bars keep their look";
+    // 3D: a band in a darker red reaches back from the line; any value but 1 draws it flat.
+    const auto bandpixels = [&c] {
+        const QImage image = c.grab().toImage();
+        const QRgb band = QColor(255, 0, 0).darker(160).rgb();
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += image.pixel(x, y) == band;
+        return n;
+    };
+    EXPECT_EQ(bandpixels(), 0);
+    pub.cpdatainfo.bln_show3d = 1;
+    page->applychartset(chartlookof(pub.cpdatainfo));
+    EXPECT_GT(bandpixels(), 100);
+    savescreenshot(c, "fxd_chart_3d");
+    pub.cpdatainfo.bln_show3d = 2;
+    page->applychartset(chartlookof(pub.cpdatainfo));
     // The embedded analysis window's signal chart too.
     Tf_zbpxz& embedded = *page->ts_zbpxz->fxd_zbpxz;
     EXPECT_EQ(embedded.Chart_ftc->line->pen().color(), QColor(255, 0, 0));

@@ -174,10 +174,13 @@ TEST_F(newswindowtest, SwitchingTheNewsOffStopsTheLinesAlsoAcrossAResize)
     main().n_ggroll->trigger();
     EXPECT_FALSE(main().n_ggroll->isChecked());
     EXPECT_FALSE(main().Timer1->isActive());
+    line(main().l_status_info1)->tag = 5;
     main().showNormal();
     main().resize(700, 500);
     ASSERT_TRUE(QTest::qWaitFor([&] { return main().p_ad->width() == 700; }));
     EXPECT_FALSE(main().Timer1->isActive());
+    // Line 1 still starts over from above, for when the news is switched on again.
+    EXPECT_EQ(line(main().l_status_info1)->tag, -main().l_status_info1->height());
     main().n_ggroll->trigger();
     EXPECT_TRUE(main().Timer1->isActive());
     // Switched on, a resize brings line 1 in again from above.

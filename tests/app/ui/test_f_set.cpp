@@ -266,6 +266,7 @@ TEST_F(setpagetest, TheFrequencyCounterCountsBesideTheMainWindow)
     notes.messages.clear();
     click(w.Button1);
     EXPECT_EQ(notes.messages.size(), 1u);
+    EXPECT_EQ(w.Memo2->toPlainText(), "") << "no result of the earlier range stays";
     click(w.Button2);
     EXPECT_FALSE(w.isVisible());
 }
