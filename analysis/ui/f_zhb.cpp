@@ -302,7 +302,7 @@ void Tf_zhb::b_zhb1_dcClick()
         return;
     if (path.find(".txt") == std::string::npos)
         path += ".txt";
-    if (!savetextlines(path, zhb_exportlines(zhbtable, zhbissues, cb_zhb1_dc->currentIndex())))
+    if (!savetextlines(path, zhb_exportlines(zhbtable, zhbissues, cb_zhb1_dc->currentIndex(), model_->zbname())))
         pub_.notifier->showmessage("无法保存文件" + path);
 }
 
@@ -389,6 +389,7 @@ void Tf_zhb::b_zhb1_filterClick()
     const int32_t n = cb_zhb1_dc->currentIndex();
     const std::string name = boxname(cb_zhb1_zb);
     const std::string picked = name + "的" + cb_zhb1_dc->currentText().toStdString();
+    pub_.tofilter_zb.clear(); // the values chosen belong to a column, not to an indicator
     picker->zbcode = "z_num1";
     picker->e_zbmm->setText(q(picked));
     picker->setWindowTitle(q(picked + "(取值选择)"));

@@ -30,6 +30,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -165,8 +166,13 @@ TEST_F(fxdhns, SizesOrdersAndTails)
     QTest::mouseClick(h.rb_hns_dynamic, Qt::LeftButton);
     EXPECT_EQ(h.hns.hnssx[11], hns_empty) << "only 1..11 are ranked";
     EXPECT_FALSE(h.b_genrandsx->isEnabled());
+    EXPECT_FALSE(h.e_hns_dynamic_qs->isEnabled()) << "the omission sort has no periods";
+    pickcombo(h.combo_hns_dynamic, "按出现次数排序");
+    EXPECT_TRUE(h.e_hns_dynamic_qs->isEnabled());
     savescreenshot(*page, "fxd_hns_dynamic");
     QTest::mouseClick(h.rb_hns_static, Qt::LeftButton);
+    EXPECT_TRUE(h.b_genrandsx->isEnabled());
+    EXPECT_TRUE(h.e_hns_dynamic_qs->isEnabled()) << "going static leaves the period box alone";
 
     QTest::mouseClick(h.rb_selfsize, Qt::LeftButton);
     pickcombo(h.cb_selfsize_row, "10");
@@ -289,6 +295,14 @@ TEST_F(fxdhns, FilterSubTabsHandConditionsOn)
     h.cb_c[0]->setChecked(true);
     QTest::mouseClick(h.b_dcfilter, Qt::LeftButton);
     EXPECT_EQ(notes.messages.back(), "请设置好出号个数。");
+    // Only an empty box is refused; blanks alone give a row without allowed counts.
+    h.e_chgs->setText("  ");
+    QTest::mouseClick(h.b_dcfilter, Qt::LeftButton);
+    EXPECT_EQ(notes.messages.back(), "行列式过滤设置结果是：号码组: 01 05 06 07 08 09 ;命中个数: "
+                                     "。现已成功导出到超强组号的出号设置中");
+    ASSERT_EQ(pub.selfcond_count, 1);
+    EXPECT_TRUE(pub.selfcond_list[1].hits.empty());
+    pub.selfcond_count = 0;
     h.e_chgs->setText("0 2");
     QTest::mouseClick(h.b_dcfilter, Qt::LeftButton);
     EXPECT_EQ(notes.messages.back(), "行列式过滤设置结果是：号码组: 01 05 06 07 08 09 ;命中个数: 0 2 "
@@ -355,6 +369,12 @@ TEST_F(fxdhns, TheConversionTableAndItsColumnTools)
     EXPECT_EQ(*readfilebytes(folder.path() + "/conv.txt"),
               "\xc6\xda\xca\xfd    \xd7\xaa\xbb\xbb" "1\r\n2024001    0\r\n2024002    0\r\n2024003    1\r\n"
               "2024004    1\r\n2024005    2\r\n2024006    2\r\n");
+    z.cb_zhb1_dc->setCurrentIndex(0);
+    notes.files.push_back(folder.path() + "/value");
+    QTest::mouseClick(z.b_zhb1_dc, Qt::LeftButton);
+    EXPECT_EQ(readfilebytes(folder.path() + "/value.txt")->substr(0, 13), "\xc6\xda\xca\xfd    \xba\xc5" "1\r\n")
+        << "期数 and the indicator's name, as the grid heads the column";
+    z.cb_zhb1_dc->setCurrentIndex(1);
 
     QTest::mouseClick(z.b_zhb1_zbpx, Qt::LeftButton);
     ASSERT_EQ(view->shown.size(), 1u);
@@ -363,6 +383,7 @@ TEST_F(fxdhns, TheConversionTableAndItsColumnTools)
 
     // 过滤条件: values 1 and 2 of 转换1 for the next issue are the indicator's 6 and 2.
     pub.zhadder = nullptr;
+    pub.tofilter_zb = "z_hw";
     whenopen(picker.get(), [&] {
         picker->checkvalue(1);
         picker->checkvalue(2);
@@ -374,6 +395,7 @@ TEST_F(fxdhns, TheConversionTableAndItsColumnTools)
     ASSERT_EQ(pub.selfzb_count, 1);
     EXPECT_EQ(pub.selfzb_list[1].code, "z_num1");
     EXPECT_EQ(pub.selfzb_list[1].values, (std::vector<int32_t>{6, 2}));
+    EXPECT_TRUE(pub.tofilter_zb.empty()) << "a column's values belong to no indicator";
     EXPECT_TRUE(picker->b_filterzs->isEnabled());
     savescreenshot(*page, "fxd_zhb_table");
 
