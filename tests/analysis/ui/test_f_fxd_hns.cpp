@@ -14,6 +14,7 @@
 #include "f_zbchoose.h"
 #include "f_zhfsz_set.h"
 #include "u_files.h"
+#include "u_frozentable.h"
 #include "u_hnsimage.h"
 #include "u_public.h"
 #include "u_zhbmodel.h"
@@ -31,7 +32,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QStandardItemModel>
 #include <QTest>
 #include <QTimer>
 
@@ -448,8 +449,14 @@ TEST_F(fxdhns, KillValuesAreJudgedAgainstTheNextDraw)
         QTest::mouseClick(z.b_zhbsz_start, Qt::LeftButton);
     };
     run(false);
-    QTableWidget* g = z.sg_shaccozhb1;
+    QStandardItemModel* g = z.shacco;
     ASSERT_EQ(g->rowCount(), 6);
+    // 期数, 开奖号 and the special numbers stay in place while the kills scroll sideways.
+    QTableView* fixed = z.sg_shaccozhb1->frozenview();
+    EXPECT_FALSE(fixed->isHidden());
+    EXPECT_FALSE(fixed->isColumnHidden(2));
+    EXPECT_TRUE(fixed->isColumnHidden(3));
+    EXPECT_EQ(z.sg_shaccozhb1->currentIndex(), g->index(5, 3));
     EXPECT_EQ(g->item(2, 4)->text(), "绝杀：1<1>，普杀：");
     EXPECT_EQ(g->item(3, 4)->text(), "绝杀：2<1>，普杀：");
     EXPECT_EQ(g->item(2, 5)->text(), "");
@@ -471,7 +478,7 @@ TEST_F(fxdhns, KillValuesAreJudgedAgainstTheNextDraw)
 
     z.cb_zhb1sh_shwidth->setCurrentText("800");
     emit z.cb_zhb1sh_shwidth->activated(3);
-    EXPECT_EQ(g->columnWidth(4), 800);
+    EXPECT_EQ(z.sg_shaccozhb1->columnWidth(4), 800);
 
     QTest::mouseClick(z.Button7, Qt::LeftButton);
     ASSERT_EQ(adder.selfzb.size(), 1u);
