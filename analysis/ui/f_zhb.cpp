@@ -325,11 +325,25 @@ void Tf_zhb::b_zhb1_zbpxClick()
     if (first == 0)
         return;
     const int32_t n = cb_zhb1_dc->currentIndex();
+    // Grid row i goes to the i-th draw from the table's first issue on; the draws before
+    // that issue keep their values, and the range is that of the values handed over.
+    int32_t lo = 0, hi = 0;
+    for (std::size_t i = 0; i < zhbtable.size() && first + int32_t(i) <= dm.recordcount(); ++i) {
+        const int32_t v = zhbtable[i][std::size_t(n)];
+        lo = i == 0 ? v : std::min(lo, v);
+        hi = i == 0 ? v : std::max(hi, v);
+    }
+    if (lo == hi)
+        hi = lo + pub_.zcount - 1;
+    const int field = zbpxz_->viewfield();
     tzbpxzopen open;
     open.caption = cb_zhb1_dc->currentText().toStdString();
     open.cleargs = true;
+    open.range = std::pair{lo, hi};
     openzbpxz(pub_, *zbpxz_, open, [&] {
-        const std::size_t i = std::size_t(std::max(dm.recno() - first, 0));
+        if (dm.recno() < first)
+            return dm.record(dm.recno()).fields[field];
+        const auto i = std::size_t(dm.recno() - first);
         return i < zhbtable.size() ? zhbtable[i][std::size_t(n)] : 0;
     });
 }

@@ -381,6 +381,19 @@ TEST_F(fxdhns, TheConversionTableAndItsColumnTools)
     ASSERT_EQ(view->shown.size(), 1u);
     EXPECT_EQ(view->shown[0].caption, "转换1");
     EXPECT_EQ(view->records[4].second, 2);
+    EXPECT_EQ(view->shown[0].minvalue, 0);
+    EXPECT_EQ(view->shown[0].maxvalue, 2);
+
+    // A table whose first issue is the working set's second draw: its rows go to the draws
+    // from that issue on, and the draw before it keeps its value.
+    z.zhbissues.front() = "2024002";
+    pub.workdm.record(1).fields[zbpxz_field] = 77;
+    QTest::mouseClick(z.b_zhb1_zbpx, Qt::LeftButton);
+    ASSERT_EQ(view->shown.size(), 2u);
+    EXPECT_EQ(view->records[0], std::make_pair(2024001, 77));
+    EXPECT_EQ(view->records[5], std::make_pair(2024006, 2));
+    EXPECT_EQ(view->shown[1].maxvalue, 2) << "the range of the values handed over";
+    z.zhbissues.front() = "2024001";
 
     // 过滤条件: values 1 and 2 of 转换1 for the next issue are the indicator's 6 and 2.
     pub.zhadder = nullptr;
