@@ -190,9 +190,9 @@ std::string zhb_columnname(int32_t n)
 }
 
 std::vector<std::string> zhb_exportlines(const std::vector<tzhbrow>& table, const std::vector<std::string>& issues,
-                                         int32_t n)
+                                         int32_t n, const std::string& zbname)
 {
-    std::vector<std::string> lines = {"期数    " + zhb_columnname(n)};
+    std::vector<std::string> lines = {"期数    " + (n == 0 ? zbname : zhb_columnname(n))};
     for (std::size_t r = 0; r < table.size() && r < issues.size(); ++r)
         lines.push_back(issues[r] + "    " + std::to_string(table[r][std::size_t(n)]));
     return lines;

@@ -76,9 +76,10 @@ std::pair<int32_t, int32_t> zhb_columnrange(const std::vector<tzhbrow>& table, i
 
 // ---- 导出指定列
 
-// "期数    转换1" and one line per row: the issue text, four blanks, the column's value.
+// The grid's heading line ("期数    转换1"; the indicator's name heads column 0) and one
+// line per row: the issue text, four blanks, the column's value.
 std::vector<std::string> zhb_exportlines(const std::vector<tzhbrow>& table, const std::vector<std::string>& issues,
-                                         int32_t n);
+                                         int32_t n, const std::string& zbname);
 // 指标值 for 0, 转换k for k.
 std::string zhb_columnname(int32_t n);
 

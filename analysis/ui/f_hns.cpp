@@ -538,7 +538,9 @@ void Tf_hns::cb_hns_whClick()
 void Tf_hns::modechosen()
 {
     const bool dynamic = rb_hns_dynamic->isChecked();
-    e_hns_dynamic_qs->setEnabled(dynamic && combo_hns_dynamic->currentIndex() == 1);
+    // The period box belongs to the dynamic mode: going static leaves it as it stands.
+    if (dynamic)
+        e_hns_dynamic_qs->setEnabled(combo_hns_dynamic->currentIndex() == 1);
     b_genrandsx->setEnabled(!dynamic);
     cb_sortChange();
 }
@@ -692,7 +694,7 @@ void Tf_hns::b_dcfilterClick()
         pub_.notifier->showmessage("请选择好行号或列号");
         return;
     }
-    const std::string counts = trim(e_chgs->text().toStdString());
+    const std::string counts = e_chgs->text().toStdString();
     if (counts.empty()) {
         pub_.notifier->showmessage("请设置好出号个数。");
         return;

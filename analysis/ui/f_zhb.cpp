@@ -8,6 +8,7 @@
 #include "u_files.h"
 #include "u_flowlayout.h"
 #include "u_formparts.h"
+#include "u_frozentable.h"
 #include "u_fxdseries.h"
 #include "u_gstext.h"
 #include "u_issuemodel.h"
@@ -30,7 +31,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTableWidget>
+#include <QStandardItemModel>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -64,9 +65,11 @@ std::string boxname(QLineEdit* box)
     return text.substr(0, text.find(' '));
 }
 
-void setcell(QTableWidget* grid, int row, int column, const std::string& text)
+constexpr int killfixedcols = 3;
+
+void setcell(QStandardItemModel* grid, int row, int column, const std::string& text)
 {
-    auto* item = new QTableWidgetItem(q(text));
+    auto* item = new QStandardItem(q(text));
     item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
     grid->setItem(row, column, item);
 }
@@ -149,8 +152,11 @@ QWidget* Tf_zhb::buildkill()
     b_zhbsz_start = named(new QPushButton("开始计算", page), "b_zhbsz_start");
     Button7 = named(new QPushButton("过滤条件", page), "Button7");
     pb_zhb1sh = named(new QProgressBar(page), "pb_zhb1sh");
-    sg_shaccozhb1 = named(new QTableWidget(page), "sg_shaccozhb1");
+    sg_shaccozhb1 = named(new tfrozentable(page), "sg_shaccozhb1");
+    shacco = new QStandardItemModel(sg_shaccozhb1);
+    sg_shaccozhb1->setModel(shacco);
     sg_shaccozhb1->horizontalHeader()->hide();
+    sg_shaccozhb1->frozenview()->horizontalHeader()->hide();
     sg_shaccozhb1->verticalHeader()->hide();
     sg_shaccozhb1->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
@@ -302,7 +308,7 @@ void Tf_zhb::b_zhb1_dcClick()
         return;
     if (path.find(".txt") == std::string::npos)
         path += ".txt";
-    if (!savetextlines(path, zhb_exportlines(zhbtable, zhbissues, cb_zhb1_dc->currentIndex())))
+    if (!savetextlines(path, zhb_exportlines(zhbtable, zhbissues, cb_zhb1_dc->currentIndex(), model_->zbname())))
         pub_.notifier->showmessage("无法保存文件" + path);
 }
 
@@ -319,11 +325,25 @@ void Tf_zhb::b_zhb1_zbpxClick()
     if (first == 0)
         return;
     const int32_t n = cb_zhb1_dc->currentIndex();
+    // Grid row i goes to the i-th draw from the table's first issue on; the draws before
+    // that issue keep their values, and the range is that of the values handed over.
+    int32_t lo = 0, hi = 0;
+    for (std::size_t i = 0; i < zhbtable.size() && first + int32_t(i) <= dm.recordcount(); ++i) {
+        const int32_t v = zhbtable[i][std::size_t(n)];
+        lo = i == 0 ? v : std::min(lo, v);
+        hi = i == 0 ? v : std::max(hi, v);
+    }
+    if (lo == hi)
+        hi = lo + pub_.zcount - 1;
+    const int field = zbpxz_->viewfield();
     tzbpxzopen open;
     open.caption = cb_zhb1_dc->currentText().toStdString();
     open.cleargs = true;
+    open.range = std::pair{lo, hi};
     openzbpxz(pub_, *zbpxz_, open, [&] {
-        const std::size_t i = std::size_t(std::max(dm.recno() - first, 0));
+        if (dm.recno() < first)
+            return dm.record(dm.recno()).fields[field];
+        const auto i = std::size_t(dm.recno() - first);
         return i < zhbtable.size() ? zhbtable[i][std::size_t(n)] : 0;
     });
 }
@@ -389,6 +409,7 @@ void Tf_zhb::b_zhb1_filterClick()
     const int32_t n = cb_zhb1_dc->currentIndex();
     const std::string name = boxname(cb_zhb1_zb);
     const std::string picked = name + "的" + cb_zhb1_dc->currentText().toStdString();
+    pub_.tofilter_zb.clear(); // the values chosen belong to a column, not to an indicator
     picker->zbcode = "z_num1";
     picker->e_zbmm->setText(q(picked));
     picker->setWindowTitle(q(picked + "(取值选择)"));
@@ -436,18 +457,19 @@ void Tf_zhb::makezhbsz()
     const tzhbkills kills =
         zhb_kills(table, cb_zhb1sh_param1->currentText().toInt(), cb_zhb1sh_param2->currentText().toInt(), shown, criteria);
 
-    QTableWidget* g = sg_shaccozhb1;
+    QStandardItemModel* g = shacco;
+    QTableView* view = sg_shaccozhb1;
     g->clear();
     g->setRowCount(shown + 3);
     g->setColumnCount(7);
     const std::string name = boxname(cb_zhb1sh_zb);
     for (int c = 0; c < 7; ++c)
         setcell(g, 0, c, c == 2 ? (pub_.fcount > 0 ? pub_.curcp().spec_label : "") : c == 3 ? name : killheadings[c]);
-    const QFontMetrics fm(g->font());
-    g->setColumnWidth(1, fm.horizontalAdvance(" 00 01 02 03 04 05 06 07"));
-    g->setColumnWidth(2, pub_.fcount > 0 ? fm.horizontalAdvance(" 01 02 ") : 0);
-    g->setColumnWidth(4, cb_zhb1sh_shwidth->currentText().toInt());
-    g->setColumnWidth(6, cb_zhb1sh_shwidth->currentText().toInt());
+    const QFontMetrics fm(view->font());
+    view->setColumnWidth(1, fm.horizontalAdvance(" 00 01 02 03 04 05 06 07"));
+    view->setColumnWidth(2, pub_.fcount > 0 ? fm.horizontalAdvance(" 01 02 ") : 0);
+    view->setColumnWidth(4, cb_zhb1sh_shwidth->currentText().toInt());
+    view->setColumnWidth(6, cb_zhb1sh_shwidth->currentText().toInt());
     pb_zhb1sh->setRange(0, std::max(shown, 1));
     const t_s_dm& dm = pub_.workdm;
     for (int32_t k = 1; k <= shown; ++k) {
@@ -470,14 +492,15 @@ void Tf_zhb::makezhbsz()
         for (int c = 0; c < 7; ++c) {
             if (!g->item(r, c))
                 setcell(g, r, c, "");
-            QTableWidgetItem* item = g->item(r, c);
+            QStandardItem* item = g->item(r, c);
             item->setBackground(correct ? QColor(139, 248, 145) : QColor(Qt::white)); // the whole row, issue included
             item->setForeground(c == 0 ? QColor(Qt::blue) : c == 1 ? QColor(Qt::red) : c == 2 ? QColor(223, 95, 245) : QColor(Qt::black));
         }
     }
     for (int c = 0; c < 7; ++c)
         g->item(0, c)->setBackground(QColor(255, 203, 179));
-    g->setCurrentCell(g->rowCount() - 1, 3);
+    sg_shaccozhb1->setfrozencolumns(killfixedcols);
+    sg_shaccozhb1->setCurrentIndex(g->index(g->rowCount() - 1, killfixedcols));
 }
 
 void Tf_zhb::Button7Click()
@@ -493,6 +516,6 @@ void Tf_zhb::Button7Click()
 
 void Tf_zhb::cb_zhb1sh_shwidthChange()
 {
-    if (sg_shaccozhb1->columnCount() > 4)
+    if (shacco->columnCount() > 4)
         sg_shaccozhb1->setColumnWidth(4, cb_zhb1sh_shwidth->currentText().toInt());
 }

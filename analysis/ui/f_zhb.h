@@ -16,7 +16,8 @@ class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QTableView;
-class QTableWidget;
+class QStandardItemModel;
+class tfrozentable;
 class Tf_zhfsz_set;
 class tzhbmodel;
 
@@ -66,7 +67,8 @@ public:
     QPushButton* b_zhbsz_start;
     QPushButton* Button7;
     QProgressBar* pb_zhb1sh;
-    QTableWidget* sg_shaccozhb1;
+    tfrozentable* sg_shaccozhb1; // the first three columns stay while the kills scroll
+    QStandardItemModel* shacco;
     Tf_zhfsz_set* f_zhfsz_set;
 
     // The table as last converted, which the column tools read.

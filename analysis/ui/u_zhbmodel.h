@@ -20,6 +20,8 @@ public:
                   const std::vector<tzhbrow>* table);
     // The cell's text as the grid shows it (row 0 the headings).
     QString text(int row, int column) const;
+    // The indicator the table was made from: the heading of column 2.
+    const std::string& zbname() const { return name_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -83,10 +83,14 @@ TEST(zhb, CorrespondingValuesAndExport)
     EXPECT_EQ(zhb_tovalues(t, 1, 6, {1, 2}), (std::vector<int32_t>{6, 2}));
     EXPECT_EQ(zhb_tovalues(t, 0, 6, {1, 2}), (std::vector<int32_t>{1, 2}));
 
-    const auto lines = zhb_exportlines(t, {"2024001", "2024002", "2024003", "2024004", "2024005", "2024006"}, 1);
+    const std::vector<std::string> issues = {"2024001", "2024002", "2024003", "2024004", "2024005", "2024006"};
+    const auto lines = zhb_exportlines(t, issues, 1, "和尾");
     ASSERT_EQ(lines.size(), 7u);
     EXPECT_EQ(lines[0], "期数    转换1");
     EXPECT_EQ(lines[3], "2024003    1");
+    // The value column is headed, as in the grid, by the indicator's name.
+    EXPECT_EQ(zhb_exportlines(t, issues, 0, "和尾")[0], "期数    和尾");
+    EXPECT_EQ(zhb_exportlines(t, issues, 0, "和尾")[3], "2024003    4");
 
     EXPECT_EQ(zhb_rangeerror(std::vector<int32_t>{0, 1000}), std::nullopt);
     EXPECT_EQ(zhb_rangeerror(std::vector<int32_t>{3, 1001}), "转换指标最大取值是1000,该指标范围太大,不适合转换");

@@ -14,6 +14,7 @@
 #include "f_zbchoose.h"
 #include "f_zhfsz_set.h"
 #include "u_files.h"
+#include "u_frozentable.h"
 #include "u_hnsimage.h"
 #include "u_public.h"
 #include "u_zhbmodel.h"
@@ -30,7 +31,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTableWidget>
+#include <QSpinBox>
+#include <QStandardItemModel>
 #include <QTest>
 #include <QTimer>
 
@@ -165,8 +167,13 @@ TEST_F(fxdhns, SizesOrdersAndTails)
     QTest::mouseClick(h.rb_hns_dynamic, Qt::LeftButton);
     EXPECT_EQ(h.hns.hnssx[11], hns_empty) << "only 1..11 are ranked";
     EXPECT_FALSE(h.b_genrandsx->isEnabled());
+    EXPECT_FALSE(h.e_hns_dynamic_qs->isEnabled()) << "the omission sort has no periods";
+    pickcombo(h.combo_hns_dynamic, "按出现次数排序");
+    EXPECT_TRUE(h.e_hns_dynamic_qs->isEnabled());
     savescreenshot(*page, "fxd_hns_dynamic");
     QTest::mouseClick(h.rb_hns_static, Qt::LeftButton);
+    EXPECT_TRUE(h.b_genrandsx->isEnabled());
+    EXPECT_TRUE(h.e_hns_dynamic_qs->isEnabled()) << "going static leaves the period box alone";
 
     QTest::mouseClick(h.rb_selfsize, Qt::LeftButton);
     pickcombo(h.cb_selfsize_row, "10");
@@ -289,6 +296,14 @@ TEST_F(fxdhns, FilterSubTabsHandConditionsOn)
     h.cb_c[0]->setChecked(true);
     QTest::mouseClick(h.b_dcfilter, Qt::LeftButton);
     EXPECT_EQ(notes.messages.back(), "请设置好出号个数。");
+    // Only an empty box is refused; blanks alone give a row without allowed counts.
+    h.e_chgs->setText("  ");
+    QTest::mouseClick(h.b_dcfilter, Qt::LeftButton);
+    EXPECT_EQ(notes.messages.back(), "行列式过滤设置结果是：号码组: 01 05 06 07 08 09 ;命中个数: "
+                                     "。现已成功导出到超强组号的出号设置中");
+    ASSERT_EQ(pub.selfcond_count, 1);
+    EXPECT_TRUE(pub.selfcond_list[1].hits.empty());
+    pub.selfcond_count = 0;
     h.e_chgs->setText("0 2");
     QTest::mouseClick(h.b_dcfilter, Qt::LeftButton);
     EXPECT_EQ(notes.messages.back(), "行列式过滤设置结果是：号码组: 01 05 06 07 08 09 ;命中个数: 0 2 "
@@ -355,14 +370,34 @@ TEST_F(fxdhns, TheConversionTableAndItsColumnTools)
     EXPECT_EQ(*readfilebytes(folder.path() + "/conv.txt"),
               "\xc6\xda\xca\xfd    \xd7\xaa\xbb\xbb" "1\r\n2024001    0\r\n2024002    0\r\n2024003    1\r\n"
               "2024004    1\r\n2024005    2\r\n2024006    2\r\n");
+    z.cb_zhb1_dc->setCurrentIndex(0);
+    notes.files.push_back(folder.path() + "/value");
+    QTest::mouseClick(z.b_zhb1_dc, Qt::LeftButton);
+    EXPECT_EQ(readfilebytes(folder.path() + "/value.txt")->substr(0, 13), "\xc6\xda\xca\xfd    \xba\xc5" "1\r\n")
+        << "期数 and the indicator's name, as the grid heads the column";
+    z.cb_zhb1_dc->setCurrentIndex(1);
 
     QTest::mouseClick(z.b_zhb1_zbpx, Qt::LeftButton);
     ASSERT_EQ(view->shown.size(), 1u);
     EXPECT_EQ(view->shown[0].caption, "转换1");
     EXPECT_EQ(view->records[4].second, 2);
+    EXPECT_EQ(view->shown[0].minvalue, 0);
+    EXPECT_EQ(view->shown[0].maxvalue, 2);
+
+    // A table whose first issue is the working set's second draw: its rows go to the draws
+    // from that issue on, and the draw before it keeps its value.
+    z.zhbissues.front() = "2024002";
+    pub.workdm.record(1).fields[zbpxz_field] = 77;
+    QTest::mouseClick(z.b_zhb1_zbpx, Qt::LeftButton);
+    ASSERT_EQ(view->shown.size(), 2u);
+    EXPECT_EQ(view->records[0], std::make_pair(2024001, 77));
+    EXPECT_EQ(view->records[5], std::make_pair(2024006, 2));
+    EXPECT_EQ(view->shown[1].maxvalue, 2) << "the range of the values handed over";
+    z.zhbissues.front() = "2024001";
 
     // 过滤条件: values 1 and 2 of 转换1 for the next issue are the indicator's 6 and 2.
     pub.zhadder = nullptr;
+    pub.tofilter_zb = "z_hw";
     whenopen(picker.get(), [&] {
         picker->checkvalue(1);
         picker->checkvalue(2);
@@ -374,6 +409,7 @@ TEST_F(fxdhns, TheConversionTableAndItsColumnTools)
     ASSERT_EQ(pub.selfzb_count, 1);
     EXPECT_EQ(pub.selfzb_list[1].code, "z_num1");
     EXPECT_EQ(pub.selfzb_list[1].values, (std::vector<int32_t>{6, 2}));
+    EXPECT_TRUE(pub.tofilter_zb.empty()) << "a column's values belong to no indicator";
     EXPECT_TRUE(picker->b_filterzs->isEnabled());
     savescreenshot(*page, "fxd_zhb_table");
 
@@ -426,8 +462,14 @@ TEST_F(fxdhns, KillValuesAreJudgedAgainstTheNextDraw)
         QTest::mouseClick(z.b_zhbsz_start, Qt::LeftButton);
     };
     run(false);
-    QTableWidget* g = z.sg_shaccozhb1;
+    QStandardItemModel* g = z.shacco;
     ASSERT_EQ(g->rowCount(), 6);
+    // 期数, 开奖号 and the special numbers stay in place while the kills scroll sideways.
+    QTableView* fixed = z.sg_shaccozhb1->frozenview();
+    EXPECT_FALSE(fixed->isHidden());
+    EXPECT_FALSE(fixed->isColumnHidden(2));
+    EXPECT_TRUE(fixed->isColumnHidden(3));
+    EXPECT_EQ(z.sg_shaccozhb1->currentIndex(), g->index(5, 3));
     EXPECT_EQ(g->item(2, 4)->text(), "绝杀：1<1>，普杀：");
     EXPECT_EQ(g->item(3, 4)->text(), "绝杀：2<1>，普杀：");
     EXPECT_EQ(g->item(2, 5)->text(), "");
@@ -449,7 +491,7 @@ TEST_F(fxdhns, KillValuesAreJudgedAgainstTheNextDraw)
 
     z.cb_zhb1sh_shwidth->setCurrentText("800");
     emit z.cb_zhb1sh_shwidth->activated(3);
-    EXPECT_EQ(g->columnWidth(4), 800);
+    EXPECT_EQ(z.sg_shaccozhb1->columnWidth(4), 800);
 
     QTest::mouseClick(z.Button7, Qt::LeftButton);
     ASSERT_EQ(adder.selfzb.size(), 1u);
