@@ -816,16 +816,6 @@ bool verzoomout(int32_t& cellsize)
     return true;
 }
 
-bool verflag(const titem_data_info& item, tverflag flag)
-{
-    switch (flag) {
-    case tverflag::showylz: return item.bln_showylz != 0;
-    case tverflag::drawlinkline: return item.bln_drawlinkline != 0;
-    case tverflag::showcyli: return item.bln_showcyli != 0;
-    }
-    return false;
-}
-
 bool vertoggle(tverzsd& v, int32_t column, tverflag flag)
 {
     auto& grids = v.pub.grid_admin.setting.grids;

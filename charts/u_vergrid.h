@@ -172,7 +172,6 @@ inline constexpr std::array<int32_t, 4> ver_speeds = {1000, 800, 500, 200};
 enum class tverflag { showylz, drawlinkline, showcyli };
 // Inverts the flag of column i of the chosen chart; false when there is no such column.
 bool vertoggle(tverzsd& v, int32_t column, tverflag flag);
-bool verflag(const titem_data_info& item, tverflag flag);
 
 // ---- forecast draw
 

@@ -478,6 +478,8 @@ void Tf_zbzs::n_chartsetClick()
         d.cb_fxtj_from->setCurrentIndex(std::max(count - 100, 0));
         d.cb_fxtj_to->setCurrentIndex(count - 1);
     }
+    (zsd_zb.showstats == 1 ? d.rb_show : zsd_zb.showstats == 2 ? d.rb_setfw : d.rb_all)->setChecked(true);
+    (zsd_zb.rangemode == 1 ? d.rb_jcxs : zsd_zb.rangemode == 2 ? d.rb_y_max : d.rb_cgxs)->setChecked(true);
     if (zsd_zb.rangemode == 2)
         d.cb_y_max->setCurrentText(QString::number(zsd_zb.fixedmax));
     if (d.exec() != QDialog::Accepted)

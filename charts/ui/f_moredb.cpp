@@ -692,6 +692,11 @@ void Tf_moredb::b_glfx_next_dcClick()
     if (name.empty())
         return;
     const std::string path = withextension(name, ".txt");
+    // The file is made before the question, so a name that cannot be written asks nothing.
+    if (!savetextlines(path, {})) {
+        pub_.notifier->showmessage("无法写入文件：" + path);
+        return;
+    }
     const bool withspec = pub_.notifier->ask("是否有蓝号，如果有蓝号请选yes,如果没有请选no.", "确认",
                                              taskbuttons::yesno) == tanswer::yes;
     if (!savetextlines(path, glfxexportlines(m_, withspec)))

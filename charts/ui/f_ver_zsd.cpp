@@ -448,12 +448,15 @@ void Tf_ver_zsd::i_ver_zsdMouseMove(QPoint at)
 
 void Tf_ver_zsd::togglecolumn(QAction* item, tverflag flag)
 {
+    // The action has checked itself already: only a toggled column moves its mark.
+    const bool was = !item->isChecked();
+    item->setChecked(was);
     bool oncell = false;
     const int32_t i = columnatpopup(oncell);
     if (!oncell)
         return;
     if (i >= 0 && vertoggle(v_, i, flag))
-        item->setChecked(verflag(pub_.grid_admin.setting.grids[v_.curgrid].items[i], flag));
+        item->setChecked(!was);
     b_ver_zsd_refreshClick();
 }
 

@@ -229,6 +229,9 @@ TEST_F(fxdtrends, ChartPropertiesSetTheStatisticsRangeAndTheLimit)
     EXPECT_EQ(notes.messages.back(), "y轴最大值必须大于最小值");
     EXPECT_EQ(z.zsd_zb.rangemode, 0);
     whenopen(&d, [&] {
+        EXPECT_TRUE(d.rb_cgxs->isChecked()) << "the controls come from the painters";
+        EXPECT_TRUE(d.rb_setfw->isChecked());
+        d.rb_y_max->setChecked(true);
         d.cb_y_max->setCurrentText("40");
         QTest::mouseClick(d.b_ok, Qt::LeftButton);
     });

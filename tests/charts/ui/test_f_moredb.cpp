@@ -196,6 +196,11 @@ TEST_F(moredbformtest, IndicatorRowsChooseValuesAndTakeEffectAtOK)
     notes.answers.push_back(tanswer::no);
     click(page->b_glfx_next_dc);
     EXPECT_EQ(folder.read("next.txt"), "2024003 01 05 09 \r\n2024004 03 06 09 \r\n2024007 01 08 09 \r\n");
+    const std::size_t asked = notes.questions.size();
+    notes.files.push_back(folder.file("nofolder/next"));
+    click(page->b_glfx_next_dc);
+    EXPECT_EQ(notes.questions.size(), asked) << "the file is made before the question";
+    EXPECT_EQ(notes.messages.back().rfind("无法写入文件：", 0), 0u);
 }
 
 TEST_F(moredbformtest, StatisticsDialogAndDetailedAnalysis)

@@ -206,6 +206,19 @@ TEST_F(vertabtest, PopupTogglesTheLibraryFlagAndTheMemoShowsNotes)
     EXPECT_EQ(tab->m_ver_zsd_help->toPlainText().toStdString(), ver_defaulthelp) << "left unchanged";
 }
 
+TEST_F(vertabtest, AToggleOffEveryChartColumnLeavesItsMark)
+{
+    start(40);
+    rightclick(columnpoint(0));
+    ASSERT_TRUE(tab->n_ver_zsd_ylz->isChecked());
+    const t_s_grid& g = chart().vergrid;
+    const trect e = g.extent(0, 2);
+    rightclick({g.rect.left + e.left + 3, g.rect.top + e.top + 3}); // the issue column
+    tab->n_ver_zsd_ylz->trigger();
+    EXPECT_TRUE(tab->n_ver_zsd_ylz->isChecked());
+    EXPECT_EQ(pub.grid_admin.setting.grids[0].items[0].bln_showylz, 1);
+}
+
 TEST_F(vertabtest, TheForecastDrawIsAddedOnceAndCleared)
 {
     start(40);
