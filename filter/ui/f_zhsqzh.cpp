@@ -121,10 +121,10 @@ void Tf_zhsqzh::entergroup(bool add)
     if (!add && !logic.canmodify(k))
         return;
     std::string zh = add ? std::string() : logic.zhtext(k), spec = add ? std::string() : logic.spectext(k);
-    if (!entertickets(xgzh_, add ? "添加组号" : "修改", logic.pub.zcount, logic.pub.fcount, zh, spec, true))
+    // The boxes keep what they hold until a ticket is taken: 添加组号 offers the last text again.
+    if (!entertickets(xgzh_, add ? "添加组号" : "修改", logic.pub.zcount, logic.pub.fcount, zh, spec, true, true))
         return;
-    if (add)
-        logic.addzh(zh, spec);
-    else
-        logic.modifyzh(k, zh, spec);
+    if (add ? logic.addzh(zh, spec) : logic.modifyzh(k, zh, spec))
+        for (QLineEdit* e : {xgzh_.e_qs, xgzh_.e_zh, xgzh_.e_spec})
+            e->clear();
 }

@@ -154,7 +154,7 @@ int32_t ticketrow(const QTableView* grid)
 }
 
 bool entertickets(Tf_xgzh& d, const std::string& caption, int zcount, int fcount, std::string& zhtext,
-                  std::string& spectext, bool mainzone)
+                  std::string& spectext, bool mainzone, bool keeptext)
 {
     d.l_qs->hide();
     d.e_qs->hide();
@@ -166,8 +166,10 @@ bool entertickets(Tf_xgzh& d, const std::string& caption, int zcount, int fcount
         d.e_zh->setInputMask(numbersmask(std::max(zcount, 1)));
     if (fcount > 0)
         d.e_spec->setInputMask(numbersmask(fcount));
-    d.e_zh->setText(q(zhtext));
-    d.e_spec->setText(q(spectext));
+    if (!keeptext || !zhtext.empty())
+        d.e_zh->setText(q(zhtext));
+    if (!keeptext || !spectext.empty())
+        d.e_spec->setText(q(spectext));
     if (!caption.empty())
         d.setWindowTitle(q(caption));
     const bool ok = d.exec() == QDialog::Accepted;
@@ -175,7 +177,8 @@ bool entertickets(Tf_xgzh& d, const std::string& caption, int zcount, int fcount
     spectext = d.e_spec->text().toStdString();
     for (QWidget* w : std::initializer_list<QWidget*>{d.l_qs, d.e_qs, d.l_zh, d.e_zh})
         w->show();
-    for (QLineEdit* e : {d.e_qs, d.e_zh, d.e_spec})
-        e->clear();
+    if (!keeptext)
+        for (QLineEdit* e : {d.e_qs, d.e_zh, d.e_spec})
+            e->clear();
     return ok;
 }

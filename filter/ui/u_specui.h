@@ -40,9 +40,10 @@ QTableView* ticketgrid(QWidget* parent, const char* name, ttablemodel*& model, s
 int32_t ticketrow(const QTableView* grid);
 
 // The group-entry dialog with the special numbers only (zone false: the main numbers too),
-// caption, the boxes' texts; false on Cancel. Afterwards every box shows again, emptied.
+// caption, the boxes' texts; false on Cancel. Afterwards every box shows again, emptied unless
+// keeptext: then the boxes start with what they held and keep what was typed, for the caller to clear.
 bool entertickets(Tf_xgzh& d, const std::string& caption, int zcount, int fcount, std::string& zhtext,
-                  std::string& spectext, bool mainzone);
+                  std::string& spectext, bool mainzone, bool keeptext = false);
 
 // The controls of a fixed condition row, any of them null when the row has none.
 struct tspecrowui {

@@ -225,4 +225,45 @@ TEST_F(zhspecform, DoubleZoneMatchAndPrizeCheck)
     QTest::mouseRelease(t.b_sq_more, Qt::LeftButton, {}, t.b_sq_more->rect().center());
 }
 
+TEST_F(zhspecform, DoubleZoneEntryKeepsTextUntilTaken)
+{
+    open(1);
+    Tf_zhsqzh& t = *form->sqzh;
+    form->p_hmzh->setCurrentWidget(form->ts_sqzh);
+    s.zh_result_count = 1;
+    s.zh_result->row(1) = {3, 8, 15, 22, 27, 33};
+    s.fq_result_count = 1;
+    s.fq_result.row(1) = {12, 0};
+    click(t.b_kszh);
+    t.sg_sqzh->selectRow(0);
+    Tf_xgzh* d = form->resultmenu->f_xgzh;
+    const auto menu = [&t](const char* name) { t.pm_sqgl->findChild<QAction*>(name)->trigger(); };
+
+    // A cancelled change leaves the ticket in the boxes; 添加组号 offers it again.
+    whenvisible<Tf_xgzh>(d, [](Tf_xgzh& x) {
+        EXPECT_EQ(x.windowTitle(), "修改");
+        click(x.b_cancel);
+    });
+    menu("MenuItem9");
+    whenvisible<Tf_xgzh>(d, [](Tf_xgzh& x) {
+        EXPECT_EQ(x.windowTitle(), "添加组号");
+        EXPECT_EQ(x.e_zh->text(), "03-08-15-22-27-33");
+        EXPECT_EQ(x.e_spec->text(), "12");
+        click(x.b_ok);
+    });
+    menu("MenuItem7");
+    EXPECT_EQ(t.l_sqzh_zs->text(), "投注结果：共2注");
+    EXPECT_EQ(t.sg_sqzh->model()->index(1, 6).data().toString(), "33");
+    EXPECT_EQ(t.sg_sqzh->model()->index(1, 7).data().toString(), "12");
+
+    // Once a ticket is taken the boxes start empty.
+    whenvisible<Tf_xgzh>(d, [](Tf_xgzh& x) {
+        EXPECT_EQ(x.e_zh->text().remove('-'), "");
+        EXPECT_EQ(x.e_spec->text(), "");
+        click(x.b_cancel);
+    });
+    menu("MenuItem7");
+    EXPECT_EQ(t.l_sqzh_zs->text(), "投注结果：共2注");
+}
+
 } // namespace
