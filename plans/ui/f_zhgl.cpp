@@ -13,6 +13,7 @@
 #include "u_updown.h"
 #include "u_zbcollect.h"
 #include "u_zhgl_ssjh.h"
+#include "u_zhglcells.h"
 #include "u_zhglresult.h"
 
 #include <QAction>
@@ -378,9 +379,7 @@ void Tf_zhgl::showssjhitem()
 void Tf_zhgl::applyssjh()
 {
     const int32_t i = currentitem();
-    QFont font = m_ssjh->font();
-    font.setPointSize(std::clamp(pub_.cpdatainfo.i_jhcs_font_size, 6, 72));
-    m_ssjh->setFont(font);
+    setplanfontsize(m_ssjh, pub_.cpdatainfo.i_jhcs_font_size);
     if (i < 0) {
         m_ssjh->clear();
         return;

@@ -157,9 +157,7 @@ void Tf_zhgl::ts_zhjhShow()
 
 void Tf_zhgl::showzhjh()
 {
-    QFont font = m_zhjh->font();
-    font.setPointSize(std::clamp(pub_.cpdatainfo.i_zhjh_font_size, 6, 72));
-    m_zhjh->setFont(font);
+    setplanfontsize(m_zhjh, pub_.cpdatainfo.i_zhjh_font_size);
     QStringList lines;
     for (const std::string& l : zhjhlines(zhgl_, lb_zhjh_group->currentRow()))
         lines << q(l);

@@ -1,6 +1,9 @@
 #include "u_zhglcells.h"
 
 #include <QPainter>
+#include <QWidget>
+
+#include <algorithm>
 
 void tgridcells::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
@@ -20,4 +23,13 @@ void tgridcells::paint(QPainter* painter, const QStyleOptionViewItem& option, co
     option.widget->style()->drawControl(QStyle::CE_ItemViewItem, &plain, painter, option.widget);
     painter->drawText(option.rect.adjusted(0, 4, 0, 0), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
                       QString(text).replace("\r\n", " "));
+}
+
+void setplanfontsize(QWidget* memo, int size)
+{
+    if (size <= 0)
+        return;
+    QFont font = memo->font();
+    font.setPointSize(std::min(size, 1000));
+    memo->setFont(font);
 }

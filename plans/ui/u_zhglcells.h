@@ -6,6 +6,8 @@
 
 #include <QStyledItemDelegate>
 
+class QWidget;
+
 // Grid cells; coloured: column 0 (251, 232, 210) with blue text, the rest (206, 255, 255).
 class tgridcells final : public QStyledItemDelegate {
 public:
@@ -18,3 +20,8 @@ private:
 
 // The header row of the coloured grids.
 inline constexpr char gridheadstyle[] = "QHeaderView::section { background-color: rgb(255, 203, 179); color: black; }";
+
+// A plan memo takes the font size of the settings as it stands; a size of 0 or less has no
+// meaning here and leaves the font, and a size past 1000 points is held at 1000 (glyphs that
+// large would take gigabytes to draw).
+void setplanfontsize(QWidget* memo, int size);

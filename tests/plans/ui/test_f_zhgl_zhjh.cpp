@@ -225,3 +225,21 @@ TEST_F(zhglpage2test, SavingAndPrintingTheGroupsWriteTheMemoAsItStands)
     p.zhresult->item("n_printzh")->trigger();
     EXPECT_EQ(readtextlines(folder.file("temppadnote.txt")), typed);
 }
+
+TEST_F(zhglpage2test, BothPlanMemosTakeTheFontSizeOfTheSettingsAsItStands)
+{
+    pub.cpdatainfo.i_jhcs_font_size = 80;
+    pub.cpdatainfo.i_zhjh_font_size = 4;
+    Tf_zhgl& p = open();
+    EXPECT_EQ(p.m_ssjh->font().pointSize(), 80);
+    p.pc_zhgl->setCurrentWidget(p.ts_zhjh);
+    QApplication::processEvents();
+    EXPECT_EQ(p.m_zhjh->font().pointSize(), 4);
+
+    // A size with no meaning leaves the font as it was.
+    const int before = p.m_zhjh->font().pointSize();
+    pub.cpdatainfo.i_zhjh_font_size = 0;
+    QTest::mouseClick(p.lb_zhjh_group->viewport(), Qt::LeftButton, {},
+                      p.lb_zhjh_group->visualItemRect(p.lb_zhjh_group->item(0)).center());
+    EXPECT_EQ(p.m_zhjh->font().pointSize(), before);
+}
