@@ -216,15 +216,15 @@ void buildlwrlists(tpublic& pub, int32_t issue)
                              &pub.coldlist_z, &pub.warmlist_z, &pub.hotlist_z};
     const tlwrclass specnums{pub.lwr_f_qs, pub.zcount + 1, pub.zcount + pub.fcount, 1, pub.fmax,
                              pub.lwr_f_coldcs, pub.lwr_f_hotcs, &pub.coldlist_f, &pub.warmlist_f, &pub.hotlist_f};
-    checkclass(mainnums);
-    checkclass(specnums);
-
     t_s_dm& dm = pub.workdm;
     tcursorguard guard(dm);
     dm.setkey();
     dm.setfield(0, issue);
     if (!dm.gotokey())
         return;
+    // Only a draw that is there is counted; both checks come before any list is touched.
+    checkclass(mainnums);
+    checkclass(specnums);
     classify(dm, dm.recno(), mainnums);
     classify(dm, dm.recno(), specnums);
 }

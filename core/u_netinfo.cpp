@@ -86,6 +86,9 @@ tresponse httprequest(const QUrl& url, bool head, int32_t timeoutms, qint64 maxb
         return r;
     QNetworkAccessManager manager;
     QNetworkRequest request(url);
+    // The address itself must answer 200: a redirect is an answer of its own, not the page.
+    if (head)
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     QNetworkReply* reply = head ? manager.head(request) : manager.get(request);
     watchredirects(reply);
     QEventLoop loop;

@@ -75,5 +75,6 @@ bool isserverhttps(const std::string& address, const std::string& server);
 // Needs the program's Qt application object; blocks the calling thread meanwhile.
 bool loadnetinfo(tpublic& s, int32_t timeoutms);
 
-// An HTTP HEAD request of an http or https address: true when it answers with status 200.
+// An HTTP HEAD request of an http or https address: true when the address itself answers with
+// status 200 (a redirect is not followed).
 bool checkurl200(const std::string& address, int32_t timeoutms = 15000);

@@ -343,17 +343,20 @@ void loadssjhgslibrary(tpublic& s)
         return;
     }
     int32_t broken = 0;
+    int32_t lost = 0; // broken lines that held something; a blank line holds no record
     for (const std::string& line : lines) {
-        if (trim(line).empty())
-            continue; // never written; nothing to keep
         tzhgl_ssjh_gs_library r;
-        if (parsessjhgslibraryline(line, r))
+        if (parsessjhgslibraryline(line, r)) {
             s.ssjh_gs_library.push_back(std::move(r));
-        else if (++broken == 1)
+            continue;
+        }
+        if (++broken == 1)
             s.notifier->showmessage("搜索计划公式库文件有误！");
+        if (!trim(line).empty())
+            ++lost;
     }
-    s.ssjh_gs_library_keep = broken > 0 && s.ssjh_gs_library.empty();
-    s.ssjh_gs_library_damaged = broken > 0 && !s.ssjh_gs_library.empty();
+    s.ssjh_gs_library_keep = lost > 0 && s.ssjh_gs_library.empty();
+    s.ssjh_gs_library_damaged = lost > 0 && !s.ssjh_gs_library.empty();
 }
 
 bool savessjhgslibrary(tpublic& s)

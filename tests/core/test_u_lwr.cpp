@@ -246,6 +246,9 @@ TEST_F(LwrLists, UnknownIssueLeavesListsAndCursor)
     expectlists({1, 6, 7, 8, 9, 10}, {2, 3}, {4, 5});
     EXPECT_EQ(values(pub.hotlist_f), (std::vector<int32_t>{1, 2}));
     EXPECT_EQ(pub.workdm.recno(), 5);
+    pub.lwr_qs = 256; // nothing is counted, so the window is never too long
+    EXPECT_NO_THROW(buildlwrlists(pub, 999));
+    expectlists({1, 6, 7, 8, 9, 10}, {2, 3}, {4, 5});
 }
 
 TEST_F(LwrLists, WindowAbove255FailsAndChangesNothing)

@@ -247,6 +247,16 @@ TEST_F(NetInfoHttp, CheckUrlTestsTheNumericStatus)
     }
 }
 
+TEST_F(NetInfoHttp, CheckUrlTakesARedirectForAnAnswerOtherThan200)
+{
+    ttestserver page(response("200 OK", "page"));
+    ttestserver moved(QByteArray::fromStdString("HTTP/1.1 302 Found\r\nLocation: " + page.address() +
+                                                "/video.html\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"));
+    ASSERT_TRUE(page.listening && moved.listening);
+    EXPECT_FALSE(checkurl200(moved.address() + "/video.html", 5000));
+    EXPECT_TRUE(page.requests.empty());
+}
+
 TEST_F(NetInfoHttp, CheckUrlFailsWithoutAnAnswer)
 {
     quint16 closedport = 0;

@@ -304,6 +304,19 @@ TEST_F(ZbCollect, BadLibraryLinesAreReportedOnceAndSkipped)
     EXPECT_EQ(notifier.messages, std::vector<std::string>{"搜索计划公式库文件有误！"});
 }
 
+TEST_F(ZbCollect, ABlankLibraryLineIsReportedButLosesNothing)
+{
+    const std::string good = ssjhgslibraryline(plain);
+    writegbk("save/zhgl_ssjh_gs_library.txt", good + "\r\n\r\n" + good + "\r\n");
+    loadssjhgslibrary(s);
+    EXPECT_EQ(s.ssjh_gs_library, (std::vector<tzhgl_ssjh_gs_library>{plain, plain}));
+    EXPECT_EQ(notifier.messages, std::vector<std::string>{"搜索计划公式库文件有误！"});
+    notifier.messages.clear();
+    // Nothing was lost, so the file is rewritten as usual, without keeping a copy.
+    EXPECT_TRUE(savessjhgslibrary(s));
+    EXPECT_TRUE(notifier.messages.empty());
+}
+
 TEST_F(ZbCollect, LibraryRoundTripsTextsTheSplitterWouldCut)
 {
     const tzhgl_ssjh_gs_library awkward{"a + b\\c", -7, "\"quoted\"", "", "x\"y", "第一行\r\n第二行", 0, 2147483647};
