@@ -76,6 +76,8 @@ struct tyllist {
 };
 
 constexpr int32_t yl_positions = 36;
+// The analysis window follows a value through at most this many entries.
+constexpr std::size_t yl_maxentries = 10000;
 tyllist calcyllist(const t_s_dm& dm, int field, int32_t v);
 // The same for the draws that hold: one entry per draw that holds, then the running one.
 tyllist calcyllist(const t_s_dm& dm, const std::function<bool(const tdraw_rec&)>& holds);

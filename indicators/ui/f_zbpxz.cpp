@@ -194,6 +194,15 @@ void Tf_zbpxz::initview()
     showactivetab();
 }
 
+// The stand-alone window has a single border the user cannot drag; the copy in the analysis
+// page follows its panel.
+void Tf_zbpxz::showEvent(QShowEvent* event)
+{
+    if (isWindow())
+        setFixedSize(size());
+    QDialog::showEvent(event);
+}
+
 void Tf_zbpxz::pc_zbpxzChange()
 {
     statuspanel->setText(q(zbcaption) + "的" + pc_zbpxz->tabText(pc_zbpxz->currentIndex()));

@@ -330,6 +330,7 @@ public:
     QScrollBar* sb_dgqzylzzs_h;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

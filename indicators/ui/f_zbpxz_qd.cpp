@@ -129,6 +129,10 @@ void Tf_zbpxz::qdchanged()
 void Tf_zbpxz::calcyllist()
 {
     yllist = ::calcyllist(pub_.workdm, zbfield, cb_dgqzylzs->currentText().toInt());
+    if (yllist.items.size() > yl_maxentries) {
+        yllist = {};
+        pub_.notifier->showmessage("该取值的遗漏记录超过" + std::to_string(yl_maxentries) + "条，无法显示其遗漏走势");
+    }
     ylfirst = yllist.ylfirst;
 }
 

@@ -287,6 +287,15 @@ TEST_F(zbpxzform, TheStandAloneWindowFillsTheScreenAndHostsInAPanel)
     EXPECT_EQ(hosted->zbfield, 22);
     EXPECT_EQ(hosted->viewfield(), 22);
     EXPECT_EQ(hosted->parentWidget(), &panel);
+
+    // The stand-alone window cannot be resized by its border once shown; the hosted copy
+    // follows its panel.
+    f.show();
+    EXPECT_EQ(f.minimumSize(), f.maximumSize());
+    panel.resize(900, 500);
+    panel.show();
+    EXPECT_NE(hosted->minimumSize(), hosted->maximumSize());
+    EXPECT_EQ(hosted->size(), panel.size());
 }
 
 } // namespace

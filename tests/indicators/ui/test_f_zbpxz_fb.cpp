@@ -198,6 +198,15 @@ TEST_F(zbpxzfbform, OmissionTabFollowsTheChosenValue)
     EXPECT_EQ(f.cb_dgqzylzs->count(), 0);
     EXPECT_TRUE(f.i_dgqzylzs->picture().isNull()) << "no value: the tab stays blank";
     EXPECT_EQ(f.ylcount(), 0);
+
+    // 10000 entries are followed; one more is refused with a message and a blank list.
+    for (const auto& [count, entries] : {std::pair(10000, 10000), std::pair(10001, 0)}) {
+        notes.messages.clear();
+        draws(count, [](int32_t) { return 1; });
+        f.setseries(range(1, 2, "z"));
+        EXPECT_EQ(f.ylcount(), entries) << count;
+        EXPECT_EQ(notes.messages.size(), entries == 0 ? 1u : 0u) << count;
+    }
 }
 
 TEST_F(zbpxzfbform, OnlyTheSegmentHoldingTheForecastRowIsOutlined)
