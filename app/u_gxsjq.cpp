@@ -142,6 +142,7 @@ int32_t gxsjqmodify(tpublic& pub, int32_t recno, std::string_view qs, std::strin
 {
     if (!gxsjqhasrow(pub, recno, gxsjq_nomodifyrowmsg))
         return 0;
+    pub.basedm.setrecno(recno); // a refused edit leaves the table on the chosen draw
     int32_t issue = 0;
     std::vector<int32_t> numbers;
     if (!readdraw(pub, qs, zh, spec, issue, numbers))

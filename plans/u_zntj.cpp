@@ -461,6 +461,5 @@ void zntjhandover(tpublic& pub, const tzntj_export& ex)
     line += ";出现个数: " + std::to_string(pub.zcount) + "  ";
     if (!pub.zhadder->appendselfcond(row, line))
         return;
-    pub.zhadder->showplace(tzhplace::selfcond);
     pub.notifier->showmessage("预测期推荐复式已导出到超强组号的出号设置中");
 }

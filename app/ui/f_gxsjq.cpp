@@ -242,6 +242,7 @@ void Tf_gxsjq::showEvent(QShowEvent* event)
 
 void Tf_gxsjq::refreshgrid()
 {
+    pub_.basedm.last();
     e_qs->setText(q(gxsjqnextissue(pub_)));
     dt_date->setDate(QDate::currentDate());
     dt_time->setTime(QTime::currentTime());

@@ -112,10 +112,20 @@ TEST_F(gxsjqwindowtest, ModifyingWithABadIssueSaysSoAndChangesNothing)
     EXPECT_EQ(notes.messages, std::vector<std::string>{"期数必须是七位比如2009001"});
     EXPECT_EQ(cell(1, 1), "2009002");
     EXPECT_EQ(pub.basedm.record(2).fields[0], 2009002);
+    EXPECT_EQ(pub.basedm.recno(), 2) << "the table stays on the chosen draw";
 }
 
 TEST_F(gxsjqwindowtest, ModifyingTakesTheEditedNumbers)
 {
+    clickcell(1, 1);
+    whenmodal([&] {
+        typeinto(xgzh->e_spec, "15");
+        QTest::mouseClick(xgzh->b_ok, Qt::LeftButton);
+    });
+    press("b_modify");
+    EXPECT_EQ(cell(1, 8), "15");
+    EXPECT_EQ(pub.basedm.recno(), 3) << "the rebuilt grid leaves the table on its last draw";
+
     clickcell(0, 1);
     whenmodal([&] {
         typeinto(xgzh->e_qs, "2009010");

@@ -101,6 +101,8 @@ TEST_F(mainzntjtest, SingleBetsReplaceTheResultListAndReturnLeavesIt)
 TEST_F(mainzntjtest, DuplexBecomesANumberHitCondition)
 {
     const int32_t before = pub().selfcond_count;
+    Tf_zh& zh = *main().f_zh;
+    zh.p_hmzh->setCurrentWidget(zh.ts_lhgl);
     run([](Tf_zntj& w) {
         w.pc_zntj->setCurrentWidget(w.ts_fstj);
         w.cb_fstj_qsq->setCurrentText("2024008");
@@ -116,6 +118,7 @@ TEST_F(mainzntjtest, DuplexBecomesANumberHitCondition)
     QListWidget* list = main().f_zh->lb_selfcond;
     EXPECT_EQ(list->item(list->count() - 1)->text(), "号码组: 1  7  8  ;出现个数: 3  ");
     EXPECT_EQ(notes.messages.back(), "预测期推荐复式已导出到超强组号的出号设置中");
+    EXPECT_EQ(zh.p_hmzh->currentWidget(), zh.ts_lhgl) << "the number-group page stays on the tab the user left";
 }
 
 } // namespace
