@@ -365,6 +365,8 @@ bool exportcells(tpublic& pub, const std::vector<titem_data_info>& columns, bool
     for (const titem_data_info& item : columns) {
         if (all && (item.gridtype == gt_list || item.gridtype == gt_empty))
             continue; // no formula of their own
+        // The header goes in first: a column whose formula fails keeps it, without values.
+        cells[0].push_back(hasfeature(item) ? xtcaption(item.tzstyle) : item.str_caption);
         const tnodeptr node = compiletext(pub, xtgs(item.str_zb, item.tzstyle));
         std::vector<std::string> values;
         try {
@@ -381,7 +383,6 @@ bool exportcells(tpublic& pub, const std::vector<titem_data_info>& columns, bool
             ok = false;
             break;
         }
-        cells[0].push_back(hasfeature(item) ? xtcaption(item.tzstyle) : item.str_caption);
         for (int32_t r = 1; r <= n; ++r)
             cells[r].push_back(std::move(values[r - 1]));
     }

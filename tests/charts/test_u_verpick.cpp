@@ -289,6 +289,7 @@ TEST_F(verpicktest, WorkbookCellsOfAllColumns)
     titem_data_info kd = vercolumn(gt_value, "z_kd");
     kd.str_caption = "跨度";
     titem_data_info list = vercolumn(gt_list, "");
+    list.str_caption = "号码";
     std::vector<std::vector<std::string>> cells;
     ASSERT_TRUE(exportcells(pub, {jo, kd, list}, true, cells));
     ASSERT_EQ(cells.size(), 6u);
@@ -304,7 +305,8 @@ TEST_F(verpicktest, WorkbookCellsOfAllColumns)
 
     EXPECT_FALSE(exportcells(pub, {kd, list}, false, cells)) << "one list column alone has no formula";
     EXPECT_EQ(notes.messages, strings{"无权限使用该指标，或指标有误"});
-    EXPECT_EQ(cells[0], (strings{"期号", "跨度"})) << "columns before the fault stay";
+    EXPECT_EQ(cells[0], (strings{"期号", "跨度", "号码"})) << "columns before the fault stay, the faulty one's header too";
+    EXPECT_EQ(cells[1], (strings{"2024001", "4"}));
 }
 
 } // namespace
