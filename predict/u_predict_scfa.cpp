@@ -253,7 +253,8 @@ bool tscfa_search::step()
     if (!running())
         return false;
     try {
-        if (!prepared_)
+        // 随机生成 takes the first candidate without walking the draws.
+        if (!prepared_ && !limits_.randsc)
             prepare();
         if (mode_ == 1 && current_ >= items.size())
             done_ = true;

@@ -350,10 +350,11 @@ void Tf_mlszh_set::b_copyClick()
 
 void Tf_mlszh_set::lb_mlszhClick()
 {
-    const std::vector<int32_t> lines = selected();
-    if (lines.empty())
+    // The line under the caret, which with several selected is the one clicked last.
+    const int line = lb_mlszh->currentRow();
+    if (selected().empty() || line < 0 || line >= data.fa.count)
         return;
-    const tmlszh_fa_data& item = data.fa.items[static_cast<std::size_t>(lines.back())];
+    const tmlszh_fa_data& item = data.fa.items[static_cast<std::size_t>(line)];
     std::array<QRadioButton*, 4>{rb_bdws, rb_zbsz, rb_dd, rb_zbdz}[std::min<std::size_t>(item.kind, 3)]->setChecked(true);
     if (item.method == 1) {
         rb_gss->setChecked(true);

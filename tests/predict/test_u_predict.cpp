@@ -231,6 +231,9 @@ TEST_F(predicttest, SingleConditionsFollowTheClickedColumn)
     const auto groups = dzgroups(dz, 6, 1, 1);
     ASSERT_TRUE(groups);
     EXPECT_EQ(*groups, (strings{"024", "569", "1378"}));
+    // The scheme index rounds toward zero: the draw columns name the first scheme.
+    EXPECT_EQ(dzgroups(dz, 1, 1, 1), groups);
+    EXPECT_FALSE(dzgroups(dz, 8, 1, 1));
     const tpredictcond fwfs = fwfscond({" 024", "569 ", "1378"}, false, true);
     EXPECT_EQ(fwfs.code, "fw_ljfs(0,2,4,jgf,5,6,9,jgf,1,3,7,8)");
     EXPECT_EQ(fwfs.values, std::vector<int32_t>{0});
@@ -238,6 +241,11 @@ TEST_F(predicttest, SingleConditionsFollowTheClickedColumn)
     const auto mldz = mldzcond(mldzrun(pub, 2024004, 1, 2, 2), 9, 1, 2, 2);
     ASSERT_TRUE(mldz);
     EXPECT_EQ(mldz->name.substr(0, 10), "2码胆组");
+    const tfxgrid two = mldzrun(pub, 2024004, 1, 2, 2);
+    const auto left = mldzcond(two, 0, 1, 2, 2);
+    ASSERT_TRUE(left) << "the draw columns name the first scheme";
+    EXPECT_EQ(left->code, mldzcond(two, 5, 1, 2, 2)->code);
+    EXPECT_FALSE(mldzcond(two, -1, 1, 2, 2)) << "outside every cell";
 }
 
 // The analysis window as the history views see it: what it was given and what the working

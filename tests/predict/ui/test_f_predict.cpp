@@ -131,6 +131,11 @@ TEST_F(predictform, TheKillFixTabRunsOnEveryChange)
     EXPECT_TRUE(p.b_mlszh_tjz->isEnabled());
     EXPECT_TRUE(p.n_mlszh_tj->isEnabled());
     EXPECT_EQ(pub.workdm.recordcount(), 8);
+    const QFontMetrics fm(p.sg_mlszh->font());
+    EXPECT_EQ(p.sg_mlszh->columnWidth(3), 2);
+    EXPECT_EQ(p.sg_mlszh->columnWidth(4), fm.horizontalAdvance(QString::fromStdString(g.cell(4, 0))) + 5)
+        << "a value column is as wide as its header + 5";
+    EXPECT_EQ(p.sg_mlszh->columnWidth(5), fm.horizontalAdvance(" 正确 ") + 5);
     EXPECT_TRUE(savescreenshot(p, "f_predict_mlszh"));
 
     click(p.cb_mlszh_showzbz);
@@ -278,6 +283,18 @@ TEST_F(predictform, TheEditorAddsAnIndicatorItemAndModifiesItems)
     d.lb_mlszh->setCurrentRow(1);
     d.lb_mlszhClick();
     EXPECT_TRUE(d.rb_dd->isChecked()) << "the item's category is shown, so 修改 keeps it";
+    // With two lines selected the editor shows the one clicked last.
+    const auto clickline = [&d](int row, Qt::KeyboardModifiers keys) {
+        QTest::mouseClick(d.lb_mlszh->viewport(), Qt::LeftButton, keys,
+                          d.lb_mlszh->visualItemRect(d.lb_mlszh->item(row)).center());
+    };
+    clickline(1, {});
+    clickline(0, Qt::ShiftModifier);
+    ASSERT_EQ(d.lb_mlszh->selectedItems().size(), 2);
+    EXPECT_TRUE(d.rb_zbsz->isChecked());
+    EXPECT_TRUE(d.rb_mls->isChecked());
+    clickline(1, {});
+    EXPECT_TRUE(d.rb_dd->isChecked());
     d.e_gs_code->clear();
     d.e_gs_caption->setText(" 零 ");
     notes.messages.clear();
