@@ -121,6 +121,7 @@ TEST_F(predicttest, AValueThatCannotBeComputedStopsTheRun)
         {formulaitem(mlszh_shqm, "[q]((", 1, 10), "第1个简易公式有误！"},
         {formulaitem(mlszh_zbsz, "1", 0, 9, "z_nothing(", "坏"), "第1个指标代码有误！"},
         {formulaitem(mlszh_shqm, "10/(z_num1-z_num1)", 1, 10), "第1个项目计算出错：被零除"},
+        {formulaitem(mlszh_zbsz, "1", 0, 9, "10/(z_num1-2)", "商"), "第1个项目计算出错：被零除"},
     };
     for (const tcase& c : cases) {
         tmlszh_fa fa;
@@ -133,6 +134,13 @@ TEST_F(predicttest, AValueThatCannotBeComputedStopsTheRun)
         EXPECT_EQ(pub.workdm.recno(), 2);
         EXPECT_NE(pub.workdm.record(8).fields[0], qh_predict);
     }
+    // The indicator is taken on the judged draws only: the 2 at record 6 is before them.
+    tmlszh_fa quotient;
+    quotient.count = 1;
+    quotient.items[0] = cases[4].item;
+    const tfxgrid later = mlszhrun(pub, quotient, 2024007, true);
+    EXPECT_TRUE(later.filled) << later.message;
+    EXPECT_EQ(later.cell(5, 1), "正确 <值: -10>");
     // A magic formula that does not compile.
     pub.magicgs[0] = "+";
     tmlszh_fa fa;

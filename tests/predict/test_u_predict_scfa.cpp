@@ -54,6 +54,12 @@ TEST_F(predicttest, FormulaSearchTakesTheFirstCandidateWithinTheLimits)
         EXPECT_EQ(s.candidates, c.candidates);
         EXPECT_EQ(s.items[0].gs, std::string("[q](") + zeros + ")%10+1");
     }
+    // An indicator is read on the range only: it cannot be taken at records 3 and 6.
+    const tmlszh_fa_data quotient = formulaitem(mlszh_zbsz, "3", 0, 9, "10/(z_num1-2)", "商");
+    tscfa_search inrange(pub, 1, {quotient}, tscfa_limits{}, 7, 8);
+    runwith(inrange, {zeros});
+    EXPECT_TRUE(inrange.error.empty()) << inrange.error;
+    EXPECT_EQ(inrange.candidates, 1);
 }
 
 TEST_F(predicttest, RandomFormulasAndTheirPool)
