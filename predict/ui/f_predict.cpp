@@ -17,6 +17,7 @@
 #include "u_zbpxz.h"
 #include "u_zhcondforms.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -26,6 +27,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
@@ -257,6 +259,13 @@ void Tf_predict::connectall()
         if (!filling_)
             b_mlszh_start->click();
     });
+    // A line chosen with the keyboard is chosen as by a click; a click's own change counts
+    // once, on the click.
+    connect(lb_mlszh, &QListWidget::currentRowChanged, this, [this] {
+        if (QApplication::mouseButtons() == Qt::NoButton && lb_mlszh->currentItem() &&
+            lb_mlszh->currentItem()->isSelected())
+            lb_mlszhClick();
+    });
     connect(lb_mlszh, &QListWidget::itemClicked, this, &Tf_predict::lb_mlszhClick);
     connect(b_mlszh_addfa, &QPushButton::clicked, this, &Tf_predict::b_mlszh_addfaClick);
     connect(b_mlszh_modifyfa, &QPushButton::clicked, this, &Tf_predict::b_mlszh_modifyfaClick);
@@ -458,7 +467,10 @@ void Tf_predict::selectfa(int32_t index)
         lb_mlszh->clearSelection();
         return;
     }
-    lb_mlszh->setCurrentRow(index);
+    {
+        const QSignalBlocker block(lb_mlszh);
+        lb_mlszh->setCurrentRow(index);
+    }
     lb_mlszhClick();
 }
 
@@ -525,6 +537,7 @@ void Tf_predict::b_mlszh_upClick()
     if (!moveupfa(pub_.mlszh_fa_list, curfa_))
         return;
     fillfalist();
+    const QSignalBlocker block(lb_mlszh); // no run
     lb_mlszh->setCurrentRow(curfa_);
 }
 
@@ -533,6 +546,7 @@ void Tf_predict::b_mlszh_downClick()
     if (!movedownfa(pub_.mlszh_fa_list, curfa_))
         return;
     fillfalist();
+    const QSignalBlocker block(lb_mlszh); // no run
     lb_mlszh->setCurrentRow(curfa_);
 }
 

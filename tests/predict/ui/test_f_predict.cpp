@@ -211,6 +211,13 @@ TEST_F(predictform, TheEditorAddsARandomFormulaItemAndTheListFollows)
     EXPECT_EQ(p.curfa(), 1);
     EXPECT_EQ(lines(p.clb_mlszh), std::vector<std::string>{"1：公式法杀全码"});
     EXPECT_EQ(grid(tpredicttab::mlszh).colcount, 6) << "the new scheme ran";
+    // A line chosen with the keyboard becomes the current scheme, as a clicked one does.
+    QTest::keyClick(p.lb_mlszh, Qt::Key_Up);
+    EXPECT_EQ(p.curfa(), 0);
+    EXPECT_EQ(lines(p.clb_mlszh), (std::vector<std::string>{"1：公式法杀全码", "2：公式法定和尾"}));
+    EXPECT_EQ(grid(tpredicttab::mlszh).colcount, 9);
+    QTest::keyClick(p.lb_mlszh, Qt::Key_Down);
+    EXPECT_EQ(p.curfa(), 1);
 
     // 复制 with two lines selected.
     whenvisible<Tf_mlszh_set>(p.f_mlszh_set, [](Tf_mlszh_set& d) {
@@ -293,6 +300,10 @@ TEST_F(predictform, TheEditorAddsAnIndicatorItemAndModifiesItems)
     ASSERT_EQ(d.lb_mlszh->selectedItems().size(), 2);
     EXPECT_TRUE(d.rb_zbsz->isChecked());
     EXPECT_TRUE(d.rb_mls->isChecked());
+    clickline(1, {});
+    EXPECT_TRUE(d.rb_dd->isChecked());
+    QTest::keyClick(d.lb_mlszh, Qt::Key_Up);
+    EXPECT_TRUE(d.rb_zbsz->isChecked()) << "a line chosen with the keyboard shows its item";
     clickline(1, {});
     EXPECT_TRUE(d.rb_dd->isChecked());
     d.e_gs_code->clear();
