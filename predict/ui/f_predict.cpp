@@ -106,7 +106,7 @@ QWidget* Tf_predict::buildmlszh()
     b_mlszh_tjz = button(ts_mlszh, "b_mlszh_tjz", "形成条件组");
     b_mlszh_dtj = button(ts_mlszh, "b_mlszh_dtj", "形成单条件");
     b_mlszh_yhfa = button(ts_mlszh, "b_mlszh_yhfa", "优化魔力算法");
-    b_mlsz_yhfa_gss = button(ts_mlszh, "b_mlsz_yhfa_gss", "优化公式算法");
+    b_mlsz_yhfa_gss = button(ts_mlszh, "b_mlsz_yhfa_gss", "优化公式算法 ");
     cb_mlszh_showzbz = named(new QCheckBox("显示指标值", ts_mlszh), "cb_mlszh_showzbz");
     for (QPushButton* b : {b_mlszh_history, b_mlszh_tjz, b_mlszh_dtj})
         b->setEnabled(false);
@@ -272,7 +272,12 @@ void Tf_predict::connectall()
     connect(b_mlszh_delete, &QPushButton::clicked, this, &Tf_predict::b_mlszh_deleteClick);
     connect(b_mlszh_up, &QPushButton::clicked, this, &Tf_predict::b_mlszh_upClick);
     connect(b_mlszh_down, &QPushButton::clicked, this, &Tf_predict::b_mlszh_downClick);
-    connect(b_gl, &QPushButton::clicked, this, [this] { pm_mlszh_fa->popup(b_gl->mapToGlobal(QPoint(0, b_gl->height()))); });
+    // The menu opens as the button goes down; the menu then has the mouse, so the button is
+    // let up at once.
+    connect(b_gl, &QPushButton::pressed, this, [this] {
+        b_gl->setDown(false);
+        pm_mlszh_fa->popup(b_gl->mapToGlobal(QPoint(0, b_gl->height())));
+    });
     connect(n_mlszh_clear, &QAction::triggered, this, &Tf_predict::n_mlszh_clearClick);
     connect(N_mlszh_addaclone, &QAction::triggered, this, &Tf_predict::N_mlszh_addacloneClick);
     connect(n_mlszh_clone, &QAction::triggered, this, &Tf_predict::n_mlszh_cloneClick);

@@ -244,6 +244,10 @@ TEST_F(predictform, TheEditorAddsARandomFormulaItemAndTheListFollows)
     EXPECT_EQ(pub.mlszh_fa_list.size(), 1u);
     EXPECT_EQ(p.curfa(), 0);
     EXPECT_EQ(p.lb_mlszh->currentRow(), 0);
+    QTest::mousePress(p.b_gl, Qt::LeftButton);
+    EXPECT_TRUE(p.pm_mlszh_fa->isVisible()) << "更多 opens its menu as it goes down";
+    p.pm_mlszh_fa->hide();
+    QTest::mouseRelease(p.b_gl, Qt::LeftButton);
     notes.answers.push_back(tanswer::yes);
     p.n_mlszh_clear->trigger();
     EXPECT_TRUE(pub.mlszh_fa_list.empty());
