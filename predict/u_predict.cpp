@@ -218,10 +218,31 @@ public:
         return gsfollowpick(v.v, rec, item.qzfrom, item.qzto, variant, selector);
     }
 
+    // The indicator's actual value on the draw under the cursor, item m's. Only the judged
+    // draws are evaluated: one an indicator cannot take elsewhere in the history is no error.
+    int32_t actual(const std::string& text, int32_t m, int32_t rec)
+    {
+        tnodeptr& tree = trees_[text];
+        try {
+            if (!tree)
+                tree = s_.mycompiler.compile(text);
+        } catch (const ezizerror&) {
+        }
+        if (!tree)
+            throw tstop{"第" + num(m) + "个指标代码有误！"};
+        s_.workdm.setrecno(rec);
+        try {
+            return tree->evaluate();
+        } catch (const ezizerror& e) {
+            throw tstop{"第" + num(m) + "个项目计算出错：" + e.what()};
+        }
+    }
+
 private:
     tpublic& s_;
     twalk& walk_;
     std::map<std::string, std::optional<tvalues>> cache_;
+    std::map<std::string, tnodeptr> trees_;
     std::array<tnodeptr, 4> selectors_;
 };
 
@@ -419,13 +440,7 @@ tfxgrid mlszhrun(tpublic& s, const tmlszh_fa& fa, int32_t startqh, bool showzbz)
                 g.cell(3 * m + 1, r) = valuecelltext(item, v);
                 if (r > c)
                     continue;
-                int32_t w = 0;
-                if (!item.numberkind()) {
-                    const tvalues& values = *run.values(item.zb);
-                    if (values.firsterror <= rec)
-                        throw tstop{"第" + num(m) + "个项目计算出错：" + values.error};
-                    w = values.v[static_cast<std::size_t>(rec)];
-                }
+                const int32_t w = item.numberkind() ? 0 : run.actual(item.zb, m, rec);
                 std::string status = itemright(s, item, v, w) ? "正确" : "错误";
                 if (!item.numberkind() && showzbz)
                     status += " <值: " + num(w) + ">";

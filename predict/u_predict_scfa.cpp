@@ -61,11 +61,11 @@ tnodeptr compileorstop(tpublic& pub, const std::string& text, const std::string&
     return tree;
 }
 
-// The formula's value on every record (values[0] unused).
-std::vector<int32_t> valuesof(tpublic& pub, const tbtreenode& tree)
+// The formula's values on the records from..to (values[r]; the others 0).
+std::vector<int32_t> valuesof(tpublic& pub, const tbtreenode& tree, int32_t from, int32_t to)
 {
     std::vector<int32_t> v(static_cast<std::size_t>(pub.workdm.recordcount()) + 1);
-    for (int32_t r = 1; r <= pub.workdm.recordcount(); ++r) {
+    for (int32_t r = std::max(from, 1); r <= std::min(to, pub.workdm.recordcount()); ++r) {
         pub.workdm.setrecno(r);
         v[r] = tree.evaluate();
     }
@@ -111,11 +111,14 @@ void tscfa_search::prepare()
 {
     prepared_ = true;
     const tcursorguard guard(pub_.workdm);
+    // Only the draws a verdict or a ranking reads: the periods, and for the magic rankings
+    // every draw before them as well.
+    const int32_t from = mode_ == 0 ? 1 : first_, to = first_ + periods_ - 1;
     std::map<std::string, std::vector<int32_t>> cache;
     const auto values = [&](const std::string& text, const std::string& message) -> const std::vector<int32_t>& {
         auto found = cache.find(text);
         if (found == cache.end())
-            found = cache.emplace(text, valuesof(pub_, *compileorstop(pub_, text, message))).first;
+            found = cache.emplace(text, valuesof(pub_, *compileorstop(pub_, text, message), from, to)).first;
         return found->second;
     };
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -253,7 +256,8 @@ bool tscfa_search::step()
     if (!running())
         return false;
     try {
-        if (!prepared_)
+        // 随机生成 takes the first candidate without walking the draws.
+        if (!prepared_ && !limits_.randsc)
             prepare();
         if (mode_ == 1 && current_ >= items.size())
             done_ = true;

@@ -172,10 +172,11 @@ std::optional<tsinglecond> mlszhcond(const tfxgrid& g, const tmlszh_fa& fa, int3
 
 std::optional<std::vector<std::string>> dzgroups(const tfxgrid& g, int32_t col, int32_t first, int32_t last)
 {
-    if (col < 3 || griddrawrows(g) < 1)
+    if (griddrawrows(g) < 1)
         return std::nullopt;
+    // Rounded toward zero: the columns left of the schemes name the first one.
     const int32_t i = (col - 3) / dz_step;
-    if (i >= schemecount(first, last) || dz_step * i + 5 >= g.colcount)
+    if (i < 0 || i >= schemecount(first, last) || dz_step * i + 5 >= g.colcount)
         return std::nullopt;
     const int32_t f = griddrawrows(g) + 1;
     const int32_t base = dz_step * i + 3;
@@ -194,10 +195,10 @@ tpredictcond fwfscond(const std::vector<std::string>& groups, bool remove, bool 
 
 std::optional<tpredictcond> mldzcond(const tfxgrid& g, int32_t col, int32_t first, int32_t last, int32_t n)
 {
-    if (col < 3 || griddrawrows(g) < 1)
+    if (griddrawrows(g) < 1)
         return std::nullopt;
-    const int32_t i = (col - 3) / mldz_step;
-    if (i >= schemecount(first, last) || mldz_step * i + 6 > g.colcount)
+    const int32_t i = (col - 3) / mldz_step; // toward zero, as for the break groups
+    if (i < 0 || i >= schemecount(first, last) || mldz_step * i + 6 > g.colcount)
         return std::nullopt;
     return mldzcondat(g, i, n);
 }

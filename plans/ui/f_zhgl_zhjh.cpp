@@ -179,6 +179,8 @@ void Tf_zhgl::fillzhjhdrawlist()
 void Tf_zhgl::deliverjh()
 {
     const bool search = pc_zhgl->currentWidget() == ts_ssjh;
+    if (search)
+        m_ssjh->selectAll();
     ::deliverjh(pub_, *chat,
                 delivertext(pub_, search, memotext(m_ssjh), memotext(zhresult->m_zh_result), memotext(m_zhjh)));
 }

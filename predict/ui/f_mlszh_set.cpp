@@ -12,6 +12,7 @@
 #include "u_text.h"
 #include "u_tjgs.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -22,6 +23,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 Tf_mlszh_set::Tf_mlszh_set(tpublic& pub, const tindicatorforms& forms, QWidget* parent)
@@ -132,6 +134,12 @@ Tf_mlszh_set::Tf_mlszh_set(tpublic& pub, const tindicatorforms& forms, QWidget* 
         data.clear();
         refill();
     });
+    // A line chosen with the keyboard shows its item as a clicked one does.
+    connect(lb_mlszh, &QListWidget::currentRowChanged, this, [this] {
+        if (QApplication::mouseButtons() == Qt::NoButton && lb_mlszh->currentItem() &&
+            lb_mlszh->currentItem()->isSelected())
+            lb_mlszhClick();
+    });
     connect(lb_mlszh, &QListWidget::itemClicked, this, &Tf_mlszh_set::lb_mlszhClick);
     connect(b_ok, &QPushButton::clicked, this, [this] {
         const std::string name = e_fa_name->text().toStdString();
@@ -162,6 +170,7 @@ bool Tf_mlszh_set::edit(const tmlszh_fa& fa)
 
 void Tf_mlszh_set::refill(int selected)
 {
+    const QSignalBlocker block(lb_mlszh);
     lb_mlszh->clear();
     for (const std::string& line : data.lines())
         lb_mlszh->addItem(q(line));
@@ -350,10 +359,11 @@ void Tf_mlszh_set::b_copyClick()
 
 void Tf_mlszh_set::lb_mlszhClick()
 {
-    const std::vector<int32_t> lines = selected();
-    if (lines.empty())
+    // The line under the caret, which with several selected is the one clicked last.
+    const int line = lb_mlszh->currentRow();
+    if (selected().empty() || line < 0 || line >= data.fa.count)
         return;
-    const tmlszh_fa_data& item = data.fa.items[static_cast<std::size_t>(lines.back())];
+    const tmlszh_fa_data& item = data.fa.items[static_cast<std::size_t>(line)];
     std::array<QRadioButton*, 4>{rb_bdws, rb_zbsz, rb_dd, rb_zbdz}[std::min<std::size_t>(item.kind, 3)]->setChecked(true);
     if (item.method == 1) {
         rb_gss->setChecked(true);

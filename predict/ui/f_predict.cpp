@@ -17,6 +17,7 @@
 #include "u_zbpxz.h"
 #include "u_zhcondforms.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -26,6 +27,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
@@ -104,7 +106,7 @@ QWidget* Tf_predict::buildmlszh()
     b_mlszh_tjz = button(ts_mlszh, "b_mlszh_tjz", "形成条件组");
     b_mlszh_dtj = button(ts_mlszh, "b_mlszh_dtj", "形成单条件");
     b_mlszh_yhfa = button(ts_mlszh, "b_mlszh_yhfa", "优化魔力算法");
-    b_mlsz_yhfa_gss = button(ts_mlszh, "b_mlsz_yhfa_gss", "优化公式算法");
+    b_mlsz_yhfa_gss = button(ts_mlszh, "b_mlsz_yhfa_gss", "优化公式算法 ");
     cb_mlszh_showzbz = named(new QCheckBox("显示指标值", ts_mlszh), "cb_mlszh_showzbz");
     for (QPushButton* b : {b_mlszh_history, b_mlszh_tjz, b_mlszh_dtj})
         b->setEnabled(false);
@@ -257,13 +259,25 @@ void Tf_predict::connectall()
         if (!filling_)
             b_mlszh_start->click();
     });
+    // A line chosen with the keyboard is chosen as by a click; a click's own change counts
+    // once, on the click.
+    connect(lb_mlszh, &QListWidget::currentRowChanged, this, [this] {
+        if (QApplication::mouseButtons() == Qt::NoButton && lb_mlszh->currentItem() &&
+            lb_mlszh->currentItem()->isSelected())
+            lb_mlszhClick();
+    });
     connect(lb_mlszh, &QListWidget::itemClicked, this, &Tf_predict::lb_mlszhClick);
     connect(b_mlszh_addfa, &QPushButton::clicked, this, &Tf_predict::b_mlszh_addfaClick);
     connect(b_mlszh_modifyfa, &QPushButton::clicked, this, &Tf_predict::b_mlszh_modifyfaClick);
     connect(b_mlszh_delete, &QPushButton::clicked, this, &Tf_predict::b_mlszh_deleteClick);
     connect(b_mlszh_up, &QPushButton::clicked, this, &Tf_predict::b_mlszh_upClick);
     connect(b_mlszh_down, &QPushButton::clicked, this, &Tf_predict::b_mlszh_downClick);
-    connect(b_gl, &QPushButton::clicked, this, [this] { pm_mlszh_fa->popup(b_gl->mapToGlobal(QPoint(0, b_gl->height()))); });
+    // The menu opens as the button goes down; the menu then has the mouse, so the button is
+    // let up at once.
+    connect(b_gl, &QPushButton::pressed, this, [this] {
+        b_gl->setDown(false);
+        pm_mlszh_fa->popup(b_gl->mapToGlobal(QPoint(0, b_gl->height())));
+    });
     connect(n_mlszh_clear, &QAction::triggered, this, &Tf_predict::n_mlszh_clearClick);
     connect(N_mlszh_addaclone, &QAction::triggered, this, &Tf_predict::N_mlszh_addacloneClick);
     connect(n_mlszh_clone, &QAction::triggered, this, &Tf_predict::n_mlszh_cloneClick);
@@ -458,7 +472,10 @@ void Tf_predict::selectfa(int32_t index)
         lb_mlszh->clearSelection();
         return;
     }
-    lb_mlszh->setCurrentRow(index);
+    {
+        const QSignalBlocker block(lb_mlszh);
+        lb_mlszh->setCurrentRow(index);
+    }
     lb_mlszhClick();
 }
 
@@ -525,6 +542,7 @@ void Tf_predict::b_mlszh_upClick()
     if (!moveupfa(pub_.mlszh_fa_list, curfa_))
         return;
     fillfalist();
+    const QSignalBlocker block(lb_mlszh); // no run
     lb_mlszh->setCurrentRow(curfa_);
 }
 
@@ -533,6 +551,7 @@ void Tf_predict::b_mlszh_downClick()
     if (!movedownfa(pub_.mlszh_fa_list, curfa_))
         return;
     fillfalist();
+    const QSignalBlocker block(lb_mlszh); // no run
     lb_mlszh->setCurrentRow(curfa_);
 }
 

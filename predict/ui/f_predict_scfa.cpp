@@ -139,11 +139,13 @@ bool Tf_predict_scfa::limits(tscfa_limits& out)
     return true;
 }
 
+// 停止优化 stays enabled after a search: pressed then, it has nothing to stop.
 void Tf_predict_scfa::setrunning(bool running)
 {
     for (QPushButton* b : {b_yh, b_ok, b_cancel})
         b->setEnabled(!running);
-    b_stopyh->setEnabled(running);
+    if (running)
+        b_stopyh->setEnabled(true);
 }
 
 // Steps the search, letting the window's events run every few milliseconds so that

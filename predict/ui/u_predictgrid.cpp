@@ -146,7 +146,6 @@ QTableView* predictview(tpredictmodel* model, QWidget* parent, const char* name)
 
 void showpredictgrid(QTableView* view, tpredictmodel* model, tfxgrid grid)
 {
-    constexpr int cellpadding = 4;
     model->setgrid(std::move(grid));
     const tfxgrid& g = model->grid();
     const QFontMetrics fm(view->font());
@@ -155,7 +154,7 @@ void showpredictgrid(QTableView* view, tpredictmodel* model, tfxgrid grid)
         if (w.sample.empty() && w.extra > 0)
             view->setColumnWidth(c, w.extra); // a divider
         else if (!w.sample.empty())
-            view->setColumnWidth(c, fm.horizontalAdvance(QString::fromStdString(w.sample)) + w.extra + cellpadding);
+            view->setColumnWidth(c, fm.horizontalAdvance(QString::fromStdString(w.sample)) + w.extra);
         else
             view->setColumnWidth(c, view->horizontalHeader()->defaultSectionSize());
     }

@@ -121,6 +121,7 @@ TEST_F(predicttest, AValueThatCannotBeComputedStopsTheRun)
         {formulaitem(mlszh_shqm, "[q]((", 1, 10), "第1个简易公式有误！"},
         {formulaitem(mlszh_zbsz, "1", 0, 9, "z_nothing(", "坏"), "第1个指标代码有误！"},
         {formulaitem(mlszh_shqm, "10/(z_num1-z_num1)", 1, 10), "第1个项目计算出错：被零除"},
+        {formulaitem(mlszh_zbsz, "1", 0, 9, "10/(z_num1-2)", "商"), "第1个项目计算出错：被零除"},
     };
     for (const tcase& c : cases) {
         tmlszh_fa fa;
@@ -133,6 +134,13 @@ TEST_F(predicttest, AValueThatCannotBeComputedStopsTheRun)
         EXPECT_EQ(pub.workdm.recno(), 2);
         EXPECT_NE(pub.workdm.record(8).fields[0], qh_predict);
     }
+    // The indicator is taken on the judged draws only: the 2 at record 6 is before them.
+    tmlszh_fa quotient;
+    quotient.count = 1;
+    quotient.items[0] = cases[4].item;
+    const tfxgrid later = mlszhrun(pub, quotient, 2024007, true);
+    EXPECT_TRUE(later.filled) << later.message;
+    EXPECT_EQ(later.cell(5, 1), "正确 <值: -10>");
     // A magic formula that does not compile.
     pub.magicgs[0] = "+";
     tmlszh_fa fa;
@@ -231,6 +239,9 @@ TEST_F(predicttest, SingleConditionsFollowTheClickedColumn)
     const auto groups = dzgroups(dz, 6, 1, 1);
     ASSERT_TRUE(groups);
     EXPECT_EQ(*groups, (strings{"024", "569", "1378"}));
+    // The scheme index rounds toward zero: the draw columns name the first scheme.
+    EXPECT_EQ(dzgroups(dz, 1, 1, 1), groups);
+    EXPECT_FALSE(dzgroups(dz, 8, 1, 1));
     const tpredictcond fwfs = fwfscond({" 024", "569 ", "1378"}, false, true);
     EXPECT_EQ(fwfs.code, "fw_ljfs(0,2,4,jgf,5,6,9,jgf,1,3,7,8)");
     EXPECT_EQ(fwfs.values, std::vector<int32_t>{0});
@@ -238,6 +249,11 @@ TEST_F(predicttest, SingleConditionsFollowTheClickedColumn)
     const auto mldz = mldzcond(mldzrun(pub, 2024004, 1, 2, 2), 9, 1, 2, 2);
     ASSERT_TRUE(mldz);
     EXPECT_EQ(mldz->name.substr(0, 10), "2码胆组");
+    const tfxgrid two = mldzrun(pub, 2024004, 1, 2, 2);
+    const auto left = mldzcond(two, 0, 1, 2, 2);
+    ASSERT_TRUE(left) << "the draw columns name the first scheme";
+    EXPECT_EQ(left->code, mldzcond(two, 5, 1, 2, 2)->code);
+    EXPECT_FALSE(mldzcond(two, -1, 1, 2, 2)) << "outside every cell";
 }
 
 // The analysis window as the history views see it: what it was given and what the working

@@ -54,6 +54,12 @@ TEST_F(predicttest, FormulaSearchTakesTheFirstCandidateWithinTheLimits)
         EXPECT_EQ(s.candidates, c.candidates);
         EXPECT_EQ(s.items[0].gs, std::string("[q](") + zeros + ")%10+1");
     }
+    // An indicator is read on the range only: it cannot be taken at records 3 and 6.
+    const tmlszh_fa_data quotient = formulaitem(mlszh_zbsz, "3", 0, 9, "10/(z_num1-2)", "商");
+    tscfa_search inrange(pub, 1, {quotient}, tscfa_limits{}, 7, 8);
+    runwith(inrange, {zeros});
+    EXPECT_TRUE(inrange.error.empty()) << inrange.error;
+    EXPECT_EQ(inrange.candidates, 1);
 }
 
 TEST_F(predicttest, RandomFormulasAndTheirPool)
@@ -89,6 +95,13 @@ TEST_F(predicttest, MagicSearchRandomTakesTheFirstAndErrorsStop)
     EXPECT_EQ(first.result[0], "ref(1*(z_num1),1)");
     EXPECT_EQ(first.result[3], "ref(2*(z_num1),1)") << "one formula per variant";
     EXPECT_EQ(pub.magicgs[0], "z_hz") << "only the launcher sets the magic formulas";
+    // Nor does it read an indicator: one that does not compile is no hindrance.
+    tmlszh_fa_data badzb = formulaitem(mlszh_zbsz, "", 0, 9, "z_nothing(", "坏");
+    badzb.method = 0;
+    tscfa_search unread(pub, 0, {badzb}, random, 1, 5);
+    runwith(unread, {"ref(1*(z_num1),1)"});
+    EXPECT_TRUE(unread.error.empty()) << unread.error;
+    EXPECT_EQ(unread.candidates, 1);
 
     // No item: every candidate meets the limits; a candidate that does not compile stops.
     tscfa_search none(pub, 0, {}, tscfa_limits{}, 1, 5);

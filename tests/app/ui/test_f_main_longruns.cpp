@@ -149,7 +149,7 @@ public: // the cases name the commands
         whenvisible<Tf_predict_scfa>(&d, [this, closer, mode](Tf_predict_scfa& w) {
             w.rb_sssc->setChecked(true);
             w.e_mbzqlfrom->setText("101"); // no formula is right more often than always
-            watch.emplace(w, [&w] { return w.b_stopyh->isEnabled(); }, w.b_stopyh, closer,
+            watch.emplace(w, [&w] { return !w.b_yh->isEnabled(); }, w.b_stopyh, closer,
                           mode == 0 ? "longrun_scfa_magic" : "longrun_scfa_formula");
             click(w.b_yh);
         });

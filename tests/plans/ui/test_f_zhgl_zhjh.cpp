@@ -93,6 +93,8 @@ TEST_F(zhglpage2test, TheForecastBecomesAConditionAndIsSent)
     click(p.b_deliver);
     EXPECT_EQ(chat.clipboard, p.m_ssjh->toPlainText().replace('\n', "\r\n").toStdString() + "\r\n");
     EXPECT_EQ(std::count(chat.log.begin(), chat.log.end(), "甲群: paste"), 1);
+    EXPECT_EQ(p.m_ssjh->textCursor().selectedText().replace(QChar::ParagraphSeparator, '\n'), p.m_ssjh->toPlainText())
+        << "the whole plan display is left selected";
 
     p.pc_zhgl->setCurrentWidget(p.ts_zhjh);
     click(p.b_zhjh_qf);

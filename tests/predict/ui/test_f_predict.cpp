@@ -131,6 +131,11 @@ TEST_F(predictform, TheKillFixTabRunsOnEveryChange)
     EXPECT_TRUE(p.b_mlszh_tjz->isEnabled());
     EXPECT_TRUE(p.n_mlszh_tj->isEnabled());
     EXPECT_EQ(pub.workdm.recordcount(), 8);
+    const QFontMetrics fm(p.sg_mlszh->font());
+    EXPECT_EQ(p.sg_mlszh->columnWidth(3), 2);
+    EXPECT_EQ(p.sg_mlszh->columnWidth(4), fm.horizontalAdvance(QString::fromStdString(g.cell(4, 0))) + 5)
+        << "a value column is as wide as its header + 5";
+    EXPECT_EQ(p.sg_mlszh->columnWidth(5), fm.horizontalAdvance(" 正确 ") + 5);
     EXPECT_TRUE(savescreenshot(p, "f_predict_mlszh"));
 
     click(p.cb_mlszh_showzbz);
@@ -206,6 +211,13 @@ TEST_F(predictform, TheEditorAddsARandomFormulaItemAndTheListFollows)
     EXPECT_EQ(p.curfa(), 1);
     EXPECT_EQ(lines(p.clb_mlszh), std::vector<std::string>{"1：公式法杀全码"});
     EXPECT_EQ(grid(tpredicttab::mlszh).colcount, 6) << "the new scheme ran";
+    // A line chosen with the keyboard becomes the current scheme, as a clicked one does.
+    QTest::keyClick(p.lb_mlszh, Qt::Key_Up);
+    EXPECT_EQ(p.curfa(), 0);
+    EXPECT_EQ(lines(p.clb_mlszh), (std::vector<std::string>{"1：公式法杀全码", "2：公式法定和尾"}));
+    EXPECT_EQ(grid(tpredicttab::mlszh).colcount, 9);
+    QTest::keyClick(p.lb_mlszh, Qt::Key_Down);
+    EXPECT_EQ(p.curfa(), 1);
 
     // 复制 with two lines selected.
     whenvisible<Tf_mlszh_set>(p.f_mlszh_set, [](Tf_mlszh_set& d) {
@@ -232,6 +244,10 @@ TEST_F(predictform, TheEditorAddsARandomFormulaItemAndTheListFollows)
     EXPECT_EQ(pub.mlszh_fa_list.size(), 1u);
     EXPECT_EQ(p.curfa(), 0);
     EXPECT_EQ(p.lb_mlszh->currentRow(), 0);
+    QTest::mousePress(p.b_gl, Qt::LeftButton);
+    EXPECT_TRUE(p.pm_mlszh_fa->isVisible()) << "更多 opens its menu as it goes down";
+    p.pm_mlszh_fa->hide();
+    QTest::mouseRelease(p.b_gl, Qt::LeftButton);
     notes.answers.push_back(tanswer::yes);
     p.n_mlszh_clear->trigger();
     EXPECT_TRUE(pub.mlszh_fa_list.empty());
@@ -278,6 +294,22 @@ TEST_F(predictform, TheEditorAddsAnIndicatorItemAndModifiesItems)
     d.lb_mlszh->setCurrentRow(1);
     d.lb_mlszhClick();
     EXPECT_TRUE(d.rb_dd->isChecked()) << "the item's category is shown, so 修改 keeps it";
+    // With two lines selected the editor shows the one clicked last.
+    const auto clickline = [&d](int row, Qt::KeyboardModifiers keys) {
+        QTest::mouseClick(d.lb_mlszh->viewport(), Qt::LeftButton, keys,
+                          d.lb_mlszh->visualItemRect(d.lb_mlszh->item(row)).center());
+    };
+    clickline(1, {});
+    clickline(0, Qt::ShiftModifier);
+    ASSERT_EQ(d.lb_mlszh->selectedItems().size(), 2);
+    EXPECT_TRUE(d.rb_zbsz->isChecked());
+    EXPECT_TRUE(d.rb_mls->isChecked());
+    clickline(1, {});
+    EXPECT_TRUE(d.rb_dd->isChecked());
+    QTest::keyClick(d.lb_mlszh, Qt::Key_Up);
+    EXPECT_TRUE(d.rb_zbsz->isChecked()) << "a line chosen with the keyboard shows its item";
+    clickline(1, {});
+    EXPECT_TRUE(d.rb_dd->isChecked());
     d.e_gs_code->clear();
     d.e_gs_caption->setText(" 零 ");
     notes.messages.clear();

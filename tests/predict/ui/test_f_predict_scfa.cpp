@@ -66,6 +66,7 @@ TEST_F(scfaform, MagicFormulasTakenOnOkOnly)
         w.rb_randsc->setChecked(true);
         click(w.b_yh);
         EXPECT_EQ(w.windowTitle(), "优化完毕!");
+        EXPECT_TRUE(w.b_stopyh->isEnabled()) << "the end enables 开始优化, 确定 and 取消 and leaves 停止优化";
         EXPECT_TRUE(savescreenshot(w, "f_predict_scfa"));
         click(w.b_cancel);
     });
