@@ -11,10 +11,10 @@ tjgclchoice jgclpreset(const tpublic& pub)
     tjgclchoice c;
     c.style = d.b_jgcl_style == 1 || d.b_jgcl_style == 2 ? d.b_jgcl_style : 0;
     if (c.style == 1) {
-        c.qs = std::clamp<int32_t>(d.i_jgcl_qs, 0, jgcl_maxqs);
-        c.offset = std::clamp<int32_t>(d.i_jgcl_offset, 0, jgcl_maxqs);
+        c.qs = d.i_jgcl_qs;
+        c.offset = d.i_jgcl_offset;
     } else if (c.style == 2) {
-        c.qwh = std::clamp<int32_t>(d.b_jgcl_qwh, 0, 9);
+        c.qwh = d.b_jgcl_qwh;
     }
     return c;
 }

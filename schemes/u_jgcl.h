@@ -16,8 +16,8 @@ struct tjgclchoice {
 
 inline constexpr char jgcl_refusal[] = "由于现在是变换过的开奖数据，不能使用间隔处理。请在数据变换荐杀窗口中将开奖数据恢复到原始数据，再使用此功能。";
 
-// The choice the window opens with, from the stored settings (values outside the
-// combos' ranges brought into them).
+// The choice the window opens with, from the stored settings as they are (the combos take
+// typed values beyond their items).
 tjgclchoice jgclpreset(const tpublic& pub);
 // Stores the choice (style 0 keeps the other values) and rebuilds the working set.
 void savejgcl(tpublic& pub, const tjgclchoice& choice);

@@ -51,7 +51,7 @@ void counttjrow(const tfxgrid& g, int32_t row, int32_t first, int32_t last, ttjt
 
 std::string tjnumber(const tpublic& pub, int32_t v)
 {
-    return pub.cpstylelist[pub.cur_cpindex].ltorsz == 1 ? inttostr2(v) : num(v);
+    return pub.cpstylelist[pub.cur_cpindex].ltorsz != 0 ? inttostr2(v) : num(v);
 }
 
 std::string tjbandline(const ttjtable& t, int32_t a, int32_t b, ttjband band,

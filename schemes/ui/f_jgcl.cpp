@@ -2,7 +2,10 @@
 
 #include "u_bhgridview.h"
 #include "u_formparts.h"
+#include "u_errors.h"
+#include "u_notifier.h"
 #include "u_public.h"
+#include "u_text.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -15,9 +18,11 @@
 
 namespace {
 
-QComboBox* numbers(QWidget* parent, const char* name, int from, int to, int current)
+QComboBox* numbers(QWidget* parent, const char* name, int from, int to, int current, bool editable = false)
 {
     auto* c = named(new QComboBox(parent), name);
+    c->setEditable(editable);
+    c->setInsertPolicy(QComboBox::NoInsert);
     for (int i = from; i <= to; ++i)
         c->addItem(QString::number(i));
     c->setCurrentIndex(current - from);
@@ -38,9 +43,10 @@ Tf_jgcl::Tf_jgcl(tpublic& pub, QWidget* parent) : QDialog(parent), pub_(pub)
     auto* group = new QButtonGroup(this);
     for (QRadioButton* b : {rb_nojg, rb_jgqs, rb_qwh})
         group->addButton(b);
-    gb_jgqs = numbers(this, "gb_jgqs", 0, jgcl_maxqs, 1);
-    gb_jgqs_wy = numbers(this, "gb_jgqs_wy", 0, jgcl_maxqs, 0);
-    gb_qwh = numbers(this, "gb_qwh", 0, 9, jgcl_defaultqwh);
+    // The interval values may also be typed; every change, a keystroke too, applies at once.
+    gb_jgqs = numbers(this, "gb_jgqs", 0, jgcl_maxqs, 1, true);
+    gb_jgqs_wy = numbers(this, "gb_jgqs_wy", 0, jgcl_maxqs, 0, true);
+    gb_qwh = numbers(this, "gb_qwh", 0, 9, jgcl_defaultqwh, true);
     cb_fq = numbers(this, "cb_fq", 2, fq_maxzones, 3);
     b_ok = named(new QPushButton("关闭", this), "b_ok");
 
@@ -68,7 +74,7 @@ Tf_jgcl::Tf_jgcl(tpublic& pub, QWidget* parent) : QDialog(parent), pub_(pub)
                 changed();
         });
     for (QComboBox* c : {gb_jgqs, gb_jgqs_wy, gb_qwh})
-        connect(c, &QComboBox::currentIndexChanged, this, [this] { changed(); });
+        connect(c, &QComboBox::currentTextChanged, this, [this] { changed(); });
     connect(cb_fq, &QComboBox::currentIndexChanged, this, [this] { showgrid(); });
     connect(b_ok, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -77,11 +83,11 @@ void Tf_jgcl::preset(const tjgclchoice& choice)
 {
     const QSignalBlocker a(rb_nojg), b(rb_jgqs), c(rb_qwh), d(gb_jgqs), e(gb_jgqs_wy), f(gb_qwh);
     if (choice.style == 1) {
-        gb_jgqs->setCurrentIndex(choice.qs);
-        gb_jgqs_wy->setCurrentIndex(choice.offset);
+        gb_jgqs->setCurrentText(QString::number(choice.qs));
+        gb_jgqs_wy->setCurrentText(QString::number(choice.offset));
         rb_jgqs->setChecked(true);
     } else if (choice.style == 2) {
-        gb_qwh->setCurrentIndex(choice.qwh);
+        gb_qwh->setCurrentText(QString::number(choice.qwh));
         rb_qwh->setChecked(true);
     } else {
         rb_nojg->setChecked(true);
@@ -115,18 +121,31 @@ void Tf_jgcl::enablechoices()
 void Tf_jgcl::changed()
 {
     enablechoices();
-    savejgcl();
-    showgrid();
+    if (savejgcl())
+        showgrid();
 }
 
-void Tf_jgcl::savejgcl()
+bool Tf_jgcl::savejgcl()
 {
+    // Only the values the chosen style uses are read; a text that is no number ends the change.
+    auto read = [this](const QComboBox* box, int32_t& v) {
+        const std::string text = box->currentText().toStdString();
+        const auto n = textint(text);
+        if (!n) {
+            pub_.notifier->showmessage("'" + text + "' " + econverterror().what());
+            return false;
+        }
+        v = *n;
+        return true;
+    };
     tjgclchoice c;
     c.style = rb_jgqs->isChecked() ? 1 : rb_qwh->isChecked() ? 2 : 0;
-    c.qs = gb_jgqs->currentIndex();
-    c.offset = gb_jgqs_wy->currentIndex();
-    c.qwh = gb_qwh->currentIndex();
+    if (c.style == 1 && !(read(gb_jgqs, c.qs) && read(gb_jgqs_wy, c.offset)))
+        return false;
+    if (c.style == 2 && !read(gb_qwh, c.qwh))
+        return false;
     ::savejgcl(pub_, c);
+    return true;
 }
 
 void Tf_jgcl::showgrid()

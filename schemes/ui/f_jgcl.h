@@ -31,7 +31,8 @@ public:
     QComboBox* cb_fq;
     QPushButton* b_ok;
 
-    void savejgcl();
+    // False, with the conversion message, when a value the choice uses is not a whole number.
+    bool savejgcl();
     void showgrid();
 
 protected:

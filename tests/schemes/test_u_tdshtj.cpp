@@ -62,6 +62,15 @@ TEST_F(tdshtjtest, SummaryRoundsHalfUpAndValuesOutsideTheTableAreSkipped)
     EXPECT_EQ(std::count(cnt.begin(), cnt.end(), 0), 50) << "out of range and empty cells count nowhere";
 }
 
+TEST_F(tdshtjtest, NumbersHaveTwoDigitsForAnyLottoFlag)
+{
+    // The lotto flag is read from the kind table as a byte: any value but 0 means lotto type.
+    for (const auto& [flag, seven] : {std::pair{0, "7"}, std::pair{1, "07"}, std::pair{2, "07"}}) {
+        pub.cpstylelist[pub.cur_cpindex].ltorsz = static_cast<uint8_t>(flag);
+        EXPECT_EQ(tjnumber(pub, 7), seven) << "flag " << flag;
+    }
+}
+
 class dctjtest : public tdshtjtest {
 protected:
     tlines memo;

@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -211,6 +212,32 @@ TEST_F(bhtest, IntervalWindowShowsTheChoiceAtOnce)
     QTest::mouseClick(jgcl.rb_nojg, Qt::LeftButton);
     EXPECT_EQ(pub.workdm.recordcount(), 50);
     EXPECT_EQ(pub.curdatainfo().b_jgcl_style, 0);
+}
+
+TEST_F(bhtest, IntervalValuesMayBeTyped)
+{
+    ensureqtapp();
+    std::vector<std::vector<int32_t>> draws;
+    for (int32_t i = 0; i < 50; ++i)
+        draws.push_back({i % 5 + 1, i % 5 + 6});
+    usedraws(1, 10, 2, draws);
+    pub.curdatainfo().b_jgcl_style = 1;
+    pub.curdatainfo().i_jgcl_qs = 150;
+    Tf_jgcl jgcl(pub);
+    jgcl.preset(jgclpreset(pub));
+    jgcl.show();
+    QApplication::processEvents();
+    EXPECT_EQ(jgcl.gb_jgqs->currentText(), "150") << "a stored value beyond the items is shown as it is";
+    EXPECT_EQ(pub.curdatainfo().i_jgcl_qs, 150);
+    ASSERT_NE(jgcl.gb_jgqs->lineEdit(), nullptr);
+    jgcl.gb_jgqs->lineEdit()->selectAll();
+    QTest::keyClicks(jgcl.gb_jgqs->lineEdit(), "x");
+    EXPECT_EQ(notes.messages.back(), "'x' 不是有效的整数值");
+    EXPECT_EQ(pub.curdatainfo().i_jgcl_qs, 150) << "a text that is no number changes nothing";
+    jgcl.gb_jgqs->lineEdit()->selectAll();
+    QTest::keyClicks(jgcl.gb_jgqs->lineEdit(), "12");
+    EXPECT_EQ(pub.curdatainfo().i_jgcl_qs, 12);
+    EXPECT_EQ(jgcl.sg_bhdb->table().rows, 3 + 2) << "draws 12, 25 and 38 of 50";
 }
 
 } // namespace
