@@ -33,7 +33,7 @@ bool Tf_main::dirupmaycheck() const
     if (QApplication::activeModalWidget())
         return false;
     const QWidget* active = QApplication::activeWindow();
-    return !active || active == this || active->objectName() == "f_alarm" || active == f_inform;
+    return !active || active == this || active->objectName() == "f_alarm";
 }
 
 void Tf_main::timer_dirupTimer()
