@@ -569,15 +569,19 @@ void Tf_zh::showresult()
     fitresultcolumns();
 }
 
-// Column 0 fits its longest label; the numbers share what is left, at most "  位一  " each.
+// Column 0 fits its longest label. An empty list gives every number column the width of
+// " 红号一 "; a page of groups gives them what is left, at most "  位一  " each.
 void Tf_zh::fitresultcolumns()
 {
     const QFontMetrics fm(sg_zqresult->font());
     const int first = fm.horizontalAdvance("第1000000条") + 12;
     sg_zqresult->setColumnWidth(0, first);
-    const int numbers = std::max(1, page.groupsize());
-    const int width =
-        std::max(20, std::min(fm.horizontalAdvance("  位一  ") + 8, (sg_zqresult->viewport()->width() - first - 20) / numbers));
+    int width = fm.horizontalAdvance(" 红号一 ");
+    if (page.pub.zh_result_count > 0) {
+        const int numbers = std::max(1, page.groupsize());
+        width = std::min(fm.horizontalAdvance("  位一  "), (sg_zqresult->viewport()->width() - first - 20) / numbers);
+    }
+    width = std::max(1, width); // a window too narrow for the numbers still shows a line of each
     for (int c = 1; c < resultmodel->columnCount(); ++c)
         sg_zqresult->setColumnWidth(c, width);
     if (page.resultprized) // the hit column's caption in full

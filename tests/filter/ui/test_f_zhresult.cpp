@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -140,6 +141,27 @@ TEST_F(zhresultform, GroupsAreAddedAndChangedInTheEntryDialog)
     EXPECT_EQ(views.told, 1);
     choose("n_clearpredict");
     EXPECT_EQ(views.told, 2);
+}
+
+// The number columns: "  位一  " wide while the window has room, the share of what is left
+// in a narrow one, and " 红号一 " wide once the list is emptied.
+TEST_F(zhresultform, NumberColumnsTakeTheWidthsOfTheirTexts)
+{
+    open(1, 33, 3, true, {}, {{1, 2, 3}, {4, 5, 6}});
+    const QFontMetrics fm(form->sg_zqresult->font());
+    EXPECT_EQ(form->sg_zqresult->columnWidth(1), fm.horizontalAdvance("  位一  "));
+    EXPECT_EQ(form->sg_zqresult->columnWidth(3), fm.horizontalAdvance("  位一  "));
+
+    form->resize(260, 800);
+    QApplication::processEvents();
+    form->showresult();
+    const int left = form->sg_zqresult->viewport()->width() - form->sg_zqresult->columnWidth(0) - 20;
+    EXPECT_EQ(form->sg_zqresult->columnWidth(2), std::max(1, std::min(fm.horizontalAdvance("  位一  "), left / 3)));
+
+    page->clearresult();
+    form->showresult();
+    EXPECT_EQ(form->sg_zqresult->columnWidth(1), fm.horizontalAdvance(" 红号一 "));
+    EXPECT_EQ(form->sg_zqresult->columnWidth(3), fm.horizontalAdvance(" 红号一 "));
 }
 
 TEST_F(zhresultform, ThePrizeCheckTakesTheIssueOfItsPicker)
