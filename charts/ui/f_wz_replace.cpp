@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <filesystem>
+
 Tf_wz_replace::Tf_wz_replace(tnotifier& notifier, QWidget* parent) : QDialog(parent), notifier_(notifier)
 {
     setObjectName("f_wz_replace");
@@ -39,7 +41,13 @@ Tf_wz_replace::Tf_wz_replace(tnotifier& notifier, QWidget* parent) : QDialog(par
     connect(ListBox1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { Edit1->setText(item->text()); });
     connect(Button1, &QPushButton::clicked, this,
             [this] { ListBox1->addItem(q(trim(Edit1->text().toStdString()))); });
-    connect(Button2, &QPushButton::clicked, this, [this] { delete ListBox1->currentItem(); });
+    // Removes the selected line and leaves none selected, so a second click removes nothing.
+    connect(Button2, &QPushButton::clicked, this, [this] {
+        if (const QList<QListWidgetItem*> selected = ListBox1->selectedItems(); !selected.isEmpty())
+            delete selected.front();
+        ListBox1->clearSelection();
+        ListBox1->setCurrentRow(-1);
+    });
     connect(Button3, &QPushButton::clicked, ListBox1, &QListWidget::clear);
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     connect(Button5, &QPushButton::clicked, this, &QDialog::reject);
@@ -49,6 +57,8 @@ void Tf_wz_replace::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     const std::optional<std::vector<std::string>> rules = loadwzrules(filename, notifier_);
+    std::error_code ec;
+    unreadable_ = !rules && std::filesystem::exists(std::filesystem::path(filename), ec);
     if (!rules)
         return; // a missing or unreadable file keeps what the list holds
     ListBox1->clear();
@@ -58,6 +68,10 @@ void Tf_wz_replace::showEvent(QShowEvent* event)
 
 void Tf_wz_replace::Button4Click()
 {
+    if (unreadable_) {
+        notifier_.showmessage("文件“" + filename + "”未能读入，不能覆盖。");
+        return;
+    }
     std::vector<std::string> rules;
     for (int i = 0; i < ListBox1->count(); ++i)
         rules.push_back(ListBox1->item(i)->text().toStdString());

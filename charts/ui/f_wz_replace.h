@@ -32,4 +32,5 @@ protected:
 
 private:
     tnotifier& notifier_;
+    bool unreadable_ = false; // the file is there but was not read: OK must not replace it
 };

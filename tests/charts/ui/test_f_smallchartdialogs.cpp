@@ -24,6 +24,7 @@
 #include <QSpinBox>
 
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -160,6 +161,41 @@ TEST_F(smalldialogtest, ReplacementRulesThatCannotBeReadAreReportedAndKept)
     dlg.Button4->click();
     EXPECT_TRUE(std::filesystem::is_directory(dlg.filename)) << "not written over";
     dlg.hide();
+}
+
+TEST_F(smalldialogtest, ReplacementRuleDeleteRemovesOnlyTheSelectedLine)
+{
+    Tf_wz_replace& dlg = *forms.f_wz_replace;
+    dlg.filename = pub.path(wz_replacefile);
+    dlg.show();
+    dlg.ListBox1->clear();
+    for (const char* rule : {"甲", "乙", "丙"})
+        dlg.ListBox1->addItem(rule);
+    QTest::mouseClick(dlg.ListBox1->viewport(), Qt::LeftButton, {},
+                      dlg.ListBox1->visualItemRect(dlg.ListBox1->item(0)).center());
+    dlg.Button2->click();
+    dlg.Button2->click(); // nothing is selected any more
+    ASSERT_EQ(dlg.ListBox1->count(), 2);
+    EXPECT_EQ(dlg.ListBox1->item(0)->text(), "乙");
+    dlg.Button5->click();
+}
+
+TEST_F(smalldialogtest, ReplacementRulesFileTooLargeToReadIsNotReplacedByOk)
+{
+    Tf_wz_replace& dlg = *forms.f_wz_replace;
+    dlg.filename = pub.path(wz_replacefile);
+    std::filesystem::create_directories(std::filesystem::path(dlg.filename).parent_path());
+    { std::ofstream(dlg.filename) << "x"; }
+    const auto size = std::uintmax_t{65} << 20; // sparse: over the reader's cap, nothing written
+    std::filesystem::resize_file(dlg.filename, size);
+    dlg.ListBox1->clear();
+    dlg.ListBox1->addItem("甲");
+    dlg.show();
+    ASSERT_EQ(notes.messages.size(), 1u);
+    dlg.Button4->click();
+    EXPECT_EQ(std::filesystem::file_size(dlg.filename), size) << "the rules file must not be replaced";
+    EXPECT_EQ(notes.messages.size(), 2u) << "OK says why it did not save";
+    dlg.Button5->click();
 }
 
 TEST_F(smalldialogtest, PageSizeOptionsAndChartSettings)
