@@ -179,6 +179,14 @@ ttyrows loadtyrows(tpublic& s, int32_t n)
 bool savetyrows(tpublic& s, int32_t n, const ttyrows& rows)
 {
     const std::string path = s.path(tyzsdfile(n));
+    // The rows of a file that could not be read are the defaults: writing them would wipe
+    // the other charts of that file.
+    treadfault fault = treadfault::none;
+    readtextlines(path, file_maxbytes, fault);
+    if (fault == treadfault::toolarge || fault == treadfault::unreadable) {
+        s.notifier->showmessage("无法读取文件" + path + "，田野走势图的修改未保存。");
+        return false;
+    }
     if (savetextlines(path, tylinesfromrows(rows, n)))
         return true;
     s.notifier->showmessage("无法写入文件" + path);

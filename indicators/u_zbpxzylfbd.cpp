@@ -34,6 +34,14 @@ void countone(tvaluestat& st, int32_t f)
     st.lastyl = f;
 }
 
+// The values the statistics hold: none for a range the table refuses, which could otherwise
+// span the whole int32 range (billions of entries).
+int64_t statwidth(int32_t minvalue, int32_t maxvalue)
+{
+    const int64_t width = std::max<int64_t>(int64_t{maxvalue} - minvalue + 1, 0);
+    return width > ylfbd_maxvalues ? 0 : width;
+}
+
 bool inrange(int32_t v, int32_t minvalue, int32_t maxvalue)
 {
     return v >= minvalue && v <= maxvalue;
@@ -61,7 +69,9 @@ std::pair<int32_t, int32_t> ylfbdrecords(const t_s_dm& dm, int32_t fromissue, in
 std::vector<tvaluestat> calcvaluestats(const t_s_dm& dm, int field, int32_t minvalue, int32_t maxvalue,
                                        int32_t first, int32_t last)
 {
-    const int64_t width = std::max<int64_t>(int64_t{maxvalue} - minvalue + 1, 0);
+    const int64_t width = statwidth(minvalue, maxvalue);
+    if (width == 0)
+        return {};
     std::vector<tvaluestat> stats(static_cast<std::size_t>(width));
     std::vector<int32_t> seen(stats.size(), -1); // the row of the last occurrence
     int32_t j = 0;
@@ -91,7 +101,9 @@ int32_t omitbefore(const t_s_dm& dm, int field, int32_t first, int32_t at, int32
 std::vector<tvaluestat> calcvaluestats_walk(const t_s_dm& dm, int field, int32_t minvalue, int32_t maxvalue,
                                             int32_t first, int32_t last)
 {
-    const int64_t width = std::max<int64_t>(int64_t{maxvalue} - minvalue + 1, 0);
+    const int64_t width = statwidth(minvalue, maxvalue);
+    if (width == 0)
+        return {};
     std::vector<tvaluestat> stats(static_cast<std::size_t>(width));
     int32_t j = 0;
     for (int32_t r = first; r <= last; ++r, ++j) {

@@ -26,7 +26,7 @@ struct tvaluestat {
 std::pair<int32_t, int32_t> ylfbdrecords(const t_s_dm& dm, int32_t fromissue, int32_t toissue);
 
 // The statistics of minvalue..maxvalue (index v - minvalue) over records first..last in
-// one pass; a value outside the range counts nowhere.
+// one pass; a value outside the range counts nowhere. Empty for a range wider than the table.
 std::vector<tvaluestat> calcvaluestats(const t_s_dm& dm, int field, int32_t minvalue, int32_t maxvalue,
                                        int32_t first, int32_t last);
 // The draws strictly between the previous occurrence of v (not before first) and record at.

@@ -117,12 +117,12 @@ void Tf_zbpxz::createylfbd()
             return;
         }
         fillcell(p, rect, zonecolour(ylfbd.zone[std::size_t(c - 3)]));
-        if (!ylfbdshown(cb_specshow->currentIndex(), u))
-            return;
         const int32_t hit = ylfbd.hit[std::size_t(r - 1)];
-        if (hit == c - 3)
+        // The class filter hides the cell's content, not the line through the hits.
+        const bool shown = ylfbdshown(cb_specshow->currentIndex(), u);
+        if (shown && hit == c - 3)
             tilecell(p, rect, tilestyle, 0, text, QColor(252, 254, 216));
-        else
+        else if (shown)
             celltext(p, rect, text, QColor(53, 96, 142));
         if (!cb_showzx->isChecked() || hit < 0)
             return;

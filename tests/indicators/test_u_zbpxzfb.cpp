@@ -195,6 +195,19 @@ TEST_F(zbpxzfbtest, AFieldFileThatCannotBeCreatedOrWrittenIsReported)
     EXPECT_TRUE(std::filesystem::is_directory(folder.file("database/tyzsd5.txt")));
 }
 
+TEST_F(zbpxzfbtest, AFieldFileTooLargeToReadIsNotWrittenOver)
+{
+    const std::string path = folder.file("database/tyzsd4.txt");
+    folder.write("database/tyzsd4.txt", "x");
+    std::filesystem::resize_file(path, file_maxbytes + 1); // sparse: cheap
+    ttyrows rows = loadtyrows(pub, 4);
+    ASSERT_EQ(notes.messages.size(), 1u);
+    rows[0][0] = "edited";
+    EXPECT_FALSE(savetyrows(pub, 4, rows));
+    EXPECT_NE(notes.messages.back().find("未保存"), std::string::npos);
+    EXPECT_EQ(std::filesystem::file_size(path), file_maxbytes + 1) << "the file is left as it was";
+}
+
 TEST_F(zbpxzfbtest, FieldImageFramesTheRowsOfOneChart)
 {
     series(10, {3, 7, 1});

@@ -50,6 +50,11 @@ TEST_F(ylfbdtest, StatisticsAndCountersOfTheTable)
     const auto [f2, l2] = ylfbdrecords(pub.workdm, 2009005, 2009002);
     EXPECT_EQ(ylfbdtable(pub.workdm, zbpxz_field, 0, 3, f2, l2, 0, 2).rows(), 0);
     EXPECT_EQ(calcvaluestats(pub.workdm, zbpxz_field, 0, 3, f2, l2)[0].maxyl, 0);
+
+    // A range the table refuses gets no statistics (a formula's range may span all of int32).
+    EXPECT_EQ(calcvaluestats(pub.workdm, zbpxz_field, 0, 199, first, last).size(), 200u);
+    EXPECT_TRUE(calcvaluestats(pub.workdm, zbpxz_field, 0, 200, first, last).empty());
+    EXPECT_TRUE(calcvaluestats_walk(pub.workdm, zbpxz_field, -1000, 1000, first, last).empty());
 }
 
 TEST_F(ylfbdtest, OnePassEqualsTheWalkWithNegativeAndOutsideValues)
