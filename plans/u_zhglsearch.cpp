@@ -62,7 +62,7 @@ std::string readsearchbounds(const std::array<std::string, 10>& texts, const std
     for (std::size_t k = 0; k < texts.size(); ++k) {
         const std::optional<int32_t> n = textint(texts[k]);
         if (!n)
-            return "“" + texts[k] + "”不是整数，请输入整数。";
+            return notintmsg(texts[k]);
         v[k] = *n;
     }
     b.count = v[0];

@@ -84,7 +84,7 @@ void Tf_dztj_yh::addclick()
     if (f_dztj_set->exec() != QDialog::Accepted)
         return;
     if (conds_.size() >= dztj_maxconds) {
-        pub_.notifier->showmessage("最多只能设置20个条件。");
+        pub_.notifier->showmessage(erangeerror().what());
         return;
     }
     conds_.push_back(f_dztj_set->condition());
@@ -136,17 +136,18 @@ void Tf_dztj_yh::yhclick()
     run_.start();
     while (run_.next() && search.step()) {
     }
-    setrunning(false);
-    setWindowTitle(run_.stopped() ? "停止优化" : "优化完毕!");
-    if (run_.stopped())
-        return;
-    if (!search.found()) {
+    // The outcome is told while the run still holds the buttons; the caption and buttons
+    // come back after it.
+    const bool stopped = run_.stopped();
+    if (!stopped && !search.found()) {
         foundoffset = -1;
         pub_.notifier->showmessage("搜索不出符合以上条件的方案！");
-        return;
+    } else if (!stopped) {
+        foundoffset = search.offset();
+        if (pub_.notifier->ask("搜索成功，现在是否用新搜索到的结果优化当前方案？", "选择", taskbuttons::yesno) ==
+            tanswer::yes)
+            accept();
     }
-    foundoffset = search.offset();
-    if (pub_.notifier->ask("搜索成功，现在是否用新搜索到的结果优化当前方案？", "选择", taskbuttons::yesno) ==
-        tanswer::yes)
-        accept();
+    setrunning(false);
+    setWindowTitle(stopped ? "停止优化" : "优化完毕!");
 }

@@ -1,4 +1,5 @@
 #include "plans_testing.h"
+#include "u_drawentry.h"
 #include "u_text.h"
 #include "u_zbcollect.h"
 #include "u_zhglsearch.h"
@@ -69,7 +70,7 @@ TEST_F(plansearchtest, BoundsMustBeWholeNumbers)
     EXPECT_TRUE(b.maxwrong.use);
     EXPECT_TRUE(b.maxwrong.holds(1));
     EXPECT_FALSE(b.maxwrong.holds(2));
-    EXPECT_FALSE(readsearchbounds({"2", "9x", "100", "1", "0", "1", "0", "1", "0", "1"}, {}, b).empty());
+    EXPECT_EQ(readsearchbounds({"2", "9x", "100", "1", "0", "1", "0", "1", "0", "1"}, {}, b), notintmsg("9x"));
 }
 
 TEST_F(plansearchtest, SortStatisticsAndSaveAll)

@@ -3,6 +3,7 @@
 // formula search dialog and the scheme summary window.
 #include "f_jhfatj.h"
 #include "f_zhgl_searchgs.h"
+#include "u_drawentry.h"
 #include "plans_adder.h"
 #include "plans_chat.h"
 #include "u_zhglresult.h"
@@ -190,7 +191,7 @@ TEST_F(zhglpage2test, StopEndsASearchThatFindsNothing)
         EXPECT_EQ(d->windowTitle(), "智能搜索公式");
         d->e_zql_from->setText("9x");
         click(d->b_ok);
-        EXPECT_EQ(notes.messages.back(), "“9x”不是整数，请输入整数。");
+        EXPECT_EQ(notes.messages.back(), notintmsg("9x"));
         click(d->b_apply);
     });
     const QString before = p.e_ssjh_gs->text();
