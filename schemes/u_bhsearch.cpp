@@ -236,9 +236,12 @@ void tsearch::wjjs(int32_t t, int32_t s, int32_t p, const tbhlists& lists, ttarg
                 stop("方案" + std::to_string(k / wjjs_formulas + 1) + "的公式" + std::to_string(k % wjjs_formulas + 1) +
                      "的值" + std::to_string(v) + "超出0～49，搜索已终止。");
             const int32_t l = v - pub_.zmin;
-            const int32_t number = l >= 0 && l < lists.n ? list[static_cast<std::size_t>(l)] : v;
+            const bool ranged = l >= 0 && l < lists.n;
+            const int32_t number = ranged ? list[static_cast<std::size_t>(l)] : v;
             const int32_t level = count == set_.limit ? 1 : 2;
-            (level == 1 ? out.kill1 : out.kill2).insert(number);
+            // A value outside the number range stands for no draw number: it is listed, never killed.
+            if (ranged)
+                (level == 1 ? out.kill1 : out.kill2).insert(number);
             out.add(level, {s, p, static_cast<int32_t>(k / wjjs_formulas + 1), static_cast<int32_t>(k % wjjs_formulas + 1),
                             number});
         }

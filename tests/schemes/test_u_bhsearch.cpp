@@ -202,4 +202,25 @@ TEST_F(bhsearchtest, FixFormulaRunsKillTheirValue)
     EXPECT_EQ(notes.opened.size(), 1u);
 }
 
+// On the undrawn target a formula of the draw's own numbers gives 0, which is no number to kill.
+TEST_F(bhsearchtest, FixFormulaValueOutsideTheRangeKillsNothing)
+{
+    tfaarray fa(15);
+    for (int32_t i = 1; i <= 10; ++i)
+        for (int32_t j = 1; j <= 15; ++j)
+            fa.line(i, j) = "z_num1";
+    tbhsearchset set;
+    set.limit = 1;
+    set.pmax = 1;
+    set.from = 14;
+    set.to = 14;
+    ASSERT_TRUE(bhsearch(pub, tbhsearchkind::wjjs, set, &fa));
+    const auto lines = report(tbhsearchkind::wjjs);
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "未开奖期");
+    EXPECT_EQ(lines[1], "所杀号码：");
+    EXPECT_EQ(lines[2], "绝杀号码：");
+    EXPECT_NE(lines[3].find(",方案1,公式1)"), std::string::npos) << lines[3];
+}
+
 } // namespace
