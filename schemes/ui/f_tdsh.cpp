@@ -283,9 +283,11 @@ void Tf_tdsh::save(ttdshtab t)
     if (line < 1 || line > tdsh_.fa(t).capacity())
         return;
     const std::string text = tab(t).e->text().toStdString();
-    if (t == ttdshtab::selfsh)
-        saveselfsh(tdsh_, scheme(t), line, text, e_selfsh_zb_caption->text().toStdString());
-    else if (tdsh_.filename(t).empty())
+    if (t == ttdshtab::selfsh) {
+        // A file that cannot be written ends it at its error: the grid stays on what the file holds.
+        if (!saveselfsh(tdsh_, scheme(t), line, text, e_selfsh_zb_caption->text().toStdString()))
+            return;
+    } else if (tdsh_.filename(t).empty())
         return; // the shape choice's indicator is invalid: reported, nothing written
     else
         tdsh_.saveline(t, scheme(t), line, text);

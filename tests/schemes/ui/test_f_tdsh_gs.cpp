@@ -471,6 +471,18 @@ TEST_F(tdshgs, LoadingAndRewritingACustomKillFile)
     EXPECT_EQ(notes.messages.back(), "公式有误");
     EXPECT_EQ(p.tdsh().selfsh_file, folder.file("save/tdsh/half.scs"));
     EXPECT_EQ(p.e_selfsh_zb->text(), "z_num1");
+
+    // 确认修改 into a file that cannot be written: the error ends it before the back-test.
+    const int32_t forecast = grid(ttdshtab::selfsh).rowcount - 3;
+    const std::string shown = grid(ttdshtab::selfsh).cell(4, forecast);
+    std::filesystem::remove(folder.file("save/tdsh/half.scs"));
+    std::filesystem::create_directory(folder.file("save/tdsh/half.scs"));
+    notes.messages.clear();
+    p.tab(ttdshtab::selfsh).e->setText(shown == "5" ? "6" : "5");
+    click(p.tab(ttdshtab::selfsh).b_save);
+    EXPECT_EQ(notes.messages.size(), 1u);
+    EXPECT_EQ(p.tdsh().fa_selfsh.line(p.tab(ttdshtab::selfsh).cb_fa->currentIndex() + 1, 1), shown == "5" ? "6" : "5");
+    EXPECT_EQ(grid(ttdshtab::selfsh).cell(4, forecast), shown);
 }
 
 } // namespace
