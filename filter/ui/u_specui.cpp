@@ -61,6 +61,16 @@ bool pickspecvalues(const tindicatorforms& forms, tzhpage& page, const std::stri
     return true;
 }
 
+namespace {
+
+// The list's line that is current and selected, or -1.
+int32_t selectedline(const QListWidget* list)
+{
+    return list->currentItem() && list->currentItem()->isSelected() ? list->currentRow() : -1;
+}
+
+} // namespace
+
 void showspeclines(tzhpage& page, bool blue, QListWidget* list)
 {
     list->clear();
@@ -102,7 +112,7 @@ void specselfzbadd(const tindicatorforms& forms, tzhpage& page, bool blue, QList
 void specselfzbmodify(const tindicatorforms& forms, tzhpage& page, bool blue, QListWidget* list)
 {
     tspeczb table(page, blue);
-    const int32_t line = list->currentRow();
+    const int32_t line = selectedline(list);
     if (!table.canmodify(line))
         return;
     const tselfzbnode row = table.list[static_cast<std::size_t>(line + 1)];
@@ -119,7 +129,7 @@ void specselfzbmodify(const tindicatorforms& forms, tzhpage& page, bool blue, QL
 void specselfzbdelete(tzhpage& page, bool blue, QListWidget* list)
 {
     tspeczb table(page, blue);
-    if (table.remove(list->currentItem() && list->currentItem()->isSelected() ? list->currentRow() : -1))
+    if (table.remove(selectedline(list)))
         showspeclines(page, blue, list);
 }
 

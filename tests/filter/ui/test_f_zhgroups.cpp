@@ -258,6 +258,13 @@ TEST_F(zhgroups, TheEditorsAnalysesShowTheirSeriesAndPutTheCursorBack)
         choose(d.b_advance, d.pm1, "n_selectrczs");
         d.lb_tjfz->clearSelection();
         choose(d.b_advance, d.pm1, "n_zbpx");
+        // The menu opens under any mouse button that goes down on 高级.
+        for (const Qt::MouseButton b : {Qt::RightButton, Qt::MiddleButton}) {
+            QTest::mousePress(d.b_advance, b);
+            EXPECT_TRUE(d.pm1->isVisible()) << b;
+            d.pm1->close();
+            QTest::mouseRelease(d.b_advance, b);
+        }
         click(d.b_cancel);
     });
     tjfz().data.prepare();

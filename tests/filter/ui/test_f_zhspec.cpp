@@ -141,6 +141,19 @@ TEST_F(zhspecform, BlueValueListAndConditionFile)
     EXPECT_EQ(notes.messages.back(), "无权限使用该指标，或指标有误");
     EXPECT_EQ(forms.f_zbchoose->windowTitle(), "指标选择(请选择只与蓝号相关的指标)");
     EXPECT_EQ(s.lhselfzb_count, 0);
+
+    // 修改 of a row whose line is current but not selected asks for a line first.
+    s.lhselfzb_count = 1;
+    s.lhselfzb_list[1] = {};
+    s.lhselfzb_list[1].name = s.lhselfzb_list[1].code = "f_num1";
+    page->lb_lhgl_selfzb = {"f_num1 取值: "};
+    t.showstate();
+    t.lb_lhgl_selfzb->setCurrentRow(0);
+    t.lb_lhgl_selfzb->clearSelection();
+    whenvisible<Tf_getchoiceextend_plus>(forms.f_getchoiceextend_plus,
+                                         [](Tf_getchoiceextend_plus& p) { click(p.b_cancel); }, 0);
+    click(t.b_lhgl_selfzb_modify);
+    EXPECT_EQ(notes.messages.back(), "请先在自定义指标列表框中选择一项要修改的条件");
 }
 
 TEST_F(zhspecform, SubZoneChoiceAndRun)
