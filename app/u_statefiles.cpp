@@ -375,8 +375,12 @@ bool loadssjh(tpublic& pub)
         return false;
     }
     const QDomElement cpstyle = xmlnode(doc.documentElement(), "cpstyle");
-    if (!cpstyle.hasChildNodes())
-        return false; // no kinds at all: the set stays
+    if (!cpstyle.hasChildNodes()) {
+        // No kinds at all: the set stays, and is what the next save writes here (there is
+        // nothing in the file it could write over).
+        pub.zhgl_ssjh_from = ssjhkey(pub);
+        return false;
+    }
     tzhgl_ssjh_item set = pub.zhgl_ssjh;
     try {
         const QDomElement p = ssjhnode(cpstyle, pub.cur_cpindex, pub.zcount);

@@ -401,6 +401,22 @@ TEST_F(planfiletest, ItemsUpToTheFirstNamelessOneAreSavedAndComeBack)
     EXPECT_TRUE(notes.messages.empty());
 }
 
+// A file without any kind keeps the set in memory, and the plans made then are saved.
+TEST_F(planfiletest, AFileWithoutKindsKeepsTheSetAndTheNextSaveWritesIt)
+{
+    folder.write("save/zhgl_xml_file.xml", "<?xml version=\"1.0\" encoding=\"GB2312\"?><zhgl><regular_set/><cpstyle/></zhgl>");
+    pub->zhgl_ssjh.items[0] = item("甲");
+    loadssjh(*pub);
+    EXPECT_EQ(pub->zhgl_ssjh.items[0].mm, "甲");
+    pub->zhgl_ssjh.items[1] = item("乙");
+    ASSERT_TRUE(savessjh(*pub));
+    EXPECT_EQ(xmlchildren(at(document("save/zhgl_xml_file.xml"), "cpstyle/cp2/ssjh/p3")).size(), 2u);
+    pub->zhgl_ssjh = {};
+    ASSERT_TRUE(loadssjh(*pub));
+    EXPECT_EQ(pub->zhgl_ssjh.items[1].mm, "乙");
+    EXPECT_TRUE(notes.messages.empty());
+}
+
 TEST_F(planfiletest, AFaultyElementIsReportedAndNeitherTakenNorWrittenOver)
 {
     ASSERT_TRUE(loadssjh(*pub));
