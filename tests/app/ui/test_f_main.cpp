@@ -44,6 +44,7 @@
 #include <QScreen>
 #include <QTabBar>
 #include <QTableView>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -247,6 +248,8 @@ TEST_F(mainwindowtest, TheNumberGroupPageDocksOutsideTheOrdinaryPlayWayAndSavesA
     // The analysis page holds every tab the links name.
     EXPECT_TRUE(main().f_zh->links[0]->isEnabled());
     EXPECT_TRUE(main().f_zh->links[6]->isEnabled());
+    main().f_zh->PageControl2->setCurrentWidget(main().f_zh->ts_extend); // where the links are
+    QApplication::processEvents();
     QTest::mouseClick(main().f_zh->links[6], Qt::LeftButton);
     EXPECT_TRUE(main().f_fxd->isVisible());
 

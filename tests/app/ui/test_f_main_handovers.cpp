@@ -318,6 +318,8 @@ TEST_F(handovers, EachSourceControlReachesItsTargetInTheMainWindow)
              t.main().n_zh->trigger();
              QApplication::processEvents();
              EXPECT_TRUE(t.main().f_zh->links[6]->isEnabled());
+             t.main().f_zh->PageControl2->setCurrentWidget(t.main().f_zh->ts_extend); // where the links are
+             QApplication::processEvents();
              t.main().f_fxd->pc_redfxd->setCurrentIndex(0);
          },
          [](handovers& t) { QTest::mouseClick(t.main().f_zh->links[6], Qt::LeftButton); }, nullptr,
