@@ -33,7 +33,9 @@ bool Tf_main::dirupmaycheck() const
     if (QApplication::activeModalWidget())
         return false;
     const QWidget* active = QApplication::activeWindow();
-    return !active || active == this || active->objectName() == "f_alarm";
+    // The new-draw notice never takes the focus, but where a platform activates it anyway it
+    // must not stop the checks while it shows.
+    return !active || active == this || active->objectName() == "f_alarm" || active == f_inform;
 }
 
 void Tf_main::timer_dirupTimer()
