@@ -73,7 +73,7 @@ Tf_tdsh::Tf_tdsh(tpublic& pub, Tf_zbchoose* zbchoose, QWidget* parent)
 
     // FormCreate: the common-indicator list, the list displays, the counts, the schemes.
     std::vector<std::string> zblines;
-    loadxtjszblist(pub_, zblines);
+    (void)loadxtjszblist(pub_, zblines); // reported; the list starts empty
     for (const std::string& line : zblines)
         combo_xtjs_zb->addItem(q(line));
     combo_xtjs_zb->setCurrentIndex(0);
@@ -287,10 +287,8 @@ void Tf_tdsh::save(ttdshtab t)
         // A file that cannot be written ends it at its error: the grid stays on what the file holds.
         if (!saveselfsh(tdsh_, scheme(t), line, text, e_selfsh_zb_caption->text().toStdString()))
             return;
-    } else if (tdsh_.filename(t).empty())
-        return; // the shape choice's indicator is invalid: reported, nothing written
-    else
-        tdsh_.saveline(t, scheme(t), line, text);
+    } else if (!tdsh_.saveline(t, scheme(t), line, text))
+        return; // reported (an invalid shape indicator, a file not written): the grid stays on the file
     runfx(t);
 }
 
@@ -363,18 +361,37 @@ void Tf_tdsh::afterxtjsload()
 
 void Tf_tdsh::cb_ddtj_styleChange()
 {
+    const int32_t shown = tdsh_.ddtjstyle;
     syncchoices();
-    tdsh_.loadddtjfa();
+    // A style whose file cannot be made or read is reported; the page stays on the style it
+    // showed, whose formulas the array still holds.
+    if (!tdsh_.loadddtjfa()) {
+        tdsh_.ddtjstyle = shown;
+        cb_ddtj_style->setCurrentIndex(shown);
+        return;
+    }
     afterddtjload();
     runfx(ttdshtab::ddtj);
 }
 
 void Tf_tdsh::rb_dxjoClick()
 {
+    const int32_t shownchoice = tdsh_.xtjschoice;
+    const std::string shownzb = tdsh_.xtjszb;
     combo_xtjs_zb->setEnabled(rb_xtjs[xtjs_zbchoice]->isChecked());
     syncchoices();
-    if (tdsh_.loadxtjsfa())
-        afterxtjsload();
+    // A choice whose indicator is invalid or whose file cannot be made or read is reported;
+    // the tab goes back to the choice it showed, whose formulas the array still holds.
+    if (!tdsh_.loadxtjsfa()) {
+        tdsh_.xtjschoice = shownchoice;
+        tdsh_.xtjszb = shownzb;
+        rb_xtjs[static_cast<std::size_t>(shownchoice)]->setChecked(true);
+        if (const int at = combo_xtjs_zb->findText(q(shownzb)); at >= 0)
+            combo_xtjs_zb->setCurrentIndex(at);
+        combo_xtjs_zb->setEnabled(shownchoice == xtjs_zbchoice);
+        return;
+    }
+    afterxtjsload();
     runfx(ttdshtab::xtjs);
 }
 

@@ -240,3 +240,99 @@ TEST_F(tdshpagetest, ABigBaseStyleBringsItsFileAndCounts)
 }
 
 } // namespace
+
+namespace {
+
+// 确认修改 whose scheme file cannot be written ends at its report on every tab that has a
+// file: no back-test, so the grid keeps showing what the file still holds.
+struct tunwritabletab {
+    bool lotto; // the tab shows under a lotto kind with two special numbers, else a digit kind
+    ttdshtab tab;
+    const char* file;
+};
+constexpr tunwritabletab unwritabletabs[] = {
+    {true, ttdshtab::hmsh, "save/tdsh/hmsh2.txt"},   {true, ttdshtab::lmsh, "save/tdsh/lmsh2.txt"},
+    {true, ttdshtab::hmtd, "save/tdsh/hmtd2.txt"},   {true, ttdshtab::fqtd, "save/tdsh/fqtd2.txt"},
+    {true, ttdshtab::hmsw, "save/tdsh/hmsw2.txt"},   {false, ttdshtab::ddtj, "save/tdsh/ddtj_dx5.txt"},
+    {false, ttdshtab::xtjs, "save/tdsh/dxjo5.txt"},
+};
+
+class tdshunwritable : public tdshpagetest, public ::testing::WithParamInterface<tunwritabletab> {
+protected:
+    void TearDown() override { savefileatomic_beforerename = nullptr; }
+};
+
+TEST_P(tdshunwritable, AConfirmWhoseFileCannotBeWrittenStopsBeforeTheBackTest)
+{
+    const tunwritabletab& c = GetParam();
+    if (c.lotto) {
+        setkind(2, true, 5, 2);
+        std::vector<std::vector<int32_t>> draws;
+        for (int i = 0; i < 30; ++i)
+            draws.push_back({1 + i % 10, 2, 3, 4, 5 + i % 5, 1 + i % 12, 1 + (i * 5) % 12});
+        setdraws(draws, 100);
+    } else
+        digitdraws(30);
+    Tf_tdsh& p = open();
+    showtab(c.tab);
+    ASSERT_EQ(p.pc_tdsh->currentIndex(), static_cast<int>(c.tab));
+    ttdshtabui& u = p.tab(c.tab);
+    ASSERT_GT(grid(c.tab).rowcount, 0);
+    const std::vector<std::string> shown = grid(c.tab).cells;
+    const std::string file = folder.read(c.file);
+    notes.messages.clear();
+
+    savefileatomic_beforerename = [](const std::string&) { return false; };
+    u.e->setText("z_num1+1");
+    click(u.b_save);
+    EXPECT_EQ(notes.messages.size(), 1u);
+    EXPECT_EQ(folder.read(c.file), file);
+    EXPECT_EQ(grid(c.tab).cells, shown) << "no back-test after the report";
+
+    // Once the file can be written the same confirm stores the line and tests it.
+    savefileatomic_beforerename = nullptr;
+    click(u.b_save);
+    EXPECT_EQ(notes.messages.size(), 1u);
+    EXPECT_EQ(lines(c.file)[0], "z_num1+1");
+    EXPECT_NE(grid(c.tab).cells, shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(SevenTabs, tdshunwritable, ::testing::ValuesIn(unwritabletabs),
+                         [](const ::testing::TestParamInfo<tunwritabletab>& info) {
+                             return std::string(tabinfo(info.param.tab).key);
+                         });
+
+// A big-base style or shape choice whose file cannot be read: reported, and the tab stays on
+// what it showed, selector and grid, so no formula is judged as another style's.
+TEST_F(tdshpagetest, AStyleOrShapeWhoseFileCannotBeReadGoesBackToWhatItShowed)
+{
+    digitdraws(30);
+    std::filesystem::create_directories(folder.file("save/tdsh/ddtj_z65.txt"));
+    std::filesystem::create_directories(folder.file("save/tdsh/zxdzx5.txt"));
+    Tf_tdsh& p = open();
+
+    showtab(ttdshtab::ddtj);
+    const std::vector<std::string> ddtj = grid(ttdshtab::ddtj).cells;
+    ASSERT_EQ(grid(ttdshtab::ddtj).cell(4, grid(ttdshtab::ddtj).rowcount - 2), "单选公式1");
+    notes.messages.clear();
+    choose(p.cb_ddtj_style, 1); // 组六
+    EXPECT_EQ(notes.messages.size(), 1u);
+    EXPECT_EQ(p.cb_ddtj_style->currentIndex(), 0);
+    EXPECT_EQ(p.tab(ttdshtab::ddtj).cb_gsgs->count(), 1000);
+    EXPECT_EQ(grid(ttdshtab::ddtj).cells, ddtj);
+    click(p.tab(ttdshtab::ddtj).b_start); // the style the page keeps is the one it shows
+    EXPECT_EQ(grid(ttdshtab::ddtj).cells, ddtj);
+
+    showtab(ttdshtab::xtjs);
+    const std::vector<std::string> xtjs = grid(ttdshtab::xtjs).cells;
+    notes.messages.clear();
+    click(p.rb_xtjs[17]); // 组选大中小
+    EXPECT_EQ(notes.messages.size(), 1u);
+    EXPECT_TRUE(p.rb_xtjs[0]->isChecked());
+    EXPECT_EQ(grid(ttdshtab::xtjs).cells, xtjs);
+    click(p.tab(ttdshtab::xtjs).b_start);
+    EXPECT_EQ(grid(ttdshtab::xtjs).cell(3, 0), "单选奇偶");
+    EXPECT_EQ(notes.messages.size(), 1u);
+}
+
+} // namespace
