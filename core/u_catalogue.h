@@ -61,4 +61,4 @@ int32_t syszbmax(const tsyszbentry& entry, const tpublic& pub);
 // Stores the key in pub.tsetaccostr with the caption and range of the current kind; true
 // for a catalogue key. A key outside the catalogue gets an empty caption and the range
 // 0..0, as does the range of a `none` entry, so no caller sees what an earlier lookup left.
-bool getsyszbinfo(tpublic& pub, std::string_view key);
+[[nodiscard]] bool getsyszbinfo(tpublic& pub, std::string_view key);

@@ -42,7 +42,7 @@ struct tsstlimits {
 // Packs every regular file under folder into target, in name order, a subfolder's files
 // where the subfolder is met. Symbolic links, special files and what a killed run left
 // behind (u_leftovers) are not packed; a file that vanishes while packing is left out.
-int32_t compressfolder(const std::string& folder, const std::string& target);
+[[nodiscard]] int32_t compressfolder(const std::string& folder, const std::string& target);
 
 // Checks one unpacked file before anything is replaced: its path as packed ('/' between
 // folders) and the file itself in the staging folder. Empty when the program can read it,
@@ -64,20 +64,20 @@ struct tsstunpack {
 // taken). An index line without "|" or without data unpacks nothing. An entry or the
 // whole inflating past the limits is damage (sst_damaged), and so is an index of more entries
 // with data than limits.files.
-int32_t uncompressfolder(const std::string& folder, const std::string& source, const tsstlimits& limits = {},
+[[nodiscard]] int32_t uncompressfolder(const std::string& folder, const std::string& source, const tsstlimits& limits = {},
                          const tsstcheck& check = {}, tsstunpack* unpack = nullptr);
 
 // Appends the file's zlib stream (level 9) to output; the number of bytes appended, -1 when
 // the file cannot be read.
-int32_t compressfile(const std::string& filename, std::string& output);
+[[nodiscard]] int32_t compressfile(const std::string& filename, std::string& output);
 
 // Inflates one whole zlib stream into filename (its folder is created when needed); the
 // file's new length, -1 when input is not exactly one sound stream or inflates to more than
 // limit bytes, and the file is then as it was.
-int32_t decompressfile(const std::string& filename, std::string_view input, int64_t limit = tsstlimits{}.entry);
+[[nodiscard]] int32_t decompressfile(const std::string& filename, std::string_view input, int64_t limit = tsstlimits{}.entry);
 // The same; when the file could not be written (a full disk ...), writeerror receives the
 // error number (errno), else 0.
-int32_t decompressfile(const std::string& filename, std::string_view input, int64_t limit, int& writeerror);
+[[nodiscard]] int32_t decompressfile(const std::string& filename, std::string_view input, int64_t limit, int& writeerror);
 
 // The text before (after) the first separator; empty when there is none.
 std::string strbefore(std::string_view text, std::string_view separator);

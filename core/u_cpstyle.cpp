@@ -83,7 +83,7 @@ bool writecpstyles(tpublic& pub, uint8_t defcpindex)
     for (const tcpstyle& cp : pub.cpstylelist)
         bytes += encodecpstyle(cp, defcpindex);
     const std::string file = pub.path(cpstyle_file);
-    makefolders(file.substr(0, file.find_last_of('/') + 1));
+    (void)makefolders(file.substr(0, file.find_last_of('/') + 1)); // the save below names the failure
     if (savefileatomic(file, bytes))
         return true;
     // A file that is there but cannot be read (a folder, a pipe, a link to a device) is named

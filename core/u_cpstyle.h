@@ -29,10 +29,10 @@ std::string decodecpstyle(std::string_view rec, tcpstyle& cp);
 // Reads the kind table into cpstylelist, creating the file with the defaults when it is
 // missing. A record that is refused, a short file or a file that cannot be read or created
 // is reported; the kinds concerned keep their defaults. False when anything was reported.
-bool loadcpstyles(tpublic& pub);
+[[nodiscard]] bool loadcpstyles(tpublic& pub);
 // Rewrites the whole file, byte 0 of every record = defcpindex. Reports and returns false
 // when it cannot be written; the old file is then untouched.
-bool savecpstyles(tpublic& pub);
+[[nodiscard]] bool savecpstyles(tpublic& pub);
 
 // The kind of the settings (b_cur_cpindex); 0 when that is no kind.
 uint8_t startcpindex(const tcpdatainfo& info);
@@ -66,4 +66,4 @@ tcpstyletexts cpstyletexts(const tcpstyle& cp);
 // ticked) and rewrites the file. The first bad box or the reason the kind is unusable is
 // reported and nothing changes (so is a name the file cannot hold as typed); false then,
 // or when the file could not be written.
-bool applycpstyletexts(tpublic& pub, int n, const tcpstyletexts& texts);
+[[nodiscard]] bool applycpstyletexts(tpublic& pub, int n, const tcpstyletexts& texts);

@@ -334,7 +334,7 @@ double loadprocinfo(const std::string& folder, std::string* fault)
         makeparent(path);
         tinifile ini(path);
         ini.writeinteger("basic", "i_proc_bbh", 1);
-        ini.updatefile();
+        (void)ini.updatefile(); // a file not written reads as version 1 below all the same
     }
     const tinifile ini(path);
     if (fault) {

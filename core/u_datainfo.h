@@ -122,9 +122,9 @@ std::string datainfopath(const std::string& folder);
 // Writes every field; b_cur_cpindex is written from cur_cpindex. A file that holds the same
 // already is left as it is. False when the file could not be written (the old file is then
 // untouched).
-bool savedatainfo(const tcpdatainfo& info, int cur_cpindex, const std::string& folder);
+[[nodiscard]] bool savedatainfo(const tcpdatainfo& info, int cur_cpindex, const std::string& folder);
 
 // <folder>database/procinfo.ini, key f_proc_bbh of section basic. When fault is given it
 // receives, for the user, why a file that is there was not read (empty when it was).
 double loadprocinfo(const std::string& folder, std::string* fault = nullptr);
-bool saveprocinfo(double proc_bbh, const std::string& folder);
+[[nodiscard]] bool saveprocinfo(double proc_bbh, const std::string& folder);

@@ -259,7 +259,7 @@ bool addentrydraw(tpublic& pub, std::string_view issuetext, const tdrawentry& en
     }
     if (!storedraw(pub, issue, numbers, overwrite))
         return false;
-    savebasedm(pub); // a failure is reported; the draw stays in memory
+    (void)savebasedm(pub); // a failure is reported; the draw stays in memory
     return true;
 }
 

@@ -58,7 +58,7 @@ int32_t placesorted(t_s_dm& dm, int32_t recno);
 // set, into that record (its other fields and draw-time text stay). Refuses, with the
 // message, a draw of more numbers than the kind has or an issue already stored when
 // overwrite is not set; nothing changes then. The stored record is current, edit state.
-bool storedraw(tpublic& pub, int32_t issue, std::span<const int32_t> numbers, bool overwrite);
+[[nodiscard]] bool storedraw(tpublic& pub, int32_t issue, std::span<const int32_t> numbers, bool overwrite);
 
 // The choice of numbers in the tile dialog: main numbers fill boxes 1..M, then the
 // special numbers boxes M+1..M+S, each part always in ascending order.
@@ -100,10 +100,10 @@ private:
 
 // 添加 of the tile dialog: the issue text, the chosen numbers, then basedm keeps the
 // draw in issue order and the file is rewritten. Reports why it refuses; true when stored.
-bool addentrydraw(tpublic& pub, std::string_view issuetext, const tdrawentry& entry, bool overwrite);
+[[nodiscard]] bool addentrydraw(tpublic& pub, std::string_view issuetext, const tdrawentry& entry, bool overwrite);
 
 // The prize check's lookup of an issue text in the working set: when the trimmed text is
 // longer than six characters and that issue is a working draw, its main and special
 // numbers joined by "-" and true; the working set is then on that draw, in key state.
 // Otherwise false and zh, spec untouched.
-bool checkrewardlookup(tpublic& pub, std::string_view issuetext, std::string& zh, std::string& spec);
+[[nodiscard]] bool checkrewardlookup(tpublic& pub, std::string_view issuetext, std::string& zh, std::string& spec);

@@ -556,7 +556,7 @@ bool loadlistfile(tnotifier& notifier, const std::string& path, const std::vecto
     lines.clear();
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
-        makefolders(std::filesystem::path(path).parent_path().string());
+        (void)makefolders(std::filesystem::path(path).parent_path().string()); // the save below names the failure
         if (!savetextlines(path, defaults)) {
             notifier.showmessage("无法创建文件" + path);
             return false;

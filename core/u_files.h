@@ -32,7 +32,7 @@ std::string programresource(const std::string& folder, std::string_view relative
 std::string resolvepath(const std::string& folder, std::string_view relative);
 
 bool fileexists(const std::string& path);
-bool makefolders(const std::string& path);
+[[nodiscard]] bool makefolders(const std::string& path);
 
 // Every file is read through readfilecapped: only a regular file (a link to /dev/zero or a
 // pipe would never end) and only up to its cap, so that no file can make a start hang or
@@ -56,7 +56,7 @@ struct tfileread {
     bool ok() const { return fault == treadfault::none; }
 };
 
-tfileread readfilecapped(const std::string& path, std::size_t maxbytes);
+[[nodiscard]] tfileread readfilecapped(const std::string& path, std::size_t maxbytes);
 
 // For the user, why a file that is there was not read ("文件save/x.txt大于4MB，未读取，也不会
 // 改写它。"); empty when it was read or is missing. shown names the file.
@@ -72,7 +72,7 @@ bool isrefusedfile(const std::string& path);
 std::FILE* openfilecapped(const std::string& path, std::size_t maxbytes, treadfault& fault, uint64_t& size);
 
 // Whole file as bytes; nullopt when it cannot be read or is refused (readfilecapped).
-std::optional<std::string> readfilebytes(const std::string& path, std::size_t maxbytes = file_maxbytes);
+[[nodiscard]] std::optional<std::string> readfilebytes(const std::string& path, std::size_t maxbytes = file_maxbytes);
 
 // Whether a save writes a file that holds exactly its bytes already. A save of what did not
 // change then writes nothing, so it cannot fail on a full disk or a read-only file.
@@ -84,7 +84,7 @@ enum class tsavewhen : uint8_t { always, changed };
 // What the user set on the old file holds: one the user may not write (no write permission,
 // for root no write bit at all) is not replaced, the new file gets the old one's permission
 // bits, and a symbolic link stays while the file it leads to is replaced.
-bool savefileatomic(const std::string& path, std::string_view bytes, tsavewhen when = tsavewhen::always);
+[[nodiscard]] bool savefileatomic(const std::string& path, std::string_view bytes, tsavewhen when = tsavewhen::always);
 
 // Whether the file at path is a regular file holding exactly bytes.
 bool fileholds(const std::string& path, std::string_view bytes);
@@ -95,7 +95,7 @@ int savefailure(const std::string& path);
 
 // Copies the file byte for byte to "<path>.bak" beside it, or "<path>.bak1", "<path>.bak2" ...
 // when that name is taken; never replaces a file. The backup's path, empty when it failed.
-std::string keepbackup(const std::string& path);
+[[nodiscard]] std::string keepbackup(const std::string& path);
 
 class tnotifier;
 
@@ -103,16 +103,16 @@ class tnotifier;
 // its original kept byte for byte beside it (keepbackup) and the user told where, as
 // "已损坏的" + kind + "“path”已原样备份为“backup”。". False, after a message, when it could
 // not be kept: the file must then not be written over. A missing file needs nothing.
-bool keepdamagedfile(tnotifier& notifier, const std::string& path, std::string_view kind);
+[[nodiscard]] bool keepdamagedfile(tnotifier& notifier, const std::string& path, std::string_view kind);
 
 // Text files: GBK on disk, UTF-8 in memory; lines end in CRLF when written and in
 // CRLF or LF when read.
-std::optional<std::vector<std::string>> readtextlines(const std::string& path,
+[[nodiscard]] std::optional<std::vector<std::string>> readtextlines(const std::string& path,
                                                     std::size_t maxbytes = file_maxbytes);
 // The same with why there are no lines (fault), for a reader that must tell a missing file
 // from a refused one.
-std::vector<std::string> readtextlines(const std::string& path, std::size_t maxbytes, treadfault& fault);
-bool savetextlines(const std::string& path, const std::vector<std::string>& lines,
+[[nodiscard]] std::vector<std::string> readtextlines(const std::string& path, std::size_t maxbytes, treadfault& fault);
+[[nodiscard]] bool savetextlines(const std::string& path, const std::vector<std::string>& lines,
                    tsavewhen when = tsavewhen::always);
 
 // A text box that wraps lays a long unbroken line out in far more than linear time (a line
@@ -140,11 +140,11 @@ extern std::function<bool(const std::string& temppath)> savefileatomic_beforeren
 // The lines of a file the user named or a page reads, or none after one message: missing is
 // said of a missing file; one that is there but unreadable, no regular file (a pipe, a
 // device) or over maxbytes is named (as shown) with its fault, and stays as it is.
-std::optional<std::vector<std::string>> readlinesortell(tnotifier& notifier, const std::string& path,
+[[nodiscard]] std::optional<std::vector<std::string>> readlinesortell(tnotifier& notifier, const std::string& path,
                                                         std::string_view shown, const std::string& missing,
                                                         std::size_t maxbytes = file_maxbytes);
 
 // The lines of a list file, made first with defaults (and its folders) when it is missing;
 // false after one message when it cannot be made or read.
-bool loadlistfile(tnotifier& notifier, const std::string& path, const std::vector<std::string>& defaults,
+[[nodiscard]] bool loadlistfile(tnotifier& notifier, const std::string& path, const std::vector<std::string>& defaults,
                   std::vector<std::string>& lines);

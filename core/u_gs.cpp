@@ -434,7 +434,7 @@ int32_t runvalue(tpublic& s, const tgs_program& p)
 {
     int32_t v = 0;
     std::string message;
-    p.run(s, v, message);
+    (void)p.run(s, v, message); // a failed run gives 0, the value the caller wants then
     return v;
 }
 

@@ -22,7 +22,7 @@ public:
     explicit tgs_program(std::string_view text = {});
 
     // As tgs::check, with the failure text in message.
-    bool run(tpublic& s, int32_t& value, std::string& message) const;
+    [[nodiscard]] bool run(tpublic& s, int32_t& value, std::string& message) const;
 
     struct tcode;
 
@@ -40,11 +40,11 @@ public:
     // failure (an empty text leaves it untouched), and message() then says why. Number
     // conversion, overflow, division by zero, a sixth open bracket and a 31st argument of
     // mid raise their errors.
-    bool check(tpublic& s, std::string_view text, int32_t& value);
+    [[nodiscard]] bool check(tpublic& s, std::string_view text, int32_t& value);
     // As check, and a failure's text goes to the user through s.notifier.
-    bool checkandshow(tpublic& s, std::string_view text, int32_t& value);
+    [[nodiscard]] bool checkandshow(tpublic& s, std::string_view text, int32_t& value);
     // As check, but reads the text afresh and keeps nothing.
-    bool scan(tpublic& s, std::string_view text, int32_t& value);
+    [[nodiscard]] bool scan(tpublic& s, std::string_view text, int32_t& value);
 
     // The compiled form of text, from the cache when it was compiled before.
     tgs_program program(std::string_view text);

@@ -16,7 +16,7 @@ struct tpublic;
 // earlier one, so a blank is reported only when the brackets balance.
 std::string selfgserror(std::string_view text);
 // The pre-check with its message shown; false when it found something.
-bool checkselfgs(std::string_view text, tnotifier& notifier);
+[[nodiscard]] bool checkselfgs(std::string_view text, tnotifier& notifier);
 
 // The text without its blanks; only ' ' goes, other white space stays. The compiler skips
 // no blanks, so typed formulas pass through here.

@@ -59,7 +59,7 @@ public:
     // and the file on disk is then as it was. A file that was there but could not be read
     // is never written over: memory holds none of its keys. With tsavewhen::changed a file
     // that holds the same bytes already is left as it is.
-    bool updatefile(tsavewhen when = tsavewhen::always);
+    [[nodiscard]] bool updatefile(tsavewhen when = tsavewhen::always);
     // There but not read: it could not be read, or it is over inifile_maxbytes (toolarge).
     bool unreadable() const { return unreadable_; }
     bool toolarge() const { return toolarge_; }

@@ -114,9 +114,10 @@ void installprogramfiles(const std::string& folder)
         const std::string to = resolvepath(folder.empty() || folder.back() == '/' ? folder : folder + '/', relative);
         if (fileexists(to))
             continue;
-        makefolders(fs::path(to).parent_path().string());
+        // A file that cannot be copied is still found beside the executable.
+        (void)makefolders(fs::path(to).parent_path().string());
         if (const auto bytes = readfilebytes(it->path().string()))
-            savefileatomic(to, *bytes);
+            (void)savefileatomic(to, *bytes);
     }
 }
 

@@ -33,7 +33,7 @@ std::string lwrsetfault(const tpublic& pub);
 
 // The three texts of one group (draws, cold limit, hot limit) as whole numbers, draws
 // 1..lwr_maxwindow and limits 0..lwr_maxwindow; nullopt when any is not.
-std::optional<std::array<int32_t, 3>> lwrgroupvalues(std::string_view qs, std::string_view cold, std::string_view hot);
+[[nodiscard]] std::optional<std::array<int32_t, 3>> lwrgroupvalues(std::string_view qs, std::string_view cold, std::string_view hot);
 
 // Rebuilds the six lists for the working draw with this issue. An unknown issue leaves
 // the lists as they were; a window above 255 is a range error that changes nothing.

@@ -31,7 +31,7 @@ struct tmlszh_fa_data {
     uint8_t wscount = 1;    // 1..9
 
     bool numberkind() const { return kind == mlszh_shqm || kind == mlszh_dqm; }
-    bool killkind() const { return kind == mlszh_shqm || kind == mlszh_zbsz; }
+    [[nodiscard]] bool killkind() const { return kind == mlszh_shqm || kind == mlszh_zbsz; }
 };
 
 struct tmlszh_fa {

@@ -29,7 +29,7 @@ public:
 
     // The steps of a compile, each on the working text.
     // Replaces every 'name{body} and 'name by (body); false when a "{" has no "}" after it.
-    static bool expandmacro(std::string& text);
+    [[nodiscard]] static bool expandmacro(std::string& text);
     // Drops brackets around the whole text: ((a+b)) is a+b, (a)+(b) stays.
     static std::string_view stripparens(std::string_view text);
     // Not empty and only "0".."9", "." and "-".
@@ -40,7 +40,7 @@ public:
     std::unique_ptr<tbtreenode> compileident(std::string_view text) const;
 
     // The float twins; the text steps are the integer ones.
-    static bool expandmacro_f(std::string& text) { return expandmacro(text); }
+    [[nodiscard]] static bool expandmacro_f(std::string& text) { return expandmacro(text); }
     static std::string_view stripparens_f(std::string_view text) { return stripparens(text); }
     static bool isnumber_f(std::string_view text) { return isnumber(text); }
     static bool isidentifier_f(std::string_view text) { return isidentifier(text); }

@@ -25,4 +25,4 @@ enum class tnamefile {
 // names the box, e.g. "计划命名") the file cannot hold.
 std::string namefault(std::string_view name, tnamefile file, std::string_view what);
 // The same where the user confirms: false after telling the fault.
-bool namefits(tnotifier& notifier, std::string_view name, tnamefile file, std::string_view what);
+[[nodiscard]] bool namefits(tnotifier& notifier, std::string_view name, tnamefile file, std::string_view what);

@@ -73,8 +73,8 @@ bool isserverhttps(const std::string& address, const std::string& server);
 // netinfo_ variables of s from the text (GBK). False, and nothing changed, when no server
 // is set or the request fails, times out or does not answer with status 200.
 // Needs the program's Qt application object; blocks the calling thread meanwhile.
-bool loadnetinfo(tpublic& s, int32_t timeoutms);
+[[nodiscard]] bool loadnetinfo(tpublic& s, int32_t timeoutms);
 
 // An HTTP HEAD request of an http or https address: true when the address itself answers with
 // status 200 (a redirect is not followed).
-bool checkurl200(const std::string& address, int32_t timeoutms = 15000);
+[[nodiscard]] bool checkurl200(const std::string& address, int32_t timeoutms = 15000);

@@ -240,4 +240,4 @@ struct tpublic : tmycompilerslot {
 
 // Counts one wheel message of a page that scrolls one step per five of them (the count in
 // tpublic::wheelcount): true on the fifth in a row, which restarts the count.
-bool wheelstep(int32_t& wheelcount);
+[[nodiscard]] bool wheelstep(int32_t& wheelcount);

@@ -49,7 +49,7 @@ public:
     void clearall(bool save);
     void setfilename(const std::string& name) { filename_ = name; }
     const std::string& filename() const { return filename_; }
-    bool loadfromfile();
+    bool loadfromfile(); // true; a file that cannot be read or made throws efileerror
     void sortandsave();
 
     int32_t recordcount() const { return count_; }
@@ -75,7 +75,7 @@ public:
 
     int32_t field(int index) const;
     void setfield(int index, int32_t value);
-    bool gotokey();
+    [[nodiscard]] bool gotokey();
 
     void append();
     void delete_(bool save);

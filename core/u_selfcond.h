@@ -52,7 +52,7 @@ std::string condtablefull(int32_t capacity);
 // The one way to append a condition row: row count + 1 gets the row. A full table or a row
 // beyond the row limits is refused with a message and nothing changes.
 template <class Row>
-bool appendcondrow(std::vector<Row>& table, int32_t& count, Row row, tnotifier& notifier)
+[[nodiscard]] bool appendcondrow(std::vector<Row>& table, int32_t& count, Row row, tnotifier& notifier)
 {
     const int32_t capacity = static_cast<int32_t>(table.size()) - 1;
     const std::string why = count >= capacity ? condtablefull(capacity) : condrowerror(row);

@@ -90,12 +90,12 @@ void loadstartup(tpublic& pub)
         pub.notifier->showmessage(fault);
     // The number-property tables, the system indicator collections, the chart library and
     // the tile pictures load with the main window, which sits above this layer.
-    loadcpstyles(pub);
+    (void)loadcpstyles(pub); // reported; the kinds concerned keep their defaults
     pub.cur_cpindex = startcpindex(pub.cpdatainfo);
     setcplabels(pub);
     setcurcpvalues(pub);
     loadbasedm(pub);
-    rebuildworkdm(pub);
+    (void)rebuildworkdm(pub); // reported; the working set stays as it was
     loadssjhgslibrary(pub);
     buildfqtables(pub);
     runstep(pub, [&] { loadlwrset(pub); });

@@ -21,9 +21,9 @@ std::string basedatafile(int cpindex);
 // kept. A file that held pieces that are no draws (basedm_damaged, reported when it was
 // loaded) is first kept byte for byte beside itself ("<file>.bak", keepbackup), and not
 // rewritten when that fails. A write error is reported. False when nothing was written.
-bool savebasedm(tpublic& pub);
+[[nodiscard]] bool savebasedm(tpublic& pub);
 
 // After the kind dialog made cur_cpindex current: its counts and ranges, its raw draws,
 // the working set, the zone tables and its labels. The caller then broadcasts the change
 // and positions the cursor of workdm. False when something was reported.
-bool changecpstyle(tpublic& pub);
+[[nodiscard]] bool changecpstyle(tpublic& pub);

@@ -17,7 +17,7 @@ constexpr int32_t syszb_maxfcount = workdm_maxsite;
 
 // True when the evaluator knows the key and a working draw of zcount main and fcount special
 // numbers holds every position it reads, with a range that is not empty.
-bool syszbinshape(const tsyszbentry& entry, int32_t zcount, int32_t fcount);
+[[nodiscard]] bool syszbinshape(const tsyszbentry& entry, int32_t zcount, int32_t fcount);
 
 // One group per family, in the catalogue's order; each holds the keys in shape that a
 // formula may name (the keys only getzbvalue knows are left out), named by their captions. The special-number group is always there and always last: the indicator

@@ -43,7 +43,7 @@ std::string trimright(std::string_view text);
 std::string trimleft(std::string_view text);
 
 // The trimmed text as a whole int32 (decimal, optional sign: "-12", "+7"); nullopt otherwise.
-std::optional<int32_t> textint(std::string_view text);
+[[nodiscard]] std::optional<int32_t> textint(std::string_view text);
 
 // Splits a UTF-8 text into fields at sep ('\\', ',', '$' ...). Split only decoded text:
 // in GBK bytes a second byte may equal '\\'.

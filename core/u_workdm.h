@@ -28,7 +28,7 @@ std::string parseplaywaysite(std::string_view text, int32_t rawfields, tplayways
 // Derives workdm from basedm for the current kind. A positions text that cannot be used
 // is reported and nothing is changed (false); a working set left empty by that gets the
 // placeholder draw. Afterwards the cursor of workdm is not defined.
-bool rebuildworkdm(tpublic& pub);
+[[nodiscard]] bool rebuildworkdm(tpublic& pub);
 // The forecast row (issue qh_predict) of the working set: a zeroed record holding the
 // numbers in fields 1.., appended at the end or put in place of the one there. Removing
 // it leaves the table's file alone; false when there was none.
@@ -72,7 +72,7 @@ void sortworkdm(tpublic& pub);
 // gives 10; "不定位…" or a text without "位" gives 1..zcount). False when the text names
 // more positions than zcount or a character that is no position 1..zcount.
 using tdwpos = std::array<int32_t, workdm_maxsite>;
-bool getdwpos(const tpublic& pub, std::string_view text, tdwpos& positions, int32_t& count);
+[[nodiscard]] bool getdwpos(const tpublic& pub, std::string_view text, tdwpos& positions, int32_t& count);
 
 // The play-way list "save/cpplaywayset.cps": one line per play way, the name, six blanks
 // and the positions text.
@@ -95,8 +95,8 @@ struct tplaywaylist {
 
     // Creates the file with its default line when missing. A file that exists but cannot
     // be read is reported, and save will then not overwrite it.
-    bool load(const tpublic& pub);
-    bool save(const tpublic& pub) const;
+    [[nodiscard]] bool load(const tpublic& pub);
+    [[nodiscard]] bool save(const tpublic& pub) const;
 
     // The first line whose positions text equals site; -1 when none.
     int find(std::string_view site) const;
@@ -104,10 +104,10 @@ struct tplaywaylist {
     void selected(std::string& name, std::string& site) const;
 
     void add(std::string_view name, std::string_view site);
-    bool modify(std::string_view name, std::string_view site, tnotifier& notifier);
-    bool remove(tnotifier& notifier);
-    bool moveup(tnotifier& notifier);
-    bool movedown(tnotifier& notifier);
+    [[nodiscard]] bool modify(std::string_view name, std::string_view site, tnotifier& notifier);
+    [[nodiscard]] bool remove(tnotifier& notifier);
+    [[nodiscard]] bool moveup(tnotifier& notifier);
+    [[nodiscard]] bool movedown(tnotifier& notifier);
 
 private:
     bool readok_ = true;

@@ -28,12 +28,12 @@ struct txmllimits {
 
 // The document of a file; false with the reader's message in error (a missing, unreadable
 // or irregular file, one past a limit, or text that is no well-formed XML), naming the line.
-bool readxmlfile(const std::string& path, QDomDocument& doc, std::string& error, const txmllimits& limits = {});
+[[nodiscard]] bool readxmlfile(const std::string& path, QDomDocument& doc, std::string& error, const txmllimits& limits = {});
 
 // Writes the document without indentation under the GB2312 declaration, each element's
 // attributes in name order, replacing the file only when the whole text was written. A file
 // that already holds exactly that text is left alone. False when it could not be written.
-bool savexmlfile(const std::string& path, const QDomDocument& doc);
+[[nodiscard]] bool savexmlfile(const std::string& path, const QDomDocument& doc);
 
 // The element children of a node, in document order (text and comments skipped).
 std::vector<QDomElement> xmlchildren(const QDomNode& node);

@@ -269,7 +269,7 @@ bool saveselfzbcollect(tpublic& s)
             return false;
         s.zbcollect.selfdamaged = false;
     }
-    makefolders(std::filesystem::path(file).parent_path().string());
+    (void)makefolders(std::filesystem::path(file).parent_path().string()); // the write below names the failure
     if (writezbcollectfile(file, s.zbcollect.selfgroups, s.zbcollect.selfcount))
         return true;
     s.notifier->showmessage(savefaultmessage(file, "“" + file + "”"));
@@ -375,7 +375,7 @@ bool savessjhgslibrary(tpublic& s)
     lines.reserve(s.ssjh_gs_library.size());
     for (const tzhgl_ssjh_gs_library& r : s.ssjh_gs_library)
         lines.push_back(ssjhgslibraryline(r));
-    makefolders(std::filesystem::path(file).parent_path().string());
+    (void)makefolders(std::filesystem::path(file).parent_path().string()); // the save below names the failure
     if (savetextlines(file, lines, tsavewhen::changed))
         return true;
     s.notifier->showmessage(savefaultmessage(file, "“" + file + "”"));

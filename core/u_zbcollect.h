@@ -64,7 +64,7 @@ tzbcollectline parsezbcollectline(std::string_view line, std::string& group, tzb
 // Whether an indicator reads back from a collection file as it is: a name without blanks,
 // tabs or other control characters, a code without blanks at its ends or line breaks, both
 // not empty and neither holding the group mark "<<<". The callers name by the code first.
-bool zbentryfits(std::string_view name, std::string_view code);
+[[nodiscard]] bool zbentryfits(std::string_view name, std::string_view code);
 
 // Collection files (".zbc", GBK): a line "<<<" + group name opens a group; any other
 // line is one indicator, the name before the first blank and the code after it. Lines
@@ -77,13 +77,13 @@ struct tzbcollectread {
     int32_t kept = 0;    // group and indicator lines read
     int32_t dropped = 0; // lines left out
 };
-bool readzbcollectfile(const std::string& path, std::vector<tzbcollect_node>& groups, tnotifier& notifier,
+[[nodiscard]] bool readzbcollectfile(const std::string& path, std::vector<tzbcollect_node>& groups, tnotifier& notifier,
                        tzbcollectread* read = nullptr);
 // Each group as "<<<" + name, then name + four blanks + code per indicator. An indicator the
 // line could not hold is written as the reader will take it back: blanks and control
 // characters leave its name, "<<<" is cut to "<<", an empty name is the code's and an empty
 // code the name's; one with neither is left out. A file that holds the same already is left.
-bool writezbcollectfile(const std::string& path, const std::vector<tzbcollect_node>& groups, int32_t count);
+[[nodiscard]] bool writezbcollectfile(const std::string& path, const std::vector<tzbcollect_node>& groups, int32_t count);
 
 // "syszbcollect_p" + zcount + fcount + ".zbc", the system collection of one shape of
 // working draw (ten main and no special numbers: syszbcollect_p100.zbc).
@@ -100,13 +100,13 @@ void loadselfzbcollect(tpublic& s);
 // a message naming the file and why, when it could not be written, and the old file is then
 // untouched. Never over a selfunreadable file; a
 // selfdamaged one is first kept beside itself.
-bool saveselfzbcollect(tpublic& s);
+[[nodiscard]] bool saveselfzbcollect(tpublic& s);
 
 // First indicator with exactly this code, system groups before user groups; name and
 // group are empty when none is found (an imported indicator may have an empty name).
-bool findzbbycode(const tzbcollect& c, std::string_view code, std::string& name, std::string& group);
+[[nodiscard]] bool findzbbycode(const tzbcollect& c, std::string_view code, std::string& name, std::string& group);
 // The same on the name.
-bool findzbbyname(const tzbcollect& c, std::string_view name, std::string& code, std::string& group);
+[[nodiscard]] bool findzbbyname(const tzbcollect& c, std::string_view name, std::string& code, std::string& group);
 
 // One saved plan formula of the plan-formula library.
 struct tzhgl_ssjh_gs_library {
@@ -126,7 +126,7 @@ struct tzhgl_ssjh_gs_library {
 // style, cpname, hmgs, zq, info); a field that the list splitter would cut is quoted.
 std::string ssjhgslibraryline(const tzhgl_ssjh_gs_library& r);
 // False when the line has fewer than eight fields or a number field is no int32.
-bool parsessjhgslibraryline(std::string_view line, tzhgl_ssjh_gs_library& r);
+[[nodiscard]] bool parsessjhgslibraryline(std::string_view line, tzhgl_ssjh_gs_library& r);
 
 // save/zhgl_ssjh_gs_library.txt into ssjh_gs_library. A broken line is reported once per
 // load and skipped; reading goes on, so a later save keeps the records after it. A file
@@ -136,7 +136,7 @@ void loadssjhgslibrary(tpublic& s);
 // Writes the library unless the file holds it already. False, with a message naming the file
 // and why, when it could not be written; the old file is then untouched. Never over a file
 // marked to keep; a damaged one is first kept beside itself.
-bool savessjhgslibrary(tpublic& s);
+[[nodiscard]] bool savessjhgslibrary(tpublic& s);
 
 // Largest and smallest value of a simple formula over working draws first..last
 // (record numbers, clamped to the table); a text containing "[q]" loses its first three

@@ -70,7 +70,7 @@ public:
         s_.workdm.moveby(-back);
         for (std::size_t i = 0; i < n_; ++i) {
             values[i] = 0;
-            progs_[i]->run(s_, values[i], message_);
+            (void)progs_[i]->run(s_, values[i], message_); // whether the formulas fail there or not
         }
     }
 

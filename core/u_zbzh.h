@@ -27,7 +27,7 @@ int32_t calc_c_zhfx(tpublic& s, std::span<const std::string_view> formulas, int3
 
 // Types 0 and 11..26 of c_zhfx, shared with the formula engine's combine: how many values
 // have a remainder by the type's modulus in the type's range. Nothing for other types.
-std::optional<int32_t> zhfxresidues(std::span<const int32_t> values, int32_t type);
+[[nodiscard]] std::optional<int32_t> zhfxresidues(std::span<const int32_t> values, int32_t type);
 
 // The combination families as the key dispatch calls them, with the parameter text.
 int32_t czb_2zbzh(tpublic& s, bool mode, std::string_view params);

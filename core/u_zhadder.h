@@ -40,12 +40,12 @@ public:
     // Hand-overs that write the page's tables themselves (the fix/kill page's forecasts).
     // A row goes through the tables' one append routine with the caller's line: a full
     // table is refused with its message and gives false, nothing changed.
-    virtual bool appendselfcond(const tselfcond_item& row, const std::string& line) = 0;
-    virtual bool appendselfzb(const tselfzbnode& row, const std::string& line) = 0;
+    [[nodiscard]] virtual bool appendselfcond(const tselfcond_item& row, const std::string& line) = 0;
+    [[nodiscard]] virtual bool appendselfzb(const tselfzbnode& row, const std::string& line) = 0;
     // 尾号设置, and the special zone's 自定义指标 of the kind (蓝号过滤 for one special
     // number, 副区过滤 for more).
-    virtual bool appendselfcond_ws(const tselfcond_item& row, const std::string& line) = 0;
-    virtual bool appendfqselfzb(const tselfzbnode& row, const std::string& line) = 0;
+    [[nodiscard]] virtual bool appendselfcond_ws(const tselfcond_item& row, const std::string& line) = 0;
+    [[nodiscard]] virtual bool appendfqselfzb(const tselfzbnode& row, const std::string& line) = 0;
     // The special zone's selectable (dm false) or fixed numbers: flagged[n] for each number n,
     // and the text of its memo.
     virtual void setfqnumbers(bool dm, const std::vector<bool>& flagged, const std::string& text) = 0;
@@ -53,7 +53,7 @@ public:
     virtual void setbluefilter(const std::vector<int32_t>& numbers) = 0;
     // The result list replaced by these groups (zcount numbers each), shown from page 1 with
     // its label and 继续过滤 enabled; false, after a message, when they do not fit.
-    virtual bool replaceresult(const std::vector<std::vector<uint8_t>>& groups) = 0;
+    [[nodiscard]] virtual bool replaceresult(const std::vector<std::vector<uint8_t>>& groups) = 0;
     // Brings a place of the page forward.
     virtual void showplace(tzhplace place) = 0;
 };

@@ -154,7 +154,7 @@ tcpstyletexts Tf_cpstyle::boxtexts() const
 void Tf_cpstyle::Button1Click()
 {
     const int n = pub_.cur_cpindex;
-    applycpstyletexts(pub_, n, boxtexts());
+    (void)applycpstyletexts(pub_, n, boxtexts());
     // The name the kind holds, also when only the file could not be written.
     rb[n]->setText(q(pub_.cpstylelist[n].cpname));
 }

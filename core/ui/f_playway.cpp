@@ -78,13 +78,13 @@ Tf_playway::Tf_playway(tpublic& pub, QWidget* parent) : QDialog(parent), pub_(pu
     connect(b_cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     // FormCreate: the list file, created with its default line when missing.
-    list_.load(pub_);
+    (void)list_.load(pub_); // reported; the list shows what it holds
     showlist();
 }
 
 void Tf_playway::preset(const std::string& site)
 {
-    list_.load(pub_);
+    (void)list_.load(pub_); // reported; the list shows what it holds
     showlist();
     const int i = list_.find(site);
     if (i >= 0) {
@@ -148,6 +148,6 @@ void Tf_playway::b_okClick()
 void Tf_playway::done(int result)
 {
     // FormClose: the list goes back to its file however the dialog ends.
-    list_.save(pub_);
+    (void)list_.save(pub_); // reported; the dialog closes all the same
     QDialog::done(result);
 }

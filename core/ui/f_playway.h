@@ -45,7 +45,7 @@ protected:
 private:
     void ListBox1Click();
     void b_okClick();
-    bool listnamefits(tnotifier& notifier) const;
+    [[nodiscard]] bool listnamefits(tnotifier& notifier) const;
     // Runs a list command on the selected line and shows the list it leaves.
     template <class F>
     void edit(F&& command);

@@ -10,7 +10,7 @@ struct tpublic;
 
 // Writes rows (row 1 first, each from column 1) as one worksheet named sheet ("Sheet1" when
 // empty); false when the file cannot be written. Columns get the width of their longest text.
-bool writexlsx(const std::string& path, const std::vector<std::vector<std::string>>& rows,
+[[nodiscard]] bool writexlsx(const std::string& path, const std::vector<std::vector<std::string>>& rows,
                const std::string& sheet = {});
 
 constexpr char xlsx_noprogram[] = "请确认是否安装了能打开.xlsx文件的电子表格程序。";
@@ -19,7 +19,7 @@ constexpr char xlsx_noprogram[] = "请确认是否安装了能打开.xlsx文件�
 // folder and opens it. When the file cannot be written or nothing opens it, xlsx_noprogram
 // and false, the folder gone at once; otherwise the folder stays for the spreadsheet program
 // until removeworkbooks.
-bool showworkbook(tpublic& pub, const std::vector<std::vector<std::string>>& rows,
+[[nodiscard]] bool showworkbook(tpublic& pub, const std::vector<std::vector<std::string>>& rows,
                   const std::string& name = "book1", const std::string& sheet = {});
 // Removes the folders of the workbooks shown so far; the program calls it when it ends (and
 // anything left goes when the process exits).
