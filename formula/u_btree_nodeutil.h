@@ -87,7 +87,7 @@ inline tdrawnums drawnums(const tpublic& pub, const tdraw_rec& rec)
     return d;
 }
 
-inline bool drawhas(const tdrawnums& d, int32_t x)
+[[nodiscard]] inline bool drawhas(const tdrawnums& d, int32_t x)
 {
     for (int32_t i = 0; i < d.count; ++i)
         if (d.n[static_cast<std::size_t>(i)] == x)

@@ -36,7 +36,7 @@ std::vector<ttjstat> tjgs_stats(tpublic& s, tgslist formulas, int32_t n, int32_t
 void getgsmaxmin(tpublic& s, const tbtreenode& formula, int32_t first, int32_t last, int32_t& max, int32_t& min);
 // The same for a formula text compiled with s.mycompiler; false, with the empty-range
 // values, when the text is no formula.
-bool getgstextmaxmin(tpublic& s, std::string_view text, int32_t first, int32_t last, int32_t& max, int32_t& min);
+[[nodiscard]] bool getgstextmaxmin(tpublic& s, std::string_view text, int32_t first, int32_t last, int32_t& max, int32_t& min);
 
 // False when the text is no formula; otherwise true unless some value x between the
 // smallest and the largest over the whole table has count(x) / N - 1 / k above pct / 100
