@@ -32,8 +32,8 @@ std::string regularline(const std::string& name, const std::string& codes);
 constexpr char wz_replacefile[] = "save/wz_replace.txt";
 // The rules of the file; nullopt when it does not exist, or after a message when it is there
 // but cannot be read (the list then keeps what it holds, and the file is not written over).
-std::optional<std::vector<std::string>> loadwzrules(const std::string& path, tnotifier& notifier);
-bool savewzrules(const std::string& path, const std::vector<std::string>& rules);
+[[nodiscard]] std::optional<std::vector<std::string>> loadwzrules(const std::string& path, tnotifier& notifier);
+[[nodiscard]] bool savewzrules(const std::string& path, const std::vector<std::string>& rules);
 
 // ---- chart settings
 
@@ -42,7 +42,7 @@ inline constexpr std::array<const char*, 8> chartset_pointstyles = {"方形", "�
 constexpr char chartset_badnumber[] = "请输入0到255之间的整数";
 constexpr char chartset_nostyle[] = "请选择节点样式";
 // A number field's text as a byte; nullopt when it is no integer 0..255.
-std::optional<uint8_t> chartsetbyte(const std::string& text);
+[[nodiscard]] std::optional<uint8_t> chartsetbyte(const std::string& text);
 
 // ---- page size and chart options
 

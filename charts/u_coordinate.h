@@ -70,4 +70,4 @@ tcoordbox coordforecastbox(const tcoordinate& c, QPoint pixel);
 // Whether the record under the cursor is the last and the forecast row, tested by moving
 // the cursor one on: on the last record that sets end-of-table and the cursor stays there;
 // on any other it moves back, both flags cleared. An empty table answers false untouched.
-bool coordforecastcolumn(t_s_dm& workdm);
+[[nodiscard]] bool coordforecastcolumn(t_s_dm& workdm);

@@ -53,17 +53,17 @@ bool hasroom(const tgrid_item& chart, int32_t n);
 // The refusal of a column past the last field.
 std::string fullchartmessage();
 // Appends a column unless the chart is full (the message then, false).
-bool addcolumn(tgrid_item& chart, titem_data_info item, tnotifier& notifier);
+[[nodiscard]] bool addcolumn(tgrid_item& chart, titem_data_info item, tnotifier& notifier);
 // The instruction a kind needs: 分布图 and 列表 always, 分组图 when groupneeds; false
 // after the message when it is empty.
-bool checkinstruction(const std::string& instruction, uint8_t gridtype, bool groupneeds, tnotifier& notifier);
+[[nodiscard]] bool checkinstruction(const std::string& instruction, uint8_t gridtype, bool groupneeds, tnotifier& notifier);
 
 // Mask texts as integers; false after a message when one is no integer.
-bool readmasks(const std::string& upper, const std::string& lower, int32_t& up, int32_t& low, tnotifier& notifier);
+[[nodiscard]] bool readmasks(const std::string& upper, const std::string& lower, int32_t& up, int32_t& low, tnotifier& notifier);
 
 // The smallest and largest value of a code over every working draw, compiled once; false
 // when the text is no formula or its evaluation fails.
-bool coderange(tpublic& pub, const std::string& code, int32_t& upper, int32_t& lower);
+[[nodiscard]] bool coderange(tpublic& pub, const std::string& code, int32_t& upper, int32_t& lower);
 
 // ---- enabling rules
 
@@ -99,7 +99,7 @@ int32_t batchadd(tpublic& pub, tgrid_item& chart, const tcolumnform& form, const
                  tnotifier& notifier);
 // 批量特征: one trend column per feature 1..11, all with code and title; refused whole when
 // the chart lacks room for eleven.
-bool batchfeatures(tgrid_item& chart, tcolumnform form, const std::string& code, int32_t upper, int32_t lower,
+[[nodiscard]] bool batchfeatures(tgrid_item& chart, tcolumnform form, const std::string& code, int32_t upper, int32_t lower,
                    tnotifier& notifier);
 // 刷新取值: every value, trend and distribution column whose code compiles gets the range
 // of its code. Group and empty columns keep theirs: there the two numbers are the
@@ -110,10 +110,10 @@ void refreshranges(tpublic& pub, tgrid_item& chart);
 
 // ".ini" appended unless the name holds it.
 std::string subchartname(const std::string& name);
-bool savesubchart(const std::string& path, const titem_data_info& item);
+[[nodiscard]] bool savesubchart(const std::string& path, const titem_data_info& item);
 // The column of a file; false when it cannot be read or holds a feature, kind or digit
 // count out of range.
-bool loadsubchart(const std::string& path, titem_data_info& item);
+[[nodiscard]] bool loadsubchart(const std::string& path, titem_data_info& item);
 
 // ---- class editor
 
@@ -122,7 +122,7 @@ inline constexpr int classgrid_rows = grid_maxclasses + 1; // the headings and e
 std::vector<std::string> readclassnames(const std::vector<std::string>& rows);
 // Stores the names unless a chart would be left without its class (the message names the
 // first such chart); false then.
-bool setclassnames(tpublic& pub, const std::vector<std::string>& names);
+[[nodiscard]] bool setclassnames(tpublic& pub, const std::vector<std::string>& names);
 
 // 添加图表: the class preselected for the node (tvernode) selected, -1 for none.
 int32_t newchartclass(const tpublic& pub, const tvernode* node);

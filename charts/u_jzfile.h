@@ -32,18 +32,18 @@ struct tjzlimits {
 // R x C integers (two-digit or plain) separated by blanks or line ends, row by row; what
 // follows them is not read. nullopt when the file cannot be read, a count is out of range,
 // fewer values follow or one of them is no number in range.
-std::optional<tjzmatrix> readjzfile(const std::string& path, const tjzlimits& limits = {});
+[[nodiscard]] std::optional<tjzmatrix> readjzfile(const std::string& path, const tjzlimits& limits = {});
 
 enum class tjzform : uint8_t { twodigit, plain };
 
 // The file's lines: name, C, R, then each row's values, each followed by one blank.
 std::vector<std::string> jzlines(const tjzmatrix& m, tjzform form);
 // GBK, CRLF, atomic; false when it could not be written.
-bool writejzfile(const std::string& path, const tjzmatrix& m, tjzform form);
+[[nodiscard]] bool writejzfile(const std::string& path, const tjzmatrix& m, tjzform form);
 
 // The 6 x 6 matrix holding 1..36 row by row, under a name.
 tjzmatrix defaultjzmatrix(const std::string& name);
 
 // An editor box in two-digit form: "空" is "99", a shorter text gets a leading "0" (an empty
 // box "0"), a longer one keeps its last two characters. nullopt for a text that is no number.
-std::optional<std::string> jzboxtext(const std::string& box);
+[[nodiscard]] std::optional<std::string> jzboxtext(const std::string& box);

@@ -900,7 +900,7 @@ bool loadtyzsdfrom(tmoredb& m, int32_t k, const std::string& path)
         return false;
     }
     m.tyzsd_styles[std::size_t(k)] = file->name;
-    savetyzsdstyles(pub, m.tyzsd_styles);
+    (void)savetyzsdstyles(pub, m.tyzsd_styles); // reported; the matrix is loaded all the same
     return true;
 }
 

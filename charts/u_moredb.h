@@ -88,20 +88,20 @@ struct tmoredb {
 // those meeting every condition beside the draw that followed. A formula that does not
 // compile, a position or tail that is no number, or an evaluation error is reported and
 // leaves the table as it was (false). The cursor ends on the last working draw.
-bool calcglfx(tmoredb& m, const tglfxinput& in);
+[[nodiscard]] bool calcglfx(tmoredb& m, const tglfxinput& in);
 // "本期系列共有N条;下期系列共有P条"
 std::string glfxlabel(const tglfxtable& t);
 
 // 取值 of indicator row k (0..2): the formula (blanks removed) and its range over every
 // working draw. "请先选择指标" or "公式有误" and false.
-bool glfxqzrange(tmoredb& m, const std::string& edit, std::string& formula, int32_t& min, int32_t& max);
+[[nodiscard]] bool glfxqzrange(tmoredb& m, const std::string& edit, std::string& formula, int32_t& min, int32_t& max);
 // The picked values become the row's list; the text for its edit ("v  " each).
 std::string setglfxqz(tmoredb& m, int32_t k, const std::vector<int32_t>& values);
 
 // 双击 on column col: the column's series in place of the working draws (issue, numbers and
 // the column's value in field 23). False, with nothing changed, for the issue columns, a
 // column out of range or a block without rows. caption := the column's header.
-bool glfxdetail(tmoredb& m, int32_t col, std::string& caption);
+[[nodiscard]] bool glfxdetail(tmoredb& m, int32_t col, std::string& caption);
 
 // 导出下期系列开奖数据: per next-series draw its issue and its main numbers (and the special
 // ones with withspec), each followed by a blank.
@@ -121,9 +121,9 @@ struct tgltjinput {
     tgltjinput() { group.fill(-1); }
 };
 // The group the association tab hands over; nullopt after a message when a text is no number.
-std::optional<tgltjinput> gltjfromglfx(tpublic& pub, const tglfxinput& in);
+[[nodiscard]] std::optional<tgltjinput> gltjfromglfx(tpublic& pub, const tglfxinput& in);
 // The memo's three lines; nullopt when `to` is no working issue (the memo stays).
-std::optional<std::vector<std::string>> gltjcompute(tpublic& pub, const tgltjinput& in);
+[[nodiscard]] std::optional<std::vector<std::string>> gltjcompute(tpublic& pub, const tgltjinput& in);
 
 // ---- pair co-occurrence table (相生相克)
 
@@ -151,7 +151,7 @@ struct txsxkresult {
     tcolor background(int32_t row, int32_t col) const;
 };
 // Tf_moredb.calcxsxk; nullopt after a message when a text is no number. The cursor is put back.
-std::optional<txsxkresult> calcxsxk(tpublic& pub, const txsxkinput& in);
+[[nodiscard]] std::optional<txsxkresult> calcxsxk(tpublic& pub, const txsxkinput& in);
 // "共N期" for the custom window.
 std::string xsxkwindowlabel(tpublic& pub, const std::string& from, const std::string& to);
 
@@ -207,13 +207,13 @@ int32_t groupedhmax(const t_s_grid& g, int32_t imagewidth);
 // The style names: created with "田野走势图1".."田野走势图10" when missing or empty. A file
 // that cannot be read is reported; the defaults are used without writing it.
 std::vector<std::string> loadtyzsdstyles(tpublic& pub);
-bool savetyzsdstyles(tpublic& pub, const std::vector<std::string>& styles);
+[[nodiscard]] bool savetyzsdstyles(tpublic& pub, const std::vector<std::string>& styles);
 // "save/mb_tyd<k>.jz"
 std::string tyzsdstylefile(int32_t k);
 // The style change handler's file part: the matrix of style k, its file created with the
 // default when missing. A file that cannot be read or is wrong is reported and the matrix
 // stays as it was (false).
-bool loadtyzsdstyle(tmoredb& m, int32_t k);
+[[nodiscard]] bool loadtyzsdstyle(tmoredb& m, int32_t k);
 // The matrix editor's boxes (box c*10 + r) after 确定: the style renamed, the style list and
 // the style's file written in two-digit form. A box that is no number is reported and
 // nothing is written (false).
@@ -222,15 +222,15 @@ struct tjzboxes {
     int32_t cols = 6, rows = 6;
     std::array<std::string, jz_maxside * jz_maxside> boxes;
 };
-bool modifytyzsdstyle(tmoredb& m, int32_t k, const tjzboxes& ed);
+[[nodiscard]] bool modifytyzsdstyle(tmoredb& m, int32_t k, const tjzboxes& ed);
 // The editor's boxes for the matrix in use ("空" for an empty cell).
 tjzboxes tyzsdboxes(const tmoredb& m);
 // 另存为: the matrix in plain decimals under a name (".jz" appended unless it holds it).
-bool savetyzsdas(tmoredb& m, const std::string& name);
+[[nodiscard]] bool savetyzsdas(tmoredb& m, const std::string& name);
 // 载入: the whole matrix read and checked, then written as style k's file (name, counts and
 // the matrix in plain decimals, one row a line) under the file's name and the style list
 // rewritten; a wrong or short file is reported ("矩阵文件有误：" + name), nothing changes.
-bool loadtyzsdfrom(tmoredb& m, int32_t k, const std::string& path);
+[[nodiscard]] bool loadtyzsdfrom(tmoredb& m, int32_t k, const std::string& path);
 
 // ---- the page
 

@@ -89,7 +89,7 @@ public:
     // to its last five characters when cut.
     std::string drawlabel(int32_t p, bool cut) const;
     // Seven-digit draw labels do not fit one label step when w7 is the width of "2008001".
-    bool cutdrawlabels(int32_t w7) const;
+    [[nodiscard]] bool cutdrawlabels(int32_t w7) const;
     // The forecast row is the last point and lies in the window.
     bool forecastshown() const;
 

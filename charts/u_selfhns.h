@@ -38,7 +38,7 @@ public:
     // A click on number 1..40: into the next slot unless placed already (false).
     bool place(int32_t number);
     // 撤消: frees the last placed number; false when nothing is placed.
-    bool undo();
+    [[nodiscard]] bool undo();
 
     // The four lines of the file: slots 10(L-1)+1 .. 10L within the capacity, two digits
     // and two blanks each.

@@ -68,7 +68,7 @@ public:
     virtual ~tchartviewlinks() = default;
     virtual void showhint(const std::string& note) = 0;
     // Shows the forecast dialog with the edit mask; false when cancelled.
-    virtual bool askforecast(const std::string& mask, std::string& text) = 0;
+    [[nodiscard]] virtual bool askforecast(const std::string& mask, std::string& text) = 0;
     virtual void notifyviews(int32_t message) = 0;
 };
 
@@ -79,9 +79,9 @@ public:
 class tchartlinks : public tchartviewlinks {
 public:
     // 指标选择 over every group; the chosen code, false when cancelled.
-    virtual bool chooseindicator(std::string& code) = 0;
+    [[nodiscard]] virtual bool chooseindicator(std::string& code) = 0;
     // 取值选择 of a formula over min..max; the ticked values, false when cancelled.
-    virtual bool choosevalues(const std::string& formula, int32_t min, int32_t max, std::vector<int32_t>& values) = 0;
+    [[nodiscard]] virtual bool choosevalues(const std::string& formula, int32_t min, int32_t max, std::vector<int32_t>& values) = 0;
     // The indicator analysis window on field 23 of the working draws, shown modally.
     virtual void analyseseries(const std::string& caption) = 0;
     // The number-group page's 出号设置 condition (Tf_zh.addforselfcond), offered while that
@@ -90,13 +90,13 @@ public:
     virtual void addselfcond() = 0;
 
     // 指标选择 with a code and name handed in and back (blanks removed from the code).
-    virtual bool choosenamedindicator(std::string& code, std::string& name) = 0;
+    [[nodiscard]] virtual bool choosenamedindicator(std::string& code, std::string& name) = 0;
     // The formula assistant (辅助输入) on text; false when cancelled.
-    virtual bool assistformula(std::string& text) = 0;
+    [[nodiscard]] virtual bool assistformula(std::string& text) = 0;
     // The value chooser 取值; false when cancelled or not there.
-    virtual bool choosextqz(tvaluepick& pick) = 0;
+    [[nodiscard]] virtual bool choosextqz(tvaluepick& pick) = 0;
     // The hit-count dialog; false when cancelled or not there.
-    virtual bool choosehitcount(thitcountpick& pick) = 0;
+    [[nodiscard]] virtual bool choosehitcount(thitcountpick& pick) = 0;
     // The indicator manager's 开始剖析 on a formula.
     virtual void analysezb(const std::string& code, const std::string& name) = 0;
     // The pick-to-filter window: null while there is none; shown at a screen point, closed.
@@ -137,13 +137,13 @@ std::string verlabel(const std::vector<std::string>& labels, int32_t x, uint8_t 
 
 // Record numbers of the range boxes' issues in the working draws; false when either is
 // missing or from > to.
-bool verrange(const tverzsd& v, int32_t& from, int32_t& to);
+[[nodiscard]] bool verrange(const tverzsd& v, int32_t& from, int32_t& to);
 
 // Copies the chosen chart into the grid's working copy and evaluates its columns over the
 // range into fields 30 + i, with the range flags of plain trend columns. A formula that
 // does not compile stops it with a message; the working copy is then empty. False when
 // nothing was computed.
-bool calc_ver_zsd(tverzsd& v);
+[[nodiscard]] bool calc_ver_zsd(tverzsd& v);
 
 // Text width on the chart's canvas, in pixels.
 using ttextwidth = std::function<int32_t(const std::string& text)>;
@@ -171,7 +171,7 @@ inline constexpr std::array<int32_t, 4> ver_speeds = {1000, 800, 500, 200};
 // Column flags that the popup menu toggles in the library chart.
 enum class tverflag { showylz, drawlinkline, showcyli };
 // Inverts the flag of column i of the chosen chart; false when there is no such column.
-bool vertoggle(tverzsd& v, int32_t column, tverflag flag);
+[[nodiscard]] bool vertoggle(tverzsd& v, int32_t column, tverflag flag);
 
 // ---- forecast draw
 
@@ -180,7 +180,7 @@ bool vertoggle(tverzsd& v, int32_t column, tverflag flag);
 std::string forecastmask(const tpublic& pub);
 // The numbers of the forecast dialog's text (parts at "-" and ":"): false with the
 // reason when a part is missing or no number of the kind.
-bool parseforecast(const tpublic& pub, const std::string& text, std::vector<int32_t>& numbers,
+[[nodiscard]] bool parseforecast(const tpublic& pub, const std::string& text, std::vector<int32_t>& numbers,
                    std::string& reason);
 
 // ---- chart tree

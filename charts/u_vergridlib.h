@@ -20,20 +20,20 @@ std::string gridnumparam(const titem_data_info& item);
 void setgridnumparam(titem_data_info& item, const std::string& text);
 
 // An empty library file: the declaration and the root "ver_grid".
-bool newvergridxml(const std::string& path);
+[[nodiscard]] bool newvergridxml(const std::string& path);
 
 // Replaces the library by the file. A missing file is created empty first when
 // createmissing is set, else reported. A fault is reported naming the file, and the
 // library is kept. False when the library was not replaced.
-bool loadgridlib(tpublic& pub, const std::string& path, bool createmissing);
+[[nodiscard]] bool loadgridlib(tpublic& pub, const std::string& path, bool createmissing);
 // Writes the whole library; a chart whose class index names no class is left out.
-bool savegridlib(const tpublic& pub, const std::string& path);
+[[nodiscard]] bool savegridlib(const tpublic& pub, const std::string& path);
 // Adds the file's classes (a name already there, letter case counting, is reused) and
 // appends every chart of the file; then "已加载《<last class of the file>》分类图表到图表系统".
 // All or nothing, within the library's limits.
-bool importgridclass(tpublic& pub, const std::string& path);
+[[nodiscard]] bool importgridclass(tpublic& pub, const std::string& path);
 // Writes one class and its charts as the file's only class "grid_class0".
-bool savegridclass(const tpublic& pub, const std::string& path, int32_t classindex);
+[[nodiscard]] bool savegridclass(const tpublic& pub, const std::string& path, int32_t classindex);
 
 // The library of the current play setting: loaded at start, after a change of kind or
 // play way and after a configuration was unpacked; the file is created when missing.
@@ -41,19 +41,19 @@ bool savegridclass(const tpublic& pub, const std::string& path, int32_t classind
 void loadvergrid(tpublic& pub);
 // Saves the library to the file it came from (before a change, packing and shutdown).
 // Nothing is written when that file failed to load, unless force is set.
-bool savevergrid(tpublic& pub, bool force = false);
+[[nodiscard]] bool savevergrid(tpublic& pub, bool force = false);
 
 // ---- library commands of the chart tab (indexes are checked; false changes nothing)
 
 // A new chart at the end of the library; false when the library is full.
-bool addgrid(tpublic& pub, const tgrid_item& chart);
-bool deletegrid(tpublic& pub, int32_t index);
+[[nodiscard]] bool addgrid(tpublic& pub, const tgrid_item& chart);
+[[nodiscard]] bool deletegrid(tpublic& pub, int32_t index);
 // Swaps two charts whole (columns, name, class, flag).
-bool swapgrids(tpublic& pub, int32_t a, int32_t b);
+[[nodiscard]] bool swapgrids(tpublic& pub, int32_t a, int32_t b);
 // Drops a class and every chart of it; later classes move down one place.
-bool deletegridclass(tpublic& pub, int32_t classindex);
+[[nodiscard]] bool deletegridclass(tpublic& pub, int32_t classindex);
 // Swaps classes a and b: their names, and the class of their charts; chart order stays.
-bool swapgridclasses(tpublic& pub, int32_t a, int32_t b);
+[[nodiscard]] bool swapgridclasses(tpublic& pub, int32_t a, int32_t b);
 
 // A file name from a file dialog with its extension (".ltb", ".tbx") appended unless the
 // name holds it anywhere.

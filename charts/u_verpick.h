@@ -25,7 +25,7 @@ std::string chartprefix(const tverzsd& v, bool chartnode);
 tpickresult verclick(tverzsd& v, int32_t c, int32_t r, bool left, const std::string& prefix, txhqtogl* window);
 // Recolours the picks of distribution column i and sets the distribution selection from
 // them; false after "函数指标有误!" when its colour formula does not compile.
-bool recolourpicks(tverzsd& v, int32_t i);
+[[nodiscard]] bool recolourpicks(tverzsd& v, int32_t i);
 
 // ---- column exports
 
@@ -54,14 +54,14 @@ std::vector<int32_t> checkedvalues(const std::vector<std::string>& items, const 
 // fqselfzb_list.
 int32_t conditiontable(const tpublic& pub, const std::string& formula);
 // Appends the row through the filter's one append routine; false after its message.
-bool appendcondition(tpublic& pub, int32_t table, tselfzbnode row);
+[[nodiscard]] bool appendcondition(tpublic& pub, int32_t table, tselfzbnode row);
 // The list line of a value condition and the message after it.
 std::string valuelisttext(const tselfzbnode& row);
 std::string valueconditionmessage(tpublic& pub, int32_t table, const std::string& listtext);
 
 // The hit-count dialog's lists for a distribution column; false after a message when the
 // column has more numbers than a condition takes.
-bool hitcountinput(const titem_data_info& item, const std::string& prefix, thitcountpick& pick, tnotifier& notifier);
+[[nodiscard]] bool hitcountinput(const titem_data_info& item, const std::string& prefix, thitcountpick& pick, tnotifier& notifier);
 // The list line of a hit-count condition.
 std::string hitlisttext(const tselfzbnode& row);
 
@@ -77,7 +77,7 @@ void ver_zq(tverzsd& v, int32_t i, int32_t c, const std::string& prefix, tchartl
 // The sheet's cells, row by row: "期号" and the headers, then every working draw. Columns
 // whose formula does not compile end the export there with a message (false); 列表 and
 // 空列 columns of an all-columns export are left out.
-bool exportcells(tpublic& pub, const std::vector<titem_data_info>& columns, bool all,
+[[nodiscard]] bool exportcells(tpublic& pub, const std::vector<titem_data_info>& columns, bool all,
                  std::vector<std::vector<std::string>>& cells);
 constexpr char ver_exportquestion[] =
     "如果想导出当前图表中所有的子图数据，请选“是”;如果只导出当前子图，请选“否”？";

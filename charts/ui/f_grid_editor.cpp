@@ -455,7 +455,7 @@ void Tf_grid_editor::b_zbjgClick()
         return;
     e_zb_mm->setText(e_zb_mm->text() + zbcook_.cb_style->currentText());
     zbcode = zbcook_.zbcode;
-    rangeintomasks(zbcode);
+    (void)rangeintomasks(zbcode); // reported; the masks stay
 }
 
 void Tf_grid_editor::b_nxzbClick()
@@ -465,7 +465,7 @@ void Tf_grid_editor::b_nxzbClick()
         return;
     e_zb_mm->setText(q(name));
     zbcode = delspace(code);
-    rangeintomasks(zbcode);
+    (void)rangeintomasks(zbcode); // reported; the masks stay
 }
 
 void Tf_grid_editor::b_wz_replaceClick()

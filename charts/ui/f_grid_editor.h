@@ -103,7 +103,7 @@ private:
     void setbox(QCheckBox* box, bool checked, teditclick click);
     bool selectedindicator() const;
     void setmasks(int32_t upper, int32_t lower);
-    bool rangeintomasks(const std::string& code);
+    [[nodiscard]] bool rangeintomasks(const std::string& code);
     void relist();
     int32_t selectedcolumn() const;
 

@@ -683,7 +683,7 @@ void Tf_moredb::sg_glfxDblClick()
     if (!at.isValid() || !glfxdetail(m_, at.column(), caption))
         return;
     links_.analyseseries(caption);
-    rebuildworkdm(pub_);
+    (void)rebuildworkdm(pub_); // reported; the working set stays as it was
 }
 
 void Tf_moredb::b_glfx_next_dcClick()
@@ -870,8 +870,18 @@ void Tf_moredb::loadstyles()
 
 void Tf_moredb::cb_tyzsd_styleChange()
 {
+    // A style whose matrix file cannot be made or read is reported; the page stays on the
+    // style whose matrix it holds and shows.
+    if (!loadtyzsdstyle(m_, cb_tyzsd_style->currentIndex())) {
+        if (tyzsdshown_ >= 0 && tyzsdshown_ < cb_tyzsd_style->count()) {
+            filling_ = true;
+            cb_tyzsd_style->setCurrentIndex(tyzsdshown_);
+            filling_ = false;
+        }
+        return;
+    }
+    tyzsdshown_ = cb_tyzsd_style->currentIndex();
     m_.tyzsd.grid.reset();
-    loadtyzsdstyle(m_, cb_tyzsd_style->currentIndex());
     showstyle();
     drawtyzsd();
     setgroupedbars(sb_tyzsd_v, sb_tyzsd_h, m_.tyzsd.grid, i_tyzsd->width());
@@ -893,7 +903,7 @@ void Tf_moredb::b_tyzsd_saveClick()
 {
     const std::string name = pub_.notifier->pickfilein("保存矩阵文件", filter_jz, pub_.exepath, true);
     if (!name.empty())
-        savetyzsdas(m_, name);
+        (void)savetyzsdas(m_, name); // reported
 }
 
 void Tf_moredb::b_tyzsd_loadClick()

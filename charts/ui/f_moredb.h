@@ -188,5 +188,6 @@ private:
     QImage whfbimage_, tyzsdimage_;
     bool shown_ = false;
     bool filling_ = false; // controls being set by the page itself
+    int tyzsdshown_ = -1;  // the matrix style whose matrix the page holds (-1: none yet)
     tissuemodel* xsxkissues_; // the issues of both 相生相克 range boxes
 };

@@ -27,7 +27,7 @@ public:
     Tf_regularzbzh* f_regularzbzh;
 
     // The lines shown for editing; true, with the edited lines, when confirmed.
-    bool editlines(std::vector<std::string>& lines);
+    [[nodiscard]] bool editlines(std::vector<std::string>& lines);
 
     void b_zbzhfx_addClick();
     void b_zbzhfx_modifyClick();

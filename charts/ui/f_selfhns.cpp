@@ -172,7 +172,7 @@ void Tf_selfhns::b_saveClick()
     }
     const std::string name = pub_.notifier->pickfile("保存行列式排列顺序", "行列式排列顺序格式文件(*.hls)", true);
     if (!name.empty())
-        writehls(withextension(name, ".hls"), notdone_save);
+        (void)writehls(withextension(name, ".hls"), notdone_save); // an unfinished layout is reported
 }
 
 void Tf_selfhns::b_applyClick()
@@ -183,7 +183,8 @@ void Tf_selfhns::b_applyClick()
 
 void Tf_selfhns::setcustom(int k)
 {
-    writehls(pub_.path("database/selfhls" + std::to_string(k) + ".hls"), notdone_save);
+    // an unfinished layout is reported
+    (void)writehls(pub_.path("database/selfhls" + std::to_string(k) + ".hls"), notdone_save);
 }
 
 bool Tf_selfhns::eventFilter(QObject* watched, QEvent* event)

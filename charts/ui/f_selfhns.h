@@ -50,7 +50,7 @@ protected:
 private:
     void paintlabels();
     // Writes the finished layout; the message of `incomplete` and false when unfinished.
-    bool writehls(const std::string& path, const char* incomplete);
+    [[nodiscard]] bool writehls(const std::string& path, const char* incomplete);
 
     tpublic& pub_;
     tselfhns h_;

@@ -297,7 +297,7 @@ void Tf_ver_zsd::ts_ver_zsdShow()
 
 void Tf_ver_zsd::b_ver_zsd_refreshClick()
 {
-    calc_ver_zsd(v_);
+    (void)calc_ver_zsd(v_); // a formula that fails is reported and leaves the copy empty, painted so
     paint_ver_zsd();
 }
 
@@ -599,7 +599,7 @@ void Tf_ver_zsd::mi_deletegridClick()
     if (pub_.notifier->ask("是否删除图表：" + node->text, "退出提示", taskbuttons::yesno) != tanswer::yes)
         return;
     const int32_t k = selectedindex();
-    deletegrid(pub_, node->chartindex);
+    (void)deletegrid(pub_, node->chartindex); // the tree is refilled from the library either way
     fill_tv_grid();
     {
         const QSignalBlocker block(tv_grid);
@@ -631,14 +631,14 @@ void Tf_ver_zsd::n_savecurclassClick()
         return;
     const std::string name = pub_.notifier->pickfilein("保存分类图表", filter_ltb, pub_.path("save"), true);
     if (!name.empty())
-        savegridclass(pub_, withextension(name, ".ltb"), c);
+        (void)savegridclass(pub_, withextension(name, ".ltb"), c); // reported
 }
 
 void Tf_ver_zsd::n_loadtbclassClick()
 {
     const std::string name = pub_.notifier->pickfilein(" 加载分类图表文件", filter_ltb, pub_.path("save"), false);
     if (!name.empty())
-        importgridclass(pub_, name);
+        (void)importgridclass(pub_, name); // reported; the library is unchanged then
     const int32_t k = selectedindex();
     fill_tv_grid();
     if (k >= 0) {
@@ -655,7 +655,7 @@ void Tf_ver_zsd::n_deleteltbClick()
         return;
     if (pub_.notifier->ask("是否删除当前分类的所有图表？", "退出提示", taskbuttons::yesno) != tanswer::yes)
         return;
-    deletegridclass(pub_, c);
+    (void)deletegridclass(pub_, c); // the tree is refilled from the library either way
     librarychanged();
 }
 
@@ -681,7 +681,7 @@ void Tf_ver_zsd::n_savetbsysClick()
 {
     const std::string name = pub_.notifier->pickfilein("保存图表系统", filter_tbx, pub_.path("save"), true);
     if (!name.empty())
-        savegridlib(pub_, withextension(name, ".tbx"));
+        (void)savegridlib(pub_, withextension(name, ".tbx")); // reported
 }
 
 void Tf_ver_zsd::n_loadtbsysClick()
@@ -705,7 +705,7 @@ void Tf_ver_zsd::mi_writegridbackClick()
                                           "写回提示", taskbuttons::yesno) == tanswer::yes;
     if (pub_.grid_admin_loadfailed && !force)
         return;
-    savevergrid(pub_, force);
+    (void)savevergrid(pub_, force); // reported
 }
 
 // ---- chart editor and class editor
@@ -887,6 +887,6 @@ void Tf_ver_zsd::excel1Click()
         columns.push_back(v_.vergrid.datainfo.items[i]);
     }
     std::vector<std::vector<std::string>> cells;
-    exportcells(pub_, columns, all, cells); // a faulty column ends the sheet there
-    showworkbook(pub_, cells, "指标数据", "指标数据");
+    (void)exportcells(pub_, columns, all, cells); // a faulty column ends the sheet there, reported
+    (void)showworkbook(pub_, cells, "指标数据", "指标数据"); // reported
 }

@@ -24,7 +24,7 @@ public:
     // The owner sets the vertical scroll bar's range itself (toprow in its own units) and
     // scrolls on the wheel itself: the canvas then passes wheel events on to its parents.
     void setownrows(bool on) { ownrows_ = on; }
-    bool ownrows() const { return ownrows_; }
+    [[nodiscard]] bool ownrows() const { return ownrows_; }
     // The owner sets the horizontal scroll bar's range and steps itself; the bar still
     // sets hscroll to its position.
     void setownhscroll(bool on) { ownhscroll_ = on; }

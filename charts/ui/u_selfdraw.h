@@ -49,7 +49,7 @@ int tilesize(int strip);
 void drawtile(QPainter& canvas, const QRect& rect, int strip, int tile);
 
 // The text drawball writes for a number: none for -1 and 99; two digits unless nopad.
-std::optional<QString> balltext(int number, bool nopad);
+[[nodiscard]] std::optional<QString> balltext(int number, bool nopad);
 
 // A number ball: tile tile of strip 3 on the square (left, top, size), with redring a red
 // disc inset 2 px drawn with the current pen, and the number's text in fontcolour centred
