@@ -58,7 +58,7 @@ tchoiceselection selectchoices(const tchoicetools& tools, int32_t min, int32_t m
 // 按以上条件设置取值 of the value picker: reads the typed list (text mode), then the
 // indicator's value on the current working draw, then selects. nullopt with the message
 // shown when the list or the formula is refused: nothing is to change then.
-std::optional<std::vector<bool>> choosebytools(tpublic& s, const std::string& zbcode, tchoicetools tools,
+[[nodiscard]] std::optional<std::vector<bool>> choosebytools(tpublic& s, const std::string& zbcode, tchoicetools tools,
                                                std::string_view text, int32_t min, int32_t max);
 
 // The accepted values of a common indicator, ascending, as 快速取值 hands them over.

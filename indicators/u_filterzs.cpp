@@ -37,7 +37,8 @@ void filterzs_count(tpublic& s, const std::string& caption, const tdrawcount& co
     open.caption = open.zbcaption = caption;
     open.cleargs = true;
     open.range = std::pair{0, s.zcount};
-    openzbpxz(s, view, open, [&] { return count(std::span<const int32_t>(dm.current().fields + 1, std::size_t(n))); });
+    // an error of the series is reported before the window shows
+    (void)openzbpxz(s, view, open, [&] { return count(std::span<const int32_t>(dm.current().fields + 1, std::size_t(n))); });
 }
 
 int32_t selfcondhits(std::span<const int32_t> numbers, std::span<const uint8_t> chosen)

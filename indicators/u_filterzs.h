@@ -22,7 +22,7 @@ constexpr int32_t filterzs_lookback = zbpxz_lookback;
 // false when it does not compile, a message and false when it fails on a draw. The
 // cursor is put back in every case. canfilter false disables the window's 过滤设置 while it
 // shows (a series the window cannot turn into a condition of its own).
-bool filterzs_formula(tpublic& s, const std::string& code, const std::string& caption, const std::string& zbcaption,
+[[nodiscard]] bool filterzs_formula(tpublic& s, const std::string& code, const std::string& caption, const std::string& zbcaption,
                       tzbpxzview& view, bool canfilter = true);
 
 // A count per draw (0..zcount) from the draw's main numbers; the series has no formula, so

@@ -92,7 +92,7 @@ struct tsearchregion {
 std::pair<std::string, std::string> regiontexts(const t_s_dm& dm, const tsearchregion& region);
 // The records of a region given as two issue texts; nullopt when either issue is no working
 // draw's. A first record after the last is a region without draws: the rules find nothing.
-std::optional<std::pair<int32_t, int32_t>> regionrecords(const t_s_dm& dm, std::string_view fromtext,
+[[nodiscard]] std::optional<std::pair<int32_t, int32_t>> regionrecords(const t_s_dm& dm, std::string_view fromtext,
                                                          std::string_view totext);
 
 // What one rule found on a feature's values over the records first..last.
@@ -102,8 +102,8 @@ struct tsearchfound {
     int32_t length = 0;   // 序列: how many values repeat
 };
 // values[r - 1] is the feature's value on record r.
-std::optional<tsearchfound> yclimitrule(const std::vector<int32_t>& values, int32_t first, int32_t last);
-std::optional<tsearchfound> xlrule(const std::vector<int32_t>& values, int32_t first, int32_t last, int32_t lmin,
+[[nodiscard]] std::optional<tsearchfound> yclimitrule(const std::vector<int32_t>& values, int32_t first, int32_t last);
+[[nodiscard]] std::optional<tsearchfound> xlrule(const std::vector<int32_t>& values, int32_t first, int32_t last, int32_t lmin,
                                    int32_t lmax);
 
 // One feature's values indexed once for the many regions of a validation: the same
@@ -133,9 +133,9 @@ inline tfeatureindex indexfeature(const std::vector<int32_t>& values, int32_t q)
 {
     return tfeatureindexer().index(values, q);
 }
-std::optional<tsearchfound> yclimitrule(const std::vector<int32_t>& values, const tfeatureindex& index,
+[[nodiscard]] std::optional<tsearchfound> yclimitrule(const std::vector<int32_t>& values, const tfeatureindex& index,
                                         int32_t first, int32_t last);
-std::optional<tsearchfound> xlrule(const std::vector<int32_t>& values, const tfeatureindex& index, int32_t first,
+[[nodiscard]] std::optional<tsearchfound> xlrule(const std::vector<int32_t>& values, const tfeatureindex& index, int32_t first,
                                    int32_t last, int32_t lmin, int32_t lmax);
 
 // A list line: the row name with the rule and the excluded value; the verdict suffix after
@@ -153,7 +153,7 @@ class tsearchprogress {
 public:
     virtual ~tsearchprogress() = default;
     virtual void setcaption(const std::string& caption) = 0;
-    virtual bool setprogress(int32_t position, int32_t max) = 0;
+    [[nodiscard]] virtual bool setprogress(int32_t position, int32_t max) = 0;
 };
 
 // 历史验证: the validation issues of Tf_history_param and its 是否优化整理.
@@ -180,18 +180,18 @@ public:
 
     // 开始搜索. False when it did not run to its end (a message said why, unless it was ended
     // through progress).
-    bool search();
+    [[nodiscard]] bool search();
     // 核对 on the draw of the issue text.
-    bool check(std::string_view issuetext);
+    [[nodiscard]] bool check(std::string_view issuetext);
     // 历史验证; askyhzl shows Tf_yhzl when pruning is asked for (nullopt: cancelled). The
     // report is written and opened in the text viewer.
-    bool history(const thistoryparams& params, const std::function<std::optional<int32_t>()>& askyhzl);
+    [[nodiscard]] bool history(const thistoryparams& params, const std::function<std::optional<int32_t>()>& askyhzl);
     // 优化整理 with the evenness limit pct.
     void yhzl(int32_t pct);
     // 指标剖析 of line (from 0; -1: none selected).
-    bool fitcondzbpx(int line, tzbpxzview& view);
+    [[nodiscard]] bool fitcondzbpx(int line, tzbpxzview& view);
     // 形成条件.
-    bool gencond();
+    [[nodiscard]] bool gencond();
     // 清除 under the found list.
     void clearfound();
 
@@ -211,6 +211,6 @@ std::vector<std::string> zbgrouplines(const tzbcollect& c, const std::vector<int
 // The lines less those that are empty after trimming.
 void dropblanklines(std::vector<std::string>& lines);
 // 追加载入: appends the lines of a text file the user picks, as they are. False when none.
-bool appendlistfile(tpublic& s, std::vector<std::string>& lines);
+[[nodiscard]] bool appendlistfile(tpublic& s, std::vector<std::string>& lines);
 // 保存: writes the lines to a text file the user picks (".txt" added unless the name has it).
-bool savelistfile(tpublic& s, const std::vector<std::string>& lines);
+[[nodiscard]] bool savelistfile(tpublic& s, const std::vector<std::string>& lines);

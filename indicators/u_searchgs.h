@@ -13,7 +13,7 @@ public:
 
     // Starts over at the last working draw; false after "指标代码有误" for a key that names
     // no indicator, or when there is no draw.
-    bool start(const std::string& key);
+    [[nodiscard]] bool start(const std::string& key);
     // The line of the next draw back ("issue value"); false when the walk is over. The
     // cursor of workdm is back where it was after each step.
     bool step(std::string& line);

@@ -25,4 +25,4 @@ std::vector<tzbtreegroup> zbchoosetree(const tzbcollect& c, tzbshowmode mode);
 
 // 确定: the code without blanks, ASCII lower case, and the name without blanks; false
 // (code and name left for the caller to keep) when the code comes out empty.
-bool zbchooseaccept(std::string& code, std::string& name);
+[[nodiscard]] bool zbchooseaccept(std::string& code, std::string& name);

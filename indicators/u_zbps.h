@@ -72,9 +72,9 @@ struct tzbps {
 
     // 开始生成 on the tab: drops blank source lines, then 常规法, 指标组合法 or 号码组法.
     // False when it stopped with a message; the lines made before stay.
-    bool cgfgenerate();
-    bool zhfgenerate();
-    bool hmzgenerate();
+    [[nodiscard]] bool cgfgenerate();
+    [[nodiscard]] bool zhfgenerate();
+    [[nodiscard]] bool hmzgenerate();
 };
 
 // 常规法 of one source line ("和值    z_hz" or a bare code): one line per ticked box.

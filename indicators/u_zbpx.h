@@ -38,14 +38,14 @@ std::string zbpxformula(const tzbpxsource& src);
 
 // The range boxes: a fixed range when both hold text, none (the values' own) otherwise.
 // A box holding anything but a whole number is shown as a message and gives false.
-bool zbpxrange(tnotifier& notifier, std::string_view from, std::string_view to,
+[[nodiscard]] bool zbpxrange(tnotifier& notifier, std::string_view from, std::string_view to,
                std::optional<std::pair<int32_t, int32_t>>& range);
 
 // Compiles the formula once, writes its value on every working draw into the window's
 // field, sets tofilter_zb, and shows the window captioned with the name (status: name +
 // "的信号图"), 36 draws before the last; the cursor comes back afterwards. False, with a
 // message and the draws untouched, when the formula does not compile or a range box is bad.
-bool zbpxstart(tpublic& s, tzbpxzview& view, const tzbpxsource& src);
+[[nodiscard]] bool zbpxstart(tpublic& s, tzbpxzview& view, const tzbpxsource& src);
 
 // ---- indicator lines
 
@@ -78,41 +78,41 @@ constexpr int32_t zbpx_maxentries = 200;
 // Whether the group may keep the entry as typed (the name is the code when empty): the
 // collection file must read it back the same at the next start. A message and false
 // otherwise.
-bool zbpxentryfits(tnotifier& notifier, const std::string& code, const std::string& name);
+[[nodiscard]] bool zbpxentryfits(tnotifier& notifier, const std::string& code, const std::string& name);
 
 // Whether 添加 may open its dialog: a group is there and not full.
-bool zbpxcanadd(tpublic& s, int32_t g);
+[[nodiscard]] bool zbpxcanadd(tpublic& s, int32_t g);
 // Appends code with the name (the code when the name is empty); the line of the new
 // entry, -1 when refused (also when the entry does not fit, see zbpxentryfits).
 int32_t zbpxadd(tpublic& s, tselfzbshell& shell, int32_t g, const std::string& code, const std::string& name);
 // Whether 修改 and 删除 may go on: a group is there and a line of it selected (the messages
 // of the two commands otherwise).
-bool zbpxcanmodify(tpublic& s, int32_t g, int32_t line);
-bool zbpxcandelete(tpublic& s, int32_t g, int32_t line);
+[[nodiscard]] bool zbpxcanmodify(tpublic& s, int32_t g, int32_t line);
+[[nodiscard]] bool zbpxcandelete(tpublic& s, int32_t g, int32_t line);
 // Overwrites the entry (the name is the code when empty).
-bool zbpxmodify(tpublic& s, tselfzbshell& shell, int32_t g, int32_t line, const std::string& code,
+[[nodiscard]] bool zbpxmodify(tpublic& s, tselfzbshell& shell, int32_t g, int32_t line, const std::string& code,
                 const std::string& name);
 // Removes the entry; the line to select afterwards: the one before, -1 after the first.
 int32_t zbpxdelete(tpublic& s, tselfzbshell& shell, int32_t g, int32_t line);
 // Whether a group is there for 简易编辑, 导出 and 导入.
-bool zbpxhasgroup(tpublic& s, int32_t g);
+[[nodiscard]] bool zbpxhasgroup(tpublic& s, int32_t g);
 // 简易编辑: the edited lines, trimmed, empty ones skipped, become the group's entries. A
 // line whose entry does not fit (see zbpxentryfits) is named in a message and nothing
 // changes.
-bool zbpxsimpleedit(tpublic& s, tselfzbshell& shell, int32_t g, const std::vector<std::string>& lines);
+[[nodiscard]] bool zbpxsimpleedit(tpublic& s, tselfzbshell& shell, int32_t g, const std::vector<std::string>& lines);
 // 编辑分组: one group per non-empty trimmed line, in line order. A line naming a group
 // keeps it with its entries; an unmatched line renames the group at its own position when
 // no line names that group; any other line is a new empty group; unnamed groups go. A
 // name the collection file cannot give back (see namefault) is named in a message and
 // nothing changes.
-bool zbpxeditgroups(tpublic& s, tselfzbshell& shell, const std::vector<std::string>& lines);
+[[nodiscard]] bool zbpxeditgroups(tpublic& s, tselfzbshell& shell, const std::vector<std::string>& lines);
 // 导出: asks for the file (".txt" appended unless the name holds it) and writes the group's
 // lines in GBK with CRLF, replacing the file in one step. False when nothing was written.
-bool zbpxexport(tpublic& s, int32_t g);
+[[nodiscard]] bool zbpxexport(tpublic& s, int32_t g);
 // 导入: asks for a file, reads it whole and replaces the group by its lines (trimmed, blank
 // lines kept, split as unnamed). An unreadable file, one of more than 200 lines or one with
 // a line the collection file would take for a group header leaves the group with a message.
-bool zbpximport(tpublic& s, tselfzbshell& shell, int32_t g);
+[[nodiscard]] bool zbpximport(tpublic& s, tselfzbshell& shell, int32_t g);
 
 // ---- 系统指标 and 指标检索
 

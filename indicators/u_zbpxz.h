@@ -66,7 +66,7 @@ using tzbpxzvalue = std::function<int32_t()>;
 // the cursor 36 draws back from the last, sets tofilter_zb, shows the view, and puts the
 // cursor back on the draw it was on, by issue. An error of value() is shown and ends it
 // before the window shows (false).
-bool openzbpxz(tpublic& s, tzbpxzview& view, const tzbpxzopen& open, const tzbpxzvalue& value);
+[[nodiscard]] bool openzbpxz(tpublic& s, tzbpxzview& view, const tzbpxzopen& open, const tzbpxzvalue& value);
 
 // ---- initview
 
@@ -79,7 +79,7 @@ std::vector<int32_t> zbpxzvaluelist(int32_t minvalue, int32_t maxvalue);
 // ---- the stretch of draws both statistics tabs count
 
 // A count combo's text: a whole number, or "所有" for every draw; nullopt for anything else.
-std::optional<int32_t> zbpxzcount(std::string_view text, int32_t recordcount);
+[[nodiscard]] std::optional<int32_t> zbpxzcount(std::string_view text, int32_t recordcount);
 
 struct tzbpxzstretch {
     bool self = false;     // 自定义: from one issue to another; else 近: the last nearqs draws
@@ -203,4 +203,4 @@ std::vector<std::string> zbpxzexportlines(const t_s_dm& dm, int field);
 std::string zbpxzexportname(const std::string& chosen);
 // The export: asks for the file, writes it (GBK, CRLF, in one go); a message when it cannot.
 // False when nothing was written.
-bool zbpxzexport(tpublic& s, int field);
+[[nodiscard]] bool zbpxzexport(tpublic& s, int field);

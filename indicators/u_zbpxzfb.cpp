@@ -182,7 +182,7 @@ bool savetyrows(tpublic& s, int32_t n, const ttyrows& rows)
     // The rows of a file that could not be read are the defaults: writing them would wipe
     // the other charts of that file.
     treadfault fault = treadfault::none;
-    readtextlines(path, file_maxbytes, fault);
+    (void)readtextlines(path, file_maxbytes, fault); // only whether it reads
     if (fault == treadfault::toolarge || fault == treadfault::unreadable) {
         s.notifier->showmessage("无法读取文件" + path + "，田野走势图的修改未保存。");
         return false;

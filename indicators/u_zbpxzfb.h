@@ -41,7 +41,7 @@ constexpr std::string_view fbd_defaultmin = "0", fbd_defaultmax = "35";
 constexpr std::string_view fbd_toowide = "数据分布图中，最大值与最小值之差不能大于100。";
 // Whether the message of fbdrangeerror is the one of a range too wide, the only refusal
 // after which the edits go back to 0..35.
-constexpr bool fbdtoowide(std::string_view error) { return error == fbd_toowide; }
+[[nodiscard]] constexpr bool fbdtoowide(std::string_view error) { return error == fbd_toowide; }
 
 // The drop-down items of 数据分布图: "图一".."图十五", item i interleaving by step i + 2.
 constexpr int fbd_styles = 15;
@@ -89,7 +89,7 @@ std::vector<std::string> tylinesfromrows(const ttyrows& rows, int32_t n);
 // missing. A file that cannot be read or created gives a message; the default rows stand in.
 ttyrows loadtyrows(tpublic& s, int32_t n);
 // Rewrites the file of row count n (atomically); a message and false when it cannot.
-bool savetyrows(tpublic& s, int32_t n, const ttyrows& rows);
+[[nodiscard]] bool savetyrows(tpublic& s, int32_t n, const ttyrows& rows);
 
 // The first of rows 1..n whose text holds the value's two-digit text; n + 1 when none does.
 int32_t tyrow(std::span<const std::string> rows, int32_t n, int32_t v);

@@ -63,7 +63,7 @@ tftcsignal ftcsignal(std::span<const int32_t> t, std::span<const int32_t> issues
 // A cell's text: "O"/"X" as symbols, else the rule's words ("降"/"升" ...).
 std::string_view ftcsymboltext(tftcrule rule, bool words, uint8_t symbol);
 // Red symbols (O and its words); the others are blue.
-constexpr bool ftcred(uint8_t symbol) { return symbol == ftc_o; }
+[[nodiscard]] constexpr bool ftcred(uint8_t symbol) { return symbol == ftc_o; }
 
 // An issue as the chart and the table label it: "预测区" for the forecast draw.
 std::string ftcissuetext(int32_t issue);
@@ -85,7 +85,7 @@ struct tftczoom {
     tftcpaging page;
     int32_t perpage = 0;
 };
-std::optional<tftczoom> ftczoom(const tftcpaging& page, int32_t step);
+[[nodiscard]] std::optional<tftczoom> ftczoom(const tftcpaging& page, int32_t step);
 // The points in view: first .. last index (first > last for none).
 std::pair<int32_t, int32_t> ftcvisible(const tftcpaging& page, int32_t n);
 
@@ -117,14 +117,14 @@ struct tftcfilter {
     int32_t minvalue = 0, maxvalue = 0;
     int32_t fqcount = 0; // fcount when the formula is on the special numbers
 };
-std::optional<tftcfilter> ftcfilterprep(tpublic& s, const tftccode& code);
+[[nodiscard]] std::optional<tftcfilter> ftcfilterprep(tpublic& s, const tftccode& code);
 
 // 过滤设置 after the dialog: the range checked, the values kept, one row appended to the
 // table of target and its list line handed to the shell, and the success message. A
 // message and false when nothing was added.
-bool ftcaddcondition(tpublic& s, tselfzbshell& shell, int32_t target, const tftccode& code, std::string_view fromtext,
+[[nodiscard]] bool ftcaddcondition(tpublic& s, tselfzbshell& shell, int32_t target, const tftccode& code, std::string_view fromtext,
                      std::string_view totext, const tftcoptions& o);
 
 // 保存指标: the code (trimmed) and name (trimmed, or the code) appended to user group g,
 // one broadcast. False with a message when there is no such group or it is full.
-bool ftcsavecode(tpublic& s, tselfzbshell& shell, int32_t g, std::string_view code, std::string_view name);
+[[nodiscard]] bool ftcsavecode(tpublic& s, tselfzbshell& shell, int32_t g, std::string_view code, std::string_view name);

@@ -22,7 +22,7 @@ struct tdraw_rec;
 enum class tqdfigure : uint8_t { sum, mean, max, min, amplitude, same };
 constexpr std::array<std::string_view, 6> qdfigures = {"区段总和", "区段平均值", "区段最大值",
                                                        "区段最小值", "区段平均振幅", "相同个数"};
-std::optional<tqdfigure> qdfigureof(std::string_view text);
+[[nodiscard]] std::optional<tqdfigure> qdfigureof(std::string_view text);
 
 // The segment lengths offered, and the position adjustments 10 .. -10.
 constexpr std::array<int32_t, 17> qdlengths = {50, 45, 40, 35, 30, 25, 20, 15, 10, 9, 8, 7, 6, 5, 4, 3, 2};

@@ -66,7 +66,7 @@ Tf_getchoiceextend::Tf_getchoiceextend(tpublic& pub, QWidget* parent) : QDialog(
     connect(b_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(b_cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(GroupBox1->b_tjxz, &QPushButton::clicked, this, &Tf_getchoiceextend::b_tjxzClick);
-    layoutchoicelabels(1, 33, 0);
+    (void)layoutchoicelabels(1, 33, 0); // a range the tiles hold
 }
 
 bool Tf_getchoiceextend::layoutchoicelabels(int32_t first, int32_t last, int32_t value)

@@ -26,7 +26,7 @@ public:
     // Shows tiles first..last, 20 to a row, with the tools and buttons fitted below; value
     // is the reference of 振幅 and 二期均值. A range outside the 100 tiles is refused with
     // a message and the tiles stay as they were.
-    bool layoutchoicelabels(int32_t first, int32_t last, int32_t value);
+    [[nodiscard]] bool layoutchoicelabels(int32_t first, int32_t last, int32_t value);
 
     int32_t minvalue = 0;
     int32_t maxvalue = 0;

@@ -82,7 +82,7 @@ Tf_getchoiceextend_plus::Tf_getchoiceextend_plus(tpublic& pub, QWidget* parent) 
     connect(tools->b_textsr_load, &QPushButton::clicked, this, &Tf_getchoiceextend_plus::b_textsr_loadClick);
     connect(tools->b_textsr_save, &QPushButton::clicked, this, &Tf_getchoiceextend_plus::b_textsr_saveClick);
 
-    initchoice(0, 2000);
+    (void)initchoice(0, 2000); // a range the list holds
 }
 
 bool Tf_getchoiceextend_plus::initchoice(int32_t min, int32_t max)
@@ -150,12 +150,13 @@ void Tf_getchoiceextend_plus::b_filterzsClick()
     if (!zbpxz_)
         return;
     const std::string name = e_zbmm->text().toStdString();
-    filterzs_formula(pub_, zbcode, name + "(过滤助手)", name, *zbpxz_);
+    // an error of the series is reported before the window shows
+    (void)filterzs_formula(pub_, zbcode, name + "(过滤助手)", name, *zbpxz_);
 }
 
 void Tf_getchoiceextend_plus::b_extend_fieldClick()
 {
-    initchoice(0, 2000);
+    (void)initchoice(0, 2000); // a range the list holds
 }
 
 void Tf_getchoiceextend_plus::b_textsr_loadClick()

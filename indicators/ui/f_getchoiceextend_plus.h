@@ -27,7 +27,7 @@ public:
 
     // Lists min..max as the name in e_zbmm renders them, all unchecked. A range of more
     // values than the list can hold is refused with a message and changes nothing.
-    bool initchoice(int32_t min, int32_t max);
+    [[nodiscard]] bool initchoice(int32_t min, int32_t max);
 
     // The values of the checked items, ascending; checks the item of value v.
     std::vector<int32_t> checkedvalues() const;

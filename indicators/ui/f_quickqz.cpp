@@ -124,7 +124,8 @@ void Tf_quickqz::Button1Click()
 void Tf_quickqz::Button2Click()
 {
     if (zbpxz_)
-        filterzs_formula(pub_, zbcode, zbname + "（过滤助手）", zbname, *zbpxz_);
+        // an error of the series is reported before the window shows
+        (void)filterzs_formula(pub_, zbcode, zbname + "（过滤助手）", zbname, *zbpxz_);
 }
 
 void Tf_quickqz::b_okClick()

@@ -65,7 +65,7 @@ Tf_searchcond::Tf_searchcond(tpublic& pub, Tf_qh& qh, Tf_loadsyszb& loadsyszb, T
         if (appendlistfile(pub_, lines))
             appendsearchlines(lines);
     });
-    connect(b_save, &QPushButton::clicked, this, [this] { savelistfile(pub_, memolines(m_searchcond)); });
+    connect(b_save, &QPushButton::clicked, this, [this] { (void)savelistfile(pub_, memolines(m_searchcond)); });
     connect(b_clearsearch, &QPushButton::clicked, m_searchcond, &QPlainTextEdit::clear);
     connect(b_clearfit, &QPushButton::clicked, this, [this] {
         // Only the found conditions go: the search list may hold lines typed since the last command.
@@ -316,7 +316,7 @@ bool Tf_searchcond::setprogress(int32_t position, int32_t max)
 
 void Tf_searchcond::b_searchClick()
 {
-    run([this] { sc.search(); });
+    run([this] { (void)sc.search(); }); // a refused run says why
 }
 
 void Tf_searchcond::b_checkClick()
@@ -324,7 +324,7 @@ void Tf_searchcond::b_checkClick()
     if (qh_.exec() != QDialog::Accepted)
         return;
     const std::string issue = qh_.cb_qh->currentText().toStdString();
-    run([this, &issue] { sc.check(issue); });
+    run([this, &issue] { (void)sc.check(issue); }); // an issue that is no draw is reported
 }
 
 void Tf_searchcond::b_hitoryClick()
@@ -335,7 +335,8 @@ void Tf_searchcond::b_hitoryClick()
                                 f_history_param->cb_to->currentText().toStdString(),
                                 f_history_param->cb_yhzl->isChecked()};
     run([this, &params] {
-        sc.history(params, [this]() -> std::optional<int32_t> {
+        // A refused range or a cancelled limit is reported; the list stays.
+        (void)sc.history(params, [this]() -> std::optional<int32_t> {
             if (f_yhzl->exec() != QDialog::Accepted)
                 return std::nullopt;
             return f_yhzl->e_uplimit->value();
@@ -353,13 +354,13 @@ void Tf_searchcond::b_yhzlClick()
 void Tf_searchcond::b_fitcond_zbpxClick()
 {
     if (zbpxz_)
-        sc.fitcondzbpx(m_fitcond->currentRow(), *zbpxz_);
+        (void)sc.fitcondzbpx(m_fitcond->currentRow(), *zbpxz_); // reported
 }
 
 void Tf_searchcond::b_gencondClick()
 {
     sc.cb_rc = cb_rc->isChecked();
-    sc.gencond();
+    (void)sc.gencond(); // reported
 }
 
 void Tf_searchcond::b_syszbClick()

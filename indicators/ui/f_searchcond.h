@@ -73,7 +73,7 @@ public:
     // tsearchprogress: the caption and the bar, then the window repaints; a command ends
     // where it is once the window went (the forced close hides it).
     void setcaption(const std::string& caption) override;
-    bool setprogress(int32_t position, int32_t max) override;
+    [[nodiscard]] bool setprogress(int32_t position, int32_t max) override;
 
     void b_searchClick();
     void b_checkClick();

@@ -89,7 +89,7 @@ Tf_zbps::Tf_zbps(tpublic& pub, Tf_loadsyszb& loadsyszb, QWidget* parent)
         if (appendlistfile(pub_, lines))
             appendmemolines(m_searchcond, lines);
     });
-    connect(b_save, &QPushButton::clicked, this, [this] { savelistfile(pub_, memolines(m_fitcond)); });
+    connect(b_save, &QPushButton::clicked, this, [this] { (void)savelistfile(pub_, memolines(m_fitcond)); });
     connect(b_clearsource, &QPushButton::clicked, m_searchcond, &QPlainTextEdit::clear);
     connect(b_clearresult, &QPushButton::clicked, m_fitcond, &QPlainTextEdit::clear);
     connect(b_ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -183,12 +183,13 @@ void Tf_zbps::b_startClick()
     ps.hmto = e_hm_to->text().toStdString();
     ps.resultlist = memolines(m_fitcond);
     QWidget* tab = pc_zbps->currentWidget();
+    // A run that is refused says why; the lists show what they hold either way.
     if (tab == ts_cgf)
-        ps.cgfgenerate();
+        (void)ps.cgfgenerate();
     else if (tab == ts_zhf)
-        ps.zhfgenerate();
+        (void)ps.zhfgenerate();
     else
-        ps.hmzgenerate();
+        (void)ps.hmzgenerate();
     setmemolines(m_searchcond, ps.sourcelist);
     setmemolines(m_fitcond, ps.resultlist);
 }

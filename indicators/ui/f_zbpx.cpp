@@ -222,7 +222,7 @@ void Tf_zbpx::b_okClick()
     // As shown: a blank left inside the mask stays and is refused, not closed up.
     src.from = me_zbqzfrom->displayText().toStdString();
     src.to = me_zbqzto->displayText().toStdString();
-    zbpxstart(pub_, dialogs_.zbpxz, src);
+    (void)zbpxstart(pub_, dialogs_.zbpxz, src); // a formula or range that fails is reported; the draws stay
 }
 
 void Tf_zbpx::analyse(const std::string& code, const std::string& name, const std::string& from,
@@ -241,7 +241,7 @@ void Tf_zbpx::sourcechanged()
 {
     const bool yyzb = rb_yyzb->isChecked();
     if (yyzb) {
-        getsyszbinfo(pub_, text(e_yyzb));
+        (void)getsyszbinfo(pub_, text(e_yyzb)); // a key outside the catalogue gets an empty caption and 0..0
     } else {
         e_zbmm->setText("自定义指标");
         me_zbqzfrom->clear();
@@ -393,12 +393,12 @@ void Tf_zbpx::b_editfzClick()
 
 void Tf_zbpx::b_dcselfzbClick()
 {
-    zbpxexport(pub_, group());
+    (void)zbpxexport(pub_, group()); // reported
 }
 
 void Tf_zbpx::b_drselfzbClick()
 {
-    zbpximport(pub_, shell_, group());
+    (void)zbpximport(pub_, shell_, group()); // reported; the group stays
 }
 
 // ---- 系统指标

@@ -100,7 +100,7 @@ public:
     // The range dialog: the range last applied there becomes the window's.
     void runfqfw();
     // False when a text of the stretch is no whole number (after its message).
-    bool calctjt();
+    [[nodiscard]] bool calctjt();
     void showtjt();
     void showfxtj();
     void drawjzzs();
@@ -375,10 +375,10 @@ private:
     void i_zhzsMouseMove(tzbpxzimage* image, int x, int y);
     void resetcross();
 
-    std::optional<tzbpxzstretch> stretch(bool self, const QComboBox* nearqs, const QComboBox* from,
+    [[nodiscard]] std::optional<tzbpxzstretch> stretch(bool self, const QComboBox* nearqs, const QComboBox* from,
                                          const QComboBox* to) const;
     // "共" + the draws from .. to + "期" into label; false when a text is no whole number.
-    bool setqslabel(QLabel* label, bool tofirst, const QComboBox* from, const QComboBox* to) const;
+    [[nodiscard]] bool setqslabel(QLabel* label, bool tofirst, const QComboBox* from, const QComboBox* to) const;
     void ts_tjtShow();
     void ts_fxtjShow();
     void showimagetab(QScrollBar* sb, void (Tf_zbpxz::*draw)());

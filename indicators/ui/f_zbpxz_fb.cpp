@@ -156,13 +156,17 @@ void Tf_zbpxz::drawtyzsd()
 
 void Tf_zbpxz::b_tyd_modifyClick()
 {
-    auto& rows = tyrows[std::size_t(std::max(cb_mlsjtyzsd->currentIndex(), 0))];
+    ttyrows edited = tyrows;
+    auto& rows = edited[std::size_t(std::max(cb_mlsjtyzsd->currentIndex(), 0))];
     for (std::size_t r = 0; r < rows.size(); ++r)
         f_tyzsd_modify->e_tyd[r]->setText(q(rows[r]));
     if (f_tyzsd_modify->exec() != QDialog::Accepted)
         return;
     for (std::size_t r = 0; r < rows.size(); ++r)
         rows[r] = f_tyzsd_modify->e_tyd[r]->text().toStdString();
-    savetyrows(pub_, cb_tyd_zhs->currentText().toInt(), tyrows);
+    // A file that cannot be written is reported; the chart keeps the rows the file holds.
+    if (!savetyrows(pub_, cb_tyd_zhs->currentText().toInt(), edited))
+        return;
+    tyrows = std::move(edited);
     drawtyzsd();
 }

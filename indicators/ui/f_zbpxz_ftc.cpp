@@ -348,7 +348,7 @@ void Tf_zbpxz::b_ftc_filterClick()
     o.zh = f->cb_zh->isChecked();
     o.prime = f->rb_zs->isChecked();
     o.tolerance = f->cb_rc->isChecked();
-    ftcaddcondition(pub_, *shell_, f->fqcount, prep->code, f->me_qzfwfrom->text().toStdString(),
+    (void)ftcaddcondition(pub_, *shell_, f->fqcount, prep->code, f->me_qzfwfrom->text().toStdString(), // reported
                     f->me_qzfwto->text().toStdString(), o);
 }
 
@@ -376,7 +376,7 @@ void Tf_zbpxz::b_zbcodeClick()
     f->cb_fz->setCurrentIndex(keep >= 0 && keep < f->cb_fz->count() ? keep : 0);
     if (f->exec() != QDialog::Accepted)
         return;
-    ftcsavecode(pub_, *shell_, f->cb_fz->currentIndex(), f->e_zb_code->text().toStdString(),
+    (void)ftcsavecode(pub_, *shell_, f->cb_fz->currentIndex(), f->e_zb_code->text().toStdString(), // reported
                 f->e_zb_name->text().toStdString());
 }
 

@@ -57,7 +57,7 @@ void Tf_zbpxz::createjzzs()
     for (QCheckBox* cb : {cb_cgx, cb_twojz, cb_threejz, cb_fourjz, cb_fivejz, cb_tenjz})
         connect(cb, &QCheckBox::clicked, this, &Tf_zbpxz::drawjzzs);
     connect(cb_jzzsshowqs, &QComboBox::currentIndexChanged, this, &Tf_zbpxz::drawjzzs);
-    connect(b_dczbz, &QPushButton::clicked, this, [this] { zbpxzexport(pub_, zbfield); });
+    connect(b_dczbz, &QPushButton::clicked, this, [this] { (void)zbpxzexport(pub_, zbfield); });
     connect(sb_zhzs_h, &QScrollBar::valueChanged, this,
             [this](int position) { scrollimage(position, &Tf_zbpxz::drawjzzs); });
     connect(i_zhzs, &tzbpxzimage::mousemoved, this, [this](int x, int y) { i_zhzsMouseMove(i_zhzs, x, y); });
