@@ -100,7 +100,7 @@ public:
 
     void add(const tadvrow& row);
     // false when no row is selected (the caller shows its message).
-    bool replace(const tadvrow& row);
+    [[nodiscard]] bool replace(const tadvrow& row);
     // The selection afterwards, -1 none.
     int32_t remove();
     void clear();
@@ -110,8 +110,8 @@ public:
 
     // .fsf files: written GBK, CRLF, atomically; read in full first, so that a short file, a
     // wrong count or a non-number leaves the list (false after a message).
-    bool savefsf(const std::string& path, tnotifier& notifier) const;
-    bool loadfsf(const std::string& path, tnotifier& notifier);
+    [[nodiscard]] bool savefsf(const std::string& path, tnotifier& notifier) const;
+    [[nodiscard]] bool loadfsf(const std::string& path, tnotifier& notifier);
 
 private:
     void label(int32_t index);

@@ -53,11 +53,11 @@ struct ttenths {
     bool frac = false;
 };
 // A trimmed text of the form [+-]digits[.digits] (or [+-].digits); nullopt otherwise.
-std::optional<ttenths> parsetenths(std::string_view text);
+[[nodiscard]] std::optional<ttenths> parsetenths(std::string_view text);
 // The average of values summing to sum over k, in tenths: nearest, halves rounded down.
 int64_t averagetenths(int64_t sum, int32_t k);
 // from <= average <= to, average in tenths.
-bool intenths(const ttenths& from, int64_t average, const ttenths& to);
+[[nodiscard]] bool intenths(const ttenths& from, int64_t average, const ttenths& to);
 
 class tbluefilter {
 public:
@@ -87,10 +87,10 @@ public:
     void b_lhgl_resetclick();
 
     // 添加 with the combo's text and 删除 of line (from 0); false after a message.
-    bool addspec(const std::string& text);
-    bool deletespec(int32_t line);
+    [[nodiscard]] bool addspec(const std::string& text);
+    [[nodiscard]] bool deletespec(int32_t line);
     // 加到预测区 of line (from 0), 清除预测区.
-    bool addpredict(int32_t line);
+    [[nodiscard]] bool addpredict(int32_t line);
     void clearpredict();
 
 private:

@@ -281,9 +281,11 @@ bool packchsrows(tzhpage& page, bool tails, ttjfz& editor, const std::vector<int
 
 void finishchspack(tzhpage& page, bool tails, const ttjfz& editor, const std::vector<int32_t>& packed, bool all)
 {
+    // The group first: its rows go only once it holds them.
+    if (!addcondgroup(page, editor))
+        return;
     tails ? page.deletewsset(packed) : page.deleteselfcond(packed);
     page.pub.notifier->showmessage(std::string("已将") + (all ? "全部" : "选中") + "的" +
                                    (tails ? "尾号设置" : "出号设置") + "条件打包成条件分组，并转至自定义指标列表中。");
-    addcondgroup(page, editor);
     page.showselfzblist();
 }

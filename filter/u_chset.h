@@ -40,12 +40,12 @@ tchstable chstable(tpublic& pub, bool tails);
 // The lines of a file read into the table: replace empties it first. A bad line (also a
 // row beyond the table's capacity) ends the read with its message, the rows before it kept.
 // The list is rebuilt either way. False after a message.
-bool loadchslines(tzhpage& page, bool tails, const std::vector<std::string>& lines, bool replace);
+[[nodiscard]] bool loadchslines(tzhpage& page, bool tails, const std::vector<std::string>& lines, bool replace);
 // 保存 / 载入 through the file dialogs; false when cancelled or refused.
-bool savechsfile(tzhpage& page, bool tails);
-bool loadchsfile(tzhpage& page, bool tails, const std::string& folder);
+[[nodiscard]] bool savechsfile(tzhpage& page, bool tails);
+[[nodiscard]] bool loadchsfile(tzhpage& page, bool tails, const std::string& folder);
 // 清除 after asking.
-bool clearchs(tzhpage& page, bool tails);
+[[nodiscard]] bool clearchs(tzhpage& page, bool tails);
 // The tolerance flag of the given lines (all when null); the list rebuilt.
 void setchstolerance(tzhpage& page, bool tails, const std::vector<int32_t>* lines, bool on);
 
@@ -54,7 +54,7 @@ std::string chslinehint(int32_t line, int32_t count);
 
 // Packing: the message, then the editor prepared with every row (all, or the given lines);
 // the rows it got. False when 自定义指标 has no room for the group (said).
-bool packchsrows(tzhpage& page, bool tails, ttjfz& editor, const std::vector<int32_t>* lines,
+[[nodiscard]] bool packchsrows(tzhpage& page, bool tails, ttjfz& editor, const std::vector<int32_t>* lines,
                  std::vector<int32_t>& packed);
 // After OK: the packed rows leave their table, the message, and the group becomes the new
 // last row of 自定义指标.

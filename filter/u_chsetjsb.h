@@ -15,14 +15,14 @@ std::vector<std::string> jsbnonblank(const std::vector<std::string>& lines);
 
 // 写回: the rows of the non-blank lines (rows[0] unused), or false with the error of the
 // first bad line (no separator, too many lines, numbers or counts, a number above 255).
-bool jsbrows(const std::vector<std::string>& lines, std::vector<tselfcond_item>& rows, int32_t& count,
+[[nodiscard]] bool jsbrows(const std::vector<std::string>& lines, std::vector<tselfcond_item>& rows, int32_t& count,
              std::string& error);
 // The page's 出号设置 table replaced by the rows in one step.
 void jsbwriteback(tpublic& pub, std::vector<tselfcond_item>&& rows, int32_t count);
 
 // 前后倒置: counts and numbers change places. A line without separator ends it with its
 // error, the lines before it swapped.
-bool jsbswap(std::vector<std::string>& lines, std::string& error);
+[[nodiscard]] bool jsbswap(std::vector<std::string>& lines, std::string& error);
 // 全部不容错 / 全部容错.
 void jsbtolerance(std::vector<std::string>& lines, bool on);
 // 统一出号个数: every line's counts become v (the tag dropped).

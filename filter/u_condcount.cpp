@@ -110,7 +110,7 @@ bool n_lcxd(tzhpage& page)
     if (!counts)
         return false;
     const std::string path = pub.exepath + condlcgs_file;
-    makefolders(pub.exepath + "database");
+    (void)makefolders(pub.exepath + "database"); // the save below names the failure
     if (!savetextlines(path, condlcgslines(page, *counts, countedgroups(page)))) {
         pub.notifier->showmessage("无法保存文件：" + path);
         return false;

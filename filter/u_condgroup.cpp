@@ -408,7 +408,7 @@ std::vector<int32_t> packrows(const tzhpage& page, ttjfz& editor, const std::vec
 void finishpack(tzhpage& page, const ttjfz& editor, const std::vector<int32_t>& packed)
 {
     page.deleteselfzb(packed);
-    addcondgroup(page, editor);
+    (void)addcondgroup(page, editor); // the rows just deleted make room; a full table is refused with its message
     page.showselfzblist();
 }
 

@@ -39,7 +39,7 @@ public:
     void prepare();
     // Appends a condition (name empty: its code) with tolerance flag 0; a 2001st is refused
     // with a message and false.
-    bool addrow(const std::string& name, const std::string& code, std::vector<int32_t> values);
+    [[nodiscard]] bool addrow(const std::string& name, const std::string& code, std::vector<int32_t> values);
     // 修改条件: the row's values; its line from the name the picker showed.
     void modifyrow(int32_t line, const std::string& pickername, std::vector<int32_t> values);
     // 删除条件: later rows move up, every line rebuilt.
@@ -60,8 +60,8 @@ public:
 
     // .fz files: written GBK, CRLF, atomically; read in full first, so that a broken file
     // leaves the editor as it was (false after a message).
-    bool savefz(const std::string& path) const;
-    bool loadfz(const std::string& path);
+    [[nodiscard]] bool savefz(const std::string& path) const;
+    [[nodiscard]] bool loadfz(const std::string& path);
 };
 
 // The pieces of a group's formula and display text.
@@ -80,7 +80,7 @@ bool iscondgroup(const tselfzbnode& row);
 // Row r (from 1) of selfzb_list becomes the editor's group; its line is replaced.
 void setcondgroup(tzhpage& page, const ttjfz& editor, int32_t r);
 // A new last row built from the editor; false (a message) when the list is full.
-bool addcondgroup(tzhpage& page, const ttjfz& editor);
+[[nodiscard]] bool addcondgroup(tzhpage& page, const ttjfz& editor);
 // Packing: the editor is prepared and gets every plain row (all, or the selected lines);
 // the rows it got, for removepacked.
 std::vector<int32_t> packrows(const tzhpage& page, ttjfz& editor, const std::vector<int32_t>* lines);

@@ -46,7 +46,7 @@ public:
 
     // 可选号码 (dm false) or 胆码: number n of fmin..fmax flagged exactly when highlighted[n].
     // More 胆码 than a pair holds: the message, and no 胆码 (false).
-    bool setnumflags(bool dm, const std::vector<bool>& highlighted);
+    [[nodiscard]] bool setnumflags(bool dm, const std::vector<bool>& highlighted);
     // 开始过滤. False after a message; the list then stays as it was.
     bool run();
     // resetfqgl: every number selectable, no 胆码, no value lists (the edits keep their
@@ -61,18 +61,18 @@ public:
     void showfqresult();
 
     // The grid's commands; row is the grid row (1 the first pair, 0 none).
-    bool addpredict(int32_t row);
-    bool savezh(const std::string& path);
-    bool loadzh(const std::string& path);
-    bool deletezh(int32_t row);
+    [[nodiscard]] bool addpredict(int32_t row);
+    [[nodiscard]] bool savezh(const std::string& path);
+    [[nodiscard]] bool loadzh(const std::string& path);
+    [[nodiscard]] bool deletezh(int32_t row);
     bool canmodify(int32_t row) const;
-    bool modifyzh(int32_t row, const std::string& text);
-    bool addzh(const std::string& text);
+    [[nodiscard]] bool modifyzh(int32_t row, const std::string& text);
+    [[nodiscard]] bool addzh(const std::string& text);
     // The entry's text of a row: "03-09".
     std::string rowtext(int32_t row) const;
     // The file-dialog forms of 保存组号 and 载入组号.
-    bool n_savezh();
-    bool n_loadzh();
+    [[nodiscard]] bool n_savezh();
+    [[nodiscard]] bool n_loadzh();
 
     // The two memos from the flags.
     void memos();
@@ -81,6 +81,6 @@ private:
     using tpair = std::array<int32_t, 2>;
     // The pairs to test, and the test of one on the candidate draw a run appended.
     std::vector<tpair> genfqgroups() const;
-    bool checkfqgroup(const tspectests& tests, const tpair& p, int32_t rcfrom, int32_t rcto) const;
-    bool readpair(const std::string& text, std::array<uint8_t, 2>& pair) const;
+    [[nodiscard]] bool checkfqgroup(const tspectests& tests, const tpair& p, int32_t rcfrom, int32_t rcto) const;
+    [[nodiscard]] bool readpair(const std::string& text, std::array<uint8_t, 2>& pair) const;
 };

@@ -14,9 +14,9 @@ constexpr int32_t condrec_textsize = 200; // GBK bytes of a code piece or a name
 
 // The whole condition set of a tab to a file (written atomically; ".lzh"/".fzh" added when
 // the name lacks it). False after a message; nothing is written then.
-bool savelzhfile(const tbluefilter& tab, const std::string& name);
-bool savefzhfile(const tfqfilter& tab, const std::string& name);
+[[nodiscard]] bool savelzhfile(const tbluefilter& tab, const std::string& name);
+[[nodiscard]] bool savefzhfile(const tfqfilter& tab, const std::string& name);
 // A file read and checked in full, then in place of the tab's conditions. False after a
 // message; the tab then stays as it was.
-bool loadlzhfile(tbluefilter& tab, const std::string& name);
-bool loadfzhfile(tfqfilter& tab, const std::string& name);
+[[nodiscard]] bool loadlzhfile(tbluefilter& tab, const std::string& name);
+[[nodiscard]] bool loadfzhfile(tfqfilter& tab, const std::string& name);

@@ -28,7 +28,7 @@ struct tspecrc {
     std::string from = "0", to = "3";
 
     // The range as whole numbers; false after a message when a text is none.
-    bool read(int32_t& lo, int32_t& hi, tnotifier& notifier) const;
+    [[nodiscard]] bool read(int32_t& lo, int32_t& hi, tnotifier& notifier) const;
     // Whether a candidate with failures tolerated failures passes: with the box on inside the
     // range, with it off only without any (a tolerated failure then still drops it).
     static bool accepts(bool on, int32_t lo, int32_t hi, int32_t failures)
@@ -61,7 +61,7 @@ public:
     ~tspectests();
     // rows[i] uses formulas[i]; a row not ticked or without values is not tested. False after
     // the message of the first 自定义指标 that does not compile.
-    bool compile(tzhpage& page, bool blue, const std::vector<const char*>& formulas, const std::vector<tspecrow>& rows);
+    [[nodiscard]] bool compile(tzhpage& page, bool blue, const std::vector<const char*>& formulas, const std::vector<tspecrow>& rows);
     bool test(int32_t& failures) const;
 
 private:
@@ -79,9 +79,9 @@ public:
     std::vector<std::string>& lines;
 
     // 添加: a new last row named name (the code when empty); false when the table is full.
-    bool add(const std::string& name, const std::string& code, bool tolerance, std::vector<int32_t> values);
+    [[nodiscard]] bool add(const std::string& name, const std::string& code, bool tolerance, std::vector<int32_t> values);
     // 删除 and 修改 of line (from 0); -1 or past the rows gives the Part's request to select.
-    bool remove(int32_t line);
+    [[nodiscard]] bool remove(int32_t line);
     bool canmodify(int32_t line) const;
     void modify(int32_t line, const std::string& name, bool tolerance, std::vector<int32_t> values);
     // The lines after a file load: "  容错" and "  取值：".

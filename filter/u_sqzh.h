@@ -37,26 +37,26 @@ public:
     std::string cell(int32_t col, int32_t row) const;
 
     // 开始匹配 with the style box's text. False after a message; the tickets then stay.
-    bool b_kszhclick(const std::string& style);
+    [[nodiscard]] bool b_kszhclick(const std::string& style);
     // 机选组号 with the count edit's text (empty: 10).
-    bool b_zh_jxhmclick(const std::string& counttext);
+    [[nodiscard]] bool b_zh_jxhmclick(const std::string& counttext);
     // 对奖 with the two edits of the dialog ("03-08-15-22-27-33", "12").
-    bool button14click(const std::string& zhtext, const std::string& spectext);
+    [[nodiscard]] bool button14click(const std::string& zhtext, const std::string& spectext);
     // 打印: the lines of temppadnote.txt; box texts "无", "空格" or the separator itself.
     std::vector<std::string> printlines(const std::string& redandred, const std::string& redandblue) const;
-    bool b_zh_printclick(const std::string& redandred, const std::string& redandblue);
+    [[nodiscard]] bool b_zh_printclick(const std::string& redandred, const std::string& redandblue);
 
     // The menu; k is the selected ticket (from 1, 0 for none).
-    bool addpredict(int32_t k);
+    [[nodiscard]] bool addpredict(int32_t k);
     void clearpredict();
-    bool savezh(const std::string& path);
-    bool loadzh(const std::string& path);
-    bool n_savezh();
-    bool n_loadzh();
-    bool addzh(const std::string& zhtext, const std::string& spectext);
-    bool deletezh(int32_t k);
+    [[nodiscard]] bool savezh(const std::string& path);
+    [[nodiscard]] bool loadzh(const std::string& path);
+    [[nodiscard]] bool n_savezh();
+    [[nodiscard]] bool n_loadzh();
+    [[nodiscard]] bool addzh(const std::string& zhtext, const std::string& spectext);
+    [[nodiscard]] bool deletezh(int32_t k);
     bool canmodify(int32_t k) const;
-    bool modifyzh(int32_t k, const std::string& zhtext, const std::string& spectext);
+    [[nodiscard]] bool modifyzh(int32_t k, const std::string& zhtext, const std::string& spectext);
     // The entry texts of ticket k: "01-02-03", "07".
     std::string zhtext(int32_t k) const;
     std::string spectext(int32_t k) const;
@@ -64,7 +64,7 @@ public:
 private:
     int32_t width() const; // zcount + fcount
     // Typed numbers of one edit: count pieces between "-" (one piece when single); false after a message.
-    bool readnumbers(const std::string& text, int32_t count, bool single, std::vector<int32_t>& out) const;
-    bool readticket(const std::string& zhtext, const std::string& spectext, tticket& t) const;
+    [[nodiscard]] bool readnumbers(const std::string& text, int32_t count, bool single, std::vector<int32_t>& out) const;
+    [[nodiscard]] bool readticket(const std::string& zhtext, const std::string& spectext, tticket& t) const;
     void changed();
 };

@@ -639,13 +639,15 @@ void tzhpage::restorelast()
         pub.notifier->showmessage("恢复上一次过滤条件的相关文件不存在");
         return;
     }
-    loadzhfile(file);
+    (void)loadzhfile(file); // reported
 }
 
 void tzhpage::saveexit()
 {
     waitrestorepoint();
-    savezhfile(pub.exepath + "exitset.zh");
+    // Reported; the restore points then stay, the last conditions on disk.
+    if (!savezhfile(pub.exepath + "exitset.zh"))
+        return;
     for (int32_t n = 0; n < zh_restorepoints; ++n)
         std::remove((pub.exepath + restorepointname(n)).c_str());
 }

@@ -132,7 +132,7 @@ struct tzhpage {
     // Compiles every main-zone condition (common indicators in force, 自定义指标, advanced
     // conditions in force). A kind with numbers above 49 or a condition that does not
     // compile is reported and gives false, with nothing compiled.
-    bool compileconds();
+    [[nodiscard]] bool compileconds();
     void freeconds();
 
     // After compileconds. Appends every accepted candidate of the play way to zh_result
@@ -144,8 +144,8 @@ struct tzhpage {
     void filterresult();
     // The check of curgroup; of the group on cur_zh against condition a (1-based, numbered
     // 常用指标, 自定义指标, 出号设置, 尾号设置, 高级条件).
-    bool checkzh();
-    bool checkcondzh(int32_t a);
+    [[nodiscard]] bool checkzh();
+    [[nodiscard]] bool checkcondzh(int32_t a);
     // Adds to counter the groups of the kind (lotto kinds: sets of start+1..end; digit kinds:
     // every filling with repetition) that fail condition a. An error leaves counter as it was.
     void countcondzh(int32_t start, int32_t end, int32_t& counter, int32_t a);
@@ -203,13 +203,13 @@ struct tzhpage {
     void restorebacktest();
     // Compiles the 自定义指标 of 蓝号过滤 or 副区过滤 into trees (rows 1..count); false after
     // the message of the first that does not compile. Freeing is clearing trees.
-    bool compilelhconds(std::vector<std::unique_ptr<tbtreenode>>& trees);
-    bool compilefqconds(std::vector<std::unique_ptr<tbtreenode>>& trees);
+    [[nodiscard]] bool compilelhconds(std::vector<std::unique_ptr<tbtreenode>>& trees);
+    [[nodiscard]] bool compilefqconds(std::vector<std::unique_ptr<tbtreenode>>& trees);
 
     // Condition files: every main-zone condition to a .zh file; a file read in full, then
     // in place of every main-zone condition. False after a message.
-    bool savezhfile(const std::string& name);
-    bool loadzhfile(const std::string& name);
+    [[nodiscard]] bool savezhfile(const std::string& name);
+    [[nodiscard]] bool loadzhfile(const std::string& name);
     // 恢复上一次过滤条件: one restore point back.
     void restorelast();
     // At shutdown: the conditions to exitset.zh, the restore points deleted.
@@ -273,18 +273,18 @@ struct tzhpage {
     void setnumflags(bool dm, const std::vector<bool>& highlighted);
     // The smallest and largest value of a formula over every working draw; false after
     // "无权限使用该指标，或指标有误" when it does not compile.
-    bool zbvaluerange(const std::string& code, int32_t& min, int32_t& max);
+    [[nodiscard]] bool zbvaluerange(const std::string& code, int32_t& min, int32_t& max);
 
     // The tables rows are added to, and whether one more fits (else the refusal is shown).
     enum class tcondtable { selfzb, lhselfzb, fqselfzb, selfcond, wsset, wssetadd };
     bool hasroom(tcondtable table);
     // 添加, 修改 (row r from 1) and 删除 (the selected lines) of 自定义指标, 出号设置 and
     // 尾号设置; an add that does not fit changes nothing and gives false.
-    bool addselfzb(const std::string& name, const std::string& code, bool tolerance, std::vector<int32_t> values);
+    [[nodiscard]] bool addselfzb(const std::string& name, const std::string& code, bool tolerance, std::vector<int32_t> values);
     void modifyselfzb(int32_t r, const std::string& name, bool tolerance, std::vector<int32_t> values);
-    bool addselfcond(const tselfcond_item& row);
+    [[nodiscard]] bool addselfcond(const tselfcond_item& row);
     void modifyselfcond(int32_t r, const tselfcond_item& row);
-    bool addwsset(const tselfcond_item& row);
+    [[nodiscard]] bool addwsset(const tselfcond_item& row);
     void modifywsset(int32_t r, const tselfcond_item& row);
     void deleteselfzb(const std::vector<int32_t>& lines);
     void deleteselfcond(const std::vector<int32_t>& lines);
@@ -298,11 +298,11 @@ struct tzhpage {
     void reloadwssetlist();
     // The adders' rows, appended with their line and confirmed with a message; false when the
     // table is full (nothing changes).
-    bool addforselfzbrow(const std::string& name, const std::string& code, bool tolerance, std::vector<int32_t> values);
-    bool addforfqselfzbrow(const std::string& caption, const std::string& code, bool tolerance,
+    [[nodiscard]] bool addforselfzbrow(const std::string& name, const std::string& code, bool tolerance, std::vector<int32_t> values);
+    [[nodiscard]] bool addforfqselfzbrow(const std::string& caption, const std::string& code, bool tolerance,
                            std::vector<int32_t> values);
-    bool addforselfcondrow(const tselfcond_item& row);
-    bool addforselfcond_wsrow(const tselfcond_item& row);
+    [[nodiscard]] bool addforselfcondrow(const tselfcond_item& row);
+    [[nodiscard]] bool addforselfcond_wsrow(const tselfcond_item& row);
     // The hints over a line of 自定义指标 and of 蓝号过滤's list; empty off the lines.
     std::string selfzbhint(int32_t line) const;
     std::string lhselfzbhint(int32_t line) const;
@@ -320,7 +320,7 @@ private:
     void runcontfilter();
     // Steps of both runs: the collect, the compile and the forecast-row stop before it
     // (false: end); the restore point, the result page and the label after it.
-    bool prepareconds();
+    [[nodiscard]] bool prepareconds();
     void finishrun(int64_t micros);
     // The run's restore point is written on a thread of its own: flushing it to disk takes
     // longer than a filter run; whoever reads, removes or writes restore points waits for it.
@@ -342,7 +342,7 @@ std::string wssetline(const tselfcond_item& row, bool lotto);
 // The smallest and largest value of a formula over every working draw; false after
 // zh_badzbtext when it does not compile.
 inline constexpr char zh_badzbtext[] = "无权限使用该指标，或指标有误";
-bool zbvaluerange(tpublic& pub, const std::string& code, int32_t& min, int32_t& max);
+[[nodiscard]] bool zbvaluerange(tpublic& pub, const std::string& code, int32_t& min, int32_t& max);
 
 // The count text of 机选: trimmed, empty means 10; a text that is no number raises
 // econverterror, a count outside 0..1,000,000 erangeerror.

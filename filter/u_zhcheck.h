@@ -96,7 +96,7 @@ public:
     // The tree of row i (0-based) of a table; null past the rows compiled.
     const tbtreenode* tree(tzhtable table, std::size_t i) const;
     // checkcondzh: whether group passes condition a; tolerance plays no part.
-    bool checkcond(const tzhcheckdata& d, int32_t a, const uint8_t* group) const;
+    [[nodiscard]] bool checkcond(const tzhcheckdata& d, int32_t a, const uint8_t* group) const;
     // checkcond of conditions 1..fails.size() at once (no advanced condition): fails[a-1]
     // grows by one for each condition group fails.
     void countfails(const tzhcheckdata& d, const uint8_t* group, std::span<int64_t> fails) const;
@@ -116,7 +116,7 @@ int32_t numberhits(const thitrow& row, const uint8_t* group, int32_t k);
 int32_t tailhits(const thitrow& row, const uint8_t* group, int32_t k);
 // The tests 去除等间距组合 and 去除特殊连号 reject group.
 bool equaldistance(const uint8_t* group, int32_t k);
-bool specialruns(const uint8_t* group, int32_t k);
+[[nodiscard]] bool specialruns(const uint8_t* group, int32_t k);
 // The numbers of a group as a set mask; 0 when one lies outside 0..63.
 uint64_t groupmask(const uint8_t* group, int32_t k);
 // A group with a number twice (digit kinds: 1 1 2) as a key that counts each number as often

@@ -41,8 +41,8 @@ public:
     void prewake(int64_t candidates);
 
     // One check on the page's state, with the page as it stands now.
-    bool checkzh(const uint8_t* group);
-    bool checkcondzh(int32_t a, const uint8_t* group);
+    [[nodiscard]] bool checkzh(const uint8_t* group);
+    [[nodiscard]] bool checkcondzh(int32_t a, const uint8_t* group);
 
 private:
     struct tworker;

@@ -186,21 +186,21 @@ void n14click(tzhpage& page, std::string& folder)
     folder = pub.exepath + "save/";
     const std::string file = pub.path(cgset_file);
     if (fileexists(file))
-        page.loadzhfile(file);
+        (void)page.loadzhfile(file); // reported
     else
         pub.notifier->showmessage("常规过滤条件的文件不存在，请先设置好常用的过滤条件，再覆盖常规过滤条件");
 }
 
 void n15click(tzhpage& page)
 {
-    page.savezhfile(page.pub.path(cgset_file));
+    (void)page.savezhfile(page.pub.path(cgset_file)); // reported
 }
 
 void n17click(tzhpage& page)
 {
     const std::string file = page.pub.exepath + "exitset.zh";
     if (fileexists(file))
-        page.loadzhfile(file);
+        (void)page.loadzhfile(file); // reported
     else
         page.pub.notifier->showmessage("你是第一次使用，上次退出前的过滤条件的文件并不存在");
 }

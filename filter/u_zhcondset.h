@@ -27,7 +27,7 @@ std::vector<std::string> judgedtext(const std::vector<tcondline>& lines, int32_t
 void n11click(tzhpage& page);
 // 条件对错 for the issue typed in the issue picker. An issue that is no working draw gives
 // "期号" + text + "不存在" and writes nothing; the cursor of workdm is back afterwards.
-bool n13click(tzhpage& page, const std::string& issuetext, int32_t mode);
+[[nodiscard]] bool n13click(tzhpage& page, const std::string& issuetext, int32_t mode);
 
 // 恢复操作. folder: the page's current folder, where its file dialogs start.
 void n14click(tzhpage& page, std::string& folder); // 载入常规过滤条件
@@ -38,4 +38,4 @@ void n18click(tzhpage& page, std::string& folder); // 恢复上一次过滤条�
 // 批量过滤: each existing file loaded, the first filtered by 常规过滤 and each later one by
 // 继续过滤. A load or run that ends with its own message stops the batch with
 // "批量过滤在" + path + "处中止"; "批量过滤完毕" only when every run finished. True then.
-bool batchfilter(tzhpage& page, const std::vector<std::string>& files);
+[[nodiscard]] bool batchfilter(tzhpage& page, const std::vector<std::string>& files);

@@ -36,7 +36,7 @@ std::vector<std::string> zhfilelines(const tzhfileset& set);
 // text that should be a number, a number above 255 in a number-hit row, too many rows or
 // values, or an advanced row the page lacks gives false with error naming the line.
 // Blank lines are passed over; lines before the first header are general lines.
-bool parsezhfile(const std::vector<std::string>& lines, int32_t advrows, tzhfileset& set, std::string& error);
+[[nodiscard]] bool parsezhfile(const std::vector<std::string>& lines, int32_t advrows, tzhfileset& set, std::string& error);
 
 // The name as saved: unchanged when ".zh" occurs in it, otherwise with ".zh" appended.
 std::string zhfilename(const std::string& name);

@@ -78,7 +78,7 @@ template <class Visit>
 void walkspace(const tzhspace& space, bool distinctonly, int64_t first, int64_t last, Visit visit);
 // Whether walkruns can walk a space: sets of two numbers or more over strictly ascending
 // entries below 64.
-bool runwalkable(const tzhspace& space);
+[[nodiscard]] bool runwalkable(const tzhspace& space);
 // A run of groups that share all numbers but the last.
 struct tzhrun {
     uint8_t* g = nullptr; // ten bytes, zero past k - 1: the numbers before the last

@@ -73,7 +73,7 @@ enum class tsetop { jq, pq, cq, ja };
 // file acting on them. Lines compare as texts with ASCII letters in either case equal;
 // repeated lines keep their multiplicity. A missing or unreadable file is reported and
 // gives false, result untouched.
-bool groupfilesetop(const std::vector<std::string>& files, tsetop op, std::vector<std::string>& result,
+[[nodiscard]] bool groupfilesetop(const std::vector<std::string>& files, tsetop op, std::vector<std::string>& result,
                     tnotifier& notifier);
 // The same over lines already read (each element one file's lines).
 std::vector<std::string> setoplines(const std::vector<std::vector<std::string>>& files, tsetop op);

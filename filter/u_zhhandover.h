@@ -22,13 +22,13 @@ struct tzhfq {
 };
 
 // A row appended with line; false after the refusal (nothing changed).
-bool handselfcond(tzhpage& page, const tselfcond_item& row, const std::string& line);
-bool handselfzb(tzhpage& page, const tselfzbnode& row, const std::string& line);
-bool handselfcond_ws(tzhpage& page, const tselfcond_item& row, const std::string& line);
+[[nodiscard]] bool handselfcond(tzhpage& page, const tselfcond_item& row, const std::string& line);
+[[nodiscard]] bool handselfzb(tzhpage& page, const tselfzbnode& row, const std::string& line);
+[[nodiscard]] bool handselfcond_ws(tzhpage& page, const tselfcond_item& row, const std::string& line);
 // The special zone's table of the kind: one special number 蓝号过滤, more 副区过滤.
-bool handfqselfzb(tzhpage& page, const tselfzbnode& row, const std::string& line);
+[[nodiscard]] bool handfqselfzb(tzhpage& page, const tselfzbnode& row, const std::string& line);
 void handfqnumbers(tzhpage& page, bool dm, const std::vector<bool>& flagged, const std::string& text);
 void handbluefilter(tzhpage& page, const std::vector<int32_t>& numbers);
 // zh_result := groups (zcount numbers each) from row 1, the page's result from page 1 with
 // its label and 继续过滤; false, after a message, when they exceed the list's rows.
-bool handresult(tzhpage& page, const std::vector<std::vector<uint8_t>>& groups);
+[[nodiscard]] bool handresult(tzhpage& page, const std::vector<std::vector<uint8_t>>& groups);

@@ -19,12 +19,12 @@ private:
     // Bits 0..63 all set would be a group of 64 numbers: no draw has it.
     static constexpr uint64_t none = ~uint64_t{0};
     static uint64_t hash(uint64_t mask) { return mask * 0x9E3779B97F4A7C15ull; }
-    bool maybe(uint64_t mask) const
+    [[nodiscard]] bool maybe(uint64_t mask) const
     {
         const uint64_t h = hash(mask) >> 48;
         return (filter_[h / 64] >> (h % 64)) & 1;
     }
-    bool find(uint64_t mask) const;
+    [[nodiscard]] bool find(uint64_t mask) const;
     void grow();
     void place(uint64_t mask); // into the first free slot from its own
 

@@ -150,7 +150,7 @@ private:
         bool repeats;
         const int32_t* prefix; // the prefix sums over the numbers but the last
     };
-    bool fails(int32_t s, const tcand& c);
+    [[nodiscard]] bool fails(int32_t s, const tcand& c);
     // The history test of a group with a repeated number (digit kinds), kept out of the
     // checks of sets.
     [[gnu::cold, gnu::noinline]] bool pastrepeats(const uint8_t* g) const;

@@ -34,16 +34,16 @@ struct tzhresulttools {
     // The result file's lines; printlines with sep between the numbers of lotto groups.
     std::vector<std::string> resultlines(const std::string& sep = " ") const;
     // 保存组号 and 载入组号 through the file dialog; false when cancelled or refused.
-    bool n_savezh();
-    bool n_loadzh();
-    bool savezhresult(const std::string& path);
+    [[nodiscard]] bool n_savezh();
+    [[nodiscard]] bool n_loadzh();
+    [[nodiscard]] bool savezhresult(const std::string& path);
     // Read in full first: a bad line is reported by number and the list stays.
-    bool loadzhresult(const std::string& path);
+    [[nodiscard]] bool loadzhresult(const std::string& path);
     // 打印组号: temppadnote.txt in the current folder, opened in the viewer. sep is the
     // dialog's box text ("无", "空格" or the separator itself).
     void n_printzh(const std::string& sep);
     // 组号格式: the edit's text; a whole number of at least 1, else refused with a message.
-    bool n_zh_gs(const std::string& text);
+    [[nodiscard]] bool n_zh_gs(const std::string& text);
 
     // The group number of a model row of the page shown (from 0); 0 for none.
     int32_t selectedgroup(int32_t modelrow) const;
@@ -52,7 +52,7 @@ struct tzhresulttools {
     void n_clearpredict();
     // 添加组号 and 修改组号 with the entry's text ("04-09-12"); the entry's text of group g.
     bool n6(const std::string& text);
-    bool n_xgzh(int32_t g, const std::string& text);
+    [[nodiscard]] bool n_xgzh(int32_t g, const std::string& text);
     std::string xgzhtext(int32_t g) const;
     // Checks a selection before 修改组号's entry shows; false after the message.
     bool canmodify(int32_t g) const;
@@ -70,7 +70,7 @@ struct tzhresulttools {
     // 对奖 against the working draw whose issue is issuetext.
     void n_zqreward(const std::string& issuetext);
     // 交集运算: the lines the set operation left in its memo.
-    bool n_jqys(const std::vector<std::string>& lines);
+    [[nodiscard]] bool n_jqys(const std::vector<std::string>& lines);
 
 private:
     // The list replaced by groups read in full; the page shown from its first page.

@@ -28,7 +28,7 @@ std::string xhqline(const std::string& caption, bool tolerance, const std::vecto
 // working draws become a row of the target table, its line handed to the number-group
 // page. False after a message (no value, a bad piece, a formula that does not compile, no
 // special zone, a full table); nothing is added then.
-bool xhqtogl(tpublic& pub, const std::string& code, const std::string& caption, const std::string& typed, bool lc,
+[[nodiscard]] bool xhqtogl(tpublic& pub, const std::string& code, const std::string& caption, const std::string& typed, bool lc,
              bool rc);
 
 // ---- The number-hit condition over a data set
@@ -37,7 +37,7 @@ bool xhqtogl(tpublic& pub, const std::string& code, const std::string& caption, 
 inline constexpr const char* sjq_selections[] = {"选号",   "奇数",   "偶数",   "质数",   "合数",
                                                  "尾的大数", "尾的小数", "阴码",   "阳码",   "0路",
                                                  "1路",    "2路",    "尾的大号", "尾的中号", "尾的小号"};
-bool sjqselects(int32_t entry, int32_t a);
+[[nodiscard]] bool sjqselects(int32_t entry, int32_t a);
 
 // An item of the number list: its value (before "=") and its label (after "=", else all).
 std::string sjqvalue(const std::string& item);
@@ -52,4 +52,4 @@ std::string sjqcaption(const std::string& caption, const std::vector<std::string
 constexpr int32_t predict_maxnumbers = 12;
 // The numbers of the typed text split at "-" and ":"; false with the message to show for an
 // empty piece, a piece that is no integer or more than 12 pieces.
-bool predictnumbers(const std::string& text, std::vector<int32_t>& numbers, std::string& error);
+[[nodiscard]] bool predictnumbers(const std::string& text, std::vector<int32_t>& numbers, std::string& error);

@@ -20,7 +20,7 @@ struct tpublic;
 constexpr std::chrono::microseconds zhspin{50};
 void awaitchange(const std::atomic<uint32_t>& a, uint32_t old, std::chrono::microseconds spin = zhspin);
 // Spins while a holds old, for spin at most: whether it changed.
-bool spinwhile(const std::atomic<uint32_t>& a, uint32_t old, std::chrono::microseconds spin = zhspin);
+[[nodiscard]] bool spinwhile(const std::atomic<uint32_t>& a, uint32_t old, std::chrono::microseconds spin = zhspin);
 
 // n threads meet once; the last to come runs done(). A thread that waits longer than a spin
 // for the last leaves without it: sleeping there would make the run wait for its waking.

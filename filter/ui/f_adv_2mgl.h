@@ -16,10 +16,10 @@ public:
     tchecklist* clb_gs;
 
 protected:
-    std::optional<tadvrow> buildrow(bool replace) override;
+    [[nodiscard]] std::optional<tadvrow> buildrow(bool replace) override;
     void loadrow(const std::string& row) override;
     void clearedit() override;
-    std::optional<tanalysis> analysis() override;
+    [[nodiscard]] std::optional<tanalysis> analysis() override;
 
 private:
     void fillstyle();

@@ -13,10 +13,10 @@ public:
     tchecklist* clb_hm;
 
 protected:
-    std::optional<tadvrow> buildrow(bool replace) override;
+    [[nodiscard]] std::optional<tadvrow> buildrow(bool replace) override;
     void loadrow(const std::string& row) override;
     void clearedit() override;
-    std::optional<tanalysis> analysis() override;
+    [[nodiscard]] std::optional<tanalysis> analysis() override;
 
 private:
     void fillvalues();

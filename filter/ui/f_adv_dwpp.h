@@ -17,10 +17,10 @@ public:
     QPushButton* b_dr;
 
 protected:
-    std::optional<tadvrow> buildrow(bool replace) override;
+    [[nodiscard]] std::optional<tadvrow> buildrow(bool replace) override;
     void loadrow(const std::string& row) override;
     void clearedit() override;
-    std::optional<tanalysis> analysis() override;
+    [[nodiscard]] std::optional<tanalysis> analysis() override;
 
 private:
     std::array<QLineEdit*, 3> boxes() const { return {e_bai, e_shi, e_ge}; }

@@ -15,10 +15,10 @@ public:
     QPushButton* b_dr;
 
 protected:
-    std::optional<tadvrow> buildrow(bool replace) override;
+    [[nodiscard]] std::optional<tadvrow> buildrow(bool replace) override;
     void loadrow(const std::string& row) override;
     void clearedit() override;
-    std::optional<tanalysis> analysis() override;
+    [[nodiscard]] std::optional<tanalysis> analysis() override;
 
 private:
     std::vector<int32_t> digits() const;

@@ -236,7 +236,7 @@ void Tf_advbase::b_replaceClick()
         return;
     }
     if (const std::optional<tadvrow> r = buildrow(true)) {
-        list.replace(*r);
+        (void)list.replace(*r); // a row is selected: checked above
         showlist();
     }
 }
@@ -276,7 +276,7 @@ void Tf_advbase::b_saveClick()
     if (file.find(".fsf") == std::string::npos)
         file += ".fsf";
     readrc();
-    list.savefsf(file, *pub_.notifier);
+    (void)list.savefsf(file, *pub_.notifier); // reported
 }
 
 void Tf_advbase::b_loadClick()
@@ -300,7 +300,8 @@ void Tf_advbase::N1Click()
     if (!a || !forms_.f_zbpxz)
         return;
     forms_.f_zbpxz->closeview();
-    filterzs_formula(pub_, a->formula, a->caption, a->name, *forms_.f_zbpxz, false);
+    // an error of the series is reported before the window shows
+    (void)filterzs_formula(pub_, a->formula, a->caption, a->name, *forms_.f_zbpxz, false);
 }
 
 QWidget* Tf_advbase::checkbox(const char* title, tchecklist* list, std::array<const char*, 3> buttons)

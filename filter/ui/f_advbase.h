@@ -66,7 +66,7 @@ protected:
 
     // The editor as a row; nullopt after the message of the first check that fails (the
     // replace wording when replacing).
-    virtual std::optional<tadvrow> buildrow(bool replace) = 0;
+    [[nodiscard]] virtual std::optional<tadvrow> buildrow(bool replace) = 0;
     virtual void loadrow(const std::string& row) = 0;
     virtual void clearedit() = 0;
     // The 过滤助手 formula, caption and indicator-name text of the editor; false after the
@@ -74,7 +74,7 @@ protected:
     struct tanalysis {
         std::string formula, caption, name;
     };
-    virtual std::optional<tanalysis> analysis() = 0;
+    [[nodiscard]] virtual std::optional<tanalysis> analysis() = 0;
 
     // The editor's box (value controls above the shared row buttons); with retain false
     // the dialog has no 保留/滤除 (二码过滤).
@@ -95,7 +95,7 @@ protected:
     // Only the given counts ticked.
     static void tickcounts(tchecklist* list, const std::vector<int32_t>& counts);
     // 导入文件: at least one count ticked, a result file picked; its lines, nullopt otherwise.
-    std::optional<std::vector<std::string>> importlines(const tchecklist* counts);
+    [[nodiscard]] std::optional<std::vector<std::string>> importlines(const tchecklist* counts);
 
     tpublic& pub_;
     const tindicatorforms& forms_;

@@ -236,7 +236,7 @@ void Tf_tjfz::b_addClick()
     if (!ok)
         return;
     pull();
-    data.addrow(name, code, p.checkedvalues());
+    (void)data.addrow(name, code, p.checkedvalues()); // a full editor is refused with its message
     push();
 }
 
@@ -303,7 +303,7 @@ void Tf_tjfz::b_saveClick()
     if (file.find(".fz") == std::string::npos)
         file += ".fz";
     pull();
-    data.savefz(file);
+    (void)data.savefz(file); // reported
 }
 
 void Tf_tjfz::b_loadClick()
@@ -334,5 +334,6 @@ void Tf_tjfz::analyse(const std::string& formula, const std::string& caption, co
         return;
     if (historic && view->isVisible())
         view->hide();
-    filterzs_formula(pub_, formula, caption, name, *view, !historic);
+    // an error of the series is reported before the window shows
+    (void)filterzs_formula(pub_, formula, caption, name, *view, !historic);
 }

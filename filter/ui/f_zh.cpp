@@ -738,7 +738,7 @@ void Tf_zh::choosenumbers(bool dm)
     std::vector<bool> highlighted(static_cast<std::size_t>(std::max(pub_.zmax, 0) + 1));
     for (int32_t n = lo; n <= pub_.zmax; ++n)
         highlighted[static_cast<std::size_t>(n)] = d.isselected(n);
-    page.setnumflags(dm, highlighted);
+    (void)page.setnumflags(dm, highlighted); // refused with its message
     showstate();
 }
 
@@ -779,7 +779,8 @@ void Tf_zh::b_addselfzbClick()
     p.cb_selfzbrc->setChecked(false);
     if (p.exec() != QDialog::Accepted)
         return;
-    page.addselfzb(p.e_zbmm->text().toStdString(), code, p.cb_selfzbrc->isChecked(), p.checkedvalues());
+    // a row that does not fit is refused with its message
+    (void)page.addselfzb(p.e_zbmm->text().toStdString(), code, p.cb_selfzbrc->isChecked(), p.checkedvalues());
     showlists();
 }
 
@@ -847,7 +848,7 @@ void Tf_zh::editselfcond(bool add)
     std::erase_if(numbers, [this](int32_t n) { return n > pub_.zmax; });
     const tselfcond_item row = hitrow(numbers, d.checkedcounts(), d.cb_selfcondrc->isChecked(), false);
     if (add)
-        page.addselfcond(row);
+        (void)page.addselfcond(row); // a row that does not fit is refused with its message
     else
         page.modifyselfcond(line + 1, row);
     showlists();
@@ -882,7 +883,7 @@ void Tf_zh::editwsset(bool add)
     const tselfcond_item row =
         hitrow(d.checkedtails(), d.checkedcounts(), d.cb_selfcond_ws_rc->isChecked(), d.cb_onlyone->isChecked());
     if (add)
-        page.addwsset(row);
+        (void)page.addwsset(row); // a row that does not fit is refused with its message
     else
         page.modifywsset(line + 1, row);
     showlists();
@@ -925,7 +926,8 @@ void Tf_zh::addforselfzb(const std::string& code, const std::string& caption)
     bool tolerance = false;
     std::vector<int32_t> values;
     if (pickzbvalues(zb, caption, tolerance, values)) {
-        page.addforselfzbrow(forms_.f_getchoiceextend_plus->e_zbmm->text().toStdString(), zb, tolerance, values);
+        // a row that does not fit is refused with its message
+        (void)page.addforselfzbrow(forms_.f_getchoiceextend_plus->e_zbmm->text().toStdString(), zb, tolerance, values);
         showlists();
     }
 }
@@ -942,7 +944,8 @@ void Tf_zh::addforfqselfzb(const std::string& code, const std::string& caption)
     bool tolerance = false;
     std::vector<int32_t> values;
     if (pickzbvalues(zb, caption, tolerance, values)) {
-        page.addforfqselfzbrow(caption, zb, tolerance, values);
+        // a row that does not fit is refused with its message
+        (void)page.addforfqselfzbrow(caption, zb, tolerance, values);
         showlists();
     }
 }
@@ -980,7 +983,8 @@ void Tf_zh::addforselfcond()
         return;
     std::vector<int32_t> numbers = d.checkednumbers();
     std::erase_if(numbers, [this](int32_t n) { return n > pub_.zmax; });
-    page.addforselfcondrow(hitrow(numbers, d.checkedcounts(), d.cb_selfcondrc->isChecked(), false));
+    // a row that does not fit is refused with its message
+    (void)page.addforselfcondrow(hitrow(numbers, d.checkedcounts(), d.cb_selfcondrc->isChecked(), false));
     showlists();
 }
 
@@ -994,7 +998,7 @@ void Tf_zh::addforselfcond_ws()
     d.setcounts(pub_.zcount);
     if (d.exec() != QDialog::Accepted)
         return;
-    page.addforselfcond_wsrow(
+    (void)page.addforselfcond_wsrow( // a row that does not fit is refused with its message
         hitrow(d.checkedtails(), d.checkedcounts(), d.cb_selfcond_ws_rc->isChecked(), d.cb_onlyone->isChecked()));
     showlists();
 }

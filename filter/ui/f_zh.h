@@ -100,13 +100,13 @@ public:
     void showfqselfzblist() override;
     void addselfzbline(bool special, const std::string& line) override;
     // The hand-overs of the fix/kill page (f_zh_handover.cpp).
-    bool appendselfcond(const tselfcond_item& row, const std::string& line) override;
-    bool appendselfzb(const tselfzbnode& row, const std::string& line) override;
-    bool appendselfcond_ws(const tselfcond_item& row, const std::string& line) override;
-    bool appendfqselfzb(const tselfzbnode& row, const std::string& line) override;
+    [[nodiscard]] bool appendselfcond(const tselfcond_item& row, const std::string& line) override;
+    [[nodiscard]] bool appendselfzb(const tselfzbnode& row, const std::string& line) override;
+    [[nodiscard]] bool appendselfcond_ws(const tselfcond_item& row, const std::string& line) override;
+    [[nodiscard]] bool appendfqselfzb(const tselfzbnode& row, const std::string& line) override;
     void setfqnumbers(bool dm, const std::vector<bool>& flagged, const std::string& text) override;
     void setbluefilter(const std::vector<int32_t>& numbers) override;
-    bool replaceresult(const std::vector<std::vector<uint8_t>>& groups) override;
+    [[nodiscard]] bool replaceresult(const std::vector<std::vector<uint8_t>>& groups) override;
     void showplace(tzhplace place) override;
 
     // Controls, by their names.
@@ -220,10 +220,10 @@ private:
 
     // The value picker for code, named name: range over the working draws (false after the
     // message), then listed from min to max.
-    bool preparepicker(const std::string& code, const std::string& name, int32_t& min, int32_t& max);
+    [[nodiscard]] bool preparepicker(const std::string& code, const std::string& name, int32_t& min, int32_t& max);
     // The values of indicator zb picked over its range at the last draw (the adders' dialog);
     // false when the range is refused or the user cancels.
-    bool pickzbvalues(const std::string& zb, const std::string& caption, bool& tolerance, std::vector<int32_t>& values);
+    [[nodiscard]] bool pickzbvalues(const std::string& zb, const std::string& caption, bool& tolerance, std::vector<int32_t>& values);
     // The indicator analysis window closes before a picker shows.
     void closezbpxz();
     void showlists();

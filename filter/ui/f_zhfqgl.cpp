@@ -201,7 +201,7 @@ void Tf_zhfqgl::bind()
         if (path.empty())
             return;
         if (save)
-            savefzhfile(logic, path);
+            (void)savefzhfile(logic, path); // reported
         else if (loadfzhfile(logic, path))
             showstate();
     };
@@ -216,16 +216,16 @@ void Tf_zhfqgl::bind()
     };
     item("加到预测区", "n_fqgl_addycq", [this] {
         closezbpxz(forms_);
-        logic.addpredict(ticketrow(sg_fqresult));
+        (void)logic.addpredict(ticketrow(sg_fqresult)); // refused with its message
     });
     item("清除预测区", "n_lhgl_2", [this] {
         closezbpxz(forms_);
         removeforecastrow(logic.pub);
     });
-    item("保存组号", "n_fqgl_savezh", [this] { logic.n_savezh(); });
-    item("载入组号", "n_fqgl_loadzh", [this] { logic.n_loadzh(); });
+    item("保存组号", "n_fqgl_savezh", [this] { (void)logic.n_savezh(); });
+    item("载入组号", "n_fqgl_loadzh", [this] { (void)logic.n_loadzh(); });
     item("添加组号", "n_fqgl_addzh", [this] { entergroup(true); });
-    item("删除组号", "n_fqgl_deletzh", [this] { logic.deletezh(ticketrow(sg_fqresult)); });
+    item("删除组号", "n_fqgl_deletzh", [this] { (void)logic.deletezh(ticketrow(sg_fqresult)); });
     item("修改组号", "n_fqgl_modifyzh", [this] { entergroup(false); });
     connect(sg_fqresult, &QTableView::customContextMenuRequested, this,
             [this](const QPoint& at) { pm_fqgl_result->popup(sg_fqresult->viewport()->mapToGlobal(at)); });
@@ -240,9 +240,9 @@ void Tf_zhfqgl::entergroup(bool add)
     if (!entertickets(xgzh_, add ? "" : "修改副区组号", logic.pub.zcount, 2, zh, spec, false))
         return;
     if (add)
-        logic.addzh(spec);
+        (void)logic.addzh(spec); // refused with its message
     else
-        logic.modifyzh(r, spec);
+        (void)logic.modifyzh(r, spec); // refused with its message
 }
 
 bool Tf_zhfqgl::eventFilter(QObject* watched, QEvent* event)
@@ -275,7 +275,7 @@ void Tf_zhfqgl::choosenumbers(bool dm)
             std::vector<bool> highlighted(static_cast<std::size_t>(zh_maxnum + 1));
             for (int32_t n = std::max(pub.fmin, 0); n <= std::min<int32_t>(pub.fmax, zh_maxnum); ++n)
                 highlighted[static_cast<std::size_t>(n)] = d.isselected(n);
-            logic.setnumflags(dm, highlighted);
+            (void)logic.setnumflags(dm, highlighted); // refused with its message
         }
     }
     // 副区可选号码 puts the cursor back only after OK: cancelled, it stays on the last draw.

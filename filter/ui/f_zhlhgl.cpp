@@ -208,18 +208,18 @@ void Tf_zhlhgl::bind()
         showstate();
     });
     connect(b_spec_add, &QPushButton::clicked, this, [this] {
-        logic.addspec(cb_spec_add->currentText().toStdString());
+        (void)logic.addspec(cb_spec_add->currentText().toStdString()); // refused with its message
         showstate();
     });
     connect(b_spec_delete, &QPushButton::clicked, this, [this] {
-        logic.deletespec(selectedline());
+        (void)logic.deletespec(selectedline()); // refused with its message
         showstate();
     });
     connect(b_lhgl_savecond, &QPushButton::clicked, this, &Tf_zhlhgl::b_lhgl_savecondClick);
     connect(b_lhgl_loadcond, &QPushButton::clicked, this, &Tf_zhlhgl::b_lhgl_loadcondClick);
     pm_lhgl_result->addAction("加到预测区", this, [this] {
         closezbpxz(forms_);
-        logic.addpredict(selectedline());
+        (void)logic.addpredict(selectedline()); // refused with its message
     })->setObjectName("n_lhgl_1");
     pm_lhgl_result->addAction("清除预测区", this, [this] {
         closezbpxz(forms_);
@@ -307,7 +307,7 @@ void Tf_zhlhgl::b_lhgl_savecondClick()
     const std::string path = logic.pub.notifier->pickfilein("保存" + label + "过滤条件", label + "过滤条件格式文件(*.lzh)|*.lzh",
                                                             logic.pub.path("save/"), true);
     if (!path.empty())
-        savelzhfile(logic, path);
+        (void)savelzhfile(logic, path); // reported
 }
 
 void Tf_zhlhgl::b_lhgl_loadcondClick()

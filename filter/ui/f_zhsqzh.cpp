@@ -64,12 +64,12 @@ Tf_zhsqzh::Tf_zhsqzh(tpublic& pub, Tf_xgzh& xgzh, Tf_printzh& printzh, QWidget* 
             showtickets();
         })->setObjectName(name);
     };
-    item("加到预测区", "MenuItem1", [this] { logic.addpredict(ticketrow(sg_sqzh)); });
+    item("加到预测区", "MenuItem1", [this] { (void)logic.addpredict(ticketrow(sg_sqzh)); });
     item("清除预测区", "MenuItem2", [this] { logic.clearpredict(); });
-    item("保存组号", "MenuItem4", [this] { logic.n_savezh(); });
-    item("载入组号", "MenuItem5", [this] { logic.n_loadzh(); });
+    item("保存组号", "MenuItem4", [this] { (void)logic.n_savezh(); });
+    item("载入组号", "MenuItem5", [this] { (void)logic.n_loadzh(); });
     item("添加组号", "MenuItem7", [this] { entergroup(true); });
-    item("删除组号", "MenuItem8", [this] { logic.deletezh(ticketrow(sg_sqzh)); });
+    item("删除组号", "MenuItem8", [this] { (void)logic.deletezh(ticketrow(sg_sqzh)); });
     item("修改组号", "MenuItem9", [this] { entergroup(false); });
     showtickets();
 }
@@ -82,13 +82,13 @@ void Tf_zhsqzh::showtickets()
 
 void Tf_zhsqzh::b_kszhClick()
 {
-    logic.b_kszhclick(cb_sqzh_style->currentText().toStdString());
+    (void)logic.b_kszhclick(cb_sqzh_style->currentText().toStdString()); // refused with its message; the tickets stay
     showtickets();
 }
 
 void Tf_zhsqzh::b_zh_jxhmClick()
 {
-    logic.b_zh_jxhmclick(me_zh_jxzh->text().toStdString());
+    (void)logic.b_zh_jxhmclick(me_zh_jxzh->text().toStdString()); // refused with its message
     showtickets();
 }
 
@@ -111,7 +111,7 @@ void Tf_zhsqzh::b_zh_printClick()
 {
     if (printzh_.exec() != QDialog::Accepted)
         return;
-    logic.b_zh_printclick(printzh_.cb_redandred->currentText().toStdString(),
+    (void)logic.b_zh_printclick(printzh_.cb_redandred->currentText().toStdString(), // reported
                           printzh_.cb_redandblue->currentText().toStdString());
 }
 

@@ -105,7 +105,7 @@ void specselfzbadd(const tindicatorforms& forms, tzhpage& page, bool blue, QList
     bool tolerance = false;
     if (!pickspecvalues(forms, page, code, name, values, &tolerance))
         return;
-    table.add(name, code, tolerance, std::move(values));
+    (void)table.add(name, code, tolerance, std::move(values)); // a full table is refused with its message
     showspeclines(page, blue, list);
 }
 
@@ -121,7 +121,8 @@ void specselfzbmodify(const tindicatorforms& forms, tzhpage& page, bool blue, QL
     bool tolerance = row.tolerance != 0;
     if (!pickspecvalues(forms, page, row.code, row.name, values, &tolerance, false))
         return;
-    table.modify(line, forms.f_getchoiceextend_plus->e_zbmm->text().toStdString(), tolerance, std::move(values));
+    // refused with its message
+    (void)table.modify(line, forms.f_getchoiceextend_plus->e_zbmm->text().toStdString(), tolerance, std::move(values));
     showspeclines(page, blue, list);
     list->setCurrentRow(line);
 }

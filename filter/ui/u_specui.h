@@ -20,7 +20,7 @@ class QWidget;
 // The picker for code named name over the working draws, values ticked; on OK values and
 // (when given) tolerance take what was chosen. The working cursor is left on the last draw,
 // as the value lists and 添加 leave it, or where it was (修改, which does not move it).
-bool pickspecvalues(const tindicatorforms& forms, tzhpage& page, const std::string& code, const std::string& name,
+[[nodiscard]] bool pickspecvalues(const tindicatorforms& forms, tzhpage& page, const std::string& code, const std::string& name,
                     std::vector<int32_t>& values, bool* tolerance, bool stayonlast = true);
 
 // 添加, 修改 and 删除 of a tab's 自定义指标 (blue: 蓝号过滤, else 副区过滤); list shows the lines.
@@ -42,7 +42,7 @@ int32_t ticketrow(const QTableView* grid);
 // The group-entry dialog with the special numbers only (zone false: the main numbers too),
 // caption, the boxes' texts; false on Cancel. Afterwards every box shows again, emptied unless
 // keeptext: then the boxes start with what they held and keep what was typed, for the caller to clear.
-bool entertickets(Tf_xgzh& d, const std::string& caption, int zcount, int fcount, std::string& zhtext,
+[[nodiscard]] bool entertickets(Tf_xgzh& d, const std::string& caption, int zcount, int fcount, std::string& zhtext,
                   std::string& spectext, bool mainzone, bool keeptext = false);
 
 // The controls of a fixed condition row, any of them null when the row has none.

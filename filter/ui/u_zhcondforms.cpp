@@ -103,7 +103,7 @@ void tzhcondforms::b_addfzClick()
     closezbpxz();
     if (f_tjfz->exec() != QDialog::Accepted)
         return;
-    addcondgroup(zh_.page, f_tjfz->data);
+    (void)addcondgroup(zh_.page, f_tjfz->data); // a full list is refused with its message
     showgroups();
 }
 
@@ -159,7 +159,7 @@ void tzhcondforms::N30Click()
 
 void tzhcondforms::n_lcxdClick()
 {
-    n_lcxd(zh_.page);
+    (void)n_lcxd(zh_.page); // reported
 }
 
 void tzhcondforms::b_adv_set_testClick(int32_t row)

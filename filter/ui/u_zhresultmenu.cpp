@@ -106,7 +106,7 @@ void tzhresultmenu::n_dtozClick()
 
 void tzhresultmenu::n_ztodClick()
 {
-    tools.n_ztod();
+    (void)tools.n_ztod(); // refused with its message
     shown();
 }
 
@@ -117,12 +117,12 @@ void tzhresultmenu::n_copyzhClick()
 
 void tzhresultmenu::n_savezhClick()
 {
-    tools.n_savezh();
+    (void)tools.n_savezh(); // reported
 }
 
 void tzhresultmenu::n_loadzhClick()
 {
-    tools.n_loadzh();
+    (void)tools.n_loadzh(); // reported; the groups stay
     shown();
 }
 
@@ -141,7 +141,7 @@ void tzhresultmenu::n_zh_gsClick()
 {
     f_zh_gs->Edit1->setText(QString::number(tools.pub.cpdatainfo.i_zh_count_per_row));
     if (f_zh_gs->exec() == QDialog::Accepted)
-        tools.n_zh_gs(f_zh_gs->Edit1->text().toStdString());
+        (void)tools.n_zh_gs(f_zh_gs->Edit1->text().toStdString()); // refused with its message
 }
 
 void tzhresultmenu::N5Click()
@@ -194,7 +194,7 @@ void tzhresultmenu::n_xgzhClick()
         return;
     std::string typed;
     if (entergroup("修改组号", tools.xgzhtext(g), typed))
-        tools.n_xgzh(g, typed);
+        (void)tools.n_xgzh(g, typed); // refused with its message
     shown();
 }
 
@@ -216,7 +216,7 @@ void tzhresultmenu::n_jqysClick()
 {
     if (f_jqys->exec() != QDialog::Accepted)
         return;
-    tools.n_jqys(f_jqys->resultlines());
+    (void)tools.n_jqys(f_jqys->resultlines()); // reported
     shown();
 }
 

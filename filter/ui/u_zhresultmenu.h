@@ -60,7 +60,7 @@ public:
 
 private:
     // The entry dialog for one group: caption, text, only the numbers box shown. False on Cancel.
-    bool entergroup(const char* caption, const std::string& text, std::string& typed);
+    [[nodiscard]] bool entergroup(const char* caption, const std::string& text, std::string& typed);
     void shown();
 
     Tf_zh& form_;

@@ -210,7 +210,7 @@ void tzhsetmenu::N8Click()
     if (file.empty())
         return;
     rememberfolder(folder(), file);
-    zh_.page.savezhfile(file);
+    (void)zh_.page.savezhfile(file); // reported
 }
 
 void tzhsetmenu::N10Click()
@@ -238,7 +238,7 @@ void tzhsetmenu::N13Click()
     int32_t mode = 3; // closed without choosing: only the wrong ones
     if (forms_.f_condchoice && forms_.f_condchoice->exec() == QDialog::Accepted)
         mode = forms_.f_condchoice->choice();
-    n13click(zh_.page, issue, mode);
+    (void)n13click(zh_.page, issue, mode); // reported
 }
 
 void tzhsetmenu::N14Click()
@@ -268,7 +268,7 @@ void tzhsetmenu::N3Click()
 {
     if (!forms_.f_groupfilter || forms_.f_groupfilter->exec() != QDialog::Accepted)
         return;
-    batchfilter(zh_.page, forms_.f_groupfilter->files());
+    (void)batchfilter(zh_.page, forms_.f_groupfilter->files()); // a batch that stops says where
     zh_.showstate();
 }
 
@@ -276,12 +276,12 @@ void tzhsetmenu::N3Click()
 
 void tzhsetmenu::save(bool tails)
 {
-    savechsfile(zh_.page, tails);
+    (void)savechsfile(zh_.page, tails); // reported, or cancelled
 }
 
 void tzhsetmenu::load(bool tails)
 {
-    loadchsfile(zh_.page, tails, folder());
+    (void)loadchsfile(zh_.page, tails, folder()); // reported, or cancelled; the list stays
     relist(tails);
 }
 
