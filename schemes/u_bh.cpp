@@ -240,7 +240,7 @@ bool applybh(tpublic& pub, int32_t s, int32_t p, bool fromtemp)
         work.setfilename(pub.path(bh_tempfile));
         work.loadfromfile();
     } else {
-        rebuildworkdm(pub);
+        (void)rebuildworkdm(pub); // reported; the working set stays as it was
     }
     if (!forecast.empty())
         setforecastrow(pub, forecast);

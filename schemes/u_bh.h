@@ -44,7 +44,7 @@ struct tbhlists {
 // The order lists of parameter p over pub.workdm, its formula evaluated with the cursor on
 // each record. False, with a message, when the formula does not compile or the numbers
 // do not fit an order list; evaluation errors propagate.
-bool buildbhlists(tpublic& pub, int32_t p, tbhlists& lists);
+[[nodiscard]] bool buildbhlists(tpublic& pub, int32_t p, tbhlists& lists);
 // Transform s (2..50) permutes every list once more with e = s - 1; 0 and 1 leave them.
 void permutebhlists(tbhlists& lists, int32_t s);
 // Lists from..to of base, permuted for transform s, into the same places of lists (which
@@ -59,20 +59,20 @@ void storebhdm(tpublic& pub, const tbhlists& lists);
 
 // bhdm from the working set's lists of parameter p (transform 1's lists); empty, with a
 // message, when the formula does not compile.
-bool makebhdm(tpublic& pub, int32_t p);
+[[nodiscard]] bool makebhdm(tpublic& pub, int32_t p);
 
 // The working set rebuilt (from basedm, or from database/temp.rec with fromtemp), a
 // forecast row kept for the same draw numbers, bhdm made for p and transform s applied.
 // False when the formula did not compile: workdm then stays untransformed. bhno is the
 // caller's to set.
-bool applybh(tpublic& pub, int32_t s, int32_t p, bool fromtemp);
+[[nodiscard]] bool applybh(tpublic& pub, int32_t s, int32_t p, bool fromtemp);
 
 // The working set rebuilt with the transform in force (bhno, bhparam): what a page that used
 // the working set as scratch space calls afterwards. When the transform cannot be applied
 // the working set stays untransformed and bhno becomes 0.
-bool rebuildbhworkdm(tpublic& pub);
+[[nodiscard]] bool rebuildbhworkdm(tpublic& pub);
 // applybh from basedm, then bhno = s and bhparam = p; bhno 0 when the transform failed.
-bool applyinforce(tpublic& pub, int32_t s, int32_t p);
+[[nodiscard]] bool applyinforce(tpublic& pub, int32_t s, int32_t p);
 
 // The draw number transformed value v stands for in record r of bhdm; v itself when
 // there is no such entry.

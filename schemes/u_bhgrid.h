@@ -27,7 +27,7 @@ struct tbhtable {
 tbhtable bhtable(const tpublic& pub);
 
 // Odd zones (1, 3, ...) of k zones over zmin..zmax are pink, even ones blue; true for pink.
-bool bhpinkzone(int32_t k, int32_t zmin, int32_t zmax, int32_t number);
+[[nodiscard]] bool bhpinkzone(int32_t k, int32_t zmin, int32_t zmax, int32_t number);
 
 // The picks of the bottom row, by number zmin..zmax.
 class tbhpicks {
@@ -46,14 +46,14 @@ private:
 
 // 将选号导入到预测区: exactly zcount picks into the forecast row (appended when missing);
 // otherwise the message and nothing changes.
-bool picks_to_forecast(tpublic& pub, const tbhpicks& picks);
+[[nodiscard]] bool picks_to_forecast(tpublic& pub, const tbhpicks& picks);
 // 清除预测区.
 void clear_forecast(tpublic& pub);
 
 // A transform change with the picks kept on their draw numbers: the working set rebuilt
 // under transform s with parameter p, bhno and bhparam set. When p's formula does not
 // compile the working set stays untransformed, bhno becomes 0 and the result is false.
-bool bhtransformchange(tpublic& pub, int32_t s, int32_t p, tbhpicks& picks);
+[[nodiscard]] bool bhtransformchange(tpublic& pub, int32_t s, int32_t p, tbhpicks& picks);
 
 // The export lines: each record's fields 0..zcount (+ fcount with specials), every value
 // in at least two digits, each followed by a blank.

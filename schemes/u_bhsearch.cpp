@@ -102,7 +102,7 @@ void tsearch::save()
 
 void tsearch::prepare()
 {
-    rebuildworkdm(pub_);
+    (void)rebuildworkdm(pub_); // reported; the search runs on the working set as it is
     t_s_dm& work = pub_.workdm;
     const int32_t c = work.recordcount();
     const int32_t f = std::clamp(set_.from, 0, c);
@@ -112,7 +112,7 @@ void tsearch::prepare()
     n_ = std::min(c - f + lookback, c);
     t_s_dm temp;
     temp.setfilename(pub_.path(bh_tempfile));
-    makefolders(pub_.path("database"));
+    (void)makefolders(pub_.path("database")); // the temporary table's save names the failure
     const int32_t fields = std::min(pub_.zcount + pub_.fcount, dm_fieldcount - 1);
     for (int32_t r = c - n_ + 1; r <= c; ++r) {
         temp.append();
@@ -376,7 +376,7 @@ public:
         pub_.notifier->showwait("");
         pub_.workdm.setfilename(file_);
         try {
-            rebuildbhworkdm(pub_);
+            (void)rebuildbhworkdm(pub_); // one that cannot apply leaves none in force
         } catch (const ezizerror& e) {
             pub_.notifier->showmessage(e.what());
         }

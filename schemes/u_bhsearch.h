@@ -45,4 +45,4 @@ int32_t zntjrun(std::span<const uint64_t> masks, int32_t t, int32_t d, tbhfeatur
 // set rebuilt with the user's transform (rebuildbhworkdm). The forecast row is removed
 // first for 胆变荐杀. fa is the fix tab's schemes (胆变荐杀 only). False when the run ended
 // before its report was complete (the message was shown).
-bool bhsearch(tpublic& pub, tbhsearchkind kind, const tbhsearchset& set, const tfaarray* fa = nullptr);
+[[nodiscard]] bool bhsearch(tpublic& pub, tbhsearchkind kind, const tbhsearchset& set, const tfaarray* fa = nullptr);

@@ -58,7 +58,7 @@ std::vector<std::vector<std::string>> fazhrows(const tfazhgrid& r, bool all);
 // 方案组合设置: the scheme an entry "方案<n>" stands for ("0" as the last character: 10), and a
 // move of entry index from one list to the end of the other; keepone refuses to empty from.
 int32_t fazhschemeof(const std::string& entry);
-bool fazhmove(std::vector<std::string>& from, std::vector<std::string>& to, int index, bool keepone);
+[[nodiscard]] bool fazhmove(std::vector<std::string>& from, std::vector<std::string>& to, int index, bool keepone);
 
 inline constexpr char fazh_badformula[] = "公式有误";
 inline constexpr char fazh_badzb[] = "自定义指标有误";

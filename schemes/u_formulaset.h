@@ -19,7 +19,7 @@ class tnotifier;
 // The lines of a formula set file; nothing, after a message, when it cannot be read or is
 // over the cap of a list file: every line becomes a list entry, and a file of millions of
 // empty lines must not become millions of entries.
-std::optional<std::vector<std::string>> readformulaset(const std::string& path, tnotifier& notifier);
+[[nodiscard]] std::optional<std::vector<std::string>> readformulaset(const std::string& path, tnotifier& notifier);
 
 // How many file lines 导入公式文件 reads into a tab (大底推荐: 1000 whatever the style), and
 // how many lines 保存公式组 writes for the whole scheme (大底推荐: the style's).
@@ -42,7 +42,7 @@ public:
     // The text with blanks trimmed at both ends appended (an empty one too).
     void add(const std::string& text);
     // Item index (0-based) := the trimmed text; false when index is no item.
-    bool modify(int32_t index, const std::string& text);
+    [[nodiscard]] bool modify(int32_t index, const std::string& text);
     void remove(int32_t index);
     void clear() { items_.clear(); }
     // Every line of a file, as read.

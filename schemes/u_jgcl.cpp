@@ -29,7 +29,7 @@ void savejgcl(tpublic& pub, const tjgclchoice& choice)
     } else if (choice.style == 2) {
         d.b_jgcl_qwh = static_cast<decltype(d.b_jgcl_qwh)>(choice.qwh);
     }
-    rebuildworkdm(pub);
+    (void)rebuildworkdm(pub); // reported; the working set stays as it was
 }
 
 bool jgclrefused(tpublic& pub)
@@ -46,5 +46,5 @@ void resetjgcl(tpublic& pub)
     d.b_jgcl_style = 0;
     d.i_jgcl_qs = 0;
     d.i_jgcl_offset = 0;
-    rebuildworkdm(pub);
+    (void)rebuildworkdm(pub); // reported; the working set stays as it was
 }

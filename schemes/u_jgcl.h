@@ -22,7 +22,7 @@ tjgclchoice jgclpreset(const tpublic& pub);
 // Stores the choice (style 0 keeps the other values) and rebuilds the working set.
 void savejgcl(tpublic& pub, const tjgclchoice& choice);
 // The interval view may not open while a transform is in force: the message, true.
-bool jgclrefused(tpublic& pub);
+[[nodiscard]] bool jgclrefused(tpublic& pub);
 // Before the transform view opens: the interval style, k and shift of the kind to 0 and
 // the working set rebuilt.
 void resetjgcl(tpublic& pub);

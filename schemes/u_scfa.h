@@ -76,7 +76,7 @@ public:
 
 private:
     // The indicator from base_ on and the target on each period; false when one fails.
-    bool readvalues(const tbtreenode& indicator, const tbtreenode* target);
+    [[nodiscard]] bool readvalues(const tbtreenode& indicator, const tbtreenode* target);
     // What the verdict reads of each tested draw.
     void readdraws();
     // One pass over the periods with the kind's verdict; true when the candidate is kept.

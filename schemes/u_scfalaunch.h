@@ -20,4 +20,4 @@ struct tscfalaunch {
 };
 
 // None when the shape tab's choice gives no kind (its message shown).
-std::optional<tscfalaunch> scfalaunch(ttdsh& t, ttdshtab tab, bool schememode);
+[[nodiscard]] std::optional<tscfalaunch> scfalaunch(ttdsh& t, ttdshtab tab, bool schememode);

@@ -20,7 +20,7 @@ std::string selfshdefaultgs(int32_t from, int32_t to, const std::string& fromtex
 std::string withscs(const std::string& name);
 
 // Writes the indicator, its name, the two bound texts and the ten schemes of t.fa_selfsh.
-bool writescs(const std::string& path, const std::string& code, const std::string& name,
+[[nodiscard]] bool writescs(const std::string& path, const std::string& code, const std::string& name,
               const std::string& fromtext, const std::string& totext, const ttdsh& t);
 
 // Whether the range from..to (either way round) holds at most cond_maxvalues values, as many
@@ -31,7 +31,7 @@ std::string selfshrangeerror(int32_t from, int32_t to);
 // path. Only once the file is written do the tab's state and schemes change; false (and
 // reported) when the write fails, nothing changed. The bounds' texts are kept as typed
 // (decimal when not given).
-bool generatescs(ttdsh& t, const std::string& path, const std::string& code, const std::string& name,
+[[nodiscard]] bool generatescs(ttdsh& t, const std::string& path, const std::string& code, const std::string& name,
                  int32_t from, int32_t to, const std::string& fromtext = {}, const std::string& totext = {});
 
 // The name read from a .scs file (the code, range and schemes go into t).
@@ -47,4 +47,4 @@ tscsload loadscs(ttdsh& t, const std::string& path);
 
 // 确认修改 of the tab: line p of scheme fa := text, then the file rewritten. False, and
 // reported, when there is no file yet or the write fails (the line stays changed in memory).
-bool saveselfsh(ttdsh& t, int32_t fa, int32_t p, const std::string& text, const std::string& name);
+[[nodiscard]] bool saveselfsh(ttdsh& t, int32_t fa, int32_t p, const std::string& text, const std::string& name);

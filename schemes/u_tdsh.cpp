@@ -70,7 +70,7 @@ void tfaarray::setfilelines(const std::vector<std::string>& lines, int32_t persc
 
 bool savetdshlines(const std::string& path, const std::vector<std::string>& lines)
 {
-    makefolders(std::filesystem::path(path).parent_path().string());
+    (void)makefolders(std::filesystem::path(path).parent_path().string()); // the save below names the failure
     return savetextlines(path, lines);
 }
 
@@ -197,9 +197,11 @@ bool ttdsh::loadtab(ttdshtab t)
 
 bool ttdsh::loadallfa()
 {
+    // A file that cannot be read is reported and its array keeps what it held; the other
+    // tabs load all the same.
     for (ttdshtab t : {ttdshtab::hmsh, ttdshtab::hmsw, ttdshtab::lmsh, ttdshtab::hmtd, ttdshtab::fqtd})
-        loadtab(t);
-    loadddtjfa();
+        (void)loadtab(t);
+    (void)loadddtjfa();
     return loadxtjsfa();
 }
 

@@ -67,7 +67,7 @@ private:
 bool tdshpathmissing(const std::string& path);
 
 // Writes a scheme or list file (GBK, CRLF, atomic), creating its folder first.
-bool savetdshlines(const std::string& path, const std::vector<std::string>& lines);
+[[nodiscard]] bool savetdshlines(const std::string& path, const std::vector<std::string>& lines);
 
 // A random formula over z_hw from seven weights r[0..5] (terms 1..6) and r[6] (the
 // constant): "((r1*ref(z_hw,1))+ ... +(r6*ref(z_hw,6))+r0)%(to-from+1)+from".
@@ -116,22 +116,22 @@ public:
     // missing are created with their default lines; one that cannot be read is reported
     // with the reason (a folder, a pipe, too large), keeps the array as it was and is never
     // written over. False when the shape kill stopped (its refill of the controls is skipped).
-    bool loadallfa();
-    bool loadtab(ttdshtab t);
-    bool loadddtjfa();
+    [[nodiscard]] bool loadallfa();
+    [[nodiscard]] bool loadtab(ttdshtab t);
+    [[nodiscard]] bool loadddtjfa();
     // False when the choice's indicator does not compile (reported, nothing touched).
-    bool loadxtjsfa();
+    [[nodiscard]] bool loadxtjsfa();
 
     // Line j of scheme fa := text, then the tab's whole file is written again. False, and
     // reported, when the file cannot be written (the old file stays), when it could not be
     // read at the last load, or when the shape choice gives no file.
-    bool saveline(ttdshtab t, int32_t fa, int32_t j, const std::string& text);
+    [[nodiscard]] bool saveline(ttdshtab t, int32_t fa, int32_t j, const std::string& text);
 
     // A new random formula for from..to, its seven weights drawn from pub.randomgen.
     std::string makerandgs(int32_t from, int32_t to);
 
 private:
-    bool loadfile(const std::string& path, tfaarray& a, int32_t perscheme, const std::function<std::string()>& line);
+    [[nodiscard]] bool loadfile(const std::string& path, tfaarray& a, int32_t perscheme, const std::function<std::string()>& line);
 
     std::map<std::string, std::string> unreadable_; // files refused at their load: why
 };

@@ -37,7 +37,7 @@ bool isbodyrow(const tfxgrid& g, int32_t row);
 // A formula cell's value text: the part before "正确" when it holds one, trimmed.
 std::string valuetext(std::string_view cell);
 // Its integer; none for a cell without a number (a formula that failed on 自定义杀).
-std::optional<int32_t> cellvalue(std::string_view cell);
+[[nodiscard]] std::optional<int32_t> cellvalue(std::string_view cell);
 // The integer-conversion message of the first cell of row in columns first..last that has
 // no integer value; empty when every one has.
 std::string novaluemessage(const tfxgrid& g, int32_t row, int32_t first, int32_t last);

@@ -16,7 +16,7 @@ struct trandrange {
 // min..max). None, reported, on 自定义杀 before an indicator was generated or loaded (the
 // empty range edits' conversion message) and on
 // the shape tab when the choice's indicator does not compile.
-std::optional<trandrange> randrange(ttdsh& t, ttdshtab tab);
+[[nodiscard]] std::optional<trandrange> randrange(ttdsh& t, ttdshtab tab);
 
 // Lines 1..r.count of schemes 1..10 := makerandgs(from, to), "[q]" in front when quick.
 void randallfa(ttdsh& t, ttdshtab tab, const trandrange& r, bool quick);

@@ -44,9 +44,9 @@ trowstat rowstat(const tfxgrid& g, ttdshtab tab, int32_t row, const ttabvalues& 
 // The new order of the first n formulas as their old line numbers 1..n: stable, high to
 // low when descending. None, with message set, when a cell has no number where one is read
 // or the row is not a body row.
-std::optional<std::vector<int32_t>> accuracyorder(const tfxgrid& g, ttdshtab tab, bool descending,
+[[nodiscard]] std::optional<std::vector<int32_t>> accuracyorder(const tfxgrid& g, ttdshtab tab, bool descending,
                                                   std::string& message);
-std::optional<std::vector<int32_t>> frequencyorder(const tfxgrid& g, ttdshtab tab, int32_t row,
+[[nodiscard]] std::optional<std::vector<int32_t>> frequencyorder(const tfxgrid& g, ttdshtab tab, int32_t row,
                                                    const ttabvalues& v, bool descending, std::string& message);
 // Lines 1..order.size() of scheme fa put into that order; the lines after them stay.
 void applyorder(tfaarray& a, int32_t fa, const std::vector<int32_t>& order);

@@ -80,7 +80,7 @@ struct tdctjhooks {
 
 // The three-stage run; draws: the body rows of the tab's grid before the run. False, with
 // message, when n is more than the grid shows; a stop ends it quietly (true).
-bool dctjrun(ttdsh& t, const tdctjparams& p, int32_t draws, const tdctjhooks& h, std::string& message);
+[[nodiscard]] bool dctjrun(ttdsh& t, const tdctjparams& p, int32_t draws, const tdctjhooks& h, std::string& message);
 
 // ---- 多方案统计
 
@@ -102,7 +102,7 @@ struct tpltjparams {
 // Gathers the records; backtest(p, startindex) makes the custom-kill tab back-test scheme p
 // from the start-issue item startindex and gives its grid. None, with message, when n is
 // not 1..the working draws or a counted formula cell has no value (a formula that failed).
-std::optional<std::vector<ttjcs>> pltjgather(const tpublic& pub, const tpltjparams& p,
+[[nodiscard]] std::optional<std::vector<ttjcs>> pltjgather(const tpublic& pub, const tpltjparams& p,
                                              const std::function<const tfxgrid&(int32_t p, int32_t startindex)>& backtest,
                                              std::string& message);
 std::vector<std::string> pltjreport(const std::vector<ttjcs>& records, const tpltjparams& p);

@@ -29,7 +29,7 @@ void xtjs_yctogl(ttdsh& t, const tfxgrid& g);
 
 // Whether the kind's range fits one condition row (selfshrangeerror); false after the
 // message. A common indicator may range over millions of values, each one a chooser item.
-bool xtjs_rangefits(tpublic& s, const txtjskind& kind);
+[[nodiscard]] bool xtjs_rangefits(tpublic& s, const txtjskind& kind);
 // The shape tab's 过滤条件: the value chooser's items for the kind, and the row of the
 // values ticked (name: the chooser's name edit; shapename: the kind's name for the message).
 std::vector<std::string> xtjs_glconditems(const txtjskind& kind, const txtnames& names);

@@ -39,7 +39,7 @@ struct txtjskind {
 
 // The kind of choice (0..24); zbline is the common-indicator combo's text. An indicator
 // whose code does not compile is reported ("指标有误") and gives false.
-bool getxtjskind(tpublic& pub, int32_t choice, std::string_view zbline, txtjskind& kind);
+[[nodiscard]] bool getxtjskind(tpublic& pub, int32_t choice, std::string_view zbline, txtjskind& kind);
 
 // The state names of a choice, indexed by state 0..26; empty for states the shape has not
 // and for the indicator choice.
@@ -61,10 +61,10 @@ extern const std::array<const char*, 3> xtjs_zbdefault;
 
 // The list's lines; a missing file is created with the default lines first. A file that
 // cannot be read (or created) is reported and gives false, lines left empty.
-bool loadxtjszblist(tpublic& pub, std::vector<std::string>& lines);
+[[nodiscard]] bool loadxtjszblist(tpublic& pub, std::vector<std::string>& lines);
 // Writes the list (an empty list is an empty file); a failure is reported, and a file that
 // is there but cannot be read is never written over.
-bool savextjszblist(tpublic& pub, const std::vector<std::string>& lines);
+[[nodiscard]] bool savextjszblist(tpublic& pub, const std::vector<std::string>& lines);
 
 // The scheme files of the common indicators in before whose file no line of after keeps:
 // what the list editor deletes when its edit is confirmed.

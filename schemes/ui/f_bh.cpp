@@ -132,7 +132,8 @@ void Tf_bh::cb_bhstyleChange()
         UpDown1->setValue(*p);
     }
     try {
-        bhtransformchange(pub_, cb_bhstyle->currentIndex(), *p, sg_bhdb->xhq);
+        // A formula that does not compile leaves no transform in force, which the grid shows.
+        (void)bhtransformchange(pub_, cb_bhstyle->currentIndex(), *p, sg_bhdb->xhq);
     } catch (const ezizerror& e) {
         pub_.notifier->showmessage(e.what());
     }
@@ -184,7 +185,8 @@ void Tf_bh::search(tbhsearchkind kind)
     bool done = false;
     if (f_bh_search_set->exec() == QDialog::Accepted) {
         try {
-            bhsearch(pub_, kind, f_bh_search_set->conditions(), wjjs ? fixschemes_() : nullptr);
+            // A run that ends before its report says why; its end steps ran either way.
+            (void)bhsearch(pub_, kind, f_bh_search_set->conditions(), wjjs ? fixschemes_() : nullptr);
             done = true;
         } catch (const ezizerror& e) {
             pub_.notifier->showmessage(e.what());
@@ -192,7 +194,7 @@ void Tf_bh::search(tbhsearchkind kind)
     }
     if (!done) { // the end steps of a search that did not start
         try {
-            rebuildbhworkdm(pub_);
+            (void)rebuildbhworkdm(pub_); // one that cannot apply leaves none in force
         } catch (const ezizerror& e) {
             pub_.notifier->showmessage(e.what());
         }

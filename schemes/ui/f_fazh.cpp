@@ -403,7 +403,7 @@ void Tf_fazh::cb_fabj_ycqChange()
 
 void Tf_fazh::Button1Click()
 {
-    showworkbook(pub_, fabjrows(pages[0].result, pages[0].style->currentText().toStdString(),
+    (void)showworkbook(pub_, fabjrows(pages[0].result, pages[0].style->currentText().toStdString(), // reported
                                 cb_fabj_ycq->currentText().toStdString()),
                  "方案比较");
 }
@@ -411,7 +411,7 @@ void Tf_fazh::Button1Click()
 void Tf_fazh::Button2Click()
 {
     const tanswer a = pub_.notifier->ask(fazh_exportquestion, "选择", taskbuttons::yesno);
-    showworkbook(pub_, fazhrows(pages[1].result, a == tanswer::yes), "方案组合");
+    (void)showworkbook(pub_, fazhrows(pages[1].result, a == tanswer::yes), "方案组合"); // reported
 }
 
 void Tf_fazh::showEvent(QShowEvent* event)

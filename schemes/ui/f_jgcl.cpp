@@ -107,7 +107,7 @@ void Tf_jgcl::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     sg_bhdb->clearpicks();
-    savejgcl();
+    (void)savejgcl(); // reported
     showgrid();
 }
 

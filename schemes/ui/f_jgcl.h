@@ -32,7 +32,7 @@ public:
     QPushButton* b_ok;
 
     // False, with the conversion message, when a value the choice uses is not a whole number.
-    bool savejgcl();
+    [[nodiscard]] bool savejgcl();
     void showgrid();
 
 protected:

@@ -124,10 +124,11 @@ void Tf_sh_pltj::b_hitoryClick()
     open.canfilter = false;
     open.range = std::make_pair(0, s.top);
     if (page_.forms && page_.forms->f_zbpxz)
-        openzbpxz(pub_, *page_.forms->f_zbpxz, open,
+        // An error of the series is reported before the window shows.
+        (void)openzbpxz(pub_, *page_.forms->f_zbpxz, open,
                   [&] { return s.value[static_cast<std::size_t>(pub_.workdm.recno() - 1)]; });
     // Every way out: the working set as the transform in force makes it.
-    rebuildbhworkdm(pub_);
+    (void)rebuildbhworkdm(pub_); // one that cannot apply leaves none in force
 }
 
 void Tf_sh_pltj::b_saveClick()

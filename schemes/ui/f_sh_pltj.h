@@ -45,7 +45,7 @@ public:
     void b_saveClick();
 
 private:
-    std::optional<std::vector<ttjcs>> gather(tpltjparams& p);
+    [[nodiscard]] std::optional<std::vector<ttjcs>> gather(tpltjparams& p);
 
     tpublic& pub_;
     Tf_tdsh& page_;

@@ -131,7 +131,7 @@ public:
 
     // 随机所有方案 of the active tab (not the shape tab) without asking; false when the tab
     // has no range.
-    bool randallfa();
+    [[nodiscard]] bool randallfa();
     void n_randfaClick();
     void N5Click();
     // 收集当前公式, 导入公式文件 and 保存公式组 of a tab.
@@ -195,7 +195,7 @@ private:
     void launchscfa(ttdshtab t, bool schememode);
     // The randomising's end: the tab's edit takes the selected line, then 确认修改.
     void randomised(ttdshtab t);
-    bool randomise(ttdshtab t);
+    [[nodiscard]] bool randomise(ttdshtab t);
     // The custom kill's commands once it has an indicator, and its read-only edits.
     void enableselfsh();
     void showselfsh(const std::string& name);

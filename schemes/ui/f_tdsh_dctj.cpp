@@ -132,7 +132,7 @@ void Tf_tdsh_dctj::b_starttjClick()
     h.makegs = [this](int32_t from, int32_t to) { return page_.tdsh().makerandgs(from, to); };
     setrunning(true);
     std::string message;
-    dctjrun(page_.tdsh(), p, draws, h, message);
+    (void)dctjrun(page_.tdsh(), p, draws, h, message); // a refused run's message follows
     setrunning(false);
     if (!message.empty())
         pub_.notifier->showmessage(message);

@@ -161,7 +161,7 @@ void Tf_tdsh::n_randfaClick()
         return;
     const std::string caption = pc_tdsh->tabText(static_cast<int>(t)).toStdString();
     if (pub_.notifier->ask(randfaquestion(caption), "操作提示", taskbuttons::yesno) == tanswer::yes)
-        randomise(t);
+        (void)randomise(t); // a range that is refused is reported
 }
 
 void Tf_tdsh::N5Click()
@@ -169,7 +169,7 @@ void Tf_tdsh::N5Click()
     const std::string caption = pc_tdsh->tabText(static_cast<int>(ttdshtab::xtjs)).toStdString();
     if (pub_.notifier->ask(randfaquestion(caption), "操作提示", taskbuttons::yesno) == tanswer::yes &&
         activetab() == ttdshtab::xtjs)
-        randomise(ttdshtab::xtjs);
+        (void)randomise(ttdshtab::xtjs); // a range that is refused is reported
 }
 
 void Tf_tdsh::collectgs(ttdshtab t)
@@ -327,7 +327,7 @@ void Tf_tdsh::b_selfgs_geneClick()
         return;
     showselfsh(name);
     // The new file ends with random formulas of the range, written by 确认修改.
-    randomise(ttdshtab::selfsh);
+    (void)randomise(ttdshtab::selfsh); // a range that is refused is reported
 }
 
 void Tf_tdsh::b_selfsh_loadClick()

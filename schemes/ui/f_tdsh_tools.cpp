@@ -420,7 +420,7 @@ void Tf_tdsh::exportclick(ttdshtab t)
 {
     const tfxgrid& g = tab(t).model->grid();
     if (toolsof(t).exports != texport::text) {
-        showworkbook(pub_, xlsxcells(g));
+        (void)showworkbook(pub_, xlsxcells(g)); // reported
         return;
     }
     const texportdialog dialog = exportdialog(t);

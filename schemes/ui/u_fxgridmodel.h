@@ -25,7 +25,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:
-    bool fixedcell(int col, int row) const;
+    [[nodiscard]] bool fixedcell(int col, int row) const;
 
     tfxgrid grid_;
     ttdshtab tab_ = ttdshtab::hmsh;

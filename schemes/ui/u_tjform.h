@@ -18,4 +18,4 @@ QWidget* tjspin(QLineEdit* e, int32_t lo, int32_t hi);
 // The edit and its spin buttons side by side.
 QWidget* tjspinned(QWidget* parent, QLineEdit* e, int32_t lo, int32_t hi);
 // The edit's integer; none, after the integer-conversion message, when it holds none.
-std::optional<int32_t> tjint(tpublic& pub, const QLineEdit* e);
+[[nodiscard]] std::optional<int32_t> tjint(tpublic& pub, const QLineEdit* e);
