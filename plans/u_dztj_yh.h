@@ -23,8 +23,8 @@ constexpr std::size_t dztj_maxconds = 20;
 
 std::string condline(const tdztj_cond& c, const tzntj_space& sp);
 // False after a message: the list is then unchanged.
-bool loadconds(tpublic& pub, const std::string& path, std::vector<tdztj_cond>& conds);
-bool saveconds(tpublic& pub, const std::string& path, const std::vector<tdztj_cond>& conds);
+[[nodiscard]] bool loadconds(tpublic& pub, const std::string& path, std::vector<tdztj_cond>& conds);
+[[nodiscard]] bool saveconds(tpublic& pub, const std::string& path, const std::vector<tdztj_cond>& conds);
 
 // What is searched: single bets (count bets a target) or a duplex of K and L numbers.
 struct tdztj_task {

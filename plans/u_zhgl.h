@@ -66,23 +66,23 @@ public:
     // Runs item i with its current scheme. False when nothing ran: a formula without
     // groups, an indicator code that does not compile or a range too wide (each reported);
     // r's counters and texts are then as they were.
-    bool runssjh(int32_t i, tssjhrun& r);
+    [[nodiscard]] bool runssjh(int32_t i, tssjhrun& r);
     // The same run with formula gs over lo..hi (the item's range) into tables; report false
     // keeps a formula that forms no plan quiet.
-    bool runformula(int32_t i, const std::string& gs, int32_t lo, int32_t hi, std::array<tssjhtable, 3>& tables,
+    [[nodiscard]] bool runformula(int32_t i, const std::string& gs, int32_t lo, int32_t hi, std::array<tssjhtable, 3>& tables,
                     tssjhrun& r, bool report);
     // The value range of the item's plan type; false when its indicator does not compile.
-    bool getssjhrange(int32_t i, int32_t& lo, int32_t& hi);
+    [[nodiscard]] bool getssjhrange(int32_t i, int32_t& lo, int32_t& hi);
     // Pattern labels into slots lo..hi (0..50); false when the type names no pattern.
-    bool getssjhlabels(int32_t i, tssjhlabels& labels, int32_t lo, int32_t hi) const;
+    [[nodiscard]] bool getssjhlabels(int32_t i, tssjhlabels& labels, int32_t lo, int32_t hi) const;
     // One group of a plan: lo..hi into table, shuffled by the parts' values. False when a
     // part is not compiled; an evaluation error is raised.
-    static bool shufflebygs(std::span<const tfnodeptr> parts, int32_t lo, int32_t hi, tssjhtable& table);
+    [[nodiscard]] static bool shufflebygs(std::span<const tfnodeptr> parts, int32_t lo, int32_t hi, tssjhtable& table);
     // Whether the plan in the tables hit on the draw under the cursor; hitcount is set for
     // 普选 with the fix style only.
-    bool ssjhhit(int32_t i, const tssjhtable& t1, const tssjhtable& t2, const tssjhtable& t3, int32_t& hitcount);
+    [[nodiscard]] bool ssjhhit(int32_t i, const tssjhtable& t1, const tssjhtable& t2, const tssjhtable& t3, int32_t& hitcount);
     // The rule of the position types (…胆码).
-    bool hitbyposition(std::string_view type, uint8_t style, std::span<const int32_t> t1, int32_t n) const;
+    [[nodiscard]] bool hitbyposition(std::string_view type, uint8_t style, std::span<const int32_t> t1, int32_t n) const;
     // A generated formula for the item's range and groups.
     std::string makessjhgs(int32_t i);
     // A generated formula of g "~" groups over v values.

@@ -40,7 +40,7 @@ bool zhresultvisible(const tpublic& pub, bool getzh);
 
 // The value of a finished run under a criterion; nothing when it does not compete (按正确率
 // without a finished plan).
-std::optional<float> dymvalue(const tssjhrun& r, int32_t criterion);
+[[nodiscard]] std::optional<float> dymvalue(const tssjhrun& r, int32_t criterion);
 // The dynamic choice: every scheme run in turn (empty ones get a generated formula), the
 // best by the plan set's criterion and direction, lower schemes winning ties. The item's
 // scheme becomes it; the result is it.
@@ -49,7 +49,7 @@ int32_t choosessjhscheme(tzhgl& z, int32_t item);
 // The apply step: the controls into the item, the dynamic choice when it is on, the run,
 // and the memo's lines (plan lines, then separator-led summary, title, hint and last draw
 // as the display settings say). False when the run did not run; memo then holds nothing.
-bool applyssjh(tzhgl& z, int32_t item, const tssjhcontrols& c, std::vector<std::string>& memo);
+[[nodiscard]] bool applyssjh(tzhgl& z, int32_t item, const tssjhcontrols& c, std::vector<std::string>& memo);
 std::vector<std::string> ssjhmemo(const tpublic& pub, const tssjhrun& r);
 
 // 保存公式: the record of the formula with the statistics of the memo (its lines four and
@@ -58,7 +58,7 @@ struct tssjhlibraryinput {
     std::string gs, name, styletext;
     int32_t fixissue = 0, hmgs = 0, zq = 0;
 };
-std::optional<tzhgl_ssjh_gs_library> ssjhlibraryrecord(tpublic& pub, const tssjhlibraryinput& in,
+[[nodiscard]] std::optional<tzhgl_ssjh_gs_library> ssjhlibraryrecord(tpublic& pub, const tssjhlibraryinput& in,
                                                        const std::vector<std::string>& memo);
 
 // A chosen file name with ".ini" (".txt") appended unless its lower-cased (plain) text holds it.
@@ -67,8 +67,8 @@ std::string plantextname(std::string name);
 
 // Plan configuration files: section regular with i_items_count, one section items<n> per
 // listed item. Save: false, and reported, when the file could not be written.
-bool savessjhini(const tzhgl_ssjh_item& set, const std::string& path, tnotifier& notifier);
+[[nodiscard]] bool savessjhini(const tzhgl_ssjh_item& set, const std::string& path, tnotifier& notifier);
 // Load: overwrites items 0..count-1 (missing keys take their defaults: periods 50, count
 // and cycle 3); later items and formula slots past the pieces keep what they held. Items
 // past 150 and pieces past 20 are left out with one message.
-bool loadssjhini(tzhgl_ssjh_item& set, const std::string& path, tnotifier& notifier);
+[[nodiscard]] bool loadssjhini(tzhgl_ssjh_item& set, const std::string& path, tnotifier& notifier);

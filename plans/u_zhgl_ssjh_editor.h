@@ -32,7 +32,7 @@ tjhxmfields splitjhxmline(std::string_view line);
 // The line 添加 and 修改 build from the controls (name trimmed by the caller); nothing,
 // and the message, when the name or an indicator's code is empty, or the name or the
 // indicator's caption holds what the plan file cannot give back (see namefault).
-std::optional<std::string> buildjhxmline(std::string_view name, std::string_view type, std::string_view caption,
+[[nodiscard]] std::optional<std::string> buildjhxmline(std::string_view name, std::string_view type, std::string_view caption,
                                          std::string_view code, tnotifier& notifier);
 
 // A loaded list whose line holds a name longer than an edit writes (or a type longer than

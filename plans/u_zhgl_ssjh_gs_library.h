@@ -10,6 +10,6 @@ struct tzhgl_ssjh_gs_library;
 // Indexes into the library of the entries whose item name is item, in order.
 std::vector<std::size_t> libraryentries(const std::vector<tzhgl_ssjh_gs_library>& lib, std::string_view item);
 // Removes the row-th (from 1) entry of the item; false when it has no such entry.
-bool removelibraryentry(std::vector<tzhgl_ssjh_gs_library>& lib, std::string_view item, int32_t row);
+[[nodiscard]] bool removelibraryentry(std::vector<tzhgl_ssjh_gs_library>& lib, std::string_view item, int32_t row);
 // Removes every entry of the item; the number removed.
 std::size_t clearlibraryitem(std::vector<tzhgl_ssjh_gs_library>& lib, std::string_view item);

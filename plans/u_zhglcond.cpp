@@ -187,7 +187,7 @@ bool zhgl_condclick(tzhgl& z, int32_t i, int32_t h, int32_t style)
     }
     int32_t lo = 0, hi = 0;
     if (type == "单选大底" || type == "组选大底") {
-        z.getssjhrange(i, lo, hi);
+        (void)z.getssjhrange(i, lo, hi); // the big-base types have fixed ranges
         std::vector<int32_t> v = fix ? a : unnamedentries(z.plannumbers[0], h, hi - lo + 1);
         // The table keeps the unnamed entries as indexes of the 组选 list; the condition
         // compares numbers.

@@ -11,7 +11,7 @@ class tzhgl;
 
 // The plan type of item i with h values (the tab's 号码个数) and style (0 定码, 1 杀码). False
 // when nothing was added (a message said why).
-bool zhgl_condclick(tzhgl& z, int32_t i, int32_t h, int32_t style);
+[[nodiscard]] bool zhgl_condclick(tzhgl& z, int32_t i, int32_t h, int32_t style);
 
 // The formula texts both hand-overs build: "(in(what,a1,a2..)=1)", the three pair sums
 // (不定位两码合值) and differences (差值) of the values, and the positions of the pair types.

@@ -72,5 +72,5 @@ std::vector<std::string> searchstatlines(const std::vector<std::string>& results
 void sortsearchrows(std::vector<std::array<std::string, 10>>& rows, int32_t column, int32_t& sortcol);
 // 保存上面所有公式到公式库: an entry per row; false, after a message, when startissue is not
 // a working draw (nothing appended).
-bool savesearchrows(tzhgl& page, int32_t i, const std::string& startissue, const std::string& styletext,
+[[nodiscard]] bool savesearchrows(tzhgl& page, int32_t i, const std::string& startissue, const std::string& styletext,
                     const std::vector<std::array<std::string, 10>>& rows);

@@ -20,10 +20,10 @@ struct tzhglcond {
 
 // Whether the forecast runs for the kind: digit kinds of up to three numbers; lotto kinds
 // with 显示组号结果 ticked, up to five numbers of at most 15 (three when drawn order).
-bool zhforecastruns(tpublic& pub, bool getzh);
+[[nodiscard]] bool zhforecastruns(tpublic& pub, bool getzh);
 // The condition of item i (h values, style 0 定码 / 1 杀码); false, after "指标代码有误！",
 // for a type without one or an indicator code that does not compile.
-bool makegroupcond(tzhgl& z, int32_t i, int32_t h, int32_t style, tzhglcond& cond);
+[[nodiscard]] bool makegroupcond(tzhgl& z, int32_t i, int32_t h, int32_t style, tzhglcond& cond);
 // Every candidate the tree accepts, in enumeration order, as group texts. The working set
 // gets one temporary row for the whole enumeration and is back as it was afterwards.
 std::vector<std::string> enumgroups(tpublic& pub, const tbtreenode& tree, std::vector<int32_t> values);
@@ -49,15 +49,15 @@ public:
 
     void n_dtoz();
     // False, after a message, for groups of more than seven numbers.
-    bool n_ztod();
+    [[nodiscard]] bool n_ztod();
     std::string copytext() const;
     // 保存组号 and 打印组号 write the memo's lines as they stand.
-    bool savezh(const std::string& path, const std::vector<std::string>& memo);
-    bool loadzh(const std::string& path);
-    bool n_savezh(const std::vector<std::string>& memo);
-    bool n_loadzh();
+    [[nodiscard]] bool savezh(const std::string& path, const std::vector<std::string>& memo);
+    [[nodiscard]] bool loadzh(const std::string& path);
+    [[nodiscard]] bool n_savezh(const std::vector<std::string>& memo);
+    [[nodiscard]] bool n_loadzh();
     void n_printzh(const std::vector<std::string>& memo);
-    bool n_zh_gs(const std::string& text);
+    [[nodiscard]] bool n_zh_gs(const std::string& text);
     void n_zq_lczh(const std::vector<std::string>& lines);
     void n_zq_clearzh() { groups.clear(); }
     void n_jqys(const std::vector<std::string>& lines) { groups = readgrouplist(lines); }

@@ -3,6 +3,7 @@
 #include "u_files.h"
 #include "u_notifier.h"
 #include "u_public.h"
+#include "u_savefault.h"
 #include "u_s_dm.h"
 #include "u_text.h"
 #include "u_zhadder.h"
@@ -115,13 +116,22 @@ int readrecords(const std::string& bytes, tzntj_falist& fa, int first)
     return count;
 }
 
+// Writes one scheme file under save/; a failure is reported, naming the file and why.
+bool savefafile(tpublic& pub, const std::string& path, const std::string& bytes)
+{
+    (void)makefolders(pub.path("save")); // the save below names the failure
+    if (savefileatomic(path, bytes))
+        return true;
+    pub.notifier->showmessage(savefaultmessage(path, path));
+    return false;
+}
+
 void loadone(tpublic& pub, const tzntj_space& sp, const std::string& path, tzntj_falist& fa, int first)
 {
     const tfileread read = readfilecapped(path, file_maxbytes);
     if (read.fault == treadfault::missing) {
         seedfa(pub, sp, fa, first, 0);
-        makefolders(pub.path("save"));
-        savefileatomic(path, faBytes(fa, first));
+        (void)savefafile(pub, path, faBytes(fa, first)); // reported; the seeded schemes show all the same
         return;
     }
     // A pipe or a folder in its place is said as such; the schemes are seeded for this showing.
@@ -396,9 +406,8 @@ void loadfa(tpublic& pub, const tzntj_space& sp, tzntj_falist& fa)
 
 bool savefa(tpublic& pub, const tzntj_falist& fa)
 {
-    makefolders(pub.path("save"));
-    const bool dz = savefileatomic(dzfile(pub), faBytes(fa, 0));
-    const bool fs = savefileatomic(fsfile(pub), faBytes(fa, zntj_fsbase));
+    const bool dz = savefafile(pub, dzfile(pub), faBytes(fa, 0));
+    const bool fs = savefafile(pub, fsfile(pub), faBytes(fa, zntj_fsbase));
     return dz && fs;
 }
 

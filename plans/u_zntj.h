@@ -95,10 +95,11 @@ std::vector<int32_t> duplexnumbers(const std::string& text);
 std::string dzfile(const tpublic& pub);
 std::string fsfile(const tpublic& pub);
 void loadfa(tpublic& pub, const tzntj_space& sp, tzntj_falist& fa);
-bool savefa(tpublic& pub, const tzntj_falist& fa);
+// Writes both scheme files; each one that cannot be written is reported (false).
+[[nodiscard]] bool savefa(tpublic& pub, const tzntj_falist& fa);
 // A user file of one page's 20 schemes (first = 0 or zntj_fsbase); false after a message.
-bool loaduserfa(tpublic& pub, const std::string& path, tzntj_falist& fa, int first);
-bool saveuserfa(tpublic& pub, const std::string& path, const tzntj_falist& fa, int first);
+[[nodiscard]] bool loaduserfa(tpublic& pub, const std::string& path, tzntj_falist& fa, int first);
+[[nodiscard]] bool saveuserfa(tpublic& pub, const std::string& path, const tzntj_falist& fa, int first);
 
 // The result file's lines: separator texts as the output-format dialog gives them.
 std::vector<std::string> resultlines(const std::vector<tzntj_group>& bets, const std::string& numsep,

@@ -109,7 +109,7 @@ void Tf_dztj_yh::saveclick()
         return;
     if (path.find(".dyt") == std::string::npos)
         path += ".dyt";
-    saveconds(pub_, path, conds_);
+    (void)saveconds(pub_, path, conds_); // reported
 }
 
 void Tf_dztj_yh::loadclick()

@@ -487,7 +487,7 @@ bool Tf_zhgl::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         if (watched == wb_kj) {
-            openlink(pub_.netinfo_video);
+            (void)openlink(pub_.netinfo_video); // an address that is no link opens nothing
             return true;
         }
     }
@@ -569,7 +569,7 @@ void Tf_zhgl::n_ssjh_save_setClick()
 {
     const std::string name = pub_.notifier->pickfile(" 保存文件", "计划配置文件(*.ini)", true);
     if (!name.empty())
-        savessjhini(pub_.zhgl_ssjh, ssjhininame(name), *pub_.notifier);
+        (void)savessjhini(pub_.zhgl_ssjh, ssjhininame(name), *pub_.notifier); // reported
 }
 
 void Tf_zhgl::n_ssjh_load_setClick()

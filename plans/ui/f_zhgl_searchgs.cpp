@@ -227,5 +227,5 @@ void Tf_zhgl_searchgs::b_tjClick()
 
 void Tf_zhgl_searchgs::b_saveallClick()
 {
-    savesearchrows(page_, item, fixqsq, styletext, gridrows());
+    (void)savesearchrows(page_, item, fixqsq, styletext, gridrows()); // reported
 }

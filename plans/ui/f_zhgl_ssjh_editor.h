@@ -48,7 +48,7 @@ private:
     void lb_jhxmClick();
     void b_selClick();
     // The line the controls describe; nothing when refused (and said why).
-    std::optional<std::string> controlsline();
+    [[nodiscard]] std::optional<std::string> controlsline();
     void additem(const std::string& line, int32_t source);
     void b_addClick();
     void b_modifyClick();

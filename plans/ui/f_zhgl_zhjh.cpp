@@ -202,7 +202,7 @@ void Tf_zhgl::b_condClick()
 {
     const int32_t i = itemortfirst(lb_ssjh_item_style, currentitem());
     if (i >= 0)
-        zhgl_condclick(zhgl_, i, editint(e_ssjh_hmgs), combo_ssjh_style->currentIndex());
+        (void)zhgl_condclick(zhgl_, i, editint(e_ssjh_hmgs), combo_ssjh_style->currentIndex()); // a message said why
 }
 
 void Tf_zhgl::b_yctozhClick()

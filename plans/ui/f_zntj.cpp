@@ -288,7 +288,7 @@ void Tf_zntj::showEvent(QShowEvent* event)
 void Tf_zntj::savefa()
 {
     if (space_.error.empty())
-        ::savefa(pub_, fa);
+        (void)::savefa(pub_, fa); // each file that cannot be written is reported
 }
 
 tzntj_fa& Tf_zntj::scheme(bool duplex)
@@ -439,7 +439,7 @@ void Tf_zntj::savefaclick(bool duplex)
     const tfafile& f = fafiles[duplex ? 1 : 0];
     const std::string path = withext(pub_.notifier->pickfilein(f.title, f.filter, pub_.path("save"), true), f.ext);
     if (!path.empty())
-        saveuserfa(pub_, path, fa, duplex ? zntj_fsbase : 0);
+        (void)saveuserfa(pub_, path, fa, duplex ? zntj_fsbase : 0); // reported
 }
 
 void Tf_zntj::loadfaclick(bool duplex)

@@ -10,4 +10,4 @@ class tnotifier;
 
 void limitedit(QLineEdit* edit, int32_t top, const std::string& message, tnotifier& notifier);
 // The edit's number, or nullopt after the message.
-std::optional<int32_t> editnumber(const QLineEdit* edit, tnotifier& notifier);
+[[nodiscard]] std::optional<int32_t> editnumber(const QLineEdit* edit, tnotifier& notifier);

@@ -125,7 +125,7 @@ void tzhglresult::n_copyzhClick()
 
 void tzhglresult::n_savezhClick()
 {
-    list.n_savezh(memolines());
+    (void)list.n_savezh(memolines()); // reported
 }
 
 void tzhglresult::n_loadzhClick()
@@ -143,7 +143,7 @@ void tzhglresult::n_zh_gsClick()
 {
     f_zh_gs->Edit1->setText(QString::number(list.pub.cpdatainfo.i_zhgl_zh_count_per_row));
     if (f_zh_gs->exec() == QDialog::Accepted)
-        list.n_zh_gs(f_zh_gs->Edit1->text().toStdString());
+        (void)list.n_zh_gs(f_zh_gs->Edit1->text().toStdString()); // refused with its message
 }
 
 void tzhglresult::n_zq_lczhClick()
@@ -165,6 +165,6 @@ void tzhglresult::n_jqysClick()
 {
     if (f_jqys->exec() != QDialog::Accepted)
         return;
-    list.n_jqys(f_jqys->resultlines());
+    (void)list.n_jqys(f_jqys->resultlines()); // reported
     showgrouplist();
 }
