@@ -17,8 +17,8 @@ struct tpublic;
 // 删除: later schemes move up; cur stays unless the last went, then it goes back by one.
 void deletefa(std::vector<tmlszh_fa>& list, int32_t& cur);
 // 上移 / 下移: false when there is no place to go.
-bool moveupfa(std::vector<tmlszh_fa>& list, int32_t& cur);
-bool movedownfa(std::vector<tmlszh_fa>& list, int32_t& cur);
+[[nodiscard]] bool moveupfa(std::vector<tmlszh_fa>& list, int32_t& cur);
+[[nodiscard]] bool movedownfa(std::vector<tmlszh_fa>& list, int32_t& cur);
 
 inline constexpr char modifyfa_none[] = "请先在右边方案列表中选择要修改的方案，再点击修改。";
 inline constexpr char clonefa_none[] = "请先在右边方案列表中选择要克隆的方案，再点击此处。";
@@ -54,16 +54,16 @@ inline constexpr char mlszh_badzb[] = "指标代码有误！";
 
 // The smallest and largest value of a formula over every working draw: one beginning with
 // "[q]" by the older evaluator (as the runs read it), any other compiled. False, with message the user's, when it fails.
-bool formularange(tpublic& pub, const std::string& code, int32_t& min, int32_t& max, std::string& message);
+[[nodiscard]] bool formularange(tpublic& pub, const std::string& code, int32_t& min, int32_t& max, std::string& message);
 
 // The item commands. A full scheme refuses 添加 and 复制 with mlszh_full.
 class tmlszhset {
 public:
     tmlszh_fa fa;
 
-    bool additem(const tmlszh_fa_data& item, tnotifier& notifier);
+    [[nodiscard]] bool additem(const tmlszh_fa_data& item, tnotifier& notifier);
     // 复制: exactly one selected line, else mlszh_selectone.
-    bool copyitem(const std::vector<int32_t>& selected, tnotifier& notifier);
+    [[nodiscard]] bool copyitem(const std::vector<int32_t>& selected, tnotifier& notifier);
     void deleteitems(std::vector<int32_t> selected);
     // The new line of the moved item; -1 when it cannot move.
     int32_t moveup(int32_t line);

@@ -18,8 +18,8 @@ struct tpublic;
 class tmlszhfiles {
 public:
     virtual ~tmlszhfiles() = default;
-    virtual bool loadmlszhfa(const std::string& path) = 0;
-    virtual bool clonemlszhfa(const std::string& path) = 0;
+    [[nodiscard]] virtual bool loadmlszhfa(const std::string& path) = 0;
+    [[nodiscard]] virtual bool clonemlszhfa(const std::string& path) = 0;
 };
 // save/predict_xml_file_<zcount><fcount>.xml of the current play way.
 std::string predictxmlfile(const tpublic& pub);

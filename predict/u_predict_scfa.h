@@ -52,9 +52,9 @@ public:
 private:
     void prepare();
     std::vector<uint8_t> wrongs(const tmlszh_fa_data& item, const std::vector<int32_t>& predicted) const;
-    bool magicstep();
-    bool formulastep();
-    bool accepted(const std::vector<std::vector<uint8_t>>& itemwrongs, bool everylast) const;
+    [[nodiscard]] bool magicstep();
+    [[nodiscard]] bool formulastep();
+    [[nodiscard]] bool accepted(const std::vector<std::vector<uint8_t>>& itemwrongs, bool everylast) const;
 
     tpublic& pub_;
     int mode_;
@@ -73,7 +73,7 @@ std::vector<tmlszh_fa_data> scfaitems(const tmlszh_fa& fa, uint8_t method);
 // The searched formula items copied back, in order, over the enabled formula items of fa.
 void scfaapply(tmlszh_fa& fa, const std::vector<tmlszh_fa_data>& items);
 // The new magic formulas in force and written to save/usinggs.mug; false after a message.
-bool setmagicgs(tpublic& pub, const std::array<std::string, 4>& gs);
+[[nodiscard]] bool setmagicgs(tpublic& pub, const std::array<std::string, 4>& gs);
 inline constexpr char scfa_magicnotice[] =
     "此功能是通过修改魔力杀中的参数来优化当前方案，但仅针对方案中用到魔力杀的那部分项目（不修改公式杀）。优化后，"
     "将影响所有用到魔力杀的其他方案。";

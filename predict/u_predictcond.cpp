@@ -316,7 +316,7 @@ void showhistory(tpublic& pub, tzbpxzview& view, const tpredicthistory& h)
     open.zbcaption = h.caption;
     open.cleargs = true;
     open.canfilter = false;
-    openzbpxz(pub, view, open, [&pub, &h] {
+    (void)openzbpxz(pub, view, open, [&pub, &h] { // an error of the series is reported before the window shows
         const auto r = static_cast<std::size_t>(pub.workdm.recno() - 1);
         return r < h.values.size() ? h.values[r] : 0;
     });

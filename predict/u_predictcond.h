@@ -35,13 +35,13 @@ struct tsinglecond {
     tpredictcond cond;
     std::string header;
 };
-std::optional<tsinglecond> mlszhcond(const tfxgrid& g, const tmlszh_fa& fa, int32_t col, bool tolerance);
+[[nodiscard]] std::optional<tsinglecond> mlszhcond(const tfxgrid& g, const tmlszh_fa& fa, int32_t col, bool tolerance);
 // 当前方案形成条件 of the break groups: the three group cells of the scheme holding col.
-std::optional<std::vector<std::string>> dzgroups(const tfxgrid& g, int32_t col, int32_t first, int32_t last);
+[[nodiscard]] std::optional<std::vector<std::string>> dzgroups(const tfxgrid& g, int32_t col, int32_t first, int32_t last);
 // The break-group condition of 分位不定位复式条件: 滤除 accepts 1, 保留 0.
 tpredictcond fwfscond(const std::vector<std::string>& groups, bool remove, bool tolerance);
 // 当前方案形成条件 of the number groups: formula and name for the picker.
-std::optional<tpredictcond> mldzcond(const tfxgrid& g, int32_t col, int32_t first, int32_t last, int32_t n);
+[[nodiscard]] std::optional<tpredictcond> mldzcond(const tfxgrid& g, int32_t col, int32_t first, int32_t last, int32_t n);
 
 // ---- history views
 
@@ -56,7 +56,7 @@ tpredicthistory mlszhhistory(const tpublic& pub, const tfxgrid& g, const tmlszh_
 tpredicthistory dzhistory(const tpublic& pub, const tfxgrid& g, int32_t first, int32_t last);
 tpredicthistory mldzhistory(const tpublic& pub, const tfxgrid& g, int32_t first, int32_t last, int32_t n);
 // 当前列数据分析: none, with message set, for a column that is no status or hit column.
-std::optional<tpredicthistory> mldzcolumn(const tpublic& pub, const tfxgrid& g, int32_t col, int32_t first,
+[[nodiscard]] std::optional<tpredicthistory> mldzcolumn(const tpublic& pub, const tfxgrid& g, int32_t col, int32_t first,
                                           int32_t last, int32_t n, std::string& message);
 // Replaces the working draws by the series while the window shows, then puts the working
 // draws (with any transform in force) and the cursor back.

@@ -21,8 +21,8 @@ public:
     QPushButton *b_ok, *b_cancel;
 
     // Shows the groups modally; true after OK.
-    bool edit(const std::vector<std::string>& groups);
+    [[nodiscard]] bool edit(const std::vector<std::string>& groups);
     std::vector<std::string> groups() const;
-    bool removes() const;
+    [[nodiscard]] bool removes() const;
     bool tolerance() const;
 };

@@ -41,8 +41,8 @@ public:
     QPushButton *b_add, *b_modify, *b_delete, *b_up, *b_down, *b_copy, *b_clear, *b_ok, *b_cancel;
 
     // 增加: an empty scheme; 修改: a copy of fa. True after OK (data.fa then holds it).
-    bool editnew();
-    bool edit(const tmlszh_fa& fa);
+    [[nodiscard]] bool editnew();
+    [[nodiscard]] bool edit(const tmlszh_fa& fa);
 
     void b_addClick();
     void b_modifyClick();
@@ -57,9 +57,9 @@ private:
     uint8_t kind() const;
     std::vector<int32_t> selected() const;
     // The indicator's range offered in 取值范围; none after Cancel or a bad code.
-    std::optional<std::pair<int32_t, int32_t>> zbrange(const std::string& code, bool cancancel);
+    [[nodiscard]] std::optional<std::pair<int32_t, int32_t>> zbrange(const std::string& code, bool cancancel);
     // A formula item's code checked and measured; none after its message.
-    bool checkformula(const std::string& code, int32_t from, int32_t to);
+    [[nodiscard]] bool checkformula(const std::string& code, int32_t from, int32_t to);
     void fillitem(tmlszh_fa_data& item) const;
 
     tpublic& pub_;

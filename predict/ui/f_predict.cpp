@@ -368,7 +368,7 @@ void Tf_predict::wm_playwaychanged()
         FormShow();
     n_mlszh_clone->setEnabled(files != nullptr);
     if (files)
-        files->loadmlszhfa(predictxmlfile(pub_));
+        (void)files->loadmlszhfa(predictxmlfile(pub_)); // reported; the list stays
     fillfalist();
     curfa_ = pub_.mlszh_fa_list.empty() ? -1 : 0;
     if (curfa_ >= 0)
@@ -584,7 +584,7 @@ void Tf_predict::n_mlszh_cloneClick()
         return;
     if (pub_.notifier->ask(clonefa_question, "确认", taskbuttons::yesnodefaultno) != tanswer::yes)
         return;
-    files->clonemlszhfa(predictxmlfile(pub_));
+    (void)files->clonemlszhfa(predictxmlfile(pub_)); // reported
 }
 
 // ---- conditions

@@ -122,11 +122,11 @@ private:
     void fillitems();
     void tickstoenabled();
     void selectfa(int32_t index);
-    bool falistfull() const;
+    [[nodiscard]] bool falistfull() const;
     // The forecast as one condition group through the group editor.
     void formgroup(const std::vector<tpredictcond>& conds);
     // Appends one row to 自定义指标; false when the page refused it.
-    bool appendselfzb(const tpredictcond& cond, bool tolerance);
+    [[nodiscard]] bool appendselfzb(const tpredictcond& cond, bool tolerance);
     void history(const tpredicthistory& h);
     void showgrid(tpredicttab tab, tfxgrid g);
     tpredictmodel* model(tpredicttab tab) const;

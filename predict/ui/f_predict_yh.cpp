@@ -20,8 +20,9 @@ void Tf_predict::b_mlszh_yhfaClick()
     d.mode = 0;
     d.setWindowTitle("优化当前方案中的魔力杀");
     d.cb_simple->hide();
-    if (d.exec() == QDialog::Accepted)
-        setmagicgs(pub_, d.result);
+    // Formulas that cannot be written are reported, and no run follows the report.
+    if (d.exec() == QDialog::Accepted && !setmagicgs(pub_, d.result))
+        return;
     b_mlszh_start->click();
 }
 

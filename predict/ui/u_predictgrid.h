@@ -19,7 +19,7 @@ struct tpredictcolour {
 };
 tpredictcolour predictcolour(tpredicttab tab, const tfxgrid& g, int32_t col, int32_t row);
 // A number-group cell: painted number by number.
-bool predictgroupcell(tpredicttab tab, const tfxgrid& g, int32_t col, int32_t row);
+[[nodiscard]] bool predictgroupcell(tpredicttab tab, const tfxgrid& g, int32_t col, int32_t row);
 
 class tpredictmodel : public QAbstractTableModel {
     Q_OBJECT
