@@ -72,7 +72,7 @@ struct textend2 {
 
 std::string extend2_formula(const textend2& c);
 // 重复尾不累加 shows for the first two tail kinds only.
-bool whzh_onlyonevisible(int whzh_kind);
+[[nodiscard]] bool whzh_onlyonevisible(int whzh_kind);
 
 // ---- 指标分区
 
@@ -84,10 +84,10 @@ std::string zbfq_formula(const std::string& code, bool byvalue, const std::strin
 // The number of "\"-separated parts of a partition text.
 int32_t zbfq_partcount(const std::string& fq);
 // The typed partition count: a whole number 1..100, else "分区个数应为1到100之间的整数".
-bool zbfq_count(tpublic& pub, std::string_view text, int32_t& k);
+[[nodiscard]] bool zbfq_count(tpublic& pub, std::string_view text, int32_t& k);
 // The values to partition: the indicator's smallest and largest over every working draw,
 // 0..9 by tail. An indicator that does not compile shows the formula message.
-bool zbfq_range(tpublic& pub, const std::string& code, bool byvalue, int32_t& lo, int32_t& hi);
+[[nodiscard]] bool zbfq_range(tpublic& pub, const std::string& code, bool byvalue, int32_t& lo, int32_t& hi);
 // lo..hi in k zones of nearly equal size, the last ones one value larger; empty zones
 // leave no part.
 std::string zbfq_even(int32_t lo, int32_t hi, int32_t k);

@@ -45,7 +45,7 @@ struct tfbd {
 };
 
 // Whether the kind fits the chart: numbers 0..49, at most 50 of them.
-bool fbd_fits(const tpublic& pub);
+[[nodiscard]] bool fbd_fits(const tpublic& pub);
 
 // Rebuilds the grid for a picture of width x height (Tf_fxd.refresh_fbd without painting);
 // the workdm cursor is left on the first draw shown.
@@ -58,13 +58,13 @@ inline int32_t fbd_column(const tpublic& pub, int32_t number) { return number + 
 
 // Toggles the pick of number column col in the pick row and keeps the row in the spare
 // row; any number column, 0 of a digit kind too. False off the pick row's number columns.
-bool fbd_togglepick(const tpublic& pub, tfbd& f, int32_t col);
+[[nodiscard]] bool fbd_togglepick(const tpublic& pub, tfbd& f, int32_t col);
 // The picked numbers, ascending.
 std::vector<int32_t> fbd_picks(const tpublic& pub, const tfbd& f);
 void fbd_clearpicks(const tpublic& pub, tfbd& f);
 
 // 冷热设置: three texts, 期数 1..255 and thresholds 0..255. All three are checked before
 // any is stored; otherwise "请输入0到255之间的整数" and nothing changes.
-bool fbd_lwrset(tpublic& pub, std::string_view qs, std::string_view cold, std::string_view hot);
+[[nodiscard]] bool fbd_lwrset(tpublic& pub, std::string_view qs, std::string_view cold, std::string_view hot);
 // The values also go to the settings key software/115zezidede (qs, coldcs, hotcs).
 void fbd_savelwrkey(const tpublic& pub);

@@ -70,7 +70,7 @@ inline constexpr std::array<tfxdtab, fxd_tabcount> fxd_tabs = {{
 }};
 
 // Whether the tab shows under the play way: the kind tabs hide under "普通玩法".
-bool fxd_tabvisible(const tfxdtab& tab, bool ordinary, int32_t zcount);
+[[nodiscard]] bool fxd_tabvisible(const tfxdtab& tab, bool ordinary, int32_t zcount);
 
 // ---- shared state
 
@@ -106,12 +106,12 @@ bool wholenumber(std::string_view text, int32_t& value);
 // number ("请输入整数") naming a working draw ("期号" + text + "不存在"), and "to" must not
 // lie before "from" ("起始期号不能大于终止期号"); otherwise the message is shown and false
 // returned.
-bool fxd_range(const tpublic& pub, std::string_view fromtext, std::string_view totext, int32_t& from, int32_t& to);
+[[nodiscard]] bool fxd_range(const tpublic& pub, std::string_view fromtext, std::string_view totext, int32_t& from, int32_t& to);
 
 // ---- forecast row
 
 // Writes the forecast row from picks (ascending): fields 1..zcount the picks, then 1 and
 // 2. A pick count other than zcount shows message + zcount + "个" and writes nothing.
 // The workdm cursor is kept.
-bool fxd_writeforecast(tpublic& pub, const std::vector<int32_t>& picks, std::string_view message);
+[[nodiscard]] bool fxd_writeforecast(tpublic& pub, const std::vector<int32_t>& picks, std::string_view message);
 

@@ -23,7 +23,7 @@ std::vector<int32_t> fxd_amplitudes(const std::vector<int32_t>& values);
 // Compiles formula once and evaluates it on every working draw. A formula that does not
 // compile (or fails on a draw) shows "无权限使用该指标，或指标有误" and gives false with the
 // series empty. The cursor of workdm is put back.
-bool calcfxdseries(tpublic& pub, const std::string& formula, tfxdseries& series);
+[[nodiscard]] bool calcfxdseries(tpublic& pub, const std::string& formula, tfxdseries& series);
 
 // The draw axis (x of the points), the scroll bar and the points per page of one chart.
 struct tfxdwindow {
@@ -38,8 +38,8 @@ struct tfxdwindow {
     void scroll(int32_t p);
     // 放大 and 缩小: the axis minimum moves by 5 while it stays within the scroll bar's
     // range; the right end stays. False when nothing changed.
-    bool zoomin();
-    bool zoomout();
+    [[nodiscard]] bool zoomin();
+    [[nodiscard]] bool zoomout();
 
 private:
     void afterzoom();

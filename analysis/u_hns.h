@@ -69,7 +69,7 @@ thnssx hns_orderfor(const tpublic& pub, const thnssx& sx, const thnsorder& order
 // ---- size
 
 // A custom size of more than 99 cells: columns become 40 div rows; false after the change.
-bool hns_sizecheck(int32_t& cols, int32_t rows);
+[[nodiscard]] bool hns_sizecheck(int32_t& cols, int32_t rows);
 // The size of a 3 X 4 style button text ("3 X 4": 3 columns, 4 rows).
 struct thnssize {
     const char* caption;
@@ -118,7 +118,7 @@ struct thnsjz {
 };
 // Name, counts (each modulo 256), then whole numbers until the end or 100. A size with no
 // cell or more than 100, or a number outside 0..99, is refused.
-std::optional<thnsjz> hns_readjz(const std::string& path);
+[[nodiscard]] std::optional<thnsjz> hns_readjz(const std::string& path);
 std::string hns_badjz(const std::string& path);
 // Name, counts, then each row of sx: plain decimals or two digits, each followed by a blank.
 std::vector<std::string> hns_jzlines(const std::string& name, int32_t cols, int32_t rows, const thnssx& sx,
@@ -135,7 +135,7 @@ std::vector<std::string> hns_sortnames(const std::string& savefolder, tnotifier&
 // The numbers of the chosen rows and columns (index 1..11) within the size.
 thnsflags hns_choiceset(const thnssx& sx, int32_t cols, int32_t rows, const std::vector<bool>& chosenrows,
                         const std::vector<bool>& chosencols);
-bool hns_anychosen(int32_t cols, int32_t rows, const std::vector<bool>& chosenrows, const std::vector<bool>& chosencols);
+[[nodiscard]] bool hns_anychosen(int32_t cols, int32_t rows, const std::vector<bool>& chosenrows, const std::vector<bool>& chosencols);
 // Every count 0..zcount whose decimal text occurs in the text.
 std::vector<int32_t> hns_allowedcounts(std::string_view text, int32_t zcount);
 

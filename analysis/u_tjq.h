@@ -114,12 +114,12 @@ struct ttjqrange {
     std::string fromissue, toissue; // as the pickers hold them
 };
 // N of the combo's text: a whole number or "所有" (every draw), within 1..count.
-std::optional<int32_t> tjq_nearcount(std::string_view text, int32_t count);
+[[nodiscard]] std::optional<int32_t> tjq_nearcount(std::string_view text, int32_t count);
 // "共" + n + "期".
 std::string tjq_qstext(int32_t n);
 // The draws between two issues as the label counts them: record of the end − record of the
 // start + 1; nullopt when either is no working draw's issue.
-std::optional<int32_t> tjq_selfqs(t_s_dm& dm, std::string_view fromissue, std::string_view toissue);
+[[nodiscard]] std::optional<int32_t> tjq_selfqs(t_s_dm& dm, std::string_view fromissue, std::string_view toissue);
 
 // ---- the play way's positions
 
@@ -139,7 +139,7 @@ public:
     // 开始查询: the range first (a wrong one is reported and the grid stays), then the grid
     // is emptied; more than six ticked positions are reported; otherwise every group's row.
     // The workdm cursor ends on the last record of the range. False when reported.
-    bool tjgroups(const std::array<bool, tjq_positioncount>& ticked, bool zx, const ttjqrange& range);
+    [[nodiscard]] bool tjgroups(const std::array<bool, tjq_positioncount>& ticked, bool zx, const ttjqrange& range);
 
     // The grid's data rows, 1-based as the grid counts them below its header.
     int32_t rowcount() const { return static_cast<int32_t>(rows_.size()); }
@@ -157,13 +157,13 @@ public:
     bool swaprows(int32_t a, int32_t b);
     // 查找组号 with the dialog's text: the row whose 组号 equals the trimmed text becomes the
     // only row; otherwise reported and nothing changes. True when found.
-    bool findzh(const std::string& text);
+    [[nodiscard]] bool findzh(const std::string& text);
 
     // The column of the last ascending sort, or its negative after a descending one.
     int32_t tjq_sortcol = -1;
 
 private:
-    bool resolverange(const ttjqrange& range, int32_t& first, int32_t& last);
+    [[nodiscard]] bool resolverange(const ttjqrange& range, int32_t& first, int32_t& last);
 
     tpublic& pub_;
     ttjqresult result_;

@@ -33,8 +33,8 @@ struct tzbzhfxtype_info {
 extern const std::array<tzbzhfxtype_info, zbzhfx_typecount> zbzhfx_types;
 
 // Whether the parameter group and the feature list show under a type.
-bool zbzhfx_showparams(int type);
-bool zbzhfx_showfeatures(int type);
+[[nodiscard]] bool zbzhfx_showparams(int type);
+[[nodiscard]] bool zbzhfx_showfeatures(int type);
 
 // The codes of the non-empty boxes joined by ",".
 std::string zbzhfx_codelist(const std::vector<std::string>& boxes);
@@ -72,6 +72,6 @@ constexpr char zbzhxt_stem[] = "save/zbzhxt_";
 std::string fxd_listpath(const tpublic& pub, const char* stem);
 // The lines of a common list; a missing file is created empty. A file that cannot be
 // created or read shows the file error and gives false.
-bool fxd_loadlist(tpublic& pub, const char* stem, std::vector<std::string>& lines);
+[[nodiscard]] bool fxd_loadlist(tpublic& pub, const char* stem, std::vector<std::string>& lines);
 // Replaces the file by the lines (GBK); false with the file error.
-bool fxd_savelist(tpublic& pub, const char* stem, const std::vector<std::string>& lines);
+[[nodiscard]] bool fxd_savelist(tpublic& pub, const char* stem, const std::vector<std::string>& lines);

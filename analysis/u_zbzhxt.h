@@ -46,7 +46,7 @@ struct tzhxtdb {
 // The table over the working draws of the issue range fromtext..totext (the frame's range
 // check). The codes are compiled first: "第一个公式有误" .. "第三个公式有误" ends the
 // command with only the header set. The cursor of workdm is put back.
-bool fillzhxtdb(tpublic& pub, const std::vector<std::string>& codes, bool three, std::string_view fromtext,
+[[nodiscard]] bool fillzhxtdb(tpublic& pub, const std::vector<std::string>& codes, bool three, std::string_view fromtext,
                 std::string_view totext, tzhxtdb& table);
 // The symbols of a state name, one character each.
 std::vector<std::string> xt_symbols(std::string_view name);
@@ -63,5 +63,5 @@ std::string xt_condline(const std::string& name, const std::vector<int32_t>& val
 // Appends the row to selfzb_list through the tables' one append routine, shows its line
 // on the number-group page with 自定义指标 in front, and confirms. A full table is refused
 // with its message and nothing is added.
-bool xt_addcond(tpublic& pub, const std::string& name, const std::string& formula, const std::vector<int32_t>& values,
+[[nodiscard]] bool xt_addcond(tpublic& pub, const std::string& name, const std::string& formula, const std::vector<int32_t>& values,
                 bool tolerance);

@@ -30,7 +30,7 @@ struct tzbzschoice {
 
 // The middle value or the divisor of the chosen radio: a whole number ("请输入整数"), the
 // divisor not 0 ("除数不能为0"). False with the message.
-bool zbzs_params(tpublic& pub, const tzbzschoice& choice, int32_t& zjz, int32_t& ys);
+[[nodiscard]] bool zbzs_params(tpublic& pub, const tzbzschoice& choice, int32_t& zjz, int32_t& ys);
 
 // The feature of a series a (|values| of the indicator), point 1..n at index 1.
 std::vector<int32_t> zbzs_feature(const std::vector<int32_t>& a, const std::vector<int32_t>& sj,
@@ -40,7 +40,7 @@ std::vector<int32_t> zbzs_feature(const std::vector<int32_t>& a, const std::vect
 // draw and fills the points, titles and labels of both painters. False, with the message,
 // when the code does not compile or the parameters are refused; the painters are then as
 // they were. The cursor of workdm is put back.
-bool calc_zbzs(tpublic& pub, const std::string& code, const std::string& caption, const tzbzschoice& choice,
+[[nodiscard]] bool calc_zbzs(tpublic& pub, const std::string& code, const std::string& caption, const tzbzschoice& choice,
                t_s_zsd& zb, t_s_zsd& tz);
 
 // The value ranges of both painters by the indicator painter's rangemode, a flat range
@@ -50,7 +50,7 @@ void zbzs_scale(tpublic& pub, t_s_zsd& zb, t_s_zsd& tz);
 
 // 图表属性's y-axis limit: a whole number ("请输入整数") above the smallest value of the
 // indicator ("y轴最大值必须大于最小值"). False with the message.
-bool zbzs_limit(tpublic& pub, const t_s_zsd& zb, std::string_view text, int32_t& limit);
+[[nodiscard]] bool zbzs_limit(tpublic& pub, const t_s_zsd& zb, std::string_view text, int32_t& limit);
 
 // The first and last point the statistics cover by showstats of the indicator painter.
 std::pair<int32_t, int32_t> zbzs_statsrange(const t_s_zsd& zb);
@@ -60,10 +60,10 @@ std::array<std::string, 3> stat_zbzs(const t_s_zsd& zb, const t_s_zsd& tz);
 void zbzs_clampstats(t_s_zsd& zb);
 
 // Zooming keeps the last point shown; false when nothing changes. Both painters move.
-bool zbzs_zoomout(t_s_zsd& zb, t_s_zsd& tz);
-bool zbzs_zoomin(t_s_zsd& zb, t_s_zsd& tz);
+[[nodiscard]] bool zbzs_zoomout(t_s_zsd& zb, t_s_zsd& tz);
+[[nodiscard]] bool zbzs_zoomin(t_s_zsd& zb, t_s_zsd& tz);
 // 扩至: a window of a points, 1 < a <= last.
-bool zbzs_extendto(t_s_zsd& zb, t_s_zsd& tz, int32_t a);
+[[nodiscard]] bool zbzs_extendto(t_s_zsd& zb, t_s_zsd& tz, int32_t a);
 // The first point shown moved to first in both painters, kept within 1..last.
 void zbzs_scrollto(t_s_zsd& zb, t_s_zsd& tz, int32_t first);
 
@@ -81,7 +81,7 @@ struct tzbzscond {
 };
 // The condition of the chosen feature of code, named by name. False (with the message)
 // when the parameter of the radio is refused.
-bool zbzs_featurecond(tpublic& pub, const std::string& code, const std::string& name, const tzbzschoice& choice,
+[[nodiscard]] bool zbzs_featurecond(tpublic& pub, const std::string& code, const std::string& name, const tzbzschoice& choice,
                       tzbzscond& cond);
 // A condition without a value dialog goes to the adder of its numbers.
 void zbzs_addcond(tpublic& pub, const tzbzscond& cond);
@@ -90,4 +90,4 @@ std::string zbzs_twostateline(const std::string& caption, const std::vector<int3
 // The two-state dialog's answer appended to the table of the formula's numbers, its line
 // handed to the page and the confirmation shown. A full table, or special numbers on a
 // kind without any, is refused with a message.
-bool zbzs_addtwostate(tpublic& pub, const tzbzscond& cond, const std::vector<int32_t>& values, bool tolerance);
+[[nodiscard]] bool zbzs_addtwostate(tpublic& pub, const tzbzscond& cond, const std::vector<int32_t>& values, bool tolerance);

@@ -57,7 +57,7 @@ private:
 tzhbnext zhb_nextafter(const std::vector<tzhbrow>& table, int32_t count, int32_t maxlevel);
 
 // Whether every value fits the conversion; the message of the first value that does not.
-std::optional<std::string> zhb_rangeerror(std::span<const int32_t> values);
+[[nodiscard]] std::optional<std::string> zhb_rangeerror(std::span<const int32_t> values);
 
 // ---- 计算对应值
 

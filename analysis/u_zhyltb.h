@@ -58,4 +58,4 @@ std::string zhyltb_drawtext(const tpublic& pub, int32_t record);
 // The item of 按类型显示 that a text names, -1 for a typed text that is none of them.
 int zhyltb_specshowitem(std::string_view text);
 // Whether the display filter (item of 按类型显示, -1 none) admits number v.
-bool zhyltb_admits(int specshow, int32_t v);
+[[nodiscard]] bool zhyltb_admits(int specshow, int32_t v);

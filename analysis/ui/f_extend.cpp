@@ -82,5 +82,5 @@ std::string Tf_extend::extend1_formula() const
 void Tf_extend::refresh_extend1()
 {
     const std::string f = extend1_formula();
-    panel->show(pub_, f, q("扩展指标：" + f + "的走势图"));
+    (void)panel->show(pub_, f, q("扩展指标：" + f + "的走势图")); // a formula that does not compile is reported; the title stays
 }

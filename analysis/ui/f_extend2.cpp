@@ -175,7 +175,7 @@ void Tf_extend2::refresh_extend2()
 {
     setenabled();
     const std::string f = extend2_formula();
-    panel->show(pub_, f, q("扩展指标：" + f + "的走势图"));
+    (void)panel->show(pub_, f, q("扩展指标：" + f + "的走势图")); // a formula that does not compile is reported; the title stays
 }
 
 void Tf_extend2::pickinto(tclickedit* box, const std::vector<std::string>& items)

@@ -66,7 +66,7 @@ private:
     void build();
     void setenabled();
     void pickinto(tclickedit* box, const std::vector<std::string>& items);
-    bool partitionsource(int32_t& lo, int32_t& hi, int32_t& k);
+    [[nodiscard]] bool partitionsource(int32_t& lo, int32_t& hi, int32_t& k);
 
     tpublic& pub_;
     const tfxdforms& forms_;

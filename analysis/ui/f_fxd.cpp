@@ -441,7 +441,8 @@ void Tf_fxd::n_xhtoycClick()
     if (activetab() == tab_zhyltb) {
         // The notice below refills the tab: its issue lists end in the forecast row, chosen,
         // and the table reaches it.
-        fxd_writeforecast(pub_, xhq_picks(fxd, pub_.zmax, pub_.zcount), "选号区主号个数应为");
+        // a wrong count is reported and writes nothing
+        (void)fxd_writeforecast(pub_, xhq_picks(fxd, pub_.zmax, pub_.zcount), "选号区主号个数应为");
     } else if (activetab() == tab_fbd) {
         if (fxd_writeforecast(pub_, fbd_picks(pub_, ts_fbd->chart()), "选号区号码个数应为"))
             ts_fbd->b_fbd_refreshClick();

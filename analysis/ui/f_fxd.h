@@ -96,7 +96,7 @@ public:
 
     // tchartviewlinks
     void showhint(const std::string& note) override;
-    bool askforecast(const std::string& mask, std::string& text) override;
+    [[nodiscard]] bool askforecast(const std::string& mask, std::string& text) override;
     void notifyviews(int32_t message) override;
 
     tfxdstate fxd;

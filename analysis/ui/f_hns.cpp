@@ -598,7 +598,7 @@ void Tf_hns::b_saverandsxClick()
                                                  hns.hnssx, false);
     lines[1] = e_hns_c->text().toStdString();
     lines[2] = e_hns_r->text().toStdString();
-    writeorder(path, lines);
+    (void)writeorder(path, lines); // reported
 }
 
 void Tf_hns::b_loadrandsxClick()
@@ -741,7 +741,7 @@ void Tf_hns::b_hns_glzsClick()
     open.cleargs = true;
     open.range = std::make_pair(0, pub_.zcount);
     const thnssx sx = hns.hnssx;
-    openzbpxz(pub_, *zbpxz_, open,
+    (void)openzbpxz(pub_, *zbpxz_, open, // an error of the series is reported before the window shows
               [&] { return hns_historyvalue(pub_, sx, o, ch, pub_.workdm.recno()); });
 }
 

@@ -119,7 +119,7 @@ private:
     void tocustom(const std::string& name);
     thnschoice choice() const;
     thnsformula currentformula(bool pattern) const;
-    bool writeorder(const std::string& path, const std::vector<std::string>& lines);
+    [[nodiscard]] bool writeorder(const std::string& path, const std::vector<std::string>& lines);
     std::string chosenpath(int32_t slotindex, bool asfile, bool& cancelled);
     Tf_jzset* jzset();
     Tf_hns_save* hnssave();

@@ -183,7 +183,8 @@ void Tf_zbzhfx::refresh_zbzhfx()
         lb_zbzhfx->setCurrentRow(0);
     }
     const std::string f = zbzhfx_formula();
-    panel->show(pub_, f, q(zbzhfx_title(checkedtype(), lb_zbzhfx->currentRow(), f)));
+    // a formula that does not compile is reported; the title stays
+    (void)panel->show(pub_, f, q(zbzhfx_title(checkedtype(), lb_zbzhfx->currentRow(), f)));
 }
 
 void Tf_zbzhfx::typeClick(int type)
@@ -217,7 +218,7 @@ void Tf_zbzhfx::lb_zbzhfx_styleClick()
 
 void Tf_zbzhfx::e_zbzhfxClick(int box)
 {
-    pickzb(forms_.f_zbchoose, e_zbzhfx[box]);
+    (void)pickzb(forms_.f_zbchoose, e_zbzhfx[box]); // a cancelled pick leaves the box, shown as it is
     refresh_zbzhfx();
 }
 
@@ -261,7 +262,7 @@ void Tf_zbzhfx::b_zbzhfx_setClick()
 
 void Tf_zbzhfx::save_zbzhfx_list()
 {
-    fxd_savelist(pub_, zbzhfx_stem, listlines(lb_zbzhfx_style));
+    (void)fxd_savelist(pub_, zbzhfx_stem, listlines(lb_zbzhfx_style)); // reported with the file
 }
 
 void Tf_zbzhfx::loadlist()

@@ -84,7 +84,8 @@ void xt_filterset(tpublic& pub, const tfxdforms& forms, int32_t kind, bool three
     std::vector<int32_t> values;
     for (int row : dialog->cb_xtqz->checkedrows())
         values.push_back(row);
-    xt_addcond(pub, dialog->e_zbmm->text().toStdString(), formula, values, dialog->cb_xtqz_rc->isChecked());
+    // a full table is refused with its message
+    (void)xt_addcond(pub, dialog->e_zbmm->text().toStdString(), formula, values, dialog->cb_xtqz_rc->isChecked());
 }
 
 Tf_zbzhxt::Tf_zbzhxt(tpublic& pub, tfxdstate& fxd, const tfxdforms& forms, QWidget* parent)
@@ -206,7 +207,8 @@ void Tf_zbzhxt::showzbzhxt()
     m_zbzhxt->setPlainText(q(zbzhxt_legend(kind(), three())));
     m_zbzhxt->moveCursor(QTextCursor::Start);
     const std::string f = getzbzhxtgs();
-    panel->show(pub_, f, q("当前指标组合形态：" + f + "的走势图"));
+    // a formula that does not compile is reported; the title stays
+    (void)panel->show(pub_, f, q("当前指标组合形态：" + f + "的走势图"));
 }
 
 void Tf_zbzhxt::modechanged()
@@ -239,7 +241,7 @@ void Tf_zbzhxt::cb_zbzhxt_styleChange()
 
 void Tf_zbzhxt::pickindicator(int box)
 {
-    pickzb(forms_.f_zbchoose, e_zbzhxt_zb[box], false); // a bare code opens as a name
+    (void)pickzb(forms_.f_zbchoose, e_zbzhxt_zb[box], false); // a bare code opens as a name
     showzbzhxt();
 }
 
@@ -259,7 +261,7 @@ void Tf_zbzhxt::b_zbzhxt_setClick()
 
 void Tf_zbzhxt::savezbzhxtlist()
 {
-    fxd_savelist(pub_, zbzhxt_stem, combolines(cb_zbzhxt_style));
+    (void)fxd_savelist(pub_, zbzhxt_stem, combolines(cb_zbzhxt_style)); // reported with the file
 }
 
 void Tf_zbzhxt::loadlist()

@@ -459,7 +459,7 @@ void Tf_zbzs::n_tztofilterClick()
     std::vector<int32_t> values;
     for (int row : xtqz_->cb_xtqz->checkedrows())
         values.push_back(row);
-    zbzs_addtwostate(pub_, cond, values, xtqz_->cb_xtqz_rc->isChecked());
+    (void)zbzs_addtwostate(pub_, cond, values, xtqz_->cb_xtqz_rc->isChecked()); // refused with its message
 }
 
 void Tf_zbzs::n_chartsetClick()

@@ -37,7 +37,7 @@ public:
 
     void fill_tv_zbzs();
     void refresh_zbzs();
-    bool calc_zbzs();
+    [[nodiscard]] bool calc_zbzs();
     void paint_zbzs();
     void stat_zbzs();
     void ts_zbzsShow();

@@ -340,7 +340,7 @@ void Tf_zhb::b_zhb1_zbpxClick()
     open.caption = cb_zhb1_dc->currentText().toStdString();
     open.cleargs = true;
     open.range = std::pair{lo, hi};
-    openzbpxz(pub_, *zbpxz_, open, [&] {
+    (void)openzbpxz(pub_, *zbpxz_, open, [&] { // an error of the series is reported before the window shows
         if (dm.recno() < first)
             return dm.record(dm.recno()).fields[field];
         const auto i = std::size_t(dm.recno() - first);

@@ -85,9 +85,9 @@ private:
     QWidget* buildkill();
     tchoice choosezb(QLineEdit* box);
     // The series of a box's indicator, checked for the conversion; false after a message.
-    bool zbvalues(QLineEdit* box, std::vector<int32_t>& values);
+    [[nodiscard]] bool zbvalues(QLineEdit* box, std::vector<int32_t>& values);
     void setanalysis(bool enabled);
-    bool askmain(const char* verb, const char* where);
+    [[nodiscard]] bool askmain(const char* verb, const char* where);
     void handvalues(const tselfzbnode& row, const std::string& picked);
 
     tpublic& pub_;

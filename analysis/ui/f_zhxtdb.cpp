@@ -184,7 +184,7 @@ void Tf_zhxtdb::cb_zhxtdb_styleChange()
 
 void Tf_zhxtdb::pickindicator(int box)
 {
-    pickzb(forms_.f_zbchoose, e_zhxtdb_zb[box], false); // a bare code opens as a name
+    (void)pickzb(forms_.f_zbchoose, e_zhxtdb_zb[box], false); // a bare code opens as a name
     fillzhxtdb();
 }
 
@@ -194,7 +194,8 @@ void Tf_zhxtdb::fillzhxtdb()
     for (const tclickedit* e : e_zhxtdb_zb)
         codes.push_back(fxd_boxcode(e->text().toStdString()));
     tzhxtdb table;
-    ::fillzhxtdb(pub_, codes, three(), cb_zhxtdb_startfrom->currentText().toStdString(),
+    // A formula that fails is reported; the table shows its header alone.
+    (void)::fillzhxtdb(pub_, codes, three(), cb_zhxtdb_startfrom->currentText().toStdString(),
                cb_zhxtdb_to->currentText().toStdString(), table);
     showtable(table);
 }

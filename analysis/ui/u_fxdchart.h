@@ -28,7 +28,7 @@ public:
 
     // Evaluates formula on every working draw and shows the last page; a formula that does
     // not compile leaves the chart empty (the message is shown) and gives false.
-    bool refresh(tpublic& pub, const std::string& formula);
+    [[nodiscard]] bool refresh(tpublic& pub, const std::string& formula);
     void settitle(const QString& title);
     // Which series show (走势图, 振幅条形图).
     void showseries(bool line, bool bars);

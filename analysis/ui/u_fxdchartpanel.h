@@ -32,7 +32,7 @@ public:
 
     // Clears the series and switches them by the check boxes, then charts formula under
     // title (the title stays when the formula does not compile).
-    bool show(tpublic& pub, const std::string& formula, const QString& title);
+    [[nodiscard]] bool show(tpublic& pub, const std::string& formula, const QString& title);
 
     tfxdchart* chart;
     QScrollBar* sb;
@@ -64,4 +64,4 @@ QComboBox* listcombo(QWidget* parent, const char* name, std::span<const char* co
 // blanks. False when not confirmed.
 class QLineEdit;
 class Tf_zbchoose;
-bool pickzb(Tf_zbchoose* chooser, QLineEdit* box, bool barecode = true);
+[[nodiscard]] bool pickzb(Tf_zbchoose* chooser, QLineEdit* box, bool barecode = true);
