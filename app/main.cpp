@@ -10,7 +10,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     loadbundledfont();
-    loadqttranslations();
+    (void)loadqttranslations(); // without them Qt's own texts stay in English
     const std::unique_ptr<tprogram> program = tprogram::start(programfolder());
     if (!program)
         return 1; // another program runs on this program folder

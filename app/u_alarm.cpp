@@ -188,7 +188,7 @@ bool newalarmcalc(const std::string& path)
 std::string loadalarmcalc(const std::string& path, talarms& a)
 {
     if (!fileexists(path))
-        newalarmcalc(path);
+        (void)newalarmcalc(path); // one it cannot make is reported by the read below
     QDomDocument doc;
     std::string error;
     if (!readxmlfile(path, doc, error, calclimits)) {

@@ -54,16 +54,16 @@ std::string alarmcalcpath(const tpublic& pub);
 talarmlist loadalarmset(const std::string& path, std::string* fault = nullptr);
 // "i_count" and data0.. in order; sections of an earlier, longer list stay. A file that holds
 // the same already is left as it is.
-bool savealarmset(const std::string& path, const talarmlist& list);
+[[nodiscard]] bool savealarmset(const std::string& path, const talarmlist& list);
 
 // A new history file: b_cur 0 and ten empty slots.
-bool newalarmcalc(const std::string& path);
+[[nodiscard]] bool newalarmcalc(const std::string& path);
 // The file into calc (created when missing). A root without children leaves calc. A file
 // that does not parse leaves calc, sets calcbroken and gives its message (empty otherwise).
 std::string loadalarmcalc(const std::string& path, talarms& a);
 // Writes calc (a new file when missing); nothing while calcbroken, which the load said. False
 // when not written, with why for the user in fault (empty while calcbroken).
-bool savealarmcalc(const std::string& path, const talarms& a, std::string* fault = nullptr);
+[[nodiscard]] bool savealarmcalc(const std::string& path, const talarms& a, std::string* fault = nullptr);
 
 // The label of the last working draw: its issue + "期", or "预测期" for the forecast row.
 std::string alarmlabel(const tpublic& pub);

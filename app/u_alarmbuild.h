@@ -51,7 +51,7 @@ talarmbuilt buildalarms(const talarminput& in, const talarmshape& shape);
 
 // The fields of a parameter text over in; false, in unchanged, when it does not fit its
 // kind (fields missing, not numbers, positions outside the lists).
-bool parsealarmparam(const std::string& param, talarminput& in);
+[[nodiscard]] bool parsealarmparam(const std::string& param, talarminput& in);
 
 // The boxes' lists.
 inline constexpr const char* alarm_compares[] = {">", "<", "="};

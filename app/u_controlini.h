@@ -48,7 +48,7 @@ tcontrolchoices readcontrolini(const tpublic& pub, std::string* fault = nullptr)
 // Writes every key in the table's order (a file that holds them already is left as it is). A
 // count box holding no whole number keeps its old key; false then, after the other keys were
 // written and the save message shown. A file that cannot be written is named with the cause.
-bool writecontrolini(tpublic& pub, const tcontrolchoices& choices);
+[[nodiscard]] bool writecontrolini(tpublic& pub, const tcontrolchoices& choices);
 
 // An index a selector of count items can show; false (and 0) when it cannot.
-bool fitcontrolindex(int32_t& index, int32_t count);
+[[nodiscard]] bool fitcontrolindex(int32_t& index, int32_t count);

@@ -39,7 +39,7 @@ struct tgxsjqtexts {
 tgxsjqtexts gxsjqdrawtexts(const tpublic& pub, int32_t recno);
 
 // Whether recno names a draw; otherwise the message and false.
-bool gxsjqhasrow(const tpublic& pub, int32_t recno, const char* message);
+[[nodiscard]] bool gxsjqhasrow(const tpublic& pub, int32_t recno, const char* message);
 
 // 修改 confirmed: the issue must be seven characters, the special text present when the kind
 // has specials, every part an integer, the draw one of the kind (checkdraw), and the issue
@@ -54,14 +54,14 @@ int32_t gxsjqadd(tpublic& pub, std::string_view qs, std::string_view zh, std::st
                  std::string_view timetext);
 
 // 删除 of record recno, after the user confirms. True when deleted.
-bool gxsjqdelete(tpublic& pub, int32_t recno);
+[[nodiscard]] bool gxsjqdelete(tpublic& pub, int32_t recno);
 
 // 清空, after the user confirms: every raw draw of the kind is removed from memory (the file
 // is rewritten at the next save). True when cleared.
-bool gxsjqclear(tpublic& pub);
+[[nodiscard]] bool gxsjqclear(tpublic& pub);
 
 // "当超过" clicked: ticked stores 1 and both counts from their texts (a text that is no
 // integer is reported and the stored counts stay); unticked stores 0 and keeps the counts.
-bool gxsjqsetlimit(tpublic& pub, bool ticked, std::string_view overqs, std::string_view retainqs);
+[[nodiscard]] bool gxsjqsetlimit(tpublic& pub, bool ticked, std::string_view overqs, std::string_view retainqs);
 // "与原有数据发生交集时，用下载数据进行覆盖" clicked.
 void gxsjqsetoverjq(tpublic& pub, bool ticked);

@@ -90,7 +90,7 @@ bool ispeerallowed(long long peeruid, unsigned ownuid);
 class tlocalcmdqueue {
 public:
     // False, and nothing taken, when the connection has its full share waiting.
-    bool push(uint64_t connection, std::string line);
+    [[nodiscard]] bool push(uint64_t connection, std::string line);
     bool empty() const { return lines_.empty(); }
     std::size_t size() const { return lines_.size(); }
     std::size_t queued(uint64_t connection) const;

@@ -61,7 +61,7 @@ void savesettings(tpublic& pub)
 void makeprogramfolders(const tpublic& pub)
 {
     for (const char* folder : {"database", "save"})
-        makefolders(pub.exepath + folder);
+        (void)makefolders(pub.exepath + folder); // one that cannot be made is named by the first save into it
 }
 
 bool isordinaryplayway(const tpublic& pub)
@@ -110,24 +110,29 @@ std::string adddraw(tpublic& pub, std::string_view qh, std::string_view nums, st
         return why;
     if (findissue(pub.basedm, issue) > 0)
         return drawentry_existsmsg;
-    storedraw(pub, issue, values, false);
+    // Refused only for what the checks above refuse first; the time never goes onto
+    // another draw.
+    if (!storedraw(pub, issue, values, false))
+        return drawentry_existsmsg;
     pub.basedm.settimetext(std::string(time));
     return {};
 }
 
 void savepagestate(tpublic& pub)
 {
-    savessjh(pub);
-    savemlszhfa(pub, predictxmlfile(pub));
+    // Each save reports its own failure; the next file is saved all the same.
+    (void)savessjh(pub);
+    (void)savemlszhfa(pub, predictxmlfile(pub));
 }
 
 void saveconfig(tpublic& pub)
 {
     savesettings(pub);
     savepagestate(pub);
-    saveselfzbcollect(pub);
-    savessjhgslibrary(pub);
-    savevergrid(pub);
+    // Each save reports its own failure; the next file is saved all the same.
+    (void)saveselfzbcollect(pub);
+    (void)savessjhgslibrary(pub);
+    (void)savevergrid(pub);
 }
 
 bool applycpstylechange(tpublic& pub)
@@ -177,7 +182,7 @@ void reloaduserconfig(tpublic& pub)
     loadsettings(pub);
     // The play settings may differ now: the working set follows them before the pages hear.
     pub.bhno = 0;
-    rebuildworkdm(pub);
+    (void)rebuildworkdm(pub); // reported; the configuration's other files load all the same
     loadsyszbcollect(pub);
     loadselfzbcollect(pub);
     // The settings page's reader first: a configuration without the file gets its nine
@@ -189,11 +194,12 @@ void reloaduserconfig(tpublic& pub)
         loadlwrset(pub);
     });
     loadvergrid(pub);
-    loadmlszhfa(pub, predictxmlfile(pub));
-    loadssjh(pub);
+    // Each load reports its own failure and keeps what memory held.
+    (void)loadmlszhfa(pub, predictxmlfile(pub));
+    (void)loadssjh(pub);
     loadssjhgslibrary(pub);
-    loadpropertywh(pub);
-    loadpropertysx(pub);
+    (void)loadpropertywh(pub);
+    (void)loadpropertysx(pub);
     loadmagicgs(pub);
 }
 
@@ -212,16 +218,17 @@ void shutdownsaves(tpublic& pub, const std::function<void()>& savecontrols, cons
         for (int32_t i = 1; i <= pub.cp_zcount && i < dm_fieldcount; ++i)
             pub.basedm.setfield(i, i);
     }
+    // Each save reports its own failure (counted by the close); the next one goes on.
     if (!keepempty)
-        savebasedm(pub);
+        (void)savebasedm(pub);
     if (savecontrols)
         savecontrols();
     savesettings(pub);
-    savemlszhfa(pub, predictxmlfile(pub));
-    savessjh(pub);
-    savessjhgslibrary(pub);
+    (void)savemlszhfa(pub, predictxmlfile(pub));
+    (void)savessjh(pub);
+    (void)savessjhgslibrary(pub);
     if (savealarms)
         savealarms();
-    saveselfzbcollect(pub);
-    savevergrid(pub);
+    (void)saveselfzbcollect(pub);
+    (void)savevergrid(pub);
 }

@@ -62,15 +62,15 @@ void saveconfig(tpublic& pub);
 // After the kind dialog ended with OK: the kind's draws, working set, system indicators,
 // zone tables and chart library. The raw draws of the kind left were saved by the caller before. False when
 // something was reported.
-bool applycpstylechange(tpublic& pub);
+[[nodiscard]] bool applycpstylechange(tpublic& pub);
 
 // The play-way dialog's choice: refused with a message, and nothing changed, when the
 // positions text does not fit the kind; otherwise stored, the working set rebuilt and the
 // system indicators and chart library of its shape loaded.
-bool applyplayway(tpublic& pub, const std::string& name, const std::string& site);
+[[nodiscard]] bool applyplayway(tpublic& pub, const std::string& name, const std::string& site);
 
 // The number order (1 ascending, 0 drawn order) stored and the working set rebuilt.
-bool applypermstyle(tpublic& pub, uint8_t permstyle);
+[[nodiscard]] bool applypermstyle(tpublic& pub, uint8_t permstyle);
 
 // A packed-configuration file name: ".sst" appended unless the name holds it somewhere.
 std::string sstfilename(std::string name);

@@ -20,7 +20,7 @@ public:
 
     // True when this program holds the folder now; false, with nothing written, when
     // another program that still runs holds it or the folder cannot take the lock file.
-    bool trylock();
+    [[nodiscard]] bool trylock();
     bool islocked() const { return file_.isLocked(); }
     // After trylock failed: why, for the user.
     std::string refusal() const;

@@ -20,9 +20,9 @@ constexpr int property_maxyears = 1000;
 // the years before it are kept and the rest of the file is not read. So is every section
 // after the first property_maxyears. False when reported; cause, when given, then receives
 // the fault alone, without what the load does about it.
-bool loadpropertyfile(tpublic& pub, const std::string& relative, std::vector<tpropertyyear>& table,
+[[nodiscard]] bool loadpropertyfile(tpublic& pub, const std::string& relative, std::vector<tpropertyyear>& table,
                       std::string* cause = nullptr);
 
 // Tf_main.loadpropertywh and Tf_main.loadpropertysx.
-bool loadpropertywh(tpublic& pub);
-bool loadpropertysx(tpublic& pub);
+[[nodiscard]] bool loadpropertywh(tpublic& pub);
+[[nodiscard]] bool loadpropertysx(tpublic& pub);

@@ -156,6 +156,6 @@ enum class tlwrgroup { special, tail, indicator };
 // Takes a group's three texts when they pass the analysis page's check: the tail group
 // also sets the main-number group; the file is written. Otherwise the message, and
 // nothing changes.
-bool setlwrgroup(tpublic& pub, tlwrgroup group, std::string_view qs, std::string_view cold, std::string_view hot);
+[[nodiscard]] bool setlwrgroup(tpublic& pub, tlwrgroup group, std::string_view qs, std::string_view cold, std::string_view hot);
 // A group's values: draws, cold limit, hot limit.
 std::array<int32_t, 3> lwrgroup(const tpublic& pub, tlwrgroup group);

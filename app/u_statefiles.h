@@ -25,14 +25,14 @@ void setmlszhnumparam(tmlszh_fa_data& item, const std::string& text);
 
 // A new scheme file: root "predict" with "regular_set" and "cpstyle" holding cp0..cp20,
 // each with an empty "mls". False, reported, when it could not be written.
-bool newpredictxml(tpublic& pub, const std::string& path);
+[[nodiscard]] bool newpredictxml(tpublic& pub, const std::string& path);
 // mlszh_fa_list := the schemes of the current kind in the file (created when missing).
-bool loadmlszhfa(tpublic& pub, const std::string& path);
+[[nodiscard]] bool loadmlszhfa(tpublic& pub, const std::string& path);
 // The list into the current kind's node, the other kinds untouched. Nothing is written
 // unless the list was loaded from that file and kind.
-bool savemlszhfa(tpublic& pub, const std::string& path);
+[[nodiscard]] bool savemlszhfa(tpublic& pub, const std::string& path);
 // The list into the node of every kind of the file.
-bool clonemlszhfa(tpublic& pub, const std::string& path);
+[[nodiscard]] bool clonemlszhfa(tpublic& pub, const std::string& path);
 
 // ---- plans
 
@@ -42,20 +42,21 @@ constexpr int32_t zhgl_maxzcount = 10; // position counts p1..p10
 // save/zhgl_xml_file.xml of the program folder.
 std::string zhglxmlfile(const tpublic& pub);
 // A new plan file: cp0..cp20, each "ssjh" with p1..p10 of 150 empty item elements.
-bool newzhglxml(tpublic& pub);
+[[nodiscard]] bool newzhglxml(tpublic& pub);
 // zhgl_ssjh := the plan set of the current kind and zcount (the file created when missing).
-bool loadssjh(tpublic& pub);
+[[nodiscard]] bool loadssjh(tpublic& pub);
 // zhgl_ssjh into its node, every other node untouched; only into the node it came from.
-bool savessjh(tpublic& pub);
+[[nodiscard]] bool savessjh(tpublic& pub);
 
 // The main window's files as the pages see them.
 class tstatefiles : public tssjhstore, public tmlszhfiles {
 public:
     explicit tstatefiles(tpublic& pub) : pub_(pub) {}
-    void loadssjh(tpublic& pub) override { ::loadssjh(pub); }
-    void savessjh(tpublic& pub) override { ::savessjh(pub); }
-    bool loadmlszhfa(const std::string& path) override { return ::loadmlszhfa(pub_, path); }
-    bool clonemlszhfa(const std::string& path) override { return ::clonemlszhfa(pub_, path); }
+    // Each reports its own failure; the page goes on with what memory holds.
+    void loadssjh(tpublic& pub) override { (void)::loadssjh(pub); }
+    void savessjh(tpublic& pub) override { (void)::savessjh(pub); }
+    [[nodiscard]] bool loadmlszhfa(const std::string& path) override { return ::loadmlszhfa(pub_, path); }
+    [[nodiscard]] bool clonemlszhfa(const std::string& path) override { return ::clonemlszhfa(pub_, path); }
 
 private:
     tpublic& pub_;

@@ -37,7 +37,7 @@ public:
     // server: the configured update server, for fromserver.
     void fetch(const QString& address, const QString& server = {});
     // The last file came over https from the server, every redirect included.
-    bool fromserver() const { return fromserver_; }
+    [[nodiscard]] bool fromserver() const { return fromserver_; }
     // Stops the transfer without a signal.
     void abort();
     bool busy() const { return reply_ != nullptr; }

@@ -55,7 +55,7 @@ std::string updateaddress(std::string_view dlfrom, const tupdate_rec& file);
 bool isallowedredirect(std::string_view from, std::string_view to);
 
 // The download of one file into updt under folder (the program folder, trailing '/').
-bool saveupdatefile(const std::string& folder, const tupdate_rec& file, std::string_view bytes);
+[[nodiscard]] bool saveupdatefile(const std::string& folder, const tupdate_rec& file, std::string_view bytes);
 
 // Whether the downloads may replace installed files: each file either has a digest from a
 // list of a trusted origin (netinfo_trusted), or it and the list came over https from the

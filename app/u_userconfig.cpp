@@ -144,7 +144,7 @@ std::string checkproperty(tconfigcheck& c, const std::string& relative)
 {
     std::vector<tpropertyyear> years;
     std::string cause;
-    loadpropertyfile(c.pub(), shownname(relative), years, &cause);
+    (void)loadpropertyfile(c.pub(), shownname(relative), years, &cause); // the fault, if any, is in cause
     return cause;
 }
 
@@ -152,7 +152,7 @@ std::string checkselfzb(tconfigcheck& c, const std::string& relative)
 {
     std::vector<tzbcollect_node> groups;
     tzbcollectread read;
-    readzbcollectfile(c.path(relative), groups, c.notes(), &read);
+    (void)readzbcollectfile(c.path(relative), groups, c.notes(), &read); // the fault, if any, is in read
     if (read.fault != treadfault::none)
         return readfaultcause(read.fault, shownname(relative), listfile_maxbytes);
     if (read.dropped > 0)
@@ -176,13 +176,13 @@ std::string checklibrary(tconfigcheck& c, const std::string&)
 // A file without the kinds' nodes is read without a word (the plans stay): no fault.
 std::string checkplans(tconfigcheck& c, const std::string&)
 {
-    loadssjh(c.pub());
+    (void)loadssjh(c.pub());
     return {};
 }
 
 std::string checkpredict(tconfigcheck& c, const std::string& relative)
 {
-    loadmlszhfa(c.pub(), c.path(relative));
+    (void)loadmlszhfa(c.pub(), c.path(relative));
     return {};
 }
 
@@ -201,7 +201,7 @@ std::string checkalarmcalc(tconfigcheck& c, const std::string& relative)
 
 std::string checkvergrid(tconfigcheck& c, const std::string& relative)
 {
-    loadgridlib(c.pub(), c.path(relative), false);
+    (void)loadgridlib(c.pub(), c.path(relative), false);
     return {};
 }
 

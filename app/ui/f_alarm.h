@@ -46,7 +46,7 @@ public:
     void showevaluation();
     void initData();
     void Timer1Timer();
-    bool sliding() const;
+    [[nodiscard]] bool sliding() const;
 
     void b_topClick();
     void b_priorClick();

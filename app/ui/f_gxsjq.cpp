@@ -343,7 +343,8 @@ void Tf_gxsjq::cb_gxsjq_limitClick()
     const bool on = cb_gxsjq_limit->isChecked();
     e_over_qs->setEnabled(on);
     e_retain_qs->setEnabled(on);
-    gxsjqsetlimit(pub_, on, e_over_qs->cleanText().toStdString(), e_retain_qs->cleanText().toStdString());
+    // a count that is no integer is reported; the stored counts stay
+    (void)gxsjqsetlimit(pub_, on, e_over_qs->cleanText().toStdString(), e_retain_qs->cleanText().toStdString());
 }
 
 void Tf_gxsjq::cb_gxsjq_overjqClick()
@@ -367,6 +368,6 @@ void Tf_gxsjq::done(int result)
 {
     delete fetch_; // abandoned: the window that asked for it is gone
     fetch_ = nullptr;
-    rebuildworkdm(pub_);
+    (void)rebuildworkdm(pub_); // reported; the dialog closes all the same
     QDialog::done(result);
 }

@@ -140,8 +140,8 @@ Tf_main::Tf_main(tpublic& pub, QWidget* parent) : QMainWindow(parent), pub_(pub)
     fillcreationtables(pub_);
     makeprogramfolders(pub_);
     loadstartup(pub_);
-    loadpropertywh(pub_);
-    loadpropertysx(pub_);
+    (void)loadpropertywh(pub_); // reported; the program starts without the table
+    (void)loadpropertysx(pub_);
     // A missing picture leaves its strip to plain tiles; the program still starts.
     if (const std::vector<std::string> missing = loadtilestrips(pub_.exepath); !missing.empty())
         pub_.notifier->showmessage(missingpicturesmessage(missing));
@@ -263,7 +263,7 @@ void Tf_main::FormShow()
     {
         const twaitnotice wait(*pub_.notifier, wait_config);
         pub_.netinfo_download.clear();
-        loadnetinfo(pub_, 15000);
+        (void)loadnetinfo(pub_, 15000); // no list: nothing newer to offer
         if (!forced_ && f_updatefile && !pub_.netinfo_download.empty() && f_updatefile->hasnewer() &&
             f_updatefile->exec() == QDialog::Accepted && f_updatefile->installed())
             return; // the program ends with the installed files
@@ -425,7 +425,7 @@ void Tf_main::quickupdate()
     const twaitnotice wait(*pub_.notifier, wait_config);
     pub_.bhno = 0;
     showcpdatainfo();
-    rebuildworkdm(pub_);
+    (void)rebuildworkdm(pub_); // reported; the pages keep the working set they have
     broadcast(wm_datachanged);
 }
 
@@ -440,7 +440,7 @@ std::string Tf_main::onadddraw()
     std::string why = adddraw(pub_, adddraw_qh, adddraw_nums, adddraw_time);
     const twaitnotice wait(*pub_.notifier, wait_adddraw);
     pub_.bhno = 0;
-    rebuildworkdm(pub_);
+    (void)rebuildworkdm(pub_); // reported; the pages keep the working set they have
     showcpdatainfo();
     broadcast(wm_datachanged);
     playsound("sound/dingdong.wav");
@@ -466,7 +466,9 @@ void Tf_main::n_cpstyleClick()
     {
         const twaitnotice wait(*pub_.notifier, wait_saveconfig);
         saveconfig(pub_);
-        savebasedm(pub_); // the draws of the kind being left: only shutdown would save them
+        // The draws of the kind being left: only shutdown would save them. A failure is reported;
+        // a file refused at its load is never written over, and the change goes on.
+        (void)savebasedm(pub_);
     }
     // The dialog always ends with OK, its kind current. A session that ends meanwhile
     // closes it unanswered: the kind whose draws and state are loaded stays, so that the
@@ -480,7 +482,7 @@ void Tf_main::n_cpstyleClick()
     }
     {
         const twaitnotice wait(*pub_.notifier, wait_config);
-        applycpstylechange(pub_);
+        (void)applycpstylechange(pub_); // reported; the pages follow the kind all the same
         f_tdsh->loadallfa();
         broadcast(wm_playwaychanged);
         broadcast(wm_datachanged);
@@ -519,7 +521,8 @@ void Tf_main::n_perm_styleClick()
         return;
     const twaitnotice wait(*pub_.notifier, wait_config);
     savepagestate(pub_); // the pages reload theirs at the broadcast
-    applypermstyle(pub_, f_perm_style->rb_zx->isChecked() ? 1 : 0);
+    // reported; the pages reload with the working set as it is
+    (void)applypermstyle(pub_, f_perm_style->rb_zx->isChecked() ? 1 : 0);
     broadcast(wm_playwaychanged);
     broadcast(wm_datachanged);
 }
@@ -528,7 +531,7 @@ void Tf_main::n_playselClick()
 {
     {
         const twaitnotice wait(*pub_.notifier, wait_saveconfig);
-        savevergrid(pub_);
+        (void)savevergrid(pub_); // reported
         savealarmset();
         playsound("sound/mousedown.wav");
         savepagestate(pub_);

@@ -190,7 +190,7 @@ public:
     void selectpage(const QString& caption);
     // Whether the page of tab index was docked once: it then counts as showing, since a
     // docked page stays under the ones docked after it.
-    bool pageopened(int index) const;
+    [[nodiscard]] bool pageopened(int index) const;
     // Whether the page of tab index is the one in front, and whether it still owes its answer
     // to draws that changed while it was not (it answers when it comes to the front).
     bool pageshowing(int index) const;
@@ -279,7 +279,7 @@ protected:
 private:
     void closetoolwindows();
     // 是否退出本软件？ answered 是, or left open by the end of the session.
-    bool confirmclose();
+    [[nodiscard]] bool confirmclose();
     // The saves of shutdown; once the session has ended their reports go to standard error.
     void shutdown();
     void buildlayout();

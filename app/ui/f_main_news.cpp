@@ -33,7 +33,8 @@ const std::string& currenttitle(const tnoticeinfo& list)
 void opencurrent(const tnoticeinfo& list)
 {
     if (list.count > 0)
-        openlink(list.items[static_cast<std::size_t>(list.current)].body);
+        // an address that is no link opens nothing
+        (void)openlink(list.items[static_cast<std::size_t>(list.current)].body);
 }
 
 } // namespace

@@ -59,5 +59,5 @@ void Tf_main::savecontrolini()
         choices[i].gsgs = u.cb_gsgs->currentText().toStdString();
         choices[i].lbxs = u.cb_lbxs ? u.cb_lbxs->currentIndex() : 0;
     }
-    writecontrolini(pub_, choices);
+    (void)writecontrolini(pub_, choices); // reported, the other keys written
 }

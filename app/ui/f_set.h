@@ -38,7 +38,7 @@ public:
     // Fills the controls from the settings, with planitems (the plans page's items of the
     // play way) in the combined-plan list, and shows the page modally. True when 确定 took
     // the settings.
-    bool run(const std::vector<std::string>& planitems);
+    [[nodiscard]] bool run(const std::vector<std::string>& planitems);
     // The page's receiver on the change bus: the explanation tabs follow a kind change
     // while the page shows.
     void onmessage(int32_t message);
@@ -126,7 +126,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    bool editname(std::string (*refusal)(std::string_view name));
+    [[nodiscard]] bool editname(std::string (*refusal)(std::string_view name));
     QWidget* buildalarm();
     std::function<void()> holdalarms_, backalarms_;
     QWidget* buildgxsz();

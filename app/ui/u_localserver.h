@@ -31,7 +31,7 @@ public:
     // False when another program of this folder already answers on the name, or the name
     // cannot be taken (error() then says why: the folder is not the user's own, someone else
     // answers on the name, the system refused).
-    bool listen();
+    [[nodiscard]] bool listen();
     // Takes no more connections and answers every line still waiting, and every line that
     // comes after, with "error " + reason: no sender waits for an answer that never comes.
     // A command running now still gets its own answer.

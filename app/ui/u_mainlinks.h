@@ -15,17 +15,17 @@ public:
     explicit tmainchartlinks(Tf_main& main) : main_(main) {}
 
     void showhint(const std::string& note) override;
-    bool askforecast(const std::string& mask, std::string& text) override;
+    [[nodiscard]] bool askforecast(const std::string& mask, std::string& text) override;
     void notifyviews(int32_t message) override;
-    bool chooseindicator(std::string& code) override;
-    bool choosevalues(const std::string& formula, int32_t min, int32_t max, std::vector<int32_t>& values) override;
+    [[nodiscard]] bool chooseindicator(std::string& code) override;
+    [[nodiscard]] bool choosevalues(const std::string& formula, int32_t min, int32_t max, std::vector<int32_t>& values) override;
     void analyseseries(const std::string& caption) override;
     bool canaddselfcond() const override;
     void addselfcond() override;
-    bool choosenamedindicator(std::string& code, std::string& name) override;
-    bool assistformula(std::string& text) override;
-    bool choosextqz(tvaluepick& pick) override;
-    bool choosehitcount(thitcountpick& pick) override;
+    [[nodiscard]] bool choosenamedindicator(std::string& code, std::string& name) override;
+    [[nodiscard]] bool assistformula(std::string& text) override;
+    [[nodiscard]] bool choosextqz(tvaluepick& pick) override;
+    [[nodiscard]] bool choosehitcount(thitcountpick& pick) override;
     void analysezb(const std::string& code, const std::string& name) override;
     // The pick row's values, shown by the pick-to-filter window.
     txhqtogl* xhqtogl() override { return &xhq_; }

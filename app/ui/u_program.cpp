@@ -111,7 +111,7 @@ tprogram::~tprogram()
 
 std::unique_ptr<tprogram> tprogram::start(const std::string& exepath, tnotifier* notifier)
 {
-    makefolders(exepath); // a first start in the XDG data folder finds none
+    (void)makefolders(exepath); // a first start finds none; one not made fails the lock below
     auto lock = std::make_unique<tprogramlock>(exepath);
     if (!lock->trylock()) {
         nameapplication();

@@ -62,4 +62,4 @@ void loadbundledfont();
 
 // Qt's own texts (the standard buttons, the file dialog) in Chinese like the program's own,
 // whatever the desktop's language; false when the translations are not installed.
-bool loadqttranslations();
+[[nodiscard]] bool loadqttranslations();
