@@ -31,7 +31,7 @@ void BM_bhtransform(benchmark::State& state)
     pub.workdm.copyto(source);
     tbhlists lists;
     for (auto _ : state) {
-        buildbhlists(pub, 2, lists);
+        benchmark::DoNotOptimize(buildbhlists(pub, 2, lists));
         permutebhlists(lists, 3);
         transformdraws(lists, pub.zmin, pub.zcount, source, pub.workdm, 2, count);
         benchmark::DoNotOptimize(pub.workdm.record(count).fields[1]);

@@ -36,12 +36,12 @@ tzhpage& condpage()
             row.code = c.code;
             for (int32_t v = c.from; v <= c.to; ++v)
                 row.values.push_back(v);
-            appendcondrow(st.selfzb_list, st.selfzb_count, std::move(row), silentnotifier());
+            benchmark::DoNotOptimize(appendcondrow(st.selfzb_list, st.selfzb_count, std::move(row), silentnotifier()));
         }
         st.selfcond_count = 0;
         for (int32_t r = 0; r < 5; ++r)
-            appendcondrow(st.selfcond_list, st.selfcond_count, hitrow({1 + r, 7 + r, 13 + r, 19 + r, 25 + r}, {0, 1, 2}, false, false),
-                          silentnotifier());
+            benchmark::DoNotOptimize(appendcondrow(st.selfcond_list, st.selfcond_count, hitrow({1 + r, 7 + r, 13 + r, 19 + r, 25 + r}, {0, 1, 2}, false, false),
+                          silentnotifier()));
     });
     static tzhpage page(s);
     return page;
@@ -70,7 +70,7 @@ void BM_lcxd_percondition(benchmark::State& state)
     for (auto _ : state) {
         page.collectregularzb();
         page.collectfuncpart();
-        page.compileconds();
+        benchmark::DoNotOptimize(page.compileconds());
         s.workdm.last();
         for (int32_t a = 1; a <= s.selfzb_count + s.selfcond_count; ++a) {
             int32_t counter = 0;

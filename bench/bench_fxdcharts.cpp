@@ -36,7 +36,7 @@ void BM_fxdchart_series_100000(benchmark::State& state)
     tpublic& s = lotto();
     tfxdseries series;
     for (auto _ : state) {
-        calcfxdseries(s, formulas[state.range(0)], series);
+        benchmark::DoNotOptimize(calcfxdseries(s, formulas[state.range(0)], series));
         benchmark::DoNotOptimize(series.amps.data());
     }
 }
@@ -104,7 +104,7 @@ void BM_zhxtdb_1000rows(benchmark::State& state)
     const std::string from = std::to_string(s.workdm.record(draws - 999).fields[0]);
     const std::string to = std::to_string(s.workdm.record(draws).fields[0]);
     for (auto _ : state) {
-        fillzhxtdb(s, {"z_num1", "z_num2", "z_num3"}, true, from, to, table);
+        benchmark::DoNotOptimize(fillzhxtdb(s, {"z_num1", "z_num2", "z_num3"}, true, from, to, table));
         benchmark::DoNotOptimize(table.cells.data());
     }
 }

@@ -30,7 +30,7 @@ void BM_zbzs_refresh_100000(benchmark::State& state)
     // 遗漏振幅 and 升降, which evaluates sj() on every draw as well.
     const tzbzschoice choice{tzbzsradio::tz, int(state.range(0))};
     for (auto _ : state) {
-        calc_zbzs(s, "z_hz", "和值", choice, zb, tz);
+        benchmark::DoNotOptimize(calc_zbzs(s, "z_hz", "和值", choice, zb, tz));
         zbzs_scale(s, zb, tz);
         benchmark::DoNotOptimize(stat_zbzs(zb, tz));
     }
@@ -42,7 +42,7 @@ void BM_zbzs_scrollrepaint_100000(benchmark::State& state)
     ensureguiapp();
     tpublic& s = lotto();
     t_s_zsd zb, tz;
-    calc_zbzs(s, "z_hz", "和值", {tzbzsradio::tz, tz_jo}, zb, tz);
+    benchmark::DoNotOptimize(calc_zbzs(s, "z_hz", "和值", {tzbzsradio::tz, tz_jo}, zb, tz));
     zb.chartrect = {10, 10, 1180, 330};
     tz.chartrect = {10, 360, 1180, 680};
     zb.plotrect = tz.plotrect = {30, 25, 1150, 295};

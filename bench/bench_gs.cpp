@@ -23,7 +23,7 @@ void evaluateall(benchmark::State& st)
         if (cached)
             s.mygs.check(s, formula, v);
         else
-            s.mygs.scan(s, formula, v);
+            benchmark::DoNotOptimize(s.mygs.scan(s, formula, v));
         return v;
     });
     st.SetItemsProcessed(st.iterations() * drawcount);

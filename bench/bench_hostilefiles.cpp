@@ -26,7 +26,7 @@ struct thostilefolder {
         fs::create_directories(dir / "database");
         for (const char* name : {"save/lwrset.lwr", "save/cpplaywayset.cps", "save/selfzbcollect.zbc",
                                  "save/zhgl_ssjh_gs_library.txt", "database/procinfo.ini"}) {
-            savefileatomic((dir / name).string(), "x");
+            benchmark::DoNotOptimize(savefileatomic((dir / name).string(), "x"));
             fs::resize_file(dir / name, std::size_t{100} << 20);
         }
         fs::create_symlink("/dev/zero", dir / "save/datainfo.ini");

@@ -56,7 +56,7 @@ void BM_picker_initchoice_select_0_2000(benchmark::State& state)
     dlg.show();
     switchall(*dlg.tools);
     for (auto _ : state) {
-        dlg.initchoice(0, 2000);
+        benchmark::DoNotOptimize(dlg.initchoice(0, 2000));
         dlg.tools->b_tjxz->click();
         benchmark::DoNotOptimize(dlg.CheckListBox1->count());
     }

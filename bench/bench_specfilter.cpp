@@ -102,7 +102,7 @@ BENCHMARK(BM_sqzh_fullmatch_50k)->Unit(benchmark::kMillisecond);
 void BM_sqzh_reward_50k(benchmark::State& state)
 {
     tsqzh sq(matchstate());
-    sq.b_kszhclick("全组合匹配");
+    benchmark::DoNotOptimize(sq.b_kszhclick("全组合匹配"));
     const auto tickets = sq.sqzh_result;
     for (auto _ : state) {
         state.PauseTiming();
@@ -121,7 +121,7 @@ void BM_sqzh_gridpaint_50k(benchmark::State& state)
     Tf_printzh printzh;
     Tf_zhsqzh tab(s, xgzh, printzh);
     tab.resize(900, 600);
-    tab.logic.b_kszhclick("全组合匹配");
+    benchmark::DoNotOptimize(tab.logic.b_kszhclick("全组合匹配"));
     for (auto _ : state) {
         tab.showtickets();
         benchmark::DoNotOptimize(tab.sg_sqzh->grab());

@@ -21,7 +21,7 @@ struct tplanfolder {
         pub = std::make_unique<tpublic>(dir.string() + "/");
         pub->cur_cpindex = 2;
         pub->zcount = 5;
-        loadssjh(*pub); // writes the skeleton
+        benchmark::DoNotOptimize(loadssjh(*pub)); // writes the skeleton
         for (int i = 0; i < 10; ++i) {
             pub->zhgl_ssjh.items[static_cast<std::size_t>(i)].mm = "计划" + std::to_string(i);
             pub->zhgl_ssjh.items[static_cast<std::size_t>(i)].gs[0] = "z_hw";

@@ -65,7 +65,7 @@ void BM_tjq_sort(benchmark::State& st)
         tjq = std::make_unique<ttjq>(drawstate());
         std::array<bool, tjq_positioncount> ticked{};
         std::fill(ticked.begin(), ticked.begin() + 6, true);
-        tjq->tjgroups(ticked, false, {false, drawcount, {}, {}});
+        benchmark::DoNotOptimize(tjq->tjgroups(ticked, false, {false, drawcount, {}, {}}));
     }
     const int col = static_cast<int>(st.range(0));
     bool descending = false;

@@ -68,7 +68,7 @@ void BM_vergrid_refresh(benchmark::State& state)
     b.paint(); // loads the font: not part of the figure
     for (auto _ : state) {
         b.v.vergrid.toprow = 0;
-        calc_ver_zsd(b.v);
+        benchmark::DoNotOptimize(calc_ver_zsd(b.v));
         b.paint();
         benchmark::DoNotOptimize(b.image.constBits());
     }
@@ -80,7 +80,7 @@ void BM_vergrid_scrollstep(benchmark::State& state)
     ensureguiapp();
     tpublic& s = chartstate(static_cast<int32_t>(state.range(0)));
     tchartbench b(s);
-    calc_ver_zsd(b.v);
+    benchmark::DoNotOptimize(calc_ver_zsd(b.v));
     b.paint();
     const int32_t last = s.workdm.recordcount();
     int32_t step = 0;

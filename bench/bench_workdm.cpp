@@ -34,7 +34,7 @@ void BM_rebuildworkdm(benchmark::State& state)
     info.i_jgcl_qs = 1;
     info.b_jgcl_qwh = 7;
     for (auto _ : state) {
-        rebuildworkdm(pub);
+        benchmark::DoNotOptimize(rebuildworkdm(pub));
         benchmark::DoNotOptimize(pub.workdm.recordcount());
     }
     state.SetItemsProcessed(state.iterations() * drawcount);

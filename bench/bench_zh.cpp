@@ -44,7 +44,7 @@ tpublic& c33state(int32_t draws = plaindraws)
             for (int32_t v = c.from; v <= c.to; ++v)
                 if (v != c.except)
                     row.values.push_back(v);
-            appendcondrow(s.regularzb_list, s.regularzb_count, std::move(row), *s.notifier);
+            benchmark::DoNotOptimize(appendcondrow(s.regularzb_list, s.regularzb_count, std::move(row), *s.notifier));
         }
     });
 }

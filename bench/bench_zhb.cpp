@@ -21,7 +21,7 @@ const std::vector<int32_t>& sums()
 {
     static const std::vector<int32_t> values = [] {
         tfxdseries s;
-        calcfxdseries(lotto(), "z_hz", s);
+        benchmark::DoNotOptimize(calcfxdseries(lotto(), "z_hz", s));
         return s.values;
     }();
     return values;

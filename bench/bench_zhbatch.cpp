@@ -37,21 +37,21 @@ std::vector<std::string> writefiles(tzhpage& page)
     std::vector<std::string> files;
     const auto save = [&](const char* name) {
         files.push_back(s.exepath + "save/" + name);
-        page.savezhfile(files.back());
+        benchmark::DoNotOptimize(page.savezhfile(files.back()));
         page.resetzqgl();
         s.selfzb_count = s.selfcond_count = 0;
     };
-    appendcondrow(s.selfzb_list, s.selfzb_count, range("z_hz", 80, 124), *s.notifier);
-    appendcondrow(s.selfzb_list, s.selfzb_count, range("z_kd", 20, 32), *s.notifier);
+    benchmark::DoNotOptimize(appendcondrow(s.selfzb_list, s.selfzb_count, range("z_hz", 80, 124), *s.notifier));
+    benchmark::DoNotOptimize(appendcondrow(s.selfzb_list, s.selfzb_count, range("z_kd", 20, 32), *s.notifier));
     save("bench_a.zh");
     tselfcond_item row;
     for (uint8_t n = 1; n <= 11; ++n)
         row.numbers[n - 1] = n;
     row.n = 11;
     row.hits = {1, 2, 3};
-    appendcondrow(s.selfcond_list, s.selfcond_count, row, *s.notifier);
+    benchmark::DoNotOptimize(appendcondrow(s.selfcond_list, s.selfcond_count, row, *s.notifier));
     save("bench_b.zh");
-    appendcondrow(s.selfzb_list, s.selfzb_count, range("z_jsgs", 2, 4), *s.notifier);
+    benchmark::DoNotOptimize(appendcondrow(s.selfzb_list, s.selfzb_count, range("z_jsgs", 2, 4), *s.notifier));
     save("bench_c.zh");
     return files;
 }

@@ -43,11 +43,11 @@ void BM_zhgl_run(benchmark::State& state)
     tbenchplans& b = plans();
     for (auto _ : state) {
         tssjhrun r;
-        b.z.runssjh(0, r);
+        benchmark::DoNotOptimize(b.z.runssjh(0, r));
         benchmark::DoNotOptimize(r.lines.size());
     }
     tssjhrun r;
-    b.z.runssjh(0, r);
+    benchmark::DoNotOptimize(b.z.runssjh(0, r));
     state.counters["plans"] = r.count;
 }
 BENCHMARK(BM_zhgl_run)->Unit(benchmark::kMillisecond);
@@ -60,7 +60,7 @@ void BM_zhgl_applywithchoice(benchmark::State& state)
     const tssjhcontrols c = {0, 0, it.qs, it.hmgs, it.zq, false, 0};
     for (auto _ : state) {
         std::vector<std::string> memo;
-        applyssjh(b.z, 0, c, memo);
+        benchmark::DoNotOptimize(applyssjh(b.z, 0, c, memo));
         benchmark::DoNotOptimize(memo.size());
     }
     b.s.zhgl_ssjh.set[ssjh_dym] = 0;

@@ -30,7 +30,7 @@ void BM_zhgl_groupforecast(benchmark::State& state)
     });
     tzhgl z(s);
     tssjhrun r;
-    z.runssjh(0, r);
+    benchmark::DoNotOptimize(z.runssjh(0, r));
     tzhglgroups list(s);
     for (auto _ : state) {
         list.yctozh(z, 0, 3, 0, true);

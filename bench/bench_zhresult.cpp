@@ -84,7 +84,7 @@ BENCHMARK(BM_zhreward_1m)->Unit(benchmark::kMillisecond);
 void BM_zhztod_166666x3(benchmark::State& state)
 {
     static const std::vector<tzh_result_item> rows = randomgroups(166666, 3, 3);
-    timeonlist(state, 3, rows, [](tzhresulttools& t) { t.n_ztod(); });
+    timeonlist(state, 3, rows, [](tzhresulttools& t) { benchmark::DoNotOptimize(t.n_ztod()); });
 }
 BENCHMARK(BM_zhztod_166666x3)->Unit(benchmark::kMillisecond);
 
@@ -119,7 +119,7 @@ std::string groupfile(const std::string& name, int32_t count, uint32_t seed)
     if (fileexists(path))
         return path;
     const std::vector<tzh_result_item> rows = randomgroups(count, 6, seed);
-    savetextlines(path, zhgrouplines(rows, 6, true, 1));
+    benchmark::DoNotOptimize(savetextlines(path, zhgrouplines(rows, 6, true, 1)));
     return path;
 }
 
@@ -142,7 +142,7 @@ void BM_zhsetop_1m(benchmark::State& state)
     const auto op = static_cast<tsetop>(state.range(0));
     std::vector<std::string> result;
     for (auto _ : state) {
-        groupfilesetop(files, op, result, silentnotifier());
+        benchmark::DoNotOptimize(groupfilesetop(files, op, result, silentnotifier()));
         benchmark::DoNotOptimize(result.data());
     }
     state.counters["lines"] = static_cast<double>(result.size());

@@ -64,7 +64,7 @@ protected:
     void SetUp() override
     {
         tpublic setup(folder.path(), &notes);
-        loadcpstyles(setup);
+        EXPECT_TRUE(loadcpstyles(setup));
         setup.cpstylelist[3] = {"ziZIz", 10, 1, 10, 0, 0, 0, 0, 0, "", ""};
         ASSERT_TRUE(savecpstyles(setup));
     }
@@ -194,7 +194,7 @@ TEST_F(maintest, EveryEntryPathChecksADrawAlike)
 {
     {
         tpublic setup(folder.path(), &notes);
-        loadcpstyles(setup);
+        EXPECT_TRUE(loadcpstyles(setup));
         setup.cpstylelist[4] = {"十码乐透", 10, 1, 10, 0, 0, 0, 0, 1, "", ""};
         ASSERT_TRUE(savecpstyles(setup));
     }

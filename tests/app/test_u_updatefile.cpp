@@ -138,7 +138,7 @@ protected:
 
     void SetUp() override
     {
-        saveprocinfo(2.3, dir.path());
+        EXPECT_TRUE(saveprocinfo(2.3, dir.path()));
         pub.proc_bbh = 2.3;
         dir.write("pic/a.bin", "old a");
         dir.write("sound/b.txt", "old b");

@@ -88,19 +88,19 @@ TEST_F(Catalogue, CaptionsAndRangesFollowTheCurrentKind)
 TEST_F(Catalogue, FirstSpecialNumberIsNamedByTheKindsLabel)
 {
     sixof33();
-    getsyszbinfo(pub, "f_num1");
+    EXPECT_TRUE(getsyszbinfo(pub, "f_num1"));
     EXPECT_EQ(pub.tsetaccostr.caption, "蓝号");
     EXPECT_EQ(pub.tsetaccostr.minvalue, 1);
     EXPECT_EQ(pub.tsetaccostr.maxvalue, 16);
     pub.curcp().spec_label = "副号";
     pub.fmax = 12;
-    getsyszbinfo(pub, "f_num1");
+    EXPECT_TRUE(getsyszbinfo(pub, "f_num1"));
     EXPECT_EQ(pub.tsetaccostr.caption, "副号一");
     EXPECT_EQ(pub.tsetaccostr.maxvalue, 12);
     // the label of the current kind, not of another
     pub.cur_cpindex = 3;
     pub.curcp().spec_label = "特码";
-    getsyszbinfo(pub, "f_num1");
+    EXPECT_TRUE(getsyszbinfo(pub, "f_num1"));
     EXPECT_EQ(pub.tsetaccostr.caption, "特码");
 }
 
@@ -117,7 +117,7 @@ TEST_F(Catalogue, LookupsNeverKeepWhatAnEarlierLookupLeft)
         EXPECT_EQ(pub.tsetaccostr.maxvalue, 0);
     }
     // a seven-number pair key names itself but has no range
-    getsyszbinfo(pub, "z_hz");
+    EXPECT_TRUE(getsyszbinfo(pub, "z_hz"));
     EXPECT_TRUE(getsyszbinfo(pub, "xh72"));
     EXPECT_EQ(pub.tsetaccostr.caption, "线和7_2");
     EXPECT_EQ(pub.tsetaccostr.minvalue, 0);

@@ -54,7 +54,7 @@ TEST_F(cpstyletest, MissingFileIsCreatedWithTheDefaults)
 
 TEST_F(cpstyletest, SaveAndLoadKeepEveryKindButNotTheStartKind)
 {
-    loadcpstyles(pub);
+    EXPECT_TRUE(loadcpstyles(pub));
     pub.cpstylelist[4] = {"ziZIz", 10, 1, 10, 0, 0, 0, 0, 0, "奖号", "奖号"};
     pub.cpstylelist[7] = {"双色球", 6, 1, 33, 1, 1, 16, 1, 1, "红号", "蓝号"};
     pub.defcpindex = 7;
@@ -101,10 +101,10 @@ TEST_F(cpstyletest, AnImpossibleRecordIsRefusedAndTheKindKeepsItsDefaults)
         {"special range upside down", 56, 17},
         {"has-special flag neither 0 nor 1", 58, 2},
     };
-    loadcpstyles(pub);
+    EXPECT_TRUE(loadcpstyles(pub));
     pub.cpstylelist[2].cpname = "别的彩种";
     pub.cpstylelist[3].cpname = "坏彩种";
-    savecpstyles(pub);
+    EXPECT_TRUE(savecpstyles(pub));
     const std::string good = file();
     for (const tbadrecord& c : cases) {
         std::string bytes = good;
@@ -123,7 +123,7 @@ TEST_F(cpstyletest, AnImpossibleRecordIsRefusedAndTheKindKeepsItsDefaults)
 
 TEST_F(cpstyletest, UnusedSpecialRangeAndFullFieldCountAreAccepted)
 {
-    loadcpstyles(pub);
+    EXPECT_TRUE(loadcpstyles(pub));
     std::string bytes = file();
     patch(bytes, 1, 58, 0);  // no special numbers ...
     patch(bytes, 1, 56, 30); // ... so their range does not matter
@@ -137,10 +137,10 @@ TEST_F(cpstyletest, UnusedSpecialRangeAndFullFieldCountAreAccepted)
 
 TEST_F(cpstyletest, AShortFileGivesItsWholeRecordsAndDefaultsForTheRest)
 {
-    loadcpstyles(pub);
+    EXPECT_TRUE(loadcpstyles(pub));
     for (int n = 0; n < cp_kindcount; ++n)
         pub.cpstylelist[n].cpname = "K" + std::to_string(n);
-    savecpstyles(pub);
+    EXPECT_TRUE(savecpstyles(pub));
     const std::string shortfile = file().substr(0, 5 * cpstyle_recsize + 100);
     folder.write(cpstyle_file, shortfile);
     tpublic again(folder.path(), &notes);
@@ -251,7 +251,7 @@ TEST_F(cpstyletest, CurrentKindValuesAndStartKind)
 
 class cpstyledialogtest : public cpstyletest {
 protected:
-    void SetUp() override { loadcpstyles(pub); }
+    void SetUp() override { (void)loadcpstyles(pub); } // a fresh folder: the defaults, written
 };
 
 TEST_F(cpstyledialogtest, UntickingSpecialNumbersStoresNoneAndWritesTheFile)
@@ -272,7 +272,7 @@ TEST_F(cpstyledialogtest, UntickingSpecialNumbersStoresNoneAndWritesTheFile)
     EXPECT_EQ(std::tie(cp.zhgs, cp.zh_to, cp.fhgs, cp.hasspec, cp.ltorsz),
               std::make_tuple(uint8_t{10}, uint8_t{10}, uint8_t{0}, uint8_t{0}, uint8_t{0}));
     tpublic again(folder.path(), &notes);
-    loadcpstyles(again);
+    EXPECT_TRUE(loadcpstyles(again));
     EXPECT_TRUE(samekind(again.cpstylelist[5], cp));
     EXPECT_EQ(pub.defcpindex, 0);
     EXPECT_TRUE(notes.messages.empty());

@@ -44,7 +44,7 @@ protected:
     void prepare(int current, const std::string& site, int n)
     {
         tpublic setup(folder.path(), &notes);
-        loadcpstyles(setup);
+        EXPECT_TRUE(loadcpstyles(setup));
         setup.cpstylelist[3] = {"ziZIz", 10, 1, 10, 0, 0, 0, 0, 0, "", ""};
         ASSERT_TRUE(savecpstyles(setup));
         setup.cpdatainfo.cp[3].str_playway_site = site;

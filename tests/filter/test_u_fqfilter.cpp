@@ -21,7 +21,7 @@ protected:
         std::vector<bool> h(50);
         for (const int32_t n : numbers)
             h[static_cast<std::size_t>(n)] = true;
-        fq->setnumflags(dm, h);
+        EXPECT_TRUE(fq->setnumflags(dm, h));
     }
     lines run()
     {

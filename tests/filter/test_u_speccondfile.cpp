@@ -140,7 +140,7 @@ TEST_F(SpecCondFile, SubZoneNumbersAndRows)
     fq->resetfqgl();
     std::vector<bool> h(50);
     h[2] = h[4] = h[7] = true;
-    fq->setnumflags(false, h);
+    EXPECT_TRUE(fq->setnumflags(false, h));
     fq->rows[3].ticked = true;
     fq->rows[3].values = {6, 7};
     ASSERT_TRUE(savefzhfile(*fq, dir.file("save/f")));

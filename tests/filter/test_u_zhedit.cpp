@@ -58,17 +58,17 @@ TEST_F(ZhEdit, TheNumberChoiceSetsExactlyTheHighlightedFlags)
     page_(1, 10, 3, true);
     std::vector<bool> picked(11);
     picked[2] = picked[5] = picked[9] = true;
-    page->setnumflags(false, picked);
+    EXPECT_TRUE(page->setnumflags(false, picked));
     for (int32_t n = 1; n <= 10; ++n)
         EXPECT_EQ(page->zsel[static_cast<std::size_t>(n)] != 0, n == 2 || n == 5 || n == 9) << n;
     EXPECT_EQ(page->m_zqkxhm, "02 05 09 ");
     EXPECT_EQ(page->m_zqdm, "");
 
-    page->setnumflags(true, std::vector<bool>(11)); // no 胆码 at all is allowed
+    EXPECT_TRUE(page->setnumflags(true, std::vector<bool>(11))); // no 胆码 at all is allowed
     EXPECT_EQ(page->m_zqdm, "");
     picked.assign(11, false);
     picked[10] = true;
-    page->setnumflags(true, picked);
+    EXPECT_TRUE(page->setnumflags(true, picked));
     EXPECT_EQ(page->m_zqdm, "10 ");
     EXPECT_EQ(page->m_zqkxhm, "02 05 09 "); // 胆码 need not be selectable
 }
@@ -213,8 +213,8 @@ TEST_F(ZhEdit, TheAddersAppendTheirRowAndSaySo)
 TEST_F(ZhEdit, TheListHintNamesTheLineAndItsPlace)
 {
     page_(1, 10, 3, true);
-    page->addselfzb("甲", "z_hz", false, {1});
-    page->addselfzb("乙", "z_kd", false, {2});
+    EXPECT_TRUE(page->addselfzb("甲", "z_hz", false, {1}));
+    EXPECT_TRUE(page->addselfzb("乙", "z_kd", false, {2}));
     EXPECT_EQ(page->selfzbhint(1), "乙 取值: 2 \n当前行:2 总行数:2");
     EXPECT_EQ(page->selfzbhint(2), "");
     EXPECT_EQ(page->selfzbhint(-1), "");
@@ -228,8 +228,8 @@ protected:
     void SetUp() override
     {
         page_(1, 10, 3, true);
-        savetextlines(dir.file("database/zhzbcollect_p30.zbc"),
-                      {"<<<形态", "奇数个数 z_jsgs", "跨度 z_kd", "<<<和值", "和值 z_hz", "尾和 z_hw"});
+        EXPECT_TRUE(savetextlines(dir.file("database/zhzbcollect_p30.zbc"),
+                      {"<<<形态", "奇数个数 z_jsgs", "跨度 z_kd", "<<<和值", "和值 z_hz", "尾和 z_hw"}));
         page->zbsetchanged();
         grid.setrect({0, 0, 600, 22 * 4}); // the header and three lines
         drawregularzb(*page, grid, widths);

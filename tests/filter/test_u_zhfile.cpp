@@ -164,7 +164,7 @@ TEST_F(ZhFile, ARoundTripRestoresFlagsRowsAndValues)
 TEST_F(ZhFile, ACommonIndicatorTheTableLacksBecomesASelfDefinedOne)
 {
     page_(1, 10, 3, true);
-    savetextlines(dir.file("old.zh"), {"{常用指标}", "和值\\z_hz\\\\1", "{自定义指标}", "a\\z_kd\\1\\0"});
+    EXPECT_TRUE(savetextlines(dir.file("old.zh"), {"{常用指标}", "和值\\z_hz\\\\1", "{自定义指标}", "a\\z_kd\\1\\0"}));
     ASSERT_TRUE(page->loadzhfile(dir.file("old.zh")));
     ASSERT_EQ(s.selfzb_count, 2);
     EXPECT_EQ(s.selfzb_list[2].name, "z_hz");
@@ -181,7 +181,7 @@ TEST_F(ZhFile, ADamagedFileLeavesThePageAsItWas)
     page_(1, 10, 3, true);
     selfzb("z_kd", {2});
     page->zsel[3] = 0;
-    savetextlines(dir.file("bad.zh"), {"{自定义指标}", "a\\z_hz\\1\\0", "{出号设置}", "1,2\\x\\0\\0"});
+    EXPECT_TRUE(savetextlines(dir.file("bad.zh"), {"{自定义指标}", "a\\z_hz\\1\\0", "{出号设置}", "1,2\\x\\0\\0"}));
     EXPECT_FALSE(page->loadzhfile(dir.file("bad.zh")));
     EXPECT_NE(notes.messages.back().find("第4行"), std::string::npos);
     EXPECT_EQ(s.selfzb_count, 1);
@@ -224,7 +224,7 @@ TEST_F(ZhFile, EveryCutOfAFileLoadsOrIsRefusedWithOneMessage)
 TEST_F(ZhFile, GeneralItemsBeyondTheKindAreIgnored)
 {
     page_(1, 5, 3, true);
-    savetextlines(dir.file("wide.zh"), {"1,0,1,0,1,0,0,0\\0,0,0,0,0,1,1\\1,0,0,0,0,3\\"});
+    EXPECT_TRUE(savetextlines(dir.file("wide.zh"), {"1,0,1,0,1,0,0,0\\0,0,0,0,0,1,1\\1,0,0,0,0,3\\"}));
     ASSERT_TRUE(page->loadzhfile(dir.file("wide.zh")));
     EXPECT_EQ(page->selnums(), (std::vector<int32_t>{1, 3, 5}));
     EXPECT_EQ(page->zsel[6], 0);

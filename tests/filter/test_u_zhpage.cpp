@@ -12,8 +12,8 @@ using ZhPage = tzhpagetest;
 TEST_F(ZhPage, CommonIndicatorsComeFromTheFileOfThePlayWay)
 {
     page_(1, 10, 3, true);
-    savetextlines(dir.file("database/zhzbcollect_p30.zbc"),
-                  {"和值 z_hz", "<<<形态", "奇数个数    z_jsgs", "", "  跨度 z_kd  ", "<<<和值", "尾和 z_hw"});
+    EXPECT_TRUE(savetextlines(dir.file("database/zhzbcollect_p30.zbc"),
+                  {"和值 z_hz", "<<<形态", "奇数个数    z_jsgs", "", "  跨度 z_kd  ", "<<<和值", "尾和 z_hw"}));
     page->zbsetchanged();
     ASSERT_EQ(page->tloadzbinfo_count, 4);
     EXPECT_EQ(page->tloadzbinfo[0].code, "z_hz"); // above every group, at the top
@@ -48,7 +48,7 @@ TEST_F(ZhPage, TablesBeyondTheirCapacityKeepTheFirstRows)
     std::vector<std::string> lines;
     for (int i = 0; i < 1801; ++i)
         lines.push_back("n" + std::to_string(i) + " z_hz");
-    savetextlines(dir.file("database/zhzbcollect_p30.zbc"), lines);
+    EXPECT_TRUE(savetextlines(dir.file("database/zhzbcollect_p30.zbc"), lines));
     notes.messages.clear();
     page->loadregularzb();
     EXPECT_EQ(page->tloadallinfo_count, 1800);
@@ -100,8 +100,8 @@ TEST_F(ZhPage, FilesThereButUnreadableAreNamedWithTheirFault)
 TEST_F(ZhPage, TheSummaryCountsTheChosenIndicatorsPerGroup)
 {
     page_(1, 10, 3, true);
-    savetextlines(dir.file("database/zhzbcollect_p30.zbc"),
-                  {"<<<形态", "a z_jsgs", "b z_zsgs", "c z_dsgs", "<<<和值", "d z_hz"});
+    EXPECT_TRUE(savetextlines(dir.file("database/zhzbcollect_p30.zbc"),
+                  {"<<<形态", "a z_jsgs", "b z_zsgs", "c z_dsgs", "<<<和值", "d z_hz"}));
     page->loadregularzb();
     for (int i = 0; i < 3; ++i) {
         page->tloadzbinfo[i].selected = 1;

@@ -22,7 +22,7 @@ protected:
     void page_(int32_t lo, int32_t hi, int32_t k, bool sets, const std::vector<std::vector<int32_t>>& draws = {},
                const std::vector<std::string>& funcpart = {"数据类型", "定位匹配", "自由匹配", "二码过滤"})
     {
-        savetextlines(dir.file("database/funcpart.fp"), funcpart);
+        EXPECT_TRUE(savetextlines(dir.file("database/funcpart.fp"), funcpart));
         kind(lo, hi, k, sets, true, draws);
         page->views = &views;
         page->formcreate();

@@ -174,3 +174,28 @@ TEST_F(zntjtest, SchemeFilesSeedRepairAndUserCopies)
 }
 
 } // namespace
+
+// The schemes saved as the page closes: a file that cannot be written is named with its
+// cause, and the other one is written all the same.
+TEST_F(zntjtest, ASchemeFileThatCannotBeWrittenIsReported)
+{
+    drawsA();
+    tzntj_falist fa{};
+    loadfa(pub, zntjspace(pub), fa);
+    const std::string before = *readfilebytes(dzfile(pub));
+    fa[0] = {5, 77};
+    fa[zntj_fsbase] = {6, 78};
+    notes.messages.clear();
+    const std::string dz = dzfile(pub);
+    const std::string name = std::filesystem::path(dz).filename().string();
+    savefileatomic_beforerename = [&name](const std::string& temp) { return temp.find(name) == std::string::npos; };
+    const bool saved = savefa(pub, fa);
+    savefileatomic_beforerename = nullptr;
+    EXPECT_FALSE(saved);
+    ASSERT_EQ(notes.messages.size(), 1u);
+    EXPECT_NE(notes.messages[0].find(dz), std::string::npos) << notes.messages[0];
+    EXPECT_EQ(*readfilebytes(dz), before);
+    tzntj_falist back{};
+    loadfa(pub, zntjspace(pub), back);
+    EXPECT_EQ(back[zntj_fsbase].offset, 78) << "the other file is written";
+}

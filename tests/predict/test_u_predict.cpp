@@ -346,7 +346,7 @@ TEST_F(predicttest, TheMagicFormulasFileIsCreatedAndReadWithDefaults)
     loadmagicgs(pub);
     EXPECT_EQ(pub.magicgs, (std::array<std::string, 4>{"z_hz", "z_hz", "z_hz", "z_hz"}));
     EXPECT_EQ(readtextlines(folder.file(usinggs_file))->size(), 4u);
-    savetextlines(folder.file(usinggs_file), {"z_num1", "z_kd"});
+    EXPECT_TRUE(savetextlines(folder.file(usinggs_file), {"z_num1", "z_kd"}));
     loadmagicgs(pub);
     EXPECT_EQ(pub.magicgs, (std::array<std::string, 4>{"z_num1", "z_kd", "z_hz", "z_hz"}));
 

@@ -14,7 +14,7 @@ protected:
     std::string scs(const std::string& name) { return folder.file("save/tdsh/" + name); }
     void writefile(const std::string& path, const std::vector<std::string>& lines)
     {
-        makefolders(std::filesystem::path(path).parent_path().string());
+        EXPECT_TRUE(makefolders(std::filesystem::path(path).parent_path().string()));
         ASSERT_TRUE(savetextlines(path, lines));
     }
     static std::vector<std::string> file(const std::string& code, const std::string& from, std::size_t lines)

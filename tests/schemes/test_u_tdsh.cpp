@@ -29,7 +29,7 @@ std::vector<std::string> repeated(const std::string& line, std::size_t n)
 TEST_F(tdshtest, FirstUseOfAKindMakesEveryFileWithItsDefaultLines)
 {
     ttdsh t(pub);
-    t.loadallfa();
+    EXPECT_TRUE(t.loadallfa());
     for (const auto& [file, count] : std::vector<std::pair<std::string, std::size_t>>{
              {"hmsh5", 600}, {"lmsh5", 600}, {"hmtd5", 150}, {"fqtd5", 100}, {"hmsw5", 300}})
         EXPECT_EQ(lines("save/tdsh/" + file + ".txt"), repeated("ref(z_hw,1)", count)) << file;
@@ -53,7 +53,7 @@ TEST_F(tdshtest, AShortFileFillsItsSchemesInOrderAndLeavesTheRestEmpty)
         hundred.push_back("z_num1+" + std::to_string(i));
     ASSERT_TRUE(savetdshlines(folder.file("save/tdsh/hmsh5.txt"), hundred));
     ttdsh t(pub);
-    t.loadallfa();
+    EXPECT_TRUE(t.loadallfa());
     EXPECT_EQ(t.fa_hmsh.line(1, 1), "z_num1+1");
     EXPECT_EQ(t.fa_hmsh.line(1, 60), "z_num1+60");
     EXPECT_EQ(t.fa_hmsh.line(2, 1), "z_num1+61");
@@ -87,7 +87,7 @@ TEST_F(tdshtest, BigBaseStylesHaveTheirOwnFilesAndLineCounts)
 TEST_F(tdshtest, SavingALineRewritesTheWholeFile)
 {
     ttdsh t(pub);
-    t.loadallfa();
+    EXPECT_TRUE(t.loadallfa());
     ASSERT_TRUE(t.saveline(ttdshtab::hmtd, 3, 4, "z_num2+1"));
     const std::vector<std::string> hmtd = lines("save/tdsh/hmtd5.txt");
     ASSERT_EQ(hmtd.size(), 150u);
@@ -98,7 +98,7 @@ TEST_F(tdshtest, SavingALineRewritesTheWholeFile)
 TEST_F(tdshtest, AFileThatCannotBeWrittenKeepsItsOldContent)
 {
     ttdsh t(pub);
-    t.loadallfa();
+    EXPECT_TRUE(t.loadallfa());
     const std::string before = folder.read("save/tdsh/hmsh5.txt");
     savefileatomic_beforerename = [](const std::string&) { return false; };
     EXPECT_FALSE(t.saveline(ttdshtab::hmsh, 1, 1, "z_num1"));
@@ -113,7 +113,7 @@ TEST_F(tdshtest, AFileThatCannotBeWrittenKeepsItsOldContent)
 TEST_F(tdshtest, AFileThatCannotBeReadIsReportedAndNeverWrittenOver)
 {
     ttdsh t(pub);
-    t.loadallfa();
+    EXPECT_TRUE(t.loadallfa());
     const std::string path = folder.file("save/tdsh/lmsh5.txt");
     const std::string other = folder.file("save/other");
     const std::vector<std::pair<const char*, std::function<void()>>> cases = {

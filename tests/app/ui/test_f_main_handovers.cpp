@@ -72,9 +72,9 @@ public:
         startsized();
         pub().curdatainfo().str_playway_name = "其它玩法";
         main().broadcast(1035);
-        savetextlines(folder.file("database/zhzbcollect_p" + std::to_string(pub().zcount) +
+        EXPECT_TRUE(savetextlines(folder.file("database/zhzbcollect_p" + std::to_string(pub().zcount) +
                                   std::to_string(pub().fcount) + ".zbc"),
-                      {"<<<形态", "奇数个数 z_jsgs", "跨度 z_kd"});
+                      {"<<<形态", "奇数个数 z_jsgs", "跨度 z_kd"}));
         main().broadcast(1036);
         tzbcollect_node mains, specials;
         mains.zb_group = "常用指标";

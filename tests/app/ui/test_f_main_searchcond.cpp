@@ -33,7 +33,7 @@ TEST(mainwindowsearchcond, TheMenuOpensTheSearchAndTheListsAreRebuiltAfter)
     QTimer::singleShot(0, [&] {
         shown = QApplication::activeModalWidget() == main.indicatorforms.f_searchcond;
         // What the search's 转过滤 does: a row in the number-group page's table.
-        appendcondrow(pub.selfzb_list, pub.selfzb_count, tselfzbnode{"和值", "z_hz", 0, {6, 7}}, notes);
+        EXPECT_TRUE(appendcondrow(pub.selfzb_list, pub.selfzb_count, tselfzbnode{"和值", "z_hz", 0, {6, 7}}, notes));
         linesopen = main.f_zh->lb_selfzb->count();
         main.indicatorforms.f_searchcond->reject();
     });

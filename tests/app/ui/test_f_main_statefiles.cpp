@@ -77,7 +77,7 @@ TEST_F(mainstatetest, AFaultySchemeFormulaIsSaidOnceWhenThePageShows)
     threedraws();
     std::vector<std::string> lines(600, "ref(z_hw,1)");
     lines[1] = "z_hw+";
-    makefolders(folder.file("save/tdsh"));
+    EXPECT_TRUE(makefolders(folder.file("save/tdsh")));
     ASSERT_TRUE(savetextlines(folder.file("save/tdsh/hmsh0.txt"), lines));
     start();
     notes.messages.clear();

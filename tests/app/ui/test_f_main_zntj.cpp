@@ -52,8 +52,8 @@ protected:
                   2024001);
         tzntj_falist fa{};
         fa.fill({2, 10});
-        makefolders(p.path("save"));
-        savefa(p, fa);
+        EXPECT_TRUE(makefolders(p.path("save")));
+        EXPECT_TRUE(savefa(p, fa));
         notes.messages.clear();
     }
     tpublic& pub() { return program->pub(); }

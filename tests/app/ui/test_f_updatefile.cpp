@@ -52,7 +52,7 @@ protected:
     {
         QApplication::setQuitOnLastWindowClosed(false);
         ASSERT_TRUE(server.listening);
-        saveprocinfo(2.3, folder.path());
+        EXPECT_TRUE(saveprocinfo(2.3, folder.path()));
         folder.write("pic/a.bin", "old a");
     }
     std::string dlfrom() const { return server.address() + "/files/"; }
@@ -154,7 +154,7 @@ TEST_F(updatefiletest, AFourFieldListOverHttpsFromTheServerInstallsAndTheProgram
             s->serve("/files/b.qss", httpresponse("200 OK", "new b"));
         }
         tls.serve("/cpdata/raviv.txt", httpresponse("200 OK", "download:" + list + ":download dlfrom:" + prefix + ":dlfrom"));
-        saveprocinfo(2.3, folder.path());
+        EXPECT_TRUE(saveprocinfo(2.3, folder.path()));
         folder.write("save/datainfo.ini", "[direct_update]\r\nstr_netinfo_server=" + tls.address() + "\r\n");
         notes.messages.clear();
         notes.opened.clear();

@@ -797,7 +797,7 @@ TEST_F(programtest, ASignalAtABoxOfTheFirstShowingEndsTheStartUpAndWritesNothing
             fs::resize_file(folder.file("skin/a.qss"), skin_maxbytes + 1);
         }
         if (c.setup == tsetup::update) {
-            saveprocinfo(2.3, folder.path());
+            EXPECT_TRUE(saveprocinfo(2.3, folder.path()));
             const std::string list = "a.bin,pic\\a.bin,2.4,r," +
                                      QCryptographicHash::hash("new a", QCryptographicHash::Sha256).toHex().toStdString();
             server.serve("/cpdata/raviv.txt", httpresponse("200 OK", utf8togbk("download:" + list + ":download dlfrom:" +

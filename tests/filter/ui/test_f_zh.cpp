@@ -117,8 +117,8 @@ protected:
     }
     void commonindicators()
     {
-        savetextlines(dir.file("database/zhzbcollect_p30.zbc"),
-                      {"<<<形态", "奇数个数 z_jsgs", "跨度 z_kd", "<<<和值", "和值 z_hz", "尾和 z_hw"});
+        EXPECT_TRUE(savetextlines(dir.file("database/zhzbcollect_p30.zbc"),
+                      {"<<<形态", "奇数个数 z_jsgs", "跨度 z_kd", "<<<和值", "和值 z_hz", "尾和 z_hw"}));
         page->zbsetchanged();
         form->zbsetchanged();
         form->PageControl2->setCurrentWidget(form->ts_loadzb);
@@ -307,7 +307,7 @@ TEST_F(zhform, NumberAndTailRowsAreAddedAndDeleted)
     EXPECT_EQ(s.selfcond_count, 1);
 
     for (int32_t n = 2; n <= 5; ++n)
-        page->addselfcond(::hitrow({n}, {1}, false, false));
+        EXPECT_TRUE(page->addselfcond(::hitrow({n}, {1}, false, false)));
     form->showstate();
     form->lb_selfcond->item(1)->setSelected(true);
     form->lb_selfcond->item(3)->setSelected(true);

@@ -103,8 +103,8 @@ protected:
     // which other tests drive): 丙 and 丁, 1..2, 滤除, name B, not in the total tolerance.
     static void example(Tf_tjfz& d)
     {
-        d.data.addrow("丙", "z_hz", {20, 21});
-        d.data.addrow("丁", "z_kd", {5});
+        EXPECT_TRUE(d.data.addrow("丙", "z_hz", {20, 21}));
+        EXPECT_TRUE(d.data.addrow("丁", "z_kd", {5}));
         d.push();
         type(d.e_rcfrom, "1");
         type(d.e_rcto, "2");

@@ -51,7 +51,7 @@ protected:
         fa.fill({8, 1});
         fa[0] = single;
         fa[zntj_fsbase] = duplex;
-        makefolders(pub.path("save"));
+        EXPECT_TRUE(makefolders(pub.path("save")));
         EXPECT_TRUE(savefa(pub, fa));
         qh = std::make_unique<Tf_qh>(pub);
         hint = std::make_unique<Tf_hint>();

@@ -52,7 +52,7 @@ protected:
     std::string writefile(const std::string& relative, const std::vector<std::string>& lines)
     {
         const std::string path = folder.file(relative);
-        makefolders(std::filesystem::path(path).parent_path().string());
+        EXPECT_TRUE(makefolders(std::filesystem::path(path).parent_path().string()));
         EXPECT_TRUE(savetextlines(path, lines));
         return path;
     }
