@@ -60,7 +60,7 @@ void BM_fxdchart_refresh_100000(benchmark::State& state)
     tpublic& s = lotto();
     tbenchchart c;
     for (auto _ : state) {
-        c.chart.refresh(s, formulas[0]);
+        benchmark::DoNotOptimize(c.chart.refresh(s, formulas[0]));
         c.chart.repaint();
     }
 }
@@ -71,7 +71,7 @@ void BM_fxdchart_scroll_zoom(benchmark::State& state)
     ensureguiapp();
     tpublic& s = lotto();
     tbenchchart c;
-    c.chart.refresh(s, formulas[0]);
+    benchmark::DoNotOptimize(c.chart.refresh(s, formulas[0]));
     int32_t p = 1000;
     for (auto _ : state) {
         c.chart.scrollto(p++ % (draws - 100));
@@ -87,7 +87,7 @@ void BM_fxdchart_crosshair(benchmark::State& state)
     ensureguiapp();
     tpublic& s = lotto();
     tbenchchart c;
-    c.chart.refresh(s, formulas[0]);
+    benchmark::DoNotOptimize(c.chart.refresh(s, formulas[0]));
     int x = 100;
     for (auto _ : state) {
         x = 100 + (x + 7) % 800;

@@ -21,7 +21,7 @@ void evaluateall(benchmark::State& st)
     timeeverydraw(st, s.workdm, drawcount, [&] {
         int32_t v = 0;
         if (cached)
-            s.mygs.check(s, formula, v);
+            benchmark::DoNotOptimize(s.mygs.check(s, formula, v));
         else
             benchmark::DoNotOptimize(s.mygs.scan(s, formula, v));
         return v;

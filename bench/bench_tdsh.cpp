@@ -123,7 +123,7 @@ void BM_tdshfx_q_bare(benchmark::State& st)
         everyrow(b.s, [&] {
             for (const tgs_program& p : programs) {
                 int32_t v = 0;
-                p.run(b.s, v, message);
+                benchmark::DoNotOptimize(p.run(b.s, v, message));
                 total += v;
             }
         });

@@ -325,7 +325,7 @@ TEST_F(cpstyledialogtest, TheFirstBadBoxInTheDialogsOrderIsReported)
     tcpstyletexts t = cpstyletexts(pub.cpstylelist[1]);
     t.spec_to = "x";
     t.fhgs = "y";
-    applycpstyletexts(pub, 1, t);
+    EXPECT_FALSE(applycpstyletexts(pub, 1, t));
     ASSERT_EQ(notes.messages.size(), 1u);
     EXPECT_NE(notes.messages[0].find("特别号个数"), std::string::npos) << notes.messages[0];
 }

@@ -310,7 +310,7 @@ TEST_F(playwaytest, LinesSplitAtTheFirstBlank)
 
 TEST_F(playwaytest, EditingTheListAndSavingIt)
 {
-    list.load(pub);
+    ASSERT_TRUE(list.load(pub));
     list.add("前五", " 12345");
     list.add("后三", "a98");
     EXPECT_EQ(list.find("12345"), 1);
@@ -341,13 +341,13 @@ TEST_F(playwaytest, EditingTheListAndSavingIt)
     ASSERT_TRUE(list.save(pub));
     EXPECT_EQ(filelines(), (std::vector<std::string>{"后三倒序      89a", "前五      12345"}));
     tplaywaylist again;
-    again.load(pub);
+    ASSERT_TRUE(again.load(pub));
     EXPECT_EQ(again.lines, list.lines);
 }
 
 TEST_F(playwaytest, CommandsWithoutASelectionSaySoAndChangeNothing)
 {
-    list.load(pub);
+    ASSERT_TRUE(list.load(pub));
     const auto before = list.lines;
     list.itemindex = -1;
     EXPECT_FALSE(list.modify("x", "1", notes));

@@ -419,8 +419,9 @@ TEST_F(ZbCollect, AFileReadWithLossesIsKeptBeforeItsRewriteAndOneGivingNothingIs
         loadssjhgslibrary(s);
         EXPECT_FALSE(notifier.messages.empty()) << c.name << ": the load says what it left out";
         notifier.messages.clear();
-        saveselfzbcollect(s);
-        savessjhgslibrary(s);
+        // Whether each writes depends on the case: the backups below tell.
+        (void)saveselfzbcollect(s);
+        (void)savessjhgslibrary(s);
         const bool backedup = std::filesystem::exists(dir.file(std::string(c.file) + ".bak"));
         EXPECT_EQ(backedup, !c.nothingread) << c.name;
         if (backedup) {
@@ -433,8 +434,8 @@ TEST_F(ZbCollect, AFileReadWithLossesIsKeptBeforeItsRewriteAndOneGivingNothingIs
         EXPECT_NE(notifier.messages[0].find(backedup ? "已原样备份为" : "为保护原文件，本次未保存"), std::string::npos)
             << notifier.messages[0];
         // Kept once: the next save writes without another copy.
-        saveselfzbcollect(s);
-        savessjhgslibrary(s);
+        (void)saveselfzbcollect(s);
+        (void)savessjhgslibrary(s);
         EXPECT_FALSE(std::filesystem::exists(dir.file(std::string(c.file) + ".bak1"))) << c.name;
     }
 }

@@ -402,7 +402,7 @@ TEST_F(zbpxtest, EditGroupsMatchesByName)
                 {"乙", {{"c", "z_num3"}}},
                 {"丙", {{"d", "z_num4"}, {"e", "z_num5"}, {"f", "z_hz"}}}});
         shell.times = 0;
-        zbpxeditgroups(pub, shell, c.lines);
+        (void)zbpxeditgroups(pub, shell, c.lines); // each case checks the groups it leaves
         std::vector<std::pair<std::string, std::size_t>> result;
         for (int32_t g = 0; g < pub.zbcollect.selfcount; ++g)
             result.emplace_back(pub.zbcollect.selfgroups[std::size_t(g)].zb_group, entries(g).size());
