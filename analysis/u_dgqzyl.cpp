@@ -59,6 +59,6 @@ void dgqzyl_zbpxz(tpublic& pub, tzbpxzview& view, const tyllist& series, const s
     open.caption = open.zbcaption = "数字" + numtext + "的遗漏";
     open.range = std::pair{0, series.ylmax};
     open.cleargs = true;
-    // an error of the series is reported before the window shows
+    // An error of the series is reported before the window shows.
     (void)openzbpxz(pub, view, open, [&] { return items[std::size_t(dm.recno() - 1)].omission; });
 }

@@ -37,7 +37,7 @@ void filterzs_count(tpublic& s, const std::string& caption, const tdrawcount& co
     open.caption = open.zbcaption = caption;
     open.cleargs = true;
     open.range = std::pair{0, s.zcount};
-    // an error of the series is reported before the window shows
+    // An error of the series is reported before the window shows.
     (void)openzbpxz(s, view, open, [&] { return count(std::span<const int32_t>(dm.current().fields + 1, std::size_t(n))); });
 }
 

@@ -332,7 +332,7 @@ void loadmagicgs(tpublic& pub)
     treadfault fault = treadfault::none;
     const std::vector<std::string> lines = readtextlines(path, usinggs_maxbytes, fault);
     if (fault == treadfault::missing) {
-        // a file not made now is written by the next change, which reports
+        // A file not made now is written by the next change, which reports.
         (void)savetextlines(path, std::vector<std::string>(pub.magicgs.begin(), pub.magicgs.end()));
         return;
     }

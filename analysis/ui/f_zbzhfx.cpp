@@ -183,7 +183,7 @@ void Tf_zbzhfx::refresh_zbzhfx()
         lb_zbzhfx->setCurrentRow(0);
     }
     const std::string f = zbzhfx_formula();
-    // a formula that does not compile is reported; the title stays
+    // A formula that does not compile is reported; the title stays.
     (void)panel->show(pub_, f, q(zbzhfx_title(checkedtype(), lb_zbzhfx->currentRow(), f)));
 }
 

@@ -84,7 +84,7 @@ void xt_filterset(tpublic& pub, const tfxdforms& forms, int32_t kind, bool three
     std::vector<int32_t> values;
     for (int row : dialog->cb_xtqz->checkedrows())
         values.push_back(row);
-    // a full table is refused with its message
+    // A full table is refused with its message.
     (void)xt_addcond(pub, dialog->e_zbmm->text().toStdString(), formula, values, dialog->cb_xtqz_rc->isChecked());
 }
 
@@ -207,7 +207,7 @@ void Tf_zbzhxt::showzbzhxt()
     m_zbzhxt->setPlainText(q(zbzhxt_legend(kind(), three())));
     m_zbzhxt->moveCursor(QTextCursor::Start);
     const std::string f = getzbzhxtgs();
-    // a formula that does not compile is reported; the title stays
+    // A formula that does not compile is reported; the title stays.
     (void)panel->show(pub_, f, q("当前指标组合形态：" + f + "的走势图"));
 }
 

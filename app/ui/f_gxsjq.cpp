@@ -343,7 +343,7 @@ void Tf_gxsjq::cb_gxsjq_limitClick()
     const bool on = cb_gxsjq_limit->isChecked();
     e_over_qs->setEnabled(on);
     e_retain_qs->setEnabled(on);
-    // a count that is no integer is reported; the stored counts stay
+    // A count that is no integer is reported; the stored counts stay.
     (void)gxsjqsetlimit(pub_, on, e_over_qs->cleanText().toStdString(), e_retain_qs->cleanText().toStdString());
 }
 

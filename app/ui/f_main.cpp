@@ -521,7 +521,7 @@ void Tf_main::n_perm_styleClick()
         return;
     const twaitnotice wait(*pub_.notifier, wait_config);
     savepagestate(pub_); // the pages reload theirs at the broadcast
-    // reported; the pages reload with the working set as it is
+    // Reported; the pages reload with the working set as it is.
     (void)applypermstyle(pub_, f_perm_style->rb_zx->isChecked() ? 1 : 0);
     broadcast(wm_playwaychanged);
     broadcast(wm_datachanged);

@@ -33,7 +33,7 @@ const std::string& currenttitle(const tnoticeinfo& list)
 void opencurrent(const tnoticeinfo& list)
 {
     if (list.count > 0)
-        // an address that is no link opens nothing
+        // An address that is no link opens nothing.
         (void)openlink(list.items[static_cast<std::size_t>(list.current)].body);
 }
 

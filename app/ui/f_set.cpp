@@ -519,7 +519,7 @@ void Tf_set::lwrclick(tlwrgroup group, const QString& caption)
     if (coldhotset_.exec() != QDialog::Accepted)
         return;
     try {
-        // a value that is no number is reported and nothing changes
+        // A value that is no number is reported and nothing changes.
         (void)setlwrgroup(pub_, group, coldhotset_.e_qsfield->text().toStdString(), coldhotset_.e_cold->text().toStdString(),
                     coldhotset_.e_hot->text().toStdString());
     } catch (const ezizerror& e) {

@@ -77,7 +77,7 @@ void tmainchartlinks::analyseseries(const std::string& caption)
     open.caption = open.zbcaption = caption;
     open.cleargs = true; // the series has no formula: tofilter_zb and tofilter_gs are emptied
     const t_s_dm& dm = main_.pub().workdm;
-    // an error of the series is reported before the window shows
+    // An error of the series is reported before the window shows.
     (void)openzbpxz(main_.pub(), view, open, [&dm] { return dm.current().fields[zbpxz_field]; });
 }
 

@@ -183,7 +183,7 @@ void Tf_selfhns::b_applyClick()
 
 void Tf_selfhns::setcustom(int k)
 {
-    // an unfinished layout is reported
+    // An unfinished layout is reported.
     (void)writehls(pub_.path("database/selfhls" + std::to_string(k) + ".hls"), notdone_save);
 }
 

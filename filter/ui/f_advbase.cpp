@@ -300,7 +300,7 @@ void Tf_advbase::N1Click()
     if (!a || !forms_.f_zbpxz)
         return;
     forms_.f_zbpxz->closeview();
-    // an error of the series is reported before the window shows
+    // An error of the series is reported before the window shows.
     (void)filterzs_formula(pub_, a->formula, a->caption, a->name, *forms_.f_zbpxz, false);
 }
 

@@ -127,6 +127,6 @@ void Tf_sjq_selfcond::b_filterzsClick()
     if (!zbpxz)
         return;
     build();
-    // an error of the series is reported before the window shows
+    // An error of the series is reported before the window shows.
     (void)filterzs_formula(pub_, condformula, condcaption + "(过滤助手)", condcaption, *zbpxz);
 }

@@ -334,6 +334,6 @@ void Tf_tjfz::analyse(const std::string& formula, const std::string& caption, co
         return;
     if (historic && view->isVisible())
         view->hide();
-    // an error of the series is reported before the window shows
+    // An error of the series is reported before the window shows.
     (void)filterzs_formula(pub_, formula, caption, name, *view, !historic);
 }

@@ -779,7 +779,7 @@ void Tf_zh::b_addselfzbClick()
     p.cb_selfzbrc->setChecked(false);
     if (p.exec() != QDialog::Accepted)
         return;
-    // a row that does not fit is refused with its message
+    // A row that does not fit is refused with its message.
     (void)page.addselfzb(p.e_zbmm->text().toStdString(), code, p.cb_selfzbrc->isChecked(), p.checkedvalues());
     showlists();
 }
@@ -926,7 +926,7 @@ void Tf_zh::addforselfzb(const std::string& code, const std::string& caption)
     bool tolerance = false;
     std::vector<int32_t> values;
     if (pickzbvalues(zb, caption, tolerance, values)) {
-        // a row that does not fit is refused with its message
+        // A row that does not fit is refused with its message.
         (void)page.addforselfzbrow(forms_.f_getchoiceextend_plus->e_zbmm->text().toStdString(), zb, tolerance, values);
         showlists();
     }
@@ -944,7 +944,7 @@ void Tf_zh::addforfqselfzb(const std::string& code, const std::string& caption)
     bool tolerance = false;
     std::vector<int32_t> values;
     if (pickzbvalues(zb, caption, tolerance, values)) {
-        // a row that does not fit is refused with its message
+        // A row that does not fit is refused with its message.
         (void)page.addforfqselfzbrow(caption, zb, tolerance, values);
         showlists();
     }
@@ -983,7 +983,7 @@ void Tf_zh::addforselfcond()
         return;
     std::vector<int32_t> numbers = d.checkednumbers();
     std::erase_if(numbers, [this](int32_t n) { return n > pub_.zmax; });
-    // a row that does not fit is refused with its message
+    // A row that does not fit is refused with its message.
     (void)page.addforselfcondrow(hitrow(numbers, d.checkedcounts(), d.cb_selfcondrc->isChecked(), false));
     showlists();
 }

@@ -121,7 +121,7 @@ void specselfzbmodify(const tindicatorforms& forms, tzhpage& page, bool blue, QL
     bool tolerance = row.tolerance != 0;
     if (!pickspecvalues(forms, page, row.code, row.name, values, &tolerance, false))
         return;
-    // refused with its message
+    // Refused with its message.
     (void)table.modify(line, forms.f_getchoiceextend_plus->e_zbmm->text().toStdString(), tolerance, std::move(values));
     showspeclines(page, blue, list);
     list->setCurrentRow(line);

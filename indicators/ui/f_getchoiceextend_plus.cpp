@@ -150,7 +150,7 @@ void Tf_getchoiceextend_plus::b_filterzsClick()
     if (!zbpxz_)
         return;
     const std::string name = e_zbmm->text().toStdString();
-    // an error of the series is reported before the window shows
+    // An error of the series is reported before the window shows.
     (void)filterzs_formula(pub_, zbcode, name + "(过滤助手)", name, *zbpxz_);
 }
 

@@ -124,7 +124,7 @@ void Tf_quickqz::Button1Click()
 void Tf_quickqz::Button2Click()
 {
     if (zbpxz_)
-        // an error of the series is reported before the window shows
+        // An error of the series is reported before the window shows.
         (void)filterzs_formula(pub_, zbcode, zbname + "（过滤助手）", zbname, *zbpxz_);
 }
 

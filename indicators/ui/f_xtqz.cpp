@@ -73,6 +73,6 @@ void Tf_xtqz::showEvent(QShowEvent* event)
 void Tf_xtqz::b_glzsClick()
 {
     if (zbpxz_)
-        // an error of the series is reported before the window shows
+        // An error of the series is reported before the window shows.
         (void)filterzs_formula(pub_, zbcode, zbcode + "（过滤助手）", e_zbmm->text().toStdString(), *zbpxz_);
 }

@@ -141,7 +141,7 @@ void Tf_zhgl_ssjh_gs_library::b_deleteClick()
     const int row = sg_library->currentRow();
     if (row < 0 || sg_library->selectedItems().isEmpty())
         return;
-    // a row it lacks removes nothing
+    // A row it lacks removes nothing.
     (void)removelibraryentry(pub_.ssjh_gs_library, combo_jhmm->currentText().toStdString(), row + 1);
     filter();
 }
