@@ -247,8 +247,14 @@ std::vector<std::string> hns_sortnames(const std::string& savefolder, tnotifier&
     const std::string path = hns_sortpath(savefolder);
     treadfault readfault = treadfault::none;
     std::vector<std::string> lines = readtextlines(path, listfile_maxbytes, readfault);
-    if (readfault == treadfault::none)
+    if (readfault == treadfault::none) {
+        // The file is rewritten with the first eleven names only, so the cut loses nothing.
+        if (const std::string cut = listcutmessage("save/hnssort.txt", lines.size()); !cut.empty()) {
+            notifier.showmessage(cut);
+            lines.resize(listfile_maxitems);
+        }
         return lines;
+    }
     if (readfault != treadfault::missing) {
         // The file that is there stays as it is.
         notifier.showmessage(readfaultmessage(readfault, "save/hnssort.txt", listfile_maxbytes));

@@ -800,8 +800,11 @@ std::vector<std::string> loadtyzsdstyles(tpublic& pub)
         pub.notifier->showmessage(readfaultmessage(fault, tyzsd_stylefile, listfile_maxbytes));
         return defaultstyles();
     }
-    if (!lines.empty())
+    if (!lines.empty()) {
+        if (const std::string cut = listcutmessage(tyzsd_stylefile, lines.size()); !cut.empty())
+            pub.notifier->showmessage(cut);
         return lines;
+    }
     std::vector<std::string> names = defaultstyles();
     savelines(pub, tyzsd_stylefile, names);
     return names;

@@ -854,8 +854,12 @@ void Tf_moredb::fillstyles(int index)
     m_.tyzsd_styles = loadtyzsdstyles(pub_);
     filling_ = true;
     cb_tyzsd_style->clear();
-    for (const std::string& s : m_.tyzsd_styles)
-        cb_tyzsd_style->addItem(q(s));
+    // The first names only (the file keeps the others: a rename rewrites every one).
+    QStringList items;
+    const std::size_t shown = std::min(m_.tyzsd_styles.size(), listfile_maxitems);
+    for (std::size_t i = 0; i < shown; ++i)
+        items << q(m_.tyzsd_styles[i]);
+    cb_tyzsd_style->addItems(items);
     cb_tyzsd_style->setCurrentIndex(std::min(index, cb_tyzsd_style->count() - 1));
     filling_ = false;
 }
