@@ -3,6 +3,7 @@
 #include "u_btree_grid.h"
 #include "u_files.h"
 #include "u_public.h"
+#include "u_shownlist.h"
 #include "u_text.h"
 
 #include <algorithm>
@@ -249,9 +250,9 @@ std::vector<std::string> hns_sortnames(const std::string& savefolder, tnotifier&
     std::vector<std::string> lines = readtextlines(path, listfile_maxbytes, readfault);
     if (readfault == treadfault::none) {
         // The file is rewritten with the first eleven names only, so the cut loses nothing.
-        if (const std::string cut = listcutmessage("save/hnssort.txt", lines.size()); !cut.empty()) {
+        if (const std::string cut = shownlistmessage("save/hnssort.txt", lines.size()); !cut.empty()) {
             notifier.showmessage(cut);
-            lines.resize(listfile_maxitems);
+            lines.resize(shownlist_maxitems);
         }
         return lines;
     }

@@ -5,6 +5,7 @@
 #include "u_files.h"
 #include "u_gstext.h"
 #include "u_numlist.h"
+#include "u_shownlist.h"
 #include "u_text.h"
 #include "u_tjgs.h"
 #include "u_vergridlib.h"
@@ -801,7 +802,7 @@ std::vector<std::string> loadtyzsdstyles(tpublic& pub)
         return defaultstyles();
     }
     if (!lines.empty()) {
-        if (const std::string cut = listcutmessage(tyzsd_stylefile, lines.size()); !cut.empty())
+        if (const std::string cut = shownlistmessage(tyzsd_stylefile, lines.size()); !cut.empty())
             pub.notifier->showmessage(cut);
         return lines;
     }

@@ -206,7 +206,7 @@ int32_t groupedhmax(const t_s_grid& g, int32_t imagewidth);
 
 // The style names: created with "田野走势图1".."田野走势图10" when missing or empty. A file
 // that cannot be read is reported; the defaults are used without writing it. Every line is
-// kept; a list longer than its selector shows (listfile_maxitems) is said so.
+// kept; a list longer than its selector shows (shownlist_maxitems) is said so.
 std::vector<std::string> loadtyzsdstyles(tpublic& pub);
 bool savetyzsdstyles(tpublic& pub, const std::vector<std::string>& styles);
 // "save/mb_tyd<k>.jz"

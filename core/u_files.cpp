@@ -249,13 +249,6 @@ std::string readfaultmessage(treadfault fault, std::string_view shown, std::size
     return cause + (fault == treadfault::unreadable ? "，也不会改写它。" : "，未读取，也不会改写它。");
 }
 
-std::string listcutmessage(std::string_view shown, std::size_t lines)
-{
-    if (lines <= listfile_maxitems)
-        return {};
-    return std::string(shown) + "有" + std::to_string(lines) + "行，只列出前" + std::to_string(listfile_maxitems) + "行。";
-}
-
 bool isrefusedfile(const std::string& path)
 {
     struct stat st {};

@@ -41,12 +41,6 @@ bool makefolders(const std::string& path);
 // stays as it was.
 constexpr std::size_t file_maxbytes = std::size_t{64} << 20;    // data files: groups, draws imported
 constexpr std::size_t listfile_maxbytes = std::size_t{4} << 20; // settings and name lists
-// A name list that a selector shows (styles, orders) lists its first lines only: a million
-// names would take the start many seconds to fill, and nobody could pick among them. What
-// the list holds beyond them stays in the file.
-constexpr std::size_t listfile_maxitems = 1000;
-// The notice for a list file of `lines` lines shown in part; empty when it is shown whole.
-std::string listcutmessage(std::string_view shown, std::size_t lines);
 
 enum class treadfault : uint8_t {
     none,

@@ -17,6 +17,7 @@
 #include "u_s_grid.h"
 #include "ziz_qtapp.h"
 #include "ziz_testing.h"
+#include "u_shownlist.h"
 
 #include <QAction>
 #include <QApplication>
@@ -176,8 +177,8 @@ TEST_F(mainwindowlonglists, TheSelectorsListTheFirstNamesAndTheFilesKeepTheRest)
 {
     Tf_main& main = this->main();
     Tf_moredb& page = *main.f_moredb;
-    EXPECT_EQ(page.cb_tyzsd_style->count(), int(listfile_maxitems));
-    EXPECT_EQ(main.f_fxd->ts_hns->cb_sort->count(), int(listfile_maxitems));
+    EXPECT_EQ(page.cb_tyzsd_style->count(), int(shownlist_maxitems));
+    EXPECT_EQ(main.f_fxd->ts_hns->cb_sort->count(), int(shownlist_maxitems));
     for (const char* file : {"save/tyzsdstyle.txt", "save/hnssort.txt"})
         EXPECT_NE(std::find(notes.messages.begin(), notes.messages.end(),
                             std::string(file) + "有1000000行，只列出前1000行。"),

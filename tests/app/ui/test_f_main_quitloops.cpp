@@ -6,6 +6,7 @@
 #include "f_groupfilter.h"
 #include "f_zh.h"
 #include "program_testing.h"
+#include "u_errors.h"
 #include "u_main.h"
 #include "u_zh.h"
 #include "u_zhcondforms.h"
