@@ -3,6 +3,7 @@
 #include "u_btree_grid.h"
 #include "u_files.h"
 #include "u_public.h"
+#include "u_shownlist.h"
 #include "u_text.h"
 
 #include <algorithm>
@@ -247,8 +248,14 @@ std::vector<std::string> hns_sortnames(const std::string& savefolder, tnotifier&
     const std::string path = hns_sortpath(savefolder);
     treadfault readfault = treadfault::none;
     std::vector<std::string> lines = readtextlines(path, listfile_maxbytes, readfault);
-    if (readfault == treadfault::none)
+    if (readfault == treadfault::none) {
+        // The file is rewritten with the first eleven names only, so the cut loses nothing.
+        if (const std::string cut = shownlistmessage("save/hnssort.txt", lines.size()); !cut.empty()) {
+            notifier.showmessage(cut);
+            lines.resize(shownlist_maxitems);
+        }
         return lines;
+    }
     if (readfault != treadfault::missing) {
         // The file that is there stays as it is.
         notifier.showmessage(readfaultmessage(readfault, "save/hnssort.txt", listfile_maxbytes));

@@ -127,7 +127,8 @@ std::vector<std::string> hns_jzlines(const std::string& name, int32_t cols, int3
 std::string hns_slotpath(const std::string& savefolder, int32_t slot);
 std::string hns_sortpath(const std::string& savefolder);
 // hnssort.txt, made with its eleven default lines when missing; empty after the file error
-// was shown when it cannot be read (too large, not a file: it is left as it is) or made.
+// was shown when it cannot be read (too large, not a file: it is left as it is) or made; its
+// first shownlist_maxitems lines, said so, when it holds more.
 std::vector<std::string> hns_sortnames(const std::string& savefolder, tnotifier& notifier);
 
 // ---- filters

@@ -3,6 +3,7 @@
 // answer a question, and a box would hold the close until the session kills the program.
 // From then on the program's reports go to standard error and its questions get Cancel.
 #include "u_notifier.h"
+#include "u_quitflag.h"
 
 #include <cstddef>
 #include <functional>
@@ -69,42 +70,44 @@ private:
     std::size_t reported_ = 0;
 };
 
-// The program's notifier: the user's until the session ends, the unattended one after.
+// The program's notifier: the user's until the session ends, the unattended one after. The
+// end counts from the signal itself: a loop that sees it ends before the event loop has told
+// the program, and what it reports on its way out must not open a box.
 class tsessionnotifier final : public tnotifier {
 public:
     tsessionnotifier(tnotifier& user, std::ostream& out) : user_(user), unattended_(out) {}
     void endsession() { ended_ = true; }
-    bool ended() const { return ended_; }
+    bool ended() const { return ended_ || quitrequested(); }
 
     void showmessage(const std::string& text) override { to().showmessage(text); }
     tanswer ask(const std::string& text, const std::string& caption, taskbuttons buttons) override
     {
         const tanswer answer = to().ask(text, caption, buttons);
         // A question open when the session ended was closed unanswered.
-        return ended_ ? tanswer::cancel : answer;
+        return ended() ? tanswer::cancel : answer;
     }
     std::string pickfile(const std::string& caption, const std::string& filter, bool forsave) override
     {
         const std::string picked = to().pickfile(caption, filter, forsave);
-        return ended_ ? std::string() : picked;
+        return ended() ? std::string() : picked;
     }
     std::string pickfilein(const std::string& caption, const std::string& filter, const std::string& folder,
                            bool forsave) override
     {
         const std::string picked = to().pickfilein(caption, filter, folder, forsave);
-        return ended_ ? std::string() : picked;
+        return ended() ? std::string() : picked;
     }
     tfilechoice choosefile(const tfilerequest& r) override
     {
         const tfilechoice picked = to().choosefile(r);
-        return ended_ ? tfilechoice{} : picked;
+        return ended() ? tfilechoice{} : picked;
     }
     void opentext(const std::string& path) override { to().opentext(path); }
     void playsound(const std::string& path) override { to().playsound(path); }
     void showwait(const std::string& text) override { user_.showwait(text); } // a notice, no box: it also hides
 
 private:
-    tnotifier& to() { return ended_ ? static_cast<tnotifier&>(unattended_) : user_; }
+    tnotifier& to() { return ended() ? static_cast<tnotifier&>(unattended_) : user_; }
 
     tnotifier& user_;
     tunattendednotifier unattended_;

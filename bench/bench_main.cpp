@@ -2,7 +2,7 @@
 // (100,000 and 1,000,000 raw draws, the update server refusing the connection), with the
 // resident memory after start and its peak; one wm_datachanged broadcast with the
 // number-group page in front; a draw added from outside; and a page brought to the front
-// after a broadcast reached it hidden.
+// after a broadcast reached it hidden; and the start-up with name lists of a million lines.
 #include "bench_support.h"
 #include "f_main.h"
 #include "u_program.h"
@@ -111,6 +111,33 @@ void BM_main_startup(benchmark::State& st)
     st.counters["peak_rss_MB"] = peak;
 }
 BENCHMARK(BM_main_startup)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The start-up when the order and style lists the pages show hold a million short names each
+// (3 MB, under their cap): the selectors list their first names only.
+void BM_main_startup_longlists(benchmark::State& st)
+{
+    ensureguiapp();
+    static const std::string folder = [] {
+        const std::string dir = programfolder(1001); // a folder of its own
+        for (const char* name : {"save/hnssort.txt", "save/tyzsdstyle.txt"}) {
+            std::ofstream out(dir + name, std::ios::binary);
+            for (int32_t i = 0; i < 1000000; ++i)
+                out << 'x' << "\r\n";
+        }
+        return dir;
+    }();
+    for (auto _ : st) {
+        auto program = std::make_unique<tprogram>(folder, &silentnotifier());
+        program->show();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(program->pub().workdm.recordcount());
+        st.PauseTiming();
+        program->mainwindow().hide();
+        program.reset();
+        st.ResumeTiming();
+    }
+}
+BENCHMARK(BM_main_startup_longlists)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_main_datachanged(benchmark::State& st)
 {

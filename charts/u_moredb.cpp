@@ -5,6 +5,7 @@
 #include "u_files.h"
 #include "u_gstext.h"
 #include "u_numlist.h"
+#include "u_shownlist.h"
 #include "u_text.h"
 #include "u_tjgs.h"
 #include "u_vergridlib.h"
@@ -800,8 +801,11 @@ std::vector<std::string> loadtyzsdstyles(tpublic& pub)
         pub.notifier->showmessage(readfaultmessage(fault, tyzsd_stylefile, listfile_maxbytes));
         return defaultstyles();
     }
-    if (!lines.empty())
+    if (!lines.empty()) {
+        if (const std::string cut = shownlistmessage(tyzsd_stylefile, lines.size()); !cut.empty())
+            pub.notifier->showmessage(cut);
         return lines;
+    }
     std::vector<std::string> names = defaultstyles();
     savelines(pub, tyzsd_stylefile, names);
     return names;

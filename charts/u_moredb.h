@@ -205,7 +205,8 @@ int32_t groupedhmax(const t_s_grid& g, int32_t imagewidth);
 // ---- field-trend styles and matrices
 
 // The style names: created with "田野走势图1".."田野走势图10" when missing or empty. A file
-// that cannot be read is reported; the defaults are used without writing it.
+// that cannot be read is reported; the defaults are used without writing it. Every line is
+// kept; a list longer than its selector shows (shownlist_maxitems) is said so.
 std::vector<std::string> loadtyzsdstyles(tpublic& pub);
 [[nodiscard]] bool savetyzsdstyles(tpublic& pub, const std::vector<std::string>& styles);
 // "save/mb_tyd<k>.jz"

@@ -2,6 +2,7 @@
 
 #include "u_errors.h"
 #include "u_evalstate.h"
+#include "u_quitflag.h"
 #include "u_zhplan.h"
 
 #include <algorithm>
@@ -288,6 +289,7 @@ tzhconds::tmerged tzhconds::runchunks(int64_t chunks, const trunrules& rules, Ma
     };
     const auto runone = [&](auto& work, int64_t c, Result& r) {
         try {
+            checkquit(); // the session ends: the run ends as on an error, on every thread
             work(c, r);
         } catch (...) {
             r.raised(std::current_exception());

@@ -5,6 +5,7 @@
 #include "u_errors.h"
 #include "u_files.h"
 #include "u_public.h"
+#include "u_quitflag.h"
 #include "u_text.h"
 #include "u_zh.h"
 #include "u_zhcheck.h"
@@ -229,6 +230,8 @@ bool batchfilter(tzhpage& page, const std::vector<std::string>& files)
             i == 0 ? page.b_filterclick(false) : page.b_contfilterclick();
             done = page.restorering.newest != before;
         }
+        if (quitrequested())
+            return false; // the session ends: a run it stopped is no fault of the file
         if (!done) {
             pub.notifier->showmessage("批量过滤在" + file + "处中止");
             return false;

@@ -8,6 +8,7 @@
 #include "u_filterzs.h"
 #include "u_numlist.h"
 #include "u_public.h"
+#include "u_quitflag.h"
 #include "u_text.h"
 #include "u_tjgs.h"
 #include "u_zbcollect.h"
@@ -339,6 +340,8 @@ bool balanced(tfeaturevalues& v, int32_t pct)
 // Shows how far a command got; false once it is to end there.
 bool goon(tsearchprogress* progress, int32_t position, int32_t max)
 {
+    if (quitrequested())
+        return false; // as 停止
     return !progress || progress->setprogress(position, max);
 }
 

@@ -3,6 +3,7 @@
 #include "u_files.h"
 #include "u_notifier.h"
 #include "u_public.h"
+#include "u_quitflag.h"
 #include "u_savefault.h"
 #include "u_s_dm.h"
 #include "u_text.h"
@@ -288,6 +289,8 @@ tzntj_report historycheck(const tpublic& pub, const tzntj_space& sp, tzntj_fa fa
     rep.caption = "历史验证结果（预测期范围从" + std::to_string(from) + "期至" + std::to_string(to) + "期)";
     std::map<int32_t, int32_t, std::greater<>> table; // 10 × main hits + special hits
     for (int32_t t = recordofissue(pub, to); t >= 1 && pub.workdm.record(t).fields[0] >= from; --t) {
+        if (quitrequested())
+            return {}; // no caption: nothing to show
         const tzntj_group draw = drawgroup(pub, t);
         for (const tzntj_group& bet : zntjbets(pub, sp, fa, t, count)) {
             const auto [h, k] = hits(bet, draw);
@@ -353,6 +356,10 @@ tzntj_fsgrid calcfs(const tpublic& pub, const tzntj_space& sp, tzntj_fa fa, int3
     std::map<int32_t, int32_t, std::greater<>> table;
     const int32_t last = pub.workdm.recordcount();
     for (int32_t t = std::max(start, 1), r = 1; t <= last + 1; ++t, ++r) {
+        if (quitrequested()) {
+            grid.rows.resize(1);
+            return grid;
+        }
         const tzntj_group rec = zntjduplex(pub, sp, fa, t, K, L);
         std::array<std::string, 5> row{std::to_string(r), "预测期", "", duplextext(rec, sp.hasf), ""};
         if (t <= last) {

@@ -69,7 +69,8 @@ std::pair<int32_t, int32_t> hits(const tzntj_group& bet, const tzntj_group& draw
 // The list line after a reward check against draw.
 std::string rewardline(const std::string& line, const tzntj_group& bet, const tzntj_group& draw,
                        const tzntj_space& sp);
-// The history check over the targets with issues from..to: its caption and lines.
+// The history check over the targets with issues from..to: its caption and lines; nothing,
+// not even the caption, when the quit signal ended it.
 struct tzntj_report {
     std::string caption;
     std::vector<std::string> lines;
@@ -82,7 +83,8 @@ tzntj_group zntjduplex(const tpublic& pub, const tzntj_space& sp, tzntj_fa fa, i
 // "03,09,10" or "03,09,10 ：01,02".
 std::string duplextext(const tzntj_group& g, bool hasf);
 
-// The duplex grid from the record start to the forecast row, and its summary.
+// The duplex grid from the record start to the forecast row, and its summary; the header
+// alone when the quit signal ended it.
 struct tzntj_fsgrid {
     std::vector<std::array<std::string, 5>> rows; // header first
     std::vector<std::string> memo;

@@ -4,6 +4,7 @@
 #include "u_errors.h"
 #include "u_files.h"
 #include "u_public.h"
+#include "u_quitflag.h"
 #include "u_savefault.h"
 #include "u_tdsh.h"
 #include "u_tdshfx.h"
@@ -39,7 +40,7 @@ struct ttarget {
     }
 };
 
-// The search stopped with its message already shown.
+// The search stopped with its message already shown, or quietly on the quit flag.
 struct tstopped {};
 
 std::string two(int32_t v)
@@ -257,6 +258,8 @@ void tsearch::target(int32_t q)
     const tbhlists* last = nullptr;
     tbhlists permuted;
     for (int32_t p = set_.pmin; p <= set_.pmax; ++p) {
+        if (quitrequested())
+            throw tstopped{}; // the report keeps the blocks written so far
         pub_.notifier->showwait("总进度：" + std::to_string(q + 1) + " / " + std::to_string(targets) + "，子进度：" +
                                 std::to_string(p - set_.pmin + 1) + " / " + std::to_string(params) + "      ");
         const tbhlists& base = listsof(p);
@@ -266,6 +269,8 @@ void tsearch::target(int32_t q)
         const int32_t first = kind_ == tbhsearchkind::zntj ? t - set_.limit - 2 : 1;
         permuted = base;
         for (int32_t s = 1; s <= smax_; ++s) {
+            if (quitrequested())
+                throw tstopped{};
             permutebhlists(base, permuted, s, first, t - 1);
             transform(permuted, t, t > n_);
             if (kind_ == tbhsearchkind::zntj)

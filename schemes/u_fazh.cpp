@@ -2,6 +2,7 @@
 
 #include "u_errors.h"
 #include "u_public.h"
+#include "u_quitflag.h"
 #include "u_text.h"
 #include "u_tjdm.h"
 #include "u_workdm.h"
@@ -342,6 +343,7 @@ tfazhgrid dofazh(ttdsh& t, const tfazhparams& p, int32_t startqh)
         }
         std::vector<std::vector<int32_t>> lists;
         for (int32_t row = 1; row <= rows; ++row) {
+            checkquit();
             s.workdm.setrecno(start + row - 1);
             const bool forecast = row == rows;
             g.cell(0, row) = num(row);

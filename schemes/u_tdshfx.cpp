@@ -4,6 +4,7 @@
 #include "u_errors.h"
 #include "u_gstext.h"
 #include "u_public.h"
+#include "u_quitflag.h"
 #include "u_text.h"
 #include "u_tjdm.h"
 #include "u_workdm.h"
@@ -69,6 +70,7 @@ struct trun {
     int32_t forecastrow() const { return d + 1; }
     void record(int32_t r)
     {
+        checkquit(); // every back-test goes through here, draw by draw
         s.workdm.setrecno(startrec + r - 1);
         if (p.progress && r <= d)
             p.progress(r);

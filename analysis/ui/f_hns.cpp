@@ -89,8 +89,10 @@ Tf_hns::Tf_hns(tpublic& pub, const tfxdforms& forms, QWidget* parent) : QWidget(
     std::vector<std::string> names = hns_sortnames(pub_.path("save"), *pub_.notifier);
     if (names.empty()) // unreadable and not writable: the conventional order still works
         names = {"常规行列式"};
+    QStringList items;
     for (const std::string& name : names)
-        cb_sort->addItem(q(name));
+        items << q(name);
+    cb_sort->addItems(items);
     cb_sort->setCurrentIndex(0);
     hns_conventional(hns.hnssx, false);
 }

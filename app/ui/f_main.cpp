@@ -38,6 +38,7 @@
 #include "u_localserver.h"
 #include "u_lwr.h"
 #include "u_main.h"
+#include "u_quitflag.h"
 #include "u_userconfig.h"
 #include "u_maincreate.h"
 #include "u_mainmenu.h"
@@ -246,11 +247,12 @@ void Tf_main::showEvent(QShowEvent* event)
     emit firstshown();
 }
 
-// A session that ends while a box of these steps is open ends the start-up at the next
-// check: what is not loaded yet must not be saved over the user's files.
+// A session that ends while a box of these steps is open, or a quit signal while a step
+// reads or computes, ends the start-up at the next check: what is not loaded yet must not be
+// saved over the user's files.
 void Tf_main::FormShow()
 {
-    if (forced_)
+    if (ending())
         return;
     startnews();
     setWindowState(windowState() | Qt::WindowMaximized);
@@ -258,17 +260,17 @@ void Tf_main::FormShow()
     applychartset();
     skins_ = skinfiles(pub_.exepath);
     applyskin();
-    if (forced_)
+    if (ending())
         return;
     {
         const twaitnotice wait(*pub_.notifier, wait_config);
         pub_.netinfo_download.clear();
         (void)loadnetinfo(pub_, 15000); // no list: nothing newer to offer
-        if (!forced_ && f_updatefile && !pub_.netinfo_download.empty() && f_updatefile->hasnewer() &&
+        if (!ending() && f_updatefile && !pub_.netinfo_download.empty() && f_updatefile->hasnewer() &&
             f_updatefile->exec() == QDialog::Accepted && f_updatefile->installed())
             return; // the program ends with the installed files
     }
-    if (forced_)
+    if (ending())
         return;
     pub_.workdm.last();
     try {
@@ -284,7 +286,7 @@ void Tf_main::FormShow()
     pub_.workdm.moveby(-12);
     if (pub_.screenwidth > 0 && pub_.screenwidth < minscreenwidth)
         pub_.notifier->showmessage("请将分辨率调至1024*768以上，否则某些页面不能完全显示");
-    if (forced_)
+    if (ending())
         return;
     loadsyszbcollect(pub_);
     loadselfzbcollect(pub_);
@@ -292,7 +294,7 @@ void Tf_main::FormShow()
     broadcast(wm_datachanged);
     broadcast(wm_zbsetchanged);
     dockfirstpage();
-    if (forced_)
+    if (ending())
         return;
     loaded_ = true;
     startdirup();
@@ -800,6 +802,11 @@ bool Tf_main::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool Tf_main::ending() const
+{
+    return forced_ || quitrequested();
 }
 
 void Tf_main::forceclose()

@@ -355,6 +355,8 @@ private:
     void StatusBar2Resize();
     void n_ggrollClick();
     void playsound(const char* relative);
+    // The session ends: told (forced_), or its signal already came.
+    bool ending() const;
 
     tpublic& pub_;
     tbus bus_;

@@ -1,5 +1,7 @@
 #include "u_quitsignals.h"
 
+#include "u_quitflag.h"
+
 #include <QSocketNotifier>
 
 #include <array>
@@ -18,6 +20,7 @@ volatile std::sig_atomic_t writefd = -1;
 extern "C" void onquitsignal(int)
 {
     const int saved = errno;
+    requestquit(); // for the loops that run no events
     const char byte = 1;
     if (writefd >= 0) {
         [[maybe_unused]] const ssize_t n = ::write(writefd, &byte, 1); // a full pipe has a quit waiting
@@ -29,6 +32,7 @@ extern "C" void onquitsignal(int)
 
 tquitsignals::tquitsignals(std::function<void()> quit, QObject* parent) : QObject(parent), quit_(std::move(quit))
 {
+    clearquitrequest(); // a new session
     if (::pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
     notifier_ = new QSocketNotifier(pipe_[0], QSocketNotifier::Read, this);
@@ -52,6 +56,7 @@ tquitsignals::~tquitsignals()
     for (std::size_t i = 0; i < quitsignals.size(); ++i)
         ::sigaction(quitsignals[i], &previous_[i], nullptr);
     writefd = previousfd_;
+    clearquitrequest(); // the session is over
     delete notifier_;
     ::close(pipe_[0]);
     ::close(pipe_[1]);

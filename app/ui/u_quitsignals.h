@@ -1,8 +1,9 @@
 #pragma once
 // SIGTERM, SIGINT and SIGHUP (logout, shutdown, kill) end the session: the program closes
 // without a box or question, saving the draws and settings it loaded. The handler only
-// writes a byte into a pipe, which is safe in a signal handler; whichever event loop runs
-// next, a modal box's included, reads it and calls quit.
+// raises the process-wide quit flag (u_quitflag: long loops that run no events read it) and
+// writes a byte into a pipe, both safe in a signal handler; whichever event loop runs next,
+// a modal box's included, reads it and calls quit.
 #include <QObject>
 
 #include <functional>

@@ -5,6 +5,7 @@
 #include "u_files.h"
 #include "u_formparts.h"
 #include "u_issuemodel.h"
+#include "u_shownlist.h"
 #include "u_tablemodel.h"
 #include "u_text.h"
 #include "u_vergridlib.h"
@@ -854,8 +855,12 @@ void Tf_moredb::fillstyles(int index)
     m_.tyzsd_styles = loadtyzsdstyles(pub_);
     filling_ = true;
     cb_tyzsd_style->clear();
-    for (const std::string& s : m_.tyzsd_styles)
-        cb_tyzsd_style->addItem(q(s));
+    // The first names only (the file keeps the others: a rename rewrites every one).
+    QStringList items;
+    const std::size_t shown = std::min(m_.tyzsd_styles.size(), shownlist_maxitems);
+    for (std::size_t i = 0; i < shown; ++i)
+        items << q(m_.tyzsd_styles[i]);
+    cb_tyzsd_style->addItems(items);
     cb_tyzsd_style->setCurrentIndex(std::min(index, cb_tyzsd_style->count() - 1));
     filling_ = false;
 }

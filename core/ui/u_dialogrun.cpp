@@ -1,5 +1,7 @@
 #include "u_dialogrun.h"
 
+#include "u_quitflag.h"
+
 #include <QApplication>
 #include <QDialog>
 
@@ -21,5 +23,6 @@ bool tdialogrun::next()
 bool tdialogrun::stopped() const
 {
     // A closed dialog is hidden, whoever closed it: its own reject, or the forced close's.
-    return stopped_ || !dialog_.isVisible();
+    // The quit flag is seen before the event loop gets to the signal's close.
+    return stopped_ || quitrequested() || !dialog_.isVisible();
 }

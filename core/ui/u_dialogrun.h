@@ -3,7 +3,8 @@
 // run now and then, so that its 停止 can be pressed and the window repaints. Closing the
 // dialog (返回 or 取消, the close box, Esc, or the forced close at the session's end, which
 // ends every open dialog) ends the run as 停止 does: nothing goes on computing behind a
-// window nobody sees, and the program's end never waits for it.
+// window nobody sees, and the program's end never waits for it. So does the quit signal's
+// flag, also between two rounds of events.
 #include <QElapsedTimer>
 
 class QDialog;

@@ -1,6 +1,7 @@
 #include "u_xlsx.h"
 
 #include "u_public.h"
+#include "u_quitflag.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -38,7 +39,8 @@ bool writexlsx(const std::string& path, const std::vector<std::vector<std::strin
     lxw_worksheet* sheet = workbook_add_worksheet(book, sheetname.empty() ? nullptr : sheetname.c_str());
     bool ok = sheet != nullptr;
     std::vector<double> widths;
-    for (std::size_t r = 0; ok && r < rows.size(); ++r)
+    // A quit signal ends a long sheet as a failed write: the book is for showing only.
+    for (std::size_t r = 0; ok && r < rows.size(); ok = ok && !quitrequested(), ++r)
         for (std::size_t c = 0; c < rows[r].size(); ++c) {
             const std::string& text = rows[r][c];
             if (widths.size() <= c)
@@ -76,7 +78,8 @@ bool showworkbook(tpublic& pub, const std::vector<std::vector<std::string>>& row
         workbookfolders().push_back(std::move(dir)); // the spreadsheet program reads it after we return
         return true;
     }
-    pub.notifier->showmessage(xlsx_noprogram);
+    if (!quitrequested()) // a book the session's end cut short is no fault of the spreadsheet program
+        pub.notifier->showmessage(xlsx_noprogram);
     return false;
 }
 

@@ -348,6 +348,8 @@ void Tf_zntj::historyclick()
         rep = historycheck(pub_, space_, scheme(false), tjzs(), f_history_check_fw->range->from(),
                            f_history_check_fw->range->to());
     }
+    if (rep.caption.empty())
+        return; // the session ends
     hint_.setWindowTitle(q(rep.caption));
     hint_.m_hint->setPlainText((joinlines(rep.lines)));
     hint_.exec();

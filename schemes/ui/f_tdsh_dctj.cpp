@@ -5,6 +5,7 @@
 #include "u_formparts.h"
 #include "u_fxgridmodel.h"
 #include "u_public.h"
+#include "u_quitflag.h"
 #include "u_tdshtj.h"
 #include "u_tjform.h"
 
@@ -118,7 +119,7 @@ void Tf_tdsh_dctj::b_starttjClick()
     h.addline = [this](const std::string& line) { m_tj->appendPlainText(QString::fromStdString(line)); };
     h.checkpoint = [this] {
         QApplication::processEvents();
-        return stopflag == 0;
+        return stopflag == 0 && !quitrequested();
     };
     h.selectscheme = [&u](int32_t s) { u.cb_fa->setCurrentIndex(s - 1); };
     h.backtest = [this, &u](int32_t s) -> const tfxgrid& {

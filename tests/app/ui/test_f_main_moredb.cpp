@@ -2,6 +2,8 @@
 // told of changes on the bus, its later tabs following the play way; the layout designer in
 // 工具; the main window's links to the indicator dialogs; a matrix file loaded on 田野走势图.
 #include "f_getchoiceextend_plus.h"
+#include "f_fxd.h"
+#include "f_hns.h"
 #include "f_main.h"
 #include "program_testing.h"
 #include "f_moredb.h"
@@ -15,6 +17,7 @@
 #include "u_s_grid.h"
 #include "ziz_qtapp.h"
 #include "ziz_testing.h"
+#include "u_shownlist.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,6 +31,9 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
 
 namespace {
 
@@ -145,6 +151,49 @@ TEST_F(mainwindowmoredb, AMatrixFileIsReadValueByValue)
     EXPECT_EQ(page.cb_tyzsd_style->itemText(0), "散列");
     EXPECT_EQ(gbktoutf8(folder.read("save/mb_tyd0.jz")), "散列\r\n3\r\n2\r\n1 2 3 \r\n4 5 6 \r\n");
     EXPECT_TRUE(savescreenshot(page, "main_moredb_tyzsd_loaded"));
+}
+
+// Name lists of a million short lines (3 MB, under their size cap; a pack may bring them):
+// the start fills the style and order selectors with their first names only and says so,
+// and the files keep every line, also when a style's name is rewritten.
+class mainwindowlonglists : public tprogramtest {
+protected:
+    static constexpr int lines = 1000000;
+    std::string list;
+    void SetUp() override
+    {
+        tprogramtest::SetUp();
+        steppeddraws();
+        list.reserve(lines * 3);
+        for (int i = 0; i < lines; ++i)
+            list += "x\r\n";
+        folder.write("save/tyzsdstyle.txt", list);
+        folder.write("save/hnssort.txt", list);
+        start();
+    }
+};
+
+TEST_F(mainwindowlonglists, TheSelectorsListTheFirstNamesAndTheFilesKeepTheRest)
+{
+    Tf_main& main = this->main();
+    Tf_moredb& page = *main.f_moredb;
+    EXPECT_EQ(page.cb_tyzsd_style->count(), int(shownlist_maxitems));
+    EXPECT_EQ(main.f_fxd->ts_hns->cb_sort->count(), int(shownlist_maxitems));
+    for (const char* file : {"save/tyzsdstyle.txt", "save/hnssort.txt"})
+        EXPECT_NE(std::find(notes.messages.begin(), notes.messages.end(),
+                            std::string(file) + "有1000000行，只列出前1000行。"),
+                  notes.messages.end())
+            << file;
+
+    main.n_moredb->trigger();
+    page.pc_moredb->setCurrentWidget(page.ts_tyzsd);
+    QApplication::processEvents();
+    folder.write("named.jz", utf8togbk("散列\r\n2\r\n1\r\n1 2\r\n"));
+    notes.files.push_back(folder.file("named.jz"));
+    page.b_tyzsd_load->click();
+    EXPECT_EQ(page.cb_tyzsd_style->itemText(0), "散列");
+    EXPECT_EQ(gbktoutf8(folder.read("save/tyzsdstyle.txt")), "散列" + list.substr(1));
+    EXPECT_EQ(folder.read("save/hnssort.txt"), list);
 }
 
 } // namespace

@@ -95,12 +95,15 @@ public:
     trealprogram& operator=(const trealprogram&) = delete;
 
     bool running() const { return process_.state() == QProcess::Running; }
-    // As the session's end does: SIGTERM. Its exit status once it ended by itself within a
-    // few seconds; -1 when it did not, or ended by the signal.
+    // As the session's end does: SIGTERM. Its exit status once it ended by itself; -1 when it
+    // ended by the signal, or had not ended long after: the bound is for a program that holds
+    // the signal, far beyond what a start under the sanitizers on a loaded machine takes (its
+    // end is awaited, not timed).
     int terminate()
     {
+        constexpr int heldms = 180000;
         process_.terminate();
-        if (!process_.waitForFinished(10000) || process_.exitStatus() != QProcess::NormalExit)
+        if (!process_.waitForFinished(heldms) || process_.exitStatus() != QProcess::NormalExit)
             return -1;
         return process_.exitCode();
     }

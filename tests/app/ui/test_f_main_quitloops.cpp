@@ -1,0 +1,228 @@
+// A quit signal in the middle of a long loop that lets no events run (the transform kill
+// searches, 常规过滤, 批量过滤) ends the loop as its 停止 would, and the program closes through
+// its saves: the draw received while it ran is on disk, nothing of the stopped run is kept.
+#include "f_bh.h"
+#include "f_bh_search_set.h"
+#include "f_groupfilter.h"
+#include "f_zh.h"
+#include "program_testing.h"
+#include "u_errors.h"
+#include "u_main.h"
+#include "u_zh.h"
+#include "u_zhcondforms.h"
+#include "ziz_modal.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace {
+
+void click(QAbstractButton* b)
+{
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+// Ends the test process when the program has not ended long after the signal: a program that
+// holds the signal would hold the test for the whole of its loop. The bound is far beyond the
+// moment the program needs, also on a loaded machine under the sanitizers.
+class twatchdog {
+public:
+    static constexpr std::chrono::seconds bound{60};
+    void arm()
+    {
+        ended_ = false;
+        thread_ = std::thread([this] {
+            std::unique_lock<std::mutex> lock(m_);
+            if (!cv_.wait_for(lock, bound, [this] { return ended_; })) {
+                std::fprintf(stderr, "the program held the quit signal for %lld s\n",
+                             static_cast<long long>(bound.count()));
+                std::_Exit(1);
+            }
+        });
+    }
+    void ended()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_);
+            ended_ = true;
+        }
+        cv_.notify_all();
+        if (thread_.joinable())
+            thread_.join();
+    }
+    ~twatchdog() { ended(); }
+
+private:
+    std::thread thread_;
+    std::mutex m_;
+    std::condition_variable cv_;
+    bool ended_ = false;
+};
+
+// The test's notes, and the signal: the first wait notice whose text holds `at` raises SIGTERM
+// from inside the loop that shows it. The same notice again means that the loop went on after
+// the signal: it is counted, and the loop is ended by an error so that the test ends.
+class tsignalatwait final : public tnotifier {
+public:
+    tsignalatwait(tscriptednotifier& notes, twatchdog& watchdog) : notes_(notes), watchdog_(watchdog) {}
+    std::string at;
+    bool signalled = false;
+    int after = 0; // notices with `at` after the signal
+
+    void showmessage(const std::string& text) override { notes_.showmessage(text); }
+    tanswer ask(const std::string& text, const std::string& caption, taskbuttons buttons) override
+    {
+        return notes_.ask(text, caption, buttons);
+    }
+    std::string pickfile(const std::string& caption, const std::string& filter, bool forsave) override
+    {
+        return notes_.pickfile(caption, filter, forsave);
+    }
+    void opentext(const std::string& path) override { notes_.opentext(path); }
+    void playsound(const std::string& path) override { notes_.playsound(path); }
+    void showwait(const std::string& text) override
+    {
+        notes_.showwait(text);
+        if (at.empty() || text.find(at) == std::string::npos)
+            return;
+        if (!signalled) {
+            signalled = true;
+            watchdog_.arm();
+            ASSERT_EQ(::raise(SIGTERM), 0);
+            return;
+        }
+        ++after;
+        throw ezizerror("the loop went on after the quit signal");
+    }
+
+private:
+    tscriptednotifier& notes_;
+    twatchdog& watchdog_;
+};
+
+class quitlooptest : public tprogramtest {
+public: // the rows name the commands
+    twatchdog watchdog;
+    tsignalatwait signaller{notes, watchdog};
+
+    Tf_zh& zh() { return *main().f_zh; }
+    void showzh()
+    {
+        QTabBar* tabs = main().PageControl1;
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->tabData(i).toString() == "ts_zh")
+                QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
+        QApplication::processEvents();
+    }
+    // A condition that some of the groups pass: a run that got to its end keeps them.
+    void sumcondition() { ASSERT_TRUE(zh().page.addselfzb("和值", "z_hz", false, {100, 101, 102})); }
+
+    // 功能组件 → 数据变换荐杀 → 变换荐杀 or 胆变荐杀, 参数 1 to 800 from the first draw, 确定.
+    void bhsearch(bool wjjs)
+    {
+        signaller.at = "总进度";
+        Tf_bh& bh = *main().f_bh;
+        whenvisible<Tf_bh>(&bh, [wjjs](Tf_bh& w) {
+            whenvisible<Tf_bh_search_set>(w.f_bh_search_set, [](Tf_bh_search_set& s) {
+                s.combo_param_from->setCurrentText("1");
+                s.combo_param->setCurrentText("800");
+                s.combo_qsfrom->setCurrentIndex(0);
+                EXPECT_TRUE(savescreenshot(s, "quitloop_bh_search_set"));
+                click(s.Button1);
+            });
+            click(wjjs ? w.b_wjjs : w.b_zntj);
+        });
+        main().n_sjbh->trigger();
+    }
+    // 超强组号 → 过滤.
+    void filter()
+    {
+        signaller.at = "正在过滤中";
+        showzh();
+        sumcondition();
+        click(zh().b_filter);
+    }
+    // 超强组号 → 过滤设置 → 批量过滤 over three condition files.
+    void batch()
+    {
+        showzh();
+        sumcondition();
+        std::vector<std::string> files;
+        for (const char* name : {"save/a.zh", "save/b.zh", "save/c.zh"}) {
+            files.push_back(folder.file(name));
+            ASSERT_TRUE(zh().page.savezhfile(files.back()));
+        }
+        signaller.at = "正在过滤中";
+        whenvisible<Tf_groupfilter>(main().indicatorforms.f_groupfilter, [files](Tf_groupfilter& d) {
+            d.lb_cond->clear();
+            for (const std::string& f : files)
+                d.lb_cond->addItem(QString::fromStdString(f));
+            click(d.Button2);
+        });
+        QPushButton* b = zh().b_gl;
+        QTest::mousePress(b, Qt::LeftButton);
+        QTest::mouseRelease(b, Qt::LeftButton);
+        QMenu* menu = zh().condforms->pm_gl;
+        ASSERT_TRUE(menu->isVisible());
+        QAction* a = menu->findChild<QAction*>("N3");
+        ASSERT_TRUE(a);
+        menu->close();
+        a->trigger();
+    }
+};
+
+TEST_F(quitlooptest, ASignalDuringALoopThatRunsNoEventsEndsItAndTheProgramSavesTheDraws)
+{
+    struct trow {
+        const char* name;
+        std::function<void(quitlooptest&)> open;
+    };
+    const trow rows[] = {
+        {"数据变换荐杀 变换荐杀", [](quitlooptest& t) { t.bhsearch(false); }},
+        {"数据变换荐杀 胆变荐杀", [](quitlooptest& t) { t.bhsearch(true); }},
+        {"超强组号 过滤", [](quitlooptest& t) { t.filter(); }},
+        {"超强组号 批量过滤", [](quitlooptest& t) { t.batch(); }},
+    };
+    for (const trow& r : rows) {
+        SCOPED_TRACE(r.name);
+        folder.write("database/basedata0.rec", drawfilebytes(2009001, 60));
+        signaller.signalled = false;
+        signaller.after = 0;
+        signaller.at.clear();
+        program = std::make_unique<tprogram>(folder.path(), &signaller);
+        QObject::connect(&main(), &Tf_main::firstshown, [this, &r] {
+            // A draw received while the program runs: only the program's own close writes it.
+            ASSERT_EQ(adddraw(program->pub(), "2009061", "1,2,3,4,5,6,7", ""), "");
+            QTimer::singleShot(0, &main(), [this, &r] { r.open(*this); }); // in the program's loop
+        });
+        EXPECT_EQ(program->run(), 0);
+        watchdog.ended();
+        EXPECT_TRUE(signaller.signalled);
+        EXPECT_EQ(signaller.after, 0) << "the loop went on after the signal";
+        EXPECT_TRUE(main().closed());
+        EXPECT_EQ(pub().zh_result_count, 0) << "a stopped filter run keeps nothing";
+        program.reset();
+        EXPECT_NE(folder.read("database/basedata0.rec").find(drawfilebytes(2009061, 1, [](int32_t, int32_t k) { return k; })),
+                  std::string::npos)
+            << "the close wrote the draw received";
+    }
+}
+
+} // namespace
