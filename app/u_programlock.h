@@ -2,7 +2,8 @@
 // One program at a time per program folder: two programs on one folder would each write
 // their own copy of the draws over the other's at close. The lock is a file in the folder,
 // held while the program runs; one left by a run that crashed (its process is gone) is
-// taken over.
+// taken over. Only a regular file of this user is a lock: the lock file is never opened when
+// something else stands at its name (a pipe would hold the start, a link lead it elsewhere).
 #include <QLockFile>
 
 #include <string>
@@ -19,7 +20,8 @@ public:
     tprogramlock& operator=(const tprogramlock&) = delete;
 
     // True when this program holds the folder now; false, with nothing written, when
-    // another program that still runs holds it or the folder cannot take the lock file.
+    // another program that still runs holds it, the folder cannot take the lock file, or
+    // something other than a regular file of this user stands at its name.
     [[nodiscard]] bool trylock();
     bool islocked() const { return file_.isLocked(); }
     // After trylock failed: why, for the user.
@@ -28,4 +30,5 @@ public:
 private:
     std::string folder_;
     QLockFile file_;
+    std::string stands_; // what stands at the lock's name in place of a lock, when it does
 };

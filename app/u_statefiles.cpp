@@ -9,11 +9,8 @@
 
 #include <QHash>
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -29,27 +26,6 @@ void clearchildren(QDomElement& e)
 {
     while (e.hasChildNodes())
         e.removeChild(e.firstChild());
-}
-
-// What stands at path in place of a file that can be read and written: a folder, a pipe, a
-// device, or a link that goes round in a circle or leads to one of those. Empty for a
-// regular file (also behind a link), for nothing at all and for a link to a file not yet made.
-std::string irregularfile(const std::string& path)
-{
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0)
-        return {};
-    const bool link = S_ISLNK(st.st_mode);
-    if (link && ::stat(path.c_str(), &st) != 0)
-        return errno == ELOOP ? "是循环的符号链接" : std::string();
-    const std::string via = link ? "是符号链接，指向" : "是";
-    if (S_ISREG(st.st_mode))
-        return {};
-    if (S_ISDIR(st.st_mode))
-        return via + "文件夹";
-    if (S_ISFIFO(st.st_mode))
-        return via + "管道";
-    return via + "设备或套接字";
 }
 
 // The file's document, created first by make when missing; false, reported, when it cannot

@@ -63,6 +63,28 @@ std::string shownname(const std::string& relative)
     return "save/" + relative;
 }
 
+// A name as the user can read it: bytes that are no UTF-8, and control characters, as \xNN.
+std::string printablename(std::string_view name)
+{
+    std::string shown;
+    for (std::size_t i = 0; i < name.size();) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        const std::size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        bool sound = length > 0 && i + length <= name.size() && (length > 1 || c >= 0x20) && c != 0x7F;
+        for (std::size_t k = 1; sound && k < length; ++k)
+            sound = (static_cast<unsigned char>(name[i + k]) & 0xC0) == 0x80;
+        if (sound) {
+            shown.append(name.substr(i, length));
+            i += length;
+            continue;
+        }
+        constexpr char hex[] = "0123456789ABCDEF";
+        shown += std::string("\\x") + hex[c >> 4] + hex[c & 0xF];
+        ++i;
+    }
+    return shown;
+}
+
 // The text up to and including the first full stop or exclamation mark from `from` on.
 std::string firstsentence(const std::string& text, std::size_t from)
 {
@@ -346,6 +368,59 @@ tuserconfigload loaduserconfig(const tpublic& pub, const std::string& source)
     else if (!unpack.backup.empty())
         load.message = "用户配置已载入，原来的配置已原样备份在" + unpack.backup + "。";
     return load;
+}
+
+int64_t configfilecap(const std::string& relative)
+{
+    return static_cast<int64_t>(readerof(relative).cap);
+}
+
+std::string unpackableconfigquestion(const tpublic& pub)
+{
+    const std::vector<tsstunfit> unfit = unpackablefiles(pub.path("save"), {}, configfilecap);
+    if (unfit.empty())
+        return {};
+    struct twhy {
+        tsstunfitkind kind;
+        const char* text;
+    };
+    static constexpr std::array<twhy, 3> whys = {{
+        {tsstunfitkind::name, "的名称中有“|”、“\\”、“:”或控制字符"},
+        {tsstunfitkind::gbk, "的名称中有GBK编码无法表示的字符"},
+        {tsstunfitkind::samename, "与"},
+    }};
+    // A box of thousands of lines helps no one: the first ones and the count.
+    constexpr std::size_t shownlines = 20;
+    std::string text = "以下文件无法原样保存到用户配置中，载入时不能恢复：\n";
+    for (std::size_t i = 0; i < std::min(unfit.size(), shownlines); ++i) {
+        const tsstunfit& f = unfit[i];
+        const std::string shown = shownname(printablename(f.relative));
+        if (f.kind == tsstunfitkind::toolarge) {
+            text += readfaultcause(treadfault::toolarge, shown, static_cast<std::size_t>(f.cap));
+        } else {
+            const auto why = std::find_if(whys.begin(), whys.end(), [&f](const twhy& w) { return w.kind == f.kind; });
+            text += "文件" + shown + why->text;
+            if (f.kind == tsstunfitkind::samename)
+                text += shownname(printablename(f.other)) + "只有字母大小写不同";
+        }
+        text += "\n";
+    }
+    if (unfit.size() > shownlines)
+        text += "……共" + std::to_string(unfit.size()) + "个文件\n";
+    return text + "是否不含这些文件，保存其余的用户配置？";
+}
+
+int32_t saveuserconfig(const tpublic& pub, const std::string& target)
+{
+    return compressfolder(pub.path("save"), target, {}, configfilecap);
+}
+
+std::string configtoolargemessage()
+{
+    const tsstlimits limits;
+    return "用户配置保存失败：save中的文件合计超过" + std::to_string(limits.total >> 20) + "MB、多于" +
+           std::to_string(limits.files) + "个，或打包后大于" + std::to_string(limits.packed >> 20) +
+           "MB，这样的用户配置无法载入。";
 }
 
 int removecheckleftovers()

@@ -15,6 +15,21 @@
 // unpacked save/ folder at relative.
 std::string checkconfigfile(const tpublic& pub, const std::string& relative, const std::string& file);
 
+// The largest file the load takes at relative (under save/, '/' between folders): the cap of
+// the reader the program reads it with. Saving leaves out what loading would refuse.
+int64_t configfilecap(const std::string& relative);
+
+// Before saving save/ as a packed configuration: the question whether to pack it without the
+// files a load could not bring back as they are (u_compression's unpackablefiles, with the
+// load's caps), naming each and why; empty when every file comes back.
+std::string unpackableconfigquestion(const tpublic& pub);
+
+// Packs save/ into target with the load's caps, leaving those files out; compressfolder's result.
+int32_t saveuserconfig(const tpublic& pub, const std::string& target);
+
+// For sst_toolarge: the files together are more than a load takes.
+std::string configtoolargemessage();
+
 // What loading a packed configuration did.
 struct tuserconfigload {
     int32_t result = 0;  // uncompressfolder's

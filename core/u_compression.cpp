@@ -2,6 +2,7 @@
 
 #include "u_codec.h"
 #include "u_files.h"
+#include "u_gstext.h"
 #include "u_leftovers.h"
 
 #include <algorithm>
@@ -10,6 +11,8 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,53 +27,95 @@ constexpr char sst_tag[] = {3, 'z', 's', 'f'};
 constexpr char sst_version = 1;
 constexpr std::size_t sst_headersize = 9; // tag, version, L
 
-struct tarchive {
-    std::string index; // UTF-8 index text
-    std::string data;  // the streams
-    bool failed = false;
+struct tpackfile {
+    std::string relative; // '/' between folders
+    fs::path path;
 };
 
-// Names that cannot stand in an index line, or would turn into a subfolder on unpacking.
-bool packablename(const std::string& name)
-{
-    return name.find_first_of("|\\\r\n") == std::string::npos;
-}
-
-void addarchivefile(tarchive& a, const fs::path& file, const std::string& relative)
-{
-    const int32_t n = compressfile(file.string(), a.data);
-    if (n < 0) {
-        std::error_code ec;
-        if (fs::exists(fs::symlink_status(file, ec)))
-            a.failed = true; // present but unreadable: a pack without it would lose it silently
-        return;              // vanished since the listing: nothing to keep
-    }
-    a.index += relative + "|" + std::to_string(n) + "\r\n";
-}
-
-void addarchivefolder(tarchive& a, const fs::path& folder, const std::string& prefix)
+// Every regular file under folder in pack order: name order, a subfolder's files where the
+// subfolder is met. Links, special files and a killed run's leftovers are no part of the
+// configuration. False when a folder could not be listed.
+bool listpackfiles(const fs::path& folder, const std::string& prefix, std::vector<tpackfile>& files)
 {
     std::error_code ec;
     std::vector<fs::directory_entry> entries;
-    for (const auto& e : fs::directory_iterator(folder, ec))
-        entries.push_back(e);
+    fs::directory_iterator it(folder, ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec))
+        entries.push_back(*it);
     if (ec)
-        a.failed = true;
+        return false;
     std::sort(entries.begin(), entries.end(),
               [](const auto& x, const auto& y) { return x.path().filename() < y.path().filename(); });
     for (const fs::directory_entry& e : entries) {
         const std::string name = e.path().filename().string();
-        if (a.failed)
-            return;
-        // A killed save's or unpacking's leftovers are no part of the configuration.
-        if (!packablename(name) || isleftovertempfile(name) || isleftoverstaging(name))
+        if (isleftovertempfile(name) || isleftoverstaging(name))
             continue;
         const fs::file_status st = e.symlink_status(ec);
-        if (fs::is_directory(st))
-            addarchivefolder(a, e.path(), prefix + name + "\\");
-        else if (fs::is_regular_file(st))
-            addarchivefile(a, e.path(), prefix + name);
+        if (fs::is_directory(st) && !listpackfiles(e.path(), prefix + name + "/", files))
+            return false;
+        if (fs::is_regular_file(st))
+            files.push_back({prefix + name, e.path()});
     }
+    return true;
+}
+
+// Whether the name stands in an index line and unpacks as it is: no line break or "|" ends
+// it, no "\\" makes a subfolder, no ":" or control character makes the load refuse the pack,
+// and the GBK of the index gives back the same name.
+std::optional<tsstunfitkind> unfitname(const std::string& relative)
+{
+    for (unsigned char c : relative)
+        if (c == '|' || c == '\\' || c == ':' || c < 0x20)
+            return tsstunfitkind::name;
+    if (gbktoutf8(utf8togbk(relative)) != relative)
+        return tsstunfitkind::gbk;
+    return std::nullopt;
+}
+
+// The loads of a pack take a file of any case for its name: two paths alike but for the case
+// of ASCII letters, in any folder of either, come back as one. Holds the spellings met so far.
+class tcasefold {
+public:
+    // The earlier path (or folder of one) relative would merge with; empty when none, and
+    // relative is then taken in.
+    std::string clash(const std::string& relative)
+    {
+        std::vector<std::pair<std::string, std::string>> parts; // folded, spelled
+        for (std::size_t at = relative.find('/'); at != std::string::npos; at = relative.find('/', at + 1))
+            parts.emplace_back(asciilower(relative.substr(0, at)), relative.substr(0, at) + "/");
+        parts.emplace_back(asciilower(relative), relative);
+        for (const auto& [folded, spelled] : parts)
+            if (const auto it = met_.find(folded); it != met_.end() && it->second != spelled)
+                return it->second.ends_with('/') ? it->second.substr(0, it->second.size() - 1) : it->second;
+        for (const auto& [folded, spelled] : parts)
+            met_.emplace(folded, spelled);
+        return {};
+    }
+
+private:
+    std::map<std::string, std::string> met_; // folded path -> spelled, with "/" after a folder's
+};
+
+// Those of files that cannot come back as they are.
+std::vector<tsstunfit> unfitfiles(const std::vector<tpackfile>& files, const tsstlimits& limits, const tsstcap& cap)
+{
+    std::vector<tsstunfit> unfit;
+    tcasefold cases;
+    for (const tpackfile& f : files) {
+        if (const auto kind = unfitname(f.relative)) {
+            unfit.push_back({f.relative, *kind, 0, {}});
+            continue;
+        }
+        const int64_t most = std::min(limits.entry, cap ? cap(f.relative) : limits.entry);
+        std::error_code ec;
+        if (const auto size = fs::file_size(f.path, ec); !ec && size > static_cast<uint64_t>(std::max<int64_t>(most, 0))) {
+            unfit.push_back({f.relative, tsstunfitkind::toolarge, most, {}});
+            continue;
+        }
+        if (std::string other = cases.clash(f.relative); !other.empty())
+            unfit.push_back({f.relative, tsstunfitkind::samename, 0, std::move(other)});
+    }
+    return unfit;
 }
 
 void putint32(std::string& out, int32_t v)
@@ -273,8 +318,10 @@ fs::path withoutslash(const std::string& folder)
 
 } // namespace
 
-int32_t compressfile(const std::string& filename, std::string& output)
+int32_t compressfile(const std::string& filename, std::string& output, int64_t* read)
 {
+    if (read)
+        *read = 0;
     std::FILE* f = std::fopen(filename.c_str(), "rb");
     if (!f)
         return -1;
@@ -293,6 +340,8 @@ int32_t compressfile(const std::string& filename, std::string& output)
             ok = false;
             break;
         }
+        if (read)
+            *read += static_cast<int64_t>(got);
         flush = got < in.size() ? Z_FINISH : Z_NO_FLUSH;
         z.next_in = in.data();
         z.avail_in = static_cast<uInt>(got);
@@ -396,22 +445,61 @@ int32_t decompressfile(const std::string& filename, std::string_view input, int6
     return static_cast<int32_t>(length);
 }
 
-int32_t compressfolder(const std::string& folder, const std::string& target)
+std::vector<tsstunfit> unpackablefiles(const std::string& folder, const tsstlimits& limits, const tsstcap& cap)
+{
+    std::vector<tpackfile> files;
+    listpackfiles(withoutslash(folder), "", files);
+    return unfitfiles(files, limits, cap);
+}
+
+int32_t compressfolder(const std::string& folder, const std::string& target, const tsstlimits& limits,
+                       const tsstcap& cap)
 {
     const fs::path root = withoutslash(folder);
     std::error_code ec;
     if (!fs::is_directory(root, ec))
         return sst_nofolder;
-    tarchive a;
-    addarchivefolder(a, root, "");
-    const std::string index = utf8togbk(a.index);
-    if (a.failed || index.size() > static_cast<std::size_t>(INT32_MAX))
+    std::vector<tpackfile> files;
+    if (!listpackfiles(root, "", files))
+        return sst_notwritten;
+    std::set<std::string> unfit;
+    for (const tsstunfit& f : unfitfiles(files, limits, cap))
+        unfit.insert(f.relative);
+    std::string index, data;
+    int64_t total = 0;
+    int32_t count = 0;
+    for (const tpackfile& f : files) {
+        if (unfit.contains(f.relative))
+            continue;
+        int64_t read = 0;
+        const std::size_t start = data.size();
+        const int32_t n = compressfile(f.path.string(), data, &read);
+        if (n < 0) {
+            if (fs::exists(fs::symlink_status(f.path, ec)))
+                return sst_notwritten; // present but unreadable: a pack without it would lose it silently
+            continue;                  // vanished since the listing: nothing to keep
+        }
+        // Grown past its cap since the listing: left out, as it would have been.
+        if (read > std::min(limits.entry, cap ? cap(f.relative) : limits.entry)) {
+            data.resize(start);
+            continue;
+        }
+        std::string line = f.relative;
+        std::replace(line.begin(), line.end(), '/', '\\');
+        index += line + "|" + std::to_string(n) + "\r\n";
+        total += read;
+        ++count;
+    }
+    const std::string gbkindex = utf8togbk(index);
+    if (gbkindex.size() > static_cast<std::size_t>(INT32_MAX))
         return sst_notwritten;
     std::string bytes(sst_tag, sizeof sst_tag);
     bytes.push_back(sst_version);
-    putint32(bytes, static_cast<int32_t>(index.size()));
-    bytes += index;
-    bytes += a.data;
+    putint32(bytes, static_cast<int32_t>(gbkindex.size()));
+    bytes += gbkindex;
+    bytes += data;
+    if (total > limits.total || count > limits.files || static_cast<int64_t>(bytes.size()) > limits.packed)
+        return sst_toolarge;
     return savefileatomic(target, bytes) ? sst_packed : sst_notwritten;
 }
 
@@ -420,7 +508,7 @@ int32_t uncompressfolder(const std::string& folder, const std::string& source, c
 {
     if (!fileexists(source))
         return sst_missing;
-    const auto bytes = readfilebytes(source);
+    const auto bytes = readfilebytes(source, static_cast<std::size_t>(std::max<int64_t>(limits.packed, 0)));
     if (!bytes)
         return sst_damaged;
     const std::string& b = *bytes;

@@ -10,12 +10,15 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Results of compressfolder.
 constexpr int32_t sst_packed = 0;
 constexpr int32_t sst_nofolder = -1;   // nothing written
 constexpr int32_t sst_notwritten = -2; // a file could not be read, or the packed file not written;
                                        // an old packed file is then untouched
+constexpr int32_t sst_toolarge = -3;   // the files together, their number or the packed file are
+                                       // past what unpacking takes: nothing written
 
 // Results of uncompressfolder besides the number of index lines (> 0).
 constexpr int32_t sst_missing = 0;     // no packed file, one of 4 bytes or fewer, or an empty index
@@ -37,12 +40,44 @@ struct tsstlimits {
     // Entries: an empty stream packs into 8 bytes, so a packed file of a few megabytes
     // could otherwise put millions of files into the folder.
     int32_t files = 10000;
+    // The packed file itself, which unpacking reads whole.
+    int64_t packed = int64_t{64} << 20;
 };
 
+// The largest file a load takes at a path (relative, '/' between folders), besides
+// tsstlimits::entry: the reader the program reads that file with may take less.
+using tsstcap = std::function<int64_t(const std::string& relative)>;
+
+// Why a file could not come back from a pack as it is.
+enum class tsstunfitkind {
+    toolarge, // over the cap: the load refuses the whole pack
+    name,     // a name with "|", "\\", ":" or a control character: no index line can hold it
+    gbk,      // a name GBK cannot hold: it comes back under another name
+    samename, // differs from other only in the case of ASCII letters
+};
+
+// A file under a folder that a pack of it could not bring back as it is.
+struct tsstunfit {
+    std::string relative; // '/' between folders, the bytes the file system gives
+    tsstunfitkind kind;
+    int64_t cap = 0;      // toolarge: the cap it is over
+    std::string other;    // samename: the earlier file, or the folder of one, it would merge with
+};
+
+// The regular files under folder, in pack order, that a pack would leave out or a load would
+// not bring back as they are: one over limits.entry or cap; a name that GBK cannot hold (the
+// index is GBK) or that holds "|", "\", ":" or a control character; one whose path differs
+// from an earlier one's only in the case of ASCII letters, which a load (taking a file of any
+// case for its name) would make one file or move into the other's folder.
+std::vector<tsstunfit> unpackablefiles(const std::string& folder, const tsstlimits& limits = {}, const tsstcap& cap = {});
+
 // Packs every regular file under folder into target, in name order, a subfolder's files
-// where the subfolder is met. Symbolic links, special files and what a killed run left
-// behind (u_leftovers) are not packed; a file that vanishes while packing is left out.
-[[nodiscard]] int32_t compressfolder(const std::string& folder, const std::string& target);
+// where the subfolder is met. Symbolic links, special files, what a killed run left behind
+// (u_leftovers) and the files unpackablefiles lists are not packed; a file that vanishes
+// while packing is left out. What is packed is what uncompressfolder with the same limits
+// takes back: sst_toolarge, with nothing written, when it would not.
+[[nodiscard]] int32_t compressfolder(const std::string& folder, const std::string& target, const tsstlimits& limits = {},
+                       const tsstcap& cap = {});
 
 // Checks one unpacked file before anything is replaced: its path as packed ('/' between
 // folders) and the file itself in the staging folder. Empty when the program can read it,
@@ -68,8 +103,8 @@ struct tsstunpack {
                          const tsstcheck& check = {}, tsstunpack* unpack = nullptr);
 
 // Appends the file's zlib stream (level 9) to output; the number of bytes appended, -1 when
-// the file cannot be read.
-[[nodiscard]] int32_t compressfile(const std::string& filename, std::string& output);
+// the file cannot be read. read, when given, receives the number of the file's bytes packed.
+[[nodiscard]] int32_t compressfile(const std::string& filename, std::string& output, int64_t* read = nullptr);
 
 // Inflates one whole zlib stream into filename (its folder is created when needed); the
 // file's new length, -1 when input is not exactly one sound stream or inflates to more than

@@ -255,6 +255,24 @@ bool isrefusedfile(const std::string& path)
     return ::stat(path.c_str(), &st) == 0 && refusedfiles().has(st);
 }
 
+std::string irregularfile(const std::string& path)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0)
+        return {};
+    const bool link = S_ISLNK(st.st_mode);
+    if (link && ::stat(path.c_str(), &st) != 0)
+        return errno == ELOOP ? "是循环的符号链接" : std::string();
+    const std::string via = link ? "是符号链接，指向" : "是";
+    if (S_ISREG(st.st_mode))
+        return {};
+    if (S_ISDIR(st.st_mode))
+        return via + "文件夹";
+    if (S_ISFIFO(st.st_mode))
+        return via + "管道";
+    return via + "设备或套接字";
+}
+
 std::optional<std::string> readfilebytes(const std::string& path, std::size_t maxbytes)
 {
     tfileread r = readfilecapped(path, maxbytes);

@@ -67,6 +67,11 @@ std::string readfaultcause(treadfault fault, std::string_view shown, std::size_t
 // A file that was refused when it was read in this run and is still the same file.
 bool isrefusedfile(const std::string& path);
 
+// What stands at path in place of a file that can be read and written ("是管道", "是符号链接，
+// 指向文件夹", "是循环的符号链接" ...). Empty for a regular file (also behind a link), for
+// nothing at all and for a link to a file not yet made. Nothing is opened: a pipe never blocks.
+std::string irregularfile(const std::string& path);
+
 // Opens a regular file of at most maxbytes for reading ("rb"), its size in size; null, with
 // the fault, otherwise. For readers that read in place rather than into one string.
 std::FILE* openfilecapped(const std::string& path, std::size_t maxbytes, treadfault& fault, uint64_t& size);

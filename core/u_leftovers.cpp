@@ -10,10 +10,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// "." + a name + marker + the six letters or digits mkstemp and mkdtemp put in.
+// The letters or digits mkstemp and mkdtemp put in.
+constexpr std::size_t tempsuffix = 6;
+
+// "." + a name + marker + the letters or digits mkstemp and mkdtemp put in.
 bool tempname(std::string_view name, std::string_view marker)
 {
-    constexpr std::size_t random = 6;
+    constexpr std::size_t random = tempsuffix;
     if (name.size() < 1 + 1 + marker.size() + random || name.front() != '.')
         return false;
     const std::string_view tail = name.substr(name.size() - random);
@@ -21,6 +24,17 @@ bool tempname(std::string_view name, std::string_view marker)
         if (!std::isalnum(static_cast<unsigned char>(c)))
             return false;
     return name.substr(name.size() - random - marker.size(), marker.size()) == marker;
+}
+
+// The entries directly inside folder that match.
+template <class Match>
+void entries(const fs::path& folder, std::vector<fs::path>& found, Match match)
+{
+    std::error_code ec;
+    fs::directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec))
+        if (match(it->path()))
+            found.push_back(it->path());
 }
 
 bool ours(const fs::path& p, bool folder)
@@ -43,21 +57,24 @@ bool isleftoverstaging(std::string_view name)
     return tempname(name, ".sst");
 }
 
-int removeleftovers(const std::string& folder)
+int removeleftovers(const std::string& programfolder)
 {
-    std::error_code ec;
+    const fs::path root(programfolder);
     std::vector<fs::path> files, folders;
-    // Links to folders are not followed: what lies outside the folder is never touched.
-    fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec);
-    for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (isleftoverstaging(name) && ours(it->path(), true)) {
-            folders.push_back(it->path());
-            it.disable_recursion_pending();
-        } else if (isleftovertempfile(name) && ours(it->path(), false)) {
-            files.push_back(it->path());
-        }
+    for (std::string_view folder : leftover_savefolders) {
+        // A folder that is a link leads elsewhere: its files are not this program's to judge.
+        struct stat st {};
+        const fs::path dir = root / folder;
+        if (::lstat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+            entries(dir, files, [](const fs::path& p) { return isleftovertempfile(p.filename().string()) && ours(p, false); });
     }
+    const std::string staging = "." + std::string(leftover_unpackfolder) + ".sst";
+    entries(root, folders, [&staging](const fs::path& p) {
+        const std::string name = p.filename().string();
+        return name.size() == staging.size() + tempsuffix && name.starts_with(staging) && isleftoverstaging(name) &&
+               ours(p, true);
+    });
+    std::error_code ec;
     int removed = 0;
     for (const fs::path& f : files)
         removed += fs::remove(f, ec) ? 1 : 0;

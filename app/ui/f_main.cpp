@@ -552,12 +552,18 @@ void Tf_main::n_savesetClick()
     const std::string chosen = pub_.notifier->pickfilein("保存用户配置", filter_sst, pub_.exepath, true);
     if (chosen.empty())
         return;
+    // Before the target is touched: a pack that could not come back whole is the user's choice.
+    if (const std::string question = unpackableconfigquestion(pub_);
+        !question.empty() && pub_.notifier->ask(question, "保存用户配置", taskbuttons::yesnodefaultno) != tanswer::yes)
+        return;
     int32_t result = 0;
     {
         const twaitnotice wait(*pub_.notifier, wait_saveset);
-        result = compressfolder(pub_.path("save"), sstfilename(chosen));
+        result = saveuserconfig(pub_, sstfilename(chosen));
     }
-    if (result != sst_packed)
+    if (result == sst_toolarge)
+        pub_.notifier->showmessage(configtoolargemessage());
+    else if (result != sst_packed)
         pub_.notifier->showmessage("用户配置保存失败，请检查文件能否写入。");
 }
 

@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -344,4 +345,81 @@ TEST_F(Sst, TheReplacedFolderIsKeptWholeBesideTheNewOne)
     EXPECT_EQ(snapshot(dir.path()).count("save.bak1/a.ini"), 1u);
     for (const auto& entry : fs::directory_iterator(dir.path()))
         EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
+}
+
+// A pack holds only what a load with the same limits brings back byte for byte: each file
+// that would not come back as it is is listed, with why, and left out.
+TEST_F(Sst, WhatCouldNotComeBackAsItIsIsListedAndLeftOut)
+{
+    const tsstlimits limits{.entry = 100};
+    const auto cap = [](const std::string& relative) { return relative == "small.ini" ? int64_t{10} : int64_t{1} << 30; };
+    struct tcase {
+        std::string relative;
+        std::optional<tsstunfitkind> kind; // none: packed
+        std::string other = {};
+    };
+    const tcase cases[] = {
+        {"good.txt", std::nullopt},
+        {"笔记😀.txt", tsstunfitkind::gbk},
+        {"한글.zh", tsstunfitkind::gbk},
+        {"가나.zh", tsstunfitkind::gbk},
+        {"\xFF\xFE.txt", tsstunfitkind::gbk},
+        {"a|b.txt", tsstunfitkind::name},
+        {"a\\b.txt", tsstunfitkind::name},
+        {"a\rb.txt", tsstunfitkind::name},
+        {"a\nb.txt", tsstunfitkind::name},
+        {"c:d.txt", tsstunfitkind::name},
+        {"dir|x/f.txt", tsstunfitkind::name},
+        {"big.bin", tsstunfitkind::toolarge},
+        {"small.ini", tsstunfitkind::toolarge},
+        {"A.txt", std::nullopt},
+        {"a.txt", tsstunfitkind::samename, "A.txt"},
+        {"Tdsh/x.txt", std::nullopt},
+        {"tdsh/y.txt", tsstunfitkind::samename, "Tdsh"},
+        {"TDSH2", std::nullopt}, // a file where the other has a folder
+        {"tdsh2/z.txt", tsstunfitkind::samename, "TDSH2"},
+    };
+    for (const tcase& c : cases)
+        dir.write("save/" + c.relative, c.relative == "big.bin" ? std::string(101, 'b') : "content of " + c.relative);
+    std::map<std::string, tsstunfit> listed;
+    for (const tsstunfit& f : unpackablefiles(save, limits, cap))
+        listed.emplace(f.relative, f);
+    auto kept = snapshot(save);
+    for (const tcase& c : cases) {
+        SCOPED_TRACE(c.relative);
+        const auto it = listed.find(c.relative);
+        ASSERT_EQ(it != listed.end(), c.kind.has_value());
+        if (!c.kind)
+            continue;
+        EXPECT_EQ(it->second.kind, *c.kind);
+        EXPECT_EQ(it->second.other, c.other);
+        EXPECT_EQ(it->second.cap, c.relative == "big.bin" ? 100 : c.relative == "small.ini" ? 10 : 0);
+        kept.erase(c.relative);
+    }
+    EXPECT_EQ(listed.size(), 15u);
+    for (const char* emptied : {"tdsh/", "dir|x/", "tdsh2/"})
+        kept.erase(emptied);
+
+    dir.write("cfg.sst", "an older pack");
+    ASSERT_EQ(compressfolder(save, packed, limits, cap), sst_packed);
+    const std::string other = dir.file("other");
+    ASSERT_GT(uncompressfolder(other, packed, limits), 0);
+    EXPECT_EQ(snapshot(other), kept);
+}
+
+// Files that together are more than a load takes are not packed at all, and an older pack
+// of that name stays as it was.
+TEST_F(Sst, APackALoadWouldRefuseIsNotWritten)
+{
+    dir.write("save/a.txt", std::string(60, 'a'));
+    dir.write("save/b/c.txt", std::string(60, 'c'));
+    for (const tsstlimits limits : {tsstlimits{.total = 119}, tsstlimits{.files = 1}, tsstlimits{.packed = 40}}) {
+        dir.write("cfg.sst", "an older pack");
+        EXPECT_EQ(compressfolder(save, packed, limits), sst_toolarge);
+        EXPECT_EQ(dir.read("cfg.sst"), "an older pack");
+    }
+    for (const tsstlimits limits : {tsstlimits{.total = 120}, tsstlimits{.files = 2}}) {
+        ASSERT_EQ(compressfolder(save, packed, limits), sst_packed);
+        EXPECT_EQ(uncompressfolder(dir.file("other"), packed, limits), 2);
+    }
 }

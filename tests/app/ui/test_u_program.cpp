@@ -40,9 +40,12 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -50,6 +53,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -973,6 +977,172 @@ TEST_F(programtest, ACommandWaitingBehindADialogIsAnsweredWhenTheSessionEnds)
     EXPECT_FALSE(findissue(program->pub().basedm, 2009001) > 0);
     program.reset();
     expectfree();
+}
+
+// The program folder may be a home folder: the start removes what a killed run of this
+// program left in the folders it saves into, and never walks into the others.
+TEST_F(programtest, TheStartUpCleaningTouchesOnlyTheFoldersTheProgramSavesInto)
+{
+    const std::vector<std::string> ours = {
+        "save/.datainfo.ini.tmpAb12Cd",
+        "save/tdsh/.hmsh0.txt.tmpAb12Cd",
+        "database/.basedata0.rec.tmpXyZ123",
+        ".save.sstQwErTy/datainfo.ini",
+    };
+    const std::vector<std::string> others = {
+        ".config/otherapp/.settings.json.tmpAbC123",
+        "Documents/work/.report.txt.tmpQwE456",
+        "Documents/.photos.sstZxC789/picture.jpg",
+        ".bashrc.tmpAbC123",
+        ".photos.sstZxC789/picture.jpg",
+        "save/mine/.notes.txt.tmpAbC123",
+        "database/old/.notes.txt.tmpAbC123",
+    };
+    for (const std::string& f : ours)
+        folder.write(f, "half a save");
+    for (const std::string& f : others)
+        folder.write(f, "another program's " + f);
+    std::unique_ptr<tprogram> program = tprogram::start(folder.path(), &notes);
+    ASSERT_TRUE(program);
+    for (const std::string& f : ours)
+        EXPECT_FALSE(fs::exists(folder.file(f))) << f;
+    EXPECT_FALSE(fs::exists(folder.file(".save.sstQwErTy")));
+    for (const std::string& f : others)
+        EXPECT_EQ(folder.read(f), "another program's " + f);
+    program->show();
+    closeprogram(*program);
+}
+
+// Something other than a regular file of the user at the lock's name: the start says what
+// stands there, without opening it (a pipe would hold it before any window) and without
+// taking a link's file for a running program, and leaves it as it is.
+TEST_F(programtest, ALockPathThatIsNoLockFileOfTheUserIsRefusedNamingWhatStandsThere)
+{
+    ttempfolder outside;
+    outside.write("mine.txt", "the user's");
+    const std::string lock = folder.file(programlock_file);
+    struct tcase {
+        const char* what;
+        std::function<void()> make;
+        std::string says;
+    };
+    std::vector<tcase> cases = {
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); }, "是管道，不是普通文件"},
+        {"a link to a file", [&] { fs::create_symlink(outside.file("mine.txt"), lock); },
+         "是符号链接，指向“" + outside.file("mine.txt") + "”，不是普通文件"},
+        {"a link to nothing", [&] { fs::create_symlink(outside.file("none"), lock); },
+         "是符号链接，指向“" + outside.file("none") + "”，不是普通文件"},
+        {"a link to a pipe", [&] {
+             ASSERT_EQ(::mkfifo(outside.file("pipe").c_str(), 0600), 0);
+             fs::create_symlink(outside.file("pipe"), lock);
+         }, "是符号链接，指向管道，不是普通文件"},
+        {"a folder", [&] { fs::create_directory(lock); }, "是文件夹，不是普通文件"},
+    };
+    if (::geteuid() == 0) // only root can give a file to another user
+        cases.push_back({"another user's file", [&] {
+                             folder.write(programlock_file, "12345\nriVAvudoz\nhost\n");
+                             ASSERT_EQ(::chown(lock.c_str(), 65534, 65534), 0);
+                         }, "属于其他用户"});
+    // On a program that opens the pipe, a writer lets the open return, so that the test
+    // fails instead of hanging.
+    std::atomic<bool> done = false;
+    std::thread unblock([&] {
+        while (!done) {
+            for (const std::string& pipe : {lock, outside.file("pipe")})
+                if (const int fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK); fd >= 0)
+                    ::close(fd);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    for (const tcase& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::error_code ec;
+        fs::remove(lock, ec);
+        fs::remove(outside.file("pipe"), ec);
+        c.make();
+        struct stat before {};
+        ASSERT_EQ(::lstat(lock.c_str(), &before), 0);
+        notes.messages.clear();
+        EXPECT_EQ(tprogram::start(folder.path(), &notes), nullptr);
+        EXPECT_EQ(notes.messages, std::vector<std::string>{"文件“" + lock + "”" + c.says +
+                                                           "，不能用作本软件的运行锁，本软件无法运行。请移走它后再启动。"});
+        struct stat after {};
+        ASSERT_EQ(::lstat(lock.c_str(), &after), 0);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+    }
+    done = true;
+    unblock.join();
+    EXPECT_EQ(outside.read("mine.txt"), "the user's");
+    // Once it is gone, the program starts.
+    fs::remove(lock);
+    std::unique_ptr<tprogram> program = tprogram::start(folder.path(), &notes);
+    ASSERT_TRUE(program);
+    program->show();
+    closeprogram(*program);
+}
+
+// 保存用户配置 packs only what 载入用户配置 takes back byte for byte: before the target is
+// touched it names each file that could not come back as it is and asks whether to pack
+// without them; No leaves an older pack of that name as it was.
+TEST_F(programtest, ASavedConfigurationIsOneTheLoadTakesBackWholeOrTheUserIsAskedFirst)
+{
+    std::unique_ptr<tprogram> program = tprogram::start(folder.path(), &notes);
+    ASSERT_TRUE(program);
+    program->show();
+    Tf_main& main = program->mainwindow();
+    // The user's own files; the big one sparse, past what a load inflates.
+    const std::vector<std::pair<std::string, std::string>> unfit = {
+        {"mine/video.bin", "文件save/mine/video.bin大于64MB"},
+        {"笔记😀.txt", "文件save/笔记😀.txt的名称中有GBK编码无法表示的字符"},
+        {"한글.zh", "文件save/한글.zh的名称中有GBK编码无法表示的字符"},
+        {"가나.zh", "文件save/가나.zh的名称中有GBK编码无法表示的字符"},
+        {"\xB1\xCA.txt", "文件save/\\xB1\\xCA.txt的名称中有GBK编码无法表示的字符"},
+        {"a|b.txt", "文件save/a|b.txt的名称中有“|”、“\\”、“:”或控制字符"},
+        {"a\\b.txt", "文件save/a\\b.txt的名称中有“|”、“\\”、“:”或控制字符"},
+        {"a\rb.txt", "文件save/a\\x0Db.txt的名称中有“|”、“\\”、“:”或控制字符"},
+        {"a\nb.txt", "文件save/a\\x0Ab.txt的名称中有“|”、“\\”、“:”或控制字符"},
+        {"Notes.txt", "文件save/Notes.txt与save/NOTES.txt只有字母大小写不同"},
+    };
+    for (const auto& [name, why] : unfit)
+        folder.write("save/" + name, "the user's " + name);
+    folder.write("save/NOTES.txt", "the user's NOTES.txt");
+    folder.write("save/mine/notes.txt", "the user's notes");
+    fs::resize_file(folder.file("save/mine/video.bin"), std::size_t{70} << 20);
+    folder.write("old.sst", "an older pack");
+
+    notes.files = {folder.file("old.sst")};
+    notes.answers = {tanswer::no};
+    main.n_saveset->trigger();
+    ASSERT_EQ(notes.questions.size(), 1u);
+    for (const auto& [name, why] : unfit)
+        EXPECT_NE(notes.questions[0].find(why + "\n"), std::string::npos) << why << "\n" << notes.questions[0];
+    EXPECT_TRUE(notes.questions[0].ends_with("是否不含这些文件，保存其余的用户配置？")) << notes.questions[0];
+    EXPECT_EQ(notes.captions, std::vector<std::string>{"保存用户配置"});
+    EXPECT_EQ(notes.buttons, std::vector<taskbuttons>{taskbuttons::yesnodefaultno});
+    EXPECT_EQ(folder.read("old.sst"), "an older pack");
+    for (const auto& e : fs::directory_iterator(folder.path()))
+        EXPECT_FALSE(e.path().filename().string().starts_with(".old.sst")) << e.path();
+    EXPECT_EQ(notes.messages, std::vector<std::string>{});
+
+    notes.files = {folder.file("old.sst")};
+    notes.answers = {tanswer::yes};
+    main.n_saveset->trigger();
+    EXPECT_EQ(notes.messages, std::vector<std::string>{});
+    EXPECT_TRUE(savescreenshot(main, "userconfig_saved"));
+    // Everything else comes back byte for byte, in a folder of its own ...
+    auto kept = snapshot(folder.file("save"));
+    for (const auto& [name, why] : unfit)
+        kept.erase(name);
+    ttempfolder elsewhere;
+    ASSERT_GT(uncompressfolder(elsewhere.file("save"), folder.file("old.sst")), 0);
+    EXPECT_EQ(snapshot(elsewhere.file("save")), kept);
+    // ... and through the program's own load.
+    notes.files = {folder.file("old.sst")};
+    main.n_loadset->trigger();
+    EXPECT_EQ(containing(notes.messages, "失败"), std::vector<std::string>{});
+    EXPECT_EQ(containing(notes.messages, "用户配置已载入").size(), 1u);
+    closeprogram(*program);
 }
 
 } // namespace
