@@ -99,6 +99,7 @@ bool zbpxstart(tpublic& s, tzbpxzview& view, const tzbpxsource& src)
     open.caption = open.zbcaption = src.zbmm;
     open.status = src.zbmm + "的信号图";
     open.formula = formula;
+    open.embedded = src.embedded;
     return openzbpxz(s, view, open, [&] { return root->evaluate(); });
 }
 

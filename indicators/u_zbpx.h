@@ -30,6 +30,7 @@ struct tzbpxsource {
     std::string zbmm;     // e_zbmm, the name the window shows
     std::string from, to; // me_zbqzfrom, me_zbqzto
     bool asis = false;    // e_yyzb compiled as it stands: a code taken from a tree
+    bool embedded = false; // opened in the analysis page's own copy of the window
 };
 
 // The formula analysed: e_yyzb trimmed, or e_selfzb without blanks; lower case. With

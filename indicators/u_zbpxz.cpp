@@ -50,7 +50,7 @@ bool openzbpxz(tpublic& s, tzbpxzview& view, const tzbpxzopen& open, const tzbpx
     t_s_dm& dm = s.workdm;
     if (dm.isempty())
         return false;
-    const tcursorguard back(dm);
+    std::optional<tcursorguard> back(std::in_place, dm);
     const int field = view.viewfield();
     tzbpxzseries series{-novalue, novalue, open.caption, open.zbcaption, open.status, open.canfilter};
     try {
@@ -74,8 +74,11 @@ bool openzbpxz(tpublic& s, tzbpxzview& view, const tzbpxzopen& open, const tzbpx
     s.tofilter_zb = open.formula;
     if (open.cleargs)
         s.tofilter_gs.clear();
+    if (open.embedded)
+        back.reset(); // nothing to put back: the page's copy shows from the last draw
     dm.last();
-    dm.moveby(-zbpxz_lookback);
+    if (!open.embedded)
+        dm.moveby(-zbpxz_lookback);
     view.showseries(series);
     return true;
 }

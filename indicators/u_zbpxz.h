@@ -56,6 +56,7 @@ struct tzbpxzopen {
     bool cleargs = false; // tofilter_gs cleared as well
     std::optional<std::pair<int32_t, int32_t>> range; // a fixed range instead of the values'
     bool canfilter = true;
+    bool embedded = false; // the analysis page's copy: shown in place, the cursor left on the last draw
 };
 
 // The value of the draw under the cursor of workdm.
@@ -64,8 +65,9 @@ using tzbpxzvalue = std::function<int32_t()>;
 // The opener: writes value() of every working draw into the view's field in one pass, sets
 // the range (the values', a flat series widened to zcount values, or the fixed one), moves
 // the cursor 36 draws back from the last, sets tofilter_zb, shows the view, and puts the
-// cursor back on the draw it was on, by issue. An error of value() is shown and ends it
-// before the window shows (false).
+// cursor back on the draw it was on, by issue. The embedded opening leaves the cursor on the
+// last draw instead. An error of value() is shown and ends it before the window shows
+// (false), the cursor back where it was.
 [[nodiscard]] bool openzbpxz(tpublic& s, tzbpxzview& view, const tzbpxzopen& open, const tzbpxzvalue& value);
 
 // ---- initview

@@ -61,6 +61,26 @@ tnodeptr compileorstop(tpublic& pub, const std::string& text, const std::string&
     return tree;
 }
 
+// Runs f; true when it raised an arithmetic error (overflow, division by zero, a value out
+// of range, a floating-point fault). Such a random candidate is rejected and the search goes
+// on: one bad candidate must not end a search over thousands of them.
+template <class F>
+bool arithmeticfails(F&& f)
+{
+    try {
+        f();
+    } catch (const eintoverflow&) {
+        return true;
+    } catch (const edivbyzero&) {
+        return true;
+    } catch (const erangeerror&) {
+        return true;
+    } catch (const efloaterror&) {
+        return true;
+    }
+    return false;
+}
+
 // The formula's values on the records from..to (values[r]; the others 0).
 std::vector<int32_t> valuesof(tpublic& pub, const tbtreenode& tree, int32_t from, int32_t to)
 {
@@ -202,10 +222,14 @@ bool tscfa_search::magicstep()
     for (std::size_t v = 0; v < 4; ++v) {
         const tnodeptr tree = compileorstop(pub_, result[v], "公式有误:" + result[v]);
         selectors[v].resize(periods_);
-        for (int32_t j = 0; j < periods_; ++j) {
-            pub_.workdm.setrecno(std::max(1, first_ + j - 1));
-            selectors[v][j] = tree->evaluate();
-        }
+        const bool rejected = arithmeticfails([&] {
+            for (int32_t j = 0; j < periods_; ++j) {
+                pub_.workdm.setrecno(std::max(1, first_ + j - 1));
+                selectors[v][j] = tree->evaluate();
+            }
+        });
+        if (rejected)
+            return false;
     }
     std::vector<std::vector<uint8_t>> w;
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -235,7 +259,14 @@ bool tscfa_search::formulastep()
         for (int32_t j = 0; j < periods_; ++j) {
             pub_.workdm.setrecno(first_ + j);
             std::string message;
-            if (!line.evaluate(predicted[j], message))
+            bool valued = false;
+            try {
+                if (arithmeticfails([&] { valued = line.evaluateraising(predicted[j], message); }))
+                    return false;
+            } catch (const ezizerror& e) {
+                message = e.what();
+            }
+            if (!valued)
                 throw ezizerror(limits_.simple ? mlszh_badquick : !line.compiled() ? mlszh_badformula : message);
         }
         std::vector<std::vector<uint8_t>> w = accepted_;

@@ -41,6 +41,9 @@ public:
     std::function<std::string(bool)> randgs;
 
     // Tries one candidate; false once the search is over (accepted, or failed: see error).
+    // A candidate whose own values overflow, divide by zero or leave their range is rejected
+    // like one outside the limits; a candidate that does not compile, or an error of the
+    // scheme's own items, ends the search.
     bool step();
     bool running() const { return !done_ && error.empty(); }
 

@@ -540,15 +540,20 @@ tschemeline::tschemeline(tpublic& s, std::string_view text) : s_(&s)
         cause_ = "无法识别公式“" + gbkcut(text, shownbytes) + (gbklength(text) > shownbytes ? "…" : "") + "”";
 }
 
+bool tschemeline::evaluateraising(int32_t& value, std::string& error) const
+{
+    if (q_)
+        return program_.run(*s_, value, error);
+    if (!tree_)
+        return false;
+    value = tree_->evaluate();
+    return true;
+}
+
 bool tschemeline::evaluate(int32_t& value, std::string& error) const
 {
     try {
-        if (q_)
-            return program_.run(*s_, value, error);
-        if (!tree_)
-            return false;
-        value = tree_->evaluate();
-        return true;
+        return evaluateraising(value, error);
     } catch (const ezizerror& e) {
         error = e.what();
         return false;

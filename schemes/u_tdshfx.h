@@ -60,6 +60,9 @@ public:
     // evaluation fails; error then takes the failure's text (unchanged for a line that does
     // not compile).
     bool evaluate(int32_t& value, std::string& error) const;
+    // The same, but an error the evaluation raises (overflow, division by zero ...) goes on
+    // to the caller, for one that must tell a failed value from a line that does not read.
+    bool evaluateraising(int32_t& value, std::string& error) const;
     bool compiled() const { return q_ || tree_ != nullptr; }
     // Why a line that does not compile does not (an unmatched bracket ...); empty for one
     // that does and for an empty line, which has nothing to point at.

@@ -82,6 +82,7 @@ void Tf_fxd_zbpxz::tv_zbpxzClick()
     src.yyzbtext = code;
     src.asis = true; // unlike 开始剖析, the tree's code is neither trimmed nor lower-cased
     src.zbmm = caption;
+    src.embedded = true;
     (void)zbpxstart(pub_, *view_, src); // a formula or range that fails is reported; the draws stay
 }
 

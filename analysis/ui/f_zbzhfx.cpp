@@ -253,6 +253,12 @@ void Tf_zbzhfx::b_zbzhfx_setClick()
     Tf_regularzbzhset* editor = forms_.f_regularzbzhset;
     if (!editor)
         return;
+    // A list whose file was refused is read again first, so that what is written back is
+    // never less than the file held.
+    if (!listread_)
+        loadlist();
+    if (!listread_)
+        return;
     std::vector<std::string> lines = listlines(lb_zbzhfx_style);
     if (!editor->editlines(lines))
         return;
@@ -268,8 +274,9 @@ void Tf_zbzhfx::save_zbzhfx_list()
 void Tf_zbzhfx::loadlist()
 {
     std::vector<std::string> lines;
-    if (!fxd_loadlist(pub_, zbzhfx_stem, lines))
-        return;
+    listread_ = fxd_loadlist(pub_, zbzhfx_stem, lines);
+    if (!listread_)
+        lines.clear(); // not the last kind's lines under this kind's name
     setlines(lb_zbzhfx_style, lines);
     if (!lines.empty())
         lb_zbzhfx_style->setCurrentRow(0);

@@ -28,7 +28,8 @@ public:
     std::string zbzhfx_formula() const;
     void refresh_zbzhfx();
     void save_zbzhfx_list();
-    // The common list from save/zbzhfx_<zcount>.txt (created empty), its first line selected.
+    // The common list from save/zbzhfx_<zcount>.txt (created empty), its first line selected;
+    // empty after the message when the file is refused.
     void loadlist();
     void ts_zbzhfxShow() { lb_zbzhfx_styleClick(); }
 
@@ -62,4 +63,5 @@ private:
 
     tpublic& pub_;
     const tfxdforms& forms_;
+    bool listread_ = false; // the list holds its file's lines: 设置 may write it back
 };

@@ -250,6 +250,12 @@ void Tf_zbzhxt::b_zbzhxt_setClick()
     Tf_regularzbzhset* editor = forms_.f_regularzbzhset;
     if (!editor)
         return;
+    // A list whose file was refused is read again first, so that what is written back is
+    // never less than the file held.
+    if (!listread_)
+        loadlist();
+    if (!listread_)
+        return;
     std::vector<std::string> lines = combolines(cb_zbzhxt_style);
     if (!editor->editlines(lines))
         return;
@@ -267,8 +273,9 @@ void Tf_zbzhxt::savezbzhxtlist()
 void Tf_zbzhxt::loadlist()
 {
     std::vector<std::string> lines;
-    if (!fxd_loadlist(pub_, zbzhxt_stem, lines))
-        return;
+    listread_ = fxd_loadlist(pub_, zbzhxt_stem, lines);
+    if (!listread_)
+        lines.clear(); // not the last kind's lines under this kind's name
     setcombolines(cb_zbzhxt_style, lines);
     if (twin_)
         setcombolines(twin_->cb_zhxtdb_style, lines);

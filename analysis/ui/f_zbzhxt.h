@@ -33,7 +33,7 @@ public:
     void showzbzhxt();
     void savezbzhxtlist();
     // The common list from save/zbzhxt_<zcount>.txt into both combos (created empty), line 0
-    // selected, nothing redrawn.
+    // selected, nothing redrawn; both empty after the message when the file is refused.
     void loadlist();
     // The indicator mode set without redrawing.
     void setmode(bool three);
@@ -71,6 +71,7 @@ private:
     tpublic& pub_;
     const tfxdforms& forms_;
     Tf_zhxtdb* twin_ = nullptr;
+    bool listread_ = false; // the combos hold the file's lines: 设置 may write them back
 };
 
 // Before 过滤设置: the stand-alone analysis window closed and the state list emptied.

@@ -87,14 +87,19 @@ void Tf_fqfw::apply()
     Memo1->clear();
     const std::optional<int32_t> from = textint(me_zbqzfrom->text().toStdString());
     const std::optional<int32_t> to = textint(me_zbqzto->text().toStdString());
-    const std::optional<int32_t> n = textint(cb_zd_fq->currentText().toStdString());
-    const bool zd = rb_zd_fq->isChecked();
-    if (!from || !to || (zd && (!n || *n < 1 || *n > fqfw_maxzones))) {
+    if (!from || !to) {
         pub_.notifier->showmessage("请输入整数");
         return;
     }
+    // The range is taken before the zone count is read: a count refused below keeps it.
     qzfrom = *from;
     qzto = *to;
+    const std::optional<int32_t> n = textint(cb_zd_fq->currentText().toStdString());
+    const bool zd = rb_zd_fq->isChecked();
+    if (zd && (!n || *n < 1 || *n > fqfw_maxzones)) {
+        pub_.notifier->showmessage("请输入整数");
+        return;
+    }
     QStringList lines;
     for (int32_t k = zd ? *n : 2; k <= (zd ? *n : 15); ++k)
         for (const std::string& line : fqfwblock(k, qzfrom, qzto))

@@ -28,7 +28,8 @@ public:
     QComboBox* cb_zd_fq;
     QPushButton* b_close;
 
-    // 应用: the range from the edits (kept when a text is no number), then the zones.
+    // 应用: the range from the edits (kept when a text is no number), then the zones; a zone
+    // count that is refused still leaves the new range applied.
     void apply();
 
 protected:

@@ -113,4 +113,49 @@ TEST_F(predicttest, MagicSearchRandomTakesTheFirstAndErrorsStop)
     EXPECT_FALSE(broken.running());
 }
 
+// A random candidate whose own values overflow or divide by zero is rejected and the search
+// goes on to the next; a candidate that does not compile, or an error of the scheme's own
+// items, still ends the search with its message.
+TEST_F(predicttest, ACandidateWhoseValuesFailIsRejectedAndTheSearchGoesOn)
+{
+    drawsB();
+    tmlszh_fa_data magic = formulaitem(mlszh_shqm, "", 0, 9);
+    magic.method = 0;
+    tmlszh_fa_data badvariant = magic;
+    badvariant.algorithm = 7;
+    const tmlszh_fa_data formula = formulaitem(mlszh_shqm, "", 0, 9);
+    const tmlszh_fa_data overflowingzb = formulaitem(mlszh_zbsz, "", 0, 9, "2147483647*z_num1", "溢出");
+    struct tcase {
+        const char* name;
+        int mode;
+        bool simple;
+        std::vector<tmlszh_fa_data> items;
+        std::deque<std::string> candidates;
+        std::string error; // empty: the second candidate is taken
+    };
+    const tcase cases[] = {
+        {"magic overflow", 0, true, {magic}, {"ref(2147483647*(z_num1),1)", "ref(1*(z_num1),1)"}, ""},
+        {"magic division", 0, true, {magic}, {"ref(1*(100/(z_num1-1)),1)", "ref(1*(z_num1),1)"}, ""},
+        {"quick overflow", 1, true, {formula}, {"(2147483647*ref(z_hw,1))", zeros}, ""},
+        {"formula overflow", 1, false, {formula}, {"2147483647*z_num1", "0"}, ""},
+        {"formula division", 1, false, {formula}, {"100/(z_num1-1)", "0"}, ""},
+        {"magic, no formula", 0, true, {magic}, {"((", "ref(1*(z_num1),1)"}, "公式有误:(("},
+        {"formula, no formula", 1, false, {formula}, {"((", "0"}, "公式有误！"},
+        {"quick, no formula", 1, true, {formula}, {"z_nothing", zeros}, "简易公式有误！"},
+        {"the item's variant", 0, true, {badvariant}, {"ref(1*(z_num1),1)"}, "范围检查错误"},
+        {"the item's indicator", 1, false, {overflowingzb}, {"0"}, "整数溢出"},
+    };
+    for (const tcase& c : cases) {
+        tscfa_limits limits;
+        limits.mbfrom = 0;
+        limits.simple = c.simple;
+        tscfa_search s(pub, c.mode, c.items, limits, 1, 5);
+        runwith(s, c.candidates);
+        EXPECT_FALSE(s.running()) << c.name;
+        EXPECT_EQ(s.error, c.error) << c.name;
+        if (c.error.empty())
+            EXPECT_EQ(s.candidates, 2) << c.name;
+    }
+}
+
 } // namespace

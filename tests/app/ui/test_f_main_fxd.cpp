@@ -6,6 +6,11 @@
 #include "f_fxd_zbpxz.h"
 #include "f_grid_editor.h"
 #include "f_main.h"
+#include "f_regularzbzhset.h"
+#include "f_zbpx.h"
+#include "f_zbzhfx.h"
+#include "f_zbzhxt.h"
+#include "f_zhxtdb.h"
 #include "f_ver_zsd.h"
 #include "f_zhb.h"
 #include "f_zhyltb.h"
@@ -48,6 +53,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -332,6 +338,99 @@ TEST_F(mainwindowfxd, TheDissectionTabTakesTheCodeAsItStands)
         EXPECT_EQ(pub.tofilter_zb, "z_kd") << leaf;
         EXPECT_EQ(tab.fxd_zbpxz->statuspanel->text(), status) << leaf;
     }
+}
+
+// The page's own copy of the analysis window opens in place and leaves the cursor on the last
+// draw; 开始剖析 shows the stand-alone window 36 draws back and puts the cursor back after it.
+TEST_F(mainwindowfxd, TheEmbeddedAnalysisLeavesTheCursorOnTheLastDrawAndTheModalOnePutsItBack)
+{
+    Tf_fxd& fxd = fxdon(1, 49, tab_zbzs);
+    tpublic& pub = program->pub();
+    ASSERT_EQ(pub.workdm.recordcount(), 30);
+    tzbcollect_node group;
+    group.zb_group = "剖析";
+    group.add("z_hz", "和值");
+    pub.zbcollect.sysgroups = {group};
+    pub.zbcollect.syscount = 1;
+    pub.zbcollect.selfcount = 0;
+    Tf_fxd_zbpxz& tab = *fxd.ts_zbpxz;
+    tab.fill_tv_zbpxz();
+    ASSERT_EQ(tab.fxd_zbpxz->pc_zbpxz->currentWidget(), tab.fxd_zbpxz->ts_ftc) << "a tab whose show leaves the cursor";
+    pub.workdm.setrecno(5);
+    QTabBar* bar = fxd.pc_redfxd->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab_zbpxz).center());
+    QApplication::processEvents();
+    ASSERT_EQ(pub.tofilter_zb, "z_hz") << "opened";
+    EXPECT_EQ(pub.workdm.recno(), 30);
+    savescreenshot(main(), "main_fxd_zbpxz_embedded");
+
+    pub.workdm.setrecno(5);
+    main().n_zbpx->trigger();
+    QApplication::processEvents();
+    Tf_zbpx& page = *main().f_zbpx;
+    page.rb_yyzb->setChecked(true);
+    page.e_yyzb->setText("z_kd");
+    page.e_zbmm->setText("跨度");
+    Tf_zbpxz& window = *main().indicatorforms.f_zbpxz;
+    int32_t shownat = 0;
+    whenvisible<Tf_zbpxz>(&window, [&](Tf_zbpxz& w) {
+        shownat = pub.workdm.recno();
+        savescreenshot(w, "main_zbpxz_modal");
+    });
+    QTest::mouseClick(page.b_ok, Qt::LeftButton);
+    EXPECT_EQ(pub.tofilter_zb, "z_kd");
+    EXPECT_EQ(shownat, 1) << "36 draws back from the last stops at the first";
+    EXPECT_EQ(pub.workdm.recno(), 5) << "put back after the window closed";
+}
+
+// A kind whose common lists are refused (over 4 MB) shows them empty, the files named, not the
+// last kind's lines; 设置 then reads them again and leaves the refused files as they are.
+TEST_F(mainwindowfxd, ACommonListRefusedOnAKindChangeShowsEmptyAndIsNotWrittenOver)
+{
+    folder.write("save/zbzhfx_6.txt", "六码组合        z_hz z_kd\r\n");
+    folder.write("save/zbzhxt_6.txt", "六码形态        z_hz z_kd\r\n");
+    std::string big;
+    while (big.size() <= listfile_maxbytes)
+        big += "很长的组合        z_hz z_kd\r\n";
+    folder.write("save/zbzhfx_5.txt", big);
+    folder.write("save/zbzhxt_5.txt", big);
+    Tf_fxd& fxd = fxdon(1, 49, tab_zbzhfx);
+    tpublic& pub = program->pub();
+    ASSERT_EQ(fxd.ts_zbzhfx->lb_zbzhfx_style->count(), 1);
+    ASSERT_EQ(fxd.ts_zbzhxt->cb_zbzhxt_style->count(), 1);
+
+    notes.messages.clear();
+    usekind(pub, {"五码", 5, 1, 49, 0, 0, 0, 0, 1, "", ""});
+    pub.zcount = 5;
+    main().broadcast(wm_playwaychanged);
+    QApplication::processEvents();
+    EXPECT_EQ(fxd.ts_zbzhfx->lb_zbzhfx_style->count(), 0);
+    EXPECT_EQ(fxd.ts_zbzhxt->cb_zbzhxt_style->count(), 0);
+    EXPECT_EQ(fxd.ts_zhxtdb->cb_zhxtdb_style->count(), 0);
+    const auto named = [&](const char* file) {
+        return std::ranges::count_if(notes.messages, [&](const std::string& m) { return m.find(file) != std::string::npos; });
+    };
+    EXPECT_EQ(named("zbzhfx_5.txt"), 1);
+    EXPECT_EQ(named("zbzhxt_5.txt"), 1);
+
+    Tf_regularzbzhset& editor = *main().chartforms.f_regularzbzhset;
+    int opened = 0;
+    for (const auto& [tab, set] : {std::pair{tab_zbzhfx, fxd.ts_zbzhfx->b_zbzhfx_set},
+                                   std::pair{tab_zbzhxt, fxd.ts_zbzhxt->b_zbzhxt_set}}) {
+        fxd.pc_redfxd->setCurrentIndex(tab);
+        QApplication::processEvents();
+        whenvisible<Tf_regularzbzhset>(&editor, [&opened](Tf_regularzbzhset& e) {
+            ++opened;
+            e.Button1->click();
+        });
+        QTest::mouseClick(set, Qt::LeftButton);
+    }
+    EXPECT_EQ(opened, 0) << "nothing to edit while the file is refused";
+    EXPECT_EQ(named("zbzhfx_5.txt"), 2) << "told again";
+    EXPECT_EQ(named("zbzhxt_5.txt"), 2);
+    EXPECT_EQ(folder.read("save/zbzhfx_5.txt"), big);
+    EXPECT_EQ(folder.read("save/zbzhxt_5.txt"), big);
+    EXPECT_EQ(fxd.ts_zbzhfx->lb_zbzhfx_style->count(), 0);
 }
 
 // The chart editor opened from 纵向走势: an empty column shown again reads "空列" and keeps

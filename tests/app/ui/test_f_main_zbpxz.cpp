@@ -2,6 +2,7 @@
 // 过滤设置 reaching the number-group page's list with the line the window wrote, and the
 // statistics tabs' charts with and without depth.
 #include "f_filter_zbpxz.h"
+#include "f_fqfw.h"
 #include "f_main.h"
 #include "f_zbpxz.h"
 #include "f_zh.h"
@@ -9,6 +10,7 @@
 #include "u_drawentry.h"
 #include "u_program.h"
 #include "u_zbpxzcharts.h"
+#include "ziz_modal.h"
 #include "ziz_qtapp.h"
 #include "ziz_testing.h"
 
@@ -18,6 +20,7 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPieSeries>
 #include <QPieSlice>
@@ -139,6 +142,52 @@ TEST_F(mainwindowzbpxzcharts, TheStatisticsChartsShowDepthWhenTicked)
         EXPECT_EQ(t.charts->barvalues(), before) << "the refresh stopped";
         t.count->setEditText("100");
     }
+    f.hide();
+}
+
+// 应用 with 显示指定分区 takes the range before it reads the zone count: a count that is no
+// number, or outside 1..1000, is refused and the range is taken all the same.
+TEST_F(mainwindowzbpxzcharts, TheRangeDialogTakesTheRangeWhenItRefusesTheZoneCount)
+{
+    threedraws();
+    start();
+    tpublic& pub = main().pub();
+    for (int32_t r = 1; r <= pub.workdm.recordcount(); ++r)
+        pub.workdm.record(r).fields[zbpxz_field] = r;
+    Tf_zbpxz& f = *main().indicatorforms.f_zbpxz;
+    tzbpxzseries series;
+    series.minvalue = 1;
+    series.maxvalue = 16;
+    series.caption = series.zbcaption = "甲";
+    f.resize(1000, 700);
+    f.show();
+    f.setseries(series);
+    QTabBar* bar = f.pc_zbpxz->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(f.pc_zbpxz->indexOf(f.ts_txd)).center());
+
+    Tf_fqfw& d = *main().indicatorforms.f_fqfw;
+    std::vector<std::pair<int32_t, int32_t>> taken;
+    whenvisible<Tf_fqfw>(&d, [&](Tf_fqfw& d) {
+        const struct {
+            const char *from, *to, *n;
+        } cases[] = {{"2", "9", "abc"}, {"3", "8", "0"}, {"4", "7", "1001"}};
+        for (const auto& c : cases) {
+            d.me_zbqzfrom->setText(c.from);
+            d.me_zbqzto->setText(c.to);
+            d.cb_zd_fq->setCurrentText(c.n);
+            if (!d.rb_zd_fq->isChecked())
+                QTest::mouseClick(d.rb_zd_fq, Qt::LeftButton); // applies as 应用 does
+            else
+                QTest::mouseClick(d.b_apply, Qt::LeftButton);
+            taken.emplace_back(d.qzfrom, d.qzto);
+        }
+        savescreenshot(d, "main_zbpxz_fqfw_refusedcount");
+    });
+    notes.messages.clear();
+    QTest::mouseClick(f.b_txd_fqfw, Qt::LeftButton);
+    EXPECT_EQ(taken, (std::vector<std::pair<int32_t, int32_t>>{{2, 9}, {3, 8}, {4, 7}}));
+    EXPECT_EQ(notes.messages, std::vector<std::string>(3, "请输入整数"));
+    EXPECT_EQ(std::make_pair(f.minvalue, f.maxvalue), std::make_pair(4, 7)) << "the window's range";
     f.hide();
 }
 
