@@ -23,6 +23,7 @@
 #include <QPieSlice>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -138,6 +139,55 @@ TEST_F(mainwindowzbpxzcharts, TheStatisticsChartsShowDepthWhenTicked)
         EXPECT_EQ(notes.messages.back(), notintmsg(""));
         EXPECT_EQ(t.charts->barvalues(), before) << "the refresh stopped";
         t.count->setEditText("100");
+    }
+    f.hide();
+}
+
+// The count bar of each statistics tab follows its combo, and a move of the bar writes its
+// position back into the combo: "所有" ends as the number of draws, on showing the tab with it
+// and on choosing it. A bar that does not move leaves the text as it is.
+TEST_F(mainwindowzbpxzcharts, AllEndsAsTheDrawCountWhenTheBarMoves)
+{
+    thirtydraws();
+    start();
+    const QString count = QString::number(pub().workdm.recordcount());
+    ASSERT_EQ(count, "30");
+    Tf_zbpxz& f = *main().indicatorforms.f_zbpxz;
+    tzbpxzseries series;
+    series.minvalue = 1;
+    series.maxvalue = 10;
+    series.caption = series.zbcaption = "甲";
+    f.resize(1000, 700);
+    f.show();
+    f.setseries(series);
+    const auto showtab = [&f](QWidget* tab) {
+        QTabBar* bar = f.pc_zbpxz->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(f.pc_zbpxz->indexOf(tab)).center());
+        QApplication::processEvents();
+    };
+    const struct {
+        QWidget* tab;
+        QComboBox* combo;
+        QScrollBar* bar;
+    } tabs[] = {{f.ts_tjt, f.combo_tjt_nearqs, f.sb_tjt}, {f.ts_fxtj, f.combo_fxtj_nearqs, f.sb_fxtj}};
+    for (const auto& t : tabs) {
+        SCOPED_TRACE(t.tab->objectName().toStdString());
+        showtab(f.ts_ftc);
+        t.combo->setEditText("所有"); // the bar is not set up before its tab shows
+        EXPECT_EQ(t.combo->currentText(), "所有");
+        showtab(t.tab);
+        EXPECT_EQ(t.bar->value(), 30);
+        EXPECT_EQ(t.combo->currentText(), count);
+
+        t.bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+        EXPECT_EQ(t.combo->currentText(), "20");
+        t.combo->setFocus();
+        QTest::keyClick(t.combo, Qt::Key_PageDown); // the last item, 所有
+        EXPECT_EQ(t.bar->value(), 30);
+        EXPECT_EQ(t.combo->currentText(), count);
+        t.combo->setEditText("所有");
+        EXPECT_EQ(t.combo->currentText(), "所有") << "the bar stood on the count already";
+        EXPECT_TRUE(savescreenshot(f, "main_zbpxz_all_" + t.tab->objectName()));
     }
     f.hide();
 }
