@@ -90,7 +90,28 @@ int depthpixels(QChartView* view)
 
 // 三维图 ticked draws both charts of each statistics tab with depth, unticked flat; a count
 // that is no whole number stops the refresh with its message.
-using mainwindowzbpxzcharts = tprogramtest;
+class mainwindowzbpxzcharts : public tprogramtest {
+protected:
+    // The program's analysis window shown on a series "甲" of lo..hi.
+    Tf_zbpxz& showwindow(int32_t lo, int32_t hi)
+    {
+        Tf_zbpxz& f = *main().indicatorforms.f_zbpxz;
+        tzbpxzseries series;
+        series.minvalue = lo;
+        series.maxvalue = hi;
+        series.caption = series.zbcaption = "甲";
+        f.resize(1000, 700);
+        f.show();
+        f.setseries(series);
+        return f;
+    }
+    static void showtab(Tf_zbpxz& f, QWidget* tab)
+    {
+        QTabBar* bar = f.pc_zbpxz->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(f.pc_zbpxz->indexOf(tab)).center());
+        QApplication::processEvents();
+    }
+};
 
 TEST_F(mainwindowzbpxzcharts, TheStatisticsChartsShowDepthWhenTicked)
 {
@@ -100,14 +121,7 @@ TEST_F(mainwindowzbpxzcharts, TheStatisticsChartsShowDepthWhenTicked)
     ASSERT_GT(pub.workdm.recordcount(), 0);
     for (int32_t r = 1; r <= pub.workdm.recordcount(); ++r)
         pub.workdm.record(r).fields[zbpxz_field] = r % 4;
-    Tf_zbpxz& f = *main().indicatorforms.f_zbpxz;
-    tzbpxzseries series;
-    series.minvalue = 0;
-    series.maxvalue = 3;
-    series.caption = series.zbcaption = "甲";
-    f.resize(1000, 700);
-    f.show();
-    f.setseries(series);
+    Tf_zbpxz& f = showwindow(0, 3);
 
     const struct {
         QWidget* tab;
@@ -117,9 +131,7 @@ TEST_F(mainwindowzbpxzcharts, TheStatisticsChartsShowDepthWhenTicked)
     } tabs[] = {{f.ts_tjt, f.cb_appcs_3d, f.appcs, f.combo_tjt_nearqs},
                 {f.ts_fxtj, f.cb_fxtj_3d, f.fxtj, f.combo_fxtj_nearqs}};
     for (const auto& t : tabs) {
-        QTabBar* bar = f.pc_zbpxz->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(f.pc_zbpxz->indexOf(t.tab)).center());
-        QApplication::processEvents();
+        showtab(f, t.tab);
         ASSERT_TRUE(t.box->isChecked()) << "ticked at start";
         EXPECT_TRUE(t.charts->depth());
         EXPECT_GT(depthpixels(t.charts->bar), 50);
@@ -152,19 +164,7 @@ TEST_F(mainwindowzbpxzcharts, AllEndsAsTheDrawCountWhenTheBarMoves)
     start();
     const QString count = QString::number(pub().workdm.recordcount());
     ASSERT_EQ(count, "30");
-    Tf_zbpxz& f = *main().indicatorforms.f_zbpxz;
-    tzbpxzseries series;
-    series.minvalue = 1;
-    series.maxvalue = 10;
-    series.caption = series.zbcaption = "甲";
-    f.resize(1000, 700);
-    f.show();
-    f.setseries(series);
-    const auto showtab = [&f](QWidget* tab) {
-        QTabBar* bar = f.pc_zbpxz->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(f.pc_zbpxz->indexOf(tab)).center());
-        QApplication::processEvents();
-    };
+    Tf_zbpxz& f = showwindow(1, 10);
     const struct {
         QWidget* tab;
         QComboBox* combo;
@@ -172,10 +172,10 @@ TEST_F(mainwindowzbpxzcharts, AllEndsAsTheDrawCountWhenTheBarMoves)
     } tabs[] = {{f.ts_tjt, f.combo_tjt_nearqs, f.sb_tjt}, {f.ts_fxtj, f.combo_fxtj_nearqs, f.sb_fxtj}};
     for (const auto& t : tabs) {
         SCOPED_TRACE(t.tab->objectName().toStdString());
-        showtab(f.ts_ftc);
+        showtab(f, f.ts_ftc);
         t.combo->setEditText("所有"); // the bar is not set up before its tab shows
         EXPECT_EQ(t.combo->currentText(), "所有");
-        showtab(t.tab);
+        showtab(f, t.tab);
         EXPECT_EQ(t.bar->value(), 30);
         EXPECT_EQ(t.combo->currentText(), count);
 
