@@ -262,6 +262,9 @@ void Tf_extend2::e_zbfq_fqClick()
     if (!ok)
         return;
     e_zbfq_fq->setText(dialog->Edit1->text());
-    combo_zbfq_fqgs->setCurrentText(QString::number(zbfq_partcount(dialog->Edit1->text().toStdString())));
+    {
+        const QSignalBlocker quiet(combo_zbfq_fqgs); // the refresh below is the one
+        combo_zbfq_fqgs->setCurrentText(QString::number(zbfq_partcount(dialog->Edit1->text().toStdString())));
+    }
     refresh_extend2();
 }

@@ -239,6 +239,8 @@ talarminput Tf_alarm_set::input() const
 
 void Tf_alarm_set::setinput(const talarminput& in)
 {
+    // The type boxes' handler runs once, at the end.
+    const QSignalBlocker dm(combo_dm_style), fs(combo_fs_style), whz(combo_whz_style);
     QRadioButton* kinds[] = {rb_dm, rb_fs, rb_whz, rb_xt, rb_zb};
     kinds[std::clamp(in.kind, 0, 4)]->setChecked(true);
     combo_dm_hm->setCurrentIndex(in.dm_hm);

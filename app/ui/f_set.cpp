@@ -357,7 +357,11 @@ void Tf_set::writeform(const tsetform& form)
     for (std::size_t g = 0; g < set_radiocount; ++g)
         if (form.radios[g] >= 0)
             radiogroups[g][static_cast<std::size_t>(form.radios[g])]->setChecked(true);
-    cb_dirup_allow->setChecked(form.dirup_allow);
+    {
+        // The handler runs once, below, also when the tick does not change.
+        const QSignalBlocker block(cb_dirup_allow);
+        cb_dirup_allow->setChecked(form.dirup_allow);
+    }
     cb_dirup_allowClick();
     cb_min_tray->setChecked(form.min_tray);
     lb_fs->clear();

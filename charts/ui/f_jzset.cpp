@@ -125,8 +125,11 @@ void Tf_jzset::b_resetClick()
 
 void Tf_jzset::setboxes(const tjzboxes& ed)
 {
-    cb_jz_c->setCurrentText(QString::number(ed.cols));
-    cb_jz_r->setCurrentText(QString::number(ed.rows));
+    {
+        const QSignalBlocker c(cb_jz_c), r(cb_jz_r); // laid out once, below
+        cb_jz_c->setCurrentText(QString::number(ed.cols));
+        cb_jz_r->setCurrentText(QString::number(ed.rows));
+    }
     e_qm->setText(q(ed.name));
     for (std::size_t i = 0; i < jzboxes.size(); ++i)
         jzboxes[i]->setCurrentText(q(ed.boxes[i]));

@@ -106,7 +106,10 @@ std::optional<tadvrow> Tf_adv_2mgl::buildrow(bool replace)
 void Tf_adv_2mgl::loadrow(const std::string& row)
 {
     const tadvedit e = parseadvrow(tadvkind::twom, row);
-    combo_style->setCurrentIndex(e.style);
+    {
+        const QSignalBlocker quiet(combo_style); // filled once, below
+        combo_style->setCurrentIndex(e.style);
+    }
     fillstyle();
     for (int i = 0; i < clb_hm->count(); ++i)
         clb_hm->setchecked(i, e.values.find(clb_hm->item(i)->text().toStdString()) != std::string::npos);

@@ -51,7 +51,10 @@ void Tf_adv_datastyle::loadrow(const std::string& row)
     const tadvedit e = parseadvrow(tadvkind::datastyle, row);
     setretain(e.retain);
     if (e.style >= 0) {
-        combo_style->setCurrentIndex(e.style);
+        {
+            const QSignalBlocker quiet(combo_style); // filled once, below
+            combo_style->setCurrentIndex(e.style);
+        }
         fillvalues();
     }
     for (int i = 0; i < clb_hm->count(); ++i)

@@ -49,10 +49,13 @@ void Tf_history_param::showEvent(QShowEvent* event)
     std::vector<int32_t> issues = pub_.workdm.issues();
     if (!issues.empty())
         issues.pop_back(); // the last draw has nothing after it to predict
-    issues_->setissues(std::move(issues));
-    const int last = issues_->rowCount() - 1;
-    cb_to->setCurrentIndex(last);
-    cb_startfrom->setCurrentIndex(std::max(last - startback, 0));
+    {
+        const QSignalBlocker from(cb_startfrom), to(cb_to); // counted once, below
+        issues_->setissues(std::move(issues));
+        const int last = issues_->rowCount() - 1;
+        cb_to->setCurrentIndex(last);
+        cb_startfrom->setCurrentIndex(std::max(last - startback, 0));
+    }
     showcount();
     QDialog::showEvent(event);
     centreonscreen(this);

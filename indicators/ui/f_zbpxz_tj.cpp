@@ -82,12 +82,12 @@ std::vector<tchartpoint> chartpoints(const std::vector<ttjitem>& items)
 }
 
 // The count a combo's text stands for, for its scroll bar; a text that is none leaves it.
+// A position that moves runs the bar's handler, which writes the count back into the combo
+// ("所有" becomes the number of draws).
 void setbarposition(QScrollBar* sb, const QComboBox* cb)
 {
-    if (const std::optional<int32_t> n = zbpxzcount(cb->currentText().toStdString(), sb->maximum())) {
-        const QSignalBlocker quiet(sb);
+    if (const std::optional<int32_t> n = zbpxzcount(cb->currentText().toStdString(), sb->maximum()))
         sb->setValue(*n);
-    }
 }
 
 } // namespace
@@ -336,10 +336,8 @@ void Tf_zbpxz::ts_tjtShow()
 {
     if (!calctjt())
         return;
-    {
-        const QSignalBlocker quiet(sb_tjt);
-        sb_tjt->setMaximum(std::max(pub_.workdm.recordcount(), 1));
-    }
+    // A position past the new maximum is pulled back, and the bar's handler shows it.
+    sb_tjt->setMaximum(std::max(pub_.workdm.recordcount(), 1));
     setbarposition(sb_tjt, combo_tjt_nearqs);
     showtjt();
 }
@@ -366,10 +364,8 @@ void Tf_zbpxz::showfxtj()
 
 void Tf_zbpxz::ts_fxtjShow()
 {
-    {
-        const QSignalBlocker quiet(sb_fxtj);
-        sb_fxtj->setMaximum(std::max(pub_.workdm.recordcount(), 1));
-    }
+    // A position past the new maximum is pulled back, and the bar's handler shows it.
+    sb_fxtj->setMaximum(std::max(pub_.workdm.recordcount(), 1));
     setbarposition(sb_fxtj, combo_fxtj_nearqs);
     showfxtj();
 }

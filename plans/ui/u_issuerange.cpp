@@ -23,6 +23,7 @@ tissuerange::tissuerange(QWidget* parent) : QObject(parent)
 
 void tissuerange::fill(const tpublic& pub, int32_t from, int32_t to)
 {
+    const QSignalBlocker f_(cb_from), t_(cb_to); // counted once, below
     issues_->setissues(pub.workdm.issues());
     const int count = issues_->rowCount();
     const int f = cb_from->findText(QString::number(from)), t = cb_to->findText(QString::number(to));

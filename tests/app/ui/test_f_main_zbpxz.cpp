@@ -26,6 +26,7 @@
 #include <QPieSlice>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -92,7 +93,28 @@ int depthpixels(QChartView* view)
 
 // 三维图 ticked draws both charts of each statistics tab with depth, unticked flat; a count
 // that is no whole number stops the refresh with its message.
-using mainwindowzbpxzcharts = tprogramtest;
+class mainwindowzbpxzcharts : public tprogramtest {
+protected:
+    // The program's analysis window shown on a series "甲" of lo..hi.
+    Tf_zbpxz& showwindow(int32_t lo, int32_t hi)
+    {
+        Tf_zbpxz& f = *main().indicatorforms.f_zbpxz;
+        tzbpxzseries series;
+        series.minvalue = lo;
+        series.maxvalue = hi;
+        series.caption = series.zbcaption = "甲";
+        f.resize(1000, 700);
+        f.show();
+        f.setseries(series);
+        return f;
+    }
+    static void showtab(Tf_zbpxz& f, QWidget* tab)
+    {
+        QTabBar* bar = f.pc_zbpxz->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(f.pc_zbpxz->indexOf(tab)).center());
+        QApplication::processEvents();
+    }
+};
 
 TEST_F(mainwindowzbpxzcharts, TheStatisticsChartsShowDepthWhenTicked)
 {
@@ -102,14 +124,7 @@ TEST_F(mainwindowzbpxzcharts, TheStatisticsChartsShowDepthWhenTicked)
     ASSERT_GT(pub.workdm.recordcount(), 0);
     for (int32_t r = 1; r <= pub.workdm.recordcount(); ++r)
         pub.workdm.record(r).fields[zbpxz_field] = r % 4;
-    Tf_zbpxz& f = *main().indicatorforms.f_zbpxz;
-    tzbpxzseries series;
-    series.minvalue = 0;
-    series.maxvalue = 3;
-    series.caption = series.zbcaption = "甲";
-    f.resize(1000, 700);
-    f.show();
-    f.setseries(series);
+    Tf_zbpxz& f = showwindow(0, 3);
 
     const struct {
         QWidget* tab;
@@ -119,9 +134,7 @@ TEST_F(mainwindowzbpxzcharts, TheStatisticsChartsShowDepthWhenTicked)
     } tabs[] = {{f.ts_tjt, f.cb_appcs_3d, f.appcs, f.combo_tjt_nearqs},
                 {f.ts_fxtj, f.cb_fxtj_3d, f.fxtj, f.combo_fxtj_nearqs}};
     for (const auto& t : tabs) {
-        QTabBar* bar = f.pc_zbpxz->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(f.pc_zbpxz->indexOf(t.tab)).center());
-        QApplication::processEvents();
+        showtab(f, t.tab);
         ASSERT_TRUE(t.box->isChecked()) << "ticked at start";
         EXPECT_TRUE(t.charts->depth());
         EXPECT_GT(depthpixels(t.charts->bar), 50);
@@ -154,16 +167,8 @@ TEST_F(mainwindowzbpxzcharts, TheRangeDialogTakesTheRangeWhenItRefusesTheZoneCou
     tpublic& pub = main().pub();
     for (int32_t r = 1; r <= pub.workdm.recordcount(); ++r)
         pub.workdm.record(r).fields[zbpxz_field] = r;
-    Tf_zbpxz& f = *main().indicatorforms.f_zbpxz;
-    tzbpxzseries series;
-    series.minvalue = 1;
-    series.maxvalue = 16;
-    series.caption = series.zbcaption = "甲";
-    f.resize(1000, 700);
-    f.show();
-    f.setseries(series);
-    QTabBar* bar = f.pc_zbpxz->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(f.pc_zbpxz->indexOf(f.ts_txd)).center());
+    Tf_zbpxz& f = showwindow(1, 16);
+    showtab(f, f.ts_txd);
 
     Tf_fqfw& d = *main().indicatorforms.f_fqfw;
     std::vector<std::pair<int32_t, int32_t>> taken;
@@ -188,6 +193,43 @@ TEST_F(mainwindowzbpxzcharts, TheRangeDialogTakesTheRangeWhenItRefusesTheZoneCou
     EXPECT_EQ(taken, (std::vector<std::pair<int32_t, int32_t>>{{2, 9}, {3, 8}, {4, 7}}));
     EXPECT_EQ(notes.messages, std::vector<std::string>(3, "请输入整数"));
     EXPECT_EQ(std::make_pair(f.minvalue, f.maxvalue), std::make_pair(4, 7)) << "the window's range";
+    f.hide();
+}
+
+// The count bar of each statistics tab follows its combo, and a move of the bar writes its
+// position back into the combo: "所有" ends as the number of draws, on showing the tab with it
+// and on choosing it. A bar that does not move leaves the text as it is.
+TEST_F(mainwindowzbpxzcharts, AllEndsAsTheDrawCountWhenTheBarMoves)
+{
+    thirtydraws();
+    start();
+    const QString count = QString::number(pub().workdm.recordcount());
+    ASSERT_EQ(count, "30");
+    Tf_zbpxz& f = showwindow(1, 10);
+    const struct {
+        QWidget* tab;
+        QComboBox* combo;
+        QScrollBar* bar;
+    } tabs[] = {{f.ts_tjt, f.combo_tjt_nearqs, f.sb_tjt}, {f.ts_fxtj, f.combo_fxtj_nearqs, f.sb_fxtj}};
+    for (const auto& t : tabs) {
+        SCOPED_TRACE(t.tab->objectName().toStdString());
+        showtab(f, f.ts_ftc);
+        t.combo->setEditText("所有"); // the bar is not set up before its tab shows
+        EXPECT_EQ(t.combo->currentText(), "所有");
+        showtab(f, t.tab);
+        EXPECT_EQ(t.bar->value(), 30);
+        EXPECT_EQ(t.combo->currentText(), count);
+
+        t.bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+        EXPECT_EQ(t.combo->currentText(), "20");
+        t.combo->setFocus();
+        QTest::keyClick(t.combo, Qt::Key_PageDown); // the last item, 所有
+        EXPECT_EQ(t.bar->value(), 30);
+        EXPECT_EQ(t.combo->currentText(), count);
+        t.combo->setEditText("所有");
+        EXPECT_EQ(t.combo->currentText(), "所有") << "the bar stood on the count already";
+        EXPECT_TRUE(savescreenshot(f, "main_zbpxz_all_" + t.tab->objectName()));
+    }
     f.hide();
 }
 
