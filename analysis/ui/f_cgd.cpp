@@ -2,7 +2,7 @@
 
 #include "u_errors.h"
 #include "u_formparts.h"
-#include "u_frozentable.h"
+#include "u_fixedgrid.h"
 #include "u_public.h"
 #include "u_tablemodel.h"
 
@@ -50,7 +50,7 @@ Tf_cgd::Tf_cgd(tpublic& pub, QWidget* parent) : QWidget(parent), pub_(pub)
     pc_sjb = named(new QTabWidget(this), "pc_sjb");
     for (int i = 0; i < 3; ++i) {
         auto* sheet = named(new QWidget(pc_sjb), sheetnames[i]);
-        grids_[i] = named(new tfrozentable(sheet), gridnames[i]);
+        grids_[i] = named(new tfixedtableview(sheet), gridnames[i]);
         grids_[i]->verticalHeader()->hide();
         grids_[i]->horizontalHeader()->setDefaultSectionSize(64);
         grids_[i]->horizontalHeader()->setStyleSheet("QHeaderView::section { background-color: rgb(255,203,179); "
@@ -117,9 +117,9 @@ void Tf_cgd::fill(int i)
     tables_[std::size_t(i)] = std::move(t);
     models_[i]->reload();
     setwidths(i);
-    tfrozentable* grid = grids_[i];
+    tfixedtableview* grid = grids_[i];
     const tcgsjb& table = tables_[std::size_t(i)];
-    grid->setfrozencolumns(table.fixedcols);
+    grid->freeze(0, table.fixedcols); // the header row is the view's own
     if (table.rowcount() > 0 && table.columns() > table.fixedcols) {
         const QModelIndex at = models_[i]->index(table.rowcount() - 1, table.fixedcols);
         grid->setCurrentIndex(at);

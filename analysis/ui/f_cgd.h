@@ -1,6 +1,7 @@
 #pragma once
 // The 常规数据表 tab: the three data tables on their sub-tabs, filled from the working draws
 // whenever a sub-tab shows or 刷新 is pressed.
+#include "u_fixedgrid.h"
 #include "u_cgsjb.h"
 
 #include <QWidget>
@@ -11,7 +12,6 @@ struct tpublic;
 class QPushButton;
 class QTabWidget;
 class QTableView;
-class tfrozentable;
 class ttablemodel;
 
 class Tf_cgd : public QWidget {
@@ -39,7 +39,7 @@ private:
 
     tpublic& pub_;
     std::array<tcgsjb, 3> tables_;
-    std::array<tfrozentable*, 3> grids_{};
+    std::array<tfixedtableview*, 3> grids_{};
     std::array<ttablemodel*, 3> models_{};
     bool shown_ = false; // sub-tab changes while the tab is built fill nothing
 };

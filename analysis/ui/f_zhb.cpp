@@ -8,7 +8,7 @@
 #include "u_files.h"
 #include "u_flowlayout.h"
 #include "u_formparts.h"
-#include "u_frozentable.h"
+#include "u_fixedgrid.h"
 #include "u_fxdseries.h"
 #include "u_gstext.h"
 #include "u_issuemodel.h"
@@ -152,11 +152,10 @@ QWidget* Tf_zhb::buildkill()
     b_zhbsz_start = named(new QPushButton("开始计算", page), "b_zhbsz_start");
     Button7 = named(new QPushButton("过滤条件", page), "Button7");
     pb_zhb1sh = named(new QProgressBar(page), "pb_zhb1sh");
-    sg_shaccozhb1 = named(new tfrozentable(page), "sg_shaccozhb1");
+    sg_shaccozhb1 = named(new tfixedtableview(page), "sg_shaccozhb1");
     shacco = new QStandardItemModel(sg_shaccozhb1);
     sg_shaccozhb1->setModel(shacco);
     sg_shaccozhb1->horizontalHeader()->hide();
-    sg_shaccozhb1->frozenview()->horizontalHeader()->hide();
     sg_shaccozhb1->verticalHeader()->hide();
     sg_shaccozhb1->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
@@ -499,7 +498,7 @@ void Tf_zhb::makezhbsz()
     }
     for (int c = 0; c < 7; ++c)
         g->item(0, c)->setBackground(QColor(255, 203, 179));
-    sg_shaccozhb1->setfrozencolumns(killfixedcols);
+    sg_shaccozhb1->freeze(1, killfixedcols);
     sg_shaccozhb1->setCurrentIndex(g->index(g->rowCount() - 1, killfixedcols));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The 转换法杀值 tab: the conversion table of one indicator with its column tools, and the
 // kill values that repeating or evenly stepping conversions predict. The logic lives in u_zhb.
+#include "u_fixedgrid.h"
 #include "u_zhb.h"
 
 #include <QWidget>
@@ -17,7 +18,6 @@ class QPushButton;
 class QTabWidget;
 class QTableView;
 class QStandardItemModel;
-class tfrozentable;
 class Tf_zhfsz_set;
 class tzhbmodel;
 
@@ -67,7 +67,7 @@ public:
     QPushButton* b_zhbsz_start;
     QPushButton* Button7;
     QProgressBar* pb_zhb1sh;
-    tfrozentable* sg_shaccozhb1; // the first three columns stay while the kills scroll
+    tfixedtableview* sg_shaccozhb1; // the headings and the first three columns stay while the kills scroll
     QStandardItemModel* shacco;
     Tf_zhfsz_set* f_zhfsz_set;
 

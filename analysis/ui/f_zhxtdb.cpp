@@ -3,6 +3,7 @@
 #include "f_fxd.h"
 #include "f_zbzhxt.h"
 #include "u_clickedit.h"
+#include "u_fixedgrid.h"
 #include "u_fxdparts.h"
 #include "u_formparts.h"
 #include "u_issuemodel.h"
@@ -80,7 +81,7 @@ Tf_zhxtdb::Tf_zhxtdb(tpublic& pub, const tfxdforms& forms, Tf_zbzhxt& trend, QWi
     : QWidget(parent), pub_(pub), forms_(forms), trend_(trend)
 {
     setObjectName("ts_zhxtdb");
-    sg_zhxtdb = named(new QTableWidget(this), "sg_zhxtdb");
+    sg_zhxtdb = named(new tfixedtablewidget(this), "sg_zhxtdb");
     sg_zhxtdb->horizontalHeader()->hide();
     sg_zhxtdb->verticalHeader()->hide();
     sg_zhxtdb->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -207,6 +208,7 @@ void Tf_zhxtdb::showtable(const tzhxtdb& table)
     const int columns = table.fixed + int(xt_columns.size());
     sg_zhxtdb->setColumnCount(columns);
     sg_zhxtdb->setRowCount(int(table.cells.size()));
+    sg_zhxtdb->freeze(1, table.fixed); // the header row and the issue, draw and indicator columns
     for (int r = 0; r < int(table.cells.size()); ++r)
         for (int c = 0; c < int(table.cells[std::size_t(r)].size()) && c < columns; ++c)
             sg_zhxtdb->setItem(r, c, new QTableWidgetItem(q(table.cells[std::size_t(r)][std::size_t(c)])));

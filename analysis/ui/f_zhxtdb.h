@@ -2,6 +2,7 @@
 // 形态图表: one row per draw of an issue range with the drawn numbers, the indicator values
 // and the states of eleven shapes, each symbol in its colour. A right click on a shape
 // column offers 过滤设置 for that shape.
+#include "u_fixedgrid.h"
 #include "u_zbzhxt.h"
 
 #include <QWidget>
@@ -49,7 +50,7 @@ public:
     QComboBox* cb_zhxtdb_style;
     QPushButton* b_zhxtdb_set;
     QPushButton* b_zhxtdb_refresh;
-    QTableWidget* sg_zhxtdb;
+    tfixedtablewidget* sg_zhxtdb;
     QLabel* l_zhxtdb_hint;
     QMenu* pm_zhxtdb;
     QAction* n_xtdb_filter;

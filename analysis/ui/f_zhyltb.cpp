@@ -1,5 +1,6 @@
 #include "f_zhyltb.h"
 
+#include "u_fixedgrid.h"
 #include "u_formparts.h"
 #include "u_issuemodel.h"
 #include "u_s_gridpaint.h"
@@ -185,7 +186,7 @@ QComboBox* listbox(QWidget* parent, const char* name, bool editable)
 Tf_zhyltb::Tf_zhyltb(tpublic& pub, tfxdstate& fxd, QWidget* parent) : QWidget(parent), pub_(pub), fxd_(fxd)
 {
     setObjectName("ts_zhyltb");
-    sg_zhyltb = named(new QTableView(this), "sg_zhyltb");
+    sg_zhyltb = named(new tfixedtableview(this), "sg_zhyltb");
     model_ = new tzhyltbmodel(pub_, table_, this);
     sg_zhyltb->setModel(model_);
     sg_zhyltb->setItemDelegate(new tzhyltbdelegate(pub_, fxd_, *this, this));
@@ -197,6 +198,7 @@ Tf_zhyltb::Tf_zhyltb(tpublic& pub, tfxdstate& fxd, QWidget* parent) : QWidget(pa
     sg_zhyltb->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     sg_zhyltb->setEditTriggers(QAbstractItemView::NoEditTriggers);
     sg_zhyltb->viewport()->installEventFilter(this);
+    sg_zhyltb->freeze(0, 1); // the issue column stays; the header row is the view's own
     sg_zhyltb->horizontalHeader()->viewport()->installEventFilter(this); // the header row takes the view menu too
 
     auto* gb_zhyltb = named(new QWidget(this), "gb_zhyltb");

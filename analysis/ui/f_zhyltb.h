@@ -2,6 +2,7 @@
 // The 遗漏图表 tab: the number omission table over a range of working draws, with its pick
 // row (选号区) and statistics rows, painted in bands and tiles by a delegate; the boxes that
 // choose the range, the order, the zones and the display filter.
+#include "u_fixedgrid.h"
 #include "u_fxd.h"
 #include "u_zhyltb.h"
 
@@ -31,7 +32,7 @@ public:
     int specshowitem() const { return specshow_; } // 按类型显示 at the last fill, -1 none
     int pickrow() const; // model row of 选号区
 
-    QTableView* sg_zhyltb;
+    tfixedtableview* sg_zhyltb;
     QComboBox* cb_zhyltb_startfrom;
     QComboBox* cb_zhyltb_to;
     QComboBox* cb_specshow;

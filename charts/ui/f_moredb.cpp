@@ -3,6 +3,7 @@
 #include "f_gltj.h"
 #include "f_jzset.h"
 #include "u_files.h"
+#include "u_fixedgrid.h"
 #include "u_formparts.h"
 #include "u_issuemodel.h"
 #include "u_shownlist.h"
@@ -305,8 +306,9 @@ void Tf_moredb::buildxsxk()
     xsxkmodel_->text = [this](int r, int c) { return xsxk_->text(r, c); };
     xsxkmodel_->background = [this](int r, int c) { return xsxk_->background(r, c); };
     xsxkmodel_->foreground = [](int, int) { return clblack; };
-    sg_xsxk = named(new QTableView(ts_xsxk), "sg_xsxk");
+    sg_xsxk = named(new tfixedtableview(ts_xsxk), "sg_xsxk");
     sg_xsxk->setModel(xsxkmodel_);
+    sg_xsxk->freeze(1, 1); // the numbers stay in view while the matrix scrolls
     sg_xsxk->horizontalHeader()->hide();
     sg_xsxk->verticalHeader()->hide();
     sg_xsxk->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -399,7 +401,7 @@ void Tf_moredb::buildxsxk()
     });
     const auto nearchanged = [this] {
         const std::string text = combo_xsxk_nearqs->currentText().toStdString();
-        const QSignalBlocker block(sb_xsxk);
+        // A moved bar writes its position into the box and computes (so "所有" becomes the count).
         sb_xsxk->setValue(trim(text) == "所有" ? sb_xsxk->maximum() : textint(text).value_or(sb_xsxk->value()));
         calcxsxk();
     };
@@ -735,13 +737,11 @@ void Tf_moredb::xsxkwindowlabel()
 
 void Tf_moredb::ts_xsxkShow()
 {
-    {
-        const QSignalBlocker block(sb_xsxk);
-        const int32_t count = pub_.workdm.recordcount();
-        sb_xsxk->setRange(1, std::max(count, 1));
-        const std::string text = combo_xsxk_nearqs->currentText().toStdString();
-        sb_xsxk->setValue(trim(text) == "所有" ? count : textint(text).value_or(count));
-    }
+    // Each move of the bar runs its handler, as a user's move does.
+    const int32_t count = pub_.workdm.recordcount();
+    sb_xsxk->setRange(1, std::max(count, 1));
+    const std::string text = combo_xsxk_nearqs->currentText().toStdString();
+    sb_xsxk->setValue(trim(text) == "所有" ? count : textint(text).value_or(count));
     calcxsxk();
 }
 

@@ -3,6 +3,7 @@
 // 相生相克 and 特性分布 — with the popup menu, timers and mouse wheel that scroll the two
 // chart tabs. The logic lives in u_moredb; this form wires the controls to it and paints the
 // grouped charts. Dialogs and pages above the charts are reached through tchartlinks.
+#include "u_fixedgrid.h"
 #include "u_moredb.h"
 #include "u_s_gridpaint.h"
 #include "u_vergrid.h"
@@ -110,7 +111,7 @@ public:
     QLabel* l_glfx;
     QPushButton* b_glfx_next_dc;
 
-    QTableView* sg_xsxk;
+    tfixedtableview* sg_xsxk;
     QRadioButton* rb_xsxk_nearqs;
     QComboBox* combo_xsxk_nearqs;
     QScrollBar* sb_xsxk;

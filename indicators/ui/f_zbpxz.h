@@ -2,6 +2,7 @@
 // The indicator analysis window: one series over the working draws (written into the
 // draws by its opener), analysed on eleven tabs. The stand-alone window is shown modally by
 // every filter assistant; a second copy can be hosted in a page's panel.
+#include "u_fixedgrid.h"
 #include "u_chartsets.h"
 #include "u_zbpxz.h"
 #include "u_selfzbshell.h"
@@ -36,7 +37,6 @@ class Tf_fqfw;
 class Tf_zbcode;
 class Tf_zj1;
 class tftcchart;
-class tzbpxzgridview;
 class ttablemodel;
 class QPushButton;
 class QRadioButton;
@@ -195,7 +195,7 @@ public:
     QComboBox* cb_ylfbd_cell_width;
     QCheckBox* cb_showzx;
     QPushButton* b_ylfbd;
-    tzbpxzgridview* sg_ylfbd;
+    tfixedtableview* sg_ylfbd;
     ttablemodel* ylfbdmodel;
 
     // 特性图表 (its issue combos below)
@@ -203,7 +203,7 @@ public:
     QPushButton* b_txd;
     QPushButton* b_txd_set;
     QPushButton* b_txd_fqfw;
-    tzbpxzgridview* sg_txd;
+    tfixedtableview* sg_txd;
     ttablemodel* txdmodel;
 
     // The automatic scroll: the grids' menu, the images' menu and the five timers
@@ -355,7 +355,7 @@ private:
     void pm1speed(QAction* item);
     void pmzsdstartstop(bool start);
     void pmzsdspeed(QAction* item);
-    void gridtick(QTimer* timer, QWidget* tab, tzbpxzgridview* grid);
+    void gridtick(QTimer* timer, QWidget* tab, tfixedtableview* grid);
     void imagetick(QTimer* timer, QWidget* tab, QScrollBar* bar);
     QTimer* pm1timer() const;
     QTimer* pmzsdtimer() const;

@@ -182,7 +182,7 @@ void Tf_zbpxz::pmzsdspeed(QAction* item)
         t->setInterval(pmzsd_speeds[std::size_t(std::find(items.begin(), items.end(), item) - items.begin())]);
 }
 
-void Tf_zbpxz::gridtick(QTimer* timer, QWidget* tab, tzbpxzgridview* grid)
+void Tf_zbpxz::gridtick(QTimer* timer, QWidget* tab, tfixedtableview* grid)
 {
     if (pc_zbpxz->currentWidget() != tab) {
         timer->stop();
@@ -215,17 +215,9 @@ void Tf_zbpxz::hideEvent(QHideEvent* event)
 
 bool Tf_zbpxz::eventFilter(QObject* watched, QEvent* event)
 {
-    // The clicks on either grid, its fixed rows and columns included.
-    const auto viewof = [watched](tzbpxzgridview* grid) -> QTableView* {
-        if (watched == grid->viewport())
-            return grid;
-        for (QTableView* v : grid->frozenviews())
-            if (watched == v->viewport())
-                return v;
-        return nullptr;
-    };
-    QTableView* ylfbdview = viewof(sg_ylfbd);
-    QTableView* txdview = viewof(sg_txd);
+    // The clicks on either grid, its fixed rows and columns included (they reach the grid's viewport).
+    QTableView* ylfbdview = watched == sg_ylfbd->viewport() ? sg_ylfbd : nullptr;
+    QTableView* txdview = watched == sg_txd->viewport() ? sg_txd : nullptr;
     if (event->type() == QEvent::MouseButtonPress && (ylfbdview || txdview)) {
         const auto* me = static_cast<QMouseEvent*>(event);
         const bool ylfbdgrid = ylfbdview != nullptr;

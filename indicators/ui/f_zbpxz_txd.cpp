@@ -109,8 +109,6 @@ void Tf_zbpxz::createtxd()
     };
     sg_txd = zbpxzgrid(t, "sg_txd", txdmodel, paint, 22, 2, 2);
     sg_txd->viewport()->installEventFilter(this);
-    for (QTableView* v : sg_txd->frozenviews())
-        v->viewport()->installEventFilter(this);
 
     auto* settings = new tflowlayout;
     for (QWidget* w : std::initializer_list<QWidget*>{cb_txd_startfrom, new QLabel("<=分析区域<=", t), cb_txd_to,

@@ -137,8 +137,6 @@ void Tf_zbpxz::createylfbd()
     };
     sg_ylfbd = zbpxzgrid(t, "sg_ylfbd", ylfbdmodel, paint, 22, 1, 3);
     sg_ylfbd->viewport()->installEventFilter(this);
-    for (QTableView* v : sg_ylfbd->frozenviews())
-        v->viewport()->installEventFilter(this);
 
     auto* settings = new tflowlayout;
     for (QWidget* w : std::initializer_list<QWidget*>{

@@ -2,6 +2,7 @@
 
 #include "f_fazh_set.h"
 #include "u_dialogparts.h"
+#include "u_fixedgrid.h"
 #include "u_formparts.h"
 #include "u_issuemodel.h"
 #include "u_public.h"
@@ -157,8 +158,9 @@ void Tf_fazh::buildpage(int index, const char* key)
     p.filtercond = button(p.sheet, "b_" + k + "_filtercond", "过滤条件");
     p.selfzb_filter = button(p.sheet, "b_" + k + "_selfzb_filter", fabj ? "自定义指标过滤    " : "自定义指标过滤");
     p.excel = button(p.sheet, "excel", "导出数据至excel");
-    p.sg = new QTableWidget(p.sheet);
+    p.sg = new tfixedtablewidget(p.sheet);
     p.sg->setObjectName(QString::fromStdString("sg_" + k));
+    p.sg->freeze(1, 1);
     p.sg->horizontalHeader()->hide();
     p.sg->verticalHeader()->hide();
     p.sg->setItemDelegate(new ttokendelegate(p, !fabj, p.sg));

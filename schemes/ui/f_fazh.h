@@ -2,6 +2,7 @@
 // 方案综合: 方案比较 (the selected schemes of a tab at one issue, and their union) and 方案组合
 // (the same at every issue from a start issue). The grids come from dofabj and dofazh; the
 // form wires the choices, paints the lists token by token and hands conditions on.
+#include "u_fixedgrid.h"
 #include "u_fazh.h"
 
 #include <QDialog>
@@ -39,7 +40,7 @@ public:
         QPushButton* filtercond = nullptr;
         QPushButton* selfzb_filter = nullptr;
         QPushButton* excel = nullptr;
-        QTableWidget* sg = nullptr;
+        tfixedtablewidget* sg = nullptr; // one fixed row and column
         tfazhgrid result;
     };
     std::array<tpage, 2> pages;

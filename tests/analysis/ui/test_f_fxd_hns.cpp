@@ -14,7 +14,8 @@
 #include "f_zbchoose.h"
 #include "f_zhfsz_set.h"
 #include "u_files.h"
-#include "u_frozentable.h"
+#include "u_fixedgrid.h"
+#include "ziz_gridshown.h"
 #include "u_hnsimage.h"
 #include "u_public.h"
 #include "u_zhbmodel.h"
@@ -23,6 +24,7 @@
 #include "ziz_teststate.h"
 
 #include <QApplication>
+#include <QScrollBar>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -465,10 +467,15 @@ TEST_F(fxdhns, KillValuesAreJudgedAgainstTheNextDraw)
     QStandardItemModel* g = z.shacco;
     ASSERT_EQ(g->rowCount(), 6);
     // 期数, 开奖号 and the special numbers stay in place while the kills scroll sideways.
-    QTableView* fixed = z.sg_shaccozhb1->frozenview();
-    EXPECT_FALSE(fixed->isHidden());
-    EXPECT_FALSE(fixed->isColumnHidden(2));
-    EXPECT_TRUE(fixed->isColumnHidden(3));
+    tfixedtableview& kills = *z.sg_shaccozhb1;
+    EXPECT_EQ(std::make_pair(kills.frozenrows(), kills.frozencolumns()), std::make_pair(1, 3));
+    kills.horizontalScrollBar()->setValue(kills.horizontalScrollBar()->maximum());
+    QApplication::processEvents();
+    ASSERT_GT(kills.horizontalScrollBar()->value(), 0);
+    for (int c : {0, 1})
+        EXPECT_EQ(shownat(kills, cellpoint(kills, 2, c)), g->item(2, c)->text());
+    EXPECT_EQ(shownat(kills, cellpoint(kills, 0, 0)), "期数");
+    kills.horizontalScrollBar()->setValue(0);
     EXPECT_EQ(z.sg_shaccozhb1->currentIndex(), g->index(5, 3));
     EXPECT_EQ(g->item(2, 4)->text(), "绝杀：1<1>，普杀：");
     EXPECT_EQ(g->item(3, 4)->text(), "绝杀：2<1>，普杀：");

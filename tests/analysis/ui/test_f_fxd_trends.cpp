@@ -8,7 +8,8 @@
 #include "f_largerset.h"
 #include "f_zbzs.h"
 #include "f_zsdset.h"
-#include "u_frozentable.h"
+#include "u_fixedgrid.h"
+#include "ziz_gridshown.h"
 
 #include "analysis_testing.h"
 #include "f_coldhotset.h"
@@ -367,16 +368,15 @@ TEST_F(fxdtrends, TheDataTablesFillOnTheirSubTabs)
     EXPECT_EQ(m->index(1, 26).data().toString(), "03,08,11,");
     EXPECT_EQ(c.sg_cgsjb->currentIndex(), m->index(1, 5));
     // The issue and number columns stay while the rest scrolls.
-    auto* grid = static_cast<tfrozentable*>(c.sg_cgsjb);
+    auto* grid = static_cast<tfixedtableview*>(c.sg_cgsjb);
+    EXPECT_EQ(std::make_pair(grid->frozenrows(), grid->frozencolumns()), std::make_pair(0, 5));
+    const QString first = shownat(*grid, cellpoint(*grid, 1, 5));
     grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
     QApplication::processEvents();
-    ASSERT_TRUE(grid->frozenview()->isVisible());
-    int fixed = 0;
-    for (int col = 0; col < 5; ++col)
-        fixed += grid->columnWidth(col);
-    EXPECT_EQ(grid->frozenview()->width(), fixed);
-    EXPECT_FALSE(grid->frozenview()->isColumnHidden(4));
-    EXPECT_TRUE(grid->frozenview()->isColumnHidden(5));
+    ASSERT_GT(grid->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(shownat(*grid, cellpoint(*grid, 1, 0)), m->index(1, 0).data().toString());
+    EXPECT_EQ(shownat(*grid, cellpoint(*grid, 1, 4)), m->index(1, 4).data().toString());
+    EXPECT_NE(shownat(*grid, cellpoint(*grid, 1, 5)), first) << "the columns after the fixed ones scrolled";
     savescreenshot(*page, "fxd_cgsjb1");
     c.pc_sjb->setCurrentIndex(1);
     EXPECT_EQ(c.sg_cgsjb2->model()->index(1, 6).data().toString(), "1:1:2");

@@ -15,8 +15,11 @@
 #include "u_moredb.h"
 #include "u_program.h"
 #include "u_s_grid.h"
+#include "u_fixedgrid.h"
+#include "ziz_gridshown.h"
 #include "ziz_qtapp.h"
 #include "ziz_testing.h"
+#include "ziz_teststate.h"
 #include "u_shownlist.h"
 
 #include <QAction>
@@ -29,6 +32,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QTest>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -194,6 +199,100 @@ TEST_F(mainwindowlonglists, TheSelectorsListTheFirstNamesAndTheFilesKeepTheRest)
     EXPECT_EQ(page.cb_tyzsd_style->itemText(0), "散列");
     EXPECT_EQ(gbktoutf8(folder.read("save/tyzsdstyle.txt")), "散列" + list.substr(1));
     EXPECT_EQ(folder.read("save/hnssort.txt"), list);
+}
+
+// The program on a 1..49 kind with thirty draws, the 相生相克 tab of its more-charts page in view.
+class mainwindowxsxk : public tprogramtest {
+protected:
+    void SetUp() override
+    {
+        tprogramtest::SetUp();
+        steppeddraws();
+        startsized();
+        main().resize(1100, 720);
+        usekind(pub(), {"测试", 6, 1, 49, 0, 0, 0, 0, 1, "", ""});
+        pub().zcount = 6;
+        pub().fcount = 0;
+        std::vector<std::vector<int32_t>> draws;
+        for (int32_t i = 0; i < 30; ++i)
+            draws.push_back({1 + i % 44, 2 + i % 44, 3 + i % 40, 10 + i % 30, 20 + i % 29, 49 - i % 7});
+        filldraws(pub().workdm, draws, 2024001);
+        main().n_moredb->trigger();
+        main().broadcast(1034);
+        showtab(page().ts_xsxk);
+    }
+    Tf_moredb& page() { return *main().f_moredb; }
+    void showtab(QWidget* tab)
+    {
+        QTabBar* bar = page().pc_moredb->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page().pc_moredb->indexOf(tab)).center());
+        QApplication::processEvents();
+        ASSERT_EQ(page().pc_moredb->currentWidget(), tab);
+    }
+    QString nearqs() { return page().combo_xsxk_nearqs->currentText(); }
+    void choosenearqs(const QString& item)
+    {
+        QComboBox* box = page().combo_xsxk_nearqs;
+        box->setCurrentIndex(box->findText(item));
+        emit box->activated(box->currentIndex());
+    }
+};
+
+// With the matrix scrolled to its end, the number row and the number column are still in
+// view, and each still names the row or column of the counts beside it.
+TEST_F(mainwindowxsxk, TheNumbersStayInViewWhileTheMatrixScrolls)
+{
+    tfixedtableview& grid = *page().sg_xsxk;
+    const QAbstractItemModel& m = *grid.model();
+    ASSERT_EQ(m.rowCount(), 50);
+    EXPECT_EQ(m.index(0, 49).data().toString(), "49") << "the numbers are cells of row 0 and column 0";
+    EXPECT_EQ(m.index(49, 0).data().toString(), "49");
+    ASSERT_GT(grid.horizontalScrollBar()->maximum(), 0);
+    ASSERT_GT(grid.verticalScrollBar()->maximum(), 0);
+    grid.horizontalScrollBar()->setValue(grid.horizontalScrollBar()->maximum());
+    grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
+    QApplication::processEvents();
+
+    const auto under = [&](QPoint p) { return grid.viewport()->mapFrom(&grid, p); };
+    EXPECT_EQ(shownat(grid, cellpoint(grid, 0, 0)), "") << "the empty corner";
+    const QPoint column = cellpoint(grid, 0, 1), row = cellpoint(grid, 1, 0);
+    const int c = grid.columnAt(under(column).x()), r = grid.rowAt(under(row).y());
+    EXPECT_GT(c, 1);
+    EXPECT_GT(r, 1);
+    EXPECT_EQ(shownat(grid, column), m.index(0, c).data().toString());
+    EXPECT_EQ(shownat(grid, row), m.index(r, 0).data().toString());
+    const QPoint last = grid.viewport()->mapTo(&grid, QPoint(3, grid.rowViewportPosition(49) + 3));
+    EXPECT_EQ(shownat(grid, last), "49") << "the last number beside the last row of counts";
+    const QPoint lastcolumn = grid.viewport()->mapTo(&grid, QPoint(grid.columnViewportPosition(49) + 3, 3));
+    EXPECT_EQ(shownat(grid, lastcolumn), "49");
+    EXPECT_TRUE(savescreenshot(main(), "main_moredb_xsxk_scrolled"));
+}
+
+// A moved scroll bar writes its position into the window box: choosing "所有" or showing the
+// tab with "所有" leaves the record count there; a bar that stays put leaves the text.
+TEST_F(mainwindowxsxk, TheScrollBarWritesTheWindowIntoTheBox)
+{
+    QScrollBar& bar = *page().sb_xsxk;
+    EXPECT_EQ(bar.maximum(), 30);
+    EXPECT_EQ(bar.value(), 30) << "100 taken at the show, as far as the bar goes";
+    EXPECT_EQ(nearqs(), "30");
+
+    bar.setValue(10);
+    EXPECT_EQ(nearqs(), "10");
+    choosenearqs("所有");
+    EXPECT_EQ(bar.value(), 30);
+    EXPECT_EQ(nearqs(), "30");
+    choosenearqs("所有");
+    EXPECT_EQ(nearqs(), "所有") << "the bar did not move";
+
+    bar.setValue(5);
+    EXPECT_EQ(nearqs(), "5");
+    showtab(page().ts_glfx);
+    page().combo_xsxk_nearqs->setCurrentText("所有");
+    showtab(page().ts_xsxk);
+    EXPECT_EQ(bar.value(), 30);
+    EXPECT_EQ(nearqs(), "30");
+    EXPECT_TRUE(savescreenshot(page(), "main_moredb_xsxk_all"));
 }
 
 } // namespace

@@ -83,7 +83,7 @@ protected:
     }
 
     // The text of the cell on screen at the point p of the grid, whichever of its views is on top there.
-    static std::string shown(tzbpxzgridview* grid, QPoint p)
+    static std::string shown(tfixedtableview* grid, QPoint p)
     {
         QWidget* w = grid->childAt(p);
         auto* view = qobject_cast<QTableView*>(w ? w->parentWidget() : nullptr);
@@ -93,14 +93,14 @@ protected:
     }
 
     // Where the cell (r, c) of the grid lies when nothing is scrolled.
-    static QPoint at(tzbpxzgridview* grid, int r, int c)
+    static QPoint at(tfixedtableview* grid, int r, int c)
     {
         return grid->viewport()->mapTo(grid, QPoint(grid->columnViewportPosition(c) + 3, grid->rowViewportPosition(r) + 3));
     }
 
     // The first draw of the range is in sight below the fixed rows, and after a scroll to the
     // right the fixed columns still show the issue and the foot's caption.
-    static void fixedpartsstay(tzbpxzgridview* grid, int fixedcolumns, const std::string& caption,
+    static void fixedpartsstay(tfixedtableview* grid, int fixedcolumns, const std::string& caption,
                                const std::string& lastcaption)
     {
         grid->scrollToTop();
@@ -146,7 +146,7 @@ TEST_F(zbpxzlastform, SignalTabThresholdsPagingAndTable)
     screenshot(f, "zbpxz_ftc");
 
     // The table's issue row and first column stay in place while its columns scroll.
-    auto* table = static_cast<tzbpxzgridview*>(f.sg_ftc_signal);
+    auto* table = static_cast<tfixedtableview*>(f.sg_ftc_signal);
     EXPECT_EQ(std::make_pair(table->frozenrows(), table->frozencolumns()), std::make_pair(1, 1));
     table->horizontalScrollBar()->setValue(table->horizontalScrollBar()->maximum());
     QCoreApplication::processEvents();

@@ -1,0 +1,89 @@
+#pragma once
+// A grid whose first rows and first columns (its fixed rows and columns) stay in view while
+// the others scroll. Views over the same model lie above the grid's top edge, its left edge
+// and their corner; the rows and columns under them slide beneath as the grid scrolls. The
+// fixed cells stay cells of the model at their own coordinates: they are not view headers.
+// They show no selection; a click on one reaches the grid (and the owner's event filters
+// on its viewport) as a click on that fixed cell.
+#include <QObject>
+#include <QTableView>
+#include <QTableWidget>
+
+#include <vector>
+
+class tfixedcells final : public QObject {
+public:
+    explicit tfixedcells(QTableView& grid);
+
+    // The fixed parts follow the grid's model; call again after setModel. A grid with no
+    // more rows (columns) than fixed ones shows no fixed rows (columns): nothing scrolls.
+    void freeze(int rows, int columns);
+    int rows() const { return rows_; }
+    int columns() const { return columns_; }
+    // The views over the fixed rows, the fixed columns and their corner (those in use).
+    const std::vector<QTableView*>& views() const { return views_; }
+    int height() const;
+    int width() const;
+
+    // After the grid's geometry changed.
+    void place();
+    // After the grid scrolled index into view: a fixed cell keeps the scroll where it was,
+    // any other cell is moved out from under the fixed parts.
+    // The scroll bars' positions, as scrolledto takes them.
+    QPoint scrolled() const;
+    void scrolledto(const QModelIndex& index, QPoint before);
+    // Makes row the first row below the fixed ones (the fixed rows lie over those scrolled by).
+    void settoprow(int row);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QTableView* overlay(const char* suffix);
+    void copysizes();
+
+    QTableView& grid_;
+    std::vector<QTableView*> views_;
+    QTableView* top_ = nullptr;    // the fixed rows, scrolled sideways with the grid
+    QTableView* left_ = nullptr;   // the fixed columns, scrolled up and down with the grid
+    QTableView* corner_ = nullptr; // both, never scrolled
+    int rows_ = 0;
+    int columns_ = 0;
+    bool sizesfollowed_ = false;
+};
+
+template <class Base> class tfixedgrid : public Base {
+public:
+    using Base::Base;
+
+    void freeze(int rows, int columns) { cells_.freeze(rows, columns); }
+    tfixedcells& fixedcells() { return cells_; }
+    const tfixedcells& fixedcells() const { return cells_; }
+    int frozenrows() const { return cells_.rows(); }
+    int frozencolumns() const { return cells_.columns(); }
+    const std::vector<QTableView*>& frozenviews() const { return cells_.views(); }
+    // The row at the top of the scrolling part, and making a row that row.
+    int toprow() const { return Base::rowAt(cells_.height()); }
+    void settoprow(int row) { cells_.settoprow(row); }
+
+    void scrollTo(const QModelIndex& index,
+                  QAbstractItemView::ScrollHint hint = QAbstractItemView::EnsureVisible) override
+    {
+        const QPoint before = cells_.scrolled();
+        Base::scrollTo(index, hint);
+        cells_.scrolledto(index, before);
+    }
+
+protected:
+    void updateGeometries() override
+    {
+        Base::updateGeometries();
+        cells_.place();
+    }
+
+private:
+    tfixedcells cells_{*this};
+};
+
+using tfixedtableview = tfixedgrid<QTableView>;
+using tfixedtablewidget = tfixedgrid<QTableWidget>;

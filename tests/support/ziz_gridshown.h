@@ -1,0 +1,13 @@
+#pragma once
+// What a grid shows on screen, whichever of its views (the grid itself or a view over its
+// fixed rows and columns) lies on top at a point: the way to check that fixed cells stay in
+// view while the grid scrolls.
+#include <QPoint>
+#include <QString>
+
+class QTableView;
+
+// The text of the cell on screen at p (in the grid's own coordinates); "?" when no cell is there.
+QString shownat(const QTableView& grid, QPoint p);
+// The point of the grid where the cell (row, col) lies when nothing is scrolled.
+QPoint cellpoint(const QTableView& grid, int row, int col);
