@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <array>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -157,6 +158,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
@@ -175,6 +177,7 @@ private:
     void showstyle();
     void setgroupedbars(QScrollBar* v, QScrollBar* h, t_s_grid& g, int imagewidth);
     QTimer* activetimer() const;
+    void pausescroll();
 
     tpublic& pub_;
     tchartlinks& links_;
@@ -187,6 +190,7 @@ private:
     t_s_gridpainter whfbpainter_, tyzsdpainter_;
     QImage whfbimage_, tyzsdimage_;
     bool shown_ = false;
+    std::vector<QTimer*> paused_; // scroll timers stopped while the page is out of sight
     bool filling_ = false; // controls being set by the page itself
     tissuemodel* xsxkissues_; // the issues of both 相生相克 range boxes
 };
