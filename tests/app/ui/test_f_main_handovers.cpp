@@ -9,7 +9,7 @@
 #include "f_fxd_zbpxz.h"
 #include "f_fzsr.h"
 #include "f_main.h"
-#include "program_testing.h"
+#include "ziz_mainwindow.h"
 #include "f_mlszh_set.h"
 #include "f_moredb.h"
 #include "f_predict.h"

@@ -3,7 +3,7 @@
 // 工具; the main window's links to the indicator dialogs; a matrix file loaded on 田野走势图.
 #include "f_getchoiceextend_plus.h"
 #include "f_main.h"
-#include "program_testing.h"
+#include "ziz_mainwindow.h"
 #include "f_moredb.h"
 #include "f_selfhns.h"
 #include "u_checklist.h"

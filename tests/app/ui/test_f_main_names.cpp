@@ -30,7 +30,7 @@
 #include "f_zbpx.h"
 #include "f_zhgl.h"
 #include "f_zhgl_ssjh_editor.h"
-#include "program_testing.h"
+#include "ziz_mainwindow.h"
 #include "f_zh.h"
 #include "u_checklist.h"
 #include "u_fxd.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The whole program on a program folder of its own, for tests that go through the real main
-// window.
+// window (the app tests, which link the program's libraries).
 #include "f_main.h"
 #include "u_files.h"
 #include "u_program.h"
