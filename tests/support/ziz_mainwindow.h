@@ -75,3 +75,20 @@ protected:
     Tf_main& main() { return program->mainwindow(); }
     tpublic& pub() { return program->pub(); }
 };
+
+// The program on thirty draws, its main window at the screenshots' size; its parts open to
+// the helper functions of a test file.
+class tthirtydrawsprogramtest : public tprogramtest {
+public:
+    using tprogramtest::folder;
+    using tprogramtest::main;
+    using tprogramtest::notes;
+    using tprogramtest::pub;
+
+    void SetUp() override
+    {
+        tprogramtest::SetUp();
+        thirtydraws();
+        startsized();
+    }
+};

@@ -58,19 +58,8 @@
 
 namespace {
 
-class namestest : public tprogramtest {
+class namestest : public tthirtydrawsprogramtest {
 public:
-    using tprogramtest::main;
-    using tprogramtest::notes;
-    using tprogramtest::pub;
-
-    void SetUp() override
-    {
-        tprogramtest::SetUp();
-        thirtydraws();
-        startsized();
-    }
-
     // 参数设置 over two alarms, with act run while it shows; it is left by 取消 afterwards.
     void insettings(std::function<void(Tf_set&)> act)
     {
