@@ -1,5 +1,6 @@
 #include "u_zhyltb.h"
 
+#include "u_drawentry.h"
 #include "u_numlist.h"
 #include "u_text.h"
 #include "u_zones.h"
@@ -11,6 +12,15 @@ std::string zhyltb_sortcaption(int index)
 {
     static constexpr const char* fixed[] = {"常规顺序", "按质合", "按奇偶"};
     return index < 3 ? fixed[index] : "按除" + std::to_string(index) + "余数";
+}
+
+std::optional<int32_t> zhyltb_fqcount(std::string_view text, std::string& message)
+{
+    const std::optional<int32_t> n = textint(text);
+    if (n && *n >= 1 && *n <= zhyltb_fqmax)
+        return n;
+    message = notintmsg(text);
+    return std::nullopt;
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "u_public.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,7 +14,9 @@
 // The items of the table's boxes.
 inline constexpr const char* zhyltb_specshow[] = {"显示全部", "显示奇数号", "显示偶数号", "显示质数号",
                                                   "显示合数号", "显示0路号",  "显示1路号",  "显示2路号"};
-constexpr int zhyltb_fqfirst = 2, zhyltb_fqlast = 15; // the zone counts offered
+constexpr int zhyltb_fqfirst = 2, zhyltb_fqlast = 15; // the zone counts listed
+// A typed zone count may go up to this: the zones are searched for every column on a fill.
+constexpr int32_t zhyltb_fqmax = 99;
 constexpr int zhyltb_sortcount = 21;                 // 常规顺序, 按质合, 按奇偶, 按除3..20余数
 std::string zhyltb_sortcaption(int index);
 
@@ -44,8 +47,12 @@ struct tzhyltb {
 struct tzhyltb_set {
     int32_t from = 0, to = 0; // record numbers, from <= to
     int sortmode = 0;         // item of 按类型排序 (the grouping mode)
-    int32_t fq = 3;           // zone count of 常规顺序 (2..15)
+    int32_t fq = 3;           // zone count of 常规顺序 (1..zhyltb_fqmax)
 };
+
+// The zone count a committed text of 常规顺序分区 names: a whole number from 1 to
+// zhyltb_fqmax. Any other text is refused with the conversion message in message.
+std::optional<int32_t> zhyltb_fqcount(std::string_view text, std::string& message);
 
 // Fills the table in one pass over the range; the workdm cursor is kept.
 void fill_zhyltb(tpublic& pub, const tzhyltb_set& set, tzhyltb& table);

@@ -212,10 +212,11 @@ Tf_zhyltb::Tf_zhyltb(tpublic& pub, tfxdstate& fxd, QWidget* parent) : QWidget(pa
     cb_specshow->setInsertPolicy(QComboBox::NoInsert);
     for (const char* item : zhyltb_specshow)
         cb_specshow->addItem(item);
-    cb_fq = listbox(gb_zhyltb, "cb_fq", false);
+    cb_fq = listbox(gb_zhyltb, "cb_fq", true);
+    cb_fq->setInsertPolicy(QComboBox::NoInsert);
     for (int k = zhyltb_fqfirst; k <= zhyltb_fqlast; ++k)
         cb_fq->addItem(QString::number(k));
-    cb_fq->setCurrentText("3");
+    cb_fq->setCurrentText(QString::number(fq_));
     cb_sortaccofq = listbox(gb_zhyltb, "cb_sortaccofq", false);
     for (int i = 0; i < zhyltb_sortcount; ++i)
         cb_sortaccofq->addItem(q(zhyltb_sortcaption(i)));
@@ -260,8 +261,10 @@ Tf_zhyltb::Tf_zhyltb(tpublic& pub, tfxdstate& fxd, QWidget* parent) : QWidget(pa
     }
     // A typed text filters too: one that names no item admits no number.
     connect(cb_specshow, &QComboBox::currentTextChanged, this, fill);
-    for (QComboBox* box : {cb_fq, cb_sortaccofq})
-        connect(box, &QComboBox::currentIndexChanged, this, fill);
+    connect(cb_sortaccofq, &QComboBox::currentIndexChanged, this, fill);
+    // A zone count is checked once, when it is picked or typed and entered.
+    connect(cb_fq, &QComboBox::activated, this, [this] { cb_fqcommit(); });
+    connect(cb_fq->lineEdit(), &QLineEdit::returnPressed, this, [this] { cb_fqcommit(); });
     connect(b_zhyltb, &QPushButton::clicked, this, [this] { b_zhyltbClick(); });
 }
 
@@ -278,6 +281,24 @@ void Tf_zhyltb::ts_zhyltbShow()
     fill_zhyltb();
 }
 
+void Tf_zhyltb::cb_fqcommit()
+{
+    const std::string text = cb_fq->currentText().toStdString();
+    std::string message;
+    const std::optional<int32_t> n = zhyltb_fqcount(text, message);
+    if (!n) {
+        // The box shows the count the table is banded by again; the edit runs nothing.
+        cb_fq->setEditText(QString::number(fq_));
+        pub_.notifier->showmessage(message);
+        return;
+    }
+    if (*n == fq_)
+        return; // the box may pass one Enter on twice
+    fq_ = *n;
+    if (!filling_)
+        fill_zhyltb();
+}
+
 void Tf_zhyltb::fill_zhyltb()
 {
     specshow_ = zhyltb_specshowitem(cb_specshow->currentText().toStdString());
@@ -286,7 +307,7 @@ void Tf_zhyltb::fill_zhyltb()
                    set.from, set.to))
         return;
     set.sortmode = cb_sortaccofq->currentIndex();
-    set.fq = cb_fq->currentText().toInt();
+    set.fq = fq_;
     ::fill_zhyltb(pub_, set, table_);
     model_->reload();
     setcolumnwidths();

@@ -22,6 +22,9 @@ public:
     void ts_zhyltbShow();  // range boxes refilled, then filled
     void fill_zhyltb();    // the range checked; a bad range leaves the table as it was
     void b_zhyltbClick() { fill_zhyltb(); }
+    // 常规顺序分区 committed: a zone count from 1 to zhyltb_fqmax refills the table; any
+    // other text is refused and the table keeps its count.
+    void cb_fqcommit();
     // The pick row repainted from the pick flags, without a fill.
     void refreshpicks();
     // The forecast row was removed: the "to" list loses its last item, the forecast issue,
@@ -57,6 +60,7 @@ private:
     tzhyltbmodel* model_;
     bool filling_ = false;
     int specshow_ = 0;
+    int32_t fq_ = 3; // the zone count last accepted from 常规顺序分区
     tissuemodel* issues_; // the issues of both range boxes
     bool typed_ = false; // an issue box edited since the last Enter
 };

@@ -683,18 +683,8 @@ void Tf_main::createpages()
             f_tdsh->wm_playwaychanged();
     }));
     statefiles_ = std::make_unique<tstatefiles>(pub_);
-    f_zhgl = new Tf_zhgl(pub_, indicatorforms.f_qh, indicatorforms.f_zbchoose, Panel1);
-    f_zhgl->store = statefiles_.get();
-    pages_[0] = f_zhgl;
-    bus_.attach(tbusreceiver::f_zhgl, pagehandler(0, [this](int32_t m) {
-        if (m == wm_datachanged)
-            f_zhgl->wm_datachanged();
-        else if (m == wm_playwaychanged)
-            f_zhgl->wm_playwaychanged();
-    }));
     f_predict = new Tf_predict(pub_, indicatorforms, Panel1);
     f_predict->zh = f_zh;
-    linksetcommands();
     f_predict->files = statefiles_.get();
     pages_[1] = f_predict;
     bus_.attach(tbusreceiver::f_predict, pagehandler(1, [this](int32_t m) {
@@ -702,6 +692,16 @@ void Tf_main::createpages()
             f_predict->wm_datachanged();
         else if (m == wm_playwaychanged)
             f_predict->wm_playwaychanged();
+    }));
+    f_zhgl = new Tf_zhgl(pub_, indicatorforms.f_qh, indicatorforms.f_zbchoose, Panel1);
+    f_zhgl->store = statefiles_.get();
+    linksetcommands();
+    pages_[0] = f_zhgl;
+    bus_.attach(tbusreceiver::f_zhgl, pagehandler(0, [this](int32_t m) {
+        if (m == wm_datachanged)
+            f_zhgl->wm_datachanged();
+        else if (m == wm_playwaychanged)
+            f_zhgl->wm_playwaychanged();
     }));
 
     // Nothing shows until a page is docked. Each page sits in a frame that scrolls when the

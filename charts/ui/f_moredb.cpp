@@ -38,6 +38,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -542,9 +543,29 @@ void Tf_moredb::buildtyzsd()
 
 // ---- the page
 
+// Scrolling pauses while another page lies on top: 开始滚动 stays ticked, and the timers
+// that ran go on when the page shows again (a tab changed meanwhile stops its timer at the
+// next tick, as a tab change always does).
+void Tf_moredb::pausescroll()
+{
+    for (QTimer* t : {T_whfb, t_tyzsd})
+        if (t->isActive()) {
+            t->stop();
+            paused_.push_back(t);
+        }
+}
+
+void Tf_moredb::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    pausescroll();
+}
+
 void Tf_moredb::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    for (QTimer* t : std::exchange(paused_, {}))
+        t->start();
     // The number-group page comes after this page.
     b_moredb_xsxk->setEnabled(links_.canaddselfcond());
     if (!shown_) {
@@ -980,11 +1001,14 @@ void Tf_moredb::scrolltimer(bool whfb)
 {
     QWidget* tab = whfb ? ts_whfb : ts_tyzsd;
     QTimer* timer = whfb ? T_whfb : t_tyzsd;
-    // A chart out of sight is not scrolled: its timer stops as when another tab is chosen.
-    if (pc_moredb->currentWidget() != tab || !tab->isVisible()) {
+    if (pc_moredb->currentWidget() != tab) {
         timer->stop();
         mi_zsd_stop->setChecked(true);
         mi_zsd_start->setChecked(false);
+        return;
+    }
+    if (!isVisible()) {
+        pausescroll(); // a page behind another does no work
         return;
     }
     QScrollBar* bar = whfb ? sb_whfb_v : sb_tyzsd_v;

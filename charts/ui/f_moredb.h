@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <array>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -158,6 +159,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
@@ -176,6 +178,7 @@ private:
     void showstyle();
     void setgroupedbars(QScrollBar* v, QScrollBar* h, t_s_grid& g, int imagewidth);
     QTimer* activetimer() const;
+    void pausescroll();
 
     tpublic& pub_;
     tchartlinks& links_;
@@ -188,6 +191,7 @@ private:
     t_s_gridpainter whfbpainter_, tyzsdpainter_;
     QImage whfbimage_, tyzsdimage_;
     bool shown_ = false;
+    std::vector<QTimer*> paused_; // scroll timers stopped while the page is out of sight
     bool filling_ = false; // controls being set by the page itself
     int tyzsdshown_ = -1;  // the matrix style whose matrix the page holds (-1: none yet)
     tissuemodel* xsxkissues_; // the issues of both 相生相克 range boxes

@@ -99,90 +99,94 @@ void applyserieslook(QXYSeries* line, QXYSeries* marks, const tchartlook& look)
 
 namespace {
 
-// Between the axes and the series, so the series stay in front of their depth.
-constexpr qreal depthz = 3.5;
 constexpr qreal depthpixels = 8;
-
-// The depth of a chart's line and bars: each line segment as a band reaching back to the
-// upper right, its back edge in the line's colour; each bar's top and right side reaching
-// back the same way. The faces are darker than what they belong to.
-class tdepth final : public QGraphicsItem {
-public:
-    tdepth(QChart* chart, QXYSeries* line, QBarSeries* bars) : QGraphicsItem(chart), chart_(chart), line_(line), bars_(bars)
-    {
-        setZValue(depthz);
-        QObject::connect(chart, &QGraphicsWidget::geometryChanged, chart, [this] { prepareGeometryChange(); });
-        QObject::connect(chart, &QChart::plotAreaChanged, chart, [this] { update(); });
-        QObject::connect(line, &QXYSeries::pointsReplaced, chart, [this] { update(); });
-        QObject::connect(line, &QXYSeries::pointAdded, chart, [this] { update(); });
-        QObject::connect(line, &QAbstractSeries::visibleChanged, chart, [this] { update(); });
-        if (bars)
-            QObject::connect(bars, &QAbstractSeries::visibleChanged, chart, [this] { update(); });
-    }
-    QRectF boundingRect() const override { return chart_->rect(); }
-    QXYSeries* line() const { return line_; }
-    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
-    {
-        const QPointF back(depthpixels, -depthpixels);
-        p->setClipRect(chart_->plotArea().adjusted(0, -depthpixels, depthpixels, 0));
-        if (bars_ && bars_->isVisible())
-            paintbars(p, back);
-        if (line_->isVisible())
-            paintline(p, back);
-    }
-
-private:
-    void paintline(QPainter* p, QPointF back) const
-    {
-        const QList<QPointF> points = line_->points();
-        if (points.size() < 2)
-            return;
-        const QColor colour = line_->pen().color();
-        p->setPen(Qt::NoPen);
-        p->setBrush(colour.darker(160));
-        QPolygonF edge;
-        QPointF from;
-        for (qsizetype i = 0; i < points.size(); ++i) {
-            const QPointF at = chart_->mapToPosition(points[i], line_);
-            if (i > 0)
-                p->drawPolygon(QPolygonF({from, at, at + back, from + back}));
-            edge << at + back;
-            from = at;
-        }
-        p->setPen(QPen(colour, 1));
-        p->setBrush(Qt::NoBrush);
-        p->drawPolyline(edge);
-    }
-    void paintbars(QPainter* p, QPointF back) const
-    {
-        const qreal half = bars_->barWidth() / 2;
-        for (QBarSet* set : bars_->barSets()) {
-            p->setPen(Qt::NoPen);
-            p->setBrush(set->color().darker(160));
-            for (int k = 0; k < set->count(); ++k) {
-                const QPointF top = chart_->mapToPosition(QPointF(qreal(k) - half, set->at(k)), bars_);
-                const QPointF base = chart_->mapToPosition(QPointF(qreal(k) + half, 0), bars_);
-                const QPointF corner(base.x(), top.y());
-                p->drawPolygon(QPolygonF({top, top + back, corner + back, base + back, base, corner}));
-            }
-        }
-    }
-
-    QChart* chart_;
-    QXYSeries* line_;
-    QBarSeries* bars_;
-};
 
 } // namespace
 
+QColor depthshade(const QColor& c)
+{
+    return c.darker(160);
+}
+
+tchartdepth::tchartdepth(QChart* chart, QXYSeries* line, QBarSeries* bars)
+    : QGraphicsItem(chart), chart_(chart), line_(line), bars_(bars)
+{
+    setZValue(chartdepthz);
+    QObject::connect(chart, &QGraphicsWidget::geometryChanged, chart, [this] { prepareGeometryChange(); });
+    QObject::connect(chart, &QChart::plotAreaChanged, chart, [this] { update(); });
+    if (line) {
+        QObject::connect(line, &QXYSeries::pointsReplaced, chart, [this] { update(); });
+        QObject::connect(line, &QXYSeries::pointAdded, chart, [this] { update(); });
+        QObject::connect(line, &QAbstractSeries::visibleChanged, chart, [this] { update(); });
+    }
+    if (bars)
+        QObject::connect(bars, &QAbstractSeries::visibleChanged, chart, [this] { update(); });
+}
+
+QRectF tchartdepth::boundingRect() const
+{
+    return chart_->rect();
+}
+
+void tchartdepth::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    const QPointF back(depthpixels, -depthpixels);
+    p->setClipRect(chart_->plotArea().adjusted(0, -depthpixels, depthpixels, 0));
+    if (bars_ && bars_->isVisible())
+        paintbars(p, back);
+    if (line_ && line_->isVisible())
+        paintline(p, back);
+}
+
+void tchartdepth::paintline(QPainter* p, QPointF back) const
+{
+    const QList<QPointF> points = line_->points();
+    if (points.size() < 2)
+        return;
+    const QColor colour = line_->pen().color();
+    p->setPen(Qt::NoPen);
+    p->setBrush(depthshade(colour));
+    QPolygonF edge;
+    QPointF from;
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        const QPointF at = chart_->mapToPosition(points[i], line_);
+        if (i > 0)
+            p->drawPolygon(QPolygonF({from, at, at + back, from + back}));
+        edge << at + back;
+        from = at;
+    }
+    p->setPen(QPen(colour, 1));
+    p->setBrush(Qt::NoBrush);
+    p->drawPolyline(edge);
+}
+
+void tchartdepth::paintbars(QPainter* p, QPointF back) const
+{
+    const QRectF area = chart_->plotArea();
+    const qreal half = bars_->barWidth() / 2;
+    for (QBarSet* set : bars_->barSets()) {
+        p->setPen(Qt::NoPen);
+        p->setBrush(depthshade(set->color()));
+        for (int k = 0; k < set->count(); ++k) {
+            const QPointF top = chart_->mapToPosition(QPointF(qreal(k) - half, set->at(k)), bars_);
+            const QPointF base = chart_->mapToPosition(QPointF(qreal(k) + half, 0), bars_);
+            // A bar scrolled out of the plot area (a paged chart) has no depth in the margin.
+            if ((top.x() + base.x()) / 2 < area.left() || (top.x() + base.x()) / 2 > area.right())
+                continue;
+            const QPointF corner(base.x(), top.y());
+            p->drawPolygon(QPolygonF({top, top + back, corner + back, base + back, base, corner}));
+        }
+    }
+}
+
 void applydepthlook(QChart* chart, QXYSeries* line, const tchartlook& look, QBarSeries* bars)
 {
-    tdepth* depth = nullptr;
+    tchartdepth* depth = nullptr;
     for (QGraphicsItem* item : chart->childItems())
-        if (auto* d = dynamic_cast<tdepth*>(item); d && d->line() == line)
+        if (auto* d = dynamic_cast<tchartdepth*>(item); d && d->line() == line)
             depth = d;
     if (!depth)
-        depth = new tdepth(chart, line, bars);
+        depth = new tchartdepth(chart, line, bars);
     depth->setVisible(look.show3d);
     depth->update();
 }

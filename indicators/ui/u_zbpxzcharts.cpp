@@ -1,5 +1,6 @@
 #include "u_zbpxzcharts.h"
 
+#include "u_chartlook.h"
 #include "u_zbpxz.h"
 
 #include <QBarCategoryAxis>
@@ -36,63 +37,16 @@ double share(int32_t count, int64_t total)
     return total == 0 ? 0.0 : std::round(count * 10000.0 / double(total)) / 100.0;
 }
 
-// Between the axes and the series: the depth lies behind what the chart draws of its points.
-constexpr qreal depthz = 3.5;
-
-// A layer of the chart that follows its size and is repainted with it.
-class tchartlayer : public QGraphicsItem {
+// The pie as a disc seen from above: under each slice its outer wall, a rim below the pie.
+class tpiedepth final : public QGraphicsItem {
 public:
-    explicit tchartlayer(QChart* chart) : QGraphicsItem(chart), chart_(chart)
+    tpiedepth(QChart* chart, QPieSeries* series) : QGraphicsItem(chart), chart_(chart), series_(series)
     {
-        setZValue(depthz);
+        setZValue(chartdepthz);
         QObject::connect(chart, &QGraphicsWidget::geometryChanged, chart, [this] { prepareGeometryChange(); });
         QObject::connect(chart, &QChart::plotAreaChanged, chart, [this] { update(); });
     }
     QRectF boundingRect() const override { return chart_->rect(); }
-
-protected:
-    QChart* chart_;
-};
-
-// Each bar of the page as a box seen straight on: its right side and its top reach back to
-// the upper right, in a darker colour than its front.
-class tbardepth final : public tchartlayer {
-public:
-    tbardepth(QChart* chart, QBarSeries* series, QBarSet* set, QBarCategoryAxis* axis)
-        : tchartlayer(chart), series_(series), set_(set), axis_(axis)
-    {
-    }
-    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
-    {
-        const QStringList categories = axis_->categories();
-        const int first = int(categories.indexOf(axis_->min())), last = int(categories.indexOf(axis_->max()));
-        if (first < 0 || last < first || last >= set_->count())
-            return;
-        const qreal half = series_->barWidth() / 2;
-        p->setPen(Qt::NoPen);
-        p->setBrush(tzbpxzcharts::shade(set_->color()));
-        for (int k = first; k <= last; ++k) {
-            const QPointF top = chart_->mapToPosition(QPointF(k - half, set_->at(k)), series_);
-            const QPointF base = chart_->mapToPosition(QPointF(k + half, 0), series_);
-            const qreal d = std::clamp((base.x() - top.x()) * 0.4, 2.0, 12.0);
-            const QPointF back(d, -d);
-            const QPointF corner(base.x(), top.y()), baseright(base.x(), base.y());
-            QPolygonF faces;
-            faces << top << top + back << corner + back << baseright + back << baseright << corner;
-            p->drawPolygon(faces);
-        }
-    }
-
-private:
-    QBarSeries* series_;
-    QBarSet* set_;
-    QBarCategoryAxis* axis_;
-};
-
-// The pie as a disc seen from above: under each slice its outer wall, a rim below the pie.
-class tpiedepth final : public tchartlayer {
-public:
-    tpiedepth(QChart* chart, QPieSeries* series) : tchartlayer(chart), series_(series) {}
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
     {
         const QRectF area = chart_->plotArea();
@@ -131,6 +85,7 @@ public:
     }
 
 private:
+    QChart* chart_;
     QPieSeries* series_;
 };
 
@@ -165,14 +120,14 @@ tzbpxzcharts::tzbpxzcharts(QWidget* parent, const QString& pietitle, const QStri
     sb_bar->setMaximum(1);
     connect(sb_bar, &QScrollBar::valueChanged, this, &tzbpxzcharts::scrollto);
 
-    bardepth_ = new tbardepth(bar->chart(), barseries_, barset_, xaxis_);
+    bardepth_ = new tchartdepth(bar->chart(), nullptr, barseries_);
     piedepth_ = new tpiedepth(pie->chart(), pieseries_);
     setdepth(false);
 }
 
 QColor tzbpxzcharts::shade(const QColor& c)
 {
-    return c.darker(160);
+    return depthshade(c);
 }
 
 void tzbpxzcharts::setdepth(bool on)

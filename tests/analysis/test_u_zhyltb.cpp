@@ -1,6 +1,7 @@
 // The number omission table: cells, statistics, number order, bands and display filter.
 #include "u_zhyltb.h"
 
+#include "u_drawentry.h"
 #include "u_public.h"
 #include "ziz_testing.h"
 #include "ziz_teststate.h"
@@ -94,6 +95,31 @@ TEST_F(zhyltbtest, OrdersAndBands)
     kind(3, 1, 11, {{1, 2, 3}});
     fill(0, 4);
     EXPECT_EQ(std::vector<int32_t>(t.band.begin() + 1, t.band.end()), (std::vector<int32_t>{1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4}));
+}
+
+TEST_F(zhyltbtest, AZoneCountBeyondTheListBandsEveryColumn)
+{
+    // One zone is one band; more zones than numbers leave the first zones empty.
+    kind(3, 1, 5, {{1, 2, 3}});
+    fill(0, 1);
+    EXPECT_EQ(std::vector<int32_t>(t.band.begin() + 1, t.band.end()), (std::vector<int32_t>{1, 1, 1, 1, 1}));
+    fill(0, zhyltb_fqmax);
+    EXPECT_EQ(std::vector<int32_t>(t.band.begin() + 1, t.band.end()), (std::vector<int32_t>{95, 96, 97, 98, 99}));
+}
+
+TEST(zhyltbzones, ATypedZoneCountIsAWholeNumberUpToTheBound)
+{
+    const struct {
+        const char* text;
+        std::optional<int32_t> count;
+    } cases[] = {{"3", 3},           {"1", 1},         {" 20 ", 20},       {"+7", 7},  {"99", zhyltb_fqmax},
+                 {"100", std::nullopt}, {"0", std::nullopt}, {"-2", std::nullopt}, {"abc", std::nullopt},
+                 {"", std::nullopt},    {"3.5", std::nullopt}, {"99999999999", std::nullopt}};
+    for (const auto& c : cases) {
+        std::string message;
+        EXPECT_EQ(zhyltb_fqcount(c.text, message), c.count) << c.text;
+        EXPECT_EQ(message, c.count ? "" : notintmsg(c.text)) << c.text;
+    }
 }
 
 TEST(zhyltbfilter, EachItemAdmitsItsNumbers)

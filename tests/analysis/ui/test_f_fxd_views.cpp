@@ -7,6 +7,7 @@
 #include "f_zhyltb.h"
 
 #include "f_coldhotset.h"
+#include "u_drawentry.h"
 #include "u_gridview.h"
 #include "u_public.h"
 #include "ziz_qtapp.h"
@@ -186,6 +187,45 @@ TEST_F(fxdviews, TheOmissionTableOfTheWorkedExampleAndItsRangeChecks)
     yl().cb_zhyltb_to->setEditText("2024003");
     QTest::mouseClick(yl().b_zhyltb, Qt::LeftButton);
     EXPECT_EQ(yl().sg_zhyltb->model()->rowCount(), 2 + 6);
+}
+
+TEST_F(fxdviews, TheZoneCountIsCheckedWhenEnteredAndARefusedOneKeepsTheBands)
+{
+    open(2, 6, {{1, 2}, {3, 4}, {1, 5}, {2, 3}, {1, 4}});
+    choose(tab_zhyltb);
+    const auto bands = [this] {
+        const tzhyltb& t = yl().table();
+        return std::vector<int32_t>(t.band.begin() + 1, t.band.end());
+    };
+    QLineEdit* edit = yl().cb_fq->lineEdit();
+    const auto enter = [edit](const char* text) {
+        edit->clear();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    };
+    EXPECT_EQ(bands(), (std::vector<int32_t>{1, 1, 2, 2, 3, 3}));
+    enter("1");
+    EXPECT_EQ(bands(), (std::vector<int32_t>{1, 1, 1, 1, 1, 1})) << "a count the list lacks";
+    enter("20");
+    EXPECT_EQ(bands(), (std::vector<int32_t>{15, 16, 17, 18, 19, 20}));
+    EXPECT_TRUE(notes.messages.empty());
+    for (const char* bad : {"abc", "0", "100", ""}) {
+        notes.messages.clear();
+        enter(bad);
+        EXPECT_EQ(notes.messages, std::vector<std::string>{notintmsg(bad)}) << bad;
+        EXPECT_EQ(bands(), (std::vector<int32_t>{15, 16, 17, 18, 19, 20})) << bad;
+        EXPECT_EQ(yl().cb_fq->currentText(), "20") << bad;
+    }
+    // A typed text not yet entered is not read: a refresh keeps the count.
+    edit->setText("xyz");
+    QTest::mouseClick(yl().b_zhyltb, Qt::LeftButton);
+    yl().sg_zhyltb->viewport()->repaint();
+    EXPECT_EQ(bands(), (std::vector<int32_t>{15, 16, 17, 18, 19, 20}));
+    // A listed count picked.
+    yl().cb_fq->setCurrentIndex(yl().cb_fq->findText("2"));
+    emit yl().cb_fq->activated(yl().cb_fq->currentIndex());
+    EXPECT_EQ(bands(), (std::vector<int32_t>{1, 1, 1, 2, 2, 2}));
+    EXPECT_TRUE(savescreenshot(*page, "fxd_zhyltb_zones"));
 }
 
 TEST_F(fxdviews, AnotherOmissionGridFilledLastMakesThePaintingPlain)

@@ -1,6 +1,6 @@
 // Alarms as the user meets them: evaluated after a data change and slid in after the delay,
 // paged, turned into a condition group, and kept in the alarm list with its builder.
-#include "program_testing.h"
+#include "ziz_mainwindow.h"
 #include "f_alarm.h"
 #include "f_alarm_set.h"
 #include "f_alarmlist.h"

@@ -25,6 +25,7 @@
 #include "u_main.h"
 #include "u_program.h"
 #include "u_zh.h"
+#include "ziz_mainwindow.h"
 #include "ziz_qtapp.h"
 #include "ziz_testing.h"
 #include "ziz_teststate.h"
@@ -99,27 +100,16 @@ bool splashexists()
 }
 
 // The program on the default kind table; a page receiver records every broadcast.
-class mainwindowtest : public ::testing::Test {
+class mainwindowtest : public tprogramtest {
 protected:
-    ttempfolder folder;
-    tscriptednotifier notes;
-    std::unique_ptr<tprogram> program;
     std::vector<int32_t> heard;
 
-    void SetUp() override
-    {
-        ensureqtapp();
-        // Closing the main window must not end the tests' application.
-        QApplication::setQuitOnLastWindowClosed(false);
-    }
     void start()
     {
-        program = std::make_unique<tprogram>(folder.path(), &notes);
+        create();
         listenonsetslot(main(), heard);
         program->show();
     }
-    Tf_main& main() { return program->mainwindow(); }
-    tpublic& pub() { return program->pub(); }
 
     std::string ask(QLocalSocket& socket, const std::string& line)
     {

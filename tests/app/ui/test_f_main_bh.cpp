@@ -10,6 +10,7 @@
 #include "u_bus.h"
 #include "u_jgcl.h"
 #include "u_program.h"
+#include "ziz_mainwindow.h"
 #include "ziz_qtapp.h"
 #include "ziz_testing.h"
 
@@ -32,27 +33,21 @@ std::string drawbytes(int32_t first, int count)
     return drawfilebytes(first, count, [](int32_t i, int32_t k) { return (k * 3 + i * 5) % 30 + 1; });
 }
 
-class mainbhtest : public ::testing::Test {
+class mainbhtest : public tprogramtest {
 protected:
-    ttempfolder folder;
-    tscriptednotifier notes;
-    std::unique_ptr<tprogram> program;
     std::vector<int32_t> heard;
 
     void SetUp() override
     {
-        ensureqtapp();
-        QApplication::setQuitOnLastWindowClosed(false);
+        tprogramtest::SetUp();
         folder.write("database/basedata0.rec", drawbytes(2009001, 12));
-        program = std::make_unique<tprogram>(folder.path(), &notes);
+        create();
         listenonsetslot(main(), heard);
         program->show();
         heard.clear();
         notes.waits.clear();
         notes.messages.clear();
     }
-    Tf_main& main() { return program->mainwindow(); }
-    tpublic& pub() { return program->pub(); }
 };
 
 TEST_F(mainbhtest, TransformWindowFromTheMenuAndTheIntervalRefusal)

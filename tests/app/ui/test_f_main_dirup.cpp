@@ -7,6 +7,7 @@
 #include "u_files.h"
 #include "u_hoverlink.h"
 #include "u_program.h"
+#include "ziz_mainwindow.h"
 #include "ziz_qtapp.h"
 #include "ziz_testing.h"
 
@@ -29,18 +30,14 @@
 
 namespace {
 
-class dirupwindowtest : public ::testing::Test {
+class dirupwindowtest : public tprogramtest {
 protected:
-    ttempfolder folder;
     ttempfolder exefolder;
-    tscriptednotifier notes;
     std::unique_ptr<tfakedirup> fake;
-    std::unique_ptr<tprogram> program;
 
     void SetUp() override
     {
-        ensureqtapp();
-        QApplication::setQuitOnLastWindowClosed(false);
+        tprogramtest::SetUp();
         folder.write("database/basedata0.rec", drawfilebytes(2024010, 3));
         executablefolder_fortest = exefolder.path();
         fake = std::make_unique<tfakedirup>(exefolder.path());
@@ -51,17 +48,13 @@ protected:
         fake->release(); // a blocked worker ends
         if (program)
             savescreenshot(main(), "f_main_dirup_" + QString::fromStdString(std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())));
-        program.reset();
-        executablefolder_fortest.clear();
+        tprogramtest::TearDown();
     }
     void start(int32_t result, const char* answer, int32_t site = 0)
     {
         fake->script(result, answer, site, tfakedirup::answers);
-        program = std::make_unique<tprogram>(folder.path(), &notes);
-        program->show();
+        tprogramtest::start();
     }
-    Tf_main& main() { return program->mainwindow(); }
-    tpublic& pub() { return program->pub(); }
     Tf_inform& notice() { return *main().f_inform; }
     std::size_t chimes()
     {

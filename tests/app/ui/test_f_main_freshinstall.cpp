@@ -1,7 +1,7 @@
 // A new user's first start on an empty program folder with the installation the build wrote:
 // no message at all while every page and tab shows once, the advanced dialogs open from the
 // number-group page, typing raises no box per key, and the pages show their installed data.
-#include "program_testing.h"
+#include "ziz_mainwindow.h"
 #include "f_advbase.h"
 #include "f_fxd.h"
 #include "f_main.h"

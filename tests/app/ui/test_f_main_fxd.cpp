@@ -1,6 +1,6 @@
 // The analysis page in the main window: docked at the first showing, shown by 综合分析,
 // told of changes on the bus; the chart library file of the play setting.
-#include "program_testing.h"
+#include "ziz_mainwindow.h"
 #include "f_fbd.h"
 #include "f_fxd.h"
 #include "f_fxd_zbpxz.h"

@@ -9,7 +9,7 @@
 #include "f_fxd_zbpxz.h"
 #include "f_fzsr.h"
 #include "f_main.h"
-#include "program_testing.h"
+#include "ziz_mainwindow.h"
 #include "f_mlszh_set.h"
 #include "f_moredb.h"
 #include "f_predict.h"
@@ -58,18 +58,11 @@ namespace {
 
 // The program on a folder with 30 draws, a play way that shows every tab, two common
 // indicators, and system indicators of the main and of the special numbers.
-class handovers : public tprogramtest {
+class handovers : public tthirtydrawsprogramtest {
 public:
-    using tprogramtest::folder;
-    using tprogramtest::main;
-    using tprogramtest::notes;
-    using tprogramtest::pub;
-
     void SetUp() override
     {
-        tprogramtest::SetUp();
-        thirtydraws();
-        startsized();
+        tthirtydrawsprogramtest::SetUp();
         pub().curdatainfo().str_playway_name = "其它玩法";
         main().broadcast(1035);
         EXPECT_TRUE(savetextlines(folder.file("database/zhzbcollect_p" + std::to_string(pub().zcount) +

@@ -1,6 +1,6 @@
 // Every main page and every dialog fits the screen the program asks for (1024 x 768) with
 // the bundled font; the widest pages are shown at that size.
-#include "program_testing.h"
+#include "ziz_mainwindow.h"
 #include "f_fxd.h"
 #include "f_main.h"
 #include "f_moredb.h"

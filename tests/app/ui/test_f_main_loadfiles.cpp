@@ -1,7 +1,7 @@
 // Files the user picks for a load that are no text files of the command: 载入组号 and the 载入
 // of 出号设置 on the number-group page, 追加载入 of 极限条件搜索. Each says what is wrong with the
 // file and leaves its list as it was; 出号设置 asks 覆盖 or 追加 only of a file it can take.
-#include "program_testing.h"
+#include "ziz_mainwindow.h"
 #include "ziz_modal.h"
 #include "f_searchcond.h"
 #include "f_zh.h"

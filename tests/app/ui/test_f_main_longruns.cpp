@@ -2,7 +2,7 @@
 // 极限条件搜索) end with their dialog: when the session ends (a quit signal closes every dialog)
 // and when the user closes the dialog with Esc. Nothing goes on searching behind a window nobody
 // sees, and the program ends at once, writing what it holds.
-#include "program_testing.h"
+#include "ziz_mainwindow.h"
 #include "ziz_modal.h"
 #include "f_dztj_set.h"
 #include "f_dztj_yh.h"

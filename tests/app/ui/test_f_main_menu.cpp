@@ -1,7 +1,7 @@
 // The main window's menu as a user meets it: every item in its menu, docking pages from
 // the menu and the tabs, the play-way rule, skins, the tray, help and the desktop tools,
 // the wait notice's texts, a program folder without pictures, and the close.
-#include "program_testing.h"
+#include "ziz_mainwindow.h"
 #include "f_main.h"
 #include "f_tdsh.h"
 #include "f_zh.h"

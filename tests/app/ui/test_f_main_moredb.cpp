@@ -5,7 +5,7 @@
 #include "f_fxd.h"
 #include "f_hns.h"
 #include "f_main.h"
-#include "program_testing.h"
+#include "ziz_mainwindow.h"
 #include "f_moredb.h"
 #include "f_selfhns.h"
 #include "u_checklist.h"
@@ -29,8 +29,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <QTest>
 #include <QScrollBar>
@@ -50,6 +52,16 @@ protected:
         tprogramtest::SetUp();
         steppeddraws();
         start();
+    }
+    // The page in front on 田野走势图.
+    Tf_moredb& fieldtrend()
+    {
+        main().n_moredb->trigger();
+        QApplication::processEvents();
+        Tf_moredb& page = *main().f_moredb;
+        page.pc_moredb->setCurrentWidget(page.ts_tyzsd);
+        QApplication::processEvents();
+        return page;
     }
 };
 
@@ -126,16 +138,39 @@ TEST_F(mainwindowmoredb, TheValuePickerLinkHidesTheToleranceBoxWhileItShows)
     EXPECT_FALSE(picker.cb_selfzbrc->isHidden());
 }
 
+// A page behind another does no work: the chart's scrolling pauses with 开始滚动 still
+// ticked, and goes on as soon as the page shows again on the same tab.
+TEST_F(mainwindowmoredb, ScrollingPausesBehindAnotherPageAndGoesOnWhenItShows)
+{
+    Tf_main& main = this->main();
+    Tf_moredb& page = fieldtrend();
+    page.sb_tyzsd_v->setValue(1);
+    page.mi_zsd_start->trigger();
+    ASSERT_TRUE(page.t_tyzsd->isActive());
+
+    main.n_tjq->trigger();
+    QApplication::processEvents();
+    ASSERT_FALSE(page.isVisible());
+    EXPECT_FALSE(page.t_tyzsd->isActive());
+    EXPECT_TRUE(page.mi_zsd_start->isChecked());
+    EXPECT_FALSE(page.mi_zsd_stop->isChecked());
+
+    main.n_moredb->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(page.pc_moredb->currentWidget(), page.ts_tyzsd);
+    EXPECT_TRUE(page.t_tyzsd->isActive());
+    const int shown = page.sb_tyzsd_v->value();
+    ASSERT_LT(shown, page.sb_tyzsd_v->maximum());
+    page.t_tyzsd->setInterval(5);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page.sb_tyzsd_v->value() > shown; }, 20000));
+    EXPECT_TRUE(page.mi_zsd_start->isChecked());
+}
+
 // 载入 reads a matrix whose values run across line ends as the values come, writes the
 // style's file one row a line and shows the matrix in the chart's header rows.
 TEST_F(mainwindowmoredb, AMatrixFileIsReadValueByValue)
 {
-    Tf_main& main = this->main();
-    main.n_moredb->trigger();
-    QApplication::processEvents();
-    Tf_moredb& page = *main.f_moredb;
-    page.pc_moredb->setCurrentWidget(page.ts_tyzsd);
-    QApplication::processEvents();
+    Tf_moredb& page = fieldtrend();
 
     folder.write("spread.jz", utf8togbk("散列\r\n3\r\n2\r\n1 2\r\n3 4\r\n5\r\n6\r\n"));
     notes.files.push_back(folder.file("spread.jz"));

@@ -30,7 +30,7 @@
 #include "f_zbpx.h"
 #include "f_zhgl.h"
 #include "f_zhgl_ssjh_editor.h"
-#include "program_testing.h"
+#include "ziz_mainwindow.h"
 #include "f_zh.h"
 #include "u_checklist.h"
 #include "u_fxd.h"
@@ -58,19 +58,8 @@
 
 namespace {
 
-class namestest : public tprogramtest {
+class namestest : public tthirtydrawsprogramtest {
 public:
-    using tprogramtest::main;
-    using tprogramtest::notes;
-    using tprogramtest::pub;
-
-    void SetUp() override
-    {
-        tprogramtest::SetUp();
-        thirtydraws();
-        startsized();
-    }
-
     // 参数设置 over two alarms, with act run while it shows; it is left by 取消 afterwards.
     void insettings(std::function<void(Tf_set&)> act)
     {

@@ -1,7 +1,7 @@
 // The news lines and the status lines as the user meets them: the ticks draw the titles,
 // the links open only web addresses, the colours follow the mouse, the panels split the
 // status bar, and 允许广告滚动 stops the lines.
-#include "program_testing.h"
+#include "ziz_mainwindow.h"
 #include "f_main.h"
 #include "u_hoverlink.h"
 #include "u_newslabel.h"

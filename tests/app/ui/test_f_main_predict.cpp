@@ -1,7 +1,7 @@
 // The prediction page in the main window: docked at the first showing as 预测集锦, shown by
 // its menu item, told of new draws on the bus.
 #include "f_main.h"
-#include "program_testing.h"
+#include "ziz_mainwindow.h"
 #include "f_predict.h"
 #include "u_files.h"
 #include "u_program.h"

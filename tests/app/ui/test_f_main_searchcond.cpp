@@ -5,6 +5,7 @@
 #include "f_zh.h"
 #include "u_selfcond.h"
 #include "u_program.h"
+#include "ziz_mainwindow.h"
 #include "ziz_qtapp.h"
 #include "ziz_testing.h"
 
@@ -17,16 +18,13 @@
 
 namespace {
 
-TEST(mainwindowsearchcond, TheMenuOpensTheSearchAndTheListsAreRebuiltAfter)
+using mainwindowsearchcond = tprogramtest;
+
+TEST_F(mainwindowsearchcond, TheMenuOpensTheSearchAndTheListsAreRebuiltAfter)
 {
-    ensureqtapp();
-    QApplication::setQuitOnLastWindowClosed(false);
-    ttempfolder folder;
-    tscriptednotifier notes;
-    tprogram program(folder.path(), &notes);
-    Tf_main& main = program.mainwindow();
-    program.show();
-    tpublic& pub = program.pub();
+    start();
+    Tf_main& main = this->main();
+    tpublic& pub = this->pub();
     ASSERT_TRUE(main.n_searchcond->isEnabled());
     bool shown = false;
     int linesopen = -1;

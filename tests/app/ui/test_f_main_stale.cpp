@@ -1,6 +1,6 @@
 // Pages shown before and now behind another: new draws reach them when they next come to
 // the front, and they then show what answering at once would have shown.
-#include "program_testing.h"
+#include "ziz_mainwindow.h"
 #include "f_main.h"
 #include "u_mainmenu.h"
 #include "u_program.h"

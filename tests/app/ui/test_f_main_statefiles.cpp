@@ -1,7 +1,7 @@
 // The user's state files as the main window keeps them: the fix/kill page's choices in
 // control.ini, and the plans, prediction schemes and chart library of the play way around
 // 玩法设置, a change of kind, packed configurations and the close.
-#include "program_testing.h"
+#include "ziz_mainwindow.h"
 #include "dialog_testing.h"
 #include "f_cpstyle.h"
 #include "f_main.h"

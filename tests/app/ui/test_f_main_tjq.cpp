@@ -4,6 +4,7 @@
 #include "f_tjq.h"
 #include "u_program.h"
 #include "u_tjqmodel.h"
+#include "ziz_mainwindow.h"
 #include "ziz_qtapp.h"
 #include "ziz_testing.h"
 
@@ -19,16 +20,13 @@
 
 namespace {
 
-TEST(mainwindowtjq, TheStatisticsPageIsDockedShownAndTold)
+using mainwindowtjq = tprogramtest;
+
+TEST_F(mainwindowtjq, TheStatisticsPageIsDockedShownAndTold)
 {
-    ensureqtapp();
-    QApplication::setQuitOnLastWindowClosed(false);
-    ttempfolder folder;
-    tscriptednotifier notes;
-    folder.write("database/basedata0.rec", drawfilebytes(2009001, 3));
-    tprogram program(folder.path(), &notes);
-    Tf_main& main = program.mainwindow();
-    program.show();
+    threedraws();
+    start();
+    Tf_main& main = this->main();
 
     ASSERT_NE(main.f_tjq, nullptr);
     EXPECT_TRUE(main.PageControl1->isTabVisible(5));
@@ -36,7 +34,7 @@ TEST(mainwindowtjq, TheStatisticsPageIsDockedShownAndTold)
     EXPECT_EQ(main.n_tjq->text(), "统计区");
     EXPECT_EQ(main.f_tjq->cb_fxtj_to->currentText(), "2009003") << "told of the data at the first showing";
 
-    tpublic& pub = program.pub();
+    tpublic& pub = this->pub();
     main.n_tjq->trigger(); // off the fix/kill page that start-up docked, whose run drops forecast rows
     pub.workdm.append();
     pub.workdm.record(4).fields[0] = qh_predict;

@@ -2,7 +2,7 @@
 // item, its changes broadcast once and heard back by the page through the bus.
 #include "f_addselfzb.h"
 #include "busspy_testing.h"
-#include "program_testing.h"
+#include "ziz_mainwindow.h"
 #include "f_main.h"
 #include "f_memo.h"
 #include "f_zbchoose.h"
@@ -36,15 +36,12 @@ void whenshown(QDialog& dialog, std::function<void()> act)
     });
 }
 
-TEST(mainwindowzbpx, TheIndicatorManagerIsDockedAndItsChangesGoOutOnce)
+using mainwindowzbpx = tprogramtest;
+
+TEST_F(mainwindowzbpx, TheIndicatorManagerIsDockedAndItsChangesGoOutOnce)
 {
-    ensureqtapp();
-    QApplication::setQuitOnLastWindowClosed(false);
-    ttempfolder folder;
-    tscriptednotifier notes;
-    tprogram program(folder.path(), &notes);
-    Tf_main& main = program.mainwindow();
-    program.show();
+    start();
+    Tf_main& main = this->main();
 
     ASSERT_NE(main.f_zbpx, nullptr);
     EXPECT_TRUE(main.PageControl1->isTabVisible(7));

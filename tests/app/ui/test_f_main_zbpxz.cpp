@@ -6,7 +6,7 @@
 #include "f_main.h"
 #include "f_zbpxz.h"
 #include "f_zh.h"
-#include "program_testing.h"
+#include "ziz_mainwindow.h"
 #include "u_drawentry.h"
 #include "u_program.h"
 #include "u_zbpxzcharts.h"
@@ -38,15 +38,12 @@
 
 namespace {
 
-TEST(mainwindowzbpxz, FilterSettingReachesTheNumberGroupList)
+using mainwindowzbpxz = tprogramtest;
+
+TEST_F(mainwindowzbpxz, FilterSettingReachesTheNumberGroupList)
 {
-    ensureqtapp();
-    QApplication::setQuitOnLastWindowClosed(false);
-    ttempfolder folder;
-    tscriptednotifier notes;
-    tprogram program(folder.path(), &notes);
-    Tf_main& main = program.mainwindow();
-    program.show();
+    start();
+    Tf_main& main = this->main();
     tpublic& pub = main.pub();
     EXPECT_EQ(pub.zbpxz_zj1.count, 8) << "the start components";
     EXPECT_EQ(pub.zbpxz_zj1.items[8].firstcolumn, 27);

@@ -7,7 +7,7 @@
 #include "f_playway.h"
 #include "f_zh.h"
 #include "f_zhfqgl.h"
-#include "program_testing.h"
+#include "ziz_mainwindow.h"
 #include "u_files.h"
 #include "u_public.h"
 #include "u_zhcondforms.h"

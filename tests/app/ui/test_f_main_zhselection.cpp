@@ -8,6 +8,7 @@
 #include "u_checklist.h"
 #include "u_mainlinks.h"
 #include "u_program.h"
+#include "ziz_mainwindow.h"
 #include "ziz_qtapp.h"
 #include "ziz_testing.h"
 
@@ -22,19 +23,12 @@
 
 namespace {
 
-class mainzhselection : public ::testing::Test {
+class mainzhselection : public tprogramtest {
 protected:
-    ttempfolder folder;
-    tscriptednotifier notes;
-    std::unique_ptr<tprogram> program;
-
     Tf_main& open()
     {
-        ensureqtapp();
-        QApplication::setQuitOnLastWindowClosed(false);
-        program = std::make_unique<tprogram>(folder.path(), &notes);
-        program->show();
-        return program->mainwindow();
+        start();
+        return main();
     }
 };
 

@@ -1,6 +1,6 @@
 // 智能推荐 from the main menu: the single bets replace the number-group page's result list,
 // the duplex becomes a number-hit condition, 返回 leaves the list, and the schemes are saved.
-#include "program_testing.h"
+#include "ziz_mainwindow.h"
 #include "f_main.h"
 #include "f_zh.h"
 #include "f_zntj.h"

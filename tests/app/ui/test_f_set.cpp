@@ -1,7 +1,7 @@
 // 参数设置 in the running program: what its controls show, what 确定 takes (and what it
 // refuses), the update timer, chat names, combined groups through the real one-line dialog,
 // the tab kept between openings; 频率统计器 beside the main window.
-#include "program_testing.h"
+#include "ziz_mainwindow.h"
 #include "f_edit.h"
 #include "f_hmtj.h"
 #include "f_main.h"

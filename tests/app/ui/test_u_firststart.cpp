@@ -1,6 +1,6 @@
 // The program entry as a new user meets it: the splash, Qt's own texts in Chinese, and a
 // first start in an empty program folder that finds the system indicator collections.
-#include "program_testing.h"
+#include "ziz_mainwindow.h"
 #include "dialog_testing.h"
 #include "f_cpstyle.h"
 #include "f_main.h"

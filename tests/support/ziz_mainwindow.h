@@ -1,6 +1,6 @@
 #pragma once
 // The whole program on a program folder of its own, for tests that go through the real main
-// window.
+// window (the app tests, which link the program's libraries).
 #include "f_main.h"
 #include "u_files.h"
 #include "u_program.h"
@@ -74,4 +74,21 @@ protected:
     }
     Tf_main& main() { return program->mainwindow(); }
     tpublic& pub() { return program->pub(); }
+};
+
+// The program on thirty draws, its main window at the screenshots' size; its parts open to
+// the helper functions of a test file.
+class tthirtydrawsprogramtest : public tprogramtest {
+public:
+    using tprogramtest::folder;
+    using tprogramtest::main;
+    using tprogramtest::notes;
+    using tprogramtest::pub;
+
+    void SetUp() override
+    {
+        tprogramtest::SetUp();
+        thirtydraws();
+        startsized();
+    }
 };
