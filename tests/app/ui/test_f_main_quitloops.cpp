@@ -5,7 +5,7 @@
 #include "f_bh_search_set.h"
 #include "f_groupfilter.h"
 #include "f_zh.h"
-#include "program_testing.h"
+#include "ziz_mainwindow.h"
 #include "u_errors.h"
 #include "u_main.h"
 #include "u_zh.h"
