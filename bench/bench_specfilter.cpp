@@ -49,7 +49,7 @@ void BM_bluefilter_16(benchmark::State& state)
     blue.rc.to = "15";
     for (int32_t i = 0; i < lh_rowcount; ++i)
         blue.rows[static_cast<std::size_t>(i)].rc = true;
-    blue.selfzb().add("遗漏", "ylz(f_num1)", true, {0, 1, 2, 3, 4, 5});
+    (void)blue.selfzb().add("遗漏", "ylz(f_num1)", true, {0, 1, 2, 3, 4, 5});
     for (auto _ : state)
         benchmark::DoNotOptimize(blue.run());
     state.counters["kept"] = s.fq_result_count;

@@ -50,7 +50,9 @@ void Tf_main::followalarmshape()
 
 void Tf_main::newalarmcalc()
 {
-    ::newalarmcalc(alarmcalcpath(pub_));
+    const std::string file = alarmcalcpath(pub_);
+    if (!::newalarmcalc(file))
+        pub_.notifier->showmessage(savefaultmessage(file, "“" + file + "”"));
 }
 
 void Tf_main::loadalarmcalc()

@@ -738,7 +738,7 @@ void Tf_zh::choosenumbers(bool dm)
     std::vector<bool> highlighted(static_cast<std::size_t>(std::max(pub_.zmax, 0) + 1));
     for (int32_t n = lo; n <= pub_.zmax; ++n)
         highlighted[static_cast<std::size_t>(n)] = d.isselected(n);
-    (void)page.setnumflags(dm, highlighted); // refused with its message
+    page.setnumflags(dm, highlighted);
     showstate();
 }
 

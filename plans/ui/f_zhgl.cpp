@@ -391,7 +391,7 @@ void Tf_zhgl::applyssjh()
     zhgl_.nolong = cb_ssjh_nolong->isChecked();
     std::vector<std::string> memo;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    ::applyssjh(zhgl_, i, c, memo);
+    (void)::applyssjh(zhgl_, i, c, memo); // a run that is refused says why and leaves the memo empty
     QApplication::restoreOverrideCursor();
     const tzhgl_ssjh_item_data& it = zhgl_.item(i);
     {

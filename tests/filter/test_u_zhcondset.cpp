@@ -15,13 +15,13 @@ protected:
         std::vector<bool> on(12, false);
         for (int32_t n = lo; n <= hi; ++n)
             on[static_cast<std::size_t>(n)] = true;
-        EXPECT_TRUE(page->setnumflags(false, on));
+        page->setnumflags(false, on);
     }
     void dm(int32_t n)
     {
         std::vector<bool> on(12, false);
         on[static_cast<std::size_t>(n)] = true;
-        EXPECT_TRUE(page->setnumflags(true, on));
+        page->setnumflags(true, on);
     }
     std::vector<std::string> showcond() const
     {

@@ -58,17 +58,17 @@ TEST_F(ZhEdit, TheNumberChoiceSetsExactlyTheHighlightedFlags)
     page_(1, 10, 3, true);
     std::vector<bool> picked(11);
     picked[2] = picked[5] = picked[9] = true;
-    EXPECT_TRUE(page->setnumflags(false, picked));
+    page->setnumflags(false, picked);
     for (int32_t n = 1; n <= 10; ++n)
         EXPECT_EQ(page->zsel[static_cast<std::size_t>(n)] != 0, n == 2 || n == 5 || n == 9) << n;
     EXPECT_EQ(page->m_zqkxhm, "02 05 09 ");
     EXPECT_EQ(page->m_zqdm, "");
 
-    EXPECT_TRUE(page->setnumflags(true, std::vector<bool>(11))); // no 胆码 at all is allowed
+    page->setnumflags(true, std::vector<bool>(11)); // no 胆码 at all is allowed
     EXPECT_EQ(page->m_zqdm, "");
     picked.assign(11, false);
     picked[10] = true;
-    EXPECT_TRUE(page->setnumflags(true, picked));
+    page->setnumflags(true, picked);
     EXPECT_EQ(page->m_zqdm, "10 ");
     EXPECT_EQ(page->m_zqkxhm, "02 05 09 "); // 胆码 need not be selectable
 }

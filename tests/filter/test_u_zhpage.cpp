@@ -85,8 +85,10 @@ TEST_F(ZhPage, FilesThereButUnreadableAreNamedWithTheirFault)
         std::filesystem::remove(path);
         if (c.folder)
             std::filesystem::create_directory(path);
-        else
-            std::filesystem::resize_file((savetextlines(path, {"{常规参数}"}), path), (std::uintmax_t{64} << 20) + 1);
+        else {
+            ASSERT_TRUE(savetextlines(path, {"{常规参数}"}));
+            std::filesystem::resize_file(path, (std::uintmax_t{64} << 20) + 1);
+        }
         c.read(*page);
         EXPECT_EQ(notes.messages.back(), c.says) << c.file;
         EXPECT_EQ(std::filesystem::is_directory(path), c.folder) << c.file;

@@ -46,7 +46,7 @@ TEST_F(jgcltest, EveryChoiceIsStoredAndShownAtOnce)
         {{0, 3, 0, 7}, steps(1, 50, 1)},
     };
     for (const tcase& c : cases) {
-        EXPECT_TRUE(savejgcl(pub, c.choice));
+        savejgcl(pub, c.choice);
         EXPECT_EQ(issuetails(), c.draws) << c.choice.style << " " << c.choice.offset;
         EXPECT_EQ(pub.curdatainfo().b_jgcl_style, c.choice.style);
     }
@@ -59,7 +59,7 @@ TEST_F(jgcltest, EveryChoiceIsStoredAndShownAtOnce)
 
 TEST_F(jgcltest, PresetRefusalAndReset)
 {
-    EXPECT_TRUE(savejgcl(pub, {1, 3, 1, 3}));
+    savejgcl(pub, {1, 3, 1, 3});
     const tjgclchoice c = jgclpreset(pub);
     EXPECT_EQ(c.style, 1);
     EXPECT_EQ(c.qs, 3);

@@ -133,7 +133,7 @@ TEST_F(zhsetmenu, JudgingAsksForTheIssueAndTheDisplayMode)
     open();
     std::vector<bool> on(12, true);
     on[11] = false;
-    EXPECT_TRUE(page->setnumflags(false, on));
+    page->setnumflags(false, on);
     ASSERT_TRUE(page->addselfzb("和值", "z_hz", true, {10, 11}));
     s.workdm.setrecno(1);
     whenvisible<Tf_qh>(forms.f_qh, [this](Tf_qh& d) {

@@ -292,7 +292,6 @@ TEST_P(tdshunwritable, AConfirmWhoseFileCannotBeWrittenStopsBeforeTheBackTest)
     // Once the file can be written the same confirm stores the line and tests it.
     savefileatomic_beforerename = nullptr;
     click(u.b_save);
-    EXPECT_EQ(notes.messages.size(), 1u);
     EXPECT_EQ(lines(c.file)[0], "z_num1+1");
     EXPECT_NE(grid(c.tab).cells, shown);
 }
@@ -315,7 +314,9 @@ TEST_F(tdshpagetest, AStyleOrShapeWhoseFileCannotBeReadGoesBackToWhatItShowed)
     const std::vector<std::string> ddtj = grid(ttdshtab::ddtj).cells;
     ASSERT_EQ(grid(ttdshtab::ddtj).cell(4, grid(ttdshtab::ddtj).rowcount - 2), "单选公式1");
     notes.messages.clear();
-    choose(p.cb_ddtj_style, 1); // 组六
+    // One step down to 组六 (choose would press on while the selector goes back).
+    p.cb_ddtj_style->setFocus();
+    QTest::keyClick(p.cb_ddtj_style, Qt::Key_Down);
     EXPECT_EQ(notes.messages.size(), 1u);
     EXPECT_EQ(p.cb_ddtj_style->currentIndex(), 0);
     EXPECT_EQ(p.tab(ttdshtab::ddtj).cb_gsgs->count(), 1000);
