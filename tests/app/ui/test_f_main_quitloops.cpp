@@ -131,8 +131,13 @@ public: // the rows name the commands
                 QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
         QApplication::processEvents();
     }
-    // A condition that some of the groups pass: a run that got to its end keeps them.
-    void sumcondition() { ASSERT_TRUE(zh().page.addselfzb("和值", "z_hz", false, {100, 101, 102})); }
+    // Groups in ascending order (the generation refuses six ordered places) and a condition
+    // that some of them pass: a run that got to its end keeps them.
+    void sumcondition()
+    {
+        pub().curdatainfo().b_permstyle = 1;
+        ASSERT_TRUE(zh().page.addselfzb("和值", "z_hz", false, {100, 101, 102}));
+    }
 
     // 功能组件 → 数据变换荐杀 → 变换荐杀 or 胆变荐杀, 参数 1 to 800 from the first draw, 确定.
     void bhsearch(bool wjjs)
