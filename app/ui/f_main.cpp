@@ -42,6 +42,7 @@
 #include "u_maincreate.h"
 #include "u_mainmenu.h"
 #include "u_property.h"
+#include "u_savefault.h"
 #include "u_skin.h"
 #include "u_tools.h"
 #include "u_mainlinks.h"
@@ -547,13 +548,17 @@ void Tf_main::n_savesetClick()
     const std::string chosen = pub_.notifier->pickfilein("保存用户配置", filter_sst, pub_.exepath, true);
     if (chosen.empty())
         return;
+    const std::string target = sstfilename(chosen);
     int32_t result = 0;
     {
         const twaitnotice wait(*pub_.notifier, wait_saveset);
-        result = compressfolder(pub_.path("save"), sstfilename(chosen));
+        result = compressfolder(pub_.path("save"), target);
     }
+    // The packed file names its cause as the close's saves do; a file of save/ that could not
+    // be read leaves the target untried.
     if (result != sst_packed)
-        pub_.notifier->showmessage("用户配置保存失败，请检查文件能否写入。");
+        pub_.notifier->showmessage(knownsavefaultcause(target).empty() ? "用户配置保存失败，请检查文件能否写入。"
+                                                                       : savefaultmessage(target, "“" + target + "”"));
 }
 
 void Tf_main::n_loadsetClick()
