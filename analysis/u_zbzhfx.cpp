@@ -2,6 +2,7 @@
 
 #include "u_files.h"
 #include "u_public.h"
+#include "u_savefault.h"
 #include "u_text.h"
 #include "u_zbcollect.h"
 
@@ -124,6 +125,6 @@ bool fxd_savelist(tpublic& pub, const char* stem, const std::vector<std::string>
     const std::string path = fxd_listpath(pub, stem);
     if (savetextlines(path, lines))
         return true;
-    pub.notifier->showmessage("无法保存文件" + path);
+    pub.notifier->showmessage(savefaultmessage(path, "“" + path + "”"));
     return false;
 }

@@ -2,6 +2,7 @@
 // When the session ends on a signal (logout, shutdown, kill) nobody is left to read a box or
 // answer a question, and a box would hold the close until the session kills the program.
 // From then on the program's reports go to standard error and its questions get Cancel.
+#include "u_notice.h"
 #include "u_notifier.h"
 #include "u_quitflag.h"
 
@@ -29,9 +30,10 @@ private:
 };
 
 // What the saves of a close report: to the user while there is one, to out from the moment
-// the session has ended (ended tells), also when it ends in the middle of the close; every
-// message counted either way, since each is something that was not saved.
-class tclosereports final : public tnotifier {
+// the session has ended (ended tells), also when it ends in the middle of the close. Every
+// message is counted either way, since each is something that was not saved; a notice is
+// not, since it tells of something done or kept as it was.
+class tclosereports final : public tnotifier, public tnoticeable {
 public:
     tclosereports(tnotifier& user, std::ostream& out, std::function<bool()> ended)
         : user_(user), unattended_(out), ended_(std::move(ended))
@@ -42,6 +44,7 @@ public:
         ++reported_;
         to().showmessage(text);
     }
+    void shownotice(const std::string& text) override { ::shownotice(to(), text); }
     tanswer ask(const std::string& text, const std::string& caption, taskbuttons buttons) override
     {
         return to().ask(text, caption, buttons);
@@ -73,13 +76,14 @@ private:
 // The program's notifier: the user's until the session ends, the unattended one after. The
 // end counts from the signal itself: a loop that sees it ends before the event loop has told
 // the program, and what it reports on its way out must not open a box.
-class tsessionnotifier final : public tnotifier {
+class tsessionnotifier final : public tnotifier, public tnoticeable {
 public:
     tsessionnotifier(tnotifier& user, std::ostream& out) : user_(user), unattended_(out) {}
     void endsession() { ended_ = true; }
     bool ended() const { return ended_ || quitrequested(); }
 
     void showmessage(const std::string& text) override { to().showmessage(text); }
+    void shownotice(const std::string& text) override { ::shownotice(to(), text); }
     tanswer ask(const std::string& text, const std::string& caption, taskbuttons buttons) override
     {
         const tanswer answer = to().ask(text, caption, buttons);

@@ -1,6 +1,7 @@
 #include "u_files.h"
 
 #include "u_codec.h"
+#include "u_notice.h"
 #include "u_notifier.h"
 
 #include <algorithm>
@@ -476,7 +477,7 @@ bool keepdamagedfile(tnotifier& notifier, const std::string& path, std::string_v
         notifier.showmessage("无法备份已损坏的" + name + "，它没有被改写。");
         return false;
     }
-    notifier.showmessage("已损坏的" + name + "已原样备份为“" + backup + "”。");
+    shownotice(notifier, "已损坏的" + name + "已原样备份为“" + backup + "”。"); // nothing failed
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "u_errors.h"
 #include "u_files.h"
 #include "u_public.h"
+#include "u_savefault.h"
 #include "u_text.h"
 
 #include <charconv>
@@ -165,8 +166,9 @@ std::optional<std::array<int32_t, 3>> lwrgroupvalues(std::string_view qs, std::s
 
 void savelwrset(const tpublic& pub)
 {
-    if (!savetextlines(pub.path(lwrfile), settinglines(pub)))
-        throw efileerror(std::string("无法保存冷温热设置文件") + lwrfile);
+    const std::string path = pub.path(lwrfile);
+    if (!savetextlines(path, settinglines(pub)))
+        throw efileerror(savefaultmessage(path, "“" + path + "”"));
 }
 
 namespace {

@@ -7,7 +7,6 @@
 #include "u_text.h"
 
 #include <QCoreApplication>
-#include <QHostAddress>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -46,13 +45,12 @@ std::optional<QUrl> weburl(const std::string& address)
     return url;
 }
 
-// An address no one between the server and us can have altered.
+// An address no one between the server and us can have altered: https, whose certificate
+// every transfer verifies. Plain http is trusted from nowhere, this machine included: any
+// local user may be the one listening on its port.
 bool istrustedorigin(const QUrl& url)
 {
-    if (url.scheme().toLower() == "https")
-        return true;
-    const QString host = url.host().toLower();
-    return host == "localhost" || QHostAddress(host).isLoopback();
+    return url.scheme().toLower() == "https" && !url.host().isEmpty();
 }
 
 std::string_view taggedview(std::string_view text, std::string_view tag)

@@ -16,9 +16,9 @@ QObject* fetchnetinfo(tpublic& s, int32_t timeoutms, QObject* owner, std::functi
 
 class QNetworkReply;
 
-// Notes, as the reply follows redirects, the first address on the way that no one between
-// could not have altered: a loopback server that sends the request elsewhere vouches for
-// nothing. Call right after the request is made.
+// Notes, as the reply follows redirects, the first address on the way that someone between
+// could have altered (plain http): an https server that sends the request on over http
+// vouches for nothing. Call right after the request is made.
 void watchredirects(QNetworkReply* reply);
 // The address that decides whether the text is trusted (storenetinfo): that first untrusted
 // redirect's, else the request's own.

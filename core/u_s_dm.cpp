@@ -4,6 +4,7 @@
 #include "u_errors.h"
 #include "u_files.h"
 #include "u_notifier.h"
+#include "u_savefault.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -110,7 +111,7 @@ void t_s_dm::sortandsave()
     // Draws that did not change are not written again: a file the user made read-only
     // must not fail every close.
     if (!savefileatomic(filename_, bytes, tsavewhen::changed))
-        throw efileerror("无法保存数据文件：" + filename_);
+        throw efileerror(savefaultmessage(filename_, "“" + filename_ + "”"));
 }
 
 void t_s_dm::setrecno(int32_t n)

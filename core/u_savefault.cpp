@@ -8,49 +8,110 @@
 
 namespace fs = std::filesystem;
 
-std::string savefaultmessage(const std::string& path, std::string_view shown)
+namespace {
+
+enum class tcause {
+    diskfull,
+    toolarge,
+    readonlydisk,
+    nopermission,
+    nofolder,
+    notafile,
+    linkloop,
+    nametoolong,
+    brokenlink,
+    refused,
+    readonlyfile,
+    foldernotwritable,
+    unknown,
+};
+
+struct tcauserow {
+    tcause cause;
+    std::array<int, 2> errors; // the system's error numbers that mean it; 0 for none
+    const char* text;
+};
+
+// The causes in the user's words, found by the system's error or by what is at the path.
+constexpr std::array<tcauserow, 13> causes = {{
+    {tcause::diskfull, {ENOSPC, EDQUOT}, "磁盘已满"},
+    {tcause::toolarge, {EFBIG, 0}, "文件超过了允许的大小"},
+    {tcause::readonlydisk, {EROFS, 0}, "磁盘是只读的"},
+    {tcause::nopermission, {EACCES, EPERM}, "没有权限"},
+    {tcause::nofolder, {ENOENT, ENOTDIR}, "所在的文件夹不存在"},
+    {tcause::notafile, {EISDIR, 0}, "不是普通文件（是文件夹、管道或设备）"},
+    {tcause::linkloop, {ELOOP, 0}, "是循环的符号链接"},
+    {tcause::nametoolong, {ENAMETOOLONG, 0}, "名称过长"},
+    {tcause::brokenlink, {0, 0}, "是指向不存在位置的链接"},
+    {tcause::refused, {0, 0}, "读取时未能完整读取，为保护原文件不会改写它"},
+    {tcause::readonlyfile, {0, 0}, "文件是只读的"},
+    {tcause::foldernotwritable, {0, 0}, "所在的文件夹不可写入"},
+    {tcause::unknown, {0, 0}, "请检查磁盘空间及文件能否写入"},
+}};
+
+std::string textof(tcause cause)
 {
-    const std::string name = "文件" + std::string(shown);
-    constexpr char notsaved[] = "，未能保存。";
-    // What the system said while writing comes first: nothing at the path shows a full disk.
-    if (const int error = savefailure(path); error == ENOSPC || error == EDQUOT)
-        return name + "所在的磁盘已满" + notsaved;
+    for (const tcauserow& row : causes)
+        if (row.cause == cause)
+            return row.text;
+    return {};
+}
+
+// What stands at path that a save cannot write; unknown when nothing there explains it.
+tcause causeatpath(const std::string& path)
+{
     std::error_code ec;
     const fs::file_status st = fs::status(path, ec);
     const bool there = fs::exists(st);
     if (!there && fs::is_symlink(fs::symlink_status(path, ec)))
-        return name + "是指向不存在位置的链接" + notsaved;
+        return tcause::brokenlink;
     if (there && !fs::is_regular_file(st))
-        return name + "不是普通文件（是文件夹、管道或设备）" + notsaved;
+        return tcause::notafile;
     if (there && isrefusedfile(path))
-        return name + "未能完整读取，不会改写它。";
+        return tcause::refused;
     if (there && !iswritable(path))
-        return name + "是只读的" + notsaved;
+        return tcause::readonlyfile;
     // Past the cases above the path is no link, or one to a file that is there.
     const fs::path folder = fs::path(path).parent_path();
     if (!fs::is_directory(folder, ec))
-        return name + "所在的文件夹不存在" + notsaved;
+        return tcause::nofolder;
     if (!iswritable(folder.string()))
-        return name + "所在的文件夹不可写入" + notsaved;
-    return name + "保存失败，请检查磁盘空间及文件能否写入。";
+        return tcause::foldernotwritable;
+    return tcause::unknown;
+}
+
+} // namespace
+
+std::string errorcause(int error)
+{
+    for (const tcauserow& row : causes)
+        if (error != 0 && (row.errors[0] == error || row.errors[1] == error))
+            return row.text;
+    return {};
 }
 
 std::string writefaultcause(int error)
 {
-    struct tcause {
-        int error;
-        const char* text;
-    };
-    static constexpr std::array<tcause, 6> causes = {{
-        {ENOSPC, "磁盘空间不足，文件无法写入"},
-        {EDQUOT, "磁盘空间不足，文件无法写入"},
-        {EFBIG, "文件超过了允许的大小，无法写入"},
-        {EROFS, "磁盘是只读的，文件无法写入"},
-        {EACCES, "没有写入权限，文件无法写入"},
-        {EPERM, "没有写入权限，文件无法写入"},
-    }};
-    for (const tcause& c : causes)
-        if (c.error == error)
-            return c.text;
-    return "文件写入失败";
+    const std::string cause = errorcause(error);
+    return cause.empty() ? textof(tcause::unknown) : cause;
+}
+
+std::string knownsavefaultcause(const std::string& path)
+{
+    // What is there says the most; a full disk or any other error of the write shows only in
+    // what the system said while writing.
+    if (const tcause there = causeatpath(path); there != tcause::unknown)
+        return textof(there);
+    return errorcause(savefailure(path));
+}
+
+std::string savefaultcause(const std::string& path)
+{
+    const std::string cause = knownsavefaultcause(path);
+    return cause.empty() ? textof(tcause::unknown) : cause;
+}
+
+std::string savefaultmessage(const std::string& path, std::string_view shown)
+{
+    return "文件" + std::string(shown) + "未能保存：" + savefaultcause(path) + "。";
 }

@@ -1,14 +1,25 @@
 #pragma once
-// Why a file could not be saved, in words the user can act on.
+// Why a file could not be saved, in words the user can act on. Every message of a failed
+// save or write takes its cause from one table, so the same fault reads the same everywhere.
 #include <string>
 #include <string_view>
 
-// The reason a save of the file at path failed: a full disk when its last savefileatomic met
-// one; else what is there: a folder, pipe or device, a link to nowhere, a file refused when
-// it was read, a read-only file or folder, a missing folder; else a hint to check the disk.
-// shown names the file ("文件" + shown + ...).
-std::string savefaultmessage(const std::string& path, std::string_view shown);
+// The cause of a system error (errno) in the user's words; empty when the program has none
+// for it.
+std::string errorcause(int error);
 
-// The reason a write failed, from its error number (errno): "磁盘空间不足" for a full disk or
-// quota, a read-only disk, no permission, else that writing failed.
+// The reason a write failed, from its error number (errno): the table's cause, else a hint
+// to check the disk.
 std::string writefaultcause(int error);
+
+// The cause of a failed save of the file at path: the system's error of its last
+// savefileatomic when it gave one (a full disk, no permission ...); else what is there: a
+// folder, pipe or device, a link to nowhere, a file refused when it was read, a read-only
+// file or folder, a missing folder; else a hint to check the disk.
+std::string savefaultcause(const std::string& path);
+// The same, empty where it would be only the hint: nothing tells why the save failed, or it
+// was never tried.
+std::string knownsavefaultcause(const std::string& path);
+
+// "文件" + shown + "未能保存：" + savefaultcause + "。"; shown names the file.
+std::string savefaultmessage(const std::string& path, std::string_view shown);

@@ -1,6 +1,7 @@
 #include "u_workdm.h"
 
 #include "u_drawentry.h"
+#include "u_savefault.h"
 #include "u_text.h"
 
 #include "u_files.h"
@@ -287,9 +288,10 @@ bool tplaywaylist::save(const tpublic& pub) const
 {
     if (!readok_)
         return false;
-    if (savetextlines(pub.path(playway_file), lines))
+    const std::string path = pub.path(playway_file);
+    if (savetextlines(path, lines))
         return true;
-    pub.notifier->showmessage("无法保存玩法文件" + std::string(playway_file) + "。");
+    pub.notifier->showmessage(savefaultmessage(path, "“" + path + "”"));
     return false;
 }
 

@@ -45,7 +45,7 @@ std::optional<std::string> readcapped(const std::string& path, std::size_t maxby
     std::error_code ec;
     const fs::path file(path);
     if (!fs::is_regular_file(file, ec)) {
-        error = fs::exists(file, ec) ? "不是普通文件" : "无法读取文件";
+        error = fs::exists(file, ec) ? "不是普通文件" : "文件不存在";
         return std::nullopt;
     }
     if (const std::uintmax_t size = fs::file_size(file, ec); ec || size > maxbytes) {
@@ -199,11 +199,12 @@ bool readxmlfile(const std::string& path, QDomDocument& doc, std::string& error,
     const QString text = qs(utf8);
     if (error = checklimits(text, limits); !error.empty())
         return false;
-    QString message;
     int line = 0, column = 0;
     QDomDocument parsed;
-    if (!parsed.setContent(text, &message, &line, &column)) {
-        error = message.toStdString() + "（第" + std::to_string(line) + "行第" + std::to_string(column) + "列）";
+    // The parser's own words are English whatever the user's language; where it stopped is
+    // what helps.
+    if (!parsed.setContent(text, nullptr, &line, &column)) {
+        error = "XML格式不正确（第" + std::to_string(line) + "行第" + std::to_string(column) + "列）";
         return false;
     }
     if (parsed.documentElement().isNull()) {

@@ -2,6 +2,7 @@
 
 #include "u_errors.h"
 #include "u_files.h"
+#include "u_notice.h"
 #include "u_notifier.h"
 #include "u_public.h"
 #include "u_savefault.h"
@@ -261,7 +262,7 @@ bool saveselfzbcollect(tpublic& s)
 {
     const std::string file = s.path(std::string(selffile));
     if (s.zbcollect.selfunreadable) {
-        s.notifier->showmessage("自定义指标集文件无法读取，为保护原文件，本次未保存。");
+        shownotice(*s.notifier, keptfilenotice("自定义指标集文件"));
         return false;
     }
     if (s.zbcollect.selfdamaged) {
@@ -363,7 +364,7 @@ bool savessjhgslibrary(tpublic& s)
 {
     const std::string file = s.path(std::string(libraryfile));
     if (s.ssjh_gs_library_keep) {
-        s.notifier->showmessage("计划公式库文件无法读取，为保护原文件，本次未保存。");
+        shownotice(*s.notifier, keptfilenotice("计划公式库文件"));
         return false;
     }
     if (s.ssjh_gs_library_damaged) {

@@ -3,6 +3,7 @@
 #include "u_files.h"
 #include "u_notifier.h"
 #include "u_numlist.h"
+#include "u_savefault.h"
 #include "u_text.h"
 
 #include <algorithm>
@@ -461,7 +462,7 @@ bool tadvlist::savefsf(const std::string& path, tnotifier& notifier) const
     lines.insert(lines.end(), {cb_rc ? "1" : "0", oneline(e_rc_from), oneline(e_rc_to)});
     if (savetextlines(path, lines))
         return true;
-    notifier.showmessage("无法保存过滤设置文件：" + path);
+    notifier.showmessage(savefaultmessage(path, "“" + path + "”"));
     return false;
 }
 

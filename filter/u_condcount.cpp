@@ -6,6 +6,7 @@
 #include "u_files.h"
 #include "u_onexit.h"
 #include "u_public.h"
+#include "u_savefault.h"
 #include "u_text.h"
 #include "u_zh.h"
 #include "u_zhconds.h"
@@ -112,7 +113,7 @@ bool n_lcxd(tzhpage& page)
     const std::string path = pub.exepath + condlcgs_file;
     (void)makefolders(pub.exepath + "database"); // the save below names the failure
     if (!savetextlines(path, condlcgslines(page, *counts, countedgroups(page)))) {
-        pub.notifier->showmessage("无法保存文件：" + path);
+        pub.notifier->showmessage(savefaultmessage(path, "“" + path + "”"));
         return false;
     }
     pub.notifier->opentext(path);

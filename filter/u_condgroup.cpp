@@ -2,6 +2,7 @@
 
 #include "u_files.h"
 #include "u_public.h"
+#include "u_savefault.h"
 #include "u_text.h"
 #include "u_zh.h"
 #include "u_zhlines.h"
@@ -239,7 +240,7 @@ bool ttjfz::savefz(const std::string& path) const
     }
     if (savetextlines(path, lines))
         return true;
-    pub.notifier->showmessage("无法保存条件分组文件：" + path);
+    pub.notifier->showmessage(savefaultmessage(path, "“" + path + "”"));
     return false;
 }
 

@@ -7,6 +7,7 @@
 #include "u_files.h"
 #include "u_gstext.h"
 #include "u_onexit.h"
+#include "u_savefault.h"
 #include "u_text.h"
 #include "u_tjgs.h"
 #include "u_zbcollect.h"
@@ -531,7 +532,7 @@ std::vector<std::string> tzhpage::zhlines()
 bool tzhpage::savedzh(const std::string& file, bool saved)
 {
     if (!saved)
-        pub.notifier->showmessage("无法保存过滤条件文件：" + file);
+        pub.notifier->showmessage(savefaultmessage(file, "“" + file + "”"));
     return saved;
 }
 

@@ -4,6 +4,7 @@
 #include "u_files.h"
 #include "u_inifile.h"
 #include "u_public.h"
+#include "u_savefault.h"
 #include "u_ssjhstore.h"
 #include "u_text.h"
 
@@ -256,7 +257,7 @@ bool savessjhini(const tzhgl_ssjh_item& set, const std::string& path, tnotifier&
         ini.writestring(s, "a_str_ssjh_gs", gs);
     }
     if (!ini.updatefile()) {
-        notifier.showmessage("无法保存文件" + path);
+        notifier.showmessage(savefaultmessage(path, "“" + path + "”"));
         return false;
     }
     return true;

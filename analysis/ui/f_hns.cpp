@@ -10,6 +10,7 @@
 #include "u_jzfile.h"
 #include "u_namecheck.h"
 #include "u_public.h"
+#include "u_savefault.h"
 #include "u_selfdraw.h"
 #include "u_text.h"
 #include "u_zbpxz.h"
@@ -564,7 +565,7 @@ bool Tf_hns::writeorder(const std::string& path, const std::vector<std::string>&
 {
     if (savetextlines(path, lines))
         return true;
-    pub_.notifier->showmessage("无法保存文件" + path);
+    pub_.notifier->showmessage(savefaultmessage(path, "“" + path + "”"));
     return false;
 }
 

@@ -13,6 +13,7 @@
 #include "u_gstext.h"
 #include "u_issuemodel.h"
 #include "u_public.h"
+#include "u_savefault.h"
 #include "u_selfcond.h"
 #include "u_text.h"
 #include "u_zbpxz.h"
@@ -308,7 +309,7 @@ void Tf_zhb::b_zhb1_dcClick()
     if (path.find(".txt") == std::string::npos)
         path += ".txt";
     if (!savetextlines(path, zhb_exportlines(zhbtable, zhbissues, cb_zhb1_dc->currentIndex(), model_->zbname())))
-        pub_.notifier->showmessage("无法保存文件" + path);
+        pub_.notifier->showmessage(savefaultmessage(path, "“" + path + "”"));
 }
 
 void Tf_zhb::b_zhb1_zbpxClick()

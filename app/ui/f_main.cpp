@@ -43,6 +43,7 @@
 #include "u_maincreate.h"
 #include "u_mainmenu.h"
 #include "u_property.h"
+#include "u_savefault.h"
 #include "u_skin.h"
 #include "u_tools.h"
 #include "u_mainlinks.h"
@@ -556,15 +557,19 @@ void Tf_main::n_savesetClick()
     if (const std::string question = unpackableconfigquestion(pub_);
         !question.empty() && pub_.notifier->ask(question, "保存用户配置", taskbuttons::yesnodefaultno) != tanswer::yes)
         return;
+    const std::string target = sstfilename(chosen);
     int32_t result = 0;
     {
         const twaitnotice wait(*pub_.notifier, wait_saveset);
-        result = saveuserconfig(pub_, sstfilename(chosen));
+        result = saveuserconfig(pub_, target);
     }
+    // The packed file names its cause as the close's saves do; a file of save/ that could not
+    // be read leaves the target untried.
     if (result == sst_toolarge)
         pub_.notifier->showmessage(configtoolargemessage());
     else if (result != sst_packed)
-        pub_.notifier->showmessage("用户配置保存失败，请检查文件能否写入。");
+        pub_.notifier->showmessage(knownsavefaultcause(target).empty() ? "用户配置保存失败，请检查文件能否写入。"
+                                                                       : savefaultmessage(target, "“" + target + "”"));
 }
 
 void Tf_main::n_loadsetClick()

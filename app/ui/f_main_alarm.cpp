@@ -4,6 +4,7 @@
 #include "f_main.h"
 #include "f_zh.h"
 #include "u_main.h"
+#include "u_notice.h"
 #include "u_savefault.h"
 
 #include <QTimer>
@@ -63,7 +64,10 @@ void Tf_main::loadalarmcalc()
 
 void Tf_main::savealarmcalc()
 {
-    if (std::string why; !::savealarmcalc(alarmcalcpath(pub_), alarms, &why) && !why.empty())
+    const std::string path = alarmcalcpath(pub_);
+    if (alarms.calcbroken)
+        shownotice(*pub_.notifier, keptfilenotice("警报历史文件“" + path + "”"));
+    else if (std::string why; !::savealarmcalc(path, alarms, &why) && !why.empty())
         pub_.notifier->showmessage(why);
 }
 

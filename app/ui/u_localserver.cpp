@@ -15,6 +15,24 @@ QByteArray replybytes(const std::string& reason)
 {
     return QByteArray::fromStdString(localcmdreply(reason));
 }
+
+// Why listening failed, in the user's words where the program knows the cause.
+std::string listenfailure(const QLocalServer& server)
+{
+    struct tcause {
+        QAbstractSocket::SocketError error;
+        const char* text;
+    };
+    static constexpr tcause causes[] = {
+        {QAbstractSocket::SocketAccessError, "没有权限"},
+        {QAbstractSocket::AddressInUseError, "名称已被占用"},
+        {QAbstractSocket::SocketResourceError, "系统资源不足"},
+    };
+    for (const tcause& c : causes)
+        if (c.error == server.serverError())
+            return c.text;
+    return server.errorString().toStdString();
+}
 } // namespace
 
 tlocalserver::tlocalserver(const std::string& exepath, thandler handler, QObject* parent)
@@ -57,7 +75,7 @@ bool tlocalserver::listen()
     QLocalServer::removeServer(name_);
     if (server_->listen(name_))
         return true;
-    error_ = "本地命令接口" + path + "无法建立：" + server_->errorString().toStdString();
+    error_ = "本地命令接口" + path + "无法建立：" + listenfailure(*server_);
     return false;
 }
 

@@ -8,6 +8,7 @@
 #include "u_formparts.h"
 #include "u_openlink.h"
 #include "u_public.h"
+#include "u_savefault.h"
 #include "u_ssjhstore.h"
 #include "u_text.h"
 #include "u_updown.h"
@@ -559,7 +560,7 @@ void Tf_zhgl::b_ssjh_scwzClick()
     for (const QString& l : m_ssjh->toPlainText().split('\n'))
         lines.push_back(l.toStdString());
     if (!savetextlines(path, lines)) {
-        pub_.notifier->showmessage("无法保存文件" + path);
+        pub_.notifier->showmessage(savefaultmessage(path, "“" + path + "”"));
         return;
     }
     pub_.notifier->opentext(path);

@@ -4,6 +4,7 @@
 #include "u_files.h"
 #include "u_formparts.h"
 #include "u_public.h"
+#include "u_savefault.h"
 #include "u_text.h"
 
 #include <QComboBox>
@@ -212,7 +213,7 @@ void Tf_zhgl_ssjh_editor::b_savelistClick()
     for (const tjhxmentry& e : entries())
         lines.push_back(e.line);
     if (!savetextlines(name, lines))
-        pub_.notifier->showmessage("无法保存文件" + name);
+        pub_.notifier->showmessage(savefaultmessage(name, "“" + name + "”"));
 }
 
 void Tf_zhgl_ssjh_editor::b_loadlistClick()

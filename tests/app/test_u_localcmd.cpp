@@ -153,6 +153,9 @@ TEST(localcmd, TheSocketFolderIsTheUsersOwnAndClosedToOthers)
     EXPECT_NE(preparesocketfolder(t.file("open")), "");
     ASSERT_EQ(::lstat(t.file("open").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0755u);
+    // The system's cause in the user's words.
+    EXPECT_EQ(preparesocketfolder(t.file("gone/made")),
+              "本地命令接口的文件夹" + t.file("gone/made") + "无法建立：所在的文件夹不存在");
 
     EXPECT_TRUE(ispeerallowed(me, me));
     EXPECT_FALSE(ispeerallowed(me + 1, me));

@@ -171,12 +171,11 @@ TEST_F(NetInfoHttp, FetchesTheTextAndSetsTheValues)
     ASSERT_EQ(s.netinfo_news1.count, 1);
     EXPECT_EQ(s.netinfo_news1.items[0], (tnoticeinfodata{"开奖", "http://n/"}));
     EXPECT_EQ(s.netinfo_news2.count, 0);
-    EXPECT_TRUE(s.netinfo_trusted) << "this machine answered";
+    EXPECT_FALSE(s.netinfo_trusted) << "plain http, if from this machine: anyone here may listen on the port";
 }
 
-// The text is trusted only when every address it came through was: this machine sending the
-// request on to another host vouches for nothing. The other host is this machine under its
-// name, which is no loopback address.
+// Plain http is trusted from nowhere: neither this machine, nor another host it sends the
+// request on to (this machine under its name, which is no loopback address).
 TEST_F(NetInfoHttp, ARedirectAwayFromThisMachineIsNotTrusted)
 {
     const QString name = QHostInfo::localHostName();
@@ -196,7 +195,29 @@ TEST_F(NetInfoHttp, ARedirectAwayFromThisMachineIsNotTrusted)
 
     useserver(elsewhere); // the same server straight from 127.0.0.1
     ASSERT_TRUE(loadnetinfo(s, 5000));
-    EXPECT_TRUE(s.netinfo_trusted);
+    EXPECT_FALSE(s.netinfo_trusted);
+}
+
+// Only a text that came over https (its certificate verified by every transfer) is trusted,
+// whatever host answered.
+TEST_F(NetInfoHttp, OnlyHttpsIsATrustedOrigin)
+{
+    const struct {
+        const char* url;
+        bool trusted;
+    } cases[] = {
+        {"https://updates.example/cpdata/raviv.txt", true},
+        {"HTTPS://127.0.0.1:8443/cpdata/raviv.txt", true},
+        {"http://127.0.0.1:8080/cpdata/raviv.txt", false},
+        {"http://localhost/cpdata/raviv.txt", false},
+        {"http://[::1]/cpdata/raviv.txt", false},
+        {"http://updates.example/cpdata/raviv.txt", false},
+        {"https:///cpdata/raviv.txt", false},
+    };
+    for (const auto& c : cases) {
+        storenetinfo(s, "video:v:video", c.url);
+        EXPECT_EQ(s.netinfo_trusted, c.trusted) << c.url;
+    }
 }
 
 TEST_F(NetInfoHttp, FailuresChangeNothing)

@@ -38,40 +38,61 @@ TEST(savefault, TheMessageNamesWhatIsAtThePath)
         std::string says;
     };
     const tcase cases[] = {
-        {"folder", [&] { std::filesystem::create_directories(path); }, "不是普通文件（是文件夹、管道或设备），未能保存。"},
-        {"fifo", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }, "不是普通文件（是文件夹、管道或设备），未能保存。"},
+        {"folder", [&] { std::filesystem::create_directories(path); }, "不是普通文件（是文件夹、管道或设备）"},
+        {"fifo", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }, "不是普通文件（是文件夹、管道或设备）"},
         {"link to nowhere", [&] { std::filesystem::create_symlink(folder.file("gone/y.txt"), path); },
-         "是指向不存在位置的链接，未能保存。"},
+         "是指向不存在位置的链接"},
         {"read-only file", [&] {
              folder.write("save/x.txt", "a");
              std::filesystem::permissions(path, std::filesystem::perms::owner_read);
-         }, "是只读的，未能保存。"},
+         }, "文件是只读的"},
         {"read-only folder", [&] {
              std::filesystem::permissions(folder.file("save"), std::filesystem::perms::owner_read |
                                                                     std::filesystem::perms::owner_exec);
-         }, "所在的文件夹不可写入，未能保存。"},
-        {"no folder", [&] { std::filesystem::remove_all(folder.file("save")); }, "所在的文件夹不存在，未能保存。"},
-        {"plain file", [&] { folder.write("save/x.txt", "a"); }, "保存失败，请检查磁盘空间及文件能否写入。"},
-        {"full disk", [&] { fullsave(path, true, ENOSPC); }, "所在的磁盘已满，未能保存。"},
-        {"quota used up", [&] { fullsave(path, true, EDQUOT); }, "所在的磁盘已满，未能保存。"},
+         }, "所在的文件夹不可写入"},
+        {"no folder", [&] { std::filesystem::remove_all(folder.file("save")); }, "所在的文件夹不存在"},
+        {"plain file", [&] { folder.write("save/x.txt", "a"); }, "请检查磁盘空间及文件能否写入"},
+        {"full disk", [&] { fullsave(path, true, ENOSPC); }, "磁盘已满"},
+        {"quota used up", [&] { fullsave(path, true, EDQUOT); }, "磁盘已满"},
         {"full disk, saved since", [&] {
              fullsave(path, true, ENOSPC);
              ASSERT_TRUE(savefileatomic(path, "b"));
-         }, "保存失败，请检查磁盘空间及文件能否写入。"},
+         }, "请检查磁盘空间及文件能否写入"},
         {"full disk for another file", [&] { fullsave(folder.file("save/y.txt"), false, ENOSPC); },
-         "保存失败，请检查磁盘空间及文件能否写入。"},
-        {"a failure without a cause", [&] { fullsave(path, true, 0); }, "保存失败，请检查磁盘空间及文件能否写入。"},
+         "请检查磁盘空间及文件能否写入"},
+        {"a failure without a cause", [&] { fullsave(path, true, 0); }, "请检查磁盘空间及文件能否写入"},
+        {"over the size limit", [&] { fullsave(path, true, EFBIG); }, "文件超过了允许的大小"},
+        {"read-only disk", [&] { fullsave(path, true, EROFS); }, "磁盘是只读的"},
+        {"an error without words", [&] { fullsave(path, true, EIO); }, "请检查磁盘空间及文件能否写入"},
     };
     for (const tcase& c : cases) {
         std::filesystem::create_directories(folder.file("save"));
         std::filesystem::remove_all(path);
         c.make();
-        EXPECT_EQ(savefaultmessage(path, "“x”"), "文件“x”" + c.says) << c.what;
+        EXPECT_EQ(savefaultmessage(path, "“x”"), "文件“x”未能保存：" + c.says + "。") << c.what;
+        EXPECT_EQ(savefaultcause(path), c.says) << c.what;
         if (std::filesystem::exists(folder.file("save")))
             std::filesystem::permissions(folder.file("save"), std::filesystem::perms::owner_all);
         std::error_code ec;
         std::filesystem::permissions(path, std::filesystem::perms::owner_all, ec);
     }
+}
+
+// A write's error and a save's cause come from the same table.
+TEST(savefault, AWriteErrorReadsAsTheSameCause)
+{
+    ttempfolder folder;
+    const std::string path = folder.file("x.txt");
+    for (const int error : {ENOSPC, EDQUOT, EFBIG, EROFS}) {
+        fullsave(path, true, error);
+        EXPECT_EQ(writefaultcause(error), savefaultcause(path)) << error;
+        EXPECT_EQ(errorcause(error), writefaultcause(error)) << error;
+    }
+    EXPECT_EQ(writefaultcause(EACCES), "没有权限");
+    EXPECT_EQ(errorcause(ENOENT), "所在的文件夹不存在");
+    EXPECT_EQ(errorcause(EIO), "") << "no words of its own: the caller keeps the system's";
+    EXPECT_EQ(writefaultcause(EIO), "请检查磁盘空间及文件能否写入");
+    EXPECT_EQ(writefaultcause(0), "请检查磁盘空间及文件能否写入");
 }
 
 } // namespace

@@ -57,12 +57,30 @@ TEST(xmlfile, BrokenOrMissingFilesAreReported)
     ttempfolder dir;
     dir.write("bad.xml", "<?xml version=\"1.0\" encoding=\"GB2312\"?><ver_grid><a></ver_grid>");
     dir.write("empty.xml", "");
+    // An entity that expands past the parser's bound: its message is English.
+    std::string entities = "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY a \"" + std::string(100, 'x') + "\">";
+    for (char name = 'b'; name <= 'h'; ++name) {
+        std::string value;
+        for (int i = 0; i < 10; ++i)
+            value += std::string("&") + char(name - 1) + ";";
+        entities += std::string("<!ENTITY ") + name + " \"" + value + "\">";
+    }
+    dir.write("entities.xml", entities + "]>\n<r>&h;</r>");
     QDomDocument doc;
     std::string error;
-    for (const char* name : {"bad.xml", "empty.xml", "none.xml"}) {
+    const struct {
+        const char* name;
+        std::string error;
+    } cases[] = {
+        {"bad.xml", "XML格式不正确（第1行第"},
+        {"empty.xml", "XML格式不正确（第"},
+        {"entities.xml", "XML格式不正确（第"},
+        {"none.xml", "文件不存在"},
+    };
+    for (const auto& c : cases) {
         error.clear();
-        EXPECT_FALSE(readxmlfile(dir.file(name), doc, error)) << name;
-        EXPECT_FALSE(error.empty()) << name;
+        EXPECT_FALSE(readxmlfile(dir.file(c.name), doc, error)) << c.name;
+        EXPECT_TRUE(error.starts_with(c.error)) << c.name << ": " << error;
     }
 }
 

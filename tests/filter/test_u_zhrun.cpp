@@ -33,7 +33,8 @@ TEST_F(FilterRun, ARestorePointThatCannotBeWrittenIsTold)
     page_(1, 10, 3, true, sixdraws);
     selfzb("z_hz", {6, 7});
     std::filesystem::create_directory(dir.file(restorepointname(0)));
-    const std::string failed = "无法保存过滤条件文件：" + s.exepath + restorepointname(0);
+    const std::string failed =
+        "文件“" + s.exepath + restorepointname(0) + "”未能保存：不是普通文件（是文件夹、管道或设备）。";
     page->b_filterclick(false);
     EXPECT_EQ(result(), (std::vector<std::string>{"01 02 03", "01 02 04"}));
     page->b_contfilterclick();

@@ -105,7 +105,7 @@ TEST_F(tdshtest, AFileThatCannotBeWrittenKeepsItsOldContent)
     savefileatomic_beforerename = nullptr;
     EXPECT_EQ(folder.read("save/tdsh/hmsh5.txt"), before);
     ASSERT_EQ(notes.messages.size(), 1u);
-    EXPECT_EQ(notes.messages[0], "文件" + folder.file("save/tdsh/hmsh5.txt") + "保存失败，请检查磁盘空间及文件能否写入。");
+    EXPECT_EQ(notes.messages[0], "文件" + folder.file("save/tdsh/hmsh5.txt") + "未能保存：请检查磁盘空间及文件能否写入。");
 }
 
 // A folder, a pipe or a link to either where a scheme file belongs: the message says what is

@@ -16,6 +16,7 @@
 #include "u_datainfo.h"
 #include "u_files.h"
 #include "u_inifile.h"
+#include "u_main.h"
 #include "u_predict.h"
 #include "u_program.h"
 #include "ziz_qtapp.h"
@@ -371,8 +372,8 @@ TEST_F(mainstatetest, ASaveOfTheCloseThatFailsNamesItsFileAndItsCause)
         main().alarms.alarm_list.push_back({"新警报", "z_num1=3", "", false});
         return alarmsetpath(pub());
     };
-    const char* readonly = "是只读的，未能保存。";
-    const char* full = "所在的磁盘已满，未能保存。";
+    const char* readonly = "未能保存：文件是只读的。";
+    const char* full = "未能保存：磁盘已满。";
     const tcase cases[] = {
         {"alarm history", firing, tfault::readonly, readonly},
         {"alarm history, full disk", firing, tfault::fulldisk, full},
@@ -400,6 +401,20 @@ TEST_F(mainstatetest, ASaveOfTheCloseThatFailsNamesItsFileAndItsCause)
              pub().ssjh_gs_library = {formula};
              return pub().path("save/zhgl_ssjh_gs_library.txt");
          }, tfault::fulldisk, full},
+        {"draws", [this] {
+             EXPECT_EQ(adddraw(pub(), "2009004", "1,2,3,4,5,6,7", ""), "");
+             return pub().basedm.filename();
+         }, tfault::fulldisk, full},
+        {"filter conditions", [this] {
+             const std::string path = pub().exepath + "exitset.zh";
+             EXPECT_TRUE(savetextlines(path, {"上次的条件"}));
+             return path;
+         }, tfault::fulldisk, full},
+        {"filter conditions, read-only", [this] {
+             const std::string path = pub().exepath + "exitset.zh";
+             EXPECT_TRUE(savetextlines(path, {"上次的条件"}));
+             return path;
+         }, tfault::readonly, readonly},
     };
     for (const tcase& c : cases)
         for (const bool forced : {false, true}) {
@@ -430,6 +445,29 @@ TEST_F(mainstatetest, ASaveOfTheCloseThatFailsNamesItsFileAndItsCause)
             disk.reset();
             std::filesystem::permissions(path, std::filesystem::perms::owner_all);
         }
+}
+
+// 保存用户配置 names the packed file and why it could not be written, as the close does.
+TEST_F(mainstatetest, APackedConfigurationThatCannotBeWrittenNamesItsFileAndCause)
+{
+    start();
+    const std::string target = folder.file("mine.sst");
+    {
+        tfulldisk disk({".mine.sst.tmp"});
+        notes.files = {folder.file("mine")};
+        main().n_saveset->trigger();
+    }
+    EXPECT_FALSE(fileexists(target));
+    ASSERT_FALSE(notes.messages.empty());
+    EXPECT_EQ(notes.messages.back(), "文件“" + target + "”未能保存：磁盘已满。");
+
+    folder.write("mine.sst", "old");
+    std::filesystem::permissions(target, std::filesystem::perms::owner_read);
+    notes.files = {target};
+    main().n_saveset->trigger();
+    EXPECT_EQ(notes.messages.back(), "文件“" + target + "”未能保存：文件是只读的。");
+    EXPECT_EQ(folder.read("mine.sst"), "old");
+    std::filesystem::permissions(target, std::filesystem::perms::owner_all);
 }
 
 // A file whose content did not change is not written, at 保存用户配置 or at the close: on a

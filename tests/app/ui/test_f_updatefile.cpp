@@ -92,14 +92,18 @@ protected:
 };
 
 // Acceptance: the list of the issue, offered at the first showing, installed and ended.
+// The digests come over verified https; the file itself may come over plain http.
 TEST_F(updatefiletest, ANewerFileIsOfferedAtStartFetchedVerifiedInstalledAndTheProgramEnds)
 {
+    trustlocalhttps();
+    tupdateserver tls(true);
+    ASSERT_TRUE(tls.listening);
     servefile("a.bin", "new a");
     const std::string list =
         "a.bin,pic\\a.bin,2.4,r," + sha256("new a") + "|b.txt,skin\\b.txt,2.10,|c.dat,sound\\c.dat,abc,r";
-    server.serve("/cpdata/raviv.txt", httpresponse("200 OK", utf8togbk("download:" + list + ":download dlfrom:" +
-                                                                        dlfrom() + ":dlfrom")));
-    folder.write("save/datainfo.ini", "[direct_update]\r\nstr_netinfo_server=" + server.address() + "\r\n");
+    tls.serve("/cpdata/raviv.txt", httpresponse("200 OK", utf8togbk("download:" + list + ":download dlfrom:" +
+                                                                     dlfrom() + ":dlfrom")));
+    folder.write("save/datainfo.ini", "[direct_update]\r\nstr_netinfo_server=" + tls.address() + "\r\n");
     tprogram program(folder.path(), &notes);
     Tf_main& main = program.mainwindow();
     bool ended = false;
@@ -121,7 +125,8 @@ TEST_F(updatefiletest, ANewerFileIsOfferedAtStartFetchedVerifiedInstalledAndTheP
     program.show();
 
     EXPECT_EQ(seen, std::vector<std::string>{"最新软件下载 开始下载"});
-    EXPECT_EQ(server.requests, (std::vector<std::string>{"/cpdata/raviv.txt", "/files/a.bin"}));
+    EXPECT_EQ(tls.requests, (std::vector<std::string>{"/cpdata/raviv.txt"}));
+    EXPECT_EQ(server.requests, (std::vector<std::string>{"/files/a.bin"}));
     EXPECT_EQ(folder.read("pic/a.bin"), "new a");
     EXPECT_EQ(notes.opened, std::vector<std::string>{folder.file("pic/a.bin")});
     EXPECT_EQ(loadprocinfo(folder.path()), 2.4);
@@ -131,6 +136,37 @@ TEST_F(updatefiletest, ANewerFileIsOfferedAtStartFetchedVerifiedInstalledAndTheP
     EXPECT_TRUE(notes.questions.empty()) << "no closing question";
     ASSERT_FALSE(notes.messages.empty());
     EXPECT_EQ(notes.messages.back(), msg_leaving);
+}
+
+// Plain http vouches for nothing, from this machine neither: another user may be the one
+// listening on its port. Its digests are no proof, so the files are only shown.
+TEST_F(updatefiletest, AListOverPlainHttpFromThisMachineInstallsNothing)
+{
+    servefile("a.bin", "theirs");
+    const std::string list = "a.bin,skin\\a.qss,2.4,r," + sha256("theirs");
+    server.serve("/cpdata/raviv.txt", httpresponse("200 OK", "download:" + list + ":download dlfrom:" + dlfrom() +
+                                                                 ":dlfrom"));
+    folder.write("skin/a.qss", "mine");
+    folder.write("save/datainfo.ini", "[direct_update]\r\nstr_netinfo_server=" + server.address() + "\r\n");
+    auto program = std::make_unique<tprogram>(folder.path(), &notes);
+    Tf_main& main = program->mainwindow();
+    bool ended = false;
+    main.f_updatefile->endprogram = [&] { ended = true; };
+    whenvisible<Tf_updatefile>(main.f_updatefile, [&](Tf_updatefile& d) {
+        QTest::mouseClick(d.btn_next, Qt::LeftButton);
+        ASSERT_TRUE(waitfor([&] { return d.btn_next->text() == "打开文件" || d.btn_cancel->isEnabled(); }));
+        savescreenshot(d, "f_updatefile_plainhttp");
+        QTest::mouseClick(d.btn_next, Qt::LeftButton);
+    });
+    program->show();
+    EXPECT_FALSE(program->pub().netinfo_trusted);
+    EXPECT_EQ(folder.read("skin/a.qss"), "mine");
+    EXPECT_EQ(folder.read("updt/a.bin"), "theirs");
+    EXPECT_EQ(notes.opened, std::vector<std::string>{folder.file("updt")});
+    EXPECT_EQ(loadprocinfo(folder.path()), 2.3);
+    EXPECT_FALSE(ended);
+    main.forceclose();
+    main.close();
 }
 
 // A list of four fields, as the update server writes it, installs when it and its files came

@@ -461,7 +461,7 @@ TEST_F(programtest, TheCloseKeepsWhatTheUserSetOnTheDrawFile)
         closeprogram(*program);
     }
     EXPECT_EQ(folder.read("database/basedata0.rec"), old);
-    EXPECT_EQ(containing(notes.messages, "无法保存数据文件：" + draws).size(), 0u);
+    EXPECT_EQ(containing(notes.messages, "文件“" + draws + "”未能保存").size(), 0u);
 
     // 0640 stays 0640.
     fs::permissions(draws, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
@@ -729,8 +729,8 @@ TEST_F(programtest, APackedConfigurationThatCannotBeWrittenIsSaidSoAndChangesNot
         const char* said;  // why, after "载入用户配置失败："
     };
     // Copying a folder tells no more than that a write failed.
-    for (const tcase c : {tcase{"in the packed file", true, "文件超过了允许的大小，无法写入。"},
-                          tcase{"in save/", false, "文件写入失败。"}}) {
+    for (const tcase c : {tcase{"in the packed file", true, "文件超过了允许的大小。"},
+                          tcase{"in save/", false, "请检查磁盘空间及文件能否写入。"}}) {
         SCOPED_TRACE(c.where);
         fs::remove(folder.file("save/big.dat"));
         ttempfolder elsewhere;
@@ -887,7 +887,7 @@ TEST_F(programtest, ASignalAtAnyBoxClosesThroughTheSavesAndReportsWhatFailedOnSt
     EXPECT_FALSE(session.hung);
     EXPECT_TRUE(session.afterend.empty()) << session.afterend.front();
     EXPECT_TRUE(main.closed());
-    EXPECT_NE(reported.find("riVAvudoz: 文件“" + datainfopath(program->pub().exepath) + "”所在的文件夹不存在，未能保存。"),
+    EXPECT_NE(reported.find("riVAvudoz: 文件“" + datainfopath(program->pub().exepath) + "”未能保存：所在的文件夹不存在。"),
               std::string::npos)
         << reported;
     program.reset();
@@ -941,6 +941,72 @@ TEST_F(programtest, ASignalAtAFailureBoxOfTheUsersCloseStillEndsWithStatusOne)
     fs::remove(folder.file("save"));
     fs::rename(folder.file("save.moved"), folder.file("save"));
     expectfree();
+}
+
+// What a close tells but did not fail: a damaged file kept as ".bak" before it is rewritten,
+// and a file the start refused that the close leaves as it was. Everything was saved, so the
+// status is 0, whether the user closes or the session ends.
+TEST_F(programtest, ACloseThatOnlyKeptFilesAsTheyWereEndsWithStatusZero)
+{
+    std::string calcfile;
+    {
+        std::unique_ptr<tprogram> first = tprogram::start(folder.path(), &notes);
+        ASSERT_TRUE(first);
+        first->show();
+        calcfile = alarmcalcpath(first->pub());
+        closeprogram(*first);
+    }
+    const std::string damaged = drawfile({{2009001, 1, 2, 3, 4, 5, 6, 7}}) + std::string(100, '\x7F');
+    const std::string toolarge(listfile_maxbytes + 1, 'x');
+    const std::string broken = "<alarm_calc><slot>";
+    struct tcase {
+        const char* what;
+        const char* file; // under the program folder; empty: the alarm history
+        const std::string& bytes;
+        const char* told; // in what the close says
+    };
+    const tcase cases[] = {
+        {"damaged draws", "database/basedata0.rec", damaged, "已原样备份为"},
+        {"own indicators over their cap", "save/selfzbcollect.zbc", toolarge, "为保护原文件，本次未保存"},
+        {"alarm history that does not parse", "", broken, "为保护原文件，本次未保存"},
+    };
+    for (const tcase& c : cases)
+        for (const bool forced : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (forced ? ", session ended" : ", closed by the user"));
+            const std::string path = *c.file ? folder.file(c.file) : calcfile;
+            fs::remove(path + ".bak");
+            ASSERT_TRUE(savefileatomic(path, c.bytes));
+            notes = {};
+            std::unique_ptr<tprogram> program = tprogram::start(folder.path(), &notes);
+            ASSERT_TRUE(program);
+            Tf_main& main = program->mainwindow();
+            QObject::connect(&main, &Tf_main::firstshown, [&] {
+                notes.messages.clear();
+                ASSERT_EQ(adddraw(program->pub(), "2009002", "1,2,3,4,5,6,7", ""), "");
+                notes.answers = {tanswer::yes};
+                QTimer::singleShot(0, &main, [&] {
+                    if (forced)
+                        ASSERT_EQ(::raise(SIGTERM), 0);
+                    else
+                        main.close();
+                });
+            });
+            ::testing::internal::CaptureStderr();
+            const int status = program->run();
+            const std::string reported = ::testing::internal::GetCapturedStderr();
+            EXPECT_EQ(status, 0);
+            EXPECT_TRUE(main.closed());
+            if (forced)
+                EXPECT_NE(reported.find(c.told), std::string::npos) << reported;
+            else
+                EXPECT_EQ(containing(notes.messages, c.told).size(), 1u);
+            program.reset();
+            EXPECT_NE(folder.read("database/basedata0.rec").find(drawfile({{2009002, 1, 2, 3, 4, 5, 6, 7}})),
+                      std::string::npos);
+            if (c.bytes != damaged)
+                EXPECT_EQ(*readfilebytes(path, SIZE_MAX), c.bytes);
+            fs::remove(folder.file("database/basedata0.rec"));
+        }
 }
 
 // A command that waits behind a dialog when the session ends gets its answer, and its draw
