@@ -63,9 +63,11 @@ tnodeptr compileorstop(tpublic& pub, const std::string& text, const std::string&
 
 // Runs f; true when it raised an arithmetic error (overflow, division by zero, a value out
 // of range, a floating-point fault). Such a random candidate is rejected and the search goes
-// on: one bad candidate must not end a search over thousands of them.
+// on: one bad candidate must not end a search over thousands of them. A simple formula
+// raises a range error only for its text (brackets nested too deep, too many arguments),
+// which is no value's fault: withrange false passes it on.
 template <class F>
-bool arithmeticfails(F&& f)
+bool arithmeticfails(F&& f, bool withrange = true)
 {
     try {
         f();
@@ -73,9 +75,11 @@ bool arithmeticfails(F&& f)
         return true;
     } catch (const edivbyzero&) {
         return true;
-    } catch (const erangeerror&) {
-        return true;
     } catch (const efloaterror&) {
+        return true;
+    } catch (const erangeerror&) {
+        if (!withrange)
+            throw;
         return true;
     }
     return false;
@@ -261,7 +265,7 @@ bool tscfa_search::formulastep()
             std::string message;
             bool valued = false;
             try {
-                if (arithmeticfails([&] { valued = line.evaluateraising(predicted[j], message); }))
+                if (arithmeticfails([&] { valued = line.evaluateraising(predicted[j], message); }, !limits_.simple))
                     return false;
             } catch (const ezizerror& e) {
                 message = e.what();

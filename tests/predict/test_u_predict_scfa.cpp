@@ -141,7 +141,8 @@ TEST_F(predicttest, ACandidateWhoseValuesFailIsRejectedAndTheSearchGoesOn)
         {"formula division", 1, false, {formula}, {"100/(z_num1-1)", "0"}, ""},
         {"magic, no formula", 0, true, {magic}, {"((", "ref(1*(z_num1),1)"}, "公式有误:(("},
         {"formula, no formula", 1, false, {formula}, {"((", "0"}, "公式有误！"},
-        {"quick, no formula", 1, true, {formula}, {"z_nothing", zeros}, "简易公式有误！"},
+        {"quick, no formula", 1, true, {formula}, {"1+", zeros}, "简易公式有误！"},
+        {"quick, nested too deep", 1, true, {formula}, {"((((((1))))))", zeros}, "简易公式有误！"},
         {"the item's variant", 0, true, {badvariant}, {"ref(1*(z_num1),1)"}, "范围检查错误"},
         {"the item's indicator", 1, false, {overflowingzb}, {"0"}, "整数溢出"},
     };
@@ -153,8 +154,9 @@ TEST_F(predicttest, ACandidateWhoseValuesFailIsRejectedAndTheSearchGoesOn)
         runwith(s, c.candidates);
         EXPECT_FALSE(s.running()) << c.name;
         EXPECT_EQ(s.error, c.error) << c.name;
-        if (c.error.empty())
+        if (c.error.empty()) {
             EXPECT_EQ(s.candidates, 2) << c.name;
+        }
     }
 }
 
