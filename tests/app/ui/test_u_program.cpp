@@ -1176,6 +1176,7 @@ TEST_F(programtest, ASavedConfigurationIsOneTheLoadTakesBackWholeOrTheUserIsAske
     folder.write("save/mine/notes.txt", "the user's notes");
     fs::resize_file(folder.file("save/mine/video.bin"), std::size_t{70} << 20);
     folder.write("old.sst", "an older pack");
+    notes.messages.clear(); // the start's
 
     notes.files = {folder.file("old.sst")};
     notes.answers = {tanswer::no};
