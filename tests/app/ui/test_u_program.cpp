@@ -996,15 +996,17 @@ TEST_F(programtest, ACloseThatOnlyKeptFilesAsTheyWereEndsWithStatusZero)
             const std::string reported = ::testing::internal::GetCapturedStderr();
             EXPECT_EQ(status, 0);
             EXPECT_TRUE(main.closed());
-            if (forced)
+            if (forced) {
                 EXPECT_NE(reported.find(c.told), std::string::npos) << reported;
-            else
+            } else {
                 EXPECT_EQ(containing(notes.messages, c.told).size(), 1u);
+            }
             program.reset();
             EXPECT_NE(folder.read("database/basedata0.rec").find(drawfile({{2009002, 1, 2, 3, 4, 5, 6, 7}})),
                       std::string::npos);
-            if (c.bytes != damaged)
+            if (c.bytes != damaged) {
                 EXPECT_EQ(*readfilebytes(path, SIZE_MAX), c.bytes);
+            }
             fs::remove(folder.file("database/basedata0.rec"));
         }
 }
