@@ -168,7 +168,7 @@ template <class E>
 void expectraises(tpublic& s, const std::string& text)
 {
     int32_t v = 0;
-    EXPECT_THROW(s.mygs.check(s, text, v), E) << text;
+    EXPECT_THROW((void)s.mygs.check(s, text, v), E) << text;
     EXPECT_EQ(s.workdm.recno(), lastdraw) << text;
 }
 

@@ -122,7 +122,7 @@ TEST_F(bhtransform, FaultyFormulaLeavesTheWorkingSetUntransformed)
     // An evaluation that fails half-way also leaves the working set untransformed.
     pub.zbcollect.sysgroups[0].add("1/0", "除零");
     ASSERT_TRUE(bhtransformchange(pub, 3, 2, picks));
-    EXPECT_THROW(bhtransformchange(pub, 3, 5, picks), ezizerror);
+    EXPECT_THROW((void)bhtransformchange(pub, 3, 5, picks), ezizerror);
     EXPECT_EQ(pub.bhno, 0);
     EXPECT_EQ(mainnumbers(2), (nums{6, 2, 3}));
 }
