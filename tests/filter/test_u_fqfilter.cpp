@@ -16,12 +16,13 @@ protected:
         fq = std::make_unique<tfqfilter>(*page);
         fq->resetfqgl();
     }
-    void flags(bool dm, std::initializer_list<int32_t> numbers)
+    // The picks taken; false when they are refused.
+    [[nodiscard]] bool flags(bool dm, std::initializer_list<int32_t> numbers)
     {
         std::vector<bool> h(50);
         for (const int32_t n : numbers)
             h[static_cast<std::size_t>(n)] = true;
-        EXPECT_TRUE(fq->setnumflags(dm, h));
+        return fq->setnumflags(dm, h);
     }
     lines run()
     {
@@ -33,7 +34,7 @@ protected:
 TEST_F(FqFilter, PairsDanmaAndTheToleranceRule)
 {
     open();
-    flags(false, {1, 2, 3, 4, 5});
+    ASSERT_TRUE(flags(false, {1, 2, 3, 4, 5}));
     EXPECT_EQ(fq->m_fqkxhm, "01 02 03 04 05 ");
     const lines all = run();
     ASSERT_EQ(all.size(), 10u);
@@ -44,9 +45,9 @@ TEST_F(FqFilter, PairsDanmaAndTheToleranceRule)
     EXPECT_EQ(fq->cell(0, 0), "序号");
     EXPECT_EQ(fq->cell(0, 3), "第3条");
 
-    flags(true, {3});
+    ASSERT_TRUE(flags(true, {3}));
     EXPECT_EQ(run(), (lines{"01 03", "02 03", "03 04", "03 05"}));
-    flags(true, {});
+    ASSERT_TRUE(flags(true, {}));
 
     fq->rows[3].ticked = true; // 副区和值
     fq->rows[3].values = {6};
@@ -58,7 +59,7 @@ TEST_F(FqFilter, PairsDanmaAndTheToleranceRule)
     fq->rc.to = "1";
     EXPECT_EQ(run().size(), 10u);
 
-    flags(true, {1, 2, 3});
+    EXPECT_FALSE(flags(true, {1, 2, 3}));
     EXPECT_EQ(lastmessage(), "选择副区胆码不能大于2个");
     EXPECT_EQ(fq->m_fqdm, "");
 }
@@ -66,9 +67,9 @@ TEST_F(FqFilter, PairsDanmaAndTheToleranceRule)
 TEST_F(FqFilter, MoreThanTheListHoldsKeepsTheOldList)
 {
     open(16);
-    flags(false, {1, 2, 3});
+    ASSERT_TRUE(flags(false, {1, 2, 3}));
     ASSERT_EQ(run().size(), 3u);
-    flags(false, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
+    ASSERT_TRUE(flags(false, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
     EXPECT_FALSE(fq->run());
     EXPECT_EQ(lastmessage(), "符合条件的副号组有120个，超过了100个，请增加过滤条件后再过滤");
     EXPECT_EQ(fqrows(), (lines{"01 02", "01 03", "02 03"}));

@@ -975,6 +975,7 @@ TEST_F(programtest, ACloseThatOnlyKeptFilesAsTheyWereEndsWithStatusZero)
             SCOPED_TRACE(std::string(c.what) + (forced ? ", session ended" : ", closed by the user"));
             const std::string path = *c.file ? folder.file(c.file) : calcfile;
             fs::remove(path + ".bak");
+            fs::remove(path); // the file the last row's start refused is never written over
             ASSERT_TRUE(savefileatomic(path, c.bytes));
             notes = {};
             std::unique_ptr<tprogram> program = tprogram::start(folder.path(), &notes);
@@ -985,10 +986,14 @@ TEST_F(programtest, ACloseThatOnlyKeptFilesAsTheyWereEndsWithStatusZero)
                 ASSERT_EQ(adddraw(program->pub(), "2009002", "1,2,3,4,5,6,7", ""), "");
                 notes.answers = {tanswer::yes};
                 QTimer::singleShot(0, &main, [&] {
-                    if (forced)
+                    if (forced) {
                         ASSERT_EQ(::raise(SIGTERM), 0);
-                    else
+                    } else {
                         main.close();
+                        // The real program's loop ends with its last window; here the tests keep it.
+                        if (main.closed())
+                            QCoreApplication::exit();
+                    }
                 });
             });
             ::testing::internal::CaptureStderr();
@@ -1007,6 +1012,7 @@ TEST_F(programtest, ACloseThatOnlyKeptFilesAsTheyWereEndsWithStatusZero)
             if (c.bytes != damaged) {
                 EXPECT_EQ(*readfilebytes(path, SIZE_MAX), c.bytes);
             }
+            fs::remove(path); // the next row starts without this row's file
             fs::remove(folder.file("database/basedata0.rec"));
         }
 }
