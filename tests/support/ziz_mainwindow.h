@@ -8,6 +8,8 @@
 #include "ziz_testing.h"
 
 #include <QApplication>
+#include <QTabBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -74,6 +76,19 @@ protected:
     }
     Tf_main& main() { return program->mainwindow(); }
     tpublic& pub() { return program->pub(); }
+
+    // The main window's tab of the page named so, brought to the front as a click does.
+    void showpage(const char* sheet)
+    {
+        QTabBar* tabs = main().PageControl1;
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->tabData(i).toString() == sheet) {
+                QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
+                QApplication::processEvents();
+                return;
+            }
+        FAIL() << sheet;
+    }
 };
 
 // The program on thirty draws, its main window at the screenshots' size; its parts open to

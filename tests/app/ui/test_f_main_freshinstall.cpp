@@ -58,18 +58,6 @@ protected:
         QApplication::processEvents();
     }
 
-    // The main window's tab of the page named so, brought to the front as a click does.
-    void showpage(const char* sheet)
-    {
-        QTabBar* tabs = main().PageControl1;
-        for (int i = 0; i < tabs->count(); ++i)
-            if (tabs->tabData(i).toString() == sheet) {
-                QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
-                QApplication::processEvents();
-                return;
-            }
-        FAIL() << sheet;
-    }
     // Every visible tab of every tab widget on the window, once, nested ones too.
     void showeverytab()
     {

@@ -125,11 +125,7 @@ public: // the rows name the commands
     Tf_zh& zh() { return *main().f_zh; }
     void showzh()
     {
-        QTabBar* tabs = main().PageControl1;
-        for (int i = 0; i < tabs->count(); ++i)
-            if (tabs->tabData(i).toString() == "ts_zh")
-                QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
-        QApplication::processEvents();
+        showpage("ts_zh");
     }
     // Groups in ascending order (the generation refuses six ordered places) and a condition
     // that some of them pass: a run that got to its end keeps them.

@@ -48,11 +48,7 @@ protected:
     Tf_zh& zh() { return *main().f_zh; }
     void showzh()
     {
-        QTabBar* tabs = main().PageControl1;
-        for (int i = 0; i < tabs->count(); ++i)
-            if (tabs->tabData(i).toString() == "ts_zh")
-                QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
-        QApplication::processEvents();
+        showpage("ts_zh");
         ASSERT_TRUE(zh().isVisible());
     }
     // The current kind gets six main numbers and two special numbers from 1 to 12 in the kind
