@@ -4,13 +4,19 @@
 #include "u_property.h"
 #include "u_statefiles.h"
 
+#include "u_hns.h"
 #include "u_predict.h"
+#include "u_tdsh.h"
+#include "u_xtjs.h"
 #include "u_vergridlib.h"
+
+#include "u_jzfile.h"
 
 #include "u_compression.h"
 #include "u_datainfo.h"
 #include "u_errors.h"
 #include "u_files.h"
+#include "u_gstext.h"
 #include "u_inifile.h"
 #include "u_lwr.h"
 #include "u_notifier.h"
@@ -38,25 +44,6 @@ namespace {
 constexpr char failedmsg[] = "载入用户配置失败：";
 constexpr std::string_view checkprefix = "rivavudoz-check-";
 constexpr char unchangedmsg[] = "原有配置未改变。";
-
-std::string lower(std::string_view s)
-{
-    std::string r(s);
-    std::transform(r.begin(), r.end(), r.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return r;
-}
-
-std::string filepart(const std::string& relative)
-{
-    const std::size_t slash = relative.find_last_of('/');
-    return lower(slash == std::string::npos ? relative : relative.substr(slash + 1));
-}
-
-std::string folderpart(const std::string& relative)
-{
-    const std::size_t slash = relative.find_last_of('/');
-    return slash == std::string::npos ? std::string() : lower(relative.substr(0, slash));
-}
 
 std::string shownname(const std::string& relative)
 {
@@ -125,6 +112,9 @@ public:
 
     // Empty when the program reads the file as it is, otherwise why not, naming it.
     std::string operator()(const std::string& relative, const std::string& file);
+    // The same over a file of save/ about to be packed: a copy of it is read, in a save/ of
+    // the check's own, so that no reader touches the user's file.
+    std::string beforepack(const std::string& relative, const std::string& file);
 
     tpublic& pub() { return *scratch_; }
     trecordingnotifier& notes() { return notes_; }
@@ -132,6 +122,7 @@ public:
     std::string path(const std::string& relative) const { return scratch_->exepath + "save/" + relative; }
 
 private:
+    // unpacked empty: save/ is a folder of the check's own.
     bool open(const std::string& unpacked);
 
     const tpublic& pub_;
@@ -227,57 +218,126 @@ std::string checkvergrid(tconfigcheck& c, const std::string& relative)
     return {};
 }
 
+std::string checkmatrix(tconfigcheck& c, const std::string& relative)
+{
+    return readjzfile(c.path(relative)) ? std::string() : "矩阵文件有误：" + shownname(relative);
+}
+
+std::string checkhnsmatrix(tconfigcheck& c, const std::string& relative)
+{
+    return hns_readjz(c.path(relative)) ? std::string() : "矩阵文件有误：" + shownname(relative);
+}
+
+// What follows the fixed beginning of a name the program makes.
+enum class tnamepart : uint8_t {
+    none,       // nothing: the whole name is fixed
+    number,     // digits: a kind, a slot, a shape's counts
+    schemestem, // a scheme file's stem of the 定胆杀号 tables, then the kind's digits
+    indicator,  // an indicator's name, then the kind's digits
+};
+
 struct tconfigreader {
-    std::string_view folder; // in lower case, "" for save/ itself
-    std::string_view prefix; // of the name in lower case
-    std::string_view ending;
+    std::string_view name;   // as the program spells it, "tdsh/" before that folder's files: the
+                             // whole name, or what precedes the variable part
+    tnamepart part;
+    std::string_view ending; // after the variable part
     std::size_t cap;         // the reader's: a larger file is refused at start
     tcheckfn check;
 };
 
-// The readers of the files save/ holds, with their own caps, line rules and XML depths and
-// counts; the first that matches checks. The lists of names and formulas (play ways, magic
-// formulas, style and order names, scheme lines, common combinations) take every line as
-// text at a start, the page parameters every key they do not know: past their caps they
-// have no fault to find.
-constexpr std::array<tconfigreader, 24> configreaders = {{
-    {"", "datainfo.ini", "", inifile_maxbytes, checkdatainfo},
-    {"", "control.ini", "", inifile_maxbytes, checktext},
-    {"", "lwrset.lwr", "", listfile_maxbytes, checklwr},
-    {"", "cpplaywayset.cps", "", listfile_maxbytes, checktext},
-    {"", "usinggs.mug", "", usinggs_maxbytes, checktext},
-    {"", "hnssort.txt", "", listfile_maxbytes, checktext},
-    {"", "tyzsdstyle.txt", "", listfile_maxbytes, checktext},
-    {"", "zbzhxt_", ".txt", listfile_maxbytes, checktext},
-    {"", "zbzhfx_", ".txt", listfile_maxbytes, checktext},
-    {"", "property_wh.ini", "", inifile_maxbytes, checkproperty},
-    {"", "property_sx.ini", "", inifile_maxbytes, checkproperty},
-    {"", "selfzbcollect.zbc", "", listfile_maxbytes, checkselfzb},
-    {"", "zhgl_ssjh_gs_library.txt", "", listfile_maxbytes, checklibrary},
-    {"", "zhgl_xml_file.xml", "", file_maxbytes, checkplans},
-    {"", "predict_xml_file_", ".xml", file_maxbytes, checkpredict},
-    {"", "alarm_set_p", ".ini", inifile_maxbytes, checkalarmset},
-    {"", "alarm_calc.xml", "", file_maxbytes, checkalarmcalc},
-    {"", "vergrid_p", ".vg", file_maxbytes, checkvergrid},
-    {"tdsh", "xtjs_zb.txt", "", listfile_maxbytes, checktext},
-    {"tdsh", "", ".txt", file_maxbytes, checktext},
-    {"", "", ".ini", inifile_maxbytes, checktext},
-    {"", "", ".xml", file_maxbytes, checkxml},
-    {"", "", ".zbc", listfile_maxbytes, checkselfzb},
-    {"", "", "", file_maxbytes, checktext},
+// Every file the program reads under save/ by name or name pattern, for every kind and play
+// way, with its reader, cap, line rules and XML depths and counts. The lists of names and
+// formulas (play ways, magic formulas, style and order names, scheme lines, common
+// combinations) take every line as text at a start, the page parameters every key they do
+// not know: past their caps they have no fault to find. Any other file is the user's (saved
+// there through a file dialog, or put there by hand): it comes back as the bytes it packed.
+constexpr std::array<tconfigreader, 29> configreaders = {{
+    {"datainfo.ini", tnamepart::none, "", inifile_maxbytes, checkdatainfo},
+    {"control.ini", tnamepart::none, "", inifile_maxbytes, checktext},
+    {"lwrset.lwr", tnamepart::none, "", listfile_maxbytes, checklwr},
+    {"cpplaywayset.cps", tnamepart::none, "", listfile_maxbytes, checktext},
+    {"usinggs.mug", tnamepart::none, "", usinggs_maxbytes, checktext},
+    {"hnssort.txt", tnamepart::none, "", listfile_maxbytes, checktext},
+    {"tyzsdstyle.txt", tnamepart::none, "", listfile_maxbytes, checktext},
+    {"wz_replace.txt", tnamepart::none, "", listfile_maxbytes, checktext},
+    {"wz_fq.txt", tnamepart::none, "", listfile_maxbytes, checktext},
+    {"cgset.zh", tnamepart::none, "", file_maxbytes, checktext},
+    {"property_wh.ini", tnamepart::none, "", inifile_maxbytes, checkproperty},
+    {"property_sx.ini", tnamepart::none, "", inifile_maxbytes, checkproperty},
+    {"selfzbcollect.zbc", tnamepart::none, "", listfile_maxbytes, checkselfzb},
+    {"zhgl_ssjh_gs_library.txt", tnamepart::none, "", listfile_maxbytes, checklibrary},
+    {"zhgl_xml_file.xml", tnamepart::none, "", file_maxbytes, checkplans},
+    {"alarm_calc.xml", tnamepart::none, "", file_maxbytes, checkalarmcalc},
+    {"zbzhxt_", tnamepart::number, ".txt", listfile_maxbytes, checktext},
+    {"zbzhfx_", tnamepart::number, ".txt", listfile_maxbytes, checktext},
+    {"predict_xml_file_", tnamepart::number, ".xml", file_maxbytes, checkpredict},
+    {"alarm_set_p", tnamepart::number, ".ini", inifile_maxbytes, checkalarmset},
+    {"vergrid_p", tnamepart::number, ".vg", file_maxbytes, checkvergrid},
+    {"mb_tyd", tnamepart::number, ".jz", file_maxbytes, checkmatrix},
+    {"inthns", tnamepart::number, ".jz", file_maxbytes, checkhnsmatrix},
+    {"dztj", tnamepart::number, ".dz", file_maxbytes, checktext},
+    {"fstj", tnamepart::number, ".fs", file_maxbytes, checktext},
+    {"tdsh/xtjs_zb.txt", tnamepart::none, "", listfile_maxbytes, checktext},
+    {"tdsh/", tnamepart::schemestem, ".txt", file_maxbytes, checktext},
+    {"tdsh/杀", tnamepart::indicator, ".txt", file_maxbytes, checktext},
+    // A file of the user's: no reader of the program's, the unpacker's own cap.
+    {"", tnamepart::none, "", file_maxbytes, nullptr},
 }};
+const tconfigreader& userfile = configreaders.back();
 
+bool alldigits(std::string_view s)
+{
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+}
+
+// The 定胆杀号 scheme files' stems under save/tdsh/ (the tabs', the big-base styles', the shapes').
+bool schemestem(std::string_view stem)
+{
+    constexpr std::string_view folder = "save/tdsh/";
+    const auto is = [stem, folder](const char* path) {
+        return path != nullptr && std::string_view(path).substr(folder.size()) == stem;
+    };
+    return std::any_of(tdsh_tabs.begin(), tdsh_tabs.end(), [&](const ttdshtabinfo& t) { return is(t.stem); }) ||
+           std::any_of(ddtj_styles.begin(), ddtj_styles.end(), [&](const tddtjstyle& d) { return is(d.stem); }) ||
+           std::any_of(xtjs_shapes.begin(), xtjs_shapes.end(), [&](const txtjsshape& x) { return is(x.stem); });
+}
+
+bool namedby(const tconfigreader& r, std::string_view relative)
+{
+    if (r.name.empty() || !relative.starts_with(r.name) || !relative.ends_with(r.ending) ||
+        relative.size() < r.name.size() + r.ending.size())
+        return false;
+    const std::string_view middle = relative.substr(r.name.size(), relative.size() - r.name.size() - r.ending.size());
+    switch (r.part) {
+    case tnamepart::none:
+        return middle.empty();
+    case tnamepart::number:
+        return alldigits(middle);
+    case tnamepart::schemestem:
+    case tnamepart::indicator: {
+        const std::size_t digits = middle.find_last_not_of("0123456789") + 1;
+        if (digits == 0 || digits == middle.size() || middle.find('/') != std::string_view::npos)
+            return false;
+        return r.part == tnamepart::indicator || schemestem(middle.substr(0, digits));
+    }
+    }
+    return false;
+}
+
+// The program takes a file of any case for its name (files copied from Windows).
 const tconfigreader& readerof(const std::string& relative)
 {
-    const std::string name = filepart(relative);
-    const std::string folder = folderpart(relative);
-    for (const tconfigreader& r : configreaders) {
-        const bool named = r.ending.empty() && !r.prefix.empty() ? name == r.prefix
-                                                                  : name.starts_with(r.prefix) && name.ends_with(r.ending);
-        if (named && (r.folder.empty() ? folder.empty() || r.prefix.empty() : folder == r.folder))
-            return r;
-    }
-    return configreaders.back();
+    const std::string folded = asciilower(relative);
+    const auto it = std::find_if(configreaders.begin(), configreaders.end(),
+                                 [&folded](const tconfigreader& r) { return namedby(r, folded); });
+    return it == configreaders.end() ? userfile : *it;
+}
+
+// Whether relative is spelled as the program spells its file.
+bool ownspelling(const std::string& relative)
+{
+    return std::any_of(configreaders.begin(), configreaders.end(),
+                       [&relative](const tconfigreader& r) { return namedby(r, relative); });
 }
 
 bool tconfigcheck::open(const std::string& unpacked)
@@ -292,7 +352,10 @@ bool tconfigcheck::open(const std::string& unpacked)
     lock_ = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (lock_ < 0 || ::flock(lock_, LOCK_EX) != 0)
         return false;
-    fs::create_directory_symlink(unpacked, fs::path(folder_) / "save", ec);
+    if (unpacked.empty())
+        fs::create_directory(fs::path(folder_) / "save", ec);
+    else
+        fs::create_directory_symlink(unpacked, fs::path(folder_) / "save", ec);
     if (ec)
         return false;
     scratch_ = std::make_unique<tpublic>(folder_, &notes_);
@@ -307,9 +370,11 @@ bool tconfigcheck::open(const std::string& unpacked)
 
 std::string tconfigcheck::operator()(const std::string& relative, const std::string& file)
 {
+    const tconfigreader& reader = readerof(relative);
+    if (reader.check == nullptr)
+        return {}; // the user's: it comes back as it is
     if (file.size() <= relative.size() || !open(file.substr(0, file.size() - relative.size() - 1)))
         return "无法检查文件" + shownname(relative) + "。";
-    const tconfigreader& reader = readerof(relative);
     std::error_code ec;
     if (const auto size = fs::file_size(file, ec); ec || size > reader.cap)
         return readfaultcause(ec ? treadfault::unreadable : treadfault::toolarge, shownname(relative), reader.cap) + "。";
@@ -341,6 +406,30 @@ std::string tconfigcheck::operator()(const std::string& relative, const std::str
     return why;
 }
 
+std::string tconfigcheck::beforepack(const std::string& relative, const std::string& file)
+{
+    if (readerof(relative).check == nullptr)
+        return {};
+    std::error_code ec;
+    if (open({})) {
+        const fs::path copy = fs::path(folder_) / "save" / relative;
+        fs::create_directories(copy.parent_path(), ec);
+        if (!ec && fs::copy_file(file, copy, fs::copy_options::overwrite_existing, ec))
+            return (*this)(relative, copy.string());
+    }
+    return "无法检查文件" + shownname(relative) + "。";
+}
+
+// The rules of a pack that the load takes back whole: its caps, its own check, and the
+// program's spelling of its files kept over a user's of another case.
+tsstrules packrules(const tpublic& pub)
+{
+    auto check = std::make_shared<tconfigcheck>(pub);
+    return {configfilecap,
+            [check](const std::string& relative, const std::string& file) { return check->beforepack(relative, file); },
+            ownspelling};
+}
+
 } // namespace
 
 std::string checkconfigfile(const tpublic& pub, const std::string& relative, const std::string& file)
@@ -367,6 +456,12 @@ tuserconfigload loaduserconfig(const tpublic& pub, const std::string& source)
         load.message = std::string(failedmsg) + "该文件不是用户配置文件，或已损坏。";
     else if (!unpack.backup.empty())
         load.message = "用户配置已载入，原来的配置已原样备份在" + unpack.backup + "。";
+    if (load.result > 0 && !unpack.notcopied.empty()) {
+        std::string names;
+        for (const std::string& relative : unpack.notcopied)
+            names += (names.empty() ? "" : "、") + shownname(printablename(relative));
+        load.message += names + "不是普通文件或文件夹，没有复制到新的save中，仍在备份中。";
+    }
     return load;
 }
 
@@ -377,7 +472,7 @@ int64_t configfilecap(const std::string& relative)
 
 std::string unpackableconfigquestion(const tpublic& pub)
 {
-    const std::vector<tsstunfit> unfit = unpackablefiles(pub.path("save"), {}, configfilecap);
+    const std::vector<tsstunfit> unfit = unpackablefiles(pub.path("save"), {}, packrules(pub));
     if (unfit.empty())
         return {};
     struct twhy {
@@ -397,6 +492,8 @@ std::string unpackableconfigquestion(const tpublic& pub)
         const std::string shown = shownname(printablename(f.relative));
         if (f.kind == tsstunfitkind::toolarge) {
             text += readfaultcause(treadfault::toolarge, shown, static_cast<std::size_t>(f.cap));
+        } else if (f.kind == tsstunfitkind::refused) {
+            text += f.why.ends_with("。") ? f.why.substr(0, f.why.size() - std::string_view("。").size()) : f.why;
         } else {
             const auto why = std::find_if(whys.begin(), whys.end(), [&f](const twhy& w) { return w.kind == f.kind; });
             text += "文件" + shown + why->text;
@@ -412,7 +509,7 @@ std::string unpackableconfigquestion(const tpublic& pub)
 
 int32_t saveuserconfig(const tpublic& pub, const std::string& target)
 {
-    return compressfolder(pub.path("save"), target, {}, configfilecap);
+    return compressfolder(pub.path("save"), target, {}, packrules(pub));
 }
 
 std::string configtoolargemessage()

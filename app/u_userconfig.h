@@ -7,12 +7,13 @@
 #include <cstdint>
 #include <string>
 
-// Whether the program can read a file of a packed configuration: the reader the program
-// reads that file with (settings, page choices, cold/warm/hot lines, play ways, schemes,
-// state and chart XML with their own depths and counts ...) reads it, for pub's kind and play
-// way, within its caps and without a word to the user. Empty when it can, otherwise why not,
-// naming the file (relative, as packed, under save/). file lies in a folder holding the
-// unpacked save/ folder at relative.
+// Whether the program can read a file of a packed configuration: a file the program reads by
+// name or name pattern under save/ (settings, page choices, cold/warm/hot lines, play ways,
+// schemes, state and chart XML ..., of every kind and play way) is read by the reader the
+// program reads it with, within its caps and without a word to the user; any other file is
+// the user's and comes back as it is. Empty when it can, otherwise why not, naming the file
+// (relative, as packed, under save/). file lies in a folder holding the unpacked save/ folder
+// at relative.
 std::string checkconfigfile(const tpublic& pub, const std::string& relative, const std::string& file);
 
 // The largest file the load takes at relative (under save/, '/' between folders): the cap of
@@ -21,10 +22,11 @@ int64_t configfilecap(const std::string& relative);
 
 // Before saving save/ as a packed configuration: the question whether to pack it without the
 // files a load could not bring back as they are (u_compression's unpackablefiles, with the
-// load's caps), naming each and why; empty when every file comes back.
+// load's caps and the load's own check, the program's spelling kept of two names alike but for
+// case), naming each and why; empty when every file comes back.
 std::string unpackableconfigquestion(const tpublic& pub);
 
-// Packs save/ into target with the load's caps, leaving those files out; compressfolder's result.
+// Packs save/ into target, leaving those files out; compressfolder's result.
 int32_t saveuserconfig(const tpublic& pub, const std::string& target);
 
 // For sst_toolarge: the files together are more than a load takes.
@@ -37,7 +39,8 @@ struct tuserconfigload {
 };
 
 // Unpacks source over the program folder's save/, all or nothing (uncompressfolder with
-// checkconfigfile). On success the caller reloads what save/ holds.
+// checkconfigfile); the message names what of the old save/ is no file to copy (pipes,
+// sockets, devices). On success the caller reloads what save/ holds.
 tuserconfigload loaduserconfig(const tpublic& pub, const std::string& source);
 
 // Removes the scratch program folders of checks that a killed run left in the temporary

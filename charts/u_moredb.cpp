@@ -874,9 +874,15 @@ bool modifytyzsdstyle(tmoredb& m, int32_t k, const tjzboxes& ed)
         }
         lines.push_back(line);
     }
+    // The style list first: one that could not be written ends the command, and the style
+    // keeps the name the file holds.
+    const std::string read = m.tyzsd_styles[std::size_t(k)];
     m.tyzsd_styles[std::size_t(k)] = ed.name;
-    const bool styles = savetyzsdstyles(pub, m.tyzsd_styles);
-    return savelines(pub, tyzsdstylefile(k), lines) && styles;
+    if (!savetyzsdstyles(pub, m.tyzsd_styles)) {
+        m.tyzsd_styles[std::size_t(k)] = read;
+        return false;
+    }
+    return savelines(pub, tyzsdstylefile(k), lines);
 }
 
 bool savetyzsdas(tmoredb& m, const std::string& name)
@@ -903,8 +909,12 @@ bool loadtyzsdfrom(tmoredb& m, int32_t k, const std::string& path)
         pub.notifier->showmessage("无法写入文件：" + tyzsdstylefile(k));
         return false;
     }
+    // The matrix is written before the list: it stays, but a list that could not be written
+    // (reported) leaves the style the name the file holds.
+    const std::string read = m.tyzsd_styles[std::size_t(k)];
     m.tyzsd_styles[std::size_t(k)] = file->name;
-    (void)savetyzsdstyles(pub, m.tyzsd_styles); // reported; the matrix is loaded all the same
+    if (!savetyzsdstyles(pub, m.tyzsd_styles))
+        m.tyzsd_styles[std::size_t(k)] = read;
     return true;
 }
 

@@ -217,7 +217,8 @@ std::string tyzsdstylefile(int32_t k);
 [[nodiscard]] bool loadtyzsdstyle(tmoredb& m, int32_t k);
 // The matrix editor's boxes (box c*10 + r) after 确定: the style renamed, the style list and
 // the style's file written in two-digit form. A box that is no number is reported and
-// nothing is written (false).
+// nothing is written (false); a style list that could not be written (reported) ends it
+// there, the style keeping the name the list holds (false).
 struct tjzboxes {
     std::string name;
     int32_t cols = 6, rows = 6;
@@ -230,7 +231,9 @@ tjzboxes tyzsdboxes(const tmoredb& m);
 [[nodiscard]] bool savetyzsdas(tmoredb& m, const std::string& name);
 // 载入: the whole matrix read and checked, then written as style k's file (name, counts and
 // the matrix in plain decimals, one row a line) under the file's name and the style list
-// rewritten; a wrong or short file is reported ("矩阵文件有误：" + name), nothing changes.
+// rewritten; a wrong or short file is reported ("矩阵文件有误：" + name), nothing changes. A
+// style list that could not be written (reported) leaves the style its old name; the
+// matrix, written before it, stays.
 [[nodiscard]] bool loadtyzsdfrom(tmoredb& m, int32_t k, const std::string& path);
 
 // ---- the page

@@ -97,24 +97,39 @@ private:
 };
 
 // Those of files that cannot come back as they are.
-std::vector<tsstunfit> unfitfiles(const std::vector<tpackfile>& files, const tsstlimits& limits, const tsstcap& cap)
+std::vector<tsstunfit> unfitfiles(const std::vector<tpackfile>& files, const tsstlimits& limits, const tsstrules& rules)
 {
-    std::vector<tsstunfit> unfit;
-    tcasefold cases;
-    for (const tpackfile& f : files) {
+    std::vector<std::optional<tsstunfit>> found(files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const tpackfile& f = files[i];
         if (const auto kind = unfitname(f.relative)) {
-            unfit.push_back({f.relative, *kind, 0, {}});
+            found[i] = {f.relative, *kind, 0, {}, {}};
             continue;
         }
-        const int64_t most = std::min(limits.entry, cap ? cap(f.relative) : limits.entry);
+        const int64_t most = std::min(limits.entry, rules.cap ? rules.cap(f.relative) : limits.entry);
         std::error_code ec;
-        if (const auto size = fs::file_size(f.path, ec); !ec && size > static_cast<uint64_t>(std::max<int64_t>(most, 0))) {
-            unfit.push_back({f.relative, tsstunfitkind::toolarge, most, {}});
-            continue;
-        }
-        if (std::string other = cases.clash(f.relative); !other.empty())
-            unfit.push_back({f.relative, tsstunfitkind::samename, 0, std::move(other)});
+        if (const auto size = fs::file_size(f.path, ec); !ec && size > static_cast<uint64_t>(std::max<int64_t>(most, 0)))
+            found[i] = {f.relative, tsstunfitkind::toolarge, most, {}, {}};
     }
+    // The program's own spellings are met first: of two names alike but for case, the
+    // program reads its own, and the user's is the one left out.
+    tcasefold cases;
+    for (const bool ownpass : {true, false})
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            const std::string& relative = files[i].relative;
+            if (found[i] || (rules.own && rules.own(relative)) != ownpass)
+                continue;
+            if (std::string other = cases.clash(relative); !other.empty())
+                found[i] = {relative, tsstunfitkind::samename, 0, std::move(other), {}};
+        }
+    for (std::size_t i = 0; i < files.size() && rules.check; ++i)
+        if (!found[i])
+            if (std::string why = rules.check(files[i].relative, files[i].path.string()); !why.empty())
+                found[i] = {files[i].relative, tsstunfitkind::refused, 0, {}, std::move(why)};
+    std::vector<tsstunfit> unfit;
+    for (std::optional<tsstunfit>& f : found)
+        if (f)
+            unfit.push_back(std::move(*f));
     return unfit;
 }
 
@@ -233,7 +248,7 @@ private:
 
 std::string maketempfolder(const fs::path& beside)
 {
-    std::string tmpl = (beside.parent_path() / ("." + beside.filename().string() + ".sstXXXXXX")).string();
+    std::string tmpl = tempbeside(beside.string(), leftover_stagingmarker);
     return mkdtemp(tmpl.data()) ? tmpl : std::string();
 }
 
@@ -249,12 +264,42 @@ fs::path freebackupname(const fs::path& root)
     }
 }
 
+// Copies the tree under from into the folder to: folders, regular files, links as links. A
+// pipe, socket or device is no file to copy (reading a pipe waits for a writer): its path
+// goes to notcopied. 0, or the error number of a copy that failed.
+int copytree(const fs::path& from, const fs::path& to, const std::string& prefix, std::vector<std::string>& notcopied)
+{
+    std::error_code ec;
+    fs::directory_iterator it(from, ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const fs::path target = to / it->path().filename();
+        const std::string relative = prefix + it->path().filename().string();
+        const fs::file_status st = it->symlink_status(ec);
+        if (ec)
+            break;
+        if (fs::is_symlink(st)) {
+            fs::copy_symlink(it->path(), target, ec);
+        } else if (fs::is_directory(st)) {
+            fs::create_directory(target, it->path(), ec);
+            if (int error = ec ? 0 : copytree(it->path(), target, relative + "/", notcopied); error != 0)
+                return error;
+        } else if (fs::is_regular_file(st)) {
+            fs::copy_file(it->path(), target, ec);
+        } else {
+            notcopied.push_back(relative);
+        }
+        if (ec)
+            break;
+    }
+    return ec.value();
+}
+
 // The new folder, a copy of root (when it is there) with the staged files in, built beside
 // root and renamed into its place; the old root becomes the backup. False, with root as
 // it was, when any step fails; writeerror then holds the error number of a write that
 // failed (0 when none did).
 bool swapin(const fs::path& root, const std::string& staged, const std::vector<std::string>& paths,
-            std::string& backup, int& writeerror)
+            std::string& backup, int& writeerror, std::vector<std::string>& notcopied)
 {
     std::error_code ec;
     const bool existed = fs::exists(fs::symlink_status(root, ec));
@@ -267,11 +312,8 @@ bool swapin(const fs::path& root, const std::string& staged, const std::vector<s
     }
     const fs::path nextroot(next.path());
     if (existed) {
-        fs::copy(root, nextroot, fs::copy_options::recursive | fs::copy_options::copy_symlinks, ec);
-        if (ec) {
-            writeerror = ec.value();
+        if ((writeerror = copytree(root, nextroot, "", notcopied)) != 0)
             return false;
-        }
         fs::permissions(nextroot, fs::status(root, ec).permissions(), ec);
     } else {
         fs::permissions(nextroot, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
@@ -379,7 +421,7 @@ int32_t decompressfile(const std::string& filename, std::string_view input, int6
         writeerror = ec.value();
         return -1;
     }
-    std::string temp = (target.parent_path() / ("." + target.filename().string() + ".tmpXXXXXX")).string();
+    std::string temp = tempbeside(filename, leftover_tempmarker);
     const int fd = mkstemp(temp.data());
     if (fd < 0) {
         writeerror = errno;
@@ -445,15 +487,15 @@ int32_t decompressfile(const std::string& filename, std::string_view input, int6
     return static_cast<int32_t>(length);
 }
 
-std::vector<tsstunfit> unpackablefiles(const std::string& folder, const tsstlimits& limits, const tsstcap& cap)
+std::vector<tsstunfit> unpackablefiles(const std::string& folder, const tsstlimits& limits, const tsstrules& rules)
 {
     std::vector<tpackfile> files;
     listpackfiles(withoutslash(folder), "", files);
-    return unfitfiles(files, limits, cap);
+    return unfitfiles(files, limits, rules);
 }
 
 int32_t compressfolder(const std::string& folder, const std::string& target, const tsstlimits& limits,
-                       const tsstcap& cap)
+                       const tsstrules& rules)
 {
     const fs::path root = withoutslash(folder);
     std::error_code ec;
@@ -463,7 +505,7 @@ int32_t compressfolder(const std::string& folder, const std::string& target, con
     if (!listpackfiles(root, "", files))
         return sst_notwritten;
     std::set<std::string> unfit;
-    for (const tsstunfit& f : unfitfiles(files, limits, cap))
+    for (const tsstunfit& f : unfitfiles(files, limits, rules))
         unfit.insert(f.relative);
     std::string index, data;
     int64_t total = 0;
@@ -480,7 +522,7 @@ int32_t compressfolder(const std::string& folder, const std::string& target, con
             continue;                  // vanished since the listing: nothing to keep
         }
         // Grown past its cap since the listing: left out, as it would have been.
-        if (read > std::min(limits.entry, cap ? cap(f.relative) : limits.entry)) {
+        if (read > std::min(limits.entry, rules.cap ? rules.cap(f.relative) : limits.entry)) {
             data.resize(start);
             continue;
         }
@@ -594,10 +636,13 @@ int32_t uncompressfolder(const std::string& folder, const std::string& source, c
         }
     }
     std::string backup;
-    if (int error = 0; !swapin(root, temp.path(), paths, backup, error))
+    std::vector<std::string> notcopied;
+    if (int error = 0; !swapin(root, temp.path(), paths, backup, error, notcopied))
         return error ? notwritable(error) : sst_damaged;
-    if (unpack)
+    if (unpack) {
         unpack->backup = std::move(backup);
+        unpack->notcopied = std::move(notcopied);
+    }
     return count;
 }
 

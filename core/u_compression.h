@@ -48,12 +48,26 @@ struct tsstlimits {
 // tsstlimits::entry: the reader the program reads that file with may take less.
 using tsstcap = std::function<int64_t(const std::string& relative)>;
 
+// Checks one file as a load does: its path as packed ('/' between folders) and the file
+// itself. Empty when the program can read it, otherwise why not, for the user.
+using tsstcheck = std::function<std::string(const std::string& relative, const std::string& file)>;
+
+// What a pack takes from its caller besides the limits.
+struct tsstrules {
+    tsstcap cap;     // none: limits.entry alone
+    tsstcheck check; // the load's own check: a file it refuses is left out (refused)
+    // Whether a path is spelled as the program spells its own file: of two paths alike but for
+    // case, the program's is packed and the other one left out, whichever comes first.
+    std::function<bool(const std::string& relative)> own;
+};
+
 // Why a file could not come back from a pack as it is.
 enum class tsstunfitkind {
     toolarge, // over the cap: the load refuses the whole pack
     name,     // a name with "|", "\\", ":" or a control character: no index line can hold it
     gbk,      // a name GBK cannot hold: it comes back under another name
     samename, // differs from other only in the case of ASCII letters
+    refused,  // the load's check refuses it (why): the load would refuse the whole pack
 };
 
 // A file under a folder that a pack of it could not bring back as it is.
@@ -61,15 +75,18 @@ struct tsstunfit {
     std::string relative; // '/' between folders, the bytes the file system gives
     tsstunfitkind kind;
     int64_t cap = 0;      // toolarge: the cap it is over
-    std::string other;    // samename: the earlier file, or the folder of one, it would merge with
+    std::string other;    // samename: the file, or the folder of one, it would merge with
+    std::string why;      // refused: what the check said
 };
 
 // The regular files under folder, in pack order, that a pack would leave out or a load would
-// not bring back as they are: one over limits.entry or cap; a name that GBK cannot hold (the
-// index is GBK) or that holds "|", "\", ":" or a control character; one whose path differs
-// from an earlier one's only in the case of ASCII letters, which a load (taking a file of any
-// case for its name) would make one file or move into the other's folder.
-std::vector<tsstunfit> unpackablefiles(const std::string& folder, const tsstlimits& limits = {}, const tsstcap& cap = {});
+// not bring back as they are: one over limits.entry or rules.cap; a name that GBK cannot hold
+// (the index is GBK) or that holds "|", "\", ":" or a control character; one whose path
+// differs from another's only in the case of ASCII letters, which a load (taking a file of any
+// case for its name) would make one file or move into the other's folder (the program's own
+// spelling is kept, else the earlier one); one the load's check refuses.
+std::vector<tsstunfit> unpackablefiles(const std::string& folder, const tsstlimits& limits = {},
+                                       const tsstrules& rules = {});
 
 // Packs every regular file under folder into target, in name order, a subfolder's files
 // where the subfolder is met. Symbolic links, special files, what a killed run left behind
@@ -77,24 +94,23 @@ std::vector<tsstunfit> unpackablefiles(const std::string& folder, const tsstlimi
 // while packing is left out. What is packed is what uncompressfolder with the same limits
 // takes back: sst_toolarge, with nothing written, when it would not.
 [[nodiscard]] int32_t compressfolder(const std::string& folder, const std::string& target, const tsstlimits& limits = {},
-                       const tsstcap& cap = {});
+                                     const tsstrules& rules = {});
 
-// Checks one unpacked file before anything is replaced: its path as packed ('/' between
-// folders) and the file itself in the staging folder. Empty when the program can read it,
-// otherwise why not, for the user.
-using tsstcheck = std::function<std::string(const std::string& relative, const std::string& file)>;
 
 // What unpacking found besides its result.
 struct tsstunpack {
     std::string refusal; // sst_refused: what the check said
     std::string backup;  // success: the folder the replaced one now is
     int writeerror = 0;  // sst_notwritable: the error number (errno) of the write that failed
+    // Success: the pipes, sockets and devices of the old folder (relative, '/' between
+    // folders), which are no files to copy into the new one: they stay in the backup.
+    std::vector<std::string> notcopied;
 };
 
 // Unpacks source over folder: files the packed file holds are replaced, others are left
 // alone. Everything is inflated into a staging folder beside it and checked (every entry
-// sound, check passed for each file); then the new folder, the old one's files with the
-// unpacked ones in, is built beside it and renamed into place, all or nothing. The old
+// sound, check passed for each file); then the new folder, the old one's files (pipes, sockets
+// and devices left out) with the unpacked ones in, is built beside it and renamed into place, all or nothing. The old
 // folder stays whole beside it as the backup ("<folder>.bak", "<folder>.bak1" ... when
 // taken). An index line without "|" or without data unpacks nothing. An entry or the
 // whole inflating past the limits is damage (sst_damaged), and so is an index of more entries

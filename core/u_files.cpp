@@ -1,6 +1,7 @@
 #include "u_files.h"
 
 #include "u_codec.h"
+#include "u_leftovers.h"
 #include "u_notice.h"
 #include "u_notifier.h"
 
@@ -383,7 +384,7 @@ bool savefileatomic(const std::string& path, std::string_view bytes, tsavewhen w
     const bool replacing = ::stat(targetname.c_str(), &old) == 0;
     if (replacing && (!S_ISREG(old.st_mode) || refusedfiles().has(old) || !maywrite(targetname, old)))
         return savefailed(path, 0);
-    std::string temp = (target.parent_path() / ("." + target.filename().string() + ".tmpXXXXXX")).string();
+    std::string temp = tempbeside(targetname, leftover_tempmarker);
     int fd = mkstemp(temp.data());
     if (fd < 0)
         return savefailed(path, errno);

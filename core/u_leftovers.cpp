@@ -1,6 +1,8 @@
 #include "u_leftovers.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -37,6 +39,19 @@ void entries(const fs::path& folder, std::vector<fs::path>& found, Match match)
             found.push_back(it->path());
 }
 
+// Whether folder, under root, is reached without a link at any level.
+bool reachedwithoutlinks(const fs::path& root, std::string_view folder)
+{
+    fs::path dir = root;
+    for (const fs::path& part : fs::path(folder)) {
+        dir /= part;
+        struct stat st {};
+        if (::lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+            return false;
+    }
+    return true;
+}
+
 bool ours(const fs::path& p, bool folder)
 {
     struct stat st {};
@@ -47,14 +62,37 @@ bool ours(const fs::path& p, bool folder)
 
 } // namespace
 
+std::string tempbeside(const std::string& path, std::string_view marker)
+{
+    constexpr std::size_t namemax = 255;
+    constexpr std::size_t hashsize = 9; // "~" and eight hex digits
+    const fs::path p(path);
+    std::string name = p.filename().string();
+    const std::size_t room = namemax - 1 - marker.size() - tempsuffix;
+    if (name.size() > room) {
+        uint32_t hash = 2166136261u; // FNV-1a of the whole name
+        for (unsigned char c : name)
+            hash = (hash ^ c) * 16777619u;
+        std::size_t cut = room - hashsize;
+        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
+            --cut; // never half a character
+        constexpr char hex[] = "0123456789abcdef";
+        name.resize(cut);
+        name += '~';
+        for (int shift = 28; shift >= 0; shift -= 4)
+            name += hex[(hash >> shift) & 0xF];
+    }
+    return (p.parent_path() / ("." + name + std::string(marker) + std::string(tempsuffix, 'X'))).string();
+}
+
 bool isleftovertempfile(std::string_view name)
 {
-    return tempname(name, ".tmp");
+    return tempname(name, leftover_tempmarker);
 }
 
 bool isleftoverstaging(std::string_view name)
 {
-    return tempname(name, ".sst");
+    return tempname(name, leftover_stagingmarker);
 }
 
 int removeleftovers(const std::string& programfolder)
@@ -62,13 +100,22 @@ int removeleftovers(const std::string& programfolder)
     const fs::path root(programfolder);
     std::vector<fs::path> files, folders;
     for (std::string_view folder : leftover_savefolders) {
-        // A folder that is a link leads elsewhere: its files are not this program's to judge.
-        struct stat st {};
-        const fs::path dir = root / folder;
-        if (::lstat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
-            entries(dir, files, [](const fs::path& p) { return isleftovertempfile(p.filename().string()) && ours(p, false); });
+        // A folder reached through a link leads elsewhere: its files are not this program's to judge.
+        if (reachedwithoutlinks(root, folder))
+            entries(root / folder, files,
+                    [](const fs::path& p) { return isleftovertempfile(p.filename().string()) && ours(p, false); });
     }
-    const std::string staging = "." + std::string(leftover_unpackfolder) + ".sst";
+    // The program folder may hold anything else: only the temporaries of its own files.
+    entries(root, files, [](const fs::path& p) {
+        const std::string name = p.filename().string();
+        const auto own = [&name](std::string_view file) {
+            return name.size() == 1 + file.size() + leftover_tempmarker.size() + tempsuffix &&
+                   std::string_view(name).substr(1, file.size()) == file;
+        };
+        return isleftovertempfile(name) &&
+               std::any_of(leftover_programfiles.begin(), leftover_programfiles.end(), own) && ours(p, false);
+    });
+    const std::string staging = "." + std::string(leftover_unpackfolder) + std::string(leftover_stagingmarker);
     entries(root, folders, [&staging](const fs::path& p) {
         const std::string name = p.filename().string();
         return name.size() == staging.size() + tempsuffix && name.starts_with(staging) && isleftoverstaging(name) &&

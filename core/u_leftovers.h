@@ -7,6 +7,16 @@
 #include <string>
 #include <string_view>
 
+// The marker of a save's temporary file and of an unpacking's staging folder.
+constexpr std::string_view leftover_tempmarker = ".tmp";
+constexpr std::string_view leftover_stagingmarker = ".sst";
+
+// The template for mkstemp or mkdtemp of a temporary name beside path: "." + its name + marker
+// + "XXXXXX". Every temporary beside a file is named here, so that it stays within the file
+// system's name limit (255 bytes): a longer name part is cut at a character's boundary and a
+// hash of the whole name follows it, so that files of a common beginning keep names apart.
+std::string tempbeside(const std::string& path, std::string_view marker);
+
 // The name of a save's temporary file.
 bool isleftovertempfile(std::string_view name);
 // The name of an unpacking's staging folder.
@@ -15,11 +25,18 @@ bool isleftoverstaging(std::string_view name);
 // The folders of a program folder the program saves its files into, each apart: the program
 // folder may be a home folder full of other programs' files, and none of them is touched.
 constexpr std::array<std::string_view, 3> leftover_savefolders = {"database", "save", "save/tdsh"};
+// The files the program saves directly in the program folder itself: only their temporaries
+// are its own there (the conditions at the close, the restore points, the layout handed to a
+// chart, the texts opened in the viewer).
+constexpr std::array<std::string_view, 9> leftover_programfiles = {
+    "exitset.zh", "hfset0.zh", "hfset1.zh", "hfset2.zh", "hfset3.zh", "hfset4.zh",
+    "temppadnote.hls", "temppadnote.txt", "特殊条件搜索历史验证结果.txt"};
 // The folder an unpacking replaces, beside which its staging folders stand.
 constexpr std::string_view leftover_unpackfolder = "save";
 
 // Removes from the program folder (with a trailing '/') the save temporaries directly inside
-// leftover_savefolders and the staging folders beside leftover_unpackfolder that belong to
-// this user: only regular files and real folders of those names, never what a link leads to
-// (a link is neither followed nor removed, nor a linked folder walked). The number removed.
+// leftover_savefolders, those of leftover_programfiles in the program folder itself, and the
+// staging folders beside leftover_unpackfolder that belong to this user: only regular files
+// and real folders of those names, never what a link leads to (a link is neither followed nor
+// removed, nor a folder walked that is reached through a link at any level). The number removed.
 int removeleftovers(const std::string& programfolder);

@@ -917,10 +917,9 @@ void Tf_moredb::b_tyzsd_modifyClick()
 {
     const int k = cb_tyzsd_style->currentIndex();
     jzset_.setboxes(tyzsdboxes(m_));
-    if (jzset_.exec() == QDialog::Accepted && modifytyzsdstyle(m_, k, jzset_.boxes())) {
-        filling_ = true;
-        cb_tyzsd_style->setItemText(k, q(m_.tyzsd_styles[std::size_t(k)]));
-        filling_ = false;
+    if (jzset_.exec() == QDialog::Accepted) {
+        (void)modifytyzsdstyle(m_, k, jzset_.boxes()); // reported
+        showstylename(k);
     }
     cb_tyzsd_styleChange();
 }
@@ -938,10 +937,16 @@ void Tf_moredb::b_tyzsd_loadClick()
     const int k = cb_tyzsd_style->currentIndex();
     if (name.empty() || !loadtyzsdfrom(m_, k, name))
         return;
+    showstylename(k);
+    cb_tyzsd_styleChange();
+}
+
+void Tf_moredb::showstylename(int k)
+{
+    // The names in memory are the file's lines, also after a failed write.
     filling_ = true;
     cb_tyzsd_style->setItemText(k, q(m_.tyzsd_styles[std::size_t(k)]));
     filling_ = false;
-    cb_tyzsd_styleChange();
 }
 
 void Tf_moredb::chartmousedown(bool whfb, QPoint at, Qt::MouseButton button)

@@ -81,6 +81,8 @@ public:
     void b_tyzsd_modifyClick();
     void b_tyzsd_saveClick();
     void b_tyzsd_loadClick();
+    // Style k's item shows its name as the style list holds it.
+    void showstylename(int k);
 
     // Mouse press on a chart image at a point of its picture.
     void chartmousedown(bool whfb, QPoint at, Qt::MouseButton button);

@@ -1,6 +1,7 @@
 #include "u_codec.h"
 #include "u_compression.h"
 #include "u_files.h"
+#include "u_leftovers.h"
 #include "ziz_snapshot.h"
 #include "ziz_testing.h"
 
@@ -382,7 +383,7 @@ TEST_F(Sst, WhatCouldNotComeBackAsItIsIsListedAndLeftOut)
     for (const tcase& c : cases)
         dir.write("save/" + c.relative, c.relative == "big.bin" ? std::string(101, 'b') : "content of " + c.relative);
     std::map<std::string, tsstunfit> listed;
-    for (const tsstunfit& f : unpackablefiles(save, limits, cap))
+    for (const tsstunfit& f : unpackablefiles(save, limits, {.cap = cap, .check = {}, .own = {}}))
         listed.emplace(f.relative, f);
     auto kept = snapshot(save);
     for (const tcase& c : cases) {
@@ -401,7 +402,7 @@ TEST_F(Sst, WhatCouldNotComeBackAsItIsIsListedAndLeftOut)
         kept.erase(emptied);
 
     dir.write("cfg.sst", "an older pack");
-    ASSERT_EQ(compressfolder(save, packed, limits, cap), sst_packed);
+    ASSERT_EQ(compressfolder(save, packed, limits, {.cap = cap, .check = {}, .own = {}}), sst_packed);
     const std::string other = dir.file("other");
     ASSERT_GT(uncompressfolder(other, packed, limits), 0);
     EXPECT_EQ(snapshot(other), kept);
@@ -422,4 +423,64 @@ TEST_F(Sst, APackALoadWouldRefuseIsNotWritten)
         ASSERT_EQ(compressfolder(save, packed, limits), sst_packed);
         EXPECT_EQ(uncompressfolder(dir.file("other"), packed, limits), 2);
     }
+}
+
+// Of two paths alike but for case the program's own spelling is packed, whichever comes first,
+// and a file the load's own check refuses is listed with why and left out.
+TEST_F(Sst, TheProgramsSpellingIsKeptAndWhatTheCheckRefusesIsLeftOut)
+{
+    for (const char* f : {"TDSH/a.txt", "tdsh/a.txt", "Zz.txt", "zz.txt", "bad.ini", "good.ini"})
+        dir.write(std::string("save/") + f, f);
+    const tsstrules rules{
+        .cap = {},
+        .check = [](const std::string& relative, const std::string& file) {
+            return relative == "bad.ini" && *readfilebytes(file) == "bad.ini" ? std::string("bad.ini is bad。") : std::string();
+        },
+        .own = [](const std::string& relative) { return relative.starts_with("tdsh/") || relative == "zz.txt"; },
+    };
+    std::map<std::string, tsstunfit> listed;
+    for (const tsstunfit& f : unpackablefiles(save, {}, rules))
+        listed.emplace(f.relative, f);
+    ASSERT_EQ(listed.size(), 3u);
+    EXPECT_EQ(listed.at("TDSH/a.txt").kind, tsstunfitkind::samename);
+    EXPECT_EQ(listed.at("TDSH/a.txt").other, "tdsh");
+    EXPECT_EQ(listed.at("Zz.txt").other, "zz.txt");
+    EXPECT_EQ(listed.at("bad.ini").kind, tsstunfitkind::refused);
+    EXPECT_EQ(listed.at("bad.ini").why, "bad.ini is bad。");
+
+    ASSERT_EQ(compressfolder(save, packed, {}, rules), sst_packed);
+    const std::string other = dir.file("other");
+    ASSERT_EQ(uncompressfolder(other, packed), 3);
+    EXPECT_EQ(snapshot(other), (std::map<std::string, std::string>{
+                                   {"good.ini", "good.ini"}, {"tdsh/", ""}, {"tdsh/a.txt", "tdsh/a.txt"}, {"zz.txt", "zz.txt"}}));
+}
+
+// Every temporary name beside a file stays within the 255-byte name limit: a file of a name
+// of 253 bytes (83 Chinese characters) is saved, unpacked and packed back; names of a common
+// beginning keep temporaries of their own.
+TEST_F(Sst, AFileOfALongNameIsSavedUnpackedAndPackedBack)
+{
+    std::string name;
+    for (int i = 0; i < 83; ++i)
+        name += "汉";
+    name += ".txt";
+    ASSERT_EQ(name.size(), 253u);
+    dir.write("save/x", "");
+    EXPECT_TRUE(savefileatomic(dir.file("save/" + name), "saved"));
+    EXPECT_EQ(decompressfile(dir.file("save/" + name), zstream("unpacked")), 8);
+    ASSERT_EQ(compressfolder(save, packed), sst_packed);
+    ASSERT_GT(uncompressfolder(save, packed), 0);
+    EXPECT_EQ(dir.read("save/" + name), "unpacked");
+
+    for (const std::string_view marker : {leftover_tempmarker, leftover_stagingmarker}) {
+        const std::string a = tempbeside(dir.file(name), marker), b = tempbeside(dir.file(name + "b"), marker);
+        const std::string fa = fs::path(a).filename().string(), fb = fs::path(b).filename().string();
+        EXPECT_LE(fa.size(), 255u);
+        EXPECT_LE(fb.size(), 255u);
+        EXPECT_NE(fa, fb);
+        EXPECT_TRUE(gbktoutf8(utf8togbk(fa)) == fa) << "no character cut in half";
+        EXPECT_TRUE(marker == leftover_tempmarker ? isleftovertempfile(fa) : isleftoverstaging(fa));
+        EXPECT_EQ(fs::path(a).parent_path(), fs::path(dir.file(name)).parent_path());
+    }
+    EXPECT_EQ(fs::path(tempbeside(dir.file("a.ini"), leftover_tempmarker)).filename(), ".a.ini.tmpXXXXXX");
 }

@@ -4,6 +4,7 @@
 #include "f_getchoiceextend_plus.h"
 #include "f_fxd.h"
 #include "f_hns.h"
+#include "f_jzset.h"
 #include "f_main.h"
 #include "ziz_mainwindow.h"
 #include "f_moredb.h"
@@ -17,6 +18,7 @@
 #include "u_s_grid.h"
 #include "u_fixedgrid.h"
 #include "ziz_gridshown.h"
+#include "ziz_modal.h"
 #include "ziz_qtapp.h"
 #include "ziz_testing.h"
 #include "ziz_teststate.h"
@@ -40,6 +42,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <functional>
 #include <string>
 
 namespace {
@@ -191,6 +195,71 @@ TEST_F(mainwindowmoredb, AMatrixFileIsReadValueByValue)
     EXPECT_EQ(page.cb_tyzsd_style->itemText(0), "散列");
     EXPECT_EQ(gbktoutf8(folder.read("save/mb_tyd0.jz")), "散列\r\n3\r\n2\r\n1 2 3 \r\n4 5 6 \r\n");
     EXPECT_TRUE(savescreenshot(page, "main_moredb_tyzsd_loaded"));
+}
+
+// 载入 and 修改 while save/tyzsdstyle.txt cannot be written (the save fails as a full disk
+// makes it): the style's item keeps the line the file holds. 载入's matrix, written before the
+// list, stays; 修改 ends at the list and leaves the matrix as it was.
+TEST_F(mainwindowmoredb, AStyleListNotWrittenLeavesTheItemOnTheFilesLine)
+{
+    Tf_moredb& page = fieldtrend();
+    folder.write("named.jz", utf8togbk("散列\r\n2\r\n1\r\n1 2\r\n"));
+    const std::string written = utf8togbk("散列\r\n2\r\n1\r\n1 2 \r\n");
+    struct tcase {
+        const char* command;
+        std::function<void()> act;
+        bool matrixwritten;
+    };
+    const tcase cases[] = {
+        {"载入",
+         [&] {
+             notes.files.push_back(folder.file("named.jz"));
+             page.b_tyzsd_load->click();
+         },
+         true},
+        {"修改",
+         [&] {
+             whenvisible<Tf_jzset>(main().chartforms.f_jzset, [](Tf_jzset& d) {
+                 d.e_qm->setText("新图");
+                 d.b_ok->click();
+             });
+             page.b_tyzsd_modify->click();
+         },
+         false},
+    };
+    for (const tcase& c : cases) {
+        SCOPED_TRACE(c.command);
+        (void)savefileatomic(folder.file("save/mb_tyd0.jz"), utf8togbk("原图\r\n1\r\n1\r\n05 \r\n"));
+        page.cb_tyzsd_style->setCurrentIndex(1);
+        page.cb_tyzsd_style->setCurrentIndex(0);
+        const QString item = page.cb_tyzsd_style->itemText(0);
+        const std::string styles = folder.read("save/tyzsdstyle.txt");
+        const std::string matrix = folder.read("save/mb_tyd0.jz");
+        ASSERT_EQ(gbktoutf8(styles).substr(0, item.toStdString().size()), item.toStdString());
+        notes.messages.clear();
+        savefileatomic_beforerename = [](const std::string& temp) {
+            if (temp.find("tyzsdstyle.txt") == std::string::npos)
+                return true;
+            errno = ENOSPC;
+            return false;
+        };
+        c.act();
+        savefileatomic_beforerename = nullptr;
+        EXPECT_EQ(page.cb_tyzsd_style->itemText(0), item);
+        EXPECT_EQ(folder.read("save/tyzsdstyle.txt"), styles);
+        EXPECT_EQ(folder.read("save/mb_tyd0.jz"), c.matrixwritten ? written : matrix);
+        EXPECT_EQ(page.e_tyzsd_qm->text(), c.matrixwritten ? "散列" : "原图");
+        EXPECT_EQ(std::count_if(notes.messages.begin(), notes.messages.end(),
+                                [](const std::string& m) { return m.find("save/tyzsdstyle.txt") != std::string::npos; }),
+                  1);
+        // The next write of the list writes the names the combo shows.
+        page.cb_tyzsd_style->setCurrentIndex(2);
+        notes.files.push_back(folder.file("named.jz"));
+        page.b_tyzsd_load->click();
+        EXPECT_EQ(gbktoutf8(folder.read("save/tyzsdstyle.txt")).substr(0, item.toStdString().size()),
+                  item.toStdString());
+    }
+    EXPECT_TRUE(savescreenshot(page, "main_moredb_tyzsd_listnotwritten"));
 }
 
 // Name lists of a million short lines (3 MB, under their size cap; a pack may bring them):

@@ -582,6 +582,11 @@ TEST_F(programtest, WhatAKilledRunLeftBehindGoesAtTheNextStartAndIsNeverPacked)
         "database/.basedata0.rec.tmpXyZ123",
         ".save.sstQwErTy/datainfo.ini",
         ".save.sstQwErTy/tdsh/hmsh0.txt",
+        // The program's own saves directly in the program folder.
+        ".exitset.zh.tmpAb12Cd",
+        ".hfset3.zh.tmpAb12Cd",
+        ".temppadnote.hls.tmpAb12Cd",
+        ".temppadnote.txt.tmpAb12Cd",
     };
     for (const std::string& f : leftovers)
         folder.write(f, std::string(1000, 'x'));
@@ -590,6 +595,13 @@ TEST_F(programtest, WhatAKilledRunLeftBehindGoesAtTheNextStartAndIsNeverPacked)
     folder.write("save/notes.tmpAb12Cd", "no dot");
     fs::create_symlink(outside.file("mine.txt"), folder.file("save/.control.ini.tmpLnK123"));
     fs::create_symlink(outside.file("folder"), folder.file(".save.sstLnK123"));
+    // In the program folder itself (a home folder, maybe) only the program's own files' form.
+    const std::vector<std::string> others = {".bashrc.tmpAb12Cd", ".exitset.zh.tmpAb12C", ".exitset.zh.tmpAb12Cde",
+                                             ".xexitset.zh.tmpAb12Cd", ".hfset5.zh.tmpAb12Cd"};
+    for (const std::string& f : others)
+        folder.write(f, "another program's");
+    fs::create_symlink(outside.file("mine.txt"), folder.file(".exitset.zh.tmpLnK123"));
+    fs::create_directory(folder.file(".temppadnote.hls.tmpDiR123"));
     // A check of this user killed mid-way, a link to a save folder inside it.
     temp.write("rivavudoz-check-Ab12Cd/x", "");
     fs::create_directory_symlink(outside.file("folder"), temp.file("rivavudoz-check-Ab12Cd/save"));
@@ -613,6 +625,10 @@ TEST_F(programtest, WhatAKilledRunLeftBehindGoesAtTheNextStartAndIsNeverPacked)
     EXPECT_EQ(folder.read("save/notes.tmpAb12Cd"), "no dot");
     EXPECT_TRUE(fs::is_symlink(folder.file("save/.control.ini.tmpLnK123")));
     EXPECT_TRUE(fs::is_symlink(folder.file(".save.sstLnK123")));
+    for (const std::string& f : others)
+        EXPECT_EQ(folder.read(f), "another program's") << f;
+    EXPECT_TRUE(fs::is_symlink(folder.file(".exitset.zh.tmpLnK123")));
+    EXPECT_TRUE(fs::is_directory(folder.file(".temppadnote.hls.tmpDiR123")));
     EXPECT_EQ(outside.read("mine.txt"), "the user's");
     EXPECT_EQ(outside.read("folder/kept.txt"), "the user's too");
 
@@ -629,6 +645,21 @@ TEST_F(programtest, WhatAKilledRunLeftBehindGoesAtTheNextStartAndIsNeverPacked)
     EXPECT_FALSE(fs::exists(unpacked.file("save/tdsh/.hmsh0.txt.tmpZz9Yy8")));
     EXPECT_EQ(unpacked.read("save/notes.tmpAb12Cd"), "no dot");
     closeprogram(*program);
+    program.reset();
+
+    // A save folder that is a link leads elsewhere: nothing is walked through it, at any level.
+    ttempfolder linked;
+    outside.write("elsewhere/tdsh/.hmsh0.txt.tmpAb12Cd", "not this program's to judge");
+    outside.write("elsewhere/.lwrset.lwr.tmpAb12Cd", "not this program's to judge");
+    fs::remove_all(linked.file("save"));
+    fs::create_directory_symlink(outside.file("elsewhere"), linked.file("save"));
+    program = tprogram::start(linked.path(), &notes);
+    ASSERT_TRUE(program);
+    EXPECT_EQ(outside.read("elsewhere/tdsh/.hmsh0.txt.tmpAb12Cd"), "not this program's to judge");
+    EXPECT_EQ(outside.read("elsewhere/.lwrset.lwr.tmpAb12Cd"), "not this program's to judge");
+    program->show();
+    closeprogram(*program);
+    program.reset();
 }
 
 TEST_F(programtest, APackedConfigurationIsCheckedWholeBeforeItReplacesTheSaveFolder)
@@ -1217,6 +1248,75 @@ TEST_F(programtest, ASavedConfigurationIsOneTheLoadTakesBackWholeOrTheUserIsAske
     main.n_loadset->trigger();
     EXPECT_EQ(containing(notes.messages, "失败"), std::vector<std::string>{});
     EXPECT_EQ(containing(notes.messages, "用户配置已载入").size(), 1u);
+    closeprogram(*program);
+}
+
+// What 保存用户配置 packs, 载入用户配置 takes back: the load reads with the program's readers
+// only the files the program reads by name or pattern (of any kind and play way), and the save
+// runs that same check first; every other file comes back as the bytes it packed, whatever
+// its name or content. Of two folders alike but for case, the program's is kept. A pipe in
+// save/ is named, not copied, and does not stop the load.
+TEST_F(programtest, WhatTheSaveKeepsTheLoadBringsBackByteForByte)
+{
+    std::unique_ptr<tprogram> program = tprogram::start(folder.path(), &notes);
+    ASSERT_TRUE(program);
+    program->show();
+    Tf_main& main = program->mainwindow();
+    std::string longname;
+    for (int i = 0; i < 83; ++i)
+        longname += "汉";
+    longname += ".txt";
+    ASSERT_EQ(longname.size(), 253u);
+    const std::vector<std::pair<std::string, std::string>> users = {
+        {"mine.xml", "<a>not closed"},
+        {"notes/list.zbc", "first line\r\nsecond line\r\n"},
+        {longname, "a long name"},
+    };
+    for (const auto& [name, bytes] : users)
+        folder.write("save/" + name, bytes);
+    folder.write("save/tdsh/hmsh0.txt", "ref(z_hw,1)\r\n");
+    folder.write("save/TDSH/hmsh0.txt", "the user's schemes");
+    // A program file of another play way that the load would refuse.
+    const auto nested = [] {
+        std::string open, close;
+        for (int i = 0; i < 8; ++i) {
+            open += "<x>";
+            close += "</x>";
+        }
+        return "<?xml version=\"1.0\" encoding=\"GB2312\"?><predict>" + open + close + "</predict>";
+    };
+    folder.write("save/predict_xml_file_98.xml", nested());
+    notes.messages.clear();
+
+    notes.files = {folder.file("cfg")};
+    notes.answers = {tanswer::yes};
+    main.n_saveset->trigger();
+    ASSERT_EQ(notes.questions.size(), 1u);
+    const std::string& question = notes.questions[0];
+    EXPECT_NE(question.find("\n文件save/TDSH/hmsh0.txt与save/tdsh只有字母大小写不同\n"), std::string::npos) << question;
+    EXPECT_NE(question.find("save/predict_xml_file_98.xml"), std::string::npos) << question;
+    for (const char* named : {"mine.xml", "list.zbc", "汉", "save/tdsh/"})
+        EXPECT_EQ(question.find(named), std::string::npos) << named << "\n" << question;
+    EXPECT_EQ(notes.messages, std::vector<std::string>{});
+
+    // Into a save/ without the user's files, a pipe beside them.
+    for (const auto& [name, bytes] : users)
+        fs::remove(folder.file("save/" + name));
+    fs::remove_all(folder.file("save/TDSH"));
+    ASSERT_EQ(::mkfifo(folder.file("save/pipe").c_str(), 0600), 0);
+    notes.files = {folder.file("cfg.sst")};
+    main.n_loadset->trigger();
+    EXPECT_EQ(containing(notes.messages, "用户配置"),
+              std::vector<std::string>{"用户配置已载入，原来的配置已原样备份在" + folder.file("save.bak") +
+                                       "。save/pipe不是普通文件或文件夹，没有复制到新的save中，仍在备份中。"});
+    for (const auto& [name, bytes] : users)
+        EXPECT_EQ(folder.read("save/" + name), bytes) << name;
+    EXPECT_FALSE(fs::exists(folder.file("save/TDSH")));
+    EXPECT_TRUE(fs::exists(folder.file("save/tdsh/hmsh0.txt")));
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(folder.file("save.bak/pipe"))));
+    for (const auto& e : fs::directory_iterator(folder.file("save")))
+        EXPECT_FALSE(e.path().filename().string().starts_with(".")) << e.path();
+    EXPECT_TRUE(savescreenshot(main, "userconfig_loadedback"));
     closeprogram(*program);
 }
 
