@@ -49,6 +49,7 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -1272,8 +1273,10 @@ TEST_F(programtest, WhatTheSaveKeepsTheLoadBringsBackByteForByte)
         {"notes/list.zbc", "first line\r\nsecond line\r\n"},
         {longname, "a long name"},
     };
-    for (const auto& [name, bytes] : users)
-        folder.write("save/" + name, bytes);
+    for (const auto& [name, bytes] : users) { // written as another program would: no temporary beside it
+        fs::create_directories(fs::path(folder.file("save/" + name)).parent_path());
+        std::ofstream(folder.file("save/" + name), std::ios::binary) << bytes;
+    }
     folder.write("save/tdsh/hmsh0.txt", "ref(z_hw,1)\r\n");
     folder.write("save/TDSH/hmsh0.txt", "the user's schemes");
     // A program file of another play way that the load would refuse.
