@@ -22,7 +22,6 @@
 #include "u_notifier.h"
 #include "u_savefault.h"
 #include "u_text.h"
-#include "u_xmlfile.h"
 #include "u_zbcollect.h"
 
 #include <algorithm>
@@ -171,13 +170,6 @@ std::string checkselfzb(tconfigcheck& c, const std::string& relative)
     if (read.dropped > 0)
         return "文件" + shownname(relative) + "中有" + std::to_string(read.dropped) + "行无法读入";
     return {};
-}
-
-std::string checkxml(tconfigcheck& c, const std::string& relative)
-{
-    QDomDocument doc;
-    std::string error;
-    return readxmlfile(c.path(relative), doc, error) ? std::string() : "文件" + shownname(relative) + "无法读取：" + error;
 }
 
 std::string checklibrary(tconfigcheck& c, const std::string&)

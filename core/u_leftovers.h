@@ -27,10 +27,12 @@ bool isleftoverstaging(std::string_view name);
 constexpr std::array<std::string_view, 3> leftover_savefolders = {"database", "save", "save/tdsh"};
 // The files the program saves directly in the program folder itself: only their temporaries
 // are its own there (the conditions at the close, the restore points, the layout handed to a
-// chart, the texts opened in the viewer).
-constexpr std::array<std::string_view, 9> leftover_programfiles = {
-    "exitset.zh", "hfset0.zh", "hfset1.zh", "hfset2.zh", "hfset3.zh", "hfset4.zh",
-    "temppadnote.hls", "temppadnote.txt", "特殊条件搜索历史验证结果.txt"};
+// chart, the texts and reports opened in the viewer).
+constexpr std::array<std::string_view, 11> leftover_programfiles = {
+    "exitset.zh",      "hfset0.zh",       "hfset1.zh",
+    "hfset2.zh",       "hfset3.zh",       "hfset4.zh",
+    "temppadnote.hls", "temppadnote.txt", "特殊条件搜索历史验证结果.txt",
+    "智能荐杀结果（源于数据变换）.txt", "胆变荐杀结果（源于数据变换及胆变挖掘）.txt"};
 // The folder an unpacking replaces, beside which its staging folders stand.
 constexpr std::string_view leftover_unpackfolder = "save";
 

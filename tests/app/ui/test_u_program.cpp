@@ -588,6 +588,7 @@ TEST_F(programtest, WhatAKilledRunLeftBehindGoesAtTheNextStartAndIsNeverPacked)
         ".hfset3.zh.tmpAb12Cd",
         ".temppadnote.hls.tmpAb12Cd",
         ".temppadnote.txt.tmpAb12Cd",
+        ".智能荐杀结果（源于数据变换）.txt.tmpAb12Cd",
     };
     for (const std::string& f : leftovers)
         folder.write(f, std::string(1000, 'x'));
