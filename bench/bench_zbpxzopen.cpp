@@ -46,7 +46,7 @@ std::unique_ptr<Tf_zbpxz> openwindow(tpublic& s)
     return w;
 }
 
-void BM_zbpxz_open(benchmark::State& state)
+void BM_zbpxz_opensignal(benchmark::State& state)
 {
     ensureguiapp();
     tpublic& s = openstate(int32_t(state.range(0)));
@@ -60,7 +60,7 @@ void BM_zbpxz_open(benchmark::State& state)
     }
     state.SetLabel(std::to_string(state.range(0)) + " draws");
 }
-BENCHMARK(BM_zbpxz_open)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_zbpxz_opensignal)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // Each tab in its turn, from the signal tab: what bringing it to the front computes and shows.
 void BM_zbpxz_tab(benchmark::State& state)
