@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QTabWidget>
 
+#include <map>
 #include <memory>
 #include <random>
 
@@ -67,10 +68,11 @@ void BM_zbpxz_tab(benchmark::State& state)
 {
     ensureguiapp();
     tpublic& s = openstate(int32_t(state.range(0)));
-    static std::map<int64_t, std::unique_ptr<Tf_zbpxz>> windows;
-    std::unique_ptr<Tf_zbpxz>& w = windows[state.range(0)];
+    // Never destroyed, as the application: Qt's globals are gone when statics are torn down.
+    static std::map<int64_t, Tf_zbpxz*> windows;
+    Tf_zbpxz*& w = windows[state.range(0)];
     if (!w)
-        w = openwindow(s);
+        w = openwindow(s).release();
     const int tab = int(state.range(1));
     for (auto _ : state) {
         w->pc_zbpxz->setCurrentIndex(tab);
