@@ -37,7 +37,10 @@ QComboBox* issuecombo(QWidget* parent, const char* name, tissuemodel* issues)
 {
     auto* c = named(new QComboBox(parent), name);
     c->setEditable(true);
-    useissuemodel(c, issues); // sized by its minimum contents, not by measuring every issue
+    // Sized for an issue of eight digits, not by measuring every issue: the page fits a
+    // screen 1024 pixels wide.
+    c->setMinimumContentsLength(8);
+    useissuemodel(c, issues);
     c->setEnabled(false);
     return c;
 }
