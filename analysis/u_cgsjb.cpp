@@ -5,6 +5,7 @@
 #include "u_numlist.h"
 #include "u_numstat.h"
 #include "u_public.h"
+#include "u_quitflag.h"
 #include "u_text.h"
 #include "u_zb_counts.h"
 #include "u_zb_history.h"
@@ -75,6 +76,7 @@ void eachdraw(tpublic& pub, tvisit visit)
     t_s_dm& dm = pub.workdm;
     const tcursorguard guard(dm);
     for (int32_t r = 1; r <= dm.recordcount(); ++r) {
+        checkquit(); // a row per draw: the session's end does not wait for a million of them
         dm.setrecno(r);
         visit(r, dm.record(r));
     }
@@ -253,6 +255,7 @@ tcgsjb fill_cgsjb3(tpublic& pub)
     tlwrwindow window(pub);
     const t_s_dm& dm = pub.workdm;
     for (int32_t r = 1; r <= dm.recordcount(); ++r) {
+        checkquit();
         const tdraw_rec& rec = dm.record(r);
         // Before the draw: the window of the draw before it (of the draw itself for the first).
         if (r == 1)

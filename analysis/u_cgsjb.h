@@ -25,7 +25,7 @@ struct tcgsjb {
 
 // Each walks workdm from the first draw to the last and puts the cursor back. The forecast
 // row is labelled "预测区". Table 3 raises erangeerror when the cold/warm/hot window is
-// larger than the settings allow.
+// larger than the settings allow. Each raises equit at the session's end (checked per draw).
 tcgsjb fill_cgsjb1(tpublic& pub);
 tcgsjb fill_cgsjb2(tpublic& pub);
 tcgsjb fill_cgsjb3(tpublic& pub);

@@ -4,11 +4,17 @@
 // number-group page in front; a draw added from outside; and a page brought to the front
 // after a broadcast reached it hidden; and the start-up with name lists of a million lines.
 #include "bench_support.h"
+#include "f_fxd.h"
 #include "f_main.h"
+#include "f_moredb.h"
+#include "f_tjq.h"
+#include "f_zbpx.h"
 #include "u_program.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QTabWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -150,6 +156,45 @@ void BM_main_datachanged(benchmark::State& st)
     program->mainwindow().hide();
 }
 BENCHMARK(BM_main_datachanged)->Unit(benchmark::kMillisecond);
+
+// Every tab of a page brought to the front in turn, each tab's time a counter (ms): the sweep
+// of the grids, tables and charts that grow with the draws (综合分析, 更多图表, 统计区, 指标管理).
+void BM_main_pagetabs(benchmark::State& st)
+{
+    ensureguiapp();
+    std::unique_ptr<tprogram> program = startprogram(static_cast<int32_t>(st.range(0)));
+    Tf_main& main = program->mainwindow();
+    QAction* const shows[] = {main.n_fxd, main.n_moredb, main.n_tjq, main.n_zbpx};
+    QAction* page = shows[static_cast<std::size_t>(st.range(1))];
+    QElapsedTimer first;
+    first.start();
+    page->trigger();
+    QApplication::processEvents();
+    st.counters["(first showing)"] = double(first.nsecsElapsed()) / 1e6;
+    QWidget* const pages[] = {main.f_fxd, main.f_moredb, main.f_tjq, main.f_zbpx};
+    QWidget* shown = pages[static_cast<std::size_t>(st.range(1))];
+    std::map<std::string, double> ms;
+    for (auto _ : st)
+        for (QTabWidget* tabs : shown->findChildren<QTabWidget*>()) {
+            if (!tabs->isVisible() || tabs == shown)
+                continue;
+            for (int i = 0; i < tabs->count(); ++i) {
+                QElapsedTimer clock;
+                clock.start();
+                tabs->setCurrentIndex(i);
+                QApplication::processEvents();
+                ms[tabs->tabText(i).toStdString()] = double(clock.nsecsElapsed()) / 1e6;
+            }
+        }
+    for (const auto& [name, t] : ms)
+        st.counters[name] = t;
+    st.SetLabel(page->text().toStdString() + ", " + std::to_string(st.range(0)) + " draws");
+    main.hide();
+}
+BENCHMARK(BM_main_pagetabs)
+    ->ArgsProduct({{100000, 1000000}, {0, 1, 2, 3}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // wm_adddraw as the local socket hands it over: append, rebuild, broadcast, answer.
 void BM_main_adddraw(benchmark::State& st)

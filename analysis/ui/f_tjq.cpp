@@ -17,7 +17,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -38,11 +37,10 @@ QComboBox* issuecombo(QWidget* parent, const char* name, tissuemodel* issues)
 {
     auto* c = named(new QComboBox(parent), name);
     c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->setMinimumContentsLength(10);
-    if (auto* view = qobject_cast<QListView*>(c->view()))
-        view->setUniformItemSizes(true);
-    c->setModel(issues);
+    // Sized for an issue of eight digits, not by measuring every issue: the page fits a
+    // screen 1024 pixels wide.
+    c->setMinimumContentsLength(8);
+    useissuemodel(c, issues);
     c->setEnabled(false);
     return c;
 }
@@ -245,8 +243,8 @@ void Tf_tjq::wm_datachanged()
     const tcursorguard guard(pub_.workdm);
     const int32_t count = pub_.workdm.recordcount();
     issues_->setissues(pub_.workdm.issues());
-    cb_fxtj_from->setCurrentIndex(count > 0 ? 0 : -1);
-    cb_fxtj_to->setCurrentIndex(count - 1);
+    setissueindex(cb_fxtj_from, count > 0 ? 0 : -1);
+    setissueindex(cb_fxtj_to, count - 1);
     // The position stays within 1..the draws, also when the working set shrank.
     sb_fxtj->setMaximum(std::max(count, 1));
     sb_fxtj->setValue(tjq_nearcount(combo_fxtj_nearqs->currentText().toStdString(), count).value_or(1));

@@ -52,16 +52,10 @@ void tfixedcells::freeze(int rows, int columns)
         corner_ = overlay("_fixedcorner");
     if (!views_.empty() && !sizesfollowed_) {
         sizesfollowed_ = true;
-        connect(grid_.horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int size) {
-            for (QTableView* v : views_)
-                v->setColumnWidth(column, size);
-            place();
-        });
-        connect(grid_.verticalHeader(), &QHeaderView::sectionResized, this, [this](int row, int, int size) {
-            for (QTableView* v : views_)
-                v->setRowHeight(row, size);
-            place();
-        });
+        connect(grid_.horizontalHeader(), &QHeaderView::sectionResized, this,
+                [this](int column, int, int size) { followsection(Qt::Horizontal, column, size); });
+        connect(grid_.verticalHeader(), &QHeaderView::sectionResized, this,
+                [this](int row, int, int size) { followsection(Qt::Vertical, row, size); });
     }
     place();
 }
@@ -87,6 +81,7 @@ int tfixedcells::width() const
 // many thousand rows keeps the default).
 void tfixedcells::copysizes()
 {
+    ++copies_;
     QHeaderView* gh = grid_.horizontalHeader();
     QHeaderView* gv = grid_.verticalHeader();
     for (QTableView* v : views_) {
@@ -139,11 +134,37 @@ void tfixedcells::copysizes()
     }
 }
 
+// A new default size reaches the grid's sections one signal each (a grid of a column per draw
+// has 100,000 of them): the views take it whole at the first signal, so each later one finds
+// its section already in step. Only a fixed section moves the views; the rest reach them when
+// the grid lays itself out again (updateGeometries), once for the whole change.
+void tfixedcells::followsection(Qt::Orientation orientation, int section, int size)
+{
+    const bool horizontal = orientation == Qt::Horizontal;
+    const QHeaderView* theirs = horizontal ? grid_.horizontalHeader() : grid_.verticalHeader();
+    for (QTableView* v : views_) {
+        QHeaderView* mine = horizontal ? v->horizontalHeader() : v->verticalHeader();
+        if (v->model() != grid_.model())
+            continue; // the next place() gives it the grid's model and sizes
+        if (mine->defaultSectionSize() != theirs->defaultSectionSize())
+            mine->setDefaultSectionSize(theirs->defaultSectionSize());
+        if (section < mine->count() && mine->sectionSize(section) != size)
+            mine->resizeSection(section, size);
+    }
+    if (section < (horizontal ? columns_ : rows_))
+        placeviews();
+}
+
 void tfixedcells::place()
 {
     if (views_.empty())
         return;
     copysizes();
+    placeviews();
+}
+
+void tfixedcells::placeviews()
+{
     const QRect vp = grid_.viewport()->geometry();
     const int hh = grid_.horizontalHeader()->isHidden() ? 0 : grid_.horizontalHeader()->height();
     const int vw = grid_.verticalHeader()->isHidden() ? 0 : grid_.verticalHeader()->width();

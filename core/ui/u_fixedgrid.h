@@ -25,8 +25,10 @@ public:
     int height() const;
     int width() const;
 
-    // After the grid's geometry changed.
+    // After the grid's geometry changed: the views take the grid's sizes whole.
     void place();
+    // How many times they did: once per change of the grid, not once per section.
+    int copies() const { return copies_; }
     // After the grid scrolled index into view: a fixed cell keeps the scroll where it was,
     // any other cell is moved out from under the fixed parts.
     // The scroll bars' positions, as scrolledto takes them.
@@ -41,6 +43,8 @@ protected:
 private:
     QTableView* overlay(const char* suffix);
     void copysizes();
+    void placeviews();
+    void followsection(Qt::Orientation orientation, int section, int size);
 
     QTableView& grid_;
     std::vector<QTableView*> views_;
@@ -50,6 +54,7 @@ private:
     int rows_ = 0;
     int columns_ = 0;
     bool sizesfollowed_ = false;
+    int copies_ = 0;
 };
 
 template <class Base> class tfixedgrid : public Base {

@@ -1,6 +1,8 @@
 #include "u_issuemodel.h"
 
 #include <QComboBox>
+#include <QCompleter>
+#include <QLineEdit>
 #include <QListView>
 
 void tissuemodel::setissues(std::vector<int32_t> issues, QString lastitem)
@@ -58,4 +60,20 @@ void useissuemodel(QComboBox* combo, QAbstractItemModel* issues)
     if (auto* view = qobject_cast<QListView*>(combo->view()))
         view->setUniformItemSizes(true);
     combo->setModel(issues);
+}
+
+void setissueindex(QComboBox* combo, int index)
+{
+    QCompleter* completer = combo->lineEdit() ? combo->completer() : nullptr;
+    if (!completer) {
+        combo->setCurrentIndex(index);
+        return;
+    }
+    // The edit deletes a completer it owns when it lets it go: it is lent to the combo meanwhile.
+    QObject* owner = completer->parent();
+    completer->setParent(combo);
+    combo->lineEdit()->setCompleter(nullptr);
+    combo->setCurrentIndex(index);
+    combo->setCompleter(completer);
+    completer->setParent(owner);
 }

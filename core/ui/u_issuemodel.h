@@ -52,3 +52,7 @@ private:
 // Makes combo show issues: its width comes from its minimum contents length rather than
 // from measuring every row, its list lays out rows of one height, and typed text adds no row.
 void useissuemodel(QComboBox* combo, QAbstractItemModel* issues);
+
+// Makes index the combo's current issue as the code's own choice. An editable combo's completer
+// would match the new text against every row (a draw each): completion is for what is typed.
+void setissueindex(QComboBox* combo, int index);

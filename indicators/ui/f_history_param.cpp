@@ -25,7 +25,7 @@ Tf_history_param::Tf_history_param(tpublic& pub, QWidget* parent)
     cb_startfrom = named(new QComboBox(this), "cb_startfrom");
     cb_to = named(new QComboBox(this), "cb_to");
     for (QComboBox* c : {cb_startfrom, cb_to}) {
-        c->setModel(issues_);
+        useissuemodel(c, issues_); // sized without measuring every issue
         c->setMinimumWidth(110);
         connect(c, &QComboBox::currentIndexChanged, this, &Tf_history_param::showcount);
     }

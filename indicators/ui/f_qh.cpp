@@ -31,7 +31,7 @@ Tf_qh::Tf_qh(tpublic& pub, QWidget* parent) : QDialog(parent), pub_(pub)
 void Tf_qh::showEvent(QShowEvent* event)
 {
     issues_->setissues(pub_.workdm.issues());
-    cb_qh->setCurrentIndex(cb_qh->count() - 1);
+    setissueindex(cb_qh, cb_qh->count() - 1);
     QDialog::showEvent(event);
     centreonscreen(this);
 }

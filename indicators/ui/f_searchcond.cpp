@@ -153,7 +153,7 @@ void Tf_searchcond::buildlayout()
     cb_to = named(new QComboBox(region), "cb_to");
     for (QComboBox* c : {cb_startfrom, cb_to}) {
         c->setEditable(true);
-        c->setModel(issues_);
+        useissuemodel(c, issues_); // sized without measuring every issue
         c->setMinimumWidth(110);
     }
     auto* glayout = new QVBoxLayout(region);

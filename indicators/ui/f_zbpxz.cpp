@@ -183,9 +183,9 @@ void Tf_zbpxz::initview()
     issues_->setissues(dm.issues());
     const int start = zbpxzstartindex(dm.recordcount());
     for (QComboBox* cb : {cb_ylfbd_startfrom, cb_txd_startfrom, me_from, cb_fxtj_from})
-        cb->setCurrentIndex(start);
+        setissueindex(cb, start);
     for (QComboBox* cb : {cb_ylfbd_to, cb_fxtj_to, cb_txd_to, me_to})
-        cb->setCurrentIndex(dm.recordcount() - 1);
+        setissueindex(cb, dm.recordcount() - 1);
     cb_dgqzylzs->clear();
     for (int32_t v : zbpxzvaluelist(minvalue, maxvalue))
         cb_dgqzylzs->addItem(QString::number(v));

@@ -4,6 +4,7 @@
 #include "u_errors.h"
 #include "u_lwr.h"
 #include "u_public.h"
+#include "u_quitflag.h"
 #include "u_text.h"
 #include "ziz_testing.h"
 #include "ziz_teststate.h"
@@ -117,6 +118,22 @@ TEST_F(cgsjb, TableThreeMatchesTheListsOfEveryDraw)
     }
     pub.lwr_qs = 256;
     EXPECT_THROW(fill_cgsjb3(pub), erangeerror);
+}
+
+// The session's end stops each table's walk over the draws: nothing is returned, the cursor
+// is back where it was.
+TEST_F(cgsjb, TheSessionsEndStopsEachTable)
+{
+    use(4, 11, {{2, 4, 9, 10}, {3, 4, 8, 11}, {1, 5, 6, 7}});
+    pub.workdm.setrecno(2);
+    tcgsjb (*const fills[])(tpublic&) = {fill_cgsjb1, fill_cgsjb2, fill_cgsjb3};
+    for (std::size_t i = 0; i < std::size(fills); ++i) {
+        requestquit();
+        EXPECT_THROW(fills[i](pub), equit) << "table " << i + 1;
+        clearquitrequest();
+        EXPECT_EQ(pub.workdm.recno(), 2) << "table " << i + 1;
+        EXPECT_EQ(fills[i](pub).rowcount(), 3) << "table " << i + 1;
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "u_tjqmodel.h"
 
 #include "u_public.h"
+#include "ziz_issuecombos.h"
 #include "ziz_qtapp.h"
 #include "ziz_testing.h"
 #include "ziz_teststate.h"
@@ -79,6 +80,14 @@ protected:
         });
     }
 };
+
+// The range's issue lists are sized by their minimum contents, not by measuring each issue.
+TEST_F(ftjqtest, TheIssueListsAreSizedWithoutMeasuringTheirIssues)
+{
+    const tissuecombos combos = issuecombos(*page);
+    EXPECT_EQ(combos.found, 2);
+    EXPECT_TRUE(combos.measured.isEmpty()) << combos.measured.join(", ").toStdString();
+}
 
 TEST_F(ftjqtest, ThePlayWayAndTheDataSetTheControls)
 {

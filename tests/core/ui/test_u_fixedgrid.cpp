@@ -1,6 +1,8 @@
 // The grid whose fixed rows and columns stay in view: scrolled to its end it still shows them,
 // a cell scrolled into view is not left under them, a click on one reaches the grid as that
-// cell, a view header stays beside them, and a grid with no rows below them has none.
+// cell, a view header stays beside them, and a grid with no rows below them has none. Every
+// resize reaches the fixed views at once, and the views take the grid's sizes whole once per
+// change, not once per column (a grid of a column per draw has 100,000 of them).
 #include "u_fixedgrid.h"
 
 #include "ziz_gridshown.h"
@@ -14,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -134,6 +137,75 @@ TEST_F(fixedgrid, AGridWithNoRowsBelowTheFixedOnesHasNone)
     grid.setRowCount(5);
     QApplication::processEvents();
     EXPECT_TRUE(top->isVisible());
+}
+
+// The fixed views show each section they share with the grid at the grid's size, and the
+// fixed columns' (rows') view is as wide (high) as the fixed columns (rows).
+void expectinstep(tfixedtablewidget& grid, const char* when)
+{
+    auto* top = grid.findChild<QTableView*>("grid_fixed");
+    auto* left = grid.findChild<QTableView*>("grid_fixedcols");
+    auto* corner = grid.findChild<QTableView*>("grid_fixedcorner");
+    ASSERT_TRUE(top && left && corner) << when;
+    for (QTableView* v : {top, left, corner}) {
+        const int columns = v == top ? grid.columnCount() : grid.frozencolumns();
+        for (int c = 0; c < columns; ++c)
+            ASSERT_EQ(v->columnWidth(c), grid.columnWidth(c)) << when << ": " << v->objectName().toStdString()
+                                                              << " column " << c;
+        const int rows = v == left ? grid.rowCount() : grid.frozenrows();
+        for (int r = 0; r < rows; ++r)
+            ASSERT_EQ(v->rowHeight(r), grid.rowHeight(r)) << when << ": " << v->objectName().toStdString()
+                                                          << " row " << r;
+    }
+    EXPECT_EQ(left->width(), grid.columnWidth(0) + grid.columnWidth(1)) << when;
+    EXPECT_EQ(top->height(), grid.rowHeight(0)) << when;
+}
+
+TEST_F(fixedgrid, EveryResizeReachesTheFixedViews)
+{
+    grid.freeze(1, 2);
+    toend();
+    const struct {
+        const char* what;
+        std::function<void()> resize;
+    } cases[] = {
+        {"a wider default column", [&] { grid.horizontalHeader()->setDefaultSectionSize(130); }},
+        {"a fixed column", [&] { grid.setColumnWidth(1, 47); }},
+        {"a scrolling column", [&] { grid.setColumnWidth(30, 71); }},
+        {"a narrower default column", [&] { grid.horizontalHeader()->setDefaultSectionSize(52); }},
+        {"a fixed row", [&] { grid.setRowHeight(0, 41); }},
+        {"a scrolling row", [&] { grid.setRowHeight(25, 37); }},
+        {"a default row", [&] { grid.verticalHeader()->setDefaultSectionSize(29); }},
+    };
+    for (const auto& c : cases) {
+        c.resize();
+        expectinstep(grid, c.what);
+        QApplication::processEvents();
+        expectinstep(grid, c.what);
+        EXPECT_EQ(at(0, 0), "0,0") << c.what;
+        EXPECT_EQ(at(1, 1), QString("%1,1").arg(firstbody(1, 2).row())) << c.what;
+    }
+}
+
+// A new default width reaches each of the grid's columns one at a time; the views take the
+// grid's sizes whole a bounded number of times for it, whatever the number of columns.
+TEST(fixedgridsizes, ANewColumnWidthIsCopiedOncePerChange)
+{
+    ensureqtapp();
+    tfixedtablewidget grid(3, 5000);
+    grid.setObjectName("grid");
+    grid.resize(400, 200);
+    grid.freeze(1, 1);
+    grid.show();
+    QApplication::processEvents();
+    const int before = grid.fixedcells().copies();
+    grid.horizontalHeader()->setDefaultSectionSize(grid.horizontalHeader()->defaultSectionSize() + 17);
+    QApplication::processEvents();
+    EXPECT_LE(grid.fixedcells().copies() - before, 3);
+    auto* top = grid.findChild<QTableView*>("grid_fixed");
+    ASSERT_NE(top, nullptr);
+    for (int c = 0; c < grid.columnCount(); c += 499)
+        EXPECT_EQ(top->columnWidth(c), grid.columnWidth(c)) << "column " << c;
 }
 
 } // namespace

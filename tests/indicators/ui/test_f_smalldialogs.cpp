@@ -1,11 +1,18 @@
 // The small shared dialogs: the issue picker, the row choice, the hint box and the
-// cold/warm/hot settings, driven through their controls.
+// cold/warm/hot settings, driven through their controls; the issue lists of the indicator
+// windows, sized without measuring each issue.
 #include "f_coldhotset.h"
 #include "f_condchoice.h"
 #include "f_groupfilter.h"
 #include "f_hint.h"
+#include "f_history_param.h"
+#include "f_loadsyszb.h"
 #include "f_qh.h"
+#include "f_searchcond.h"
+#include "f_zbps.h"
+#include "f_zbpxz.h"
 #include "indicators_testing.h"
+#include "ziz_issuecombos.h"
 #include "ziz_qtapp.h"
 #include "ziz_testing.h"
 #include "ziz_teststate.h"
@@ -122,6 +129,27 @@ TEST_F(smalldialogstest, TheBatchListLastsAcrossShowings)
         QTest::mouseClick(dlg.Button2, Qt::LeftButton);
     });
     EXPECT_TRUE(dlg.files().empty()) << "开始过滤 also with an empty list";
+}
+
+// Every issue list of these windows is sized by its minimum contents and lays out its rows at
+// one height: a long history costs nothing when the window first shows.
+TEST_F(smalldialogstest, EveryIssueListIsSizedWithoutMeasuringItsIssues)
+{
+    pub.zcount = 3;
+    filldraws(pub.workdm, {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}, 2009001);
+    Tf_qh qh(pub);
+    Tf_history_param history(pub);
+    Tf_loadsyszb loadsyszb(pub);
+    Tf_zbps zbps(pub, loadsyszb);
+    Tf_searchcond searchcond(pub, qh, loadsyszb, zbps);
+    Tf_zbpxz zbpxz(pub);
+    const std::pair<const char*, const QWidget*> windows[] = {
+        {"f_qh", &qh}, {"f_history_param", &history}, {"f_searchcond", &searchcond}, {"f_zbpxz", &zbpxz}};
+    for (const auto& [name, window] : windows) {
+        const tissuecombos combos = issuecombos(*window);
+        EXPECT_GT(combos.found, 0) << name;
+        EXPECT_TRUE(combos.measured.isEmpty()) << name << ": " << combos.measured.join(", ").toStdString();
+    }
 }
 
 } // namespace

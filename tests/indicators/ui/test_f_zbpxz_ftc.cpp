@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QLineSeries>
 #include <QScatterSeries>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -26,6 +27,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTimer>
 
 namespace {
@@ -193,6 +195,47 @@ TEST_F(zbpxzlastform, SignalTabThresholdsPagingAndTable)
     // A threshold outside the items 1..1000 stands as it is.
     f.setseries(range(-10, -2, "和值"));
     EXPECT_EQ(f.cb_ftc_dxd->currentText(), "-6");
+}
+
+// The signal table has a column per run of a symbol, thousands over a long history: it is a view over the window's own arrays with one
+// width for every column, and filling it copies the grid's sizes to its fixed row and column a
+// bounded number of times, not once per column. Its fixed parts keep their places and the last
+// draw stays selected.
+TEST_F(zbpxzlastform, TheSignalTableOfManyDrawsIsAViewOfUniformColumns)
+{
+    const int count = 3000;
+    draws(count, [](int32_t i) { return 3 + i % 8; });
+    Tf_zbpxz f(pub);
+    wire(f);
+    f.resize(1000, 700);
+    f.show();
+    auto* table = static_cast<tfixedtableview*>(f.sg_ftc_signal);
+    const int before = table->fixedcells().copies();
+    f.setseries(range(3, 10, "和值"));
+    QCoreApplication::processEvents();
+    EXPECT_LE(table->fixedcells().copies() - before, 10) << "the sizes were copied once per column";
+    EXPECT_EQ(qobject_cast<QTableWidget*>(table), nullptr);
+    ASSERT_EQ(table->model(), f.ftcmodel);
+    const int last = table->model()->columnCount() - 1;
+    ASSERT_GT(last, 1000) << "a column per run of a symbol";
+    QHeaderView* h = table->horizontalHeader();
+    for (int c = 0; c < h->count(); ++c)
+        ASSERT_EQ(h->sectionSize(c), h->defaultSectionSize()) << "column " << c;
+    EXPECT_EQ(table->currentIndex(), f.ftcmodel->index(1, last));
+    EXPECT_EQ(cell(table, 0, last), std::to_string(f.ftcgrid.issues.back()));
+    for (QTableView* v : table->frozenviews())
+        for (int c : {0, 1, last})
+            if (c < v->model()->columnCount() && (c == 0 || v->objectName() == "sg_ftc_signal_fixed"))
+                EXPECT_EQ(v->columnWidth(c), table->columnWidth(c)) << v->objectName().toStdString() << " " << c;
+    // Scrolled to its end the table still shows the issue row and the first column.
+    table->horizontalScrollBar()->setValue(table->horizontalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    const QWidget* left = table->childAt(table->viewport()->mapTo(table, QPoint(3, table->rowViewportPosition(2) + 3)));
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(left->parentWidget()->objectName(), "sg_ftc_signal_fixedcols");
+    const QWidget* top = table->childAt(table->viewport()->mapTo(table, QPoint(table->viewport()->width() - 5, 3)));
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->parentWidget()->objectName(), "sg_ftc_signal_fixed");
 }
 
 TEST_F(zbpxzlastform, ChartSettingsReachTheSignalChart)
