@@ -105,7 +105,7 @@ void BM_zhxtdb_1000rows(benchmark::State& state)
     const std::string to = std::to_string(s.workdm.record(draws).fields[0]);
     for (auto _ : state) {
         benchmark::DoNotOptimize(fillzhxtdb(s, {"z_num1", "z_num2", "z_num3"}, true, from, to, table));
-        benchmark::DoNotOptimize(table.cells.data());
+        benchmark::DoNotOptimize(table.rowcount());
     }
 }
 BENCHMARK(BM_zhxtdb_1000rows)->Unit(benchmark::kMillisecond);
