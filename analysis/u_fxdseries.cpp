@@ -1,5 +1,6 @@
 #include "u_fxdseries.h"
 
+#include "u_drawrun.h"
 #include "u_errors.h"
 #include "u_public.h"
 #include "u_s_dm.h"
@@ -30,13 +31,14 @@ bool calcfxdseries(tpublic& pub, const std::string& formula, tfxdseries& series)
     series.values.reserve(std::size_t(count));
     series.labels.reserve(std::size_t(count));
     try {
-        const tcursorguard guard(dm);
-        for (int32_t r = 1; r <= count; ++r) {
-            dm.setrecno(r);
+        rundraws(dm, 1, count, [&](int32_t r) {
             const int32_t issue = dm.record(r).fields[0];
             series.labels.push_back(issue == qh_predict ? fxd_predictlabel : inttostr2(issue));
             series.values.push_back(root->evaluate());
-        }
+        });
+    } catch (const equit&) {
+        series = {}; // the session ended: a stopped run shows nothing and says nothing
+        return false;
     } catch (const ezizerror&) {
         series = {};
         pub.notifier->showmessage(fxd_badformula);

@@ -22,7 +22,7 @@ std::vector<int32_t> fxd_amplitudes(const std::vector<int32_t>& values);
 
 // Compiles formula once and evaluates it on every working draw. A formula that does not
 // compile (or fails on a draw) shows "无权限使用该指标，或指标有误" and gives false with the
-// series empty. The cursor of workdm is put back.
+// series empty; so does the session's end, silently. The cursor of workdm is put back.
 [[nodiscard]] bool calcfxdseries(tpublic& pub, const std::string& formula, tfxdseries& series);
 
 // The draw axis (x of the points), the scroll bar and the points per page of one chart.

@@ -1,6 +1,7 @@
 #include "u_zbzhxt.h"
 
 #include "u_choicelist.h"
+#include "u_drawrun.h"
 #include "u_errors.h"
 #include "u_fxd.h"
 #include "u_fxdseries.h"
@@ -10,6 +11,8 @@
 #include "u_text.h"
 #include "u_vergrid.h"
 #include "u_zhadder.h"
+
+#include <algorithm>
 
 const std::array<txtradio, xt_featurekinds> xt_radios = {{
     {"rb_dxjo", "单选奇偶"},       {"rb_zxjo", "组选奇偶"},         {"rb_dxzh", "单选质合"},
@@ -97,31 +100,37 @@ std::vector<int32_t> xt_symbolclasses(std::string_view name)
     return classes;
 }
 
-namespace {
 
-std::string numberstext(const tdraw_rec& r, int32_t zcount, int32_t fcount)
+std::string tzhxtdb::cell(int32_t row, int32_t column) const
 {
-    std::string text;
-    for (int32_t i = 1; i <= zcount; ++i)
-        text += inttostr2(r.fields[i]) + " ";
-    if (fcount > 0) {
-        text += "-";
-        for (int32_t i = 1; i <= fcount; ++i)
-            text += inttostr2(r.fields[zcount + i]) + " ";
+    const int32_t used = fixed - 2;
+    if (row < 0 || row >= rowcount() || column < 0 || column >= columncount())
+        return {};
+    if (row == 0) {
+        static const std::array<const char*, 5> captions = {"期数", "开奖号码", "指标一", "指标二", "指标三"};
+        return column < fixed ? captions[std::size_t(column)] : xt_columns[std::size_t(column - fixed)];
     }
-    return text;
+    const int32_t* v = &values_[std::size_t(row - 1) * std::size_t(stride_)];
+    if (column == 0)
+        return v[0] == qh_predict ? "预测区" : inttostr2(v[0]);
+    if (column == 1) {
+        std::string text;
+        for (int32_t i = 1; i <= zcount_; ++i)
+            text += inttostr2(v[i]) + " ";
+        if (fcount_ > 0) {
+            text += "-";
+            for (int32_t i = 1; i <= fcount_; ++i)
+                text += inttostr2(v[zcount_ + i]) + " ";
+        }
+        return text;
+    }
+    const int32_t* after = v + 1 + zcount_ + fcount_;
+    if (column < fixed)
+        return std::to_string(after[column - 2]);
+    const auto j = std::size_t(column - fixed);
+    const int32_t shape = after[used + int32_t(j)];
+    return shape >= 0 && shape < int32_t(names_[j].size()) ? names_[j][std::size_t(shape)] : std::to_string(shape);
 }
-
-std::vector<std::string> tableheader(bool three)
-{
-    std::vector<std::string> header = {"期数", "开奖号码", "指标一", "指标二"};
-    if (three)
-        header.push_back("指标三");
-    header.insert(header.end(), xt_columns.begin(), xt_columns.end());
-    return header;
-}
-
-} // namespace
 
 bool fillzhxtdb(tpublic& pub, const std::vector<std::string>& codes, bool three, std::string_view fromtext,
                 std::string_view totext, tzhxtdb& table)
@@ -131,7 +140,7 @@ bool fillzhxtdb(tpublic& pub, const std::vector<std::string>& codes, bool three,
     int32_t from = 0, to = 0;
     if (!fxd_range(pub, fromtext, totext, from, to))
         return false;
-    table.cells.push_back(tableheader(three));
+    table.header_ = true;
     const int32_t used = three ? 3 : 2;
     std::vector<tnodeptr> zb;
     for (int32_t i = 0; i < used; ++i) {
@@ -142,33 +151,35 @@ bool fillzhxtdb(tpublic& pub, const std::vector<std::string>& codes, bool three,
         }
     }
     std::vector<tnodeptr> shapes;
-    std::vector<std::vector<std::string>> names;
     for (int32_t j = 0; j < int32_t(xt_columns.size()); ++j) {
         shapes.push_back(compiletext(pub, zbzhxt_formula(codes, three, 2 * j)));
-        names.push_back(xt_statenames(2 * j, three));
+        table.names_[std::size_t(j)] = xt_statenames(2 * j, three);
         if (!shapes.back()) {
             pub.notifier->showmessage(fxd_badformula);
             return false;
         }
     }
-    t_s_dm& dm = pub.workdm;
+    const int32_t numbers = std::clamp(pub.zcount + pub.fcount, 0, dm_fieldcount - 1);
+    table.zcount_ = std::clamp(pub.zcount, 0, numbers);
+    table.fcount_ = numbers - table.zcount_;
+    table.stride_ = 1 + numbers + used + int32_t(shapes.size());
+    if (to >= from)
+        table.values_.reserve(std::size_t(to - from + 1) * std::size_t(table.stride_));
     try {
-        const tcursorguard guard(dm);
-        for (int32_t r = from; r <= to; ++r) {
-            dm.setrecno(r);
-            const tdraw_rec& rec = dm.record(r);
-            std::vector<std::string> row;
-            row.push_back(rec.fields[0] == qh_predict ? "预测区" : inttostr2(rec.fields[0]));
-            row.push_back(numberstext(rec, pub.zcount, pub.fcount));
+        rundraws(pub.workdm, from, to, [&](int32_t r) {
+            const tdraw_rec& rec = pub.workdm.record(r);
+            table.values_.insert(table.values_.end(), rec.fields, rec.fields + 1 + numbers);
             for (const tnodeptr& node : zb)
-                row.push_back(std::to_string(node->evaluate()));
-            for (std::size_t j = 0; j < shapes.size(); ++j) {
-                const int32_t v = shapes[j]->evaluate();
-                row.push_back(v >= 0 && v < int32_t(names[j].size()) ? names[j][std::size_t(v)] : std::to_string(v));
-            }
-            table.cells.push_back(std::move(row));
-        }
+                table.values_.push_back(node->evaluate());
+            for (const tnodeptr& node : shapes)
+                table.values_.push_back(node->evaluate());
+        });
+    } catch (const equit&) {
+        table.values_.clear(); // a stopped run keeps nothing
+        return false;
     } catch (const ezizerror& e) {
+        // The rows before the failing draw stay, whole.
+        table.values_.resize(std::size_t(table.drawrows()) * std::size_t(table.stride_));
         pub.notifier->showmessage(e.what());
         return false;
     }

@@ -38,16 +38,38 @@ std::string zbzhxt_legend(int32_t kind, bool three);
 
 // ---- shape table
 
-struct tzhxtdb {
-    int32_t fixed = 0; // 4 with two indicators, 5 with three
-    std::vector<std::vector<std::string>> cells; // row 0 the header
-};
+class tzhxtdb;
 
 // The table over the working draws of the issue range fromtext..totext (the frame's range
 // check). The codes are compiled first: "第一个公式有误" .. "第三个公式有误" ends the
-// command with only the header set. The cursor of workdm is put back.
+// command with only the header set. The cursor of workdm is put back. The session's end
+// (equit) stops the walk at its next draw: false, with only the header, and nothing said.
 [[nodiscard]] bool fillzhxtdb(tpublic& pub, const std::vector<std::string>& codes, bool three, std::string_view fromtext,
                 std::string_view totext, tzhxtdb& table);
+
+// The values behind the cells, one row of numbers per draw: a cell's text is made when the
+// grid paints it, so a history of a million draws makes no string per cell in advance.
+class tzhxtdb {
+public:
+    int32_t fixed = 0; // 4 with two indicators, 5 with three
+
+    // Row 0 is the header; 0 rows when the range was refused.
+    int32_t rowcount() const { return header_ ? 1 + drawrows() : 0; }
+    int32_t columncount() const { return fixed + int32_t(xt_columns.size()); }
+    int32_t drawrows() const { return stride_ > 0 ? int32_t(values_.size() / std::size_t(stride_)) : 0; }
+    // The cell's text: the header's caption, the issue ("预测区" for the forecast row), the
+    // numbers, an indicator value, or the state name of a shape value.
+    std::string cell(int32_t row, int32_t column) const;
+
+private:
+    friend bool fillzhxtdb(tpublic&, const std::vector<std::string>&, bool, std::string_view, std::string_view,
+                           tzhxtdb&);
+    bool header_ = false;
+    int32_t zcount_ = 0, fcount_ = 0, stride_ = 0;
+    std::vector<int32_t> values_; // per row: issue, main and special numbers, indicators, shapes
+    std::array<std::vector<std::string>, xt_columns.size()> names_;
+};
+
 // The symbols of a state name, one character each.
 std::vector<std::string> xt_symbols(std::string_view name);
 // The colour class of each symbol (the frame's tz_symbols classes): 0 blue, 1 green, 2 red.

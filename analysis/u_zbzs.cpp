@@ -1,6 +1,7 @@
 #include "u_zbzs.h"
 
 #include "u_btree_node.h"
+#include "u_drawrun.h"
 #include "u_errors.h"
 #include "u_fxd.h"
 #include "u_numlist.h"
@@ -239,14 +240,14 @@ bool calc_zbzs(tpublic& pub, const std::string& code, const std::string& caption
     const int32_t count = dm.recordcount();
     std::vector<int32_t> issues(std::size_t(count) + 1, 0), a(issues.size(), 0), sj(issues.size(), 0);
     try {
-        const tcursorguard guard(dm);
-        for (int32_t r = 1; r <= count; ++r) {
-            dm.setrecno(r);
+        rundraws(dm, 1, count, [&](int32_t r) {
             issues[std::size_t(r)] = dm.record(r).fields[0];
             a[std::size_t(r)] = absvalue(root->evaluate());
             if (sjroot)
                 sj[std::size_t(r)] = sjroot->evaluate();
-        }
+        });
+    } catch (const equit&) {
+        return false; // the session ended: nothing shown, nothing said
     } catch (const ezizerror& e) {
         pub.notifier->showmessage(e.what());
         return false;

@@ -39,7 +39,8 @@ std::vector<int32_t> zbzs_feature(const std::vector<int32_t>& a, const std::vect
 // calc_zbzs: compiles code (and "sj(" code ")" for 升降), evaluates it on every working
 // draw and fills the points, titles and labels of both painters. False, with the message,
 // when the code does not compile or the parameters are refused; the painters are then as
-// they were. The cursor of workdm is put back.
+// they were. So, without a message, when the session ends during the walk. The cursor of
+// workdm is put back.
 [[nodiscard]] bool calc_zbzs(tpublic& pub, const std::string& code, const std::string& caption, const tzbzschoice& choice,
                t_s_zsd& zb, t_s_zsd& tz);
 

@@ -1,6 +1,7 @@
 // The analysis page's line-and-bar charts on 100,000 draws of 6 numbers out of 1..33: one
 // refresh of an extension, a combination and a shape formula (one evaluation per draw),
-// the page move of a scroll and of a zoom, a crosshair move, and a shape table of 1,000 rows.
+// the page move of a scroll and of a zoom, a crosshair move, and a shape table of 1,000 rows;
+// the shape table from the first draw at 100,000 and 1,000,000 draws.
 #include "bench_support.h"
 #include "u_fxdchart.h"
 #include "f_fxd.h"
@@ -9,12 +10,14 @@
 #include "u_zbzhxt.h"
 
 #include <QComboBox>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <QApplication>
 #include <QScrollBar>
 
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 namespace {
 
@@ -105,29 +108,57 @@ void BM_zhxtdb_1000rows(benchmark::State& state)
     const std::string to = std::to_string(s.workdm.record(draws).fields[0]);
     for (auto _ : state) {
         benchmark::DoNotOptimize(fillzhxtdb(s, {"z_num1", "z_num2", "z_num3"}, true, from, to, table));
-        benchmark::DoNotOptimize(table.cells.data());
+        benchmark::DoNotOptimize(table.rowcount());
     }
 }
 BENCHMARK(BM_zhxtdb_1000rows)->Unit(benchmark::kMillisecond);
+
+// The shape table's tab on s, laid out and shown, its pickers filled.
+struct tbenchzhxtdb {
+    tfxdstate fxd;
+    const tfxdforms forms;
+    Tf_zbzhxt trend;
+    Tf_zhxtdb tab;
+    explicit tbenchzhxtdb(tpublic& s) : trend(s, fxd, forms), tab(s, forms, trend)
+    {
+        tab.resize(1200, 700);
+        tab.show();
+        tab.fillissues();
+    }
+};
 
 // The same table shown in the tab's grid, painted.
 void BM_zhxtdb_tab_1000rows(benchmark::State& state)
 {
     ensureguiapp();
     tpublic& s = lotto();
-    tfxdstate fxd;
-    const tfxdforms forms;
-    Tf_zbzhxt trend(s, fxd, forms);
-    Tf_zhxtdb tab(s, forms, trend);
-    tab.resize(1200, 700);
-    tab.show();
-    tab.fillissues();
-    tab.cb_zhxtdb_startfrom->setCurrentIndex(draws - 1000);
+    tbenchzhxtdb b(s);
+    b.tab.cb_zhxtdb_startfrom->setCurrentIndex(draws - 1000);
     for (auto _ : state) {
-        tab.fillzhxtdb();
-        tab.sg_zhxtdb->viewport()->repaint();
+        b.tab.fillzhxtdb();
+        b.tab.sg_zhxtdb->viewport()->repaint();
     }
 }
 BENCHMARK(BM_zhxtdb_tab_1000rows)->Unit(benchmark::kMillisecond);
+
+// 组合形态对比 from the first draw (three indicators, eleven shape formulas per draw): the
+// fill of the table and the table shown and painted, at 100,000 and 1,000,000 draws.
+void BM_zhxtdb_firstdraw(benchmark::State& state)
+{
+    ensureguiapp();
+    const auto count = static_cast<int32_t>(state.range(0));
+    tpublic& s = benchstate("zhxtdb" + std::to_string(count), [count](tpublic& p) { usesetkind(p, 6, 33, count, 45); });
+    tbenchzhxtdb b(s);
+    {
+        const QSignalBlocker quiet(b.tab.cb_zhxtdb_startfrom);
+        b.tab.cb_zhxtdb_startfrom->setCurrentIndex(0);
+    }
+    for (auto _ : state) {
+        b.tab.fillzhxtdb();
+        b.tab.sg_zhxtdb->viewport()->repaint();
+    }
+    setperdraw(state, count);
+}
+BENCHMARK(BM_zhxtdb_firstdraw)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

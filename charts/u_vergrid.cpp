@@ -3,6 +3,7 @@
 #include "u_btree_node.h"
 #include "u_czb.h"
 #include "u_drawentry.h"
+#include "u_drawrun.h"
 #include "u_errors.h"
 #include "u_numlist.h"
 #include "u_text.h"
@@ -119,10 +120,7 @@ void calccolumn(tpublic& pub, const titem_data_info& item, const tcompiled& c, i
     t_s_dm& dm = pub.workdm;
     const int32_t field = ver_firstfield + i;
     if (item.tzstyle == 11) {
-        for (int32_t r = from; r <= to; ++r) {
-            dm.setrecno(r);
-            dm.record(r).fields[field] = c.lwr->evaluate();
-        }
+        rundraws(dm, from, to, [&](int32_t r) { dm.record(r).fields[field] = c.lwr->evaluate(); });
         return;
     }
     // Each draw is evaluated once; the previous values are those of the draws before,
@@ -130,10 +128,7 @@ void calccolumn(tpublic& pub, const titem_data_info& item, const tcompiled& c, i
     const int32_t back = item.tzstyle == 9 ? 2 : needsprevious(item.tzstyle) ? 1 : 0;
     const int32_t first = std::max(1, from - back);
     std::vector<int32_t> values(static_cast<std::size_t>(to - first + 1));
-    for (int32_t r = first; r <= to; ++r) {
-        dm.setrecno(r);
-        values[r - first] = c.zb->evaluate();
-    }
+    rundraws(dm, first, to, [&](int32_t r) { values[r - first] = c.zb->evaluate(); });
     const auto at = [&](int32_t r) { return values[std::max(r, first) - first]; };
     for (int32_t r = from; r <= to; ++r)
         dm.record(r).fields[field] = tzvalue(item.tzstyle, at(r), at(std::max(1, r - 1)), at(std::max(1, r - 2)));
@@ -264,6 +259,9 @@ bool calc_ver_zsd(tverzsd& v)
         for (int32_t i = 0; i < count; ++i)
             if (info.items[i].gridtype == gt_trend && info.items[i].tzstyle == 0)
                 setrangeflags(pub, info.items[i], i, from, to);
+    } catch (const equit&) {
+        info.count = 0; // the session ended: nothing shown, nothing said
+        return false;
     } catch (const ezizerror& e) {
         pub.notifier->showmessage(e.what());
         info.count = 0;

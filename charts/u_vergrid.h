@@ -141,8 +141,8 @@ std::string verlabel(const std::vector<std::string>& labels, int32_t x, uint8_t 
 
 // Copies the chosen chart into the grid's working copy and evaluates its columns over the
 // range into fields 30 + i, with the range flags of plain trend columns. A formula that
-// does not compile stops it with a message; the working copy is then empty. False when
-// nothing was computed.
+// does not compile stops it with a message; the working copy is then empty, as it is, without
+// a message, when the session ends during the walk. False when nothing was computed.
 [[nodiscard]] bool calc_ver_zsd(tverzsd& v);
 
 // Text width on the chart's canvas, in pixels.

@@ -6,6 +6,8 @@
 // event loop, which runs the session's end and its saves.
 #include "u_errors.h"
 
+#include <cstdint>
+
 // Safe in a signal handler: a lock-free atomic store.
 void requestquit() noexcept;
 bool quitrequested() noexcept;
@@ -25,4 +27,14 @@ inline void checkquit()
 {
     if (quitrequested())
         throw equit();
+}
+
+// Whether a step shared by several callers reads the flag: only where the caller's command
+// catches equit (the start's load, not the same load inside a slot that catches nothing).
+enum class tquitcheck : uint8_t { no, yes };
+
+inline void checkquit(tquitcheck when)
+{
+    if (when == tquitcheck::yes)
+        checkquit();
 }

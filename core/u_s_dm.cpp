@@ -13,6 +13,7 @@
 
 namespace {
 constexpr int32_t capacitystep = 1000;
+constexpr std::size_t loadpiece = 1 << 15; // records read between two checks (9 MB)
 } // namespace
 
 bool isdrawrecord(const tdraw_rec& r)
@@ -67,7 +68,7 @@ void t_s_dm::setrecordcount(int32_t n)
     }
 }
 
-bool t_s_dm::loadfromfile()
+bool t_s_dm::loadfromfile(tquitcheck quit)
 {
     std::error_code ec;
     if (!std::filesystem::exists(filename_, ec) && !savefileatomic(filename_, {}))
@@ -82,14 +83,33 @@ bool t_s_dm::loadfromfile()
     const std::size_t whole = static_cast<std::size_t>(size / sizeof(tdraw_rec));
     setrecordcount(0);
     capacity_ = static_cast<int32_t>((whole / capacitystep + 1) * capacitystep);
-    store_.resize(static_cast<std::size_t>(capacity_));
-    const std::size_t got = whole > 0 ? std::fread(&store_[1], sizeof(tdraw_rec), whole, f) : 0;
-    const bool bad = std::ferror(f) != 0;
+    // Piece by piece, each zeroed as it is read into: the largest file takes seconds, and
+    // the session's end must not wait for it.
+    store_.clear();
+    store_.reserve(static_cast<std::size_t>(capacity_));
+    store_.resize(1);
+    std::size_t got = 0;
+    bool bad = false;
+    try {
+        while (got < whole && !bad) {
+            checkquit(quit);
+            const std::size_t n = std::min(loadpiece, whole - got);
+            store_.resize(1 + got + n);
+            const std::size_t read = std::fread(&store_[1 + got], sizeof(tdraw_rec), n, f);
+            got += read;
+            bad = read != n || std::ferror(f) != 0;
+        }
+    } catch (const equit&) {
+        std::fclose(f);
+        clear();
+        throw;
+    }
     std::fclose(f);
     if (bad || got != whole) {
         clear();
         throw efileerror("读取数据文件出错：" + filename_);
     }
+    store_.resize(static_cast<std::size_t>(capacity_));
     count_ = static_cast<int32_t>(whole);
     if (count_ > 0) {
         recno_ = count_;

@@ -1,6 +1,8 @@
 #pragma once
 // The draw record and the draw table: a whole history of fixed 288-byte records in
 // memory, backed by a file of the same records, walked with a cursor.
+#include "u_quitflag.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -49,7 +51,9 @@ public:
     void clearall(bool save);
     void setfilename(const std::string& name) { filename_ = name; }
     const std::string& filename() const { return filename_; }
-    bool loadfromfile(); // true; a file that cannot be read or made throws efileerror
+    // True; a file that cannot be read or made throws efileerror. With quit the session's
+    // end is read between two pieces of the file, and throws equit with the table empty.
+    bool loadfromfile(tquitcheck quit = tquitcheck::no);
     void sortandsave();
 
     int32_t recordcount() const { return count_; }

@@ -19,6 +19,8 @@ bool runstep(tpublic& pub, F&& step)
     try {
         step();
         return true;
+    } catch (const equit&) {
+        throw; // the session's end is no failure to report: the caller ends quietly
     } catch (const ezizerror& e) {
         pub.notifier->showmessage(e.what());
         return false;
@@ -27,14 +29,16 @@ bool runstep(tpublic& pub, F&& step)
 
 // Leaves out of the table what the draw file held that is no draw, and tells the user
 // once: the records read, the records that cannot be draws, a cut record at the end.
-void dropdamage(tpublic& pub)
+void dropdamage(tpublic& pub, tquitcheck quit)
 {
     t_s_dm& dm = pub.basedm;
     const int32_t whole = dm.recordcount();
     int32_t kept = 0;
-    for (int32_t n = 1; n <= whole; ++n)
+    for (int32_t n = 1; n <= whole; ++n) {
+        checkquit(quit);
         if (isdrawrecord(dm.record(n)))
             dm.record(++kept) = dm.record(n);
+    }
     std::error_code ec;
     const auto size = std::filesystem::file_size(dm.filename(), ec);
     const uint64_t read = static_cast<uint64_t>(whole) * sizeof(tdraw_rec);
@@ -54,15 +58,17 @@ void dropdamage(tpublic& pub)
 
 // The raw draws of the current kind; an unreadable file leaves the table empty and is
 // marked, so that saving the empty table cannot destroy it.
-bool loadbasedm(tpublic& pub)
+// With quit, the session's end stops it (equit) with the table marked as not read.
+bool loadbasedm(tpublic& pub, tquitcheck quit = tquitcheck::no)
 {
     pub.basedm.clear();
     pub.basedm.setfilename(pub.path(basedatafile(pub.cur_cpindex)));
     pub.basedm_damaged = false;
-    const bool ok = runstep(pub, [&] { pub.basedm.loadfromfile(); });
+    pub.basedm_loadfailed = true; // until read whole
+    const bool ok = runstep(pub, [&] { pub.basedm.loadfromfile(quit); });
     pub.basedm_loadfailed = !ok;
     if (ok)
-        dropdamage(pub);
+        dropdamage(pub, quit);
     return ok;
 }
 
@@ -94,8 +100,17 @@ void loadstartup(tpublic& pub)
     pub.cur_cpindex = startcpindex(pub.cpdatainfo);
     setcplabels(pub);
     setcurcpvalues(pub);
-    loadbasedm(pub);
-    (void)rebuildworkdm(pub); // reported; the working set stays as it was
+    // The largest history takes seconds to read and derive: the session's end stops it
+    // there. What is in memory is then no copy of the draw file, so nothing writes it;
+    // the start goes on to its first check with the placeholder draw of an empty history.
+    try {
+        loadbasedm(pub, tquitcheck::yes);
+        (void)rebuildworkdm(pub, tquitcheck::yes); // reported; the working set stays as it was
+    } catch (const equit&) {
+        pub.basedm.clear();
+        pub.basedm_loadfailed = true;
+        (void)rebuildworkdm(pub);
+    }
     loadssjhgslibrary(pub);
     buildfqtables(pub);
     runstep(pub, [&] { loadlwrset(pub); });

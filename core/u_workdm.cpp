@@ -96,7 +96,7 @@ std::string parseplaywaysite(std::string_view text, int32_t rawfields, tplayways
     return why;
 }
 
-bool rebuildworkdm(tpublic& pub)
+bool rebuildworkdm(tpublic& pub, tquitcheck quit)
 {
     t_s_dm& base = pub.basedm;
     if (!base.isempty()) {
@@ -118,13 +118,13 @@ bool rebuildworkdm(tpublic& pub)
             placeholder(pub);
         return false;
     }
-    buildworkdm(pub, site);
+    buildworkdm(pub, site, quit);
     applyjgcl(pub);
-    sortworkdm(pub);
+    sortworkdm(pub, quit);
     return true;
 }
 
-void buildworkdm(tpublic& pub, const tplaywaysite& site)
+void buildworkdm(tpublic& pub, const tplaywaysite& site, tquitcheck quit)
 {
     t_s_dm& base = pub.basedm;
     t_s_dm& work = pub.workdm;
@@ -139,6 +139,7 @@ void buildworkdm(tpublic& pub, const tplaywaysite& site)
     work.setrecordcount(n);
     work.setrecordcount(0);
     for (int32_t r = 1; r <= n; ++r) {
+        checkquit(quit);
         const tdraw_rec& raw = base.record(r);
         work.append();
         tdraw_rec& w = work.record(r);
@@ -196,13 +197,14 @@ void applyjgcl(tpublic& pub)
     }
 }
 
-void sortworkdm(tpublic& pub)
+void sortworkdm(tpublic& pub, tquitcheck quit)
 {
     if (pub.curdatainfo().b_permstyle != 1)
         return;
     t_s_dm& work = pub.workdm;
     const int32_t n = work.recordcount();
     for (int32_t r = 1; r <= n; ++r) {
+        checkquit(quit);
         int32_t* f = work.record(r).fields;
         std::sort(f + 1, f + 1 + pub.zcount);
     }

@@ -3,6 +3,7 @@
 // current kind's play way (positions), interval selection and number order; and the list
 // of named play ways the play-way dialog edits.
 #include "u_public.h"
+#include "u_quitflag.h"
 
 #include <array>
 #include <cstdint>
@@ -27,8 +28,10 @@ std::string parseplaywaysite(std::string_view text, int32_t rawfields, tplayways
 
 // Derives workdm from basedm for the current kind. A positions text that cannot be used
 // is reported and nothing is changed (false); a working set left empty by that gets the
-// placeholder draw. Afterwards the cursor of workdm is not defined.
-[[nodiscard]] bool rebuildworkdm(tpublic& pub);
+// placeholder draw. Afterwards the cursor of workdm is not defined. With quit the session's
+// end is read at every draw, and throws equit with the working set part built: the caller
+// (the start) then builds nothing on it.
+[[nodiscard]] bool rebuildworkdm(tpublic& pub, tquitcheck quit = tquitcheck::no);
 // The forecast row (issue qh_predict) of the working set: a zeroed record holding the
 // numbers in fields 1.., appended at the end or put in place of the one there. Removing
 // it leaves the table's file alone; false when there was none.
@@ -64,9 +67,9 @@ private:
 };
 
 // The three steps of the rebuild, in this order; basedm must not be empty.
-void buildworkdm(tpublic& pub, const tplaywaysite& site);
+void buildworkdm(tpublic& pub, const tplaywaysite& site, tquitcheck quit = tquitcheck::no);
 void applyjgcl(tpublic& pub);
-void sortworkdm(tpublic& pub);
+void sortworkdm(tpublic& pub, tquitcheck quit = tquitcheck::no);
 
 // The working-set positions a plan's play-way text names ("12位胆码" gives 1, 2; "a位"
 // gives 10; "不定位…" or a text without "位" gives 1..zcount). False when the text names

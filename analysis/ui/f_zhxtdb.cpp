@@ -11,6 +11,7 @@
 #include "u_fxdchartpanel.h"
 #include "u_public.h"
 #include "u_s_dm.h"
+#include "u_tablemodel.h"
 #include "u_text.h"
 #include "u_zbzhfx.h"
 
@@ -26,7 +27,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyledItemDelegate>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -81,9 +81,16 @@ Tf_zhxtdb::Tf_zhxtdb(tpublic& pub, const tfxdforms& forms, Tf_zbzhxt& trend, QWi
     : QWidget(parent), pub_(pub), forms_(forms), trend_(trend)
 {
     setObjectName("ts_zhxtdb");
-    sg_zhxtdb = named(new tfixedtablewidget(this), "sg_zhxtdb");
+    sg_zhxtdb = named(new tfixedtableview(this), "sg_zhxtdb");
+    zhxtdbmodel = new ttablemodel(this);
+    zhxtdbmodel->rows = [this] { return int(table_.rowcount()); };
+    zhxtdbmodel->cols = [this] { return table_.fixed > 0 ? int(table_.columncount()) : 0; };
+    zhxtdbmodel->text = [this](int row, int col) { return table_.cell(row, col); };
+    sg_zhxtdb->setModel(zhxtdbmodel);
     sg_zhxtdb->horizontalHeader()->hide();
     sg_zhxtdb->verticalHeader()->hide();
+    // One height for every row: a million rows cost nothing until they are painted.
+    sg_zhxtdb->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     sg_zhxtdb->setEditTriggers(QAbstractItemView::NoEditTriggers);
     sg_zhxtdb->setItemDelegate(new txtdelegate(*this, sg_zhxtdb));
     sg_zhxtdb->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -194,35 +201,31 @@ void Tf_zhxtdb::fillzhxtdb()
     std::vector<std::string> codes;
     for (const tclickedit* e : e_zhxtdb_zb)
         codes.push_back(fxd_boxcode(e->text().toStdString()));
-    tzhxtdb table;
-    // A formula that fails is reported; the table shows its header alone.
+    // A formula that fails is reported; the table shows its header alone. A run the
+    // session's end stopped shows the header too: the program is closing.
     (void)::fillzhxtdb(pub_, codes, three(), cb_zhxtdb_startfrom->currentText().toStdString(),
-               cb_zhxtdb_to->currentText().toStdString(), table);
-    showtable(table);
+                       cb_zhxtdb_to->currentText().toStdString(), table_);
+    showtable();
 }
 
-void Tf_zhxtdb::showtable(const tzhxtdb& table)
+void Tf_zhxtdb::showtable()
 {
     sg_zhxtdb->setUpdatesEnabled(false);
-    sg_zhxtdb->clearContents();
-    const int columns = table.fixed + int(xt_columns.size());
-    sg_zhxtdb->setColumnCount(columns);
-    sg_zhxtdb->setRowCount(int(table.cells.size()));
-    sg_zhxtdb->freeze(1, table.fixed); // the header row and the issue, draw and indicator columns
-    for (int r = 0; r < int(table.cells.size()); ++r)
-        for (int c = 0; c < int(table.cells[std::size_t(r)].size()) && c < columns; ++c)
-            sg_zhxtdb->setItem(r, c, new QTableWidgetItem(q(table.cells[std::size_t(r)][std::size_t(c)])));
+    zhxtdbmodel->reload();
+    const int columns = zhxtdbmodel->columnCount();
+    const int rows = zhxtdbmodel->rowCount();
+    sg_zhxtdb->freeze(1, table_.fixed); // the header row and the issue, draw and indicator columns
     const QFontMetrics fm(sg_zhxtdb->font());
     if (columns > 1) {
         sg_zhxtdb->setColumnWidth(1, fm.horizontalAdvance(" 01 02 03 04 05 06 07 | 08 "));
-        for (int c : {2, 3, table.fixed - 1})
+        for (int c : {2, 3, table_.fixed - 1})
             sg_zhxtdb->setColumnWidth(c, fm.horizontalAdvance(" 指标一 "));
-        for (int c = table.fixed; c < table.fixed + 7; ++c)
+        for (int c = table_.fixed; c < table_.fixed + 7; ++c)
             sg_zhxtdb->setColumnWidth(c, fm.horizontalAdvance(" 尾数大中小 "));
     }
     sg_zhxtdb->setUpdatesEnabled(true);
-    if (table.cells.size() > 1) {
-        sg_zhxtdb->setCurrentCell(int(table.cells.size()) - 1, table.fixed);
+    if (rows > 1) {
+        sg_zhxtdb->setCurrentIndex(zhxtdbmodel->index(rows - 1, table_.fixed));
         sg_zhxtdb->scrollToBottom();
     }
 }

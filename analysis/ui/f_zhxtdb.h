@@ -16,7 +16,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QRadioButton;
-class QTableWidget;
+class ttablemodel;
 class Tf_zbzhxt;
 class tclickedit;
 struct tfxdforms;
@@ -50,7 +50,8 @@ public:
     QComboBox* cb_zhxtdb_style;
     QPushButton* b_zhxtdb_set;
     QPushButton* b_zhxtdb_refresh;
-    tfixedtablewidget* sg_zhxtdb;
+    tfixedtableview* sg_zhxtdb;
+    ttablemodel* zhxtdbmodel; // its cells, made when painted
     QLabel* l_zhxtdb_hint;
     QMenu* pm_zhxtdb;
     QAction* n_xtdb_filter;
@@ -58,10 +59,11 @@ public:
 
 private:
     void modechanged();
-    void showtable(const tzhxtdb& table);
+    void showtable();
 
     tpublic& pub_;
     tissuemodel* issues_; // the issues of both range boxes
     const tfxdforms& forms_;
     Tf_zbzhxt& trend_;
+    tzhxtdb table_; // what the grid shows
 };

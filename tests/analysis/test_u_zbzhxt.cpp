@@ -61,11 +61,13 @@ TEST_F(zbzhxt, TheTableShowsNumbersValuesAndColouredStates)
 {
     tzhxtdb table;
     ASSERT_TRUE(fillzhxtdb(pub, {"z_num1", "z_num2", "z_num3"}, true, "2024001", "2024002", table));
-    ASSERT_EQ(table.cells.size(), 3u);
+    ASSERT_EQ(table.rowcount(), 3);
     EXPECT_EQ(table.fixed, 5);
-    EXPECT_EQ(table.cells[0][5], "奇偶");
-    EXPECT_EQ(table.cells[0].size(), 16u);
-    const std::vector<std::string>& row = table.cells[2];
+    EXPECT_EQ(table.cell(0, 5), "奇偶");
+    EXPECT_EQ(table.columncount(), 16);
+    std::vector<std::string> row;
+    for (int32_t c = 0; c < table.columncount(); ++c)
+        row.push_back(table.cell(2, c));
     EXPECT_EQ(row[0], "2024002");
     EXPECT_EQ(row[1], "05 12 08 ");
     EXPECT_EQ((std::vector<std::string>{row[2], row[3], row[4]}), (std::vector<std::string>{"5", "12", "8"}));
@@ -80,8 +82,8 @@ TEST_F(zbzhxt, TheTableShowsNumbersValuesAndColouredStates)
     filldraws(pub.workdm, {{1, 5, 10, 3}}, 2024001);
     ASSERT_TRUE(fillzhxtdb(pub, {"z_num1", "z_num2"}, false, "2024001", "2024001", table));
     EXPECT_EQ(table.fixed, 4);
-    EXPECT_EQ(table.cells[1][1], "01 05 10 -03 ");
-    EXPECT_EQ(table.cells[1][4], "奇奇");
+    EXPECT_EQ(table.cell(1, 1), "01 05 10 -03 ");
+    EXPECT_EQ(table.cell(1, 4), "奇奇");
 }
 
 TEST_F(zbzhxt, BadCodesAndRangesEndTheTable)
@@ -102,7 +104,7 @@ TEST_F(zbzhxt, BadCodesAndRangesEndTheTable)
         notes.messages.clear();
         EXPECT_FALSE(fillzhxtdb(pub, c.codes, true, c.from, c.to, table));
         EXPECT_EQ(notes.messages, (std::vector<std::string>{c.message}));
-        EXPECT_LE(table.cells.size(), 1u);
+        EXPECT_LE(table.rowcount(), 1);
     }
 }
 

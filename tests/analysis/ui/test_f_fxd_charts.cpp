@@ -441,16 +441,17 @@ TEST_F(fxdcharts, ShapeTableHandsTheClickedShapeOn)
     choose(tab_zhxtdb);
     Tf_zhxtdb& t = *page->ts_zhxtdb;
     EXPECT_EQ(t.cb_zhxtdb_startfrom->currentIndex(), 21);
-    EXPECT_EQ(t.sg_zhxtdb->rowCount(), 101);
-    EXPECT_EQ(t.sg_zhxtdb->item(100, 1)->text(), "05 12 08 ");
-    EXPECT_EQ(t.sg_zhxtdb->item(100, 5)->text(), "奇偶偶");
-    EXPECT_EQ(t.sg_zhxtdb->item(100, 6)->text(), "质合合");
+    const auto celltext = [&t](int row, int column) { return t.sg_zhxtdb->model()->index(row, column).data().toString(); };
+    EXPECT_EQ(t.sg_zhxtdb->model()->rowCount(), 101);
+    EXPECT_EQ(celltext(100, 1), "05 12 08 ");
+    EXPECT_EQ(celltext(100, 5), "奇偶偶");
+    EXPECT_EQ(celltext(100, 6), "质合合");
     EXPECT_EQ(xt_symbolcolour(xt_symbolclasses("奇偶偶")[0]), QColor(255, 0, 0));
     EXPECT_EQ(xt_symbolcolour(xt_symbolclasses("质合合")[0]), QColor(0, 0, 255));
     savescreenshot(*page, "fxd_zhxtdb");
 
     check(t.rb_zhxtdb_2zb);
-    EXPECT_EQ(t.sg_zhxtdb->item(0, 5)->text(), "质合");
+    EXPECT_EQ(celltext(0, 5), "质合");
     const auto rightclick = [&t](int column) {
         const QRect cell = t.sg_zhxtdb->visualRect(t.sg_zhxtdb->model()->index(3, column));
         t.sg_zhxtdbRightPress(cell.center());

@@ -1,18 +1,28 @@
 // A quit signal in the middle of a long loop that lets no events run (the transform kill
-// searches, 常规过滤, 批量过滤) ends the loop as its 停止 would, and the program closes through
-// its saves: the draw received while it ran is on disk, nothing of the stopped run is kept.
+// searches, 常规过滤, 批量过滤, the formula runs over the draws, the fill of a table) ends the
+// loop as its 停止 would, and the program closes through its saves: the draw received while
+// it ran is on disk, nothing of the stopped run is kept. A signal in the start's load of the
+// draw file or its build of the working set ends the start there, and the close writes nothing.
 #include "f_bh.h"
 #include "f_bh_search_set.h"
+#include "f_fxd.h"
 #include "f_groupfilter.h"
+#include "f_zbzhxt.h"
 #include "f_zh.h"
+#include "f_zhxtdb.h"
 #include "ziz_mainwindow.h"
+#include "u_clickedit.h"
 #include "u_errors.h"
+#include "u_fxd.h"
+#include "u_fxdchart.h"
+#include "u_fxdchartpanel.h"
 #include "u_main.h"
 #include "u_zh.h"
 #include "u_zhcondforms.h"
 #include "ziz_modal.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
 #include <QMenu>
@@ -27,6 +37,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -83,10 +94,23 @@ class tsignalatwait final : public tnotifier {
 public:
     tsignalatwait(tscriptednotifier& notes, twatchdog& watchdog) : notes_(notes), watchdog_(watchdog) {}
     std::string at;
+    std::string atmessage; // a message whose text holds it raises the signal as it shows
     bool signalled = false;
     int after = 0; // notices with `at` after the signal
 
-    void showmessage(const std::string& text) override { notes_.showmessage(text); }
+    // The signal now, from inside the command that is running.
+    void signal()
+    {
+        signalled = true;
+        watchdog_.arm();
+        ASSERT_EQ(::raise(SIGTERM), 0);
+    }
+    void showmessage(const std::string& text) override
+    {
+        notes_.showmessage(text);
+        if (!signalled && !atmessage.empty() && text.find(atmessage) != std::string::npos)
+            signal();
+    }
     tanswer ask(const std::string& text, const std::string& caption, taskbuttons buttons) override
     {
         return notes_.ask(text, caption, buttons);
@@ -103,9 +127,7 @@ public:
         if (at.empty() || text.find(at) == std::string::npos)
             return;
         if (!signalled) {
-            signalled = true;
-            watchdog_.arm();
-            ASSERT_EQ(::raise(SIGTERM), 0);
+            signal();
             return;
         }
         ++after;
@@ -119,6 +141,7 @@ private:
 
 class quitlooptest : public tprogramtest {
 public: // the rows name the commands
+    using tprogramtest::main;
     twatchdog watchdog;
     tsignalatwait signaller{notes, watchdog};
 
@@ -152,6 +175,41 @@ public: // the rows name the commands
         });
         main().n_sjbh->trigger();
     }
+    // 综合分析 on a play way that shows the shape tabs, tab in front.
+    Tf_fxd& fxdtab(int tab)
+    {
+        pub().curdatainfo().str_playway_name = "其它玩法";
+        main().broadcast(wm_playwaychanged);
+        main().n_fxd->trigger();
+        main().f_fxd->pc_redfxd->setCurrentIndex(tab);
+        QApplication::processEvents();
+        return *main().f_fxd;
+    }
+    // 综合分析 → 形态图表 (组合形态对比) on three indicators, 起始 the first draw, 更新: the
+    // fill of the table.
+    void zhxtdb()
+    {
+        Tf_zhxtdb& t = *fxdtab(tab_zhxtdb).ts_zhxtdb;
+        for (int i = 0; i < 3; ++i)
+            t.e_zhxtdb_zb[i]->setText(QString("z_num%1").arg(i + 1));
+        click(t.b_zhxtdb_refresh);
+        EXPECT_GT(t.sg_zhxtdb->model()->rowCount(), 1) << "the table fills without the signal";
+        signaller.signal();
+        t.cb_zhxtdb_startfrom->setCurrentIndex(0);
+        click(t.b_zhxtdb_refresh);
+    }
+    // 综合分析 → 形态走势 on three indicators → 刷新: a formula run over the draws into the chart.
+    void zbzhxt()
+    {
+        Tf_zbzhxt& t = *fxdtab(tab_zbzhxt).ts_zbzhxt;
+        for (int i = 0; i < 3; ++i)
+            t.e_zbzhxt_zb[i]->setText(QString("z_num%1").arg(i + 1));
+        click(t.b_zbzhxt_refresh);
+        EXPECT_FALSE(t.panel->chart->data().values.empty()) << "the chart is drawn without the signal";
+        signaller.signal();
+        click(t.b_zbzhxt_refresh);
+    }
+
     // 超强组号 → 过滤.
     void filter()
     {
@@ -191,15 +249,26 @@ public: // the rows name the commands
 
 TEST_F(quitlooptest, ASignalDuringALoopThatRunsNoEventsEndsItAndTheProgramSavesTheDraws)
 {
+    // open runs the command and raises the signal inside it; kept, when set, looks at what
+    // the stopped run left on the window.
     struct trow {
         const char* name;
         std::function<void(quitlooptest&)> open;
+        std::function<void(quitlooptest&)> kept = {};
     };
     const trow rows[] = {
         {"数据变换荐杀 变换荐杀", [](quitlooptest& t) { t.bhsearch(false); }},
         {"数据变换荐杀 胆变荐杀", [](quitlooptest& t) { t.bhsearch(true); }},
         {"超强组号 过滤", [](quitlooptest& t) { t.filter(); }},
         {"超强组号 批量过滤", [](quitlooptest& t) { t.batch(); }},
+        {"综合分析 组合形态对比 起始第一期", [](quitlooptest& t) { t.zhxtdb(); },
+         [](quitlooptest& t) {
+             EXPECT_LE(t.main().f_fxd->ts_zhxtdb->sg_zhxtdb->model()->rowCount(), 1) << "no row of the stopped fill";
+         }},
+        {"综合分析 形态走势 刷新", [](quitlooptest& t) { t.zbzhxt(); },
+         [](quitlooptest& t) {
+             EXPECT_TRUE(t.main().f_fxd->ts_zbzhxt->panel->chart->data().values.empty()) << "no point of the stopped run";
+         }},
     };
     for (const trow& r : rows) {
         SCOPED_TRACE(r.name);
@@ -219,10 +288,49 @@ TEST_F(quitlooptest, ASignalDuringALoopThatRunsNoEventsEndsItAndTheProgramSavesT
         EXPECT_EQ(signaller.after, 0) << "the loop went on after the signal";
         EXPECT_TRUE(main().closed());
         EXPECT_EQ(pub().zh_result_count, 0) << "a stopped filter run keeps nothing";
+        if (r.kept)
+            r.kept(*this);
         program.reset();
         EXPECT_NE(folder.read("database/basedata0.rec").find(drawfilebytes(2009061, 1, [](int32_t, int32_t k) { return k; })),
                   std::string::npos)
             << "the close wrote the draw received";
+    }
+}
+
+// The start loads the draw file and builds the working set before its first check: a signal
+// while a box of the start is open (the settings file that is none of ours, shown before the
+// load; the damaged draw file, shown between the load and the build) ends the start at the
+// next draw. Nothing of the file stays in memory, and the close writes nothing.
+TEST_F(quitlooptest, ASignalDuringTheStartsLoadOrBuildEndsTheStartThereAndWritesNothing)
+{
+    const std::string draws = drawfilebytes(2009001, 60);
+    const struct {
+        const char* name;
+        std::string drawfile;
+        const char* settings; // save/datainfo.ini; null: none
+        const char* at;       // the message that raises the signal
+    } rows[] = {
+        {"the draw file's load", draws, "[other]\r\nx=1\r\n", "中没有本软件的设置"},
+        {"the working set's build", draws + std::string(100, '\1'), nullptr, "已损坏"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        folder.write("database/basedata0.rec", r.drawfile);
+        std::filesystem::remove(folder.file("save/datainfo.ini"));
+        if (r.settings)
+            folder.write("save/datainfo.ini", r.settings);
+        signaller.signalled = false;
+        signaller.at.clear();
+        signaller.atmessage = r.at;
+        program = std::make_unique<tprogram>(folder.path(), &signaller);
+        EXPECT_TRUE(signaller.signalled);
+        EXPECT_EQ(pub().basedm.recordcount(), 0) << "nothing of the file is kept";
+        EXPECT_LE(pub().workdm.recordcount(), 1) << "the placeholder of an empty history at most";
+        EXPECT_EQ(program->run(), 0);
+        watchdog.ended();
+        EXPECT_TRUE(main().closed());
+        program.reset();
+        EXPECT_EQ(folder.read("database/basedata0.rec"), r.drawfile) << "the close wrote nothing";
     }
 }
 
