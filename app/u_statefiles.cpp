@@ -273,8 +273,12 @@ bool loadmlszhfa(tpublic& pub, const std::string& path)
         return false;
     }
     const QDomElement cpstyle = xmlnode(doc.documentElement(), "cpstyle");
-    if (!cpstyle.hasChildNodes())
-        return false; // no kinds at all: the list stays
+    if (!cpstyle.hasChildNodes()) {
+        // No kinds at all: the list stays, and is what the next save writes here (there is
+        // nothing in the file it could write over).
+        pub.mlszh_fa_from = schemekey(path, pub.cur_cpindex);
+        return true;
+    }
     try {
         pub.mlszh_fa_list = readschemes(mlsnode(cpstyle, pub.cur_cpindex));
     } catch (const ezizerror& e) {
@@ -355,7 +359,7 @@ bool loadssjh(tpublic& pub)
         // No kinds at all: the set stays, and is what the next save writes here (there is
         // nothing in the file it could write over).
         pub.zhgl_ssjh_from = ssjhkey(pub);
-        return false;
+        return true;
     }
     tzhgl_ssjh_item set = pub.zhgl_ssjh;
     try {

@@ -406,7 +406,7 @@ TEST_F(planfiletest, AFileWithoutKindsKeepsTheSetAndTheNextSaveWritesIt)
 {
     folder.write("save/zhgl_xml_file.xml", "<?xml version=\"1.0\" encoding=\"GB2312\"?><zhgl><regular_set/><cpstyle/></zhgl>");
     pub->zhgl_ssjh.items[0] = item("甲");
-    EXPECT_FALSE(loadssjh(*pub)) << "nothing of the kind to take";
+    EXPECT_TRUE(loadssjh(*pub)) << "nothing of the kind to take, which is no fault";
     EXPECT_EQ(pub->zhgl_ssjh.items[0].mm, "甲");
     pub->zhgl_ssjh.items[1] = item("乙");
     ASSERT_TRUE(savessjh(*pub));

@@ -6,6 +6,7 @@
 #include "f_cpstyle.h"
 #include "f_main.h"
 #include "f_perm_style.h"
+#include "f_mlszh_set.h"
 #include "f_predict.h"
 #include "f_playsel.h"
 #include "f_tdsh.h"
@@ -17,6 +18,7 @@
 #include "u_files.h"
 #include "u_inifile.h"
 #include "u_main.h"
+#include "u_mlszhset.h"
 #include "u_predict.h"
 #include "u_program.h"
 #include "ziz_qtapp.h"
@@ -195,6 +197,33 @@ TEST_F(mainstatetest, EditsSurviveASwitchOfKindAndBack)
     EXPECT_EQ(pub().grid_admin.classes.classnames, std::vector<std::string>{"分类甲"});
     EXPECT_TRUE(main().f_predict->n_mlszh_clone->isEnabled());
     EXPECT_TRUE(savescreenshot(main(), "f_main_kindswitch"));
+}
+
+// A scheme file whose kinds element is empty (edited by hand, or damaged) gives no schemes;
+// those made since are written into the current kind's node at the close.
+TEST_F(mainstatetest, ASchemeFileWithoutKindsTakesTheSchemesMadeSinceAtTheClose)
+{
+    start();
+    const std::string file = predictfile();
+    program.reset();
+    const std::string empty = "<?xml version=\"1.0\" encoding=\"GB2312\"?><predict><regular_set/><cpstyle/></predict>";
+    folder.write(file, empty);
+    start();
+    notes.messages.clear();
+    main().n_predict->trigger();
+    Tf_predict& page = *main().f_predict;
+    page.f_mlszh_set->randgs = [] { return randgsplain({0, 0, 0, 0, 0, 0}); };
+    whenshown<Tf_mlszh_set>(page.f_mlszh_set, [](Tf_mlszh_set& d) {
+        d.e_fa_name->setText("新方案");
+        d.b_add->click();
+        d.b_ok->click();
+    });
+    page.b_mlszh_addfa->click();
+    ASSERT_FALSE(pub().mlszh_fa_list.empty());
+    EXPECT_EQ(pub().mlszh_fa_list.back().name, "新方案");
+    EXPECT_TRUE(savescreenshot(main(), "f_main_predict_nokinds"));
+    close();
+    EXPECT_TRUE(ondisk(file, "新方案")) << folder.read(file);
 }
 
 // 排列方式 keeps kind and play way, but the pages reload their files at its broadcast.
