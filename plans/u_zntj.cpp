@@ -4,8 +4,8 @@
 #include "u_notifier.h"
 #include "u_public.h"
 #include "u_quitflag.h"
-#include "u_savefault.h"
 #include "u_s_dm.h"
+#include "u_savefault.h"
 #include "u_text.h"
 #include "u_zhadder.h"
 
@@ -434,7 +434,7 @@ bool saveuserfa(tpublic& pub, const std::string& path, const tzntj_falist& fa, i
 {
     if (savefileatomic(path, faBytes(fa, first)))
         return true;
-    pub.notifier->showmessage("无法写入文件" + path);
+    pub.notifier->showmessage(withsavefaultcause("无法写入文件" + path, path));
     return false;
 }
 

@@ -7,6 +7,7 @@
 #include "u_formparts.h"
 #include "u_gstext.h"
 #include "u_namecheck.h"
+#include "u_savefault.h"
 #include "u_text.h"
 
 #include <QCheckBox>
@@ -530,7 +531,7 @@ void Tf_grid_editor::b_saveztClick()
     }
     const std::string name = pub_.notifier->pickfile("保存子图", subchartfilter, true);
     if (!name.empty() && !savesubchart(subchartname(name), chartbuf.items[n]))
-        pub_.notifier->showmessage("无法写入文件“" + subchartname(name) + "”。");
+        pub_.notifier->showmessage(withsavefaultcause("无法写入文件“" + subchartname(name) + "”。", subchartname(name)));
 }
 
 void Tf_grid_editor::b_loadztClick()
