@@ -901,7 +901,8 @@ bool loadtyzsdfrom(tmoredb& m, int32_t k, const std::string& path)
     }
     // The matrix as read, not the file's lines: its values need not stand one row a line.
     if (!writejzfile(pub.path(tyzsdstylefile(k)), *file, tjzform::plain)) {
-        pub.notifier->showmessage(withsavefaultcause("无法写入文件：" + tyzsdstylefile(k), pub.path(tyzsdstylefile(k))));
+        const std::string relative = tyzsdstylefile(k);
+        pub.notifier->showmessage(withsavefaultcause("无法写入文件：" + relative, pub.path(relative)));
         return false;
     }
     m.tyzsd_styles[std::size_t(k)] = file->name;
