@@ -900,8 +900,8 @@ bool loadtyzsdfrom(tmoredb& m, int32_t k, const std::string& path)
         return false;
     }
     // The matrix as read, not the file's lines: its values need not stand one row a line.
-    if (!writejzfile(pub.path(tyzsdstylefile(k)), *file, tjzform::plain)) {
-        const std::string relative = tyzsdstylefile(k);
+    const std::string relative = tyzsdstylefile(k);
+    if (!writejzfile(pub.path(relative), *file, tjzform::plain)) {
         pub.notifier->showmessage(withsavefaultcause("无法写入文件：" + relative, pub.path(relative)));
         return false;
     }

@@ -4,8 +4,8 @@
 #include "u_notifier.h"
 #include "u_public.h"
 #include "u_quitflag.h"
-#include "u_s_dm.h"
 #include "u_savefault.h"
+#include "u_s_dm.h"
 #include "u_text.h"
 #include "u_zhadder.h"
 
