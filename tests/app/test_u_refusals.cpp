@@ -13,6 +13,7 @@
 #include "u_zbcollect.h"
 #include "ziz_testing.h"
 
+#include <QStringList>
 #include <QTextStream>
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@
 namespace {
 
 class refusals : public ::testing::Test {
-protected:
+public: // the rows of the table use them
     ttempfolder folder;
     tscriptednotifier notes;
     tpublic pub{folder.path(), &notes};

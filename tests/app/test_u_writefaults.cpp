@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,7 +25,7 @@
 namespace {
 
 class writefaults : public ::testing::Test {
-protected:
+public: // the rows of the table use them
     ttempfolder folder;
     tscriptednotifier notes;
     tpublic pub{folder.path(), &notes};
