@@ -3,6 +3,7 @@
 #include "u_btree_grid.h"
 #include "u_files.h"
 #include "u_public.h"
+#include "u_savefault.h"
 #include "u_shownlist.h"
 #include "u_text.h"
 
@@ -267,7 +268,7 @@ std::vector<std::string> hns_sortnames(const std::string& savefolder, tnotifier&
     std::error_code ec;
     std::filesystem::create_directories(savefolder, ec);
     if (!savetextlines(path, names)) {
-        notifier.showmessage("无法写入文件：save/hnssort.txt");
+        notifier.showmessage(withsavefaultcause("无法写入文件：save/hnssort.txt", path));
         return {};
     }
     return names;

@@ -122,7 +122,7 @@ void savepagestate(tpublic& pub)
 {
     // Each save reports its own failure; the next file is saved all the same.
     (void)savessjh(pub);
-    (void)savemlszhfa(pub, predictxmlfile(pub));
+    (void)savemlszhfa(pub);
 }
 
 void saveconfig(tpublic& pub)
@@ -224,7 +224,7 @@ void shutdownsaves(tpublic& pub, const std::function<void()>& savecontrols, cons
     if (savecontrols)
         savecontrols();
     savesettings(pub);
-    (void)savemlszhfa(pub, predictxmlfile(pub));
+    (void)savemlszhfa(pub);
     (void)savessjh(pub);
     (void)savessjhgslibrary(pub);
     if (savealarms)

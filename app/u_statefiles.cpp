@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -59,6 +60,23 @@ void reportload(tpublic& pub, const std::string& path, const ezizerror& e)
     pub.notifier->showmessage("文件“" + path + "”无法载入：" + e.what() + "。原有数据未改变。");
 }
 
+// Where data came from: the node it was loaded from (its key), or, marked so, that node's
+// load that failed and was reported then. A save writes only into the node its data came
+// from, also when the kind or play way changed since (a page behind another reloads only
+// when it comes to the front), so it never puts one kind's data into another's node. A save
+// of data never loaded (a start that ended before the pages loaded) or whose load was refused
+// writes nothing, and says nothing: there is nothing of the user's to lose, or the load said
+// why.
+std::string refusedfrom(const std::string& key)
+{
+    return "refused|" + key;
+}
+
+bool isrefused(const std::string& from)
+{
+    return from.starts_with("refused|");
+}
+
 // Names and captions come from one-line edits; a formula the program writes stays far below
 // a million characters. A longer value is damage, and would be copied into every plan line,
 // list row and memo that shows it.
@@ -91,6 +109,18 @@ std::vector<QDomElement> limitedchildren(const QDomElement& e, std::size_t limit
 std::string schemekey(const std::string& path, int32_t cpindex)
 {
     return path + "|cp" + std::to_string(cpindex);
+}
+
+// The file and kind of a scheme key; none for no key or a refused one.
+std::optional<std::pair<std::string, int32_t>> schemenode(const std::string& from)
+{
+    const std::size_t at = from.rfind("|cp");
+    if (from.empty() || isrefused(from) || at == std::string::npos)
+        return std::nullopt;
+    const std::optional<int32_t> cp = textint(from.substr(at + 3));
+    if (!cp)
+        return std::nullopt;
+    return std::make_pair(from.substr(0, at), *cp);
 }
 
 QDomElement mlsnode(const QDomElement& cpstyle, int32_t cpindex)
@@ -169,6 +199,18 @@ uint8_t asbyte(int32_t v, const char* field)
 std::string ssjhkey(const tpublic& pub)
 {
     return "cp" + std::to_string(pub.cur_cpindex) + "/p" + std::to_string(pub.zcount);
+}
+
+// The kind and position count of a plan key; none for no key or a refused one.
+std::optional<std::pair<int32_t, int32_t>> ssjhnodeof(const std::string& from)
+{
+    const std::size_t p = from.find("/p");
+    if (!from.starts_with("cp") || p == std::string::npos)
+        return std::nullopt;
+    const std::optional<int32_t> cp = textint(from.substr(2, p - 2)), z = textint(from.substr(p + 2));
+    if (!cp || !z)
+        return std::nullopt;
+    return std::make_pair(*cp, *z);
 }
 
 QDomElement ssjhnode(const QDomElement& cpstyle, int32_t cpindex, int32_t zcount)
@@ -269,31 +311,37 @@ bool loadmlszhfa(tpublic& pub, const std::string& path)
 {
     QDomDocument doc;
     if (!openstatefile(pub, path, [&] { return newpredictxml(pub, path); }, predictlimits, doc)) {
-        pub.mlszh_fa_from.clear();
+        pub.mlszh_fa_from = refusedfrom(schemekey(path, pub.cur_cpindex));
         return false;
     }
     const QDomElement cpstyle = xmlnode(doc.documentElement(), "cpstyle");
-    if (!cpstyle.hasChildNodes())
-        return false; // no kinds at all: the list stays
+    if (!cpstyle.hasChildNodes()) {
+        // No kinds at all: the list stays, and is what the next save writes here (there is
+        // nothing in the file it could write over).
+        pub.mlszh_fa_from = schemekey(path, pub.cur_cpindex);
+        return true;
+    }
     try {
         pub.mlszh_fa_list = readschemes(mlsnode(cpstyle, pub.cur_cpindex));
     } catch (const ezizerror& e) {
         reportload(pub, path, e);
-        pub.mlszh_fa_from.clear();
+        pub.mlszh_fa_from = refusedfrom(schemekey(path, pub.cur_cpindex));
         return false;
     }
     pub.mlszh_fa_from = schemekey(path, pub.cur_cpindex);
     return true;
 }
 
-bool savemlszhfa(tpublic& pub, const std::string& path)
+bool savemlszhfa(tpublic& pub)
 {
-    if (pub.mlszh_fa_from != schemekey(path, pub.cur_cpindex))
-        return false;
+    const auto from = schemenode(pub.mlszh_fa_from);
+    if (!from)
+        return false; // nothing loaded, or a refused load that said so
+    const auto& [path, cpindex] = *from;
     QDomDocument doc;
     if (!openstatefile(pub, path, [&] { return newpredictxml(pub, path); }, predictlimits, doc))
         return false;
-    writeschemes(mlsnode(xmlnode(doc.documentElement(), "cpstyle"), pub.cur_cpindex), pub.mlszh_fa_list);
+    writeschemes(mlsnode(xmlnode(doc.documentElement(), "cpstyle"), cpindex), pub.mlszh_fa_list);
     return writestatefile(pub, path, doc);
 }
 
@@ -347,7 +395,7 @@ bool loadssjh(tpublic& pub)
     const std::string path = zhglxmlfile(pub);
     QDomDocument doc;
     if (!openstatefile(pub, path, [&] { return newzhglxml(pub); }, zhgllimits, doc)) {
-        pub.zhgl_ssjh_from.clear();
+        pub.zhgl_ssjh_from = refusedfrom(ssjhkey(pub));
         return false;
     }
     const QDomElement cpstyle = xmlnode(doc.documentElement(), "cpstyle");
@@ -355,7 +403,7 @@ bool loadssjh(tpublic& pub)
         // No kinds at all: the set stays, and is what the next save writes here (there is
         // nothing in the file it could write over).
         pub.zhgl_ssjh_from = ssjhkey(pub);
-        return false;
+        return true;
     }
     tzhgl_ssjh_item set = pub.zhgl_ssjh;
     try {
@@ -370,7 +418,7 @@ bool loadssjh(tpublic& pub)
             set.items[i].mm.clear();
     } catch (const ezizerror& e) {
         reportload(pub, path, e);
-        pub.zhgl_ssjh_from.clear();
+        pub.zhgl_ssjh_from = refusedfrom(ssjhkey(pub));
         return false;
     }
     pub.zhgl_ssjh = std::move(set);
@@ -380,13 +428,14 @@ bool loadssjh(tpublic& pub)
 
 bool savessjh(tpublic& pub)
 {
-    if (pub.zhgl_ssjh_from != ssjhkey(pub))
-        return false;
+    const auto from = ssjhnodeof(pub.zhgl_ssjh_from);
+    if (!from)
+        return false; // nothing loaded, or a refused load that said so
     const std::string path = zhglxmlfile(pub);
     QDomDocument doc;
     if (!openstatefile(pub, path, [&] { return newzhglxml(pub); }, zhgllimits, doc))
         return false;
-    QDomElement p = ssjhnode(xmlnode(doc.documentElement(), "cpstyle"), pub.cur_cpindex, pub.zcount);
+    QDomElement p = ssjhnode(xmlnode(doc.documentElement(), "cpstyle"), from->first, from->second);
     clearchildren(p);
     for (const tssjhflag& f : ssjh_flags)
         writexmlbool(p, f.attr, pub.zhgl_ssjh.set[f.at] != 0);

@@ -28,9 +28,10 @@ void setmlszhnumparam(tmlszh_fa_data& item, const std::string& text);
 [[nodiscard]] bool newpredictxml(tpublic& pub, const std::string& path);
 // mlszh_fa_list := the schemes of the current kind in the file (created when missing).
 [[nodiscard]] bool loadmlszhfa(tpublic& pub, const std::string& path);
-// The list into the current kind's node, the other kinds untouched. Nothing is written
-// unless the list was loaded from that file and kind.
-[[nodiscard]] bool savemlszhfa(tpublic& pub, const std::string& path);
+// The list into the node of the file and kind it was loaded from (the current ones unless
+// they changed without a reload), the other kinds untouched. A list never loaded, or whose
+// load was refused (and said so then), is not written.
+[[nodiscard]] bool savemlszhfa(tpublic& pub);
 // The list into the node of every kind of the file.
 [[nodiscard]] bool clonemlszhfa(tpublic& pub, const std::string& path);
 
@@ -45,7 +46,8 @@ std::string zhglxmlfile(const tpublic& pub);
 [[nodiscard]] bool newzhglxml(tpublic& pub);
 // zhgl_ssjh := the plan set of the current kind and zcount (the file created when missing).
 [[nodiscard]] bool loadssjh(tpublic& pub);
-// zhgl_ssjh into its node, every other node untouched; only into the node it came from.
+// zhgl_ssjh into the node it was loaded from, every other node untouched; as savemlszhfa,
+// nothing when it was never loaded or its load was refused.
 [[nodiscard]] bool savessjh(tpublic& pub);
 
 // The main window's files as the pages see them.

@@ -3,6 +3,7 @@
 #include "u_datainfo.h"
 #include "u_files.h"
 #include "u_public.h"
+#include "u_savefault.h"
 #include "u_text.h"
 
 #include <QCryptographicHash>
@@ -120,11 +121,6 @@ std::string sha256hex(std::string_view bytes)
     return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex().toStdString();
 }
 
-std::string downloadpath(const std::string& folder, const tupdate_rec& file)
-{
-    return folder + updatefile_folder + "/" + file.remote;
-}
-
 // A staged file waits beside its target under a hidden name until every file is staged.
 struct tstaged {
     std::string staged, target;
@@ -149,15 +145,21 @@ std::string stage(const std::string& folder, const tupdate_rec& file, std::vecto
     std::error_code ec;
     if (!makefolders(parent.string()) || !iswritable(parent.string()) || fs::is_directory(target, ec) ||
         (fs::exists(target, ec) && !iswritable(target.string())))
-        return failed;
+        return withsavefaultcause(failed, target.string());
     const std::string name = (parent / ("." + target.filename().string() + ".updt~")).string();
     if (!savefileatomic(name, *bytes))
-        return failed;
+        return withsavefaultcause(failed, name);
     staged.push_back({name, target.string()});
     return {};
 }
 
 } // namespace
+
+std::string downloadpath(const std::string& folder, const tupdate_rec& file)
+{
+    return folder + updatefile_folder + "/" + file.remote;
+}
+
 
 double updateversion(std::string_view field)
 {
@@ -247,11 +249,11 @@ std::string installupdate(tpublic& pub, const tupdateplan& plan)
         if (ec) {
             // A rename within one folder fails only on a sudden fault; the rest stay as they were.
             removestaged({staged.begin() + static_cast<std::ptrdiff_t>(i), staged.end()});
-            return "复制新文件失败：" + plan.files[i].local;
+            return withcause("复制新文件失败：" + plan.files[i].local, writefaultcause(ec.value()));
         }
     }
     if (!saveprocinfo(plan.version, pub.exepath))
-        return "新文件已安装，但无法保存database/procinfo.ini。";
+        return withsavefaultcause("新文件已安装，但无法保存database/procinfo.ini。", procinfopath(pub.exepath));
     pub.proc_bbh = plan.version;
     return {};
 }

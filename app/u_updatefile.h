@@ -56,6 +56,8 @@ bool isallowedredirect(std::string_view from, std::string_view to);
 
 // The download of one file into updt under folder (the program folder, trailing '/').
 [[nodiscard]] bool saveupdatefile(const std::string& folder, const tupdate_rec& file, std::string_view bytes);
+// Where saveupdatefile puts the download.
+std::string downloadpath(const std::string& folder, const tupdate_rec& file);
 
 // Whether the downloads may replace installed files: each file either has a digest from a
 // list of a trusted origin (netinfo_trusted), or it and the list came over https from the

@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -126,6 +127,7 @@ private:
 
     const tpublic& pub_;
     std::string folder_;
+    std::string openfault_; // why the scratch folder could not be made
     int lock_ = -1; // held while the folder is in use: another start leaves it alone
     std::unique_ptr<tpublic> scratch_;
     trecordingnotifier notes_;
@@ -337,19 +339,31 @@ bool tconfigcheck::open(const std::string& unpacked)
     if (scratch_)
         return true;
     std::error_code ec;
-    std::string pattern = (fs::temp_directory_path(ec) / (std::string(checkprefix) + "XXXXXX")).string();
-    if (ec || !::mkdtemp(pattern.data()))
+    fs::path temp = fs::temp_directory_path(ec);
+    if (ec) { // named as the system names it: the folder it could not find
+        const char* named = std::getenv("TMPDIR");
+        temp = named && *named ? named : "/tmp";
+    }
+    std::string pattern = (temp / (std::string(checkprefix) + "XXXXXX")).string();
+    // The check cannot run: the user is told which folder and why, not a file of the pack.
+    const auto fault = [&](int error) {
+        openfault_ = withcause("无法创建检查用的临时文件夹" + pattern, writefaultcause(error));
         return false;
+    };
+    if (ec)
+        return fault(ec.value());
+    if (!::mkdtemp(pattern.data()))
+        return fault(errno);
     folder_ = pattern;
     lock_ = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (lock_ < 0 || ::flock(lock_, LOCK_EX) != 0)
-        return false;
+        return fault(errno);
     if (unpacked.empty())
         fs::create_directory(fs::path(folder_) / "save", ec);
     else
         fs::create_directory_symlink(unpacked, fs::path(folder_) / "save", ec);
     if (ec)
-        return false;
+        return fault(ec.value());
     scratch_ = std::make_unique<tpublic>(folder_, &notes_);
     scratch_->cur_cpindex = pub_.cur_cpindex;
     scratch_->cpstylelist = pub_.cpstylelist;
@@ -366,7 +380,7 @@ std::string tconfigcheck::operator()(const std::string& relative, const std::str
     if (reader.check == nullptr)
         return {}; // the user's: it comes back as it is
     if (file.size() <= relative.size() || !open(file.substr(0, file.size() - relative.size() - 1)))
-        return "无法检查文件" + shownname(relative) + "。";
+        return openfault_.empty() ? "无法检查文件" + shownname(relative) + "。" : openfault_;
     std::error_code ec;
     if (const auto size = fs::file_size(file, ec); ec || size > reader.cap)
         return readfaultcause(ec ? treadfault::unreadable : treadfault::toolarge, shownname(relative), reader.cap) + "。";
@@ -499,9 +513,16 @@ std::string unpackableconfigquestion(const tpublic& pub)
     return text + "是否不含这些文件，保存其余的用户配置？";
 }
 
-int32_t saveuserconfig(const tpublic& pub, const std::string& target)
+int32_t saveuserconfig(const tpublic& pub, const std::string& target, tsstpack* pack)
 {
-    return compressfolder(pub.path("save"), target, {}, packrules(pub));
+    return compressfolder(pub.path("save"), target, {}, packrules(pub), pack);
+}
+
+std::string configunreadmessage(const tsstpack& pack)
+{
+    const std::string text = "用户配置保存失败：文件" + shownname(pack.unread) + "无法读取";
+    const std::string cause = errorcause(pack.unreaderror);
+    return cause.empty() ? text + "。" : withcause(text, cause);
 }
 
 std::string configtoolargemessage()

@@ -2,6 +2,7 @@
 // Loading a packed user configuration (".sst") into the program folder's save/: nothing
 // is replaced before every unpacked file passed the reader the program will read it with,
 // and the replaced folder is kept whole beside the new one.
+#include "u_compression.h"
 #include "u_public.h"
 
 #include <cstdint>
@@ -26,8 +27,10 @@ int64_t configfilecap(const std::string& relative);
 // case), naming each and why; empty when every file comes back.
 std::string unpackableconfigquestion(const tpublic& pub);
 
-// Packs save/ into target, leaving those files out; compressfolder's result.
-int32_t saveuserconfig(const tpublic& pub, const std::string& target);
+// Packs save/ into target with the load's caps, leaving those files out; compressfolder's result.
+int32_t saveuserconfig(const tpublic& pub, const std::string& target, tsstpack* pack = nullptr);
+// For a pack that ended at a file of save/ it could not read: the file and why.
+std::string configunreadmessage(const tsstpack& pack);
 
 // For sst_toolarge: the files together are more than a load takes.
 std::string configtoolargemessage();

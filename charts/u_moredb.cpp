@@ -5,6 +5,7 @@
 #include "u_files.h"
 #include "u_gstext.h"
 #include "u_numlist.h"
+#include "u_savefault.h"
 #include "u_shownlist.h"
 #include "u_text.h"
 #include "u_tjgs.h"
@@ -786,7 +787,7 @@ bool savelines(tpublic& pub, const std::string& relative, const std::vector<std:
 {
     if (savetextlines(pub.path(relative), lines))
         return true;
-    pub.notifier->showmessage("无法写入文件：" + relative);
+    pub.notifier->showmessage(withsavefaultcause("无法写入文件：" + relative, pub.path(relative)));
     return false;
 }
 
@@ -890,7 +891,7 @@ bool savetyzsdas(tmoredb& m, const std::string& name)
     const std::string path = withextension(name, ".jz");
     if (writejzfile(path, m.tyzsd_jz, tjzform::plain))
         return true;
-    m.pub.notifier->showmessage("无法写入文件：" + path);
+    m.pub.notifier->showmessage(withsavefaultcause("无法写入文件：" + path, path));
     return false;
 }
 
@@ -905,8 +906,9 @@ bool loadtyzsdfrom(tmoredb& m, int32_t k, const std::string& path)
         return false;
     }
     // The matrix as read, not the file's lines: its values need not stand one row a line.
-    if (!writejzfile(pub.path(tyzsdstylefile(k)), *file, tjzform::plain)) {
-        pub.notifier->showmessage("无法写入文件：" + tyzsdstylefile(k));
+    const std::string relative = tyzsdstylefile(k);
+    if (!writejzfile(pub.path(relative), *file, tjzform::plain)) {
+        pub.notifier->showmessage(withsavefaultcause("无法写入文件：" + relative, pub.path(relative)));
         return false;
     }
     // The matrix is written before the list: it stays, but a list that could not be written

@@ -204,7 +204,7 @@ bool loadgridlib(tpublic& pub, const std::string& path, bool createmissing)
             return false;
         }
         if (!newvergridxml(path)) {
-            pub.notifier->showmessage("无法创建图表文件“" + path + "”。");
+            pub.notifier->showmessage(withsavefaultcause("无法创建图表文件“" + path + "”。", path));
             return false;
         }
     }

@@ -495,7 +495,7 @@ std::vector<tsstunfit> unpackablefiles(const std::string& folder, const tsstlimi
 }
 
 int32_t compressfolder(const std::string& folder, const std::string& target, const tsstlimits& limits,
-                       const tsstrules& rules)
+                       const tsstrules& rules, tsstpack* pack)
 {
     const fs::path root = withoutslash(folder);
     std::error_code ec;
@@ -517,9 +517,13 @@ int32_t compressfolder(const std::string& folder, const std::string& target, con
         const std::size_t start = data.size();
         const int32_t n = compressfile(f.path.string(), data, &read);
         if (n < 0) {
-            if (fs::exists(fs::symlink_status(f.path, ec)))
-                return sst_notwritten; // present but unreadable: a pack without it would lose it silently
-            continue;                  // vanished since the listing: nothing to keep
+            const int error = errno;
+            if (!fs::exists(fs::symlink_status(f.path, ec)))
+                continue; // vanished since the listing: nothing to keep
+            // Present but unreadable: a pack without it would lose it silently.
+            if (pack)
+                *pack = {f.relative, error};
+            return sst_notwritten;
         }
         // Grown past its cap since the listing: left out, as it would have been.
         if (read > std::min(limits.entry, rules.cap ? rules.cap(f.relative) : limits.entry)) {

@@ -93,8 +93,14 @@ std::vector<tsstunfit> unpackablefiles(const std::string& folder, const tsstlimi
 // (u_leftovers) and the files unpackablefiles lists are not packed; a file that vanishes
 // while packing is left out. What is packed is what uncompressfolder with the same limits
 // takes back: sst_toolarge, with nothing written, when it would not.
+// A file that is there but cannot be read ends the pack (sst_notwritten): unread names it
+// (relative, '/' between folders) and unreaderror gives the system's error (errno).
+struct tsstpack {
+    std::string unread;
+    int unreaderror = 0;
+};
 [[nodiscard]] int32_t compressfolder(const std::string& folder, const std::string& target, const tsstlimits& limits = {},
-                                     const tsstrules& rules = {});
+                                     const tsstrules& rules = {}, tsstpack* pack = nullptr);
 
 
 // What unpacking found besides its result.

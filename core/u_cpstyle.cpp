@@ -5,6 +5,7 @@
 #include "u_codec.h"
 #include "u_files.h"
 #include "u_namecheck.h"
+#include "u_savefault.h"
 
 #include <charconv>
 #include <cstring>
@@ -90,8 +91,9 @@ bool writecpstyles(tpublic& pub, uint8_t defcpindex)
     // as such: "cannot write" would send the user looking for a permission problem.
     const std::string why = readfaultmessage(readfilecapped(file, listfile_maxbytes).fault, cpstyle_file,
                                              listfile_maxbytes);
-    pub.notifier->showmessage(why.empty() ? "无法写入彩种文件" + std::string(cpstyle_file) + "，彩种设置未保存。"
-                                          : why + "彩种设置未保存。");
+    pub.notifier->showmessage(
+        why.empty() ? withsavefaultcause("无法写入彩种文件" + std::string(cpstyle_file) + "，彩种设置未保存。", file)
+                    : why + "彩种设置未保存。");
     return false;
 }
 

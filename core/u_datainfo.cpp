@@ -232,11 +232,6 @@ void writefield(tinifile& ini, std::string_view section, std::string_view key, t
     }, field);
 }
 
-std::string procinfopath(const std::string& folder)
-{
-    return resolvepath(folder, procinfofile);
-}
-
 bool makeparent(const std::string& path)
 {
     return makefolders(std::filesystem::path(path).parent_path().string());
@@ -276,6 +271,11 @@ tdatainfoload checkdatainfofile(const tinifile& ini, const std::string& folder)
 }
 
 } // namespace
+
+std::string procinfopath(const std::string& folder)
+{
+    return resolvepath(folder, procinfofile);
+}
 
 std::string datainfopath(const std::string& folder)
 {

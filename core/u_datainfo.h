@@ -128,3 +128,4 @@ std::string datainfopath(const std::string& folder);
 // receives, for the user, why a file that is there was not read (empty when it was).
 double loadprocinfo(const std::string& folder, std::string* fault = nullptr);
 [[nodiscard]] bool saveprocinfo(double proc_bbh, const std::string& folder);
+std::string procinfopath(const std::string& folder);

@@ -4,6 +4,7 @@
 #include "u_leftovers.h"
 #include "u_notice.h"
 #include "u_notifier.h"
+#include "u_savefault.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -578,7 +579,7 @@ bool loadlistfile(tnotifier& notifier, const std::string& path, const std::vecto
     if (!std::filesystem::exists(path, ec)) {
         (void)makefolders(std::filesystem::path(path).parent_path().string()); // the save below names the failure
         if (!savetextlines(path, defaults)) {
-            notifier.showmessage("无法创建文件" + path);
+            notifier.showmessage(withsavefaultcause("无法创建文件" + path, path));
             return false;
         }
     }

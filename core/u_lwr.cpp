@@ -107,7 +107,7 @@ void readlwrlines(tpublic& pub, int count, bool tell)
         if (!savetextlines(path, defaults)) {
             if (!tell)
                 return;
-            throw efileerror(std::string("无法创建冷温热设置文件") + lwrfile);
+            throw efileerror(withsavefaultcause(std::string("无法创建冷温热设置文件") + lwrfile, path));
         }
     }
     const bool told = isrefusedfile(path); // the start and the settings page both read it

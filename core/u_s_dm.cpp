@@ -72,7 +72,7 @@ bool t_s_dm::loadfromfile(tquitcheck quit)
 {
     std::error_code ec;
     if (!std::filesystem::exists(filename_, ec) && !savefileatomic(filename_, {}))
-        throw efileerror("无法创建数据文件：" + filename_);
+        throw efileerror(withsavefaultcause("无法创建数据文件：" + filename_, filename_));
     treadfault fault = treadfault::none;
     uint64_t size = 0;
     std::FILE* f = openfilecapped(filename_, dm_maxfilebytes, fault, size);

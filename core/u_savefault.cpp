@@ -115,3 +115,14 @@ std::string savefaultmessage(const std::string& path, std::string_view shown)
 {
     return "文件" + std::string(shown) + "未能保存：" + savefaultcause(path) + "。";
 }
+
+std::string withcause(std::string_view text, std::string_view cause)
+{
+    const bool ended = text.ends_with("。") || text.ends_with("！");
+    return std::string(text) + (ended ? "" : "，") + "原因：" + std::string(cause) + "。";
+}
+
+std::string withsavefaultcause(std::string_view text, const std::string& path)
+{
+    return withcause(text, savefaultcause(path));
+}

@@ -23,3 +23,9 @@ std::string knownsavefaultcause(const std::string& path);
 
 // "文件" + shown + "未能保存：" + savefaultcause + "。"; shown names the file.
 std::string savefaultmessage(const std::string& path, std::string_view shown);
+
+// A message of a failed write or creation in its own words with the cause after it:
+// "文件x无法写入！原因：没有权限。", "无法写入文件x，原因：磁盘已满。".
+std::string withcause(std::string_view text, std::string_view cause);
+// The same with savefaultcause of path.
+std::string withsavefaultcause(std::string_view text, const std::string& path);

@@ -273,7 +273,7 @@ bool tplaywaylist::load(const tpublic& pub)
     std::vector<std::string> read = readtextlines(file, listfile_maxbytes, fault);
     if (fault == treadfault::missing) {
         if (!savetextlines(file, lines))
-            pub.notifier->showmessage("无法创建玩法文件" + std::string(playway_file) + "。");
+            pub.notifier->showmessage(withsavefaultcause("无法创建玩法文件" + std::string(playway_file) + "。", file));
         return true;
     }
     if (fault != treadfault::none) {

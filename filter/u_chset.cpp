@@ -5,6 +5,7 @@
 #include "u_files.h"
 #include "u_numlist.h"
 #include "u_public.h"
+#include "u_savefault.h"
 #include "u_text.h"
 #include "u_zh.h"
 
@@ -171,7 +172,7 @@ bool savechsfile(tzhpage& page, bool tails)
     }
     if (savetextlines(file, lines))
         return true;
-    pub.notifier->showmessage("文件" + file + "无法写入！");
+    pub.notifier->showmessage(withsavefaultcause("文件" + file + "无法写入！", file));
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include "u_errors.h"
 #include "u_files.h"
 #include "u_public.h"
+#include "u_savefault.h"
 #include "u_text.h"
 #include "u_workdm.h"
 #include "u_zhgroupfiles.h"
@@ -206,7 +207,7 @@ bool tfqfilter::savezh(const std::string& path)
         lines.push_back(inttostr2(pub.fq_result.row(r)[0]) + " " + inttostr2(pub.fq_result.row(r)[1]) + " ");
     if (savetextlines(path, lines))
         return true;
-    pub.notifier->showmessage("文件" + path + "无法写入！");
+    pub.notifier->showmessage(withsavefaultcause("文件" + path + "无法写入！", path));
     return false;
 }
 

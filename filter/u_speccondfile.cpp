@@ -5,6 +5,7 @@
 #include "u_files.h"
 #include "u_fqfilter.h"
 #include "u_public.h"
+#include "u_savefault.h"
 #include "u_text.h"
 #include "u_zhgroupfiles.h"
 
@@ -166,7 +167,7 @@ bool writerecords(tpublic& pub, const std::vector<tcondrec>& recs, const std::st
         bytes += encode(r);
     if (savefileatomic(path, bytes))
         return true;
-    pub.notifier->showmessage("文件" + path + "无法写入！");
+    pub.notifier->showmessage(withsavefaultcause("文件" + path + "无法写入！", path));
     return false;
 }
 

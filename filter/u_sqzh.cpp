@@ -2,6 +2,7 @@
 
 #include "u_files.h"
 #include "u_public.h"
+#include "u_savefault.h"
 #include "u_text.h"
 #include "u_workdm.h"
 #include "u_zhgroupfiles.h"
@@ -240,7 +241,7 @@ bool tsqzh::b_zh_printclick(const std::string& redandred, const std::string& red
 {
     const std::string path = folder + printfile;
     if (!savetextlines(path, printlines(redandred, redandblue))) {
-        pub.notifier->showmessage("文件" + path + "无法写入！");
+        pub.notifier->showmessage(withsavefaultcause("文件" + path + "无法写入！", path));
         return false;
     }
     pub.notifier->opentext(path);
@@ -275,7 +276,7 @@ bool tsqzh::savezh(const std::string& path)
     }
     if (savetextlines(path, lines))
         return true;
-    pub.notifier->showmessage("文件" + path + "无法写入！");
+    pub.notifier->showmessage(withsavefaultcause("文件" + path + "无法写入！", path));
     return false;
 }
 

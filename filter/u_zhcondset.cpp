@@ -6,11 +6,13 @@
 #include "u_files.h"
 #include "u_public.h"
 #include "u_quitflag.h"
+#include "u_savefault.h"
 #include "u_text.h"
 #include "u_zh.h"
 #include "u_zhcheck.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -98,7 +100,7 @@ void writeshowcond(tpublic& pub, const std::vector<std::string>& lines)
 {
     const std::string file = pub.path(showcond_file);
     if (!savetextlines(file, lines)) {
-        pub.notifier->showmessage("文件" + file + "无法写入！");
+        pub.notifier->showmessage(withsavefaultcause("文件" + file + "无法写入！", file));
         return;
     }
     pub.notifier->opentext(file);
@@ -181,15 +183,26 @@ bool n13click(tzhpage& page, const std::string& issuetext, int32_t mode)
     return true;
 }
 
+namespace {
+
+// Loads one of the fixed condition files; missing is said only where nothing stands at all:
+// a folder or pipe of that name is named as what it is by the load.
+void loadfixedzhfile(tzhpage& page, const std::string& file, const char* missing)
+{
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::symlink_status(file, ec)))
+        (void)page.loadzhfile(file); // reported
+    else
+        page.pub.notifier->showmessage(missing);
+}
+
+} // namespace
+
 void n14click(tzhpage& page, std::string& folder)
 {
     tpublic& pub = page.pub;
     folder = pub.exepath + "save/";
-    const std::string file = pub.path(cgset_file);
-    if (fileexists(file))
-        (void)page.loadzhfile(file); // reported
-    else
-        pub.notifier->showmessage("常规过滤条件的文件不存在，请先设置好常用的过滤条件，再覆盖常规过滤条件");
+    loadfixedzhfile(page, pub.path(cgset_file), "常规过滤条件的文件不存在，请先设置好常用的过滤条件，再覆盖常规过滤条件");
 }
 
 void n15click(tzhpage& page)
@@ -199,11 +212,7 @@ void n15click(tzhpage& page)
 
 void n17click(tzhpage& page)
 {
-    const std::string file = page.pub.exepath + "exitset.zh";
-    if (fileexists(file))
-        (void)page.loadzhfile(file); // reported
-    else
-        page.pub.notifier->showmessage("你是第一次使用，上次退出前的过滤条件的文件并不存在");
+    loadfixedzhfile(page, page.pub.exepath + "exitset.zh", "你是第一次使用，上次退出前的过滤条件的文件并不存在");
 }
 
 void n18click(tzhpage& page, std::string& folder)

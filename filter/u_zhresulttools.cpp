@@ -4,6 +4,7 @@
 #include "u_files.h"
 #include "u_numlist.h"
 #include "u_public.h"
+#include "u_savefault.h"
 #include "u_text.h"
 #include "u_workdm.h"
 #include "u_zh.h"
@@ -124,7 +125,7 @@ bool tzhresulttools::savezhresult(const std::string& path)
 {
     if (savetextlines(path, resultlines()))
         return true;
-    pub.notifier->showmessage("文件" + path + "无法写入！");
+    pub.notifier->showmessage(withsavefaultcause("文件" + path + "无法写入！", path));
     return false;
 }
 
@@ -169,7 +170,7 @@ void tzhresulttools::n_printzh(const std::string& sep)
 {
     const std::string path = folder + printfile;
     if (!savetextlines(path, resultlines(islotto() ? separator(sep) : " "))) {
-        pub.notifier->showmessage("文件" + path + "无法写入！");
+        pub.notifier->showmessage(withsavefaultcause("文件" + path + "无法写入！", path));
         return;
     }
     pub.notifier->opentext(path);

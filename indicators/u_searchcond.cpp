@@ -9,6 +9,7 @@
 #include "u_numlist.h"
 #include "u_public.h"
 #include "u_quitflag.h"
+#include "u_savefault.h"
 #include "u_text.h"
 #include "u_tjgs.h"
 #include "u_zbcollect.h"
@@ -818,7 +819,7 @@ bool tsearchcond::history(const thistoryparams& params, const std::function<std:
     capacitymessages(n, full, wide);
     const std::string path = pub.path(searchcond_reportfile);
     if (!savetextlines(path, report)) {
-        n.showmessage("无法写入文件" + path);
+        n.showmessage(withsavefaultcause("无法写入文件" + path, path));
         return false;
     }
     n.opentext(path);
@@ -963,7 +964,7 @@ bool savelistfile(tpublic& s, const std::vector<std::string>& lines)
         return false;
     const std::string path = zbpxzexportname(chosen); // the same ".txt" rule
     if (!savetextlines(path, lines)) {
-        s.notifier->showmessage("无法写入文件" + path);
+        s.notifier->showmessage(withsavefaultcause("无法写入文件" + path, path));
         return false;
     }
     return true;

@@ -6,6 +6,7 @@
 #include "u_gstext.h"
 #include "u_namecheck.h"
 #include "u_public.h"
+#include "u_savefault.h"
 #include "u_selfzbshell.h"
 #include "u_text.h"
 #include "u_zbcollect.h"
@@ -316,7 +317,7 @@ bool zbpxexport(tpublic& s, int32_t g)
         return false;
     const std::string path = zbpxzexportname(chosen);
     if (!savetextlines(path, zbpxlines(*group))) {
-        s.notifier->showmessage("无法写入文件" + path + "，自定义指标未导出。");
+        s.notifier->showmessage(withsavefaultcause("无法写入文件" + path + "，自定义指标未导出。", path));
         return false;
     }
     return true;

@@ -4,8 +4,9 @@
 #include "u_files.h"
 #include "u_numlist.h"
 #include "u_public.h"
-#include "u_zones.h"
+#include "u_savefault.h"
 #include "u_text.h"
+#include "u_zones.h"
 
 #include <algorithm>
 #include <charconv>
@@ -400,7 +401,7 @@ bool zbpxzexport(tpublic& s, int field)
         return false;
     const std::string path = zbpxzexportname(chosen);
     if (!savetextlines(path, zbpxzexportlines(s.workdm, field))) {
-        s.notifier->showmessage("无法写入文件" + path + "，指标值未导出。");
+        s.notifier->showmessage(withsavefaultcause("无法写入文件" + path + "，指标值未导出。", path));
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include "u_files.h"
 #include "u_public.h"
+#include "u_savefault.h"
 #include "u_text.h"
 #include "u_zbpxz.h"
 
@@ -165,7 +166,7 @@ ttyrows loadtyrows(tpublic& s, int32_t n)
     if (!fileexists(path)) {
         const std::vector<std::string> lines = tyzsddefault(n);
         if (!savetextlines(path, lines))
-            s.notifier->showmessage("无法创建文件" + path);
+            s.notifier->showmessage(withsavefaultcause("无法创建文件" + path, path));
         return tyrowsfromlines(lines, n);
     }
     const std::optional<std::vector<std::string>> lines = readtextlines(path);
@@ -189,7 +190,7 @@ bool savetyrows(tpublic& s, int32_t n, const ttyrows& rows)
     }
     if (savetextlines(path, tylinesfromrows(rows, n)))
         return true;
-    s.notifier->showmessage("无法写入文件" + path);
+    s.notifier->showmessage(withsavefaultcause("无法写入文件" + path, path));
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include "u_notifier.h"
 #include "u_public.h"
 #include "u_s_dm.h"
+#include "u_savefault.h"
 
 #include <algorithm>
 #include <cstring>
@@ -42,7 +43,7 @@ bool saveconds(tpublic& pub, const std::string& path, const std::vector<tdztj_co
         std::memcpy(bytes.data(), conds.data(), bytes.size());
     if (savefileatomic(path, bytes))
         return true;
-    pub.notifier->showmessage("无法写入文件" + path);
+    pub.notifier->showmessage(withsavefaultcause("无法写入文件" + path, path));
     return false;
 }
 

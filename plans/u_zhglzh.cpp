@@ -5,6 +5,7 @@
 #include "u_files.h"
 #include "u_numlist.h"
 #include "u_public.h"
+#include "u_savefault.h"
 #include "u_text.h"
 #include "u_zhgl.h"
 #include "u_zhglcond.h"
@@ -342,7 +343,7 @@ bool tzhglgroups::savezh(const std::string& path, const std::vector<std::string>
 {
     if (savetextlines(path, memo))
         return true;
-    pub.notifier->showmessage("文件" + path + "无法写入！");
+    pub.notifier->showmessage(withsavefaultcause("文件" + path + "无法写入！", path));
     return false;
 }
 
@@ -379,7 +380,7 @@ void tzhglgroups::n_printzh(const std::vector<std::string>& memo)
 {
     const std::string path = folder + printfile;
     if (!savetextlines(path, memo)) {
-        pub.notifier->showmessage("文件" + path + "无法写入！");
+        pub.notifier->showmessage(withsavefaultcause("文件" + path + "无法写入！", path));
         return;
     }
     pub.notifier->opentext(path);

@@ -434,7 +434,7 @@ bool saveuserfa(tpublic& pub, const std::string& path, const tzntj_falist& fa, i
 {
     if (savefileatomic(path, faBytes(fa, first)))
         return true;
-    pub.notifier->showmessage("无法写入文件" + path);
+    pub.notifier->showmessage(withsavefaultcause("无法写入文件" + path, path));
     return false;
 }
 

@@ -3,12 +3,13 @@
 #include "u_btree_node.h"
 #include "u_errors.h"
 #include "u_files.h"
-#include "u_notifier.h"
-#include "u_predict.h"
 #include "u_follow.h"
 #include "u_mlszhset.h"
+#include "u_notifier.h"
+#include "u_predict.h"
 #include "u_public.h"
 #include "u_s_dm.h"
+#include "u_savefault.h"
 #include "u_scfa_pool.h"
 #include "u_tdshfx.h"
 
@@ -329,6 +330,6 @@ bool setmagicgs(tpublic& pub, const std::array<std::string, 4>& gs)
     const std::string path = pub.path(usinggs_file);
     if (savetextlines(path, std::vector<std::string>(gs.begin(), gs.end())))
         return true;
-    pub.notifier->showmessage("无法写入文件" + path);
+    pub.notifier->showmessage(withsavefaultcause("无法写入文件" + path, path));
     return false;
 }

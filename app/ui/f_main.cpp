@@ -559,14 +559,17 @@ void Tf_main::n_savesetClick()
         return;
     const std::string target = sstfilename(chosen);
     int32_t result = 0;
+    tsstpack pack;
     {
         const twaitnotice wait(*pub_.notifier, wait_saveset);
-        result = saveuserconfig(pub_, target);
+        result = saveuserconfig(pub_, target, &pack);
     }
     // The packed file names its cause as the close's saves do; a file of save/ that could not
-    // be read leaves the target untried.
+    // be read leaves the target untried, and is named with its cause.
     if (result == sst_toolarge)
         pub_.notifier->showmessage(configtoolargemessage());
+    else if (!pack.unread.empty())
+        pub_.notifier->showmessage(configunreadmessage(pack));
     else if (result != sst_packed)
         pub_.notifier->showmessage(knownsavefaultcause(target).empty() ? "用户配置保存失败，请检查文件能否写入。"
                                                                        : savefaultmessage(target, "“" + target + "”"));

@@ -3,6 +3,7 @@
 #include "u_files.h"
 #include "u_netinfo.h"
 #include "u_public.h"
+#include "u_savefault.h"
 #include "u_updatedownload.h"
 
 #include <QCoreApplication>
@@ -145,7 +146,7 @@ void Tf_updatefile::onreceived(const QByteArray& data)
     tupdate_rec& file = plan_.files[next_];
     file.fromserver = IdHTTP1->fromserver();
     if (!saveupdatefile(pub_.exepath, file, std::string_view(data.constData(), static_cast<std::size_t>(data.size())))) {
-        onfailed("无法保存下载的文件：updt/" + file.remote);
+        onfailed(withsavefaultcause("无法保存下载的文件：updt/" + file.remote, downloadpath(pub_.exepath, file)));
         return;
     }
     pb_all->setValue(pb_all->value() + 1);

@@ -7,6 +7,7 @@
 #include "u_formparts.h"
 #include "u_gstext.h"
 #include "u_namecheck.h"
+#include "u_savefault.h"
 #include "u_text.h"
 
 #include <QCheckBox>
@@ -529,8 +530,11 @@ void Tf_grid_editor::b_saveztClick()
         return;
     }
     const std::string name = pub_.notifier->pickfile("保存子图", subchartfilter, true);
-    if (!name.empty() && !savesubchart(subchartname(name), chartbuf.items[n]))
-        pub_.notifier->showmessage("无法写入文件“" + subchartname(name) + "”。");
+    if (name.empty())
+        return;
+    const std::string path = subchartname(name);
+    if (!savesubchart(path, chartbuf.items[n]))
+        pub_.notifier->showmessage(withsavefaultcause("无法写入文件“" + path + "”。", path));
 }
 
 void Tf_grid_editor::b_loadztClick()

@@ -6,6 +6,7 @@
 #include "u_fixedgrid.h"
 #include "u_formparts.h"
 #include "u_issuemodel.h"
+#include "u_savefault.h"
 #include "u_shownlist.h"
 #include "u_tablemodel.h"
 #include "u_text.h"
@@ -718,13 +719,13 @@ void Tf_moredb::b_glfx_next_dcClick()
     const std::string path = withextension(name, ".txt");
     // The file is made before the question, so a name that cannot be written asks nothing.
     if (!savetextlines(path, {})) {
-        pub_.notifier->showmessage("无法写入文件：" + path);
+        pub_.notifier->showmessage(withsavefaultcause("无法写入文件：" + path, path));
         return;
     }
     const bool withspec = pub_.notifier->ask("是否有蓝号，如果有蓝号请选yes,如果没有请选no.", "确认",
                                              taskbuttons::yesno) == tanswer::yes;
     if (!savetextlines(path, glfxexportlines(m_, withspec)))
-        pub_.notifier->showmessage("无法写入文件：" + path);
+        pub_.notifier->showmessage(withsavefaultcause("无法写入文件：" + path, path));
 }
 
 void Tf_moredb::b_glfx_tjClick()

@@ -3,6 +3,7 @@
 #include "u_files.h"
 #include "u_formparts.h"
 #include "u_public.h"
+#include "u_savefault.h"
 #include "u_vergridlib.h"
 
 #include <QComboBox>
@@ -160,7 +161,7 @@ bool Tf_selfhns::writehls(const std::string& path, const char* incomplete)
     }
     if (savetextlines(path, h_.hlslines()))
         return true;
-    pub_.notifier->showmessage("无法写入文件：" + path);
+    pub_.notifier->showmessage(withsavefaultcause("无法写入文件：" + path, path));
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include "u_chartsets.h"
 #include "u_formparts.h"
 #include "u_notifier.h"
+#include "u_savefault.h"
 #include "u_text.h"
 
 #include <QHBoxLayout>
@@ -76,7 +77,7 @@ void Tf_wz_replace::Button4Click()
     for (int i = 0; i < ListBox1->count(); ++i)
         rules.push_back(ListBox1->item(i)->text().toStdString());
     if (!savewzrules(filename, rules)) {
-        notifier_.showmessage("无法写入文件“" + filename + "”。");
+        notifier_.showmessage(withsavefaultcause("无法写入文件“" + filename + "”。", filename));
         return;
     }
     accept();

@@ -4,9 +4,10 @@
 #include "u_chsetjsb.h"
 #include "u_files.h"
 #include "u_formparts.h"
-#include "u_zhgroupfiles.h"
 #include "u_public.h"
+#include "u_savefault.h"
 #include "u_text.h"
+#include "u_zhgroupfiles.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -133,7 +134,7 @@ void Tf_chset_jsb::Button1Click()
     if (file.find(want) == std::string::npos)
         file += want;
     if (!savetextlines(file, lines()))
-        pub_.notifier->showmessage("文件" + file + "无法写入！");
+        pub_.notifier->showmessage(withsavefaultcause("文件" + file + "无法写入！", file));
 }
 
 void Tf_chset_jsb::Button2Click()

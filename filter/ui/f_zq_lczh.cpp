@@ -7,6 +7,7 @@
 #include "u_formparts.h"
 #include "u_notifier.h"
 #include "u_public.h"
+#include "u_savefault.h"
 #include "u_text.h"
 #include "u_zhgroupfiles.h"
 
@@ -90,7 +91,7 @@ void Tf_zq_lczh::b_saveClick()
     for (const std::string& line : lines())
         trimmed.push_back(trim(line));
     if (!savetextlines(path, trimmed))
-        pub_.notifier->showmessage("文件" + path + "无法写入！");
+        pub_.notifier->showmessage(withsavefaultcause("文件" + path + "无法写入！", path));
 }
 
 void Tf_zq_lczh::b_hintClick()

@@ -14,6 +14,7 @@
 #include "u_notifier.h"
 #include "u_numberedit.h"
 #include "u_public.h"
+#include "u_savefault.h"
 #include "u_text.h"
 #include "u_updown.h"
 
@@ -463,7 +464,7 @@ void Tf_zntj::saveresultclick()
                                                      f_printzh->cb_redandblue->currentText().toStdString(),
                                                      space_.hasf);
     if (!savetextlines(path, out))
-        pub_.notifier->showmessage("无法写入文件" + path);
+        pub_.notifier->showmessage(withsavefaultcause("无法写入文件" + path, path));
 }
 
 void Tf_zntj::dzzhclick(bool duplex)

@@ -102,7 +102,7 @@ TEST_F(hns, AnOrderListThatCannotBeReadOrMadeIsAFileError)
 {
     folder.write("blocked", "not a folder");
     EXPECT_TRUE(hns_sortnames(folder.path() + "blocked/save", notes).empty());
-    EXPECT_EQ(notes.messages, std::vector<std::string>{"无法写入文件：save/hnssort.txt"});
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"无法写入文件：save/hnssort.txt，原因：所在的文件夹不存在。"});
 }
 
 TEST_F(hns, MatrixFiles)

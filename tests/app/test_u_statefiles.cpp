@@ -108,7 +108,7 @@ TEST_F(predictfiletest, SchemesGoIntoTheirKindAndComeBackEqual)
     a.items[1].caption = "全码";
     a.items[1].qzto = 9;
     pub->mlszh_fa_list = {a, scheme("乙", 0)};
-    ASSERT_TRUE(savemlszhfa(*pub, path));
+    ASSERT_TRUE(savemlszhfa(*pub));
 
     const QDomDocument doc = document(relative);
     const QDomElement mls = at(doc, "cpstyle/cp4/mls");
@@ -144,7 +144,7 @@ TEST_F(predictfiletest, NumberPartsShortOrBroken)
 {
     ASSERT_TRUE(loadmlszhfa(*pub, path));
     pub->mlszh_fa_list = {scheme("甲", 1)};
-    ASSERT_TRUE(savemlszhfa(*pub, path));
+    ASSERT_TRUE(savemlszhfa(*pub));
     const std::string good = folder.read(relative);
     struct tcase {
         const char* param;
@@ -169,7 +169,7 @@ TEST_F(predictfiletest, NumberPartsShortOrBroken)
             EXPECT_NE(notes.messages[0].find("cp4/mls/mlszh_fa0/data0"), std::string::npos) << notes.messages[0];
             EXPECT_EQ(pub->mlszh_fa_list[0].name, "留") << "the list stays as before the load";
             // A node that failed to load is not written over.
-            EXPECT_FALSE(savemlszhfa(*pub, path));
+            EXPECT_FALSE(savemlszhfa(*pub));
             EXPECT_EQ(folder.read(relative), text);
         }
     }
@@ -190,7 +190,7 @@ TEST_F(predictfiletest, LimitsAndBrokenFilesChangeNothing)
     folder.write(relative, "<predict><cpstyle><cp4>");
     notes.messages.clear();
     EXPECT_FALSE(loadmlszhfa(*pub, path));
-    EXPECT_FALSE(savemlszhfa(*pub, path));
+    EXPECT_FALSE(savemlszhfa(*pub));
     EXPECT_FALSE(clonemlszhfa(*pub, path));
     EXPECT_EQ(notes.messages.size(), 2u) << "said by the load and the clone, not by the automatic save";
     EXPECT_EQ(folder.read(relative), "<predict><cpstyle><cp4>");
@@ -254,7 +254,7 @@ TEST_F(statefilestest, HostileStateFilesAreRefusedWithTheirLineAndNeverWrittenOv
         EXPECT_EQ(notes.messages, std::vector<std::string>{"文件“" + path + "”无法读取：" + c.error + "。"});
         EXPECT_EQ(pub->mlszh_fa_list[0].name, "内存");
         EXPECT_EQ(pub->zhgl_ssjh.items[0].mm, "内存");
-        EXPECT_FALSE(c.relative == predict ? savemlszhfa(*pub, path) : savessjh(*pub));
+        EXPECT_FALSE(c.relative == predict ? savemlszhfa(*pub) : savessjh(*pub));
         EXPECT_FALSE(c.relative == predict && clonemlszhfa(*pub, path));
         if (!c.bytes.empty()) {
             EXPECT_TRUE(folder.read(c.relative) == c.bytes) << c.error;
@@ -406,7 +406,7 @@ TEST_F(planfiletest, AFileWithoutKindsKeepsTheSetAndTheNextSaveWritesIt)
 {
     folder.write("save/zhgl_xml_file.xml", "<?xml version=\"1.0\" encoding=\"GB2312\"?><zhgl><regular_set/><cpstyle/></zhgl>");
     pub->zhgl_ssjh.items[0] = item("甲");
-    EXPECT_FALSE(loadssjh(*pub)) << "nothing of the kind to take";
+    EXPECT_TRUE(loadssjh(*pub)) << "nothing of the kind to take, which is no fault";
     EXPECT_EQ(pub->zhgl_ssjh.items[0].mm, "甲");
     pub->zhgl_ssjh.items[1] = item("乙");
     ASSERT_TRUE(savessjh(*pub));

@@ -191,7 +191,7 @@ TEST_F(UpdateInstall, AFolderThatCannotBeWrittenLeavesEveryInstalledFileAsItWas)
     ::chmod(dir.file("sound").c_str(), 0555);
     const std::string message = installupdate(pub, plan);
     ::chmod(dir.file("sound").c_str(), 0755);
-    EXPECT_EQ(message, "复制新文件失败，未安装任何文件：sound/b.txt");
+    EXPECT_EQ(message, "复制新文件失败，未安装任何文件：sound/b.txt，原因：所在的文件夹不可写入。");
     expectnothinginstalled(before); // no staged file stays, and updt keeps both downloads
     EXPECT_EQ(dir.read("updt/a.bin"), "new a");
 }

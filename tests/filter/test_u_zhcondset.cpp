@@ -4,6 +4,11 @@
 #include "u_zhcondset.h"
 #include "zhpage_testing.h"
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+
 namespace {
 
 class ZhCondSet : public tzhpagetest {
@@ -121,6 +126,42 @@ TEST_F(ZhCondSet, NumberTestsAreJudgedOnTheDraw)
     const std::vector<std::string> text = showcond();
     EXPECT_EQ(text.back(), "错误 <2>尾号组：1，5，命中个数：2，");
     EXPECT_EQ(text[text.size() - 2], "尾号设置：");
+}
+
+// 载入上次退出前的过滤条件 and 载入常规过滤条件 speak of a first use only where nothing stands;
+// a folder or pipe of that name is named as what it is, and left alone.
+TEST_F(ZhCondSet, AFixedFileThatIsNoFileIsNamedAsSuch)
+{
+    open();
+    struct tcase {
+        const char* what;
+        std::function<void(const std::string&)> make;
+        bool firstuse;
+    };
+    const tcase cases[] = {
+        {"nothing", [](const std::string&) {}, true},
+        {"folder", [](const std::string& f) { std::filesystem::create_directories(f); }, false},
+        {"pipe", [](const std::string& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); }, false},
+    };
+    std::string folder;
+    const std::string exitset = dir.file("exitset.zh"), cgset = dir.file("save/cgset.zh");
+    for (const tcase& c : cases) {
+        for (const std::string& f : {exitset, cgset}) {
+            std::filesystem::remove_all(f);
+            c.make(f);
+        }
+        n17click(*page);
+        EXPECT_EQ(notes.messages.back(), c.firstuse ? "你是第一次使用，上次退出前的过滤条件的文件并不存在"
+                                                    : "文件" + exitset + "不是普通文件，未读取，也不会改写它。")
+            << c.what;
+        n14click(*page, folder);
+        EXPECT_EQ(notes.messages.back(),
+                  c.firstuse ? "常规过滤条件的文件不存在，请先设置好常用的过滤条件，再覆盖常规过滤条件"
+                             : "文件" + cgset + "不是普通文件，未读取，也不会改写它。")
+            << c.what;
+    }
+    std::filesystem::remove_all(exitset);
+    std::filesystem::remove_all(cgset);
 }
 
 TEST_F(ZhCondSet, FixedFilesAndRestorePointsBringConditionsBack)

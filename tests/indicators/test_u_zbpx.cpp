@@ -380,7 +380,7 @@ TEST_F(zbpxtest, ExportWritesGbkWithCrlfAndImportsBack)
 
     notes.files = {folder.file("save/nofolder/x.txt")};
     EXPECT_FALSE(zbpxexport(pub, 0));
-    EXPECT_EQ(notes.messages.back(), "无法写入文件" + folder.file("save/nofolder/x.txt") + "，自定义指标未导出。");
+    EXPECT_EQ(notes.messages.back(), "无法写入文件" + folder.file("save/nofolder/x.txt") + "，自定义指标未导出。原因：所在的文件夹不存在。");
 }
 
 TEST_F(zbpxtest, EditGroupsMatchesByName)

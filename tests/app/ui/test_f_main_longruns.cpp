@@ -141,7 +141,7 @@ public: // the cases name the commands
         fa.items[1].method = 1;
         fa.items[1].gs = "3";
         p.mlszh_fa_list = {fa};
-        ASSERT_TRUE(savemlszhfa(p, predictxmlfile(p)));
+        ASSERT_TRUE(savemlszhfa(p));
         main().n_predict->trigger();
         Tf_predict& page = *main().f_predict;
         page.wm_playwaychanged();

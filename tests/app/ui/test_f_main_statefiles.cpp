@@ -6,6 +6,7 @@
 #include "f_cpstyle.h"
 #include "f_main.h"
 #include "f_perm_style.h"
+#include "f_mlszh_set.h"
 #include "f_predict.h"
 #include "f_playsel.h"
 #include "f_tdsh.h"
@@ -17,6 +18,7 @@
 #include "u_files.h"
 #include "u_inifile.h"
 #include "u_main.h"
+#include "u_mlszhset.h"
 #include "u_predict.h"
 #include "u_program.h"
 #include "ziz_qtapp.h"
@@ -31,6 +33,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -195,6 +200,33 @@ TEST_F(mainstatetest, EditsSurviveASwitchOfKindAndBack)
     EXPECT_EQ(pub().grid_admin.classes.classnames, std::vector<std::string>{"分类甲"});
     EXPECT_TRUE(main().f_predict->n_mlszh_clone->isEnabled());
     EXPECT_TRUE(savescreenshot(main(), "f_main_kindswitch"));
+}
+
+// A scheme file whose kinds element is empty (edited by hand, or damaged) gives no schemes;
+// those made since are written into the current kind's node at the close.
+TEST_F(mainstatetest, ASchemeFileWithoutKindsTakesTheSchemesMadeSinceAtTheClose)
+{
+    start();
+    const std::string file = predictfile();
+    program.reset();
+    const std::string empty = "<?xml version=\"1.0\" encoding=\"GB2312\"?><predict><regular_set/><cpstyle/></predict>";
+    folder.write(file, empty);
+    start();
+    notes.messages.clear();
+    main().n_predict->trigger();
+    Tf_predict& page = *main().f_predict;
+    page.f_mlszh_set->randgs = [] { return randgsplain({0, 0, 0, 0, 0, 0}); };
+    whenshown<Tf_mlszh_set>(page.f_mlszh_set, [](Tf_mlszh_set& d) {
+        d.e_fa_name->setText("新方案");
+        d.b_add->click();
+        d.b_ok->click();
+    });
+    page.b_mlszh_addfa->click();
+    ASSERT_FALSE(pub().mlszh_fa_list.empty());
+    EXPECT_EQ(pub().mlszh_fa_list.back().name, "新方案");
+    EXPECT_TRUE(savescreenshot(main(), "f_main_predict_nokinds"));
+    close();
+    EXPECT_TRUE(ondisk(file, "新方案")) << folder.read(file);
 }
 
 // 排列方式 keeps kind and play way, but the pages reload their files at its broadcast.
@@ -468,6 +500,85 @@ TEST_F(mainstatetest, APackedConfigurationThatCannotBeWrittenNamesItsFileAndCaus
     EXPECT_EQ(notes.messages.back(), "文件“" + target + "”未能保存：文件是只读的。");
     EXPECT_EQ(folder.read("mine.sst"), "old");
     std::filesystem::permissions(target, std::filesystem::perms::owner_all);
+}
+
+// A file of save/ the program may not read. Root passes every permission check: while this
+// lasts the program checks files as another user (its file-system user id), who owns the
+// folder but not that file.
+class tunreadable {
+public:
+    tunreadable(const ttempfolder& folder, const std::string& relative)
+        : root_(folder.path()), path_(folder.file(relative)), asroot_(::geteuid() == 0)
+    {
+        if (asroot_)
+            chownall(nobody);
+        ::chmod(path_.c_str(), 0);
+        if (asroot_) {
+            static_cast<void>(::lchown(path_.c_str(), 0, 0));
+            static_cast<void>(::setfsuid(nobody));
+        }
+    }
+    ~tunreadable()
+    {
+        if (asroot_) {
+            static_cast<void>(::setfsuid(0));
+            chownall(0);
+        }
+        ::chmod(path_.c_str(), 0644);
+    }
+    tunreadable(const tunreadable&) = delete;
+    tunreadable& operator=(const tunreadable&) = delete;
+
+private:
+    static constexpr uid_t nobody = 65534;
+    void chownall(uid_t user) const
+    {
+        static_cast<void>(::lchown(root_.c_str(), user, user));
+        for (const auto& e : std::filesystem::recursive_directory_iterator(root_))
+            static_cast<void>(::lchown(e.path().c_str(), user, user));
+    }
+    std::string root_, path_;
+    bool asroot_;
+};
+
+// 保存用户配置 with a file of save/ it cannot read names that file and why, and writes nothing.
+TEST_F(mainstatetest, APackedConfigurationNamesAFileOfSaveItCannotReadAndWhy)
+{
+    start();
+    folder.write("save/secret.txt", "mine");
+    notes.messages.clear();
+    {
+        const tunreadable secret(folder, "save/secret.txt");
+        notes.files = {folder.file("mine")};
+        main().n_saveset->trigger();
+    }
+    EXPECT_FALSE(fileexists(folder.file("mine.sst")));
+    ASSERT_FALSE(notes.messages.empty());
+    EXPECT_EQ(notes.messages.back(), "用户配置保存失败：文件save/secret.txt无法读取，原因：没有权限。");
+    EXPECT_EQ(folder.read("save/secret.txt"), "mine");
+}
+
+// 载入用户配置 whose temporary folder for the check cannot be made names that folder and why,
+// and changes nothing.
+TEST_F(mainstatetest, ALoadWhoseCheckingFolderCannotBeMadeNamesItAndWhy)
+{
+    start();
+    notes.files = {folder.file("mine")};
+    main().n_saveset->trigger();
+    ASSERT_TRUE(fileexists(folder.file("mine.sst")));
+    const std::string before = folder.read("save/datainfo.ini");
+    const std::string nowhere = folder.file("notemp");
+    const std::string oldtmp = qEnvironmentVariable("TMPDIR").toStdString();
+    const bool hadtmp = qEnvironmentVariableIsSet("TMPDIR");
+    ASSERT_TRUE(qputenv("TMPDIR", QByteArray::fromStdString(nowhere)));
+    notes.files = {folder.file("mine.sst")};
+    notes.messages.clear();
+    main().n_loadset->trigger();
+    hadtmp ? static_cast<void>(qputenv("TMPDIR", QByteArray::fromStdString(oldtmp))) : static_cast<void>(qunsetenv("TMPDIR"));
+    ASSERT_FALSE(notes.messages.empty());
+    EXPECT_EQ(notes.messages.back(), "载入用户配置失败：无法创建检查用的临时文件夹" + nowhere +
+                                         "/rivavudoz-check-XXXXXX，原因：所在的文件夹不存在。原有配置未改变。");
+    EXPECT_EQ(folder.read("save/datainfo.ini"), before);
 }
 
 // A file whose content did not change is not written, at 保存用户配置 or at the close: on a
