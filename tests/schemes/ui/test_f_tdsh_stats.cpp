@@ -15,7 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <filesystem>
 
@@ -65,9 +65,9 @@ protected:
             out.push_back(l.toStdString());
         return out;
     }
-    static std::string cell(const QTableWidget* g, int row, int col)
+    static std::string cell(const QTableView* g, int row, int col)
     {
-        return g->item(row, col) ? g->item(row, col)->text().toStdString() : std::string();
+        return g->model()->index(row, col).data().toString().toStdString();
     }
 };
 
@@ -219,7 +219,7 @@ TEST_F(tdshstats, SchemeComparisonFromTheMenuTakesTheTabsChoices)
         EXPECT_EQ(dlg.cb_fazh_qsq->currentText(), "2024007");
         EXPECT_EQ(dlg.cb_fabj_ycq->currentText(), "预测期");
         // Every scheme, then 方案组合.
-        const int last = bj.sg->rowCount() - 1;
+        const int last = bj.sg->model()->rowCount() - 1;
         EXPECT_EQ(cell(bj.sg, last, 0), "方案组合");
         EXPECT_EQ(cell(bj.sg, 1, 1), "03 05 ");
         EXPECT_EQ(cell(bj.sg, last, 3), "未知");
