@@ -544,11 +544,6 @@ std::vector<std::string> tfxgrid::cells() const
     return out;
 }
 
-int32_t tfxgrid::maderows() const
-{
-    return static_cast<int32_t>(std::count_if(rows_.begin(), rows_.end(), [](const auto& r) { return !r.empty(); }));
-}
-
 tschemeline::tschemeline(tpublic& s, std::string_view text) : s_(&s)
 {
     constexpr std::string_view qprefix = "[q]";

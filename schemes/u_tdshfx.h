@@ -41,8 +41,6 @@ struct tfxgrid {
     const std::string& cell(int32_t col, int32_t row) const;
     // Every cell's text, row by row.
     std::vector<std::string> cells() const;
-    // The rows that hold cells (those the run wrote to).
-    int32_t maderows() const;
 
 private:
     void check(int32_t col, int32_t row) const;

@@ -169,6 +169,7 @@ TEST_F(zntjwindowtest, DuplexGridColoursAndTheOptimiser)
     z.cb_fstj_qsq->setCurrentText("2024008");
     z.e_fstj_zh->setText("3");
     click(z.b_fstj_js);
+    EXPECT_EQ(qobject_cast<QTableWidget*>(static_cast<QWidget*>(z.sg_fstj)), nullptr) << "a model view";
     ASSERT_EQ(z.sg_fstj->model()->rowCount(), 3);
     EXPECT_EQ(fscell(z, 1, 3), "03,09,10");
     EXPECT_EQ(fscell(z, 1, 4), "中出0个红码");
