@@ -3,6 +3,7 @@
 // one apply with the dynamic scheme choice (twenty runs and the shown one).
 #include "bench_support.h"
 #include "u_zhgl.h"
+#include "u_quitflag.h"
 #include "u_zhgl_ssjh.h"
 
 #include <benchmark/benchmark.h>
@@ -66,5 +67,70 @@ void BM_zhgl_applywithchoice(benchmark::State& state)
     b.s.zhgl_ssjh.set[ssjh_dym] = 0;
 }
 BENCHMARK(BM_zhgl_applywithchoice)->Unit(benchmark::kMillisecond);
+
+// 动态显示方案 over 100,000 and 1,000,000 draws (periods: every draw): the twenty scheme
+// runs and the shown one, and the same when the session ends as it starts (the runs once
+// read no quit flag and went to their end).
+struct tbigplans {
+    tpublic& s;
+    tzhgl z;
+    tssjhcontrols c;
+
+    explicit tbigplans(int32_t draws) : s(benchstate("zhglbig" + std::to_string(draws), draws, 3, 7)), z(s)
+    {
+        s.zmin = 1;
+        s.zmax = 10;
+        s.randomgen.seed(41);
+        tplanrandomgen random(s.randomgen);
+        tzhgl_ssjh_item_data& it = s.zhgl_ssjh.items[0];
+        it.mm = "直选";
+        it.item_type = "直选复式";
+        it.hmgs = 5;
+        it.zq = 3;
+        it.qs = draws;
+        for (std::string& gs : it.gs)
+            gs = randomformula(100, 3, defaultsearchgszb(), random);
+        c = {0, 0, it.qs, it.hmgs, it.zq, false, 0};
+    }
+};
+
+tbigplans& bigplans(int64_t draws)
+{
+    static tbigplans small(100000);
+    if (draws <= 100000)
+        return small;
+    static tbigplans large(1000000);
+    return large;
+}
+
+void BM_zhgl_dym(benchmark::State& state)
+{
+    tbigplans& b = bigplans(state.range(0));
+    b.s.zhgl_ssjh.set[ssjh_dym] = 1;
+    for (auto _ : state) {
+        std::vector<std::string> memo;
+        benchmark::DoNotOptimize(applyssjh(b.z, 0, b.c, memo));
+    }
+    b.s.zhgl_ssjh.set[ssjh_dym] = 0;
+}
+BENCHMARK(BM_zhgl_dym)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_zhgl_dym_stopped(benchmark::State& state)
+{
+    tbigplans& b = bigplans(state.range(0));
+    b.s.zhgl_ssjh.set[ssjh_dym] = 1;
+    requestquit();
+    for (auto _ : state) {
+        std::vector<std::string> memo;
+        try {
+            benchmark::DoNotOptimize(applyssjh(b.z, 0, b.c, memo));
+            state.SkipWithError("the run did not stop");
+        } catch (const equit&) {
+        }
+    }
+    clearquitrequest();
+    b.s.zhgl_ssjh.set[ssjh_dym] = 0;
+}
+BENCHMARK(BM_zhgl_dym_stopped)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 } // namespace
