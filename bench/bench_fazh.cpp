@@ -150,18 +150,9 @@ struct tcombinationwindow {
     }
 };
 
-tcombinationwindow& combinationwindow(int64_t draws)
-{
-    static tcombinationwindow small(100000);
-    if (draws <= 100000)
-        return small;
-    static tcombinationwindow large(1000000);
-    return large;
-}
-
 void BM_fazh_update_compute(benchmark::State& st)
 {
-    tcombinationwindow& b = combinationwindow(st.range(0));
+    tcombinationwindow& b = drawsfixture<tcombinationwindow>(st.range(0));
     const int32_t start = b.s.workdm.record(1).fields[0];
     for (auto _ : st)
         benchmark::DoNotOptimize(dofazh(*b.page, b.p, start));
@@ -170,7 +161,7 @@ BENCHMARK(BM_fazh_update_compute)->Arg(100000)->Arg(1000000)->Unit(benchmark::kM
 
 void BM_fazh_update_shown(benchmark::State& st)
 {
-    tcombinationwindow& b = combinationwindow(st.range(0));
+    tcombinationwindow& b = drawsfixture<tcombinationwindow>(st.range(0));
     for (auto _ : st)
         b.w->dofazh();
     st.counters["rows"] = b.w->pages[1].sg->model()->rowCount();
@@ -179,7 +170,7 @@ BENCHMARK(BM_fazh_update_shown)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMil
 
 void BM_fazh_update_items_before(benchmark::State& st)
 {
-    tcombinationwindow& b = combinationwindow(st.range(0));
+    tcombinationwindow& b = drawsfixture<tcombinationwindow>(st.range(0));
     const tfazhgrid r = dofazh(*b.page, b.p, b.s.workdm.record(1).fields[0]);
     const tfxgrid& g = r.g;
     for (auto _ : st) {

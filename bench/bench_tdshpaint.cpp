@@ -117,18 +117,9 @@ struct tbiggrid {
     }
 };
 
-tbiggrid& biggrid(int64_t draws)
-{
-    static tbiggrid small(100000);
-    if (draws <= 100000)
-        return small;
-    static tbiggrid large(1000000);
-    return large;
-}
-
 void BM_tdsh_showbiggrid(benchmark::State& st)
 {
-    tbiggrid& b = biggrid(st.range(0));
+    tbiggrid& b = drawsfixture<tbiggrid>(st.range(0));
     QTableView view;
     auto* model = new tfxgridmodel(&view);
     model->settab(ttdshtab::hmsh);
@@ -154,7 +145,7 @@ BENCHMARK(BM_tdsh_showbiggrid)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMill
 
 void BM_tdsh_coloureverycell_before(benchmark::State& st)
 {
-    const tfxgrid& g = biggrid(st.range(0)).grid;
+    const tfxgrid& g = drawsfixture<tbiggrid>(st.range(0)).grid;
     for (auto _ : st) {
         std::vector<tcellpaint> paints;
         paints.reserve(static_cast<std::size_t>(g.colcount) * static_cast<std::size_t>(g.rowcount));

@@ -2,8 +2,8 @@
 // 直选复式 plan over 1..10), periods 1,000, cycle 3, over 1,000 draws; one plain run and
 // one apply with the dynamic scheme choice (twenty runs and the shown one).
 #include "bench_support.h"
-#include "u_zhgl.h"
 #include "u_quitflag.h"
+#include "u_zhgl.h"
 #include "u_zhgl_ssjh.h"
 
 #include <benchmark/benchmark.h>
@@ -12,11 +12,13 @@ namespace {
 
 constexpr int32_t drawcount = 1000;
 
+// The item over draws random draws, its periods every draw from the last periods on.
 struct tbenchplans {
-    tpublic& s = benchstate("zhgl", drawcount, 3, 7);
-    tzhgl z{s};
+    tpublic& s;
+    tzhgl z;
+    tssjhcontrols c;
 
-    tbenchplans()
+    tbenchplans(const std::string& name, int32_t draws, int32_t periods) : s(benchstate(name, draws, 3, 7)), z(s)
     {
         s.zmin = 1;
         s.zmax = 10;
@@ -27,15 +29,16 @@ struct tbenchplans {
         it.item_type = "直选复式";
         it.hmgs = 5;
         it.zq = 3;
-        it.qs = 1000;
+        it.qs = periods;
         for (std::string& gs : it.gs)
             gs = randomformula(100, 3, defaultsearchgszb(), random); // 3 groups of 10 parts
+        c = {0, 0, it.qs, it.hmgs, it.zq, false, 0};
     }
 };
 
 tbenchplans& plans()
 {
-    static tbenchplans b;
+    static tbenchplans b("zhgl", drawcount, 1000);
     return b;
 }
 
@@ -57,11 +60,9 @@ void BM_zhgl_applywithchoice(benchmark::State& state)
 {
     tbenchplans& b = plans();
     b.s.zhgl_ssjh.set[ssjh_dym] = 1;
-    const tzhgl_ssjh_item_data& it = b.s.zhgl_ssjh.items[0];
-    const tssjhcontrols c = {0, 0, it.qs, it.hmgs, it.zq, false, 0};
     for (auto _ : state) {
         std::vector<std::string> memo;
-        benchmark::DoNotOptimize(applyssjh(b.z, 0, c, memo));
+        benchmark::DoNotOptimize(applyssjh(b.z, 0, b.c, memo));
         benchmark::DoNotOptimize(memo.size());
     }
     b.s.zhgl_ssjh.set[ssjh_dym] = 0;
@@ -71,41 +72,13 @@ BENCHMARK(BM_zhgl_applywithchoice)->Unit(benchmark::kMillisecond);
 // 动态显示方案 over 100,000 and 1,000,000 draws (periods: every draw): the twenty scheme
 // runs and the shown one, and the same when the session ends as it starts (the runs once
 // read no quit flag and went to their end).
-struct tbigplans {
-    tpublic& s;
-    tzhgl z;
-    tssjhcontrols c;
-
-    explicit tbigplans(int32_t draws) : s(benchstate("zhglbig" + std::to_string(draws), draws, 3, 7)), z(s)
-    {
-        s.zmin = 1;
-        s.zmax = 10;
-        s.randomgen.seed(41);
-        tplanrandomgen random(s.randomgen);
-        tzhgl_ssjh_item_data& it = s.zhgl_ssjh.items[0];
-        it.mm = "直选";
-        it.item_type = "直选复式";
-        it.hmgs = 5;
-        it.zq = 3;
-        it.qs = draws;
-        for (std::string& gs : it.gs)
-            gs = randomformula(100, 3, defaultsearchgszb(), random);
-        c = {0, 0, it.qs, it.hmgs, it.zq, false, 0};
-    }
+struct tbigplans : tbenchplans {
+    explicit tbigplans(int32_t draws) : tbenchplans("zhglbig" + std::to_string(draws), draws, draws) {}
 };
-
-tbigplans& bigplans(int64_t draws)
-{
-    static tbigplans small(100000);
-    if (draws <= 100000)
-        return small;
-    static tbigplans large(1000000);
-    return large;
-}
 
 void BM_zhgl_dym(benchmark::State& state)
 {
-    tbigplans& b = bigplans(state.range(0));
+    tbigplans& b = drawsfixture<tbigplans>(state.range(0));
     b.s.zhgl_ssjh.set[ssjh_dym] = 1;
     for (auto _ : state) {
         std::vector<std::string> memo;
@@ -117,7 +90,7 @@ BENCHMARK(BM_zhgl_dym)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1
 
 void BM_zhgl_dym_stopped(benchmark::State& state)
 {
-    tbigplans& b = bigplans(state.range(0));
+    tbigplans& b = drawsfixture<tbigplans>(state.range(0));
     b.s.zhgl_ssjh.set[ssjh_dym] = 1;
     requestquit();
     for (auto _ : state) {

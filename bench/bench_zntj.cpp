@@ -131,18 +131,9 @@ struct tduplexwindow {
     }
 };
 
-tduplexwindow& duplexwindow(int64_t draws)
-{
-    static tduplexwindow small(100000);
-    if (draws <= 100000)
-        return small;
-    static tduplexwindow large(1000000);
-    return large;
-}
-
 void BM_zntj_duplex_compute(benchmark::State& st)
 {
-    tduplexwindow& b = duplexwindow(st.range(0));
+    tduplexwindow& b = drawsfixture<tduplexwindow>(st.range(0));
     const tzntj_space sp = zntjspace(b.s);
     for (auto _ : st)
         benchmark::DoNotOptimize(calcfs(b.s, sp, {8, 1}, 1, 6, 0));
@@ -151,7 +142,7 @@ BENCHMARK(BM_zntj_duplex_compute)->Arg(100000)->Arg(1000000)->Unit(benchmark::kM
 
 void BM_zntj_duplex_shown(benchmark::State& st)
 {
-    tduplexwindow& b = duplexwindow(st.range(0));
+    tduplexwindow& b = drawsfixture<tduplexwindow>(st.range(0));
     for (auto _ : st)
         b.w->calcfs();
     st.counters["rows"] = b.w->sg_fstj->model()->rowCount();
@@ -160,7 +151,7 @@ BENCHMARK(BM_zntj_duplex_shown)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMil
 
 void BM_zntj_duplex_items_before(benchmark::State& st)
 {
-    tduplexwindow& b = duplexwindow(st.range(0));
+    tduplexwindow& b = drawsfixture<tduplexwindow>(st.range(0));
     const tzntj_fsgrid grid = calcfs(b.s, zntjspace(b.s), {8, 1}, 1, 6, 0);
     for (auto _ : st) {
         QTableWidget sg;
