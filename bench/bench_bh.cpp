@@ -1,6 +1,7 @@
 // The data transform of a long history and the kill recommendation search over it.
 #include "bench_support.h"
 #include "u_bh.h"
+#include "u_bhgrid.h"
 #include "u_bhsearch.h"
 #include "u_workdm.h"
 
@@ -39,6 +40,23 @@ void BM_bhtransform(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_bhtransform)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The number table of the transform page (sg_bhdb) over 100,000 and 1,000,000 draws of a
+// 6-of-33 kind, and the texts of one screen of it.
+void BM_bhtable(benchmark::State& state)
+{
+    const auto count = static_cast<int32_t>(state.range(0));
+    tpublic& pub = benchstate("bh" + std::to_string(count), [count](tpublic& s) { sixof33(s, count); });
+    for (auto _ : state) {
+        const tbhtable t = bhtable(pub);
+        int64_t chars = 0;
+        for (int32_t r = t.rows - 40; r < t.rows; ++r)
+            for (int32_t c = 0; c < t.cols; ++c)
+                chars += static_cast<int64_t>(t.cell(c, r).size());
+        benchmark::DoNotOptimize(chars);
+    }
+}
+BENCHMARK(BM_bhtable)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 // 变换荐杀 over 20 targets, parameters 1..100 and the 33 transforms: 66,000 transforms.
 void BM_bhsearch(benchmark::State& state)

@@ -1,9 +1,16 @@
 // 方案组合 of ten schemes of 60 formulas over 1,000 issues beside the bare evaluation of the
 // same 600 formulas on the same rows, and 随机统计演绎 with its defaults over 50 issues.
 #include "bench_support.h"
+#include "f_fazh.h"
 #include "u_btree_node.h"
 #include "u_fazh.h"
 #include "u_tdshtj.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QComboBox>
+#include <QTabWidget>
+#include <QTableWidget>
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -113,5 +120,68 @@ void BM_dctj_defaults(benchmark::State& st)
     st.counters["backtests"] = static_cast<double>((p.b - p.a + 1) * p.k);
 }
 BENCHMARK(BM_dctj_defaults)->Unit(benchmark::kMillisecond);
+
+// 方案组合 → 更新 from the first of 100,000 and 1,000,000 draws, ten schemes of one formula:
+// the computation, the whole command with its grid shown, and the grid filled with an item per
+// cell as it once was (the display adds the difference between the first two).
+struct tcombinationwindow {
+    tpublic& s;
+    std::unique_ptr<ttdsh> page;
+    std::unique_ptr<Tf_fazh> w;
+    tfazhparams p;
+
+    explicit tcombinationwindow(int32_t draws)
+        : s(benchstate("fazhbig" + std::to_string(draws), draws, 3, 17)), page(std::make_unique<ttdsh>(s))
+    {
+        ensureguiapp();
+        s.zmin = 1;
+        s.zmax = 10;
+        s.randomgen.seed(31);
+        for (int32_t fa = 1; fa <= tdsh_schemes; ++fa)
+            page->fa_hmsh.line(fa, 1) = page->makerandgs(1, 10);
+        p.n = 1;
+        w = std::make_unique<Tf_fazh>(s, *page);
+        w->fillstyles();
+        w->settab("1", 0, 0, "");
+        w->show();
+        QApplication::processEvents();
+        w->PageControl1->setCurrentIndex(1);
+        w->cb_fazh_qsq->setCurrentIndex(0);
+    }
+};
+
+void BM_fazh_update_compute(benchmark::State& st)
+{
+    tcombinationwindow& b = drawsfixture<tcombinationwindow>(st.range(0));
+    const int32_t start = b.s.workdm.record(1).fields[0];
+    for (auto _ : st)
+        benchmark::DoNotOptimize(dofazh(*b.page, b.p, start));
+}
+BENCHMARK(BM_fazh_update_compute)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_fazh_update_shown(benchmark::State& st)
+{
+    tcombinationwindow& b = drawsfixture<tcombinationwindow>(st.range(0));
+    for (auto _ : st)
+        b.w->dofazh();
+    st.counters["rows"] = b.w->pages[1].sg->model()->rowCount();
+}
+BENCHMARK(BM_fazh_update_shown)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_fazh_update_items_before(benchmark::State& st)
+{
+    tcombinationwindow& b = drawsfixture<tcombinationwindow>(st.range(0));
+    const tfazhgrid r = dofazh(*b.page, b.p, b.s.workdm.record(1).fields[0]);
+    const tfxgrid& g = r.g;
+    for (auto _ : st) {
+        QTableWidget sg;
+        sg.setColumnCount(g.colcount);
+        sg.setRowCount(g.rowcount);
+        for (int32_t row = 0; row < g.rowcount; ++row)
+            for (int32_t c = 0; c < g.colcount; ++c)
+                sg.setItem(row, c, new QTableWidgetItem(QString::fromStdString(g.cell(c, row))));
+    }
+}
+BENCHMARK(BM_fazh_update_items_before)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

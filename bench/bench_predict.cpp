@@ -4,6 +4,7 @@
 #include "bench_support.h"
 #include "u_follow.h"
 #include "u_predict.h"
+#include "u_quitflag.h"
 #include "u_workdm.h"
 
 #include <benchmark/benchmark.h>
@@ -113,5 +114,40 @@ void BM_predict_mldz_percell(benchmark::State& state)
     }
 }
 BENCHMARK(BM_predict_mldz_percell)->Unit(benchmark::kMillisecond);
+
+// 魔力定杀组合 from the first of 100,000 and 1,000,000 draws when the session ends as it starts
+// (the run once read no quit flag and went to its end), and the run itself at 100,000.
+tpublic& bigpredict(int64_t draws)
+{
+    return benchstate("predictbig" + std::to_string(draws), [draws](tpublic& s) {
+        fillworkset(s, static_cast<int32_t>(draws), 3, 11);
+        s.magicgs = {"z_num1", "z_num2", "z_hz", "z_num1*z_num2"};
+    });
+}
+
+void BM_predict_mlszh_fromfirst(benchmark::State& state)
+{
+    tpublic& s = bigpredict(state.range(0));
+    const tmlszh_fa fa = magicscheme();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(mlszhrun(s, fa, s.workdm.record(1).fields[0], false));
+}
+BENCHMARK(BM_predict_mlszh_fromfirst)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_predict_mlszh_stopped(benchmark::State& state)
+{
+    tpublic& s = bigpredict(state.range(0));
+    const tmlszh_fa fa = magicscheme();
+    requestquit();
+    for (auto _ : state) {
+        try {
+            benchmark::DoNotOptimize(mlszhrun(s, fa, s.workdm.record(1).fields[0], false));
+            state.SkipWithError("the run did not stop");
+        } catch (const equit&) {
+        }
+    }
+    clearquitrequest();
+}
+BENCHMARK(BM_predict_mlszh_stopped)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -47,3 +47,15 @@ void setperdraw(benchmark::State& state, int32_t count);
 // The one QApplication of the benchmarks (painting and forms need it); offscreen without a
 // display.
 void ensureguiapp();
+
+// The fixture of class T for 100,000 or 1,000,000 draws (T(draws)), each built once, on its
+// first use, so that a run of the small figures never builds the large one.
+template <class T>
+T& drawsfixture(int64_t draws)
+{
+    static T small(100000);
+    if (draws <= 100000)
+        return small;
+    static T large(1000000);
+    return large;
+}

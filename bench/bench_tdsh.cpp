@@ -6,6 +6,7 @@
 #include "u_btree_node.h"
 #include "u_gs.h"
 #include "u_tdsh.h"
+#include "u_quitflag.h"
 #include "u_tdshfx.h"
 
 #include <benchmark/benchmark.h>
@@ -132,5 +133,52 @@ void BM_tdshfx_q_bare(benchmark::State& st)
     st.SetItemsProcessed(st.iterations() * drawcount * formulacount);
 }
 BENCHMARK(BM_tdshfx_q_bare)->Unit(benchmark::kMillisecond);
+
+// 开始分析 over 100,000 and 1,000,000 draws (60 formulas from the first draw) when the session
+// ends at the first draw: the time from the start to the stop. Beside it, what the run once
+// made before its first draw: an empty text for every cell of the grid.
+tpublic& bigpage(int32_t draws, std::unique_ptr<ttdsh>& page)
+{
+    tpublic& s = benchstate("tdshbig" + std::to_string(draws), draws, 3, 23);
+    if (!page) {
+        s.zmin = 1;
+        s.randomgen.seed(29);
+        page = std::make_unique<ttdsh>(s);
+        for (int32_t i = 1; i <= formulacount; ++i)
+            page->fa_hmsh.line(1, i) = page->makerandgs(0, 9);
+    }
+    return s;
+}
+
+void BM_tdshfx_stopatfirstdraw(benchmark::State& st)
+{
+    static std::unique_ptr<ttdsh> pages[2];
+    std::unique_ptr<ttdsh>& page = pages[st.range(0) > 100000];
+    tpublic& s = bigpage(static_cast<int32_t>(st.range(0)), page);
+    tfxparams p;
+    p.n = formulacount;
+    p.startqh = s.workdm.record(1).fields[0];
+    p.progress = [](int32_t) { requestquit(); };
+    for (auto _ : st) {
+        try {
+            benchmark::DoNotOptimize(tdshfx(*page, ttdshtab::hmsh, p));
+            st.SkipWithError("the run did not stop");
+        } catch (const equit&) {
+        }
+        clearquitrequest();
+    }
+}
+BENCHMARK(BM_tdshfx_stopatfirstdraw)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+void BM_tdshfx_cellsahead_before(benchmark::State& st)
+{
+    const auto cells = static_cast<std::size_t>(formulacount + 8) * static_cast<std::size_t>(st.range(0) + 4);
+    for (auto _ : st) {
+        std::vector<std::string> grid;
+        grid.assign(cells, std::string());
+        benchmark::DoNotOptimize(grid.data());
+    }
+}
+BENCHMARK(BM_tdshfx_cellsahead_before)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace

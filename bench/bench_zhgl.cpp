@@ -2,6 +2,7 @@
 // 直选复式 plan over 1..10), periods 1,000, cycle 3, over 1,000 draws; one plain run and
 // one apply with the dynamic scheme choice (twenty runs and the shown one).
 #include "bench_support.h"
+#include "u_quitflag.h"
 #include "u_zhgl.h"
 #include "u_zhgl_ssjh.h"
 
@@ -11,11 +12,13 @@ namespace {
 
 constexpr int32_t drawcount = 1000;
 
+// The item over draws random draws, its periods every draw from the last periods on.
 struct tbenchplans {
-    tpublic& s = benchstate("zhgl", drawcount, 3, 7);
-    tzhgl z{s};
+    tpublic& s;
+    tzhgl z;
+    tssjhcontrols c;
 
-    tbenchplans()
+    tbenchplans(const std::string& name, int32_t draws, int32_t periods) : s(benchstate(name, draws, 3, 7)), z(s)
     {
         s.zmin = 1;
         s.zmax = 10;
@@ -26,15 +29,16 @@ struct tbenchplans {
         it.item_type = "直选复式";
         it.hmgs = 5;
         it.zq = 3;
-        it.qs = 1000;
+        it.qs = periods;
         for (std::string& gs : it.gs)
             gs = randomformula(100, 3, defaultsearchgszb(), random); // 3 groups of 10 parts
+        c = {0, 0, it.qs, it.hmgs, it.zq, false, 0};
     }
 };
 
 tbenchplans& plans()
 {
-    static tbenchplans b;
+    static tbenchplans b("zhgl", drawcount, 1000);
     return b;
 }
 
@@ -56,15 +60,50 @@ void BM_zhgl_applywithchoice(benchmark::State& state)
 {
     tbenchplans& b = plans();
     b.s.zhgl_ssjh.set[ssjh_dym] = 1;
-    const tzhgl_ssjh_item_data& it = b.s.zhgl_ssjh.items[0];
-    const tssjhcontrols c = {0, 0, it.qs, it.hmgs, it.zq, false, 0};
     for (auto _ : state) {
         std::vector<std::string> memo;
-        benchmark::DoNotOptimize(applyssjh(b.z, 0, c, memo));
+        benchmark::DoNotOptimize(applyssjh(b.z, 0, b.c, memo));
         benchmark::DoNotOptimize(memo.size());
     }
     b.s.zhgl_ssjh.set[ssjh_dym] = 0;
 }
 BENCHMARK(BM_zhgl_applywithchoice)->Unit(benchmark::kMillisecond);
+
+// 动态显示方案 over 100,000 and 1,000,000 draws (periods: every draw): the twenty scheme
+// runs and the shown one, and the same when the session ends as it starts (the runs once
+// read no quit flag and went to their end).
+struct tbigplans : tbenchplans {
+    explicit tbigplans(int32_t draws) : tbenchplans("zhglbig" + std::to_string(draws), draws, draws) {}
+};
+
+void BM_zhgl_dym(benchmark::State& state)
+{
+    tbigplans& b = drawsfixture<tbigplans>(state.range(0));
+    b.s.zhgl_ssjh.set[ssjh_dym] = 1;
+    for (auto _ : state) {
+        std::vector<std::string> memo;
+        benchmark::DoNotOptimize(applyssjh(b.z, 0, b.c, memo));
+    }
+    b.s.zhgl_ssjh.set[ssjh_dym] = 0;
+}
+BENCHMARK(BM_zhgl_dym)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_zhgl_dym_stopped(benchmark::State& state)
+{
+    tbigplans& b = drawsfixture<tbigplans>(state.range(0));
+    b.s.zhgl_ssjh.set[ssjh_dym] = 1;
+    requestquit();
+    for (auto _ : state) {
+        std::vector<std::string> memo;
+        try {
+            benchmark::DoNotOptimize(applyssjh(b.z, 0, b.c, memo));
+            state.SkipWithError("the run did not stop");
+        } catch (const equit&) {
+        }
+    }
+    clearquitrequest();
+    b.s.zhgl_ssjh.set[ssjh_dym] = 0;
+}
+BENCHMARK(BM_zhgl_dym_stopped)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -3,10 +3,18 @@
 // condition never met, and candidates of the magic search (10 items, 100 periods, 10,000
 // draws) against one sh_gsfollow call per item and period.
 #include "bench_support.h"
+#include "f_hint.h"
+#include "f_qh.h"
+#include "f_zntj.h"
 #include "u_dztj_yh.h"
 #include "u_follow.h"
 #include "u_predict_scfa.h"
 #include "u_zntj.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QTableWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -99,5 +107,67 @@ void BM_scfa_magic_percell(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_scfa_magic_percell)->Unit(benchmark::kMillisecond);
+
+// 复式推荐 → 计算结果 from the first of 100,000 and 1,000,000 draws (6 of 33): the computation,
+// the whole command with its grid shown, and the grid filled with an item per cell as it once
+// was (the display adds the difference between the first two).
+struct tduplexwindow {
+    tpublic& s;
+    std::unique_ptr<Tf_qh> qh;
+    std::unique_ptr<Tf_hint> hint;
+    std::unique_ptr<Tf_zntj> w;
+
+    explicit tduplexwindow(int32_t draws)
+        : s(benchstate("zntjbig" + std::to_string(draws), [draws](tpublic& p) { usesetkind(p, 6, 33, draws, 8); }))
+    {
+        ensureguiapp();
+        qh = std::make_unique<Tf_qh>(s);
+        hint = std::make_unique<Tf_hint>();
+        w = std::make_unique<Tf_zntj>(s, *qh, *hint);
+        w->show();
+        QApplication::processEvents();
+        w->pc_zntj->setCurrentWidget(w->ts_fstj);
+        w->cb_fstj_qsq->setCurrentIndex(0);
+    }
+};
+
+void BM_zntj_duplex_compute(benchmark::State& st)
+{
+    tduplexwindow& b = drawsfixture<tduplexwindow>(st.range(0));
+    const tzntj_space sp = zntjspace(b.s);
+    for (auto _ : st)
+        benchmark::DoNotOptimize(calcfs(b.s, sp, {8, 1}, 1, 6, 0));
+}
+BENCHMARK(BM_zntj_duplex_compute)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_zntj_duplex_shown(benchmark::State& st)
+{
+    tduplexwindow& b = drawsfixture<tduplexwindow>(st.range(0));
+    for (auto _ : st)
+        b.w->calcfs();
+    st.counters["rows"] = b.w->sg_fstj->model()->rowCount();
+}
+BENCHMARK(BM_zntj_duplex_shown)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_zntj_duplex_items_before(benchmark::State& st)
+{
+    tduplexwindow& b = drawsfixture<tduplexwindow>(st.range(0));
+    const tzntj_fsgrid grid = calcfs(b.s, zntjspace(b.s), {8, 1}, 1, 6, 0);
+    for (auto _ : st) {
+        QTableWidget sg;
+        sg.setColumnCount(5);
+        sg.setRowCount(static_cast<int>(grid.rows.size()));
+        for (int r = 0; r < static_cast<int>(grid.rows.size()); ++r)
+            for (int c = 0; c < 5; ++c) {
+                auto* item = new QTableWidgetItem(QString::fromStdString(grid.rows[r][c]));
+                item->setTextAlignment(Qt::AlignCenter);
+                item->setBackground(r == 0 ? QColor(251, 183, 166) : QColor(Qt::white));
+                item->setForeground(QColor(Qt::blue));
+                sg.setItem(r, c, item);
+            }
+        sg.resizeColumnsToContents();
+    }
+}
+BENCHMARK(BM_zntj_duplex_items_before)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "u_errors.h"
 #include "u_numlist.h"
 #include "u_public.h"
+#include "u_quitflag.h"
 #include "u_text.h"
 #include "u_tjgs.h"
 #include "u_workdm.h"
@@ -725,6 +726,7 @@ bool tzhgl::runformula(int32_t i, const std::string& gs, int32_t lo, int32_t hi,
     int32_t age = 0, start = 0;
     std::string plantext;
     for (int32_t row = startrow(pub, it, next); row <= next; ++row, ++age) {
+        checkquit(); // every plan run, shown or searched, goes through here draw by draw
         dm.setrecno(row);
         const int32_t issue = dm.record(row).fields[0];
         if (due) {

@@ -26,6 +26,7 @@ constexpr char zhgl_msg_empty[] = "公式栏不能为空!";
 constexpr char zhgl_msg_badgs[] = "公式有误，请检查公式！";
 constexpr char zhgl_msg_badzb[] = "指标代码有误！";
 constexpr char zhgl_msg_range[] = "该计划类型的取值范围过大，不能用于当前玩法。";
+constexpr char zhgl_dymwait[] = "正在计算中，请稍候...";
 
 // What a run hands out.
 struct tssjhrun {
@@ -68,7 +69,8 @@ public:
     // r's counters and texts are then as they were.
     [[nodiscard]] bool runssjh(int32_t i, tssjhrun& r);
     // The same run with formula gs over lo..hi (the item's range) into tables; report false
-    // keeps a formula that forms no plan quiet.
+    // keeps a formula that forms no plan quiet. The end of the session stops either at the
+    // next draw with equit, which the command catches.
     [[nodiscard]] bool runformula(int32_t i, const std::string& gs, int32_t lo, int32_t hi, std::array<tssjhtable, 3>& tables,
                     tssjhrun& r, bool report);
     // The value range of the item's plan type; false when its indicator does not compile.

@@ -4,6 +4,7 @@
 #include "u_files.h"
 #include "u_inifile.h"
 #include "u_public.h"
+#include "u_quitflag.h"
 #include "u_savefault.h"
 #include "u_ssjhstore.h"
 #include "u_text.h"
@@ -126,11 +127,17 @@ int32_t choosessjhscheme(tzhgl& z, int32_t item)
     const auto& set = z.pub.zhgl_ssjh.set;
     float high = -0.1f, low = 99999.9f;
     int32_t highfa = 0, lowfa = 0;
+    const uint8_t chosen = it.fa;
     for (int32_t k = 0; k < zhgl_schemes; ++k) {
         it.fa = static_cast<uint8_t>(k);
         tssjhrun r;
-        if (!z.runssjh(item, r))
-            continue;
+        try {
+            if (!z.runssjh(item, r))
+                continue;
+        } catch (const equit&) {
+            it.fa = chosen; // the session ends: the item keeps the scheme it had, as saved
+            throw;
+        }
         const std::optional<float> v = dymvalue(r, set[ssjh_dymaccord]);
         if (!v)
             continue;

@@ -5,6 +5,7 @@
 #include "u_files.h"
 #include "u_follow.h"
 #include "u_public.h"
+#include "u_quitflag.h"
 #include "u_text.h"
 #include "u_workdm.h"
 
@@ -432,6 +433,7 @@ tfxgrid mlszhrun(tpublic& s, const tmlszh_fa& fa, int32_t startqh, bool showzbz)
     tmlszhrun run(s, walk);
     try {
         for (int32_t r = 1; r <= c + 1; ++r) {
+            checkquit();
             const int32_t rec = walk.moveto(r);
             rowtexts(g, s, r, c, mlszhdrawtext(s));
             for (int32_t m = 1; m <= n; ++m) {
@@ -481,6 +483,7 @@ tfxgrid grouprun(tpublic& s, int32_t startqh, int32_t first, int32_t last, int32
         statuscols.push_back(step * i + 4);
     try {
         for (int32_t r = 1; r <= c + 1; ++r) {
+            checkquit();
             walk.moveto(r);
             rowtexts(g, s, r, c, drawtext());
             const std::vector<int32_t> matches = hmfollowmatches(s, "1", anyorder, 0, 1);
@@ -493,6 +496,8 @@ tfxgrid grouprun(tpublic& s, int32_t startqh, int32_t first, int32_t last, int32
     } catch (const tstop& stop) {
         g.message = stop.message;
         return g;
+    } catch (const equit&) {
+        throw; // the session ends: nothing of the run is shown
     } catch (const ezizerror& e) {
         g.message = std::string("计算出错：") + e.what();
         return g;

@@ -19,27 +19,31 @@ tbhtable bhtable(const tpublic& pub)
     t.n = std::max(0, pub.zmax - pub.zmin + 1);
     t.cols = t.n + 2;
     t.rows = work.recordcount() + 2;
-    t.cells.assign(static_cast<std::size_t>(t.rows) * static_cast<std::size_t>(t.cols), {});
-    auto cell = [&](int32_t col, int32_t row) -> std::string& {
-        return t.cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(t.cols) + static_cast<std::size_t>(col)];
-    };
-    cell(0, 0) = "期号";
-    for (int32_t c = 1; c <= t.n; ++c)
-        cell(c, 0) = inttostr2(t.number(c));
+    t.places = std::clamp(pub.zcount, 0, dm_fieldcount - 1);
+    t.fields.reserve(static_cast<std::size_t>(work.recordcount()) * static_cast<std::size_t>(t.places + 1));
     for (int32_t r = 1; r <= work.recordcount(); ++r) {
         const tdraw_rec& rec = work.record(r);
-        cell(0, r) = rec.fields[0] == qh_predict ? "预测区" : std::to_string(rec.fields[0]);
-        std::string text;
-        for (int32_t i = 1; i <= pub.zcount; ++i) {
-            const int32_t x = rec.fields[i];
-            text += inttostr2(x) + " ";
-            if (x >= t.zmin && x < t.zmin + t.n)
-                cell(x - t.zmin + 1, r) = inttostr2(x);
-        }
-        cell(t.n + 1, r) = text;
+        t.fields.insert(t.fields.end(), rec.fields, rec.fields + t.places + 1);
     }
-    cell(0, t.pickrow()) = "选号区";
     return t;
+}
+
+std::string tbhtable::cell(int32_t col, int32_t row) const
+{
+    if (row == 0)
+        return col == 0 ? "期号" : numbercol(col) ? inttostr2(number(col)) : std::string();
+    if (row == pickrow())
+        return col == 0 ? "选号区" : std::string();
+    const int32_t* f = fields.data() + static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(places + 1);
+    if (col == 0)
+        return f[0] == qh_predict ? "预测区" : std::to_string(f[0]);
+    std::string text;
+    for (int32_t i = 1; i <= places; ++i) {
+        if (numbercol(col) && f[i] == number(col))
+            return inttostr2(f[i]);
+        text += inttostr2(f[i]) + " ";
+    }
+    return col == n + 1 ? text : std::string();
 }
 
 bool bhpinkzone(int32_t k, int32_t zmin, int32_t zmax, int32_t number)

@@ -9,16 +9,16 @@
 struct tpublic;
 
 // Rows: 0 the header, 1..draws one per working record, draws + 1 the pick row. Columns:
-// 0 the issue, 1..n the numbers zmin.., n + 1 the draw text.
+// 0 the issue, 1..n the numbers zmin.., n + 1 the draw text. The table keeps the draws'
+// numbers and gives a cell's text when it is asked for (the view asks for those it paints),
+// so that a long history costs no text per cell.
 struct tbhtable {
     int32_t n = 0, zmin = 0;
     int32_t rows = 0, cols = 0;
-    std::vector<std::string> cells; // row by row
+    int32_t places = 0;          // numbers per draw
+    std::vector<int32_t> fields; // per draw row: the issue, then its places numbers
 
-    const std::string& cell(int32_t col, int32_t row) const
-    {
-        return cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(col)];
-    }
+    std::string cell(int32_t col, int32_t row) const;
     int32_t pickrow() const { return rows - 1; }
     bool numbercol(int32_t col) const { return col >= 1 && col <= n; }
     int32_t number(int32_t col) const { return zmin + col - 1; }

@@ -360,6 +360,8 @@ tfazhgrid dofazh(ttdsh& t, const tfazhparams& p, int32_t startqh)
                 return r;
             }
         }
+    } catch (const equit&) {
+        throw; // the session ends: nothing of the run is shown
     } catch (const ezizerror& x) {
         g.message = x.what();
     }

@@ -506,15 +506,42 @@ void tfxgrid::resize(int32_t cols, int32_t rows)
 {
     colcount = cols;
     rowcount = rows;
-    cells.assign(static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows), std::string());
+    rows_.clear();
+    rows_.resize(static_cast<std::size_t>(rows));
     widths.assign(static_cast<std::size_t>(cols), tcolwidth{});
 }
 
-std::size_t tfxgrid::index(int32_t col, int32_t row) const
+void tfxgrid::check(int32_t col, int32_t row) const
 {
     if (col < 0 || col >= colcount || row < 0 || row >= rowcount)
         throw erangeerror();
-    return static_cast<std::size_t>(row) * static_cast<std::size_t>(colcount) + static_cast<std::size_t>(col);
+}
+
+std::string& tfxgrid::cell(int32_t col, int32_t row)
+{
+    check(col, row);
+    std::vector<std::string>& r = rows_[static_cast<std::size_t>(row)];
+    if (r.empty())
+        r.resize(static_cast<std::size_t>(colcount));
+    return r[static_cast<std::size_t>(col)];
+}
+
+const std::string& tfxgrid::cell(int32_t col, int32_t row) const
+{
+    static const std::string unwritten;
+    check(col, row);
+    const std::vector<std::string>& r = rows_[static_cast<std::size_t>(row)];
+    return r.empty() ? unwritten : r[static_cast<std::size_t>(col)];
+}
+
+std::vector<std::string> tfxgrid::cells() const
+{
+    std::vector<std::string> out;
+    out.reserve(static_cast<std::size_t>(colcount) * rows_.size());
+    for (int32_t r = 0; r < rowcount; ++r)
+        for (int32_t c = 0; c < colcount; ++c)
+            out.push_back(cell(c, r));
+    return out;
 }
 
 tschemeline::tschemeline(tpublic& s, std::string_view text) : s_(&s)
@@ -567,7 +594,7 @@ tfxgrid tdshfx(ttdsh& t, ttdshtab tab, const tfxparams& p)
     const tfaarray& a = t.fa(tab);
     if (p.n < 1 || p.n > a.capacity() || p.fa < 1 || p.fa > tdsh_schemes) {
         run.g.message = "公式个数有误";
-        return run.g;
+        return std::move(run.g);
     }
     try {
         tforecastrow forecast(s.workdm);
@@ -577,7 +604,7 @@ tfxgrid tdshfx(ttdsh& t, ttdshtab tab, const tfxparams& p)
                 start = r;
         if (!start) {
             run.g.message = "起始期号" + num(p.startqh) + "不存在";
-            return run.g;
+            return std::move(run.g);
         }
         run.n = p.n;
         run.d = forecast.draws() - start + 1;
@@ -596,9 +623,11 @@ tfxgrid tdshfx(ttdsh& t, ttdshtab tab, const tfxparams& p)
                 }
         }
         run.g.filled = run.g.rowcount > 0 && !run.g.cell(1, run.d + 3).empty();
+    } catch (const equit&) {
+        throw; // the session ends: the page keeps what it showed
     } catch (const ezizerror& e) {
         run.g.message = e.what();
     }
     run.g.selrow = std::max(0, run.g.rowcount - 1);
-    return run.g;
+    return std::move(run.g);
 }

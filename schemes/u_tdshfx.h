@@ -26,20 +26,25 @@ struct tcolwidth {
     int32_t extra = 0;
 };
 
+// A row's cells are made when the run first writes one of them: sizing the grid for a long
+// history costs nothing per cell, so a run that stops early has made only the rows it reached.
 struct tfxgrid {
     int32_t colcount = 0, rowcount = 0;
-    std::vector<std::string> cells; // row by row
     std::vector<tcolwidth> widths;  // one per column
     int32_t selcol = 2, selrow = 0; // the cell selected after the run
     std::string message;            // shown after the run; empty when none
     bool filled = false;            // false when the run stopped before its rows
 
     void resize(int32_t cols, int32_t rows);
-    std::string& cell(int32_t col, int32_t row) { return cells[index(col, row)]; }
-    const std::string& cell(int32_t col, int32_t row) const { return cells[index(col, row)]; }
+    std::string& cell(int32_t col, int32_t row);
+    // An unwritten cell reads as empty.
+    const std::string& cell(int32_t col, int32_t row) const;
+    // Every cell's text, row by row.
+    std::vector<std::string> cells() const;
 
 private:
-    std::size_t index(int32_t col, int32_t row) const;
+    void check(int32_t col, int32_t row) const;
+    std::vector<std::vector<std::string>> rows_;
 };
 
 struct tfxparams {

@@ -8,6 +8,7 @@
 #include "u_formparts.h"
 #include "u_openlink.h"
 #include "u_public.h"
+#include "u_quitflag.h"
 #include "u_savefault.h"
 #include "u_ssjhstore.h"
 #include "u_text.h"
@@ -16,6 +17,8 @@
 #include "u_zhgl_ssjh.h"
 #include "u_zhglcells.h"
 #include "u_zhglresult.h"
+
+#include <optional>
 
 #include <QAction>
 #include <QApplication>
@@ -392,7 +395,16 @@ void Tf_zhgl::applyssjh()
     zhgl_.nolong = cb_ssjh_nolong->isChecked();
     std::vector<std::string> memo;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    (void)::applyssjh(zhgl_, i, c, memo); // a run that is refused says why and leaves the memo empty
+    try {
+        // 动态显示方案 runs every scheme over the draws first: long enough for the notice.
+        std::optional<twaitnotice> wait;
+        if (pub_.zhgl_ssjh.set[ssjh_dym] != 0)
+            wait.emplace(*pub_.notifier, zhgl_dymwait);
+        (void)::applyssjh(zhgl_, i, c, memo); // a run that is refused says why and leaves the memo empty
+    } catch (const equit&) {
+        QApplication::restoreOverrideCursor();
+        return; // the session ends: the page keeps what it showed, the close follows
+    }
     QApplication::restoreOverrideCursor();
     const tzhgl_ssjh_item_data& it = zhgl_.item(i);
     {

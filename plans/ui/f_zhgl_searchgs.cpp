@@ -1,5 +1,7 @@
 #include "f_zhgl_searchgs.h"
 
+#include "u_quitflag.h"
+
 #include "f_memo.h"
 #include "u_formparts.h"
 #include "u_public.h"
@@ -170,13 +172,17 @@ void Tf_zhgl_searchgs::search()
     setsearching(true);
     run_.start();
     const QString progress = "搜索进度：%1 / %2";
-    while (!run.done() && run_.next()) {
-        if (const auto row = run.step()) {
-            addrow(row->cells());
-            QStringList lines = m_state->toPlainText().split('\n');
-            lines.back() = progress.arg(run.rows.size()).arg(bounds.count);
-            m_state->setPlainText(lines.join('\n'));
+    try {
+        while (!run.done() && run_.next()) {
+            if (const auto row = run.step()) {
+                addrow(row->cells());
+                QStringList lines = m_state->toPlainText().split('\n');
+                lines.back() = progress.arg(run.rows.size()).arg(bounds.count);
+                m_state->setPlainText(lines.join('\n'));
+            }
         }
+    } catch (const equit&) {
+        // The session ends in the middle of a formula's run: the search stops as on 停止.
     }
     // 应用 hands back a formula that was found, never a rejected one.
     searchgs_result = run.last;

@@ -9,11 +9,13 @@
 #include "f_qqq.h"
 #include "u_files.h"
 #include "u_formparts.h"
+#include "u_fsgridmodel.h"
 #include "u_issuemodel.h"
 #include "u_issuerange.h"
 #include "u_notifier.h"
 #include "u_numberedit.h"
 #include "u_public.h"
+#include "u_quitflag.h"
 #include "u_savefault.h"
 #include "u_text.h"
 #include "u_updown.h"
@@ -31,7 +33,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -51,8 +53,6 @@ constexpr tfafile fafiles[] = {
 };
 
 // The duplex grid's colours: header, forecast row, and the text of columns 0..4 elsewhere.
-const QColor fs_header(251, 183, 166), fs_last(255, 162, 255);
-const QColor fs_text[] = {Qt::blue, QColor(204, 102, 219), Qt::red, QColor(194, 75, 24), QColor(194, 75, 24)};
 
 // The hint over the single-bet list: the line under the mouse and the line count.
 class tlinehint : public QObject {
@@ -214,7 +214,9 @@ void Tf_zntj::buildduplex()
     b_fstj_qqq = button(p, "幸运敲敲敲", "b_fstj_qqq");
     b_fstj_dzzh = button(p, "导至超强组号", "b_fstj_dzzh");
     b_fstj_cancel = button(p, "返回", "b_fstj_cancel");
-    sg_fstj = named(new QTableWidget(p), "sg_fstj");
+    sg_fstj = named(new QTableView(p), "sg_fstj");
+    fs_model = new tfsgridmodel(sg_fstj);
+    sg_fstj->setModel(fs_model);
     sg_fstj->horizontalHeader()->hide();
     sg_fstj->verticalHeader()->hide();
     sg_fstj->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -369,29 +371,22 @@ void Tf_zntj::calcfs()
         grid = ::calcfs(pub_, space_, scheme(true), cb_fstj_qsq->currentIndex() + 1, std::clamp(*K, 0, space_.n),
                         std::clamp(*L, 0, space_.nf));
     }
-    const int rows = int(grid.rows.size());
-    sg_fstj->clear();
-    sg_fstj->setColumnCount(5);
-    sg_fstj->setRowCount(rows);
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < 5; ++c) {
-            auto* item = new QTableWidgetItem(q(grid.rows[r][c]));
-            item->setTextAlignment(Qt::AlignCenter);
-            const bool last = r == rows - 1 && r > 0;
-            item->setBackground(r == 0 ? fs_header : last ? fs_last : QColor(Qt::white));
-            item->setForeground(r == 0 ? QColor(Qt::black) : fs_text[c]);
-            sg_fstj->setItem(r, c, item);
-        }
+    if (quitrequested())
+        return; // the session ends: the grid keeps what it showed, the close follows
+    m_fstj->setPlainText((joinlines(grid.memo)));
+    fs_model->setgrid(std::move(grid));
+    const std::vector<std::array<std::string, 5>>& shown = fs_model->grid().rows;
+    const int rows = int(shown.size());
     // Widths as the grid has always had them: the draw column fits a long draw, the
-    // recommendation and hits columns fit their first row.
+    // recommendation and hits columns fit their first row. The view sizes the others by the
+    // rows it shows.
     sg_fstj->resizeColumnsToContents();
     const QFontMetrics fm = sg_fstj->fontMetrics();
     sg_fstj->setColumnWidth(2, fm.horizontalAdvance("01 02 03 04 05 06-01 02 ") + 20);
     for (int c : {3, 4})
         if (rows > 1)
-            sg_fstj->setColumnWidth(c, std::max(sg_fstj->columnWidth(c), fm.horizontalAdvance(q(grid.rows[1][c])) + 20));
-    sg_fstj->setCurrentCell(rows - 1, 1);
-    m_fstj->setPlainText((joinlines(grid.memo)));
+            sg_fstj->setColumnWidth(c, std::max(sg_fstj->columnWidth(c), fm.horizontalAdvance(q(shown[1][c])) + 20));
+    sg_fstj->setCurrentIndex(fs_model->index(rows - 1, 1));
     pb_fstj->setRange(0, std::max(1, rows - 2));
     pb_fstj->setValue(pb_fstj->maximum());
 }
@@ -471,9 +466,8 @@ void Tf_zntj::dzzhclick(bool duplex)
 {
     exportreq = {};
     if (duplex) {
-        const int last = sg_fstj->rowCount() - 1;
-        const QTableWidgetItem* item = last > 0 ? sg_fstj->item(last, 3) : nullptr;
-        const std::string text = item ? trim(item->text().toStdString()) : std::string();
+        const std::vector<std::array<std::string, 5>>& rows = fs_model->grid().rows;
+        const std::string text = rows.size() > 1 ? trim(rows.back()[3]) : std::string();
         if (text.empty())
             return;
         exportreq.numbers = duplexnumbers(text);

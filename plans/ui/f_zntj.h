@@ -14,7 +14,7 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QTabWidget;
-class QTableWidget;
+class QTableView;
 class QWidget;
 class Tf_dztj_yh;
 class Tf_hint;
@@ -23,6 +23,7 @@ class Tf_luckyparam;
 class Tf_printzh;
 class Tf_qh;
 class Tf_qqq;
+class tfsgridmodel;
 class tissuemodel;
 class tupdown;
 
@@ -50,7 +51,8 @@ public:
     QLineEdit* e_fstj_fh;
     QPushButton *b_fstj_js, *b_fstj_yh, *b_fstj_savefa, *cb_fstj_loadfa, *b_fstj_lucky, *b_fstj_qqq, *b_fstj_dzzh,
         *b_fstj_cancel;
-    QTableWidget* sg_fstj;
+    QTableView* sg_fstj; // over fs_model
+    tfsgridmodel* fs_model;
     QPlainTextEdit* m_fstj;
     QProgressBar* pb_fstj;
 

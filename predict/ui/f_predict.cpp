@@ -13,6 +13,7 @@
 #include "u_issuemodel.h"
 #include "u_mlszhset.h"
 #include "u_public.h"
+#include "u_quitflag.h"
 #include "u_text.h"
 #include "u_zbpxz.h"
 #include "u_zhcondforms.h"
@@ -415,30 +416,39 @@ void Tf_predict::b_mlszh_startClick()
         return;
     tickstoenabled();
     runfa_ = pub_.mlszh_fa_list[static_cast<std::size_t>(curfa_)];
-    tfxgrid g = mlszhrun(pub_, runfa_, startqh(cb_mlszh_qsq), cb_mlszh_showzbz->isChecked());
-    const bool filled = g.filled;
-    showgrid(tpredicttab::mlszh, std::move(g));
-    if (filled)
+    if (runshown(tpredicttab::mlszh, [this] {
+            return mlszhrun(pub_, runfa_, startqh(cb_mlszh_qsq), cb_mlszh_showzbz->isChecked());
+        }))
         enable({b_mlszh_history, b_mlszh_tjz, b_mlszh_dtj}, {n_mlszh_tj});
 }
 
 void Tf_predict::b_mldz_startClick()
 {
-    tfxgrid g = mldzrun(pub_, startqh(cb_mldz_qsq), combovalue(cb_mldz_faz_from), combovalue(cb_mldz_faz_to),
-                        combovalue(cb_mldz_dzgs));
-    const bool filled = g.filled;
-    showgrid(tpredicttab::mldz, std::move(g));
-    if (filled)
+    if (runshown(tpredicttab::mldz, [this] {
+            return mldzrun(pub_, startqh(cb_mldz_qsq), combovalue(cb_mldz_faz_from), combovalue(cb_mldz_faz_to),
+                           combovalue(cb_mldz_dzgs));
+        }))
         enable({b_mldz_tjz, b_mldz_history_rc, b_mldz_dtj}, {n_mldz_tj, n_mldz_sjfx});
 }
 
 void Tf_predict::b_dz_startClick()
 {
-    tfxgrid g = dzrun(pub_, startqh(cb_dz_qsq), combovalue(cb_faz_from), combovalue(cb_faz_to));
-    const bool filled = g.filled;
-    showgrid(tpredicttab::dz, std::move(g));
-    if (filled)
+    if (runshown(tpredicttab::dz,
+                 [this] { return dzrun(pub_, startqh(cb_dz_qsq), combovalue(cb_faz_from), combovalue(cb_faz_to)); }))
         enable({b_dz_tjz, b_dz_history_rc, b_dz_dtj}, {n_dz_tj});
+}
+
+bool Tf_predict::runshown(tpredicttab tab, const std::function<tfxgrid()>& run)
+{
+    tfxgrid g;
+    try {
+        g = run();
+    } catch (const equit&) {
+        return false; // the session ends: the tab keeps what it showed, the close follows
+    }
+    const bool filled = g.filled;
+    showgrid(tab, std::move(g));
+    return filled;
 }
 
 // ---- the scheme list

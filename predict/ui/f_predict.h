@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 
 struct tindicatorforms;
 struct tpublic;
@@ -129,6 +130,9 @@ private:
     [[nodiscard]] bool appendselfzb(const tpredictcond& cond, bool tolerance);
     void history(const tpredicthistory& h);
     void showgrid(tpredicttab tab, tfxgrid g);
+    // Runs a tab's back-test and shows its grid; true when the run filled it. A run the
+    // session's end stops shows nothing.
+    bool runshown(tpredicttab tab, const std::function<tfxgrid()>& run);
     tpredictmodel* model(tpredicttab tab) const;
     QTableView* view(tpredicttab tab) const;
     int32_t combovalue(const QComboBox* combo) const;

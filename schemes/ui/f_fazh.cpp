@@ -6,6 +6,7 @@
 #include "u_formparts.h"
 #include "u_issuemodel.h"
 #include "u_public.h"
+#include "u_quitflag.h"
 #include "u_text.h"
 #include "u_xlsx.h"
 #include "u_zhadder.h"
@@ -18,9 +19,9 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QAbstractTableModel>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -73,6 +74,50 @@ private:
     const Tf_fazh::tpage& page_;
     bool combination_;
 };
+
+} // namespace
+
+// A page's grid for its view: the cells of the page's result, given as they are painted, so
+// that a combination over the whole history makes nothing per cell. A selected data cell can
+// be edited (to select and copy a list); the edit stays in the result, as in a string grid.
+class tfazhmodel final : public QAbstractTableModel {
+public:
+    tfazhmodel(Tf_fazh::tpage& page, QObject* parent) : QAbstractTableModel(parent), page_(page) {}
+
+    void show(tfazhgrid result)
+    {
+        beginResetModel();
+        page_.result = std::move(result);
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : grid().rowcount; }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : grid().colcount; }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+            return {};
+        return QString::fromStdString(grid().cell(index.column(), index.row()));
+    }
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        const Qt::ItemFlags base = QAbstractTableModel::flags(index);
+        return index.row() > 0 && index.column() > 0 ? base | Qt::ItemIsEditable : base;
+    }
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override
+    {
+        if (!index.isValid() || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
+            return false;
+        page_.result.g.cell(index.column(), index.row()) = value.toString().toStdString();
+        emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+        return true;
+    }
+
+private:
+    const tfxgrid& grid() const { return page_.result.g; }
+    Tf_fazh::tpage& page_;
+};
+
+namespace {
 
 QComboBox* combo(QWidget* parent, const std::string& name)
 {
@@ -158,8 +203,10 @@ void Tf_fazh::buildpage(int index, const char* key)
     p.filtercond = button(p.sheet, "b_" + k + "_filtercond", "过滤条件");
     p.selfzb_filter = button(p.sheet, "b_" + k + "_selfzb_filter", fabj ? "自定义指标过滤    " : "自定义指标过滤");
     p.excel = button(p.sheet, "excel", "导出数据至excel");
-    p.sg = new tfixedtablewidget(p.sheet);
+    p.sg = new tfixedtableview(p.sheet);
     p.sg->setObjectName(QString::fromStdString("sg_" + k));
+    p.model = new tfazhmodel(p, p.sg);
+    p.sg->setModel(p.model);
     p.sg->freeze(1, 1);
     p.sg->horizontalHeader()->hide();
     p.sg->verticalHeader()->hide();
@@ -256,20 +303,11 @@ tfazhparams Tf_fazh::params(int page) const
     return r;
 }
 
-void Tf_fazh::showgrid(tpage& p)
+void Tf_fazh::showgrid(tpage& p, tfazhgrid result)
 {
+    p.model->show(std::move(result));
     const tfxgrid& g = p.result.g;
-    QTableWidget* sg = p.sg;
-    sg->clear();
-    sg->setColumnCount(g.colcount);
-    sg->setRowCount(g.rowcount);
-    for (int32_t r = 0; r < g.rowcount; ++r)
-        for (int32_t c = 0; c < g.colcount; ++c) {
-            auto* item = new QTableWidgetItem(QString::fromStdString(g.cell(c, r)));
-            if (r == 0 || c == 0)
-                item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-            sg->setItem(r, c, item);
-        }
+    tfixedtableview* sg = p.sg;
     const QFontMetrics fm = sg->fontMetrics();
     for (int32_t c = 0; c < g.colcount; ++c) {
         const tcolwidth& w = g.widths[static_cast<std::size_t>(c)];
@@ -277,7 +315,7 @@ void Tf_fazh::showgrid(tpage& p)
             sg->setColumnWidth(c, fm.horizontalAdvance(QString::fromStdString(w.sample)) + w.extra);
     }
     if (g.rowcount > 0 && g.colcount > 1) {
-        sg->setCurrentCell(g.selrow, g.selcol, QItemSelectionModel::NoUpdate);
+        sg->selectionModel()->setCurrentIndex(p.model->index(g.selrow, g.selcol), QItemSelectionModel::NoUpdate);
         sg->setFocus();
     }
 }
@@ -292,10 +330,9 @@ void Tf_fazh::dofabj()
     const QString ycq = cb_fabj_ycq->currentText();
     const int32_t qh = ycq == predicttext || ycq.isEmpty() ? qh_predict : ycq.toInt();
     tpage& p = pages[0];
-    p.result = ::dofabj(tdsh_, params(0), qh);
+    showgrid(p, ::dofabj(tdsh_, params(0), qh));
     if (params(0).style == fazh_selfsh)
         e_fabj_zbz->setText(QString::fromStdString(p.result.zbvalue));
-    showgrid(p);
     if (!p.result.g.message.empty())
         pub_.notifier->showmessage(p.result.g.message);
 }
@@ -303,11 +340,14 @@ void Tf_fazh::dofabj()
 void Tf_fazh::dofazh()
 {
     tpage& p = pages[1];
-    {
+    tfazhgrid result;
+    try {
         twaitnotice wait(*pub_.notifier, fazh_wait);
-        p.result = ::dofazh(tdsh_, params(1), cb_fazh_qsq->currentText().toInt());
+        result = ::dofazh(tdsh_, params(1), cb_fazh_qsq->currentText().toInt());
+    } catch (const equit&) {
+        return; // the session ends: the grid keeps what it showed, the close follows
     }
-    showgrid(p);
+    showgrid(p, std::move(result));
     applywidths();
     if (!p.result.g.message.empty())
         pub_.notifier->showmessage(p.result.g.message);
@@ -315,8 +355,8 @@ void Tf_fazh::dofazh()
 
 void Tf_fazh::applywidths()
 {
-    QTableWidget* sg = pages[1].sg;
-    const int last = sg->columnCount() - 1;
+    tfixedtableview* sg = pages[1].sg;
+    const int last = pages[1].model->columnCount() - 1;
     const int width = cb_fazh_width->currentIndex() > 0 ? cb_fazh_width->currentText().toInt() : defaultwidth;
     for (int c = 3; c < last; ++c)
         sg->setColumnWidth(c, width);

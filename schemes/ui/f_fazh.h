@@ -18,8 +18,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
-class QTableWidget;
 class Tf_fazh_set;
+class tfazhmodel;
 class tissuemodel;
 
 class Tf_fazh : public QDialog {
@@ -40,7 +40,8 @@ public:
         QPushButton* filtercond = nullptr;
         QPushButton* selfzb_filter = nullptr;
         QPushButton* excel = nullptr;
-        tfixedtablewidget* sg = nullptr; // one fixed row and column
+        tfixedtableview* sg = nullptr; // one fixed row and column
+        tfazhmodel* model = nullptr;   // the view's cells: result's grid, asked for as painted
         tfazhgrid result;
     };
     std::array<tpage, 2> pages;
@@ -76,7 +77,7 @@ private:
     void buildpage(int page, const char* key);
     tfazhparams params(int page) const;
     void evaluate(int page);
-    void showgrid(tpage& p);
+    void showgrid(tpage& p, tfazhgrid result);
     void countchange(int page);
     void orderchange(int page);
     void fazhsetclick(int page);

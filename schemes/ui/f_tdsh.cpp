@@ -7,6 +7,7 @@
 #include "u_indicatorforms.h"
 #include "u_issuemodel.h"
 #include "u_public.h"
+#include "u_quitflag.h"
 #include "u_selfsh.h"
 
 #include <QApplication>
@@ -312,9 +313,11 @@ void Tf_tdsh::runfx(ttdshtab t)
     // The bar repaints itself whenever a step shows, even while the run holds the loop.
     p.progress = [bar = u.pb](int32_t done) { bar->setValue(done); };
     tfxgrid grid;
-    {
+    try {
         twaitcursor wait;
         grid = tdshfx(tdsh_, t, p);
+    } catch (const equit&) {
+        return; // the session ends: the grid keeps what it showed, the close follows
     }
     const std::string message = grid.message;
     showfxgrid(u.sg, u.model, std::move(grid));

@@ -15,7 +15,7 @@ QColor colour(const trgb& c)
 
 void tfxgriddelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    const tcellpaint* p = model_->paint(index.column(), index.row());
+    const std::optional<tcellpaint> p = model_->paint(index.column(), index.row());
     if (!p)
         return QStyledItemDelegate::paint(painter, option, index);
     const QRect r = option.rect;

@@ -15,21 +15,14 @@ void tfxgridmodel::setgrid(tfxgrid grid)
 {
     beginResetModel();
     grid_ = std::move(grid);
-    paints_.clear();
-    if (painted_) {
-        paints_.reserve(grid_.cells.size());
-        for (int32_t r = 0; r < grid_.rowcount; ++r)
-            for (int32_t c = 0; c < grid_.colcount; ++c)
-                paints_.push_back(cellpaint(grid_, tab_, c, r));
-    }
     endResetModel();
 }
 
-const tcellpaint* tfxgridmodel::paint(int col, int row) const
+std::optional<tcellpaint> tfxgridmodel::paint(int col, int row) const
 {
-    if (paints_.empty() || col < 0 || row < 0 || col >= grid_.colcount || row >= grid_.rowcount)
-        return nullptr;
-    return &paints_[static_cast<std::size_t>(row) * static_cast<std::size_t>(grid_.colcount) + static_cast<std::size_t>(col)];
+    if (!painted_ || col < 0 || row < 0 || col >= grid_.colcount || row >= grid_.rowcount)
+        return std::nullopt;
+    return cellpaint(grid_, tab_, col, row);
 }
 
 int tfxgridmodel::rowCount(const QModelIndex& parent) const

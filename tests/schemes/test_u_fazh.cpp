@@ -1,6 +1,7 @@
 // 方案综合: schemes compared at one issue and combined over a range of issues.
 #include "fazhtj_testing.h"
 #include "u_fazh.h"
+#include "u_quitflag.h"
 #include "u_s_dm.h"
 
 namespace {
@@ -86,6 +87,14 @@ TEST_F(fazhtest, CombinationRowsFromTheStartIssueAndItsExport)
     const auto book = fabjrows(dofabj(t, p, qh_predict), "红码杀号", "预测期");
     EXPECT_EQ(book[0], (tlines{"方案", "红码杀号（分析期号：预测期）"}));
     EXPECT_EQ(book.size(), 4u);
+}
+
+TEST_F(fazhtest, TheSessionsEndStopsTheCombinationWithNothingToShow)
+{
+    requestquit();
+    EXPECT_THROW((void)dofazh(t, p, 2024007), equit);
+    clearquitrequest();
+    EXPECT_EQ(pub.workdm.recordcount(), 8) << "the forecast row is gone again";
 }
 
 TEST_F(fazhtest, FailuresAndValuesNoListHolds)

@@ -1,6 +1,7 @@
 // The back-tests: the grid of each tab, verdicts, summaries, lists in their three orders,
 // accuracies, failed formulas, and the working set left as it was.
 #include "schemes_testing.h"
+#include "u_quitflag.h"
 #include "u_tdshfx.h"
 
 namespace {
@@ -67,6 +68,24 @@ TEST_F(killtest, MainNumberKillGrid)
     EXPECT_TRUE(g.filled);
     // The forecast row is gone and the cursor back.
     EXPECT_EQ(pub.workdm.recordcount(), 8);
+    EXPECT_EQ(pub.workdm.recno(), 3);
+}
+
+TEST_F(killtest, TheSessionsEndStopsTheRunAtTheNextDrawAndShowsNothing)
+{
+    std::vector<int32_t> steps;
+    store().fa(ttdshtab::hmsh).line(1, 1) = "3";
+    tfxparams p;
+    p.startqh = 2;
+    p.progress = [&steps](int32_t done) {
+        steps.push_back(done);
+        if (done == 2)
+            requestquit();
+    };
+    EXPECT_THROW((void)tdshfx(store(), ttdshtab::hmsh, p), equit) << "no grid of a stopped run to show";
+    clearquitrequest();
+    EXPECT_EQ(steps, (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(pub.workdm.recordcount(), 8) << "the forecast row is gone";
     EXPECT_EQ(pub.workdm.recno(), 3);
 }
 

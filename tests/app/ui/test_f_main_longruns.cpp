@@ -84,21 +84,6 @@ private:
     QTimer tick_;
 };
 
-// act on the modal dialog of class D once it is the active one.
-template <class D>
-void whenmodal(std::function<void(D&)> act, int tries = 500)
-{
-    QTimer::singleShot(10, [act, tries] {
-        auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
-        if (!d) {
-            if (tries > 0)
-                whenmodal<D>(act, tries - 1);
-            return;
-        }
-        act(*d);
-    });
-}
-
 void click(QAbstractButton* b)
 {
     QTest::mouseClick(b, Qt::LeftButton);

@@ -1,36 +1,51 @@
 // A quit signal in the middle of a long loop that lets no events run (the transform kill
-// searches, 常规过滤, 批量过滤, the formula runs over the draws, the fill of a table) ends the
-// loop as its 停止 would, and the program closes through its saves: the draw received while
-// it ran is on disk, nothing of the stopped run is kept. A signal in the start's load of the
-// draw file or its build of the working set ends the start there, and the close writes nothing.
+// searches, 常规过滤, 批量过滤, the back-tests of 定胆杀号 and 方案组合, 复式推荐, 动态显示方案,
+// the formula runs over the draws, the fill of a table) ends the loop as its 停止 would, and the
+// program closes through its saves: the draw received while it ran is on disk, nothing of the
+// stopped run is kept or shown. A signal in the start's load of the draw file or its build of the
+// working set ends the start there, and the close writes nothing.
 #include "f_bh.h"
 #include "f_bh_search_set.h"
+#include "f_fazh.h"
 #include "f_fxd.h"
 #include "f_groupfilter.h"
+#include "f_tdsh.h"
 #include "f_zbzhxt.h"
 #include "f_zh.h"
+#include "f_zhgl.h"
 #include "f_zhxtdb.h"
+#include "f_zntj.h"
 #include "ziz_mainwindow.h"
 #include "u_clickedit.h"
 #include "u_errors.h"
+#include "u_fazh.h"
 #include "u_fxd.h"
 #include "u_fxdchart.h"
 #include "u_fxdchartpanel.h"
 #include "u_main.h"
+#include "u_quitflag.h"
+#include "u_statefiles.h"
 #include "u_zh.h"
 #include "u_zhcondforms.h"
 #include "ziz_modal.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -126,12 +141,25 @@ public:
         notes_.showwait(text);
         if (at.empty() || text.find(at) == std::string::npos)
             return;
+        if (step())
+            throw ezizerror("the loop went on after the quit signal");
+    }
+    // A step of the loop: the first raises SIGTERM; true for one after the signal (counted).
+    bool step()
+    {
         if (!signalled) {
             signal();
-            return;
+            return false;
         }
         ++after;
-        throw ezizerror("the loop went on after the quit signal");
+        return true;
+    }
+    // A command that never got to its loop: the program is ended all the same (the test
+    // fails on signalled), so that it does not wait for a signal that never comes.
+    void endanyway()
+    {
+        if (!signalled)
+            EXPECT_EQ(::raise(SIGTERM), 0);
     }
 
 private:
@@ -144,6 +172,25 @@ public: // the rows name the commands
     using tprogramtest::main;
     twatchdog watchdog;
     tsignalatwait signaller{notes, watchdog};
+
+    // What the command's grid or memo showed before the stopped run: a stopped run shows nothing.
+    std::function<std::string()> shown;
+    std::string kept;
+    void keep(std::function<std::string()> reader)
+    {
+        shown = std::move(reader);
+        kept = shown();
+    }
+    void keep(const QAbstractItemModel* m)
+    {
+        keep([m] {
+            std::string out;
+            for (int r = 0; r < m->rowCount(); ++r)
+                for (int c = 0; c < m->columnCount(); ++c)
+                    out += m->index(r, c).data().toString().toStdString() + "|";
+            return out + std::to_string(m->rowCount());
+        });
+    }
 
     Tf_zh& zh() { return *main().f_zh; }
     void showzh()
@@ -245,6 +292,79 @@ public: // the rows name the commands
         menu->close();
         a->trigger();
     }
+    // 定胆杀号 → 不定位杀号 → 开始分析, 60 formulas from the first draw: the signal comes with the
+    // progress of the first draw.
+    void tdshstart()
+    {
+        showpage("ts_tdsh");
+        ttdshtabui& u = main().f_tdsh->tab(ttdshtab::hmsh);
+        keep(u.sg->model());
+        QObject::connect(u.pb, &QProgressBar::valueChanged, u.pb, [this](int done) {
+            if (done > 0)
+                signaller.step();
+        });
+        u.cb_qsq->setCurrentIndex(0);
+        u.cb_gsgs->setCurrentText("60");
+        click(u.b_start);
+        signaller.endanyway();
+    }
+    // 定胆杀号 → 方案综合 → 方案组合 → 更新.
+    void fazhupdate()
+    {
+        showpage("ts_tdsh");
+        Tf_tdsh& p = *main().f_tdsh;
+        whenvisible<Tf_fazh>(p.f_fazh, [this](Tf_fazh& d) {
+            d.PageControl1->setCurrentIndex(1); // evaluated from the tab's start issue
+            Tf_fazh::tpage& zh = d.pages[1];
+            keep(zh.sg->model());
+            EXPECT_GT(zh.sg->model()->rowCount(), 1);
+            signaller.at = fazh_wait;
+            click(zh.refresh);
+            signaller.endanyway();
+        });
+        p.n_fazh->trigger();
+    }
+    // 智能推荐 → 复式推荐 → 计算结果 from the first draw.
+    void zntjduplex()
+    {
+        whenmodal<Tf_zntj>([this](Tf_zntj& z) {
+            z.pc_zntj->setCurrentWidget(z.ts_fstj);
+            z.cb_fstj_qsq->setCurrentIndex(0);
+            click(z.b_fstj_js);
+            keep(z.sg_fstj->model());
+            EXPECT_GT(z.sg_fstj->model()->rowCount(), 1);
+            signaller.at = "正在计算中";
+            click(z.b_fstj_js);
+            signaller.endanyway();
+            if (z.isVisible())
+                z.reject();
+        });
+        main().n_zntj->trigger();
+    }
+    // 追号攻略 → a plan item → 动态显示方案: every scheme of the item runs over the draws.
+    void zhgldym()
+    {
+        tzhgl_ssjh_item_data& it = pub().zhgl_ssjh.items[0];
+        it.mm = "计划一";
+        it.item_type = "不定位胆码";
+        it.hmgs = 2;
+        it.zq = 2;
+        it.qs = 50;
+        it.gs[0] = "13.15";
+        ASSERT_TRUE(savessjh(pub()));
+        showpage("ts_zhgl");
+        Tf_zhgl& z = *main().f_zhgl;
+        z.wm_playwaychanged(); // the page reads the plan set
+        showpage("ts_tdsh");
+        showpage("ts_zhgl"); // and shows its first item
+        ASSERT_EQ(z.lb_ssjh_item_style->currentRow(), 0);
+        ASSERT_FALSE(z.cb_ssjh_dym->isChecked());
+        keep([&z] { return z.m_ssjh->toPlainText().toStdString(); });
+        EXPECT_FALSE(kept.empty());
+        signaller.at = "正在计算中";
+        click(z.cb_ssjh_dym);
+        signaller.endanyway();
+    }
 };
 
 TEST_F(quitlooptest, ASignalDuringALoopThatRunsNoEventsEndsItAndTheProgramSavesTheDraws)
@@ -269,6 +389,10 @@ TEST_F(quitlooptest, ASignalDuringALoopThatRunsNoEventsEndsItAndTheProgramSavesT
          [](quitlooptest& t) {
              EXPECT_TRUE(t.main().f_fxd->ts_zbzhxt->panel->chart->data().values.empty()) << "no point of the stopped run";
          }},
+        {"定胆杀号 开始分析", [](quitlooptest& t) { t.tdshstart(); }},
+        {"方案综合 方案组合 更新", [](quitlooptest& t) { t.fazhupdate(); }},
+        {"智能推荐 复式推荐 计算结果", [](quitlooptest& t) { t.zntjduplex(); }},
+        {"追号攻略 动态显示方案", [](quitlooptest& t) { t.zhgldym(); }},
     };
     for (const trow& r : rows) {
         SCOPED_TRACE(r.name);
@@ -276,6 +400,8 @@ TEST_F(quitlooptest, ASignalDuringALoopThatRunsNoEventsEndsItAndTheProgramSavesT
         signaller.signalled = false;
         signaller.after = 0;
         signaller.at.clear();
+        shown = nullptr;
+        notes.messages.clear();
         program = std::make_unique<tprogram>(folder.path(), &signaller);
         QObject::connect(&main(), &Tf_main::firstshown, [this, &r] {
             // A draw received while the program runs: only the program's own close writes it.
@@ -290,6 +416,10 @@ TEST_F(quitlooptest, ASignalDuringALoopThatRunsNoEventsEndsItAndTheProgramSavesT
         EXPECT_EQ(pub().zh_result_count, 0) << "a stopped filter run keeps nothing";
         if (r.kept)
             r.kept(*this);
+        if (shown)
+            EXPECT_EQ(shown(), kept) << "a stopped run leaves what the command showed";
+        EXPECT_EQ(std::count(notes.messages.begin(), notes.messages.end(), equit().what()), 0)
+            << "a stopped run is no fault to report";
         program.reset();
         EXPECT_NE(folder.read("database/basedata0.rec").find(drawfilebytes(2009061, 1, [](int32_t, int32_t k) { return k; })),
                   std::string::npos)

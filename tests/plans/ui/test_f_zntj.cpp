@@ -157,6 +157,11 @@ TEST_F(zntjwindowtest, HistoryCheckOverARangeOfTargets)
     EXPECT_EQ(notes.waits.front(), "正在计算中，请稍候...");
 }
 
+QString fscell(const Tf_zntj& z, int row, int col)
+{
+    return z.sg_fstj->model()->index(row, col).data().toString();
+}
+
 TEST_F(zntjwindowtest, DuplexGridColoursAndTheOptimiser)
 {
     Tf_zntj& z = open({0, 1}, {2, 10});
@@ -164,13 +169,14 @@ TEST_F(zntjwindowtest, DuplexGridColoursAndTheOptimiser)
     z.cb_fstj_qsq->setCurrentText("2024008");
     z.e_fstj_zh->setText("3");
     click(z.b_fstj_js);
-    ASSERT_EQ(z.sg_fstj->rowCount(), 3);
-    EXPECT_EQ(z.sg_fstj->item(1, 3)->text(), "03,09,10");
-    EXPECT_EQ(z.sg_fstj->item(1, 4)->text(), "中出0个红码");
-    EXPECT_EQ(z.sg_fstj->item(2, 1)->text(), "预测期");
-    EXPECT_EQ(z.sg_fstj->item(2, 3)->text(), "01,07,08");
-    EXPECT_EQ(z.sg_fstj->item(2, 0)->background().color(), QColor(255, 162, 255));
-    EXPECT_EQ(z.sg_fstj->item(0, 0)->background().color(), QColor(251, 183, 166));
+    EXPECT_EQ(qobject_cast<QTableWidget*>(static_cast<QWidget*>(z.sg_fstj)), nullptr) << "a model view";
+    ASSERT_EQ(z.sg_fstj->model()->rowCount(), 3);
+    EXPECT_EQ(fscell(z, 1, 3), "03,09,10");
+    EXPECT_EQ(fscell(z, 1, 4), "中出0个红码");
+    EXPECT_EQ(fscell(z, 2, 1), "预测期");
+    EXPECT_EQ(fscell(z, 2, 3), "01,07,08");
+    EXPECT_EQ(z.sg_fstj->model()->index(2, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(255, 162, 255));
+    EXPECT_EQ(z.sg_fstj->model()->index(0, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(251, 183, 166));
     EXPECT_EQ(z.m_fstj->toPlainText(), "中出0个红码共1次");
     EXPECT_TRUE(savescreenshot(z, "f_zntj_duplex"));
 
@@ -178,7 +184,7 @@ TEST_F(zntjwindowtest, DuplexGridColoursAndTheOptimiser)
     for (const auto& [typed, count] : {std::pair{"5", 5}, std::pair{"12", 10}}) {
         z.e_fstj_zh->setText(typed);
         click(z.b_fstj_js);
-        EXPECT_EQ(z.sg_fstj->item(2, 3)->text().split(',').size(), count) << typed;
+        EXPECT_EQ(fscell(z, 2, 3).split(',').size(), count) << typed;
     }
     z.e_fstj_zh->setText("3");
 

@@ -278,7 +278,7 @@ TEST_P(tdshunwritable, AConfirmWhoseFileCannotBeWrittenStopsBeforeTheBackTest)
     ASSERT_EQ(p.pc_tdsh->currentIndex(), static_cast<int>(c.tab));
     ttdshtabui& u = p.tab(c.tab);
     ASSERT_GT(grid(c.tab).rowcount, 0);
-    const std::vector<std::string> shown = grid(c.tab).cells;
+    const std::vector<std::string> shown = grid(c.tab).cells();
     const std::string file = folder.read(c.file);
     notes.messages.clear();
 
@@ -287,13 +287,13 @@ TEST_P(tdshunwritable, AConfirmWhoseFileCannotBeWrittenStopsBeforeTheBackTest)
     click(u.b_save);
     EXPECT_EQ(notes.messages.size(), 1u);
     EXPECT_EQ(folder.read(c.file), file);
-    EXPECT_EQ(grid(c.tab).cells, shown) << "no back-test after the report";
+    EXPECT_EQ(grid(c.tab).cells(), shown) << "no back-test after the report";
 
     // Once the file can be written the same confirm stores the line and tests it.
     savefileatomic_beforerename = nullptr;
     click(u.b_save);
     EXPECT_EQ(lines(c.file)[0], "z_num1+1");
-    EXPECT_NE(grid(c.tab).cells, shown);
+    EXPECT_NE(grid(c.tab).cells(), shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(SevenTabs, tdshunwritable, ::testing::ValuesIn(unwritabletabs),
@@ -311,7 +311,7 @@ TEST_F(tdshpagetest, AStyleOrShapeWhoseFileCannotBeReadGoesBackToWhatItShowed)
     Tf_tdsh& p = open();
 
     showtab(ttdshtab::ddtj);
-    const std::vector<std::string> ddtj = grid(ttdshtab::ddtj).cells;
+    const std::vector<std::string> ddtj = grid(ttdshtab::ddtj).cells();
     ASSERT_EQ(grid(ttdshtab::ddtj).cell(4, grid(ttdshtab::ddtj).rowcount - 2), "单选公式1");
     notes.messages.clear();
     // One step down to 组六 (choose would press on while the selector goes back).
@@ -320,17 +320,17 @@ TEST_F(tdshpagetest, AStyleOrShapeWhoseFileCannotBeReadGoesBackToWhatItShowed)
     EXPECT_EQ(notes.messages.size(), 1u);
     EXPECT_EQ(p.cb_ddtj_style->currentIndex(), 0);
     EXPECT_EQ(p.tab(ttdshtab::ddtj).cb_gsgs->count(), 1000);
-    EXPECT_EQ(grid(ttdshtab::ddtj).cells, ddtj);
+    EXPECT_EQ(grid(ttdshtab::ddtj).cells(), ddtj);
     click(p.tab(ttdshtab::ddtj).b_start); // the style the page keeps is the one it shows
-    EXPECT_EQ(grid(ttdshtab::ddtj).cells, ddtj);
+    EXPECT_EQ(grid(ttdshtab::ddtj).cells(), ddtj);
 
     showtab(ttdshtab::xtjs);
-    const std::vector<std::string> xtjs = grid(ttdshtab::xtjs).cells;
+    const std::vector<std::string> xtjs = grid(ttdshtab::xtjs).cells();
     notes.messages.clear();
     click(p.rb_xtjs[17]); // 组选大中小
     EXPECT_EQ(notes.messages.size(), 1u);
     EXPECT_TRUE(p.rb_xtjs[0]->isChecked());
-    EXPECT_EQ(grid(ttdshtab::xtjs).cells, xtjs);
+    EXPECT_EQ(grid(ttdshtab::xtjs).cells(), xtjs);
     click(p.tab(ttdshtab::xtjs).b_start);
     EXPECT_EQ(grid(ttdshtab::xtjs).cell(3, 0), "单选奇偶");
     EXPECT_EQ(notes.messages.size(), 1u);

@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 
 #include <filesystem>
@@ -65,9 +66,9 @@ protected:
             out.push_back(l.toStdString());
         return out;
     }
-    static std::string cell(const QTableWidget* g, int row, int col)
+    static std::string cell(const QTableView* g, int row, int col)
     {
-        return g->item(row, col) ? g->item(row, col)->text().toStdString() : std::string();
+        return g->model()->index(row, col).data().toString().toStdString();
     }
 };
 
@@ -219,7 +220,7 @@ TEST_F(tdshstats, SchemeComparisonFromTheMenuTakesTheTabsChoices)
         EXPECT_EQ(dlg.cb_fazh_qsq->currentText(), "2024007");
         EXPECT_EQ(dlg.cb_fabj_ycq->currentText(), "预测期");
         // Every scheme, then 方案组合.
-        const int last = bj.sg->rowCount() - 1;
+        const int last = bj.sg->model()->rowCount() - 1;
         EXPECT_EQ(cell(bj.sg, last, 0), "方案组合");
         EXPECT_EQ(cell(bj.sg, 1, 1), "03 05 ");
         EXPECT_EQ(cell(bj.sg, last, 3), "未知");
@@ -275,6 +276,34 @@ TEST_F(tdshstats, SchemeComparisonFromTheMenuTakesTheTabsChoices)
     showtab(ttdshtab::ddtj);
     p.n_fazh->trigger();
     EXPECT_EQ(notes.messages, (tlines{"大底推荐尚不支持方案综合。"}));
+}
+
+TEST_F(tdshstats, TheCombinationGridIsAViewOfItsResultWithNoItemPerCell)
+{
+    Tf_tdsh& p = issuepage();
+    scheme(ttdshtab::hmsh, 1, {"3", "5"}, 2);
+    whenshown<Tf_fazh>(p.f_fazh, [](Tf_fazh& dlg) {
+        dlg.PageControl1->setCurrentIndex(1);
+        Tf_fazh::tpage& zh = dlg.pages[1];
+        EXPECT_EQ(qobject_cast<QTableWidget*>(static_cast<QWidget*>(zh.sg)), nullptr) << "a model view";
+        QAbstractItemModel& m = *zh.sg->model();
+        const tfxgrid& g = zh.result.g;
+        ASSERT_EQ(m.rowCount(), g.rowcount);
+        ASSERT_EQ(m.rowCount(), 8) << "the header, six draws from 2024003 and the forecast row";
+        ASSERT_EQ(m.columnCount(), g.colcount);
+        EXPECT_EQ(cell(zh.sg, 0, 1), "期号");
+        EXPECT_EQ(cell(zh.sg, 7, 1), "预测期");
+        EXPECT_EQ(zh.sg->frozenrows(), 1);
+        EXPECT_EQ(zh.sg->frozencolumns(), 1);
+        EXPECT_EQ(zh.sg->currentIndex(), m.index(7, 1)) << "the last row's issue";
+        // A list can be edited to select and copy it, as in a string grid; the fixed cells cannot.
+        EXPECT_FALSE(m.flags(m.index(0, 3)) & Qt::ItemIsEditable);
+        EXPECT_FALSE(m.flags(m.index(3, 0)) & Qt::ItemIsEditable);
+        ASSERT_TRUE(m.flags(m.index(3, 3)) & Qt::ItemIsEditable);
+        EXPECT_TRUE(m.setData(m.index(3, 3), "03 "));
+        EXPECT_EQ(g.cell(3, 3), "03 ");
+    });
+    p.n_fazh->trigger();
 }
 
 } // namespace
