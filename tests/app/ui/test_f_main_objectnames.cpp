@@ -1,0 +1,79 @@
+// Object names in the real main window: every form (a window or dialog, or a page docked in
+// the main window) gives each name it sets to one widget only, so that a lookup by name finds
+// the control the user sees and not a stray copy.
+#include "f_main.h"
+#include "f_zntj.h"
+#include "ziz_mainwindow.h"
+#include "ziz_modal.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+namespace {
+
+class objectnames : public tthirtydrawsprogramtest {};
+
+TEST_F(objectnames, NoFormGivesOneNameToTwoWidgets)
+{
+    // Every page is shown once, which creates the pages and what they create at their first
+    // showing; the windows opened on demand are opened and closed.
+    for (int i = 0; i < main().PageControl1->count(); ++i) {
+        showpage(main().PageControl1->tabData(i).toString().toUtf8().constData());
+        QApplication::processEvents();
+    }
+    QTimer::singleShot(0, [] {
+        if (QWidget* w = QApplication::activeModalWidget())
+            w->close();
+    });
+    main().n_zntj->trigger();
+    ASSERT_NE(main().f_zntj, nullptr);
+
+    std::set<const QWidget*> pages;
+    for (const QScrollArea* frame : main().findChildren<QScrollArea*>())
+        if (frame->objectName().startsWith("frame_") && frame->widget())
+            pages.insert(frame->widget());
+    ASSERT_GE(pages.size(), 8u);
+    // The form a widget belongs to: its window, or the page it lies on.
+    const auto formof = [&pages](const QWidget* w) {
+        for (; w; w = w->parentWidget())
+            if (w->isWindow() || pages.count(w))
+                return w;
+        return w;
+    };
+
+    std::map<const QWidget*, std::map<QString, int>> names;
+    std::set<const QWidget*> forms;
+    for (const QWidget* w : QApplication::allWidgets()) {
+        const QWidget* form = formof(w);
+        if (form != w)
+            forms.insert(form);
+        const QString name = w->objectName();
+        if (form == w || name.isEmpty() || name.startsWith("qt_"))
+            continue;
+        ++names[form][name];
+    }
+    EXPECT_GT(forms.size(), 60u) << "the pages, the main window and the dialogs they created";
+    std::vector<std::string> twice;
+    for (const auto& [form, counts] : names)
+        for (const auto& [name, n] : counts)
+            if (n > 1)
+                twice.push_back(form->objectName().toStdString() + " (" + form->metaObject()->className() + "): " +
+                                name.toStdString() + " x" + std::to_string(n));
+    EXPECT_TRUE(twice.empty()) << [&twice] {
+        std::string all;
+        for (const std::string& t : twice)
+            all += t + "\n";
+        return all;
+    }();
+}
+
+} // namespace
