@@ -10,6 +10,7 @@
 #include "f_zh.h"
 #include "f_zhyltb.h"
 #include "f_zntj.h"
+#include "u_bus.h"
 #include "u_drawentry.h"
 #include "u_files.h"
 #include "u_fxgridmodel.h"
@@ -18,6 +19,7 @@
 #include "u_zntj.h"
 #include "ziz_mainwindow.h"
 #include "ziz_modal.h"
+#include "ziz_teststate.h"
 
 #include <QAction>
 #include <QApplication>
@@ -54,6 +56,7 @@ public:
         tprogramtest::SetUp();
         start();
         threeoften();
+        main().broadcast(wm_playwaychanged); // the pages take the kind
     }
     Tf_zh& zh() { return *main().f_zh; }
     // The groups the result page shows, read from its grid.
@@ -102,33 +105,11 @@ struct tresultsender {
     std::function<tgroups(zhreceivers&)> send;
 };
 
-// 大底推荐 转至投注, 单注推荐 导至超强组号 and 交集运算 replace the result list: the page shows
+// 单注推荐 导至超强组号, 交集运算 and 大底推荐 转至投注 replace the result list: the page shows
 // the groups from its first page, and 继续过滤 runs on them.
 TEST_F(zhreceivers, HandedGroupsAreTheListThePageShowsAndContinuedFilteringRuns)
 {
     const tresultsender senders[] = {
-        {"大底推荐 转至投注",
-         [](zhreceivers& t) {
-             t.main().n_tdsh->trigger();
-             QApplication::processEvents();
-             Tf_tdsh& page = *t.main().f_tdsh;
-             ttdshtabui& u = page.tab(ttdshtab::ddtj);
-             page.tdsh().fa(ttdshtab::ddtj).line(1, 1) = "123";
-             page.tdsh().fa(ttdshtab::ddtj).line(1, 2) = "245";
-             page.pc_tdsh->setCurrentWidget(u.sheet);
-             u.cb_gsgs->setCurrentIndex(1);
-             u.cb_qsq->setCurrentIndex(0);
-             QTest::mouseClick(u.b_start, Qt::LeftButton);
-             QApplication::processEvents();
-             EXPECT_GT(u.model->rowCount(), 3) << u.m_hm->toPlainText().toStdString();
-             const QModelIndex cell = u.model->index(3, 4);
-             u.sg->scrollTo(cell);
-             QTest::mouseClick(u.sg->viewport(), Qt::LeftButton, {}, u.sg->visualRect(cell).center());
-             EXPECT_EQ(u.m_hm->toPlainText(), "123,245");
-             EXPECT_TRUE(u.b_zztz->isEnabled());
-             QTest::mouseClick(u.b_zztz, Qt::LeftButton);
-             return tgroups{{1, 2, 3}, {2, 4, 5}};
-         }},
         {"单注推荐 导至超强组号",
          [](zhreceivers& t) {
              tzntj_falist fa{};
@@ -158,6 +139,46 @@ TEST_F(zhreceivers, HandedGroupsAreTheListThePageShowsAndContinuedFilteringRuns)
              });
              t.main().n_zh->trigger();
              t.zh().resultmenu->item("n_jqys")->trigger();
+             return tgroups{{1, 2, 3}, {2, 4, 5}};
+         }},
+        {"大底推荐 转至投注",
+         [](zhreceivers& t) {
+             // The big base is a tab of digit kinds: three digits 0..9 from here on.
+             tpublic& p = t.pub();
+             tcpstyle cp = p.cpstylelist[p.cur_cpindex];
+             cp.ltorsz = 0;
+             cp.zh_from = 0;
+             cp.zh_to = 9;
+             usekind(p, cp);
+             p.zcount = 3;
+             std::vector<std::vector<int32_t>> draws;
+             for (int i = 0; i < 12; ++i)
+                 draws.push_back({i % 10, (i * 3 + 1) % 10, (i * 7 + 2) % 10});
+             filldraws(p.workdm, draws, 2024001);
+             t.main().broadcast(wm_playwaychanged);
+             t.main().broadcast(wm_datachanged);
+             t.main().n_tdsh->trigger();
+             QApplication::processEvents();
+             Tf_tdsh& page = *t.main().f_tdsh;
+             ttdshtabui& u = page.tab(ttdshtab::ddtj);
+             page.tdsh().fa(ttdshtab::ddtj).line(1, 1) = "123";
+             page.tdsh().fa(ttdshtab::ddtj).line(1, 2) = "245";
+             page.pc_tdsh->setCurrentWidget(u.sheet);
+             u.cb_gsgs->setCurrentIndex(1);
+             u.cb_qsq->setCurrentIndex(0);
+             QTest::mouseClick(u.b_start, Qt::LeftButton);
+             QApplication::processEvents();
+             if (u.model->rowCount() <= 3) {
+                 ADD_FAILURE() << "no back-test: " << u.cb_qsq->count() << " issues, " << u.cb_gsgs->currentText().toStdString()
+                               << " formulas, " << u.sheet->isVisible();
+                 return tgroups{};
+             }
+             const QModelIndex cell = u.model->index(3, 4);
+             u.sg->scrollTo(cell);
+             QTest::mouseClick(u.sg->viewport(), Qt::LeftButton, {}, u.sg->visualRect(cell).center());
+             EXPECT_EQ(u.m_hm->toPlainText(), "123,245");
+             EXPECT_TRUE(u.b_zztz->isEnabled());
+             QTest::mouseClick(u.b_zztz, Qt::LeftButton);
              return tgroups{{1, 2, 3}, {2, 4, 5}};
          }},
     };
