@@ -8,6 +8,9 @@
 #include "f_tdsh.h"
 #include "f_ver_zsd.h"
 #include "f_zh.h"
+#include "f_zhfqgl.h"
+#include "f_zhlhgl.h"
+#include "f_zhsqzh.h"
 #include "f_zhyltb.h"
 #include "f_zntj.h"
 #include "u_bus.h"
@@ -26,6 +29,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -213,14 +218,45 @@ TEST_F(zhreceivers, HandedGroupsAreTheListThePageShowsAndContinuedFilteringRuns)
     savescreenshot(main(), "f_main_zh_handedresult");
 }
 
+// The menu's item of that caption.
+QAction* menuitem(const QMenu* menu, const QString& caption)
+{
+    for (QAction* a : menu->actions())
+        if (a->text() == caption)
+            return a;
+    ADD_FAILURE() << caption.toStdString();
+    return nullptr;
+}
+
+// The kind becomes lotto 1..10, three red numbers and fcount special numbers 1..12, over
+// twelve draws; the number-group page on its tab sheet.
+void specialkind(zhreceivers& t, int fcount, QWidget* (*sheet)(Tf_zh&))
+{
+    tpublic& p = t.pub();
+    usetestkind(p, p.cur_cpindex, true, 3, fcount);
+    std::vector<std::vector<int32_t>> draws;
+    for (int i = 0; i < 12; ++i) {
+        draws.push_back({1 + i % 8, 9, 10});
+        for (int k = 1; k <= fcount; ++k)
+            draws.back().push_back(k + i % 3 * 3);
+    }
+    filldraws(p.workdm, draws, 2024001);
+    t.main().broadcast(wm_playwaychanged);
+    t.main().broadcast(wm_datachanged);
+    t.main().n_zh->trigger();
+    t.zh().p_hmzh->setCurrentWidget(sheet(t.zh()));
+    QApplication::processEvents();
+}
+
 struct tforecastsender {
     const char* name;
     // Writes the forecast row through the sender's controls; its numbers.
     std::function<std::vector<int>(zhreceivers&)> send;
 };
 
-// Every page that writes the forecast row: the analysis page's omission table, shown next,
-// lists it as its last issue; opening 定胆杀号 drops it, and the table no longer lists it.
+// Every page that writes the forecast row: the analysis page's omission table, turned to
+// next, lists it as its last issue with its numbers; opening 定胆杀号 drops it, and the table
+// the user comes back to no longer lists it.
 TEST_F(zhreceivers, AForecastRowIsWhatTheNextViewListsUntilTheFixKillPageOpens)
 {
     const tforecastsender senders[] = {
@@ -261,6 +297,43 @@ TEST_F(zhreceivers, AForecastRowIsWhatTheNextViewListsUntilTheFixKillPageOpens)
              fxd.n_xhtoyc->trigger();
              return std::vector<int>{2, 8, 10};
          }},
+        {"蓝号过滤 结果 加到预测区",
+         [](zhreceivers& t) {
+             specialkind(t, 1, [](Tf_zh& z) -> QWidget* { return z.ts_lhgl; });
+             Tf_zhlhgl& blue = *t.zh().lhgl;
+             blue.cb_spec_add->setCurrentText("7");
+             QTest::mouseClick(blue.b_spec_add, Qt::LeftButton);
+             EXPECT_EQ(blue.lb_bluefilter->count(), 1);
+             blue.lb_bluefilter->setCurrentRow(0);
+             menuitem(blue.pm_lhgl_result, "加到预测区")->trigger();
+             return std::vector<int>{1, 2, 3, 7};
+         }},
+        {"双区匹配 加到预测区",
+         [](zhreceivers& t) {
+             specialkind(t, 1, [](Tf_zh& z) -> QWidget* { return z.ts_sqzh; });
+             Tf_zhsqzh& match = *t.zh().sqzh;
+             match.me_zh_jxzh->setText("1");
+             QTest::mouseClick(match.b_zh_jxhm, Qt::LeftButton);
+             if (match.logic.sqzh_count() != 1) {
+                 ADD_FAILURE() << "no ticket";
+                 return std::vector<int>{};
+             }
+             match.sg_sqzh->selectRow(0);
+             menuitem(match.pm_sqgl, "加到预测区")->trigger();
+             const auto& ticket = match.logic.sqzh_result[0];
+             return std::vector<int>(ticket.begin(), ticket.begin() + 4);
+         }},
+        {"副区过滤 结果 加到预测区",
+         [](zhreceivers& t) {
+             specialkind(t, 2, [](Tf_zh& z) -> QWidget* { return z.ts_fqgl; });
+             Tf_zhfqgl& sub = *t.zh().fqgl;
+             QTest::mouseClick(sub.b_fqgl_reset, Qt::LeftButton);
+             QTest::mouseClick(sub.b_fqgl_start, Qt::LeftButton);
+             EXPECT_EQ(t.pub().fq_result_count, 66);
+             sub.sg_fqresult->selectRow(0);
+             menuitem(sub.pm_fqgl_result, "加到预测区")->trigger();
+             return std::vector<int>{1, 2, 3, 1, 2};
+         }},
     };
     for (const tforecastsender& s : senders) {
         SCOPED_TRACE(s.name);
@@ -268,8 +341,10 @@ TEST_F(zhreceivers, AForecastRowIsWhatTheNextViewListsUntilTheFixKillPageOpens)
         const std::vector<int> numbers = s.send(*this);
         EXPECT_TRUE(notes.messages.empty()) << notes.messages.front();
 
+        // The user turns to the omission table: it reads the working draws.
         main().n_fxd->trigger();
         Tf_fxd& fxd = *main().f_fxd;
+        fxd.pc_redfxd->setCurrentIndex(tab_cgd);
         fxd.pc_redfxd->setCurrentIndex(tab_zhyltb);
         QApplication::processEvents();
         QComboBox* to = fxd.ts_zhyltb->cb_zhyltb_to;
@@ -277,7 +352,7 @@ TEST_F(zhreceivers, AForecastRowIsWhatTheNextViewListsUntilTheFixKillPageOpens)
         EXPECT_EQ(to->itemText(to->count() - 1), QString::number(qh_predict));
         const t_s_dm& dm = pub().workdm;
         std::vector<int> row;
-        for (int k = 1; k <= pub().zcount; ++k)
+        for (int k = 1; k <= static_cast<int>(numbers.size()); ++k)
             row.push_back(dm.record(dm.recordcount()).fields[static_cast<std::size_t>(k)]);
         EXPECT_EQ(row, numbers);
 
