@@ -177,6 +177,22 @@ TEST_F(mainzhpage, SubZoneRunKeepsTheHandedNumbersAndHoldsTheFixedOne)
     EXPECT_EQ(pairs, (std::vector<std::pair<int, int>>{{1, 4}, {2, 4}, {4, 6}}));
     EXPECT_EQ(t.l_fqgl_tzresult->text(), "投注结果：共3注");
     savescreenshot(main(), "f_main_zh_fqgl_handed");
+
+    // 保存条件 keeps the handed choice: 重置 then 载入条件 brings it back.
+    notes.files = {folder.file("handed.fzh"), folder.file("handed.fzh")};
+    click(t.b_savefq);
+    click(t.b_fqgl_reset);
+    EXPECT_EQ(t.logic.fsel[3], -1);
+    click(t.Button4);
+    std::vector<int> selectable, fixed;
+    for (int n = 1; n <= 12; ++n) {
+        if (t.logic.fsel[static_cast<std::size_t>(n)])
+            selectable.push_back(n);
+        if (t.logic.fdm[static_cast<std::size_t>(n)])
+            fixed.push_back(n);
+    }
+    EXPECT_EQ(selectable, (std::vector<int>{1, 2, 4, 6}));
+    EXPECT_EQ(fixed, std::vector<int>{4});
 }
 
 // 重置 empties the value lists of the fixed rows, whose edits keep their text; 副区可选号码
