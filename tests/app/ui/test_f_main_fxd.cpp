@@ -259,6 +259,34 @@ TEST_F(mainwindowfxd, TheOmissionTableTakesATypedFilterAndSharesItsWidth)
     EXPECT_FALSE(yl.cb_sortaccofq->isEditable()) << "a typed order would give no groups";
 }
 
+// 常规顺序分区 in the main window: a count typed after another bands the table at 刷新 and
+// when the box loses the focus, without Return; the box and the bands always agree.
+TEST_F(mainwindowfxd, ATypedZoneCountBandsTheTableAtRefreshAndOnLeavingTheBox)
+{
+    Tf_zhyltb& yl = *fxdon(1, 12, tab_zhyltb).ts_zhyltb;
+    const auto zones = [&yl] {
+        const tzhyltb& t = yl.table();
+        return *std::max_element(t.band.begin() + 1, t.band.end());
+    };
+    QLineEdit* edit = yl.cb_fq->lineEdit();
+    const auto type = [edit](const char* text) {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    };
+    type("7");
+    QTest::keyClick(edit, Qt::Key_Return);
+    ASSERT_EQ(zones(), 7);
+    type("3");
+    QTest::mouseClick(yl.b_zhyltb, Qt::LeftButton);
+    EXPECT_EQ(zones(), 3) << "刷新 bands by the count shown";
+    type("4");
+    yl.sg_zhyltb->setFocus();
+    EXPECT_EQ(zones(), 4) << "leaving the box takes it";
+    EXPECT_EQ(yl.cb_fq->currentText(), "4");
+    savescreenshot(main(), "main_fxd_zhyltb_zones");
+}
+
 // The headings of the three regular tables are flat salmon, as the omission table's: the
 // platform style's gradient would shade them.
 TEST_F(mainwindowfxd, TheRegularTablesHeadingsAreFlatSalmon)
