@@ -328,7 +328,7 @@ thnscond hns_selfcond(const thnsflags& set, const std::vector<int32_t>& counts, 
         c.line += std::to_string(k) + " ";
     if (tolerance)
         c.line += "容错";
-    if (c.row.distinct)
+    if (c.row.isdistinct())
         c.line += "(相同尾数仅计算一次)";
     return c;
 }

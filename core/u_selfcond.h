@@ -37,10 +37,12 @@ struct tselfcond_item {
     std::array<uint8_t, selfcond_maxnums> numbers{}; // 出号设置: numbers; 尾号设置: tail digits
     uint8_t n = 0;         // numbers used; 0 is an empty row
     uint8_t tolerance = 0; // 容错
-    uint8_t distinct = 0;  // 尾号设置: each tail digit counts once (重复号码不累加)
+    uint8_t distinct = 0;  // 尾号设置: 1 each tail digit counts once (重复号码不累加)
     std::vector<int32_t> hits; // accepted hit counts; none: the row always fails
 
     int32_t m() const { return static_cast<int32_t>(hits.size()); }
+    // A condition file keeps the flag as the number it holds; only 1 means distinct.
+    bool isdistinct() const { return distinct == 1; }
 };
 
 // Why row cannot be stored (too many values or numbers); empty when it can.

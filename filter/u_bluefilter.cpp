@@ -231,6 +231,18 @@ bool tbluefilter::run()
     return true;
 }
 
+void tbluefilter::handresult(const std::vector<int32_t>& numbers)
+{
+    lb_bluefilter.clear();
+    pub.fq_result_count = 0;
+    for (const int32_t n : numbers) {
+        if (n < 0 || n > 255 || pub.fq_result_count >= tfzh_result::capacity)
+            continue; // no special number of any kind; the table ends at its capacity
+        lb_bluefilter.push_back(inttostr2(n));
+        pub.fq_result.row(++pub.fq_result_count) = {static_cast<uint8_t>(n), 0};
+    }
+}
+
 void tbluefilter::resetlhgl()
 {
     rc.on = false;

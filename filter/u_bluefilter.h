@@ -86,6 +86,10 @@ public:
     // 重置: reset, and no result.
     void b_lhgl_resetclick();
 
+    // The fix/kill page's 预测转至过滤: these numbers become fq_result and the list, two digits
+    // a line, as a run's result would (the label keeps what it said).
+    void handresult(const std::vector<int32_t>& numbers);
+
     // 添加 with the combo's text and 删除 of line (from 0); false after a message.
     [[nodiscard]] bool addspec(const std::string& text);
     [[nodiscard]] bool deletespec(int32_t line);

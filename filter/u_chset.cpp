@@ -65,7 +65,7 @@ std::string chsline(const tselfcond_item& row)
 
 std::string whsline(const tselfcond_item& row)
 {
-    return joined(row, plain) + (row.distinct ? " 不计相同" : "") + (row.tolerance ? " 容错" : "");
+    return joined(row, plain) + (row.isdistinct() ? " 不计相同" : "") + (row.tolerance ? " 容错" : "");
 }
 
 std::size_t chsseparator(std::string_view line)
@@ -242,14 +242,14 @@ namespace {
 void packedcondition(const tselfcond_item& row, bool tails, bool lotto, std::string& code, std::string& name)
 {
     std::string list;
-    code = tails ? std::string("e_whzh(0,") + (row.distinct ? "1" : "0") : "e_hmzh(0";
+    code = tails ? std::string("e_whzh(0,") + (row.isdistinct() ? "1" : "0") : "e_hmzh(0";
     for (int32_t i = 0; i < row.n; ++i) {
         const int32_t v = row.numbers[static_cast<std::size_t>(i)];
         code += "," + std::to_string(v);
         list += (i ? "," : "") + (!tails && lotto ? inttostr2(v) : std::to_string(v));
     }
     code += ")";
-    name = (tails ? "尾号组" : "号码组") + list + "的命中个数" + (tails && row.distinct ? "(重复号码不累加)" : "");
+    name = (tails ? "尾号组" : "号码组") + list + "的命中个数" + (tails && row.isdistinct() ? "(重复号码不累加)" : "");
 }
 
 } // namespace

@@ -99,7 +99,7 @@ std::vector<std::string> condlcgslines(const tzhpage& page, const std::vector<in
          [&](int32_t r) { return hittext("号码组:", pub.selfcond_list[static_cast<std::size_t>(r)]); });
     list("尾号设置：", true, pub.selfcond_ws_count, [&](int32_t r) {
         const tselfcond_item& row = pub.selfcond_ws_list[static_cast<std::size_t>(r)];
-        return hittext("尾号组:", row) + (row.distinct == 1 ? "(重复号不累加)" : "");
+        return hittext("尾号组:", row) + (row.isdistinct() ? "(重复号不累加)" : "");
     });
     return lines;
 }

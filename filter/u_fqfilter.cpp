@@ -56,6 +56,14 @@ bool tfqfilter::setnumflags(bool dm, const std::vector<bool>& highlighted)
     return ok;
 }
 
+void tfqfilter::handnumbers(bool dm, const std::vector<bool>& flagged, const std::string& text)
+{
+    tnumflags& flags = dm ? fdm : fsel;
+    for (std::size_t n = 0; n < flags.size(); ++n)
+        flags[n] = n < flagged.size() && flagged[n] ? -1 : 0;
+    (dm ? m_fqdm : m_fqkxhm) = text;
+}
+
 void tfqfilter::resetfqgl()
 {
     fsel.fill(0);

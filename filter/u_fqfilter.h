@@ -47,6 +47,9 @@ public:
     // 可选号码 (dm false) or 胆码: number n of fmin..fmax flagged exactly when highlighted[n].
     // More 胆码 than a pair holds: the message, and no 胆码 (false).
     [[nodiscard]] bool setnumflags(bool dm, const std::vector<bool>& highlighted);
+    // The fix/kill page's 预测转至过滤: 可选号码 (dm false) or 胆码 flagged exactly for the n with
+    // flagged[n], the memo showing text as it was built there. The next run uses them.
+    void handnumbers(bool dm, const std::vector<bool>& flagged, const std::string& text);
     // 开始过滤. False after a message; the list then stays as it was.
     bool run();
     // resetfqgl: every number selectable, no 胆码, no value lists (the edits keep their

@@ -256,7 +256,7 @@ std::string wssetline(const tselfcond_item& row, bool lotto)
     for (int32_t i = 0; i < std::min<int32_t>(row.n, selfcond_maxnums); ++i)
         text += std::to_string(row.numbers[static_cast<std::size_t>(i)]) + " ";
     text += "  命中个数" + valuestext(row.hits) + (row.tolerance ? "容错" : "");
-    if (row.distinct)
+    if (row.isdistinct())
         text += lotto ? "(重复尾数不累加)" : "(重复号码不累加)";
     return text;
 }

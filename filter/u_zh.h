@@ -173,7 +173,6 @@ struct tzhpage {
     std::vector<std::string> lb_selfzb, lb_selfcond, lb_wsset;
     std::array<std::string, funcpart_rows> advtext; // the advanced rows' display texts
     tjlq restorering;
-    tzhfq fq; // the special zone's hand-over fields
 
     // The common-indicator grid: one tab per group, then "取值汇总"; the vertical scroll bar.
     std::vector<std::string> tc_regular;

@@ -34,7 +34,7 @@ bool tvalueset::containssorted(int32_t v) const
 }
 
 thitrow::thitrow(const tselfcond_item& row)
-    : tolerance(row.tolerance != 0), distinct(row.distinct != 0)
+    : tolerance(row.tolerance != 0), distinct(row.isdistinct())
 {
     for (int32_t i = 0; i < std::min<int32_t>(row.n, selfcond_maxnums); ++i) {
         const uint8_t c = row.numbers[static_cast<std::size_t>(i)];

@@ -84,7 +84,7 @@ void hitsection(std::vector<tcondline>& lines, const std::vector<tselfcond_item>
         std::vector<int32_t> numbers(row.numbers.begin(), row.numbers.begin() + row.n);
         std::string text = "<" + std::to_string(k) + (tails ? ">尾号组：" : ">号码组：") + listtext(numbers, "，") +
                            "命中个数：" + listtext(row.hits, "，") + (row.tolerance ? "（容错）" : "");
-        if (tails && row.distinct)
+        if (tails && row.isdistinct())
             text += "（重复号不累加）";
         bool right = true;
         if (group) {

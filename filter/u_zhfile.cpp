@@ -134,7 +134,10 @@ void readhits(const std::vector<std::string>& f, std::vector<tselfcond_item>& ro
         row.numbers[row.n++] = static_cast<uint8_t>(c);
     }
     row.hits = numbers(f[1], cond_maxvalues);
-    row.distinct = number(f[2]) != 0;
+    const int32_t distinct = number(f[2]); // kept as stored; only 1 counts as distinct
+    if (distinct < 0 || distinct > 255)
+        throw tlineerror("重复号码标志" + f[2] + "超出0到255的范围");
+    row.distinct = static_cast<uint8_t>(distinct);
     row.tolerance = f[3] == "1";
     nextrow(rows, capacity) = std::move(row);
 }

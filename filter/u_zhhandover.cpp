@@ -41,24 +41,6 @@ bool handfqselfzb(tzhpage& page, const tselfzbnode& row, const std::string& line
     return true;
 }
 
-void handfqnumbers(tzhpage& page, bool dm, const std::vector<bool>& flagged, const std::string& text)
-{
-    auto& flags = dm ? page.fq.fqdmflags : page.fq.fqkxflags;
-    for (std::size_t n = 0; n < flags.size(); ++n)
-        flags[n] = n < flagged.size() && flagged[n] ? -1 : 0;
-    (dm ? page.fq.m_fqdm : page.fq.m_fqkxhm) = text;
-}
-
-void handbluefilter(tzhpage& page, const std::vector<int32_t>& numbers)
-{
-    page.fq.fq_result.clear();
-    page.fq.lb_bluefilter.clear();
-    for (int32_t n : numbers) {
-        page.fq.fq_result.push_back({static_cast<uint8_t>(n), 0});
-        page.fq.lb_bluefilter.push_back(inttostr2(n));
-    }
-}
-
 bool handresult(tzhpage& page, const std::vector<std::vector<uint8_t>>& groups)
 {
     tpublic& s = page.pub;
@@ -74,6 +56,7 @@ bool handresult(tzhpage& page, const std::vector<std::vector<uint8_t>>& groups)
             item[b] = group[b];
     }
     s.zh_result_count = count;
+    page.resultsize = s.zcount; // the list shows and filters zcount numbers a group
     page.resultvalid = 1;
     page.resultprized = 0;
     page.l_zhgl_tzresult = "投注结果：共" + std::to_string(count) + "注";

@@ -74,18 +74,18 @@ std::string addforselfcondline(const tselfcond_item& row)
 
 std::string showwssetline(const tselfcond_item& row)
 {
-    return hitline("尾号组: ", row, false, " ") + (row.distinct ? "(重复号码不累加)" : "");
+    return hitline("尾号组: ", row, false, " ") + (row.isdistinct() ? "(重复号码不累加)" : "");
 }
 
 std::string addforwssetline(const tselfcond_item& row)
 {
-    return hitline("尾号组: ", row, false, " ") + (row.distinct ? "(相同尾数仅计算一次)" : "");
+    return hitline("尾号组: ", row, false, " ") + (row.isdistinct() ? "(相同尾数仅计算一次)" : "");
 }
 
 std::string reloadwssetline(const tselfcond_item& row, bool lotto)
 {
     const char* distinct = lotto ? "(重复尾数不累加)" : "(重复号码不累加)";
-    return hitline(lotto ? "尾号组: " : "号码组: ", row, false, " ") + (row.distinct ? distinct : "");
+    return hitline(lotto ? "尾号组: " : "号码组: ", row, false, " ") + (row.isdistinct() ? distinct : "");
 }
 
 tselfcond_item hitrow(const std::vector<int32_t>& numbers, std::vector<int32_t> hits, bool tolerance, bool distinct)

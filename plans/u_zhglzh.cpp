@@ -219,8 +219,6 @@ bool tzhglgroups::yctozh(tzhgl& z, int32_t i, int32_t h, int32_t style, bool get
         pub.notifier->showmessage(e.what());
         return false;
     }
-    if (z.item(i).item_type == "组选大底")
-        n_dtoz();
     return true;
 }
 

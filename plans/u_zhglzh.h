@@ -38,7 +38,8 @@ public:
     std::string folder;
 
     bool islotto() const;
-    // b_yctozhClick: false when nothing changed (not run, or a message said why).
+    // b_yctozhClick: false when nothing changed (not run, or a message said why). The window
+    // shows the list and, for 组选大底, then runs 直转组 on it as the menu does.
     bool yctozh(tzhgl& z, int32_t i, int32_t h, int32_t style, bool getzh);
     // The memo's lines: lotto one group a line, digit kinds i_zhgl_zh_count_per_row a line.
     std::vector<std::string> lines() const;

@@ -53,8 +53,7 @@ Tf_cgd::Tf_cgd(tpublic& pub, QWidget* parent) : QWidget(parent), pub_(pub)
         grids_[i] = named(new tfixedtableview(sheet), gridnames[i]);
         grids_[i]->verticalHeader()->hide();
         grids_[i]->horizontalHeader()->setDefaultSectionSize(64);
-        grids_[i]->horizontalHeader()->setStyleSheet("QHeaderView::section { background-color: rgb(255,203,179); "
-                                                     "color: black; }");
+        salmonheader(grids_[i]->horizontalHeader());
         auto* model = new ttablemodel(grids_[i]);
         const tcgsjb& t = tables_[std::size_t(i)];
         model->rows = [&t] { return t.rowcount(); };

@@ -192,8 +192,7 @@ Tf_zhyltb::Tf_zhyltb(tpublic& pub, tfxdstate& fxd, QWidget* parent) : QWidget(pa
     sg_zhyltb->setItemDelegate(new tzhyltbdelegate(pub_, fxd_, *this, this));
     sg_zhyltb->verticalHeader()->hide();
     sg_zhyltb->verticalHeader()->setDefaultSectionSize(22);
-    sg_zhyltb->horizontalHeader()->setStyleSheet("QHeaderView::section { background-color: rgb(255,203,179); "
-                                                 "color: black; border: 1px solid silver; }");
+    salmonheader(sg_zhyltb->horizontalHeader());
     sg_zhyltb->horizontalHeader()->setMinimumSectionSize(8);
     sg_zhyltb->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     sg_zhyltb->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -262,9 +261,10 @@ Tf_zhyltb::Tf_zhyltb(tpublic& pub, tfxdstate& fxd, QWidget* parent) : QWidget(pa
     // A typed text filters too: one that names no item admits no number.
     connect(cb_specshow, &QComboBox::currentTextChanged, this, fill);
     connect(cb_sortaccofq, &QComboBox::currentIndexChanged, this, fill);
-    // A zone count is checked once, when it is picked or typed and entered.
+    // A zone count is checked when it is picked, or typed and entered or left: the bands
+    // always follow the count the box shows.
     connect(cb_fq, &QComboBox::activated, this, [this] { cb_fqcommit(); });
-    connect(cb_fq->lineEdit(), &QLineEdit::returnPressed, this, [this] { cb_fqcommit(); });
+    connect(cb_fq->lineEdit(), &QLineEdit::editingFinished, this, [this] { cb_fqcommit(); });
     connect(b_zhyltb, &QPushButton::clicked, this, [this] { b_zhyltbClick(); });
 }
 
@@ -281,7 +281,7 @@ void Tf_zhyltb::ts_zhyltbShow()
     fill_zhyltb();
 }
 
-void Tf_zhyltb::cb_fqcommit()
+bool Tf_zhyltb::takefq()
 {
     const std::string text = cb_fq->currentText().toStdString();
     std::string message;
@@ -290,13 +290,24 @@ void Tf_zhyltb::cb_fqcommit()
         // The box shows the count the table is banded by again; the edit runs nothing.
         cb_fq->setEditText(QString::number(fq_));
         pub_.notifier->showmessage(message);
-        return;
+        return false;
     }
     if (*n == fq_)
-        return; // the box may pass one Enter on twice
+        return false; // the box may pass one Enter on twice
     fq_ = *n;
-    if (!filling_)
+    return true;
+}
+
+void Tf_zhyltb::cb_fqcommit()
+{
+    if (takefq() && !filling_)
         fill_zhyltb();
+}
+
+void Tf_zhyltb::b_zhyltbClick()
+{
+    (void)takefq(); // a refused count is said and the box shows the one kept
+    fill_zhyltb();
 }
 
 void Tf_zhyltb::fill_zhyltb()

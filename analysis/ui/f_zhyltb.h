@@ -21,9 +21,10 @@ public:
 
     void ts_zhyltbShow();  // range boxes refilled, then filled
     void fill_zhyltb();    // the range checked; a bad range leaves the table as it was
-    void b_zhyltbClick() { fill_zhyltb(); }
-    // 常规顺序分区 committed: a zone count from 1 to zhyltb_fqmax refills the table; any
-    // other text is refused and the table keeps its count.
+    // 刷新: the count the box shows taken as cb_fqcommit takes it, then the fill.
+    void b_zhyltbClick();
+    // 常规顺序分区 committed (picked, entered or left): a zone count from 1 to zhyltb_fqmax
+    // refills the table; any other text is refused and the table keeps its count.
     void cb_fqcommit();
     // The pick row repainted from the pick flags, without a fill.
     void refreshpicks();
@@ -53,6 +54,9 @@ protected:
 private:
     void sg_zhyltbMouseDown(Qt::MouseButton button, QPoint pos);
     void setcolumnwidths();
+    // The box's count checked: true when it became the table's; refused, the message and the
+    // box shows the table's count again.
+    [[nodiscard]] bool takefq();
 
     tpublic& pub_;
     tfxdstate& fxd_;

@@ -166,8 +166,9 @@ void Tf_main::showpage(int index)
     // as they would have been at the time; then the page shows as it always does.
     if (const auto& receiver = receivers_[static_cast<std::size_t>(index)])
         receiver->flush();
-    if (dock->dropsforecast)
-        removeforecastrow(pub_);
+    // The views that listed the dropped row (issue lists, tables) read the draws again.
+    if (dock->dropsforecast && removeforecastrow(pub_))
+        notifyviews(wm_datachanged);
     static_cast<QStackedLayout*>(Panel1->layout())->setCurrentWidget(frame);
     opened_[static_cast<std::size_t>(index)] = true;
     applyskin();

@@ -4,6 +4,7 @@
 
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
@@ -54,4 +55,11 @@ std::vector<int> selectedrows(const QListWidget* list)
         rows.push_back(list->row(item));
     std::sort(rows.begin(), rows.end());
     return rows;
+}
+
+void salmonheader(QHeaderView* header)
+{
+    // The border takes the sections out of the native painting, which would shade the fill.
+    header->setStyleSheet("QHeaderView::section { background-color: rgb(255,203,179); color: black; "
+                          "border: 1px solid silver; }");
 }

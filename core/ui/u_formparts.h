@@ -10,6 +10,7 @@
 #include <vector>
 
 class QGridLayout;
+class QHeaderView;
 class QHBoxLayout;
 class QListWidget;
 class QPushButton;
@@ -38,6 +39,10 @@ QHBoxLayout* okcancelrow(QWidget* parent, QPushButton*& ok, QPushButton*& cancel
 // A window's opening size: the size wanted, but no larger than the primary screen leaves free
 // once the window frame and title bar are counted, so every control is in sight.
 QSize onscreensize(const QSize& wanted);
+
+// A grid's heading row painted flat in the headings' salmon RGB(255,203,179) with black
+// text: a style sheet that sets only the background leaves the platform style its gradient.
+void salmonheader(QHeaderView* header);
 
 // The selected rows of a list, ascending.
 std::vector<int> selectedrows(const QListWidget* list);

@@ -169,7 +169,6 @@ Tf_zh::Tf_zh(tzhpage& p, const tindicatorforms& forms, QWidget* parent)
     layout->addWidget(p_hmzh);
 
     buildadvance();
-    buildhandover();
     bindcontrols();
     condforms = new tzhcondforms(*this, forms);
     fillregulartabs();
@@ -876,7 +875,7 @@ void Tf_zh::editwsset(bool add)
             if (h >= 0 && h < d.clb_gs->count())
                 d.clb_gs->setchecked(h, true);
         d.cb_selfcond_ws_rc->setChecked(row.tolerance != 0);
-        d.cb_onlyone->setChecked(row.distinct != 0);
+        d.cb_onlyone->setChecked(row.isdistinct());
     }
     if (d.exec() != QDialog::Accepted)
         return;

@@ -180,9 +180,6 @@ public:
     tzhsetmenu* setmenu;       // the rest of pm_gl, the files and menus of 出号设置 and 尾号设置
     QListWidget* lb_lhgl_selfzb;
     QListWidget* lb_fqgl_selfzb;
-    QPlainTextEdit* m_fqkxhm = nullptr; // 副区可选号码
-    QPlainTextEdit* m_fqdm = nullptr;   // 副区胆码
-    QListWidget* lb_bluefilter = nullptr;
     Tf_zhlhgl* lhgl; // the tabs of the special numbers and of the double-zone tickets
     Tf_zhfqgl* fqgl;
     Tf_zhsqzh* sqzh;
@@ -197,7 +194,6 @@ private:
     QWidget* buildresult();
     QWidget* listtab(QListWidget*& list, const char* name, std::initializer_list<QPushButton*> buttons);
     void buildadvance();
-    void buildhandover();
     void bindcontrols();
     void FormShow();
 

@@ -208,9 +208,13 @@ void Tf_zhgl::b_condClick()
 void Tf_zhgl::b_yctozhClick()
 {
     const int32_t i = currentitem();
-    if (zhresult->list.yctozh(zhgl_, i, editint(e_ssjh_hmgs), combo_ssjh_style->currentIndex(),
-                              cb_ssjh_getzh->isChecked()))
-        zhresult->showgrouplist();
+    if (!zhresult->list.yctozh(zhgl_, i, editint(e_ssjh_hmgs), combo_ssjh_style->currentIndex(),
+                               cb_ssjh_getzh->isChecked()))
+        return;
+    zhresult->showgrouplist();
+    // The shown list goes through the menu's own 直转组, wait notice and all.
+    if (zhgl_.item(i).item_type == "组选大底")
+        zhresult->item("n_dtoz")->trigger();
 }
 
 void Tf_zhgl::b_ssjh_searchClick()

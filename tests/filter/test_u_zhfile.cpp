@@ -1,4 +1,5 @@
 #include "u_files.h"
+#include "u_zhcheck.h"
 #include "u_zhfile.h"
 #include "zhpage_testing.h"
 
@@ -174,6 +175,29 @@ TEST_F(ZhFile, ACommonIndicatorTheTableLacksBecomesASelfDefinedOne)
     ASSERT_EQ(notes.messages.size(), 1u);
     EXPECT_EQ(notes.messages[0].rfind("由于用户对组号面版中常用指标的删减", 0), 0u);
     EXPECT_NE(notes.messages[0].find("指标1:z_hz "), std::string::npos);
+}
+
+// The distinct field is read as the number it holds; only 1 makes a tail count once.
+TEST_F(ZhFile, OnlyADistinctFieldOfOneCountsATailOnce)
+{
+    page_(1, 30, 3, true);
+    EXPECT_TRUE(savetextlines(dir.file("d.zh"), {"{尾号设置}", "3\\1\\1\\0", "3\\1\\2\\0", "3\\1\\0\\0"}));
+    ASSERT_TRUE(page->loadzhfile(dir.file("d.zh")));
+    ASSERT_EQ(s.selfcond_ws_count, 3);
+    const uint8_t group[] = {3, 13, 25};
+    const struct {
+        uint8_t stored;
+        int32_t hits;
+    } rows[] = {{1, 1}, {2, 2}, {0, 2}};
+    for (std::size_t r = 0; r < std::size(rows); ++r) {
+        const tselfcond_item& row = s.selfcond_ws_list[r + 1];
+        EXPECT_EQ(row.distinct, rows[r].stored) << r;
+        EXPECT_EQ(tailhits(thitrow(row), group, 3), rows[r].hits) << r;
+        EXPECT_EQ(page->lb_wsset[r].find("不累加") != std::string::npos, rows[r].stored == 1) << page->lb_wsset[r];
+    }
+    EXPECT_TRUE(savetextlines(dir.file("e.zh"), {"{尾号设置}", "3\\1\\256\\0"}));
+    EXPECT_FALSE(page->loadzhfile(dir.file("e.zh")));
+    EXPECT_EQ(s.selfcond_ws_count, 3) << "a flag no byte holds refuses the file";
 }
 
 TEST_F(ZhFile, ADamagedFileLeavesThePageAsItWas)

@@ -2,10 +2,12 @@
 // The whole program on a program folder of its own, for tests that go through the real main
 // window (the app tests, which link the program's libraries).
 #include "f_main.h"
+#include "u_cpstyle.h"
 #include "u_files.h"
 #include "u_program.h"
 #include "ziz_qtapp.h"
 #include "ziz_testing.h"
+#include "ziz_teststate.h"
 
 #include <QApplication>
 #include <QTabBar>
@@ -73,6 +75,25 @@ protected:
         main().setWindowState(Qt::WindowNoState);
         main().resize(1100, 760);
         QApplication::processEvents();
+    }
+    // The running program's kind becomes lotto 1..10 with three red numbers and no special
+    // number, over the draws 2024001..2024008.
+    void threeoften()
+    {
+        tpublic& p = pub();
+        tcpstyle cp = p.cpstylelist[p.cur_cpindex];
+        cp.zhgs = 3;
+        cp.zh_from = 1;
+        cp.zh_to = 10;
+        cp.fhgs = 0;
+        cp.hasspec = 0;
+        cp.zh_label = "红码";
+        p.cpstylelist[p.cur_cpindex] = cp;
+        setcurcpvalues(p);
+        p.zcount = 3;
+        p.fcount = 0;
+        filldraws(p.workdm, {{1, 2, 3}, {4, 5, 9}, {2, 7, 10}, {1, 3, 5}, {6, 8, 10}, {2, 3, 9}, {1, 5, 7}, {4, 6, 8}},
+                  2024001);
     }
     Tf_main& main() { return program->mainwindow(); }
     tpublic& pub() { return program->pub(); }

@@ -216,11 +216,25 @@ TEST_F(fxdviews, TheZoneCountIsCheckedWhenEnteredAndARefusedOneKeepsTheBands)
         EXPECT_EQ(bands(), (std::vector<int32_t>{15, 16, 17, 18, 19, 20})) << bad;
         EXPECT_EQ(yl().cb_fq->currentText(), "20") << bad;
     }
-    // A typed text not yet entered is not read: a refresh keeps the count.
+    // A typed text not entered is taken by 刷新 with the same check: refused, the box shows
+    // the count the bands keep; a good one bands the table.
+    notes.messages.clear();
     edit->setText("xyz");
     QTest::mouseClick(yl().b_zhyltb, Qt::LeftButton);
     yl().sg_zhyltb->viewport()->repaint();
     EXPECT_EQ(bands(), (std::vector<int32_t>{15, 16, 17, 18, 19, 20}));
+    EXPECT_EQ(notes.messages, std::vector<std::string>{notintmsg("xyz")});
+    EXPECT_EQ(yl().cb_fq->currentText(), "20");
+    edit->clear();
+    QTest::keyClicks(edit, "3");
+    QTest::mouseClick(yl().b_zhyltb, Qt::LeftButton);
+    EXPECT_EQ(bands(), (std::vector<int32_t>{1, 1, 2, 2, 3, 3})) << "typed 3 after 20, then 刷新";
+    // ... and when the box loses the focus.
+    edit->setFocus();
+    edit->clear();
+    QTest::keyClicks(edit, "6");
+    yl().sg_zhyltb->setFocus();
+    EXPECT_EQ(bands(), (std::vector<int32_t>{1, 2, 3, 4, 5, 6}));
     // A listed count picked.
     yl().cb_fq->setCurrentIndex(yl().cb_fq->findText("2"));
     emit yl().cb_fq->activated(yl().cb_fq->currentIndex());

@@ -2,6 +2,7 @@
 // told of changes on the bus; the chart library file of the play setting.
 #include "ziz_mainwindow.h"
 #include "f_fbd.h"
+#include "f_cgd.h"
 #include "f_fxd.h"
 #include "f_fxd_zbpxz.h"
 #include "f_grid_editor.h"
@@ -256,6 +257,60 @@ TEST_F(mainwindowfxd, TheOmissionTableTakesATypedFilterAndSharesItsWidth)
     EXPECT_GT(cellshot(), 0);
     EXPECT_EQ(yl.cb_specshow->count(), 8) << "typed texts are not added";
     EXPECT_FALSE(yl.cb_sortaccofq->isEditable()) << "a typed order would give no groups";
+}
+
+// 常规顺序分区 in the main window: a count typed after another bands the table at 刷新 and
+// when the box loses the focus, without Return; the box and the bands always agree.
+TEST_F(mainwindowfxd, ATypedZoneCountBandsTheTableAtRefreshAndOnLeavingTheBox)
+{
+    Tf_zhyltb& yl = *fxdon(1, 12, tab_zhyltb).ts_zhyltb;
+    const auto zones = [&yl] {
+        const tzhyltb& t = yl.table();
+        return *std::max_element(t.band.begin() + 1, t.band.end());
+    };
+    QLineEdit* edit = yl.cb_fq->lineEdit();
+    const auto type = [edit](const char* text) {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    };
+    type("7");
+    QTest::keyClick(edit, Qt::Key_Return);
+    ASSERT_EQ(zones(), 7);
+    type("3");
+    QTest::mouseClick(yl.b_zhyltb, Qt::LeftButton);
+    EXPECT_EQ(zones(), 3) << "刷新 bands by the count shown";
+    type("4");
+    yl.sg_zhyltb->setFocus();
+    EXPECT_EQ(zones(), 4) << "leaving the box takes it";
+    EXPECT_EQ(yl.cb_fq->currentText(), "4");
+    savescreenshot(main(), "main_fxd_zhyltb_zones");
+}
+
+// The headings of the three regular tables are flat salmon, as the omission table's: the
+// platform style's gradient would shade them.
+TEST_F(mainwindowfxd, TheRegularTablesHeadingsAreFlatSalmon)
+{
+    Tf_fxd& fxd = fxdon(1, 33, tab_cgd);
+    Tf_cgd& cgd = *fxd.ts_cgd;
+    const QColor salmon(255, 203, 179);
+    const struct {
+        QWidget* sheet;
+        QTableView* grid;
+    } grids[] = {{cgd.pc_sjb->widget(0), cgd.sg_cgsjb}, {cgd.pc_sjb->widget(1), cgd.sg_cgsjb2},
+                 {cgd.pc_sjb->widget(2), cgd.sg_cgsjb3}};
+    for (const auto& g : grids) {
+        cgd.pc_sjb->setCurrentWidget(g.sheet);
+        QApplication::processEvents();
+        QHeaderView* header = g.grid->horizontalHeader();
+        ASSERT_TRUE(header->isVisible()) << g.grid->objectName().toStdString();
+        const QImage shot = header->grab().toImage();
+        const int x = header->sectionViewportPosition(1) + header->sectionSize(1) / 2;
+        // Top and bottom of the section, off its text: one colour.
+        for (int y : {3, header->height() - 4})
+            EXPECT_EQ(shot.pixelColor(x, y), salmon) << g.grid->objectName().toStdString() << " y " << y;
+    }
+    savescreenshot(main(), "main_fxd_cgd_headings");
 }
 
 // 分布图: the horizontal bar runs from 1 to the grid's overhang + 30 and starts at 1, which

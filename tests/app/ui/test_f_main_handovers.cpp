@@ -395,4 +395,25 @@ TEST_F(handovers, EachSourceControlReachesItsTargetInTheMainWindow)
     savescreenshot(main(), "handover_tdsh_fzsr");
 }
 
+// 扩展条件: each of the seven links brings the analysis page to the front on its tab.
+TEST_F(handovers, EachExtendedConditionLinkShowsItsAnalysisTab)
+{
+    for (std::size_t i = 0; i < zh_links.size(); ++i) {
+        SCOPED_TRACE(zh_links[i].caption);
+        main().n_zh->trigger();
+        Tf_zh& zh = *main().f_zh;
+        zh.PageControl2->setCurrentWidget(zh.ts_extend);
+        main().f_fxd->pc_redfxd->setCurrentIndex(i == 0 ? 1 : 0);
+        QApplication::processEvents();
+        ASSERT_TRUE(zh.links[i]->isVisible());
+        ASSERT_TRUE(zh.links[i]->isEnabled());
+        QTest::mouseClick(zh.links[i], Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_TRUE(main().f_fxd->isVisible());
+        EXPECT_EQ(main().PageControl1->tabData(main().PageControl1->currentIndex()).toString(), "ts_fxd");
+        EXPECT_EQ(main().f_fxd->pc_redfxd->currentWidget()->objectName(), zh_links[i].fxdtab);
+    }
+    savescreenshot(main(), "handover_zh_links");
+}
+
 } // namespace

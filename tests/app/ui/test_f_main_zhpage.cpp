@@ -5,8 +5,11 @@
 #include "f_cpstyle.h"
 #include "f_getchoiceextend.h"
 #include "f_playway.h"
+#include "f_tdsh.h"
 #include "f_zh.h"
 #include "f_zhfqgl.h"
+#include "f_zhlhgl.h"
+#include "f_zhsqzh.h"
 #include "ziz_mainwindow.h"
 #include "u_files.h"
 #include "u_public.h"
@@ -17,6 +20,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -51,33 +56,144 @@ protected:
         showpage("ts_zh");
         ASSERT_TRUE(zh().isVisible());
     }
-    // The current kind gets six main numbers and two special numbers from 1 to 12 in the kind
-    // dialog, and a play way of all eight.
-    void twospecials()
+    // The current kind gets mains main numbers from 1 to 33 and specials special numbers
+    // from 1 to 12 in the kind dialog, and a play way of them all.
+    void specialkind(int mains, int specials)
     {
-        whenshown<Tf_cpstyle>(main().f_cpstyle, [](Tf_cpstyle& d) {
+        whenshown<Tf_cpstyle>(main().f_cpstyle, [mains, specials](Tf_cpstyle& d) {
             if (!d.cb_hasspec->isChecked())
                 click(d.cb_hasspec);
-            d.combo_zhgs->setCurrentText("6");
+            d.combo_zhgs->setCurrentText(QString::number(mains));
             d.combo_zh_from->setCurrentText("1");
             d.combo_zh_to->setCurrentText("33");
-            d.combo_fhgs->setCurrentText("2");
+            d.combo_fhgs->setCurrentText(QString::number(specials));
             d.combo_spec_from->setCurrentText("1");
             d.combo_spec_to->setCurrentText("12");
             click(d.Button1);
             click(d.b_ok);
         });
         main().n_cpstyle->trigger();
-        whenshown<Tf_playway>(main().f_playway, [](Tf_playway& d) {
+        QString site;
+        for (int k = 1; k <= mains + specials; ++k)
+            site += (k == mains + 1 ? "+" : "") + QString::number(k);
+        whenshown<Tf_playway>(main().f_playway, [site](Tf_playway& d) {
             d.e_name->setText("双区");
-            d.e_site->setText("123456+78");
+            d.e_site->setText(site);
             click(d.b_add);
             click(d.b_ok);
         });
         main().n_playway->trigger();
-        ASSERT_EQ(pub().fcount, 2) << notes.messages.size();
+        ASSERT_EQ(pub().fcount, specials) << notes.messages.size();
+    }
+    void twospecials() { specialkind(6, 2); }
+    // A fix/kill tab whose scheme 1 holds constant formulas, back-tested from its first issue;
+    // then its 预测转至过滤.
+    void forecasttozh(ttdshtab t, const std::vector<std::string>& formulas)
+    {
+        main().n_tdsh->trigger();
+        QApplication::processEvents();
+        Tf_tdsh& page = *main().f_tdsh;
+        ttdshtabui& u = page.tab(t);
+        for (std::size_t i = 0; i < formulas.size(); ++i)
+            page.tdsh().fa(t).line(1, static_cast<int32_t>(i + 1)) = formulas[i];
+        page.pc_tdsh->setCurrentWidget(u.sheet);
+        u.cb_gsgs->setCurrentIndex(static_cast<int>(formulas.size()) - 1);
+        u.cb_qsq->setCurrentIndex(0);
+        click(u.b_start);
+        QApplication::processEvents();
+        ASSERT_TRUE(u.b_convtocond->isEnabled());
+        click(u.b_convtocond);
+        QApplication::processEvents();
+    }
+    // The main zone's result as a run leaves it: groups of zcount numbers from start.
+    void mainresult(std::initializer_list<int> starts)
+    {
+        pub().zh_result_count = 0;
+        for (int start : starts) {
+            tzh_result_item& item = pub().zh_result->row(++pub().zh_result_count);
+            item.fill(0);
+            for (int k = 0; k < pub().zcount; ++k)
+                item[static_cast<std::size_t>(k)] = static_cast<uint8_t>(start + k);
+        }
     }
 };
+
+// 蓝码杀号's 预测转至过滤 with one special number fills the result 双区匹配 reads: 开始匹配 then
+// pairs the main groups with the numbers left, in order.
+TEST_F(mainzhpage, BlueKillForecastIsWhatDoubleZoneMatchingPairs)
+{
+    specialkind(6, 1);
+    forecasttozh(ttdshtab::lmsh, {"3", "1"});
+    ASSERT_FALSE(notes.messages.empty());
+    const std::string label = pub().curcp().spec_label;
+    EXPECT_EQ(notes.messages.back(), "预测期" + label + "杀号后剩余号码已成功导至超强组号中的" + label + "过滤结果栏。");
+    showzh();
+    EXPECT_EQ(zh().p_hmzh->currentWidget(), zh().ts_lhgl);
+    QListWidget* list = zh().lhgl->lb_bluefilter;
+    ASSERT_EQ(list->count(), 10);
+    EXPECT_EQ(list->item(0)->text(), "02");
+    EXPECT_EQ(list->item(1)->text(), "04");
+    EXPECT_EQ(zh().findChildren<QListWidget*>("lb_bluefilter").size(), 1);
+    savescreenshot(main(), "f_main_zh_lmsh_bluefilter");
+
+    mainresult({1, 5, 9});
+    zh().p_hmzh->setCurrentWidget(zh().ts_sqzh);
+    QApplication::processEvents();
+    zh().sqzh->cb_sqzh_style->setCurrentText("顺序匹配");
+    notes.messages.clear();
+    click(zh().sqzh->b_kszh);
+    EXPECT_TRUE(notes.messages.empty()) << notes.messages.front();
+    const tsqzh& matched = zh().sqzh->logic;
+    ASSERT_EQ(matched.sqzh_count(), 3);
+    const int specials[] = {2, 4, 5};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(matched.sqzh_result[static_cast<std::size_t>(i)][0], 1 + 4 * i);
+        EXPECT_EQ(matched.sqzh_result[static_cast<std::size_t>(i)][6], specials[i]) << i;
+    }
+    EXPECT_EQ(zh().sqzh->l_sqzh_zs->text(), "投注结果：共3注");
+    savescreenshot(main(), "f_main_zh_lmsh_sqzh");
+}
+
+// With two special numbers 蓝码杀号 hands the selectable numbers and 副区定胆 the 胆码 to the
+// sub-zone filter: its run pairs only the numbers left, each pair holding the 胆码.
+TEST_F(mainzhpage, SubZoneRunKeepsTheHandedNumbersAndHoldsTheFixedOne)
+{
+    twospecials();
+    forecasttozh(ttdshtab::lmsh, {"3", "5", "7", "8", "9", "10", "11", "12"});
+    EXPECT_EQ(notes.messages.back(), "预测期副区杀号后剩余号码已成功导至超强组号中的副区过滤可选号码列表。");
+    forecasttozh(ttdshtab::fqtd, {"4"});
+    showzh();
+    EXPECT_EQ(zh().p_hmzh->currentWidget(), zh().ts_fqgl);
+    Tf_zhfqgl& t = *zh().fqgl;
+    EXPECT_EQ(t.m_fqkxhm->toPlainText(), "1  2  4  6  ");
+    EXPECT_EQ(t.m_fqdm->toPlainText(), "4  ");
+    EXPECT_EQ(zh().findChildren<QPlainTextEdit*>("m_fqkxhm").size(), 1);
+    EXPECT_EQ(zh().findChildren<QPlainTextEdit*>("m_fqdm").size(), 1);
+
+    click(t.b_fqgl_start);
+    std::vector<std::pair<int, int>> pairs;
+    for (int32_t r = 1; r <= pub().fq_result_count; ++r)
+        pairs.emplace_back(pub().fq_result.row(r)[0], pub().fq_result.row(r)[1]);
+    EXPECT_EQ(pairs, (std::vector<std::pair<int, int>>{{1, 4}, {2, 4}, {4, 6}}));
+    EXPECT_EQ(t.l_fqgl_tzresult->text(), "投注结果：共3注");
+    savescreenshot(main(), "f_main_zh_fqgl_handed");
+
+    // 保存条件 keeps the handed choice: 重置 then 载入条件 brings it back.
+    notes.files = {folder.file("handed.fzh"), folder.file("handed.fzh")};
+    click(t.b_savefq);
+    click(t.b_fqgl_reset);
+    EXPECT_EQ(t.logic.fsel[3], -1);
+    click(t.Button4);
+    std::vector<int> selectable, fixed;
+    for (int n = 1; n <= 12; ++n) {
+        if (t.logic.fsel[static_cast<std::size_t>(n)])
+            selectable.push_back(n);
+        if (t.logic.fdm[static_cast<std::size_t>(n)])
+            fixed.push_back(n);
+    }
+    EXPECT_EQ(selectable, (std::vector<int>{1, 2, 4, 6}));
+    EXPECT_EQ(fixed, std::vector<int>{4});
+}
 
 // 重置 empties the value lists of the fixed rows, whose edits keep their text; 副区可选号码
 // puts the cursor back only after OK, 副区胆码 always.

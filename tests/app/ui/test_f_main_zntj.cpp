@@ -35,21 +35,8 @@ protected:
     {
         tprogramtest::SetUp();
         start();
-        // Lotto 1..10, three red numbers, 2024001..2024008.
+        threeoften();
         tpublic& p = pub();
-        tcpstyle cp = p.cpstylelist[p.cur_cpindex];
-        cp.zhgs = 3;
-        cp.zh_from = 1;
-        cp.zh_to = 10;
-        cp.fhgs = 0;
-        cp.hasspec = 0;
-        cp.zh_label = "红码";
-        p.cpstylelist[p.cur_cpindex] = cp;
-        setcurcpvalues(p);
-        p.zcount = 3;
-        p.fcount = 0;
-        filldraws(p.workdm, {{1, 2, 3}, {4, 5, 9}, {2, 7, 10}, {1, 3, 5}, {6, 8, 10}, {2, 3, 9}, {1, 5, 7}, {4, 6, 8}},
-                  2024001);
         tzntj_falist fa{};
         fa.fill({2, 10});
         EXPECT_TRUE(makefolders(p.path("save")));

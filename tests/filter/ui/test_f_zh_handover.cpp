@@ -2,6 +2,8 @@
 // one append routine, the special zone's memos and flags, the blue-number result, a new
 // result list, and the tab brought forward.
 #include "f_zh.h"
+#include "f_zhfqgl.h"
+#include "f_zhlhgl.h"
 #include "u_indicatorforms.h"
 #include "u_zh.h"
 #include "zhform_testing.h"
@@ -101,18 +103,20 @@ TEST_F(zhhandover, SpecialZoneBlueResultAndGroups)
     std::vector<bool> flagged(17);
     flagged[4] = flagged[9] = true;
     adder.setfqnumbers(true, flagged, "4  9  ");
-    EXPECT_EQ(page->fq.fqdmflags[4], -1);
-    EXPECT_EQ(page->fq.fqdmflags[5], 0);
-    EXPECT_EQ(form->m_fqdm->toPlainText().toStdString(), "4  9  ");
+    EXPECT_EQ(form->fqgl->logic.fdm[4], -1) << "the flags the sub-zone run reads";
+    EXPECT_EQ(form->fqgl->logic.fdm[5], 0);
+    EXPECT_EQ(form->fqgl->m_fqdm->toPlainText().toStdString(), "4  9  ");
     adder.setfqnumbers(false, flagged, "4  9  ");
-    EXPECT_EQ(form->m_fqkxhm->toPlainText().toStdString(), "4  9  ");
+    EXPECT_EQ(form->fqgl->logic.fsel[9], -1);
+    EXPECT_EQ(form->fqgl->m_fqkxhm->toPlainText().toStdString(), "4  9  ");
 
     adder.setbluefilter({1, 2, 16});
-    ASSERT_EQ(page->fq.fq_result.size(), 3u);
-    EXPECT_EQ(page->fq.fq_result[2][0], 16);
-    EXPECT_EQ(lines(form->lb_bluefilter), (std::vector<std::string>{"01", "02", "16"}));
+    ASSERT_EQ(s.fq_result_count, 3) << "the result 双区匹配 reads";
+    EXPECT_EQ(s.fq_result.row(3)[0], 16);
+    EXPECT_EQ(lines(form->lhgl->lb_bluefilter), (std::vector<std::string>{"01", "02", "16"}));
     adder.showplace(tzhplace::bluefilter);
     EXPECT_EQ(form->p_hmzh->currentWidget(), form->ts_lhgl);
+    EXPECT_EQ(form->findChildren<QListWidget*>("lb_bluefilter").size(), 1) << "one list, the tab's own";
     EXPECT_TRUE(savescreenshot(*form, "f_zh_handover_blue"));
 
     EXPECT_TRUE(adder.replaceresult({{0, 4, 5}, {3, 1, 0}}));

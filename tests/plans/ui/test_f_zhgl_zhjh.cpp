@@ -75,6 +75,28 @@ TEST_F(zhglpage2test, TheGroupPanelFollowsItsTickAndItsMenuOpens)
     EXPECT_TRUE(p.zhresult->m_zh_result->toPlainText().isEmpty()) << "unticked: no groups after an apply";
 }
 
+// A 组选大底 forecast ends with 直转组 on the shown list, under the menu's wait notice.
+TEST_F(zhglpage2test, AGroupBaseForecastConvertsUnderTheWaitNotice)
+{
+    item(0).item_type = "组选大底";
+    Tf_zhgl& p = open();
+    click(p.cb_ssjh_getzh);
+    ASSERT_TRUE(p.p_zh_result->isVisible());
+    notes.waits.clear();
+    click(p.b_yctozh);
+    ASSERT_GE(notes.waits.size(), 2u);
+    EXPECT_EQ(notes.waits[notes.waits.size() - 2], "正在转换中，请稍候...");
+    EXPECT_EQ(notes.waits.back(), "") << "hidden at its end";
+    QStringList lines = resultlines();
+    ASSERT_FALSE(lines.isEmpty());
+    for (const QString& line : std::as_const(lines)) {
+        QStringList sorted = line.split(' ');
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(sorted.join(' '), line);
+    }
+    EXPECT_EQ(lines.removeDuplicates(), 0);
+}
+
 TEST_F(zhglpage2test, TheForecastBecomesAConditionAndIsSent)
 {
     trecordingadder adder(pub);
