@@ -166,12 +166,12 @@ void tmainchartlinks::closexhqtogl()
         f_xhq_to_gl_->close();
 }
 
+// 开始剖析 of the indicator manager on the column's code; the page the user works on stays
+// in front, under the analysis window.
 void tmainchartlinks::analysezb(const std::string& code, const std::string& name)
 {
-    if (!main_.f_zbpx)
-        return;
-    main_.showzbpx();
-    main_.f_zbpx->analyse(code, name);
+    if (main_.f_zbpx)
+        main_.f_zbpx->analyse(code, name);
 }
 
 QWidget* tmainzhwindows::fxdtab(const std::string& tab) const

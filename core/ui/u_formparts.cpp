@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QMenu>
+#include <QEvent>
 #include <QPushButton>
 #include <QScreen>
 
@@ -13,6 +15,26 @@ namespace {
 // Room a window manager's frame takes: the borders and the title bar.
 constexpr int framewidth = 16;
 constexpr int frameheight = 48;
+
+// Watches one button's presses for popuponpress; owned by the button.
+class tpopuponpress : public QObject {
+public:
+    tpopuponpress(QPushButton* button, QMenu* menu) : QObject(button), button_(button), menu_(menu) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != button_ || (event->type() != QEvent::MouseButtonPress &&
+                                   event->type() != QEvent::MouseButtonDblClick))
+            return false;
+        menu_->popup(button_->mapToGlobal(QPoint(0, button_->height())));
+        return true;
+    }
+
+private:
+    QPushButton* button_;
+    QMenu* menu_;
+};
 } // namespace
 
 QGridLayout* labelledrows(std::initializer_list<std::pair<QWidget*, QWidget*>> rows)
@@ -54,4 +76,9 @@ std::vector<int> selectedrows(const QListWidget* list)
         rows.push_back(list->row(item));
     std::sort(rows.begin(), rows.end());
     return rows;
+}
+
+void popuponpress(QPushButton* button, QMenu* menu)
+{
+    button->installEventFilter(new tpopuponpress(button, menu));
 }

@@ -12,6 +12,7 @@
 class QGridLayout;
 class QHBoxLayout;
 class QListWidget;
+class QMenu;
 class QPushButton;
 class QSize;
 class QWidget;
@@ -41,3 +42,7 @@ QSize onscreensize(const QSize& wanted);
 
 // The selected rows of a list, ascending.
 std::vector<int> selectedrows(const QListWidget* list);
+
+// The menu opens under the button as soon as any mouse button (left, right, middle) goes down
+// on it, as a drop-down button does; the press is the button's whole action.
+void popuponpress(QPushButton* button, QMenu* menu);
