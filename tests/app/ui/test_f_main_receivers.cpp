@@ -9,6 +9,7 @@
 #include "f_selfcond.h"
 #include "f_tdsh.h"
 #include "f_ver_zsd.h"
+#include "f_zbchoose.h"
 #include "f_zbpx.h"
 #include "f_zh.h"
 #include "f_zhyltb.h"
@@ -274,6 +275,63 @@ TEST_F(receivers, IndicatorAnalysesFillTheManagerAndRunItOverThePageTheUserIsOn)
     EXPECT_EQ(main().PageControl1->currentIndex(), page) << "the page stays on 综合分析";
     EXPECT_EQ(main().f_fxd->pc_redfxd->currentWidget(), &ver);
     savescreenshot(main(), "receivers_ver_zsd_zbpx");
+}
+
+// 关联分析 in the real main window: the indicator chooser and the value picker hand their
+// answer back to the row's own edits, which 确定 then puts in force (the grid gains the
+// indicator's columns); a double click on a column opens the analysis window on its series,
+// its caption the column's header, with no formula to hand to the filter.
+TEST_F(receivers, TheAssociationTabTakesTheChoosersAnswersAndOpensTheAnalysisOnItsSeries)
+{
+    Tf_moredb& page = *main().f_moredb;
+    main().n_moredb->trigger();
+    page.pc_moredb->setCurrentWidget(page.ts_glfx);
+    QApplication::processEvents();
+    page.cb_glfx_zb[1]->click();
+    const int columns = page.sg_glfx->model()->columnCount();
+
+    onmodal([](QWidget& w) {
+        auto& d = dynamic_cast<Tf_zbchoose&>(w);
+        d.e_zbcode->setText("z_hz");
+        d.e_zbname->setText("和值");
+        d.b_ok->click();
+    });
+    page.b_glfx_zb_choice[1]->click();
+    QApplication::processEvents();
+    EXPECT_EQ(page.e_glfx_zb_choice[1]->text(), "z_hz");
+
+    int32_t picked = -1;
+    onmodal([&picked](QWidget& w) {
+        auto& d = dynamic_cast<Tf_getchoiceextend_plus&>(w);
+        picked = d.minvalue;
+        d.checkvalue(d.minvalue);
+        d.b_ok->click();
+    });
+    page.b_glfx_zb_qz[1]->click();
+    QApplication::processEvents();
+    ASSERT_GE(picked, 0);
+    EXPECT_EQ(page.e_glfx_zb_qz[1]->text().trimmed().toStdString(), std::to_string(picked));
+
+    page.b_glfx_ok->click();
+    QApplication::processEvents();
+    EXPECT_GT(page.sg_glfx->model()->columnCount(), columns) << "the indicator is in force";
+
+    ASSERT_GT(page.sg_glfx->model()->rowCount(), 0);
+    const int column = 2;
+    const QString header = page.sg_glfx->model()->headerData(column, Qt::Horizontal).toString();
+    page.sg_glfx->setCurrentIndex(page.sg_glfx->model()->index(0, column));
+    pub().tofilter_zb = "z_kd";
+    QString title;
+    onmodal([&title](QWidget& w) {
+        title = w.windowTitle();
+        w.close();
+    });
+    const QRect cell = page.sg_glfx->visualRect(page.sg_glfx->model()->index(0, column));
+    QTest::mouseDClick(page.sg_glfx->viewport(), Qt::LeftButton, {}, cell.center());
+    QApplication::processEvents();
+    EXPECT_TRUE(title.contains(header)) << title.toStdString() << " / " << header.toStdString();
+    EXPECT_TRUE(pub().tofilter_zb.empty()) << "a series has no formula";
+    savescreenshot(main(), "receivers_moredb_glfx");
 }
 
 } // namespace
