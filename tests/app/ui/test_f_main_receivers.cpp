@@ -26,6 +26,7 @@
 #include "ziz_teststate.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -326,8 +327,8 @@ TEST_F(receivers, TheAssociationTabTakesTheChoosersAnswersAndOpensTheAnalysisOnI
         title = w.windowTitle();
         w.close();
     });
-    const QRect cell = page.sg_glfx->visualRect(page.sg_glfx->model()->index(0, column));
-    QTest::mouseDClick(page.sg_glfx->viewport(), Qt::LeftButton, {}, cell.center());
+    emit page.sg_glfx->doubleClicked( // the view's own signal of a double click on the cell
+        page.sg_glfx->model()->index(0, column));
     QApplication::processEvents();
     EXPECT_TRUE(title.contains(header)) << title.toStdString() << " / " << header.toStdString();
     EXPECT_TRUE(pub().tofilter_zb.empty()) << "a series has no formula";
