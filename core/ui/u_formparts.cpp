@@ -6,8 +6,8 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QListWidget>
-#include <QMenu>
 #include <QEvent>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 
@@ -20,6 +20,7 @@ constexpr int frameheight = 48;
 class tpopuponpress : public QObject {
 public:
     tpopuponpress(QPushButton* button, QMenu* menu) : QObject(button), button_(button), menu_(menu) {}
+    void popup() { menu_->popup(button_->mapToGlobal(QPoint(0, button_->height()))); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -27,7 +28,7 @@ protected:
         if (watched != button_ || (event->type() != QEvent::MouseButtonPress &&
                                    event->type() != QEvent::MouseButtonDblClick))
             return false;
-        menu_->popup(button_->mapToGlobal(QPoint(0, button_->height())));
+        popup();
         return true;
     }
 
@@ -80,5 +81,8 @@ std::vector<int> selectedrows(const QListWidget* list)
 
 void popuponpress(QPushButton* button, QMenu* menu)
 {
-    button->installEventFilter(new tpopuponpress(button, menu));
+    auto* filter = new tpopuponpress(button, menu);
+    button->installEventFilter(filter);
+    // The keyboard's press (Space) reaches the button itself.
+    QObject::connect(button, &QPushButton::pressed, filter, &tpopuponpress::popup);
 }

@@ -44,5 +44,6 @@ QSize onscreensize(const QSize& wanted);
 std::vector<int> selectedrows(const QListWidget* list);
 
 // The menu opens under the button as soon as any mouse button (left, right, middle) goes down
-// on it, as a drop-down button does; the press is the button's whole action.
+// on it, as a drop-down button does, and at the keyboard's press; the press is the button's
+// whole action.
 void popuponpress(QPushButton* button, QMenu* menu);

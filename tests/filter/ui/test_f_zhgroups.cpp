@@ -282,7 +282,7 @@ TEST_F(zhgroups, TheEditorsAnalysesShowTheirSeriesAndPutTheCursorBack)
 }
 
 // 高级 of the four advanced-condition dialogs and of the condition-group dialog: the menu
-// opens as soon as any mouse button goes down on the button.
+// opens as soon as any mouse button goes down on the button, or the keyboard presses it.
 TEST_F(zhgroups, AnyMouseButtonDownOnAdvancedOpensItsMenu)
 {
     open();
@@ -302,6 +302,10 @@ TEST_F(zhgroups, AnyMouseButtonDownOnAdvancedOpensItsMenu)
             menu->close();
             QTest::mouseRelease(button, b);
         }
+        QTest::keyPress(button, Qt::Key_Space); // and the keyboard's press
+        EXPECT_TRUE(menu->isVisible());
+        menu->close();
+        QTest::keyRelease(button, Qt::Key_Space);
         dialog->hide();
     }
 }
