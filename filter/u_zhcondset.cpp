@@ -67,8 +67,7 @@ void zbsection(std::vector<tcondline>& lines, tpublic& pub, const char* header, 
     lines.push_back({header});
     for (int32_t k = 1; k <= count; ++k) {
         const tselfzbnode& row = table[static_cast<std::size_t>(k)];
-        const std::string name = row.name.empty() ? row.code : row.name;
-        lines.push_back({"<" + std::to_string(k) + ">" + name + "：" + listtext(row.values, ",") +
+        lines.push_back({"<" + std::to_string(k) + ">" + row.name + "：" + listtext(row.values, ",") +
                              (row.tolerance ? "（容错）" : ""),
                          judge, judge && zbright(pub, row)});
     }

@@ -91,8 +91,6 @@ public:
     // The number-group page's 出号设置 condition dialog, for the pages made before it.
     bool canaddforselfcond() const override;
     void addforselfcond() override;
-    // The indicator manager's page brought to the front (its menu command).
-    void showzbpx() { n_zbpxClick(); }
 
     // wm_dataupdated from outside: refresh, rebuild from the raw draws in memory, broadcast.
     void ondataupdated();

@@ -166,12 +166,19 @@ void tmainchartlinks::closexhqtogl()
         f_xhq_to_gl_->close();
 }
 
+namespace {
+// 开始剖析 of the indicator manager on code and name; the page the user works on stays in
+// front, under the analysis window.
+void analyseinmanager(Tf_main& main, const std::string& code, const std::string& name)
+{
+    if (main.f_zbpx)
+        main.f_zbpx->analyse(code, name);
+}
+} // namespace
+
 void tmainchartlinks::analysezb(const std::string& code, const std::string& name)
 {
-    if (!main_.f_zbpx)
-        return;
-    main_.showzbpx();
-    main_.f_zbpx->analyse(code, name);
+    analyseinmanager(main_, code, name);
 }
 
 QWidget* tmainzhwindows::fxdtab(const std::string& tab) const
@@ -198,10 +205,8 @@ void tmainzhwindows::showfxdtab(const std::string& tab)
     }
 }
 
-// The common-indicator table's name column: 开始剖析 of the indicator manager on the row,
-// whose analysis window shows over the page.
+// The common-indicator table's name column: 开始剖析 of the indicator manager on the row.
 void tmainzhwindows::analysezb(const std::string& code, const std::string& name)
 {
-    if (main_.f_zbpx)
-        main_.f_zbpx->analyse(code, name);
+    analyseinmanager(main_, code, name);
 }

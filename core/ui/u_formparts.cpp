@@ -7,6 +7,8 @@
 #include <QHeaderView>
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QEvent>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 
@@ -14,6 +16,27 @@ namespace {
 // Room a window manager's frame takes: the borders and the title bar.
 constexpr int framewidth = 16;
 constexpr int frameheight = 48;
+
+// Watches one button's presses for popuponpress; owned by the button.
+class tpopuponpress : public QObject {
+public:
+    tpopuponpress(QPushButton* button, QMenu* menu) : QObject(button), button_(button), menu_(menu) {}
+    void popup() { menu_->popup(button_->mapToGlobal(QPoint(0, button_->height()))); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != button_ || (event->type() != QEvent::MouseButtonPress &&
+                                   event->type() != QEvent::MouseButtonDblClick))
+            return false;
+        popup();
+        return true;
+    }
+
+private:
+    QPushButton* button_;
+    QMenu* menu_;
+};
 } // namespace
 
 QGridLayout* labelledrows(std::initializer_list<std::pair<QWidget*, QWidget*>> rows)
@@ -62,4 +85,12 @@ void salmonheader(QHeaderView* header)
     // The border takes the sections out of the native painting, which would shade the fill.
     header->setStyleSheet("QHeaderView::section { background-color: rgb(255,203,179); color: black; "
                           "border: 1px solid silver; }");
+}
+
+void popuponpress(QPushButton* button, QMenu* menu)
+{
+    auto* filter = new tpopuponpress(button, menu);
+    button->installEventFilter(filter);
+    // The keyboard's press (Space) reaches the button itself.
+    QObject::connect(button, &QPushButton::pressed, filter, &tpopuponpress::popup);
 }

@@ -13,6 +13,7 @@ class QGridLayout;
 class QHeaderView;
 class QHBoxLayout;
 class QListWidget;
+class QMenu;
 class QPushButton;
 class QSize;
 class QWidget;
@@ -46,3 +47,8 @@ void salmonheader(QHeaderView* header);
 
 // The selected rows of a list, ascending.
 std::vector<int> selectedrows(const QListWidget* list);
+
+// The menu opens under the button as soon as any mouse button (left, right, middle) goes down
+// on it, as a drop-down button does, and at the keyboard's press; the press is the button's
+// whole action.
+void popuponpress(QPushButton* button, QMenu* menu);

@@ -127,9 +127,7 @@ Tf_advbase::Tf_advbase(tpublic& pub, const tindicatorforms& forms, tadvkind kind
         showlist();
     });
     connect(ListBox1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { selectrow(ListBox1->row(item)); });
-    connect(b_advance, &QPushButton::pressed, this, [this] {
-        pm1->popup(b_advance->mapToGlobal(QPoint(0, b_advance->height())));
-    });
+    popuponpress(b_advance, pm1);
     connect(N1, &QAction::triggered, this, &Tf_advbase::N1Click);
     connect(b_save, &QPushButton::clicked, this, &Tf_advbase::b_saveClick);
     connect(b_load, &QPushButton::clicked, this, &Tf_advbase::b_loadClick);

@@ -22,7 +22,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -128,8 +127,7 @@ Tf_tjfz::Tf_tjfz(tpublic& pub, const tindicatorforms& forms, QWidget* parent)
     connect(Button1, &QPushButton::clicked, this, &Tf_tjfz::Button1Click);
     connect(b_ok, &QPushButton::clicked, this, &Tf_tjfz::b_okClick);
     connect(b_cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(b_advance, &QPushButton::pressed, this, &Tf_tjfz::popupadvance);
-    b_advance->installEventFilter(this); // the other mouse buttons open the menu too
+    popuponpress(b_advance, pm1);
     connect(n_zbpx, &QAction::triggered, this, [this] {
         const int32_t line = oneselected("请先在右边列表中选中一个条件，再对这个条件所用指标进行剖析.");
         if (line < 0)
@@ -166,22 +164,6 @@ void Tf_tjfz::push()
     for (const std::string& line : data.lb_tjfz)
         lb_tjfz->addItem(q(line));
     l_count->setText(q(data.l_count()));
-}
-
-void Tf_tjfz::popupadvance()
-{
-    pm1->popup(b_advance->mapToGlobal(QPoint(0, b_advance->height())));
-}
-
-bool Tf_tjfz::eventFilter(QObject* watched, QEvent* event)
-{
-    // A left press reaches the button and its pressed signal; any other button opens the menu here.
-    if (watched == b_advance && event->type() == QEvent::MouseButtonPress &&
-        static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) {
-        popupadvance();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void Tf_tjfz::showEvent(QShowEvent* event)

@@ -51,7 +51,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::vector<int32_t> selected() const;
@@ -63,7 +62,6 @@ private:
     void b_saveClick();
     void b_loadClick();
     void Button1Click();
-    void popupadvance();
     // The shared filter assistant on formula; historic hides the window first and keeps
     // its 过滤设置 off.
     void analyse(const std::string& formula, const std::string& caption, const std::string& name, bool historic);

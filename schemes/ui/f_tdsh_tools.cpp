@@ -207,7 +207,9 @@ void Tf_tdsh::buildtools(ttdshtab t)
         connect(u.b_filter, &QPushButton::clicked, this, [this, t] { filterclick(t); });
     }
     u.b_jq = button(u.box, "b_" + key + "_jq", tl.jq);
-    u.b_jq->setVisible(t != ttdshtab::xtjs);
+    // Only the big-base tab shows its statistics button; the others stay for 当前行频率统计,
+    // which runs their click.
+    u.b_jq->setVisible(t == ttdshtab::ddtj);
     row->addWidget(u.b_jq);
     connect(u.b_jq, &QPushButton::clicked, this, [this, t] { jqclick(t); });
     if (tl.exportname) {
@@ -215,9 +217,8 @@ void Tf_tdsh::buildtools(ttdshtab t)
         row->addWidget(u.b_export);
         connect(u.b_export, &QPushButton::clicked, this, [this, t] { exportclick(t); });
     }
-    // Its own click does nothing: a press of any button opens the menu (eventFilter).
     u.b_more = button(u.box, tl.more, "更多操作");
-    u.b_more->installEventFilter(this);
+    popuponpress(u.b_more, menu);
     row->addWidget(u.b_more);
     row->addStretch(1);
     u.b_more->setEnabled(!tl.runenables);
@@ -257,13 +258,8 @@ bool Tf_tdsh::eventFilter(QObject* watched, QEvent* event)
     for (int i = 0; i < tdsh_tabcount; ++i) {
         const auto t = static_cast<ttdshtab>(i);
         ttdshtabui& u = tab(t);
-        if (watched == u.sg->viewport()) {
+        if (watched == u.sg->viewport())
             gridmousedown(t, u.sg->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint()));
-        } else if (watched == u.b_more && u.b_more->isEnabled()) {
-            // The menu's top-left at the button's bottom-left corner.
-            (t == ttdshtab::xtjs ? pm1 : pm)->popup(u.b_more->mapToGlobal(QPoint(0, u.b_more->height())));
-            return true;
-        }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -70,6 +71,22 @@ TEST_F(ZhCondSet, TheSetIsWrittenAsTextAndOpened)
               (std::vector<std::string>{"不允许和历史数据相同", "去除等间距组合", "去除特殊连号", "已设定了容错个数",
                                         "1<=总容错<=2"}));
     EXPECT_EQ(text.back(), "<1>尾号组：2，7，命中个数：1，（重复号不累加）");
+}
+
+// A row is written by its name as it stands: an empty name leaves "<k>：", not the code.
+TEST_F(ZhCondSet, ARowWithoutANameIsWrittenWithoutOne)
+{
+    open(1, 10);
+    tselfzbnode row;
+    row.code = "z_hz";
+    row.values = {10, 11};
+    ASSERT_TRUE(appendcondrow(s.selfzb_list, s.selfzb_count, row, notes));
+    n11click(*page);
+    std::vector<std::string> text = showcond();
+    EXPECT_NE(std::find(text.begin(), text.end(), "<1>：10,11,"), text.end());
+    ASSERT_TRUE(n13click(*page, "2024003", 3));
+    text = showcond();
+    EXPECT_NE(std::find(text.begin(), text.end(), "错误 <1>：10,11,"), text.end());
 }
 
 TEST_F(ZhCondSet, JudgingAgainstADrawShowsTheLinesTheModeAsksFor)

@@ -20,6 +20,7 @@
 #include "f_tdsh.h"
 #include "f_ver_zsd.h"
 #include "f_zbchoose.h"
+#include "f_zbpx.h"
 #include "f_zbpxz.h"
 #include "f_zbzhxt.h"
 #include "f_zh.h"
@@ -282,6 +283,11 @@ TEST_F(handovers, EachSourceControlReachesItsTargetInTheMainWindow)
              EXPECT_EQ(seen.modal, t.main().indicatorforms.f_zbpxz);
              EXPECT_TRUE(seen.title.contains("奇数个数")) << seen.title.toStdString();
              EXPECT_EQ(t.pub().tofilter_zb, "z_jsgs");
+             // The indicator manager's own fields ran it; the user stays on 超强组号.
+             EXPECT_TRUE(t.main().f_zbpx->rb_yyzb->isChecked());
+             EXPECT_EQ(t.main().f_zbpx->e_yyzb->text(), "z_jsgs");
+             EXPECT_EQ(t.main().f_zbpx->e_zbmm->text(), "奇数个数");
+             EXPECT_EQ(t.main().PageControl1->currentIndex(), 4);
          }},
 
         {"指标剖析 过滤设置 → 超强组号 自定义指标",

@@ -281,6 +281,35 @@ TEST_F(zhgroups, TheEditorsAnalysesShowTheirSeriesAndPutTheCursorBack)
     EXPECT_TRUE(view.findChild<QPushButton*>("b_ftc_filter")->isEnabled());
 }
 
+// 高级 of the four advanced-condition dialogs and of the condition-group dialog: the menu
+// opens as soon as any mouse button goes down on the button, or the keyboard presses it.
+TEST_F(zhgroups, AnyMouseButtonDownOnAdvancedOpensItsMenu)
+{
+    open();
+    std::vector<std::pair<QPushButton*, QMenu*>> buttons;
+    for (Tf_advbase* d : groups().f_adv)
+        buttons.emplace_back(d->b_advance, d->pm1);
+    buttons.emplace_back(tjfz().b_advance, tjfz().pm1);
+    for (const auto& [button, menu] : buttons) {
+        QWidget* dialog = button->window();
+        dialog->show();
+        QApplication::processEvents();
+        for (const Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+            SCOPED_TRACE(dialog->windowTitle().toStdString() + " " + std::to_string(b));
+            ASSERT_FALSE(menu->isVisible());
+            QTest::mousePress(button, b);
+            EXPECT_TRUE(menu->isVisible());
+            menu->close();
+            QTest::mouseRelease(button, b);
+        }
+        QTest::keyPress(button, Qt::Key_Space); // and the keyboard's press
+        EXPECT_TRUE(menu->isVisible());
+        menu->close();
+        QTest::keyRelease(button, Qt::Key_Space);
+        dialog->hide();
+    }
+}
+
 TEST_F(zhgroups, AnAdvancedRowOpensTheDialogOfItsKind)
 {
     open();

@@ -214,6 +214,25 @@ TEST_F(tdshtools, MoreOperationsOpenTheirMenuBelowTheButton)
     p.pm1->hide();
 }
 
+// Only the big-base tab shows its statistics button; the others are there, hidden, and enabled
+// by a back-test, for 当前行频率统计 to run their click.
+TEST_F(tdshtools, OnlyTheBigBaseStatisticsButtonIsShown)
+{
+    Tf_tdsh& p = killpage({"3", "z_num1", "7"});
+    p.show();
+    QApplication::processEvents();
+    for (int i = 0; i < tdsh_tabcount; ++i) {
+        const auto t = static_cast<ttdshtab>(i);
+        SCOPED_TRACE(tabinfo(t).key);
+        QPushButton* jq = p.tab(t).b_jq;
+        ASSERT_NE(jq, nullptr);
+        EXPECT_EQ(jq->objectName().toStdString(), std::string("b_") + tabinfo(t).key + "_jq");
+        EXPECT_EQ(jq->isHidden(), t != ttdshtab::ddtj);
+    }
+    EXPECT_TRUE(p.tab(ttdshtab::hmsh).b_jq->isEnabled()) << "enabled by the back-test";
+    p.hide();
+}
+
 TEST_F(tdshtools, ReorderingByAccuracyRewritesTheScheme)
 {
     Tf_tdsh& p = killpage({"3", "z_num1", "7", "ref(z_hw,1)"});
