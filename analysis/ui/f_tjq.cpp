@@ -66,7 +66,7 @@ Tf_tjq::Tf_tjq(tpublic& pub, Tf_edit* edit, QWidget* parent) : QWidget(parent), 
     QHeaderView* header = sg_yltj->horizontalHeader();
     header->setHighlightSections(false);
     header->setSectionsClickable(true);
-    header->setStyleSheet("QHeaderView::section { background-color: rgb(255,203,179); color: black; }");
+    salmonheader(header);
     setcolwidths();
     auto* resultlayout = new QVBoxLayout(gb_result);
     resultlayout->addWidget(sg_yltj);

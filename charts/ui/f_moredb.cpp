@@ -213,7 +213,7 @@ void Tf_moredb::buildglfx()
     sg_glfx->verticalHeader()->setDefaultSectionSize(22);
     sg_glfx->setSelectionMode(QAbstractItemView::SingleSelection);
     sg_glfx->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    sg_glfx->horizontalHeader()->setStyleSheet("QHeaderView::section { background-color: rgb(255,203,179); color: black; }");
+    salmonheader(sg_glfx->horizontalHeader());
     connect(sg_glfx, &QTableView::doubleClicked, this, [this] { sg_glfxDblClick(); });
 
     auto* conds = named(new QGroupBox("本期系列的关联条件", ts_glfx), "gb_glfx_conds");

@@ -80,11 +80,17 @@ std::vector<int> selectedrows(const QListWidget* list)
     return rows;
 }
 
-void salmonheader(QHeaderView* header)
+void flatheader(QHeaderView* header, const QColor& colour)
 {
     // The border takes the sections out of the native painting, which would shade the fill.
-    header->setStyleSheet("QHeaderView::section { background-color: rgb(255,203,179); color: black; "
-                          "border: 1px solid silver; }");
+    header->setStyleSheet(QString("QHeaderView::section { background-color: %1; color: black; "
+                                  "border: 1px solid silver; }")
+                              .arg(colour.name()));
+}
+
+void salmonheader(QHeaderView* header)
+{
+    flatheader(header, QColor(255, 203, 179));
 }
 
 void popuponpress(QPushButton* button, QMenu* menu)

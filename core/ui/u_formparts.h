@@ -1,6 +1,7 @@
 #pragma once
 // Pieces every form is built from: texts for Qt, named controls, labelled rows and the
 // OK/Cancel row, so that the dialogs look and are found (by object name) alike.
+#include <QColor>
 #include <QString>
 #include <QStringList>
 
@@ -41,8 +42,10 @@ QHBoxLayout* okcancelrow(QWidget* parent, QPushButton*& ok, QPushButton*& cancel
 // once the window frame and title bar are counted, so every control is in sight.
 QSize onscreensize(const QSize& wanted);
 
-// A grid's heading row painted flat in the headings' salmon RGB(255,203,179) with black
-// text: a style sheet that sets only the background leaves the platform style its gradient.
+// A grid's heading row painted flat in one colour with black text: a style sheet that sets
+// only the background leaves the platform style its gradient.
+void flatheader(QHeaderView* header, const QColor& colour);
+// The same in the headings' salmon RGB(255,203,179).
 void salmonheader(QHeaderView* header);
 
 // The selected rows of a list, ascending.

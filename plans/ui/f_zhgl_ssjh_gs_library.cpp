@@ -40,8 +40,7 @@ Tf_zhgl_ssjh_gs_library::Tf_zhgl_ssjh_gs_library(tpublic& pub, QWidget* parent) 
     sg_library->setEditTriggers(QAbstractItemView::NoEditTriggers);
     sg_library->setSelectionBehavior(QAbstractItemView::SelectRows);
     sg_library->setSelectionMode(QAbstractItemView::SingleSelection);
-    sg_library->horizontalHeader()->setStyleSheet(
-        QString("QHeaderView::section { background-color: %1; color: black; }").arg(headcolour.name()));
+    flatheader(sg_library->horizontalHeader(), headcolour);
     const QFontMetrics fm(sg_library->font());
     for (int c = 0; c < 6; ++c) {
         const char* sample = widthsamples[c];
