@@ -126,17 +126,49 @@ TEST(programlock, TheContentOfTheLockFileNeverDecides)
 }
 
 // An own lock file the program may not open is said to be so, with the cause: nothing runs.
+// Root opens any file, so as root the start is tried by a process of another user, whose own
+// folder and lock file these then are.
 TEST(programlock, AnOwnLockFileThatCannotBeOpenedIsNamedWithItsCause)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root opens a file whatever its permission bits";
     ttempfolder folder;
     const std::string path = folder.file(programlock_file);
     folder.write(programlock_file, "");
     ASSERT_EQ(::chmod(path.c_str(), 0), 0);
-    tprogramlock lock(folder.path());
-    EXPECT_FALSE(lock.trylock());
-    EXPECT_EQ(lock.refusal(), "本软件的运行锁文件“" + path + "”无法打开：没有权限，本软件无法运行。请检查它的权限，或移走它后再启动。");
+    const std::string expected =
+        "本软件的运行锁文件“" + path + "”无法打开：没有权限，本软件无法运行。请检查它的权限，或移走它后再启动。";
+    if (::geteuid() != 0) {
+        tprogramlock lock(folder.path());
+        EXPECT_FALSE(lock.trylock());
+        EXPECT_EQ(lock.refusal(), expected);
+        return;
+    }
+    constexpr uid_t nobody = 65534;
+    for (const std::string& own : {folder.path(), path})
+        ASSERT_EQ(::chown(own.c_str(), nobody, nobody), 0);
+    int said[2];
+    ASSERT_EQ(::pipe(said), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(said[0]);
+        if (::setgid(nobody) != 0 || ::setuid(nobody) != 0)
+            ::_exit(2);
+        tprogramlock lock(folder.path());
+        const std::string text = lock.trylock() ? "(locked)" : lock.refusal();
+        (void)!::write(said[1], text.data(), text.size());
+        ::_exit(0);
+    }
+    ::close(said[1]);
+    std::string text;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(said[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(n));
+    ::close(said[0]);
+    int status = -1;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(text, expected);
+    for (const std::string& own : {folder.path(), path})
+        (void)::chown(own.c_str(), 0, 0);
 }
 
 // A holder killed outright leaves its lock file; the kernel has dropped its lock, so the next

@@ -1036,11 +1036,12 @@ TEST_F(programtest, ACloseThatOnlyKeptFilesAsTheyWereEndsWithStatusZero)
         const char* file; // under the program folder; empty: the alarm history
         const std::string& bytes;
         const char* told; // in what the close says
+        bool whentaken;   // said when the draw is taken, which writes the file at once
     };
     const tcase cases[] = {
-        {"damaged draws", "database/basedata0.rec", damaged, "已原样备份为"},
-        {"own indicators over their cap", "save/selfzbcollect.zbc", toolarge, "为保护原文件，本次未保存"},
-        {"alarm history that does not parse", "", broken, "为保护原文件，本次未保存"},
+        {"damaged draws", "database/basedata0.rec", damaged, "已原样备份为", true},
+        {"own indicators over their cap", "save/selfzbcollect.zbc", toolarge, "为保护原文件，本次未保存", false},
+        {"alarm history that does not parse", "", broken, "为保护原文件，本次未保存", false},
     };
     for (const tcase& c : cases)
         for (const bool forced : {false, true}) {
@@ -1073,7 +1074,7 @@ TEST_F(programtest, ACloseThatOnlyKeptFilesAsTheyWereEndsWithStatusZero)
             const std::string reported = ::testing::internal::GetCapturedStderr();
             EXPECT_EQ(status, 0);
             EXPECT_TRUE(main.closed());
-            if (forced) {
+            if (forced && !c.whentaken) {
                 EXPECT_NE(reported.find(c.told), std::string::npos) << reported;
             } else {
                 EXPECT_EQ(containing(notes.messages, c.told).size(), 1u);
