@@ -71,8 +71,9 @@ bool loadbasedm(tpublic& pub)
 
 constexpr char newdraw_keptmsg[] = "新添加的开奖数据仍保留在本软件中，退出时会再次保存。";
 
-// The whole table to its file. Empty when written; otherwise why not, shown unless shown.
-std::string writebasedm(tpublic& pub)
+// The whole table to its file. Empty when written; otherwise why not, said to the user (a
+// write error followed by tail) unless the load or the backup said it already.
+std::string writebasedm(tpublic& pub, std::string_view tail)
 {
     pub.basedm_ondisk = false;
     const std::string& path = pub.basedm.filename();
@@ -86,6 +87,7 @@ std::string writebasedm(tpublic& pub)
     try {
         pub.basedm.sortandsave();
     } catch (const ezizerror& e) {
+        pub.notifier->showmessage(e.what() + std::string(tail));
         return e.what();
     }
     pub.basedm_ondisk = true;
@@ -129,11 +131,7 @@ void loadstartup(tpublic& pub)
 
 bool savebasedm(tpublic& pub)
 {
-    const bool damaged = pub.basedm_damaged;
-    const std::string why = writebasedm(pub);
-    if (!why.empty() && !pub.basedm_loadfailed && !(damaged && pub.basedm_damaged))
-        pub.notifier->showmessage(why);
-    return why.empty();
+    return writebasedm(pub, {}).empty();
 }
 
 std::string savenewdraw(tpublic& pub, int32_t recno)
@@ -162,11 +160,7 @@ std::string savenewdraw(tpublic& pub, int32_t recno)
             break; // the file is no longer what was loaded: written whole
         }
     }
-    const bool damaged = pub.basedm_damaged;
-    const std::string why = writebasedm(pub);
-    if (!why.empty() && !(damaged && pub.basedm_damaged))
-        pub.notifier->showmessage(why + newdraw_keptmsg);
-    return why;
+    return writebasedm(pub, newdraw_keptmsg);
 }
 
 bool changecpstyle(tpublic& pub)
