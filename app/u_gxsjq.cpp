@@ -1,6 +1,7 @@
 #include "u_gxsjq.h"
 
 #include "u_drawentry.h"
+#include "u_startup.h"
 #include "u_codec.h"
 #include "u_text.h"
 
@@ -157,6 +158,7 @@ int32_t gxsjqmodify(tpublic& pub, int32_t recno, std::string_view qs, std::strin
     std::copy(numbers.begin(), numbers.end(), r.fields + 1);
     const int32_t at = placesorted(dm, recno);
     dm.edit();
+    pub.basedm_ondisk = false; // written at the close
     return at;
 }
 
@@ -172,7 +174,9 @@ int32_t gxsjqadd(tpublic& pub, std::string_view qs, std::string_view zh, std::st
     if (!readdraw(pub, qs, zh, spec, issue, numbers) || !storedraw(pub, issue, numbers, false))
         return 0;
     pub.basedm.settimetext(std::string(timetext));
-    return pub.basedm.recno();
+    const int32_t recno = pub.basedm.recno();
+    (void)savenewdraw(pub, recno); // a failure is said; the draw stays in memory for the close
+    return recno;
 }
 
 bool gxsjqdelete(tpublic& pub, int32_t recno)
@@ -184,6 +188,7 @@ bool gxsjqdelete(tpublic& pub, int32_t recno)
         return false;
     pub.basedm.setrecno(recno);
     pub.basedm.delete_(false);
+    pub.basedm_ondisk = false; // written at the close
     return true;
 }
 
@@ -192,6 +197,7 @@ bool gxsjqclear(tpublic& pub)
     if (pub.notifier->ask(gxsjq_clearmsg, "确认", taskbuttons::yesno) != tanswer::yes)
         return false;
     pub.basedm.clearall(false);
+    pub.basedm_ondisk = false; // written at the close
     return true;
 }
 

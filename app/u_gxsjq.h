@@ -1,7 +1,8 @@
 #pragma once
 // The draw database window's computation: the texts of its grid of raw draws, correcting,
-// adding, deleting and clearing draws, and the per-kind update settings. Draws change in
-// basedm only; the file follows at shutdown and the working set when the window closes.
+// adding, deleting and clearing draws, and the per-kind update settings. A draw added is
+// written to the draw file at once (savenewdraw); corrections, deletions and clearing change
+// basedm only and the file follows at shutdown; the working set follows when the window closes.
 // M and S are the kind's counts (cp_zcount, cp_fcount), not the play way's.
 #include "u_public.h"
 
@@ -48,8 +49,9 @@ tgxsjqtexts gxsjqdrawtexts(const tpublic& pub, int32_t recno);
 int32_t gxsjqmodify(tpublic& pub, int32_t recno, std::string_view qs, std::string_view zh, std::string_view spec);
 
 // 添加: an issue text shorter than six characters is "期号不正确！"; otherwise the draw is
-// checked as 修改 checks it and put in its place by issue with the draw-time text. 0 when
-// refused, else its record number.
+// checked as 修改 checks it and put in its place by issue with the draw-time text, then
+// written to the draw file (a failed write is said; the draw stays). 0 when refused, else
+// its record number.
 int32_t gxsjqadd(tpublic& pub, std::string_view qs, std::string_view zh, std::string_view spec,
                  std::string_view timetext);
 

@@ -110,12 +110,15 @@ std::string adddraw(tpublic& pub, std::string_view qh, std::string_view nums, st
         return why;
     if (findissue(pub.basedm, issue) > 0)
         return drawentry_existsmsg;
+    if (std::string full = drawfileroom(pub); !full.empty())
+        return full;
     // Refused only for what the checks above refuse first; the time never goes onto
     // another draw.
     if (!storedraw(pub, issue, values, false))
         return drawentry_existsmsg;
     pub.basedm.settimetext(std::string(time));
-    return {};
+    // "ok" only once the file holds it: a kill after the answer must not lose it.
+    return savenewdraw(pub, pub.basedm.recno());
 }
 
 void savepagestate(tpublic& pub)

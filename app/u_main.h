@@ -44,10 +44,11 @@ std::string latestdrawtext(const tpublic& pub);
 std::string cpdatainfotext(const tpublic& pub);
 
 // The wm_adddraw handler's draw: issue, numbers joined by "," (main numbers, then special
-// numbers) and a draw-time text, put into basedm in issue order (the file follows at
-// shutdown). Refused, with nothing changed: a number that is no integer, a draw that fails
-// the check every entry path makes (checkdraw), or an issue basedm already holds. Empty
-// when appended, otherwise the reason.
+// numbers) and a draw-time text, put into basedm in issue order and written to the draw
+// file (savenewdraw). Refused, with nothing changed: a number that is no integer, a draw
+// that fails the check every entry path makes (checkdraw), an issue basedm already holds,
+// or a draw the file has no room for (drawfileroom). Empty when appended and written;
+// otherwise the reason, also when the write failed (the draw then stays in memory).
 std::string adddraw(tpublic& pub, std::string_view qh, std::string_view nums, std::string_view time);
 
 // The plans and the prediction schemes to the nodes they came from: the pages reload them

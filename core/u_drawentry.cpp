@@ -153,6 +153,15 @@ int32_t placesorted(t_s_dm& dm, int32_t recno)
     return n;
 }
 
+std::string drawfileroom(const tpublic& pub)
+{
+    const uint64_t count = static_cast<uint64_t>(pub.basedm.recordcount());
+    if ((count + 1) * sizeof(tdraw_rec) <= dm_maxfilebytes)
+        return {};
+    return "数据文件“" + pub.basedm.filename() + "”已有" + std::to_string(count) + "期开奖数据，再添加一期就超过本软件能读取的大小（" +
+           std::to_string(dm_maxfilebytes >> 20) + "MB），没有添加。";
+}
+
 bool storedraw(tpublic& pub, int32_t issue, std::span<const int32_t> numbers, bool overwrite)
 {
     const int32_t total = pub.cp_zcount + pub.cp_fcount;
@@ -167,6 +176,10 @@ bool storedraw(tpublic& pub, int32_t issue, std::span<const int32_t> numbers, bo
         return false;
     }
     if (recno == 0) {
+        if (const std::string full = drawfileroom(pub); !full.empty()) {
+            pub.notifier->showmessage(full);
+            return false;
+        }
         dm.append();
         recno = dm.recno();
     }
@@ -257,9 +270,14 @@ bool addentrydraw(tpublic& pub, std::string_view issuetext, const tdrawentry& en
         say.showmessage(why);
         return false;
     }
+    const int32_t before = pub.basedm.recordcount();
     if (!storedraw(pub, issue, numbers, overwrite))
         return false;
-    (void)savebasedm(pub); // a failure is reported; the draw stays in memory
+    // A failure is reported; the draw stays in memory.
+    if (pub.basedm.recordcount() > before)
+        (void)savenewdraw(pub, pub.basedm.recno());
+    else
+        (void)savebasedm(pub);
     return true;
 }
 

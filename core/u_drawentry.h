@@ -53,11 +53,16 @@ int32_t findissue(const t_s_dm& dm, int32_t issue, int32_t except = 0);
 // it current. Its new number.
 int32_t placesorted(t_s_dm& dm, int32_t recno);
 
+// Empty while the draw file can take one draw more; otherwise why not: a file past the size
+// the program reads (dm_maxfilebytes) would not load at the next start.
+std::string drawfileroom(const tpublic& pub);
+
 // Stores a draw of the current kind in basedm: issue and numbers (main, then special)
 // into a new record at its place by issue, or, when the issue is there and overwrite is
 // set, into that record (its other fields and draw-time text stay). Refuses, with the
 // message, a draw of more numbers than the kind has or an issue already stored when
-// overwrite is not set; nothing changes then. The stored record is current, edit state.
+// overwrite is not set, or a new draw the file has no room for (drawfileroom); nothing
+// changes then. The stored record is current, edit state. The caller writes the file.
 [[nodiscard]] bool storedraw(tpublic& pub, int32_t issue, std::span<const int32_t> numbers, bool overwrite);
 
 // The choice of numbers in the tile dialog: main numbers fill boxes 1..M, then the

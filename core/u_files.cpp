@@ -421,6 +421,40 @@ bool savefileatomic(const std::string& path, std::string_view bytes, tsavewhen w
     return true;
 }
 
+tappend appendfileexact(const std::string& path, uint64_t size, std::string_view last, std::string_view bytes)
+{
+    // Non-blocking: a pipe put at the name meanwhile holds nothing up; fstat then refuses it.
+    const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return tappend::notasexpected; // the whole save tells why
+    struct stat st {};
+    bool fits = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && !refusedfiles().has(st) && maywrite(path, st) &&
+                static_cast<uint64_t>(st.st_size) == size && last.size() <= size;
+    if (fits && !last.empty()) {
+        std::string tail(last.size(), '\0');
+        fits = ::pread(fd, tail.data(), tail.size(), static_cast<off_t>(size - last.size())) ==
+                   static_cast<ssize_t>(tail.size()) &&
+               tail == last;
+    }
+    if (!fits) {
+        ::close(fd);
+        return tappend::notasexpected;
+    }
+    errno = 0;
+    bool ok = writeall(fd, bytes) && ::fdatasync(fd) == 0;
+    const int error = ok ? 0 : errno != 0 ? errno : EIO;
+    if (!ok && ::ftruncate(fd, static_cast<off_t>(size)) == 0)
+        (void)::fdatasync(fd);
+    ok = ::close(fd) == 0 && ok;
+    if (!ok) {
+        savefailed(path, error != 0 ? error : EIO);
+        return tappend::failed;
+    }
+    if (lastfailure.path == path)
+        lastfailure = {};
+    return tappend::written;
+}
+
 std::string keepbackup(const std::string& path)
 {
     // Whatever its size: a backup copies, it does not parse.

@@ -91,6 +91,15 @@ enum class tsavewhen : uint8_t { always, changed };
 // bits, and a symbolic link stays while the file it leads to is replaced.
 [[nodiscard]] bool savefileatomic(const std::string& path, std::string_view bytes, tsavewhen when = tsavewhen::always);
 
+// Appends bytes to the regular file at path and flushes them to the disk (fdatasync), when
+// the file is exactly size bytes long, its last bytes are last, and the user may write it
+// as savefileatomic judges it; otherwise nothing is written (notasexpected). A write that
+// fails is cut back to size, so that no piece of it stays at the file's end; its error is
+// then the one savefailure gives.
+enum class tappend : uint8_t { written, failed, notasexpected };
+[[nodiscard]] tappend appendfileexact(const std::string& path, uint64_t size, std::string_view last,
+                                      std::string_view bytes);
+
 // Whether the file at path is a regular file holding exactly bytes.
 bool fileholds(const std::string& path, std::string_view bytes);
 

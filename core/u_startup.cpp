@@ -1,8 +1,10 @@
 #include "u_startup.h"
 
 #include "u_cpstyle.h"
+#include "u_drawentry.h"
 #include "u_errors.h"
 #include "u_files.h"
+#include "u_savefault.h"
 #include "u_lwr.h"
 #include "u_workdm.h"
 #include "u_zbcollect.h"
@@ -64,12 +66,39 @@ bool loadbasedm(tpublic& pub, tquitcheck quit = tquitcheck::no)
     pub.basedm.clear();
     pub.basedm.setfilename(pub.path(basedatafile(pub.cur_cpindex)));
     pub.basedm_damaged = false;
+    pub.basedm_ondisk = false;
     pub.basedm_loadfailed = true; // until read whole
     const bool ok = runstep(pub, [&] { pub.basedm.loadfromfile(quit); });
     pub.basedm_loadfailed = !ok;
     if (ok)
         dropdamage(pub, quit);
+    pub.basedm_ondisk = ok && !pub.basedm_damaged;
     return ok;
+}
+
+constexpr char newdraw_keptmsg[] = "新添加的开奖数据仍保留在本软件中，退出时会再次保存。";
+
+// The whole table to its file. Empty when written; otherwise why not, said to the user (a
+// write error followed by tail) unless the load or the backup said it already.
+std::string writebasedm(tpublic& pub, std::string_view tail)
+{
+    pub.basedm_ondisk = false;
+    const std::string& path = pub.basedm.filename();
+    if (pub.basedm_loadfailed)
+        return drawentry_loadfailedmsg; // said when it was loaded
+    if (pub.basedm_damaged) {
+        if (!keepdamagedfile(*pub.notifier, path, "数据文件"))
+            return "无法备份已损坏的数据文件“" + path + "”，它没有被改写。"; // said by the backup
+        pub.basedm_damaged = false;
+    }
+    try {
+        pub.basedm.sortandsave();
+    } catch (const ezizerror& e) {
+        pub.notifier->showmessage(e.what() + std::string(tail));
+        return e.what();
+    }
+    pub.basedm_ondisk = true;
+    return {};
 }
 
 } // namespace
@@ -118,14 +147,36 @@ void loadstartup(tpublic& pub)
 
 bool savebasedm(tpublic& pub)
 {
-    if (pub.basedm_loadfailed)
-        return false;
-    if (pub.basedm_damaged) {
-        if (!keepdamagedfile(*pub.notifier, pub.basedm.filename(), "数据文件"))
-            return false;
-        pub.basedm_damaged = false;
+    return writebasedm(pub, {}).empty();
+}
+
+std::string savenewdraw(tpublic& pub, int32_t recno)
+{
+    t_s_dm& dm = pub.basedm;
+    const std::string& path = dm.filename();
+    if (path.empty())
+        return {}; // a table without a file is never saved
+    const auto bytesof = [&dm](int32_t n) {
+        return std::string_view(reinterpret_cast<const char*>(&dm.record(n)), sizeof(tdraw_rec));
+    };
+    const bool last = recno >= 1 && recno == dm.recordcount() &&
+                      (recno == 1 || dm.record(recno - 1).fields[0] < dm.record(recno).fields[0]);
+    if (pub.basedm_ondisk && last && !pub.basedm_damaged) {
+        const uint64_t size = uint64_t(recno - 1) * sizeof(tdraw_rec);
+        switch (appendfileexact(path, size, recno > 1 ? bytesof(recno - 1) : std::string_view(), bytesof(recno))) {
+        case tappend::written:
+            return {};
+        case tappend::failed: {
+            pub.basedm_ondisk = false;
+            const std::string why = savefaultmessage(path, "“" + path + "”");
+            pub.notifier->showmessage(why + newdraw_keptmsg);
+            return why;
+        }
+        case tappend::notasexpected:
+            break; // the file is no longer what was loaded: written whole
+        }
     }
-    return runstep(pub, [&] { pub.basedm.sortandsave(); });
+    return writebasedm(pub, newdraw_keptmsg);
 }
 
 bool changecpstyle(tpublic& pub)

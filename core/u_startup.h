@@ -23,6 +23,15 @@ std::string basedatafile(int cpindex);
 // rewritten when that fails. A write error is reported. False when nothing was written.
 [[nodiscard]] bool savebasedm(tpublic& pub);
 
+// A draw just stored in basedm as record recno (storedraw) goes to the draw file before the
+// program says it is taken, so that no kill after that loses it. When the file holds exactly
+// the table without it (basedm_ondisk, its size and last record checked again on disk) and
+// it is the table's last record, it is appended and flushed; otherwise the whole table is
+// saved as savebasedm saves it (a cut piece at the file's end is never written after).
+// Empty when the file holds it; otherwise why not, said to the user as well. The draw stays
+// in memory either way, for the close to save.
+[[nodiscard]] std::string savenewdraw(tpublic& pub, int32_t recno);
+
 // After the kind dialog made cur_cpindex current: its counts and ranges, its raw draws,
 // the working set, the zone tables and its labels. The caller then broadcasts the change
 // and positions the cursor of workdm. False when something was reported.

@@ -101,8 +101,10 @@ bool rebuildworkdm(tpublic& pub, tquitcheck quit)
     t_s_dm& base = pub.basedm;
     if (!base.isempty()) {
         base.last();
-        if (base.field(0) == qh_predict)
+        if (base.field(0) == qh_predict) {
             base.delete_(false);
+            pub.basedm_ondisk = false; // the file keeps the row until the next save
+        }
     }
     if (base.isempty()) {
         placeholder(pub);

@@ -123,6 +123,9 @@ Tf_gxsjq::Tf_gxsjq(tpublic& pub, Tf_addsj& addsj, Tf_xgzh& xgzh, QWidget* parent
     sg_sjk->setModel(model_);
     sg_sjk->setItemDelegate(new tgxsjqdelegate(sg_sjk));
     sg_sjk->verticalHeader()->hide();
+    // One height for every row: a history of a million draws costs no size per row, and only
+    // the rows in view ask the model for their cells.
+    sg_sjk->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     sg_sjk->verticalHeader()->setDefaultSectionSize(22);
     sg_sjk->setSelectionMode(QAbstractItemView::SingleSelection);
     sg_sjk->setEditTriggers(QAbstractItemView::NoEditTriggers);

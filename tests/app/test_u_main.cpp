@@ -141,8 +141,8 @@ TEST_F(maintest, AnAddedDrawGoesToItsPlaceByIssue)
     EXPECT_EQ(pub->basedm.recno(), 2);
     EXPECT_EQ(fieldsof(pub->basedm, 2, 7), (std::vector<int32_t>{11, 12, 13, 14, 15, 16, 9}));
     EXPECT_EQ(pub->basedm.gettimetext(), "2009-01-02 20:30");
-    // In memory only: the file follows at shutdown.
-    EXPECT_EQ(fileissues(), (std::vector<int32_t>{2009001, 2009003}));
+    // On disk at once, the file saved whole in issue order: the draw is no newest one.
+    EXPECT_EQ(fileissues(), (std::vector<int32_t>{2009001, 2009002, 2009003}));
 }
 
 TEST_F(maintest, TheDrawTimeIsCutToItsField)

@@ -50,6 +50,7 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <sys/stat.h>
@@ -57,6 +58,7 @@
 #include <set>
 
 #include <algorithm>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -457,8 +459,110 @@ TEST_F(mainwindowtest, DrawsAndReloadsFromOutside)
     EXPECT_EQ(ask(socket, "reload\r\n"), "ok\n");
     EXPECT_EQ(heard.size(), 4u);
     EXPECT_EQ(heard.back(), wm_datachanged);
-    // The file follows at shutdown only.
-    EXPECT_EQ(fileissues(folder.read("database/basedata0.rec")), (std::vector<int32_t>{2009001}));
+    // The draw answered "ok" is in the file already.
+    EXPECT_EQ(fileissues(folder.read("database/basedata0.rec")), (std::vector<int32_t>{2009001, 2009002}));
+}
+
+// A draw answered "ok" over the socket, or shown as taken by 数据更新's 添加, is in the draw
+// file at that moment, so that a kill right after loses nothing: appended after the whole
+// records it was loaded with, or, where the file ends in a cut piece, the file saved whole
+// (the damaged one kept first) so that no record is read shifted. A write that fails is
+// answered with its cause instead of "ok", said in the window, and leaves the file as it was;
+// the draw stays in memory for the close.
+TEST_F(mainwindowtest, ADrawTakenIsInTheDrawFileAtOnce)
+{
+    enum class tway { socket, window };
+    enum class tfault { none, readonly, disklimit };
+    struct tcase {
+        const char* what;
+        tway way;
+        bool cut;     // the file ends in a piece shorter than a record
+        tfault fault;
+        const char* says; // in the answer and the window's message; nullptr when it is taken
+    };
+    const tcase cases[] = {
+        {"socket", tway::socket, false, tfault::none, nullptr},
+        {"socket after a cut record", tway::socket, true, tfault::none, nullptr},
+        {"数据更新", tway::window, false, tfault::none, nullptr},
+        {"数据更新 after a cut record", tway::window, true, tfault::none, nullptr},
+        {"socket on a read-only file", tway::socket, false, tfault::readonly, drawentry_readonlymsg},
+        {"socket on a disk that takes part of the record", tway::socket, false, tfault::disklimit, "文件超过了允许的大小"},
+        {"数据更新 on a disk that takes part of the record", tway::window, false, tfault::disklimit, "文件超过了允许的大小"},
+    };
+    const std::string path = folder.file("database/basedata0.rec");
+    const std::string whole = drawfilebytes(2009001, 3);
+    for (const tcase& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(folder.file("database"));
+        const std::string original = whole + (c.cut ? std::string(100, '\x01') : std::string());
+        folder.write("database/basedata0.rec", original);
+        if (c.fault == tfault::readonly)
+            ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+        notes = {};
+        start();
+
+        struct rlimit old {};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+        const auto oldhandler = std::signal(SIGXFSZ, SIG_IGN);
+        if (c.fault == tfault::disklimit) {
+            struct rlimit small = old;
+            small.rlim_cur = original.size() + 100; // a third of the record goes, the rest not
+            ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        }
+        std::string answer; // the socket's; the window's is the message it shows
+        std::string now;    // the file as the next start would read it once the draw is taken
+        if (c.way == tway::socket) {
+            QLocalSocket socket;
+            socket.connectToServer(main().localservername());
+            ASSERT_TRUE(socket.waitForConnected(2000));
+            answer = ask(socket, "adddraw\t2009004\t11,12,13,14,15,16,9\n");
+        } else {
+            whenshown<Tf_gxsjq>(main().f_gxsjq, [&](Tf_gxsjq& g) {
+                QTest::keyClicks(g.e_zh, "111213141516");
+                QTest::keyClicks(g.e_spec, "09");
+                QTest::mouseClick(g.b_add, Qt::LeftButton);
+                now = folder.read("database/basedata0.rec"); // while the window is open
+                EXPECT_EQ(g.sg_sjk->model()->rowCount(), 4) << "shown as taken";
+                QTest::mouseClick(g.b_return, Qt::LeftButton);
+            });
+            main().n_gxsjq->trigger();
+            for (const std::string& m : notes.messages)
+                answer += m;
+        }
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldhandler);
+        if (c.way == tway::socket)
+            now = folder.read("database/basedata0.rec");
+
+        if (!c.says) {
+            if (c.way == tway::socket)
+                EXPECT_EQ(answer, "ok\n");
+            EXPECT_EQ(now.size() % sizeof(tdraw_rec), 0u);
+            EXPECT_EQ(fileissues(now), (std::vector<int32_t>{2009001, 2009002, 2009003, 2009004}));
+            EXPECT_EQ(now.substr(0, whole.size()), whole);
+            EXPECT_EQ(fileexists(path + ".bak"), c.cut);
+            if (c.cut)
+                EXPECT_EQ(folder.read("database/basedata0.rec.bak"), original);
+        } else {
+            if (c.way == tway::socket)
+                EXPECT_EQ(answer.rfind(std::string("error "), 0), 0u) << answer;
+            EXPECT_NE(answer.find(c.says), std::string::npos) << answer;
+            EXPECT_EQ(now, original) << "no piece of the record stays at the end";
+            const auto said = [&](const std::string& part) {
+                return std::count_if(notes.messages.begin(), notes.messages.end(),
+                                     [&](const std::string& m) { return m.find(part) != std::string::npos; });
+            };
+            if (c.fault == tfault::disklimit) {
+                EXPECT_EQ(said(c.says), 1) << "said in the window";
+                EXPECT_EQ(pub().basedm.recordcount(), 4) << "kept in memory for the close";
+                EXPECT_EQ(said("新添加的开奖数据仍保留在本软件中"), 1);
+            }
+        }
+        ::chmod(path.c_str(), 0644);
+        notes.answers = {tanswer::yes};
+        main().close();
+        program.reset();
+    }
 }
 
 // A draw file that could not be read is never saved over, and one that cannot be written

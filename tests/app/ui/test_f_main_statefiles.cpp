@@ -16,6 +16,7 @@
 #include "u_controlini.h"
 #include "u_datainfo.h"
 #include "u_files.h"
+#include "u_gxsjq.h"
 #include "u_inifile.h"
 #include "u_main.h"
 #include "u_mlszhset.h"
@@ -434,7 +435,8 @@ TEST_F(mainstatetest, ASaveOfTheCloseThatFailsNamesItsFileAndItsCause)
              return pub().path("save/zhgl_ssjh_gs_library.txt");
          }, tfault::fulldisk, full},
         {"draws", [this] {
-             EXPECT_EQ(adddraw(pub(), "2009004", "1,2,3,4,5,6,7", ""), "");
+             // A correction is written at the close (a new draw is written as it is taken).
+             EXPECT_EQ(gxsjqmodify(pub(), 3, "2009003", "01-02-03-04-05-06", "07"), 3);
              return pub().basedm.filename();
          }, tfault::fulldisk, full},
         {"filter conditions", [this] {

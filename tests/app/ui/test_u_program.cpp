@@ -9,6 +9,7 @@
 #include "u_drawentry.h"
 #include "u_files.h"
 #include "u_inifile.h"
+#include "u_localcmd.h"
 #include "u_localserver.h"
 #include "u_main.h"
 #include "u_program.h"
@@ -150,6 +151,46 @@ bool waitforfile(const std::string& path)
     return QTest::qWaitFor([&] { return fileexists(path); }, 30000);
 }
 
+// The environment of a real program on folder whose screen is wide enough for a start
+// without the resolution box, so that its local socket answers without anyone at the screen.
+QProcessEnvironment widescreen(const ttempfolder& folder)
+{
+    folder.write("screen.json", R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 1280, "height": 1024,)"
+                                R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", QString::fromStdString("offscreen:configfile=" + folder.file("screen.json")));
+    env.insert("ZIZ_HOME", QString::fromStdString(folder.path()));
+    return env;
+}
+
+// One line to the real program of folder over its local socket once it listens; its answer
+// line, or what came before the wait ended.
+std::string asklocal(const std::string& folder, const std::string& line)
+{
+    const QString name = QString::fromStdString(localsocketpath(localsocketfolder(), folder));
+    QLocalSocket socket;
+    const bool connected = QTest::qWaitFor(
+        [&] {
+            socket.abort();
+            socket.connectToServer(name);
+            return socket.waitForConnected(200);
+        },
+        60000);
+    if (!connected)
+        return "(no connection)";
+    socket.write(QByteArray::fromStdString(line));
+    socket.flush();
+    std::string answer;
+    (void)QTest::qWaitFor(
+        [&] {
+            socket.waitForReadyRead(100);
+            answer += socket.readAll().toStdString();
+            return answer.find('\n') != std::string::npos;
+        },
+        60000);
+    return answer;
+}
+
 // The person at the screen, for a program with its real boxes: notes each box and dialog
 // as it opens and answers it with OK, but sends the quit signal while the one whose text
 // or title holds `at` is open (its picture saved as `shot`). What opens after the signal nobody sees: it is noted apart
@@ -286,7 +327,6 @@ protected:
     // The folder is free again once the program has gone.
     void expectfree()
     {
-        EXPECT_FALSE(fileexists(folder.file(programlock_file)));
         tscriptednotifier other;
         std::unique_ptr<tprogram> next = tprogram::start(folder.path(), &other);
         ASSERT_TRUE(next);
@@ -315,7 +355,7 @@ TEST_F(programtest, ASecondStartOnTheFolderIsRefusedAndTheFirstSavesAtItsClose)
     const std::string saved = folder.read("database/basedata0.rec");
     ASSERT_EQ(saved.size(), sizeof(tdraw_rec));
     EXPECT_EQ(reinterpret_cast<const tdraw_rec*>(saved.data())->fields[0], 2009001);
-    EXPECT_FALSE(fileexists(folder.file(programlock_file)));
+    EXPECT_TRUE(fileexists(folder.file(programlock_file))) << "the lock file stays; the kernel's lock has gone";
     std::unique_ptr<tprogram> third = tprogram::start(folder.path(), &notes);
     EXPECT_TRUE(third);
     closeprogram(*third);
@@ -366,6 +406,37 @@ TEST_F(programtest, TheRealProgramHoldsItsFolderAndAKilledRunLeavesItFree)
     closeprogram(*next);
 }
 
+// A draw the real program answered "ok" survives its kill right after the answer, also when
+// a cut piece came to the file's end after the program read it (the file is then written
+// whole, so that no record after the piece is read shifted).
+TEST_F(programtest, ADrawAnsweredOkSurvivesAKillRightAfterTheAnswer)
+{
+    const std::string whole = drawfile({{2009001, 1, 2, 3, 4, 5, 6, 7}, {2009002, 7, 6, 5, 4, 3, 2, 1}});
+    for (const bool cut : {false, true}) {
+        SCOPED_TRACE(cut ? "a cut piece at the end" : "a sound file");
+        ttempfolder home;
+        home.write("database/basedata0.rec", whole);
+        trealprogram running(widescreen(home));
+        ASSERT_EQ(asklocal(home.path(), "reload\n"), "ok\n") << "the program answers";
+        if (cut) {
+            std::FILE* f = std::fopen(home.file("database/basedata0.rec").c_str(), "ab");
+            ASSERT_TRUE(f);
+            std::fputs("a piece shorter than a record", f);
+            std::fclose(f);
+        }
+        EXPECT_EQ(asklocal(home.path(), "adddraw\t2009003\t1,2,3,4,5,6,7\n"), "ok\n");
+        running.killhard();
+
+        tscriptednotifier next;
+        std::unique_ptr<tprogram> program = tprogram::start(home.path(), &next);
+        ASSERT_TRUE(program);
+        EXPECT_EQ(program->pub().basedm.issues(), (std::vector<int32_t>{2009001, 2009002, 2009003}));
+        EXPECT_TRUE(containing(next.messages, "已损坏").empty()) << "no piece is left";
+        next.answers = {tanswer::yes};
+        program->mainwindow().close();
+    }
+}
+
 TEST_F(programtest, SigtermEndsTheProgramThroughItsSavesSoTheDrawsReceivedAreWritten)
 {
     std::unique_ptr<tprogram> program = tprogram::start(folder.path(), &notes);
@@ -373,7 +444,7 @@ TEST_F(programtest, SigtermEndsTheProgramThroughItsSavesSoTheDrawsReceivedAreWri
     program->show();
     ASSERT_EQ(adddraw(program->pub(), "2009001", "1,2,3,4,5,6,7", ""), "");
     const std::string added = drawfile({{2009001, 1, 2, 3, 4, 5, 6, 7}});
-    EXPECT_EQ(folder.read("database/basedata0.rec").find(added), std::string::npos) << "the file follows at the close";
+    EXPECT_NE(folder.read("database/basedata0.rec").find(added), std::string::npos) << "written as it was taken";
 
     notes.questions.clear();
     ASSERT_EQ(::raise(SIGTERM), 0);
@@ -393,7 +464,8 @@ TEST_F(programtest, TheRealProgramEndsOnASignalDuringItsStartUpWithoutWritingAnd
     trealprogram program(env);
     ASSERT_TRUE(waitforfile(folder.file("database/basedata0.rec"))); // its window is being made
     EXPECT_EQ(program.terminate(), 0);
-    EXPECT_FALSE(fileexists(folder.file(programlock_file)));
+    tprogramlock free(folder.path());
+    EXPECT_TRUE(free.trylock());
     EXPECT_EQ(folder.read("save/selfzbcollect.zbc"), mine);
 }
 
@@ -997,11 +1069,12 @@ TEST_F(programtest, ACloseThatOnlyKeptFilesAsTheyWereEndsWithStatusZero)
         const char* file; // under the program folder; empty: the alarm history
         const std::string& bytes;
         const char* told; // in what the close says
+        bool whentaken;   // said when the draw is taken, which writes the file at once
     };
     const tcase cases[] = {
-        {"damaged draws", "database/basedata0.rec", damaged, "已原样备份为"},
-        {"own indicators over their cap", "save/selfzbcollect.zbc", toolarge, "为保护原文件，本次未保存"},
-        {"alarm history that does not parse", "", broken, "为保护原文件，本次未保存"},
+        {"damaged draws", "database/basedata0.rec", damaged, "已原样备份为", true},
+        {"own indicators over their cap", "save/selfzbcollect.zbc", toolarge, "为保护原文件，本次未保存", false},
+        {"alarm history that does not parse", "", broken, "为保护原文件，本次未保存", false},
     };
     for (const tcase& c : cases)
         for (const bool forced : {false, true}) {
@@ -1034,7 +1107,7 @@ TEST_F(programtest, ACloseThatOnlyKeptFilesAsTheyWereEndsWithStatusZero)
             const std::string reported = ::testing::internal::GetCapturedStderr();
             EXPECT_EQ(status, 0);
             EXPECT_TRUE(main.closed());
-            if (forced) {
+            if (forced && !c.whentaken) {
                 EXPECT_NE(reported.find(c.told), std::string::npos) << reported;
             } else {
                 EXPECT_EQ(containing(notes.messages, c.told).size(), 1u);
