@@ -13,7 +13,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
+#include <QHeaderView>
 #include <QTabBar>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -54,6 +56,23 @@ TEST_F(mainwindowtjq, TheStatisticsPageIsDockedShownAndTold)
     QTest::mouseClick(main.f_tjq->b_kstj, Qt::LeftButton);
     EXPECT_EQ(main.f_tjq->model->rowCount(), static_cast<int>(tjq_groups(ticked, false).size()));
     EXPECT_TRUE(savescreenshot(main, "f_main_tjq"));
+}
+
+// The statistics grid's heading is painted flat in the headings' salmon, not shaded by the
+// platform style.
+TEST_F(mainwindowtjq, TheStatisticsHeadingIsFlatSalmon)
+{
+    threedraws();
+    start();
+    main().n_tjq->trigger();
+    QTest::mouseClick(main().f_tjq->b_kstj, Qt::LeftButton);
+    QApplication::processEvents();
+    QHeaderView* header = main().f_tjq->sg_yltj->horizontalHeader();
+    ASSERT_TRUE(header->isVisible());
+    const QImage shot = header->grab().toImage();
+    const int x = header->sectionViewportPosition(1) + header->sectionSize(1) / 2;
+    for (int y : {3, header->height() - 4})
+        EXPECT_EQ(shot.pixelColor(x, y), QColor(255, 203, 179)) << "y " << y;
 }
 
 } // namespace
