@@ -343,6 +343,15 @@ protected:
         }
         pub.fitcond_count = int32_t(accepted.size());
     }
+    // 1 on every tenth of 100 draws, 0 on the others; a row for each.
+    void sparseones()
+    {
+        std::vector<int32_t> v(100, 0);
+        for (int i = 0; i < 10; ++i)
+            v[std::size_t(i * 10)] = 1;
+        values(v);
+        rows({{0}, {1}});
+    }
 };
 
 TEST_F(searchcondrowstest, CheckMarksEachLineAndReplacesOldVerdicts)
@@ -367,11 +376,7 @@ TEST_F(searchcondrowstest, CheckMarksEachLineAndReplacesOldVerdicts)
 
 TEST_F(searchcondrowstest, PruningKeepsEvenlySpreadIndicators)
 {
-    std::vector<int32_t> v(100, 0);
-    for (int i = 0; i < 10; ++i)
-        v[std::size_t(i * 10)] = 1;
-    values(v);
-    rows({{0}, {1}});
+    sparseones();
     pub.fitcond_list[2].code = "z_num1-5"; // negative values are spread like any others
     sc.yhzl(50);
     EXPECT_EQ(pub.fitcond_count, 2);
@@ -392,11 +397,7 @@ TEST_F(searchcondrowstest, PruningKeepsEvenlySpreadIndicators)
 // The session's end in the walk over the draws stops the pruning with every row kept, unsaid.
 TEST_F(searchcondrowstest, TheSessionsEndStopsThePruningWithEveryRowKept)
 {
-    std::vector<int32_t> v(100, 0);
-    for (int i = 0; i < 10; ++i)
-        v[std::size_t(i * 10)] = 1;
-    values(v);
-    rows({{0}, {1}});
+    sparseones();
     requestquit();
     sc.yhzl(30);
     clearquitrequest();
