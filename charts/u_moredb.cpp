@@ -1,6 +1,7 @@
 #include "u_moredb.h"
 
 #include "u_btree_node.h"
+#include "u_drawrun.h"
 #include "u_errors.h"
 #include "u_files.h"
 #include "u_gstext.h"
@@ -175,18 +176,17 @@ bool calcglfx(tmoredb& m, const tglfxinput& in)
     try {
         const int32_t count = dm.recordcount();
         std::vector<int32_t> values(zbs.size());
-        for (int32_t r = 1; r <= count; ++r) {
+        rundraws(dm, 1, count, [&](int32_t r) {
             const tdraw_rec& d = dm.record(r);
             if (!positionsmatch(d, pos, in.bdw, t.m) || (*tail >= 0 && d.fields[0] % 10 != *tail))
-                continue;
-            dm.setrecno(r);
+                return;
             bool pass = true;
             for (std::size_t k = 0; k < zbs.size() && pass; ++k) {
                 values[k] = zbs[k].tree->evaluate();
                 pass = !zbs[k].filters || std::binary_search(zbs[k].accepted.begin(), zbs[k].accepted.end(), values[k]);
             }
             if (!pass)
-                continue;
+                return;
             const std::size_t at = t.cells.size();
             t.cells.resize(at + std::size_t(t.cols()), glfx_blank);
             int32_t* row = &t.cells[at];
@@ -200,14 +200,18 @@ bool calcglfx(tmoredb& m, const tglfxinput& in)
                 nextrec.push_back(r + 1);
             }
             ++t.rows;
-        }
+        });
         t.next = static_cast<int32_t>(nextrec.size());
         for (int32_t r = 0; r < t.next; ++r) {
+            checkquit();
             dm.setrecno(nextrec[std::size_t(r)]);
             for (int32_t k = 0; k < t.n; ++k)
                 t.cells[std::size_t(r) * std::size_t(t.cols()) + std::size_t(l + ms + 1 + k)] =
                     zbs[std::size_t(k)].tree->evaluate();
         }
+    } catch (const equit&) {
+        dm.last();
+        return false; // the session ended: the table stays as it was, nothing said
     } catch (const ezizerror& e) {
         pub.notifier->showmessage(e.what());
         dm.last();

@@ -87,7 +87,8 @@ struct tmoredb {
 // Tf_moredb.calcglfx: compiles the indicators in force, walks the working draws and lists
 // those meeting every condition beside the draw that followed. A formula that does not
 // compile, a position or tail that is no number, or an evaluation error is reported and
-// leaves the table as it was (false). The cursor ends on the last working draw.
+// leaves the table as it was (false); so does the session's end, unsaid. The cursor ends on
+// the last working draw.
 [[nodiscard]] bool calcglfx(tmoredb& m, const tglfxinput& in);
 // "本期系列共有N条;下期系列共有P条"
 std::string glfxlabel(const tglfxtable& t);

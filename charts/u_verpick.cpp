@@ -1,5 +1,6 @@
 #include "u_verpick.h"
 
+#include "u_drawrun.h"
 #include "u_errors.h"
 #include "u_gstext.h"
 #include "u_text.h"
@@ -370,11 +371,14 @@ bool exportcells(tpublic& pub, const std::vector<titem_data_info>& columns, bool
         const tnodeptr node = compiletext(pub, xtgs(item.str_zb, item.tzstyle));
         std::vector<std::string> values;
         try {
-            for (int32_t r = 1; node && r <= n; ++r) {
-                dm.setrecno(r);
-                const int32_t x = node->evaluate();
-                values.push_back(hasfeature(item) ? statename(item, x) : std::to_string(x));
-            }
+            if (node)
+                rundraws(dm, 1, n, [&](int32_t) {
+                    const int32_t x = node->evaluate();
+                    values.push_back(hasfeature(item) ? statename(item, x) : std::to_string(x));
+                });
+        } catch (const equit&) {
+            cells.clear(); // the session ended: no sheet, nothing said
+            return false;
         } catch (const ezizerror&) {
             values.clear();
         }

@@ -76,7 +76,8 @@ void ver_zq(tverzsd& v, int32_t i, int32_t c, const std::string& prefix, tchartl
 
 // The sheet's cells, row by row: "期号" and the headers, then every working draw. Columns
 // whose formula does not compile end the export there with a message (false); 列表 and
-// 空列 columns of an all-columns export are left out.
+// 空列 columns of an all-columns export are left out. The session's end stops it with no
+// cells at all and nothing said (false).
 [[nodiscard]] bool exportcells(tpublic& pub, const std::vector<titem_data_info>& columns, bool all,
                  std::vector<std::vector<std::string>>& cells);
 constexpr char ver_exportquestion[] =

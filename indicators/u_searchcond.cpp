@@ -3,6 +3,7 @@
 #include "u_btree_node.h"
 #include "u_checkedint.h"
 #include "u_drawentry.h"
+#include "u_drawrun.h"
 #include "u_errors.h"
 #include "u_files.h"
 #include "u_filterzs.h"
@@ -52,11 +53,7 @@ std::string issuetext(const t_s_dm& dm, int32_t recno)
 std::vector<int32_t> valuesofall(t_s_dm& dm, const tbtreenode& root)
 {
     std::vector<int32_t> values(std::size_t(std::max(dm.recordcount(), 0)));
-    const tcursorguard back(dm);
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        dm.setrecno(int32_t(i + 1));
-        values[i] = root.evaluate();
-    }
+    rundraws(dm, 1, dm.recordcount(), [&](int32_t r) { values[std::size_t(r - 1)] = root.evaluate(); });
     return values;
 }
 
@@ -685,6 +682,8 @@ bool tsearchcond::search()
                 searchline(pub, found, features, std::size_t(i), settings, region->first, region->second);
                 ended = !goon(progress, i + 1, lines);
             }
+        } catch (const equit&) {
+            ended = true; // as 停止
         } catch (const std::runtime_error& e) {
             error = e.what();
         }
@@ -808,6 +807,8 @@ bool tsearchcond::history(const thistoryparams& params, const std::function<std:
                     ++start;
             }
         }
+    } catch (const equit&) {
+        return false; // as 停止
     } catch (const std::runtime_error& e) {
         n.showmessage(e.what());
         return false;
@@ -852,6 +853,8 @@ void tsearchcond::yhzl(int32_t pct)
         }
         pub.fitcond_count = kept;
         fitlines = std::move(lines);
+    } catch (const equit&) {
+        // the session ended: the conditions stay as they were
     } catch (const ezizerror& e) {
         pub.notifier->showmessage(e.what());
     }

@@ -1,5 +1,6 @@
 #include "u_zbpxz.h"
 
+#include "u_drawrun.h"
 #include "u_errors.h"
 #include "u_files.h"
 #include "u_numlist.h"
@@ -55,13 +56,14 @@ bool openzbpxz(tpublic& s, tzbpxzview& view, const tzbpxzopen& open, const tzbpx
     const int field = view.viewfield();
     tzbpxzseries series{-novalue, novalue, open.caption, open.zbcaption, open.status, open.canfilter};
     try {
-        for (int32_t r = 1; r <= dm.recordcount(); ++r) {
-            dm.setrecno(r);
+        rundraws(dm, 1, dm.recordcount(), [&](int32_t r) {
             const int32_t v = value();
             dm.record(r).fields[field] = v;
             series.minvalue = std::min(series.minvalue, v);
             series.maxvalue = std::max(series.maxvalue, v);
-        }
+        });
+    } catch (const equit&) {
+        return false; // the session ended: the window opens on nothing, says nothing
     } catch (const ezizerror& e) {
         s.notifier->showmessage(e.what());
         return false;

@@ -67,7 +67,7 @@ using tzbpxzvalue = std::function<int32_t()>;
 // the cursor 36 draws back from the last, sets tofilter_zb, shows the view, and puts the
 // cursor back on the draw it was on, by issue. The embedded opening leaves the cursor on the
 // last draw instead. An error of value() is shown and ends it before the window shows
-// (false), the cursor back where it was.
+// (false), the cursor back where it was; the session's end does the same, unsaid.
 [[nodiscard]] bool openzbpxz(tpublic& s, tzbpxzview& view, const tzbpxzopen& open, const tzbpxzvalue& value);
 
 // ---- initview

@@ -45,9 +45,11 @@ public:
     bool found() const { return start_ != 0; }
     int32_t c() const { return c_; }
     int32_t draws() const { return forecast_.draws(); }
-    // The record of grid row r (1..C + 1), with the cursor on it.
+    // The record of grid row r (1..C + 1), with the cursor on it. Every tab's run steps its
+    // rows through here: the session's end stops it at the row it finds it on.
     int32_t moveto(int32_t r)
     {
+        checkquit();
         s_.workdm.setrecno(start_ + r - 1);
         return start_ + r - 1;
     }
@@ -182,6 +184,7 @@ public:
         tvalues& out = slot.emplace();
         out.v.assign(static_cast<std::size_t>(walk_.draws() + 1), 0);
         for (int32_t r = 1; r <= walk_.draws(); ++r) {
+            checkquit(); // outside the try: the session's end is no error of the formula
             s_.workdm.setrecno(r);
             try {
                 out.v[static_cast<std::size_t>(r)] = tree->evaluate();
@@ -270,6 +273,8 @@ int32_t predicted(tmlszhrun& run, const tschemeline* line, const tmlszh_fa_data&
         if (!line->compiled())
             throw tstop{"第" + pos + "个公式有误！"};
         throw ezizerror(error);
+    } catch (const equit&) {
+        throw;
     } catch (const ezizerror& e) {
         throw tstop{"第" + pos + "个项目计算出错：" + e.what()};
     }
@@ -453,6 +458,8 @@ tfxgrid mlszhrun(tpublic& s, const tmlszh_fa& fa, int32_t startqh, bool showzbz)
     } catch (const tstop& stop) {
         g.message = stop.message;
         return g;
+    } catch (const equit&) {
+        throw; // the session ends: nothing of the run is shown
     }
     footers(g, c, statuscols, [](const std::string& cell) { return contains(cell, "正确"); });
     return g;

@@ -48,6 +48,7 @@ std::string mlszhsetline(const tmlszh_fa_data& item);
 // forecast row, C + 2..C + 4 the footers (正确率, 最大连对, 最大连错). A column width whose
 // sample is empty and whose extra is positive is that many pixels (the dividers).
 int32_t griddrawrows(const tfxgrid& g); // C of a built grid (0 when it has no body)
+// The session's end stops each run at the row it finds it on: an empty grid, no message.
 
 // 魔力定杀组合 of the enabled items of fa. A failing item stops the run with its message in
 // g.message (filled stays false); the forecast record goes and the cursor returns in any case.

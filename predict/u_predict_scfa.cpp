@@ -1,6 +1,7 @@
 #include "u_predict_scfa.h"
 
 #include "u_btree_node.h"
+#include "u_drawrun.h"
 #include "u_errors.h"
 #include "u_files.h"
 #include "u_follow.h"
@@ -90,10 +91,8 @@ bool arithmeticfails(F&& f, bool withrange = true)
 std::vector<int32_t> valuesof(tpublic& pub, const tbtreenode& tree, int32_t from, int32_t to)
 {
     std::vector<int32_t> v(static_cast<std::size_t>(pub.workdm.recordcount()) + 1);
-    for (int32_t r = std::max(from, 1); r <= std::min(to, pub.workdm.recordcount()); ++r) {
-        pub.workdm.setrecno(r);
-        v[r] = tree.evaluate();
-    }
+    rundraws(pub.workdm, std::max(from, 1), std::min(to, pub.workdm.recordcount()),
+             [&](int32_t r) { v[r] = tree.evaluate(); });
     return v;
 }
 
@@ -299,6 +298,8 @@ bool tscfa_search::step()
             done_ = true;
         else
             mode_ == 0 ? magicstep() : formulastep();
+    } catch (const equit&) {
+        stopped_ = true; // the session ended: as 停止优化, nothing said
     } catch (const std::exception& e) {
         error = e.what();
         if (error.empty())

@@ -43,9 +43,9 @@ public:
     // Tries one candidate; false once the search is over (accepted, or failed: see error).
     // A candidate whose own values overflow, divide by zero or leave their range is rejected
     // like one outside the limits; a candidate that does not compile, or an error of the
-    // scheme's own items, ends the search.
+    // scheme's own items, ends the search. The session's end stops it as 停止优化 does.
     bool step();
-    bool running() const { return !done_ && error.empty(); }
+    bool running() const { return !done_ && !stopped_ && error.empty(); }
 
     std::vector<tmlszh_fa_data> items;
     std::array<std::string, 4> result; // mode 0: the last candidate's magic formulas
@@ -68,6 +68,7 @@ private:
     std::vector<std::vector<std::vector<int32_t>>> rankings_; // mode 0: per item and period
     std::vector<std::vector<int32_t>> judged_;      // indicator values per item and period
     bool done_ = false;
+    bool stopped_ = false;
     bool prepared_ = false;
 };
 

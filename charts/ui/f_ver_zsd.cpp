@@ -888,5 +888,7 @@ void Tf_ver_zsd::excel1Click()
     }
     std::vector<std::vector<std::string>> cells;
     (void)exportcells(pub_, columns, all, cells); // a faulty column ends the sheet there, reported
+    if (cells.empty())
+        return; // the session ended during the export
     (void)showworkbook(pub_, cells, "指标数据", "指标数据"); // reported
 }

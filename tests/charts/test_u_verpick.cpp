@@ -1,6 +1,7 @@
 #include "u_verpick.h"
 
 #include "chartlinks_testing.h"
+#include "u_quitflag.h"
 #include "vergrid_testing.h"
 #include "ziz_adder.h"
 
@@ -307,6 +308,20 @@ TEST_F(verpicktest, WorkbookCellsOfAllColumns)
     EXPECT_EQ(notes.messages, strings{"无权限使用该指标，或指标有误"});
     EXPECT_EQ(cells[0], (strings{"期号", "跨度", "号码"})) << "columns before the fault stay, the faulty one's header too";
     EXPECT_EQ(cells[1], (strings{"2024001", "4"}));
+}
+
+// The session's end in the walk over the draws leaves no sheet to show and says nothing.
+TEST_F(verpicktest, TheSessionsEndStopsTheWorkbookCellsWithNoneLeft)
+{
+    titem_data_info kd = vercolumn(gt_value, "z_kd");
+    kd.str_caption = "跨度";
+    std::vector<std::vector<std::string>> cells;
+    requestquit();
+    const bool made = exportcells(pub, {kd}, true, cells);
+    clearquitrequest();
+    EXPECT_FALSE(made);
+    EXPECT_TRUE(cells.empty());
+    EXPECT_TRUE(notes.messages.empty());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "u_codec.h"
 #include "u_errors.h"
 #include "u_files.h"
+#include "u_quitflag.h"
 #include "u_searchcond.h"
 #include "u_text.h"
 #include "ziz_testing.h"
@@ -342,6 +343,15 @@ protected:
         }
         pub.fitcond_count = int32_t(accepted.size());
     }
+    // 1 on every tenth of 100 draws, 0 on the others; a row for each.
+    void sparseones()
+    {
+        std::vector<int32_t> v(100, 0);
+        for (int i = 0; i < 10; ++i)
+            v[std::size_t(i * 10)] = 1;
+        values(v);
+        rows({{0}, {1}});
+    }
 };
 
 TEST_F(searchcondrowstest, CheckMarksEachLineAndReplacesOldVerdicts)
@@ -366,11 +376,7 @@ TEST_F(searchcondrowstest, CheckMarksEachLineAndReplacesOldVerdicts)
 
 TEST_F(searchcondrowstest, PruningKeepsEvenlySpreadIndicators)
 {
-    std::vector<int32_t> v(100, 0);
-    for (int i = 0; i < 10; ++i)
-        v[std::size_t(i * 10)] = 1;
-    values(v);
-    rows({{0}, {1}});
+    sparseones();
     pub.fitcond_list[2].code = "z_num1-5"; // negative values are spread like any others
     sc.yhzl(50);
     EXPECT_EQ(pub.fitcond_count, 2);
@@ -386,6 +392,18 @@ TEST_F(searchcondrowstest, PruningKeepsEvenlySpreadIndicators)
     EXPECT_EQ(sc.fitlines[0], "条件1 (遗传极限排除值：9)");
     EXPECT_EQ(sc.fitlines[1], "条件3 (遗传极限排除值：9)") << "the order of the rest is kept";
     EXPECT_EQ(pub.fitcond_list[2].name, "条件3");
+}
+
+// The session's end in the walk over the draws stops the pruning with every row kept, unsaid.
+TEST_F(searchcondrowstest, TheSessionsEndStopsThePruningWithEveryRowKept)
+{
+    sparseones();
+    requestquit();
+    sc.yhzl(30);
+    clearquitrequest();
+    EXPECT_EQ(pub.fitcond_count, 2);
+    EXPECT_EQ(sc.fitlines.size(), 2u);
+    EXPECT_TRUE(notes.messages.empty());
 }
 
 TEST_F(searchcondrowstest, AnalysisOfAFoundConditionOpensTheWindow)

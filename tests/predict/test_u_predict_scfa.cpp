@@ -3,6 +3,7 @@
 #include "predict_testing.h"
 #include "u_btree_node.h"
 #include "u_predict_scfa.h"
+#include "u_quitflag.h"
 #include "u_scfa_pool.h"
 
 #include <deque>
@@ -158,6 +159,30 @@ TEST_F(predicttest, ACandidateWhoseValuesFailIsRejectedAndTheSearchGoesOn)
             EXPECT_EQ(s.candidates, 2) << c.name;
         }
     }
+}
+
+// The session's end in the walk over the draws that readies the search (every item's values)
+// stops it as 停止优化 does: no candidate tried, no error to show.
+TEST_F(predicttest, TheSessionsEndStopsTheSearchInItsWalkOverTheDrawsWithNoError)
+{
+    struct tquitraised {
+        tquitraised() { requestquit(); }
+        ~tquitraised() { clearquitrequest(); }
+    };
+    drawsB();
+    tmlszh_fa_data magic = formulaitem(mlszh_shqm, "", 0, 9);
+    magic.method = 0;
+    tscfa_limits never;
+    never.lastlc = 100; // five periods never end on 100 right ones: no candidate ends the search
+    tscfa_search s(pub, 0, {magic}, never, 1, 5);
+    s.randgs = [](bool) { return std::string("ref(1*(z_num1),1)"); };
+    {
+        const tquitraised raised;
+        EXPECT_FALSE(s.step());
+    }
+    EXPECT_FALSE(s.running());
+    EXPECT_TRUE(s.error.empty()) << s.error;
+    EXPECT_EQ(s.candidates, 0);
 }
 
 } // namespace

@@ -9,7 +9,11 @@
 #include "f_fazh.h"
 #include "f_fxd.h"
 #include "f_groupfilter.h"
+#include "f_moredb.h"
+#include "f_predict.h"
 #include "f_tdsh.h"
+#include "f_zbpx.h"
+#include "f_zbpxz.h"
 #include "f_zbzhxt.h"
 #include "f_zh.h"
 #include "f_zhgl.h"
@@ -23,6 +27,8 @@
 #include "u_fxdchart.h"
 #include "u_fxdchartpanel.h"
 #include "u_main.h"
+#include "u_mlszh.h"
+#include "u_predict.h"
 #include "u_quitflag.h"
 #include "u_statefiles.h"
 #include "u_zh.h"
@@ -34,14 +40,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTabWidget>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -170,6 +178,8 @@ private:
 class quitlooptest : public tprogramtest {
 public: // the rows name the commands
     using tprogramtest::main;
+    using tprogramtest::notes;
+    using tprogramtest::pub;
     twatchdog watchdog;
     tsignalatwait signaller{notes, watchdog};
 
@@ -255,6 +265,75 @@ public: // the rows name the commands
         EXPECT_FALSE(t.panel->chart->data().values.empty()) << "the chart is drawn without the signal";
         signaller.signal();
         click(t.b_zbzhxt_refresh);
+    }
+    // 更多图表 → 关联分析 with 指标一 → 确定, then 指标二 ticked as well → 确定: the run over the
+    // draws of the second computation.
+    int32_t glfxcolumns = 0; // the table's columns before the stopped run
+    void glfx()
+    {
+        main().n_moredb->trigger();
+        Tf_moredb& page = *main().f_moredb;
+        page.pc_moredb->setCurrentWidget(page.ts_glfx);
+        QApplication::processEvents();
+        for (int k = 0; k < 2; ++k)
+            page.e_glfx_zb_choice[std::size_t(k)]->setText(k == 0 ? "z_hz" : "z_kd");
+        page.cb_glfx_zb[0]->setChecked(true);
+        click(page.b_glfx_ok);
+        glfxcolumns = page.sg_glfx->model()->columnCount();
+        EXPECT_GT(page.sg_glfx->model()->rowCount(), 0) << "the table fills without the signal";
+        EXPECT_TRUE(savescreenshot(page, "quitloop_moredb_glfx"));
+        notes.messages.clear();
+        signaller.signal();
+        page.cb_glfx_zb[1]->setChecked(true);
+        click(page.b_glfx_ok);
+    }
+    // 预测集锦 → 魔力定杀组合 → 开始 on a one-item scheme.
+    int mlszhrows = 0;
+    void mlszh()
+    {
+        tmlszh_fa fa;
+        fa.name = "方案一";
+        fa.count = 1;
+        fa.items[0].kind = mlszh_shqm;
+        fa.items[0].method = 1;
+        fa.items[0].gs = "3";
+        fa.items[0].qzfrom = 1;
+        fa.items[0].qzto = 10;
+        fa.items[0].caption = "全码";
+        pub().mlszh_fa_list = {fa};
+        ASSERT_TRUE(savemlszhfa(pub())); // where the page reads its schemes
+        main().n_predict->trigger();
+        main().broadcast(wm_playwaychanged); // the page reads its schemes again
+        QApplication::processEvents();
+        Tf_predict& page = *main().f_predict;
+        page.pc_predict->setCurrentIndex(0);
+        click(page.b_mlszh_start);
+        mlszhrows = page.grid(tpredicttab::mlszh).rowcount;
+        EXPECT_GT(mlszhrows, 0) << "the grid fills without the signal";
+        notes.messages.clear();
+        signaller.signal();
+        click(page.b_mlszh_start);
+    }
+    // 指标管理 → 引用指标 → 开始剖析: the analysis window opens on the indicator's values.
+    int zbpxshown = 0;
+    void zbpx()
+    {
+        main().n_zbpx->trigger();
+        QApplication::processEvents();
+        Tf_zbpx& page = *main().f_zbpx;
+        Tf_zbpxz& window = *main().indicatorforms.f_zbpxz;
+        page.rb_yyzb->setChecked(true);
+        const auto start = [&](const char* code) {
+            page.e_yyzb->setText(code);
+            page.e_zbmm->setText(code);
+            whenvisible<Tf_zbpxz>(&window, [this](Tf_zbpxz&) { ++zbpxshown; });
+            click(page.b_ok);
+        };
+        start("z_hz");
+        EXPECT_EQ(zbpxshown, 1) << "the window opens without the signal";
+        notes.messages.clear();
+        signaller.signal();
+        start("z_kd");
     }
 
     // 超强组号 → 过滤.
@@ -393,6 +472,23 @@ TEST_F(quitlooptest, ASignalDuringALoopThatRunsNoEventsEndsItAndTheProgramSavesT
         {"方案综合 方案组合 更新", [](quitlooptest& t) { t.fazhupdate(); }},
         {"智能推荐 复式推荐 计算结果", [](quitlooptest& t) { t.zntjduplex(); }},
         {"追号攻略 动态显示方案", [](quitlooptest& t) { t.zhgldym(); }},
+        {"更多图表 关联分析 确定", [](quitlooptest& t) { t.glfx(); },
+         [](quitlooptest& t) {
+             EXPECT_EQ(t.main().f_moredb->sg_glfx->model()->columnCount(), t.glfxcolumns)
+                 << "the table of the run before stays";
+             EXPECT_TRUE(t.notes.messages.empty());
+         }},
+        {"预测集锦 魔力定杀组合 开始", [](quitlooptest& t) { t.mlszh(); },
+         [](quitlooptest& t) {
+             EXPECT_EQ(t.main().f_predict->grid(tpredicttab::mlszh).rowcount, 0) << "no row of the stopped run";
+             EXPECT_TRUE(t.notes.messages.empty());
+         }},
+        {"指标管理 开始剖析", [](quitlooptest& t) { t.zbpx(); },
+         [](quitlooptest& t) {
+             EXPECT_EQ(t.zbpxshown, 1) << "the stopped run opens no window";
+             EXPECT_EQ(t.pub().tofilter_zb, "z_hz");
+             EXPECT_TRUE(t.notes.messages.empty());
+         }},
     };
     for (const trow& r : rows) {
         SCOPED_TRACE(r.name);
