@@ -307,11 +307,15 @@ public: // the rows name the commands
         QApplication::processEvents();
         Tf_predict& page = *main().f_predict;
         page.pc_predict->setCurrentIndex(0);
+        // The run before starts later than the stopped one, so a stopped run that went on to
+        // its end would show more rows than are kept.
+        page.cb_mlszh_qsq->setCurrentIndex(page.cb_mlszh_qsq->count() / 2);
         click(page.b_mlszh_start);
         mlszhrows = page.grid(tpredicttab::mlszh).rowcount;
         EXPECT_GT(mlszhrows, 0) << "the grid fills without the signal";
         notes.messages.clear();
         signaller.signal();
+        page.cb_mlszh_qsq->setCurrentIndex(0); // runs again on the change, as 开始 does
         click(page.b_mlszh_start);
     }
     // 指标管理 → 引用指标 → 开始剖析: the analysis window opens on the indicator's values.
@@ -480,7 +484,8 @@ TEST_F(quitlooptest, ASignalDuringALoopThatRunsNoEventsEndsItAndTheProgramSavesT
          }},
         {"预测集锦 魔力定杀组合 开始", [](quitlooptest& t) { t.mlszh(); },
          [](quitlooptest& t) {
-             EXPECT_EQ(t.main().f_predict->grid(tpredicttab::mlszh).rowcount, 0) << "no row of the stopped run";
+             EXPECT_EQ(t.main().f_predict->grid(tpredicttab::mlszh).rowcount, t.mlszhrows)
+                 << "the grid of the run before stays";
              EXPECT_TRUE(t.notes.messages.empty());
          }},
         {"指标管理 开始剖析", [](quitlooptest& t) { t.zbpx(); },
