@@ -1,12 +1,19 @@
 // Dialogs that hand a result back to the page that opened them, in the real main window: the
 // result is judged by what the page's own next run does with it, not by the dialog's fields.
 #include "f_main.h"
+#include "f_predict.h"
+#include "f_predict_scfa.h"
 #include "f_scfa.h"
 #include "f_tdsh.h"
 #include "u_fxgridmodel.h"
 #include "u_files.h"
+#include "u_mlszh.h"
+#include "u_predict.h"
+#include "u_predict_scfa.h"
 #include "u_program.h"
+#include "u_statefiles.h"
 #include "u_tdsh.h"
+#include "u_tdshfx.h"
 #include "ziz_mainwindow.h"
 #include "ziz_modal.h"
 #include "ziz_snapshot.h"
@@ -190,6 +197,64 @@ TEST_F(handbacks, TheKillTabRunsOnTheFormulasEachSenderHandsBack)
                 << "line " << i;
     }
     EXPECT_TRUE(savescreenshot(tdsh(), "f_main_handbacks_tdsh"));
+}
+
+// 魔力定杀组合's run after the optimiser's hand-back: 优化魔力算法's formulas are the magic
+// formulas the run ranks with (and the file they are kept in), 优化公式算法's are the
+// scheme's own formula items the run predicts with.
+TEST_F(handbacks, TheMagicKillRunPredictsWithWhatTheOptimiserHandsBack)
+{
+    tmlszh_fa fa;
+    fa.name = "方案一";
+    fa.count = 2;
+    fa.items[0].caption = "全码";
+    fa.items[0].qzfrom = 1;
+    fa.items[0].qzto = 10;
+    fa.items[1] = fa.items[0];
+    fa.items[1].method = 1;
+    fa.items[1].gs = "3";
+    pub().mlszh_fa_list = {fa};
+    ASSERT_TRUE(savemlszhfa(pub(), predictxmlfile(pub())));
+    main().n_predict->trigger();
+    Tf_predict& page = *main().f_predict;
+    page.wm_playwaychanged();
+    QApplication::processEvents();
+    Tf_predict_scfa& d = *page.f_predict_scfa;
+    // The forecast row's value of the run's item m (1 the magic item, 2 the formula item).
+    const auto forecast = [&page](int32_t m) {
+        const tfxgrid& g = page.grid(tpredicttab::mlszh);
+        return g.rowcount > 4 ? g.cell(3 * m + 1, g.rowcount - 4) : std::string("no run");
+    };
+    // 随机生成 with every candidate formula text, then 确定.
+    const auto handback = [&d](QPushButton* launcher, std::string text) {
+        d.randgs = [text](bool) { return text; };
+        whenvisible<Tf_predict_scfa>(&d, [](Tf_predict_scfa& w) {
+            w.rb_randsc->setChecked(true);
+            click(w.b_yh);
+            click(w.b_ok);
+        });
+        click(launcher);
+        QApplication::processEvents();
+    };
+    click(page.b_mlszh_start);
+    ASSERT_EQ(forecast(2), "3");
+
+    handback(page.b_mlsz_yhfa_gss, "6");
+    EXPECT_EQ(pub().mlszh_fa_list[0].items[1].gs, "[q](6)%10+1");
+    EXPECT_EQ(forecast(2), "7") << "the run predicts with the handed formula";
+
+    // Two magic formulas that pick different places of the ranking: the run's magic value
+    // follows the one handed last.
+    std::vector<std::string> magic;
+    for (const char* text : {"1", "2"}) {
+        handback(page.b_mlszh_yhfa, text);
+        EXPECT_EQ(pub().magicgs, (std::array<std::string, 4>{text, text, text, text}));
+        EXPECT_EQ(readtextlines(pub().path(usinggs_file)).value_or(std::vector<std::string>{}),
+                  std::vector<std::string>(4, text));
+        magic.push_back(forecast(1));
+    }
+    EXPECT_NE(magic[0], magic[1]);
+    EXPECT_TRUE(savescreenshot(page, "f_main_handbacks_mlszh"));
 }
 
 } // namespace
