@@ -5,6 +5,9 @@
 #include "f_predict_scfa.h"
 #include "f_scfa.h"
 #include "f_tdsh.h"
+#include "f_zhgl.h"
+#include "f_zhgl_searchgs.h"
+#include "f_zhgl_ssjh_gs_library.h"
 #include "u_fxgridmodel.h"
 #include "u_files.h"
 #include "u_mlszh.h"
@@ -25,6 +28,9 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTableWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -255,6 +261,64 @@ TEST_F(handbacks, TheMagicKillRunPredictsWithWhatTheOptimiserHandsBack)
     }
     EXPECT_NE(magic[0], magic[1]);
     EXPECT_TRUE(savescreenshot(page, "f_main_handbacks_mlszh"));
+}
+
+// 追号攻略's plan after the formula library (导入公式) hands its formula back: the edit shows
+// it, the item keeps it, and the plan shown is the one the user's own 应用公式 runs with that
+// formula typed in (智能搜索公式 hands back through the same edit and 应用公式).
+TEST_F(handbacks, ThePlanRunsOnTheFormulaTheLibraryHandsBack)
+{
+    main().n_zhgl->trigger();
+    QApplication::processEvents();
+    ASSERT_NE(main().f_zhgl, nullptr);
+    Tf_zhgl& page = *main().f_zhgl;
+    ASSERT_TRUE(loadssjh(pub()));
+    tzhgl_ssjh_item_data& it = pub().zhgl_ssjh.items[0];
+    it.mm = "测试";
+    it.item_type = "不定位胆码";
+    it.hmgs = 2;
+    it.zq = 2;
+    it.qs = 8;
+    it.gs[0] = "1";
+    ASSERT_TRUE(savessjh(pub()));
+    page.wm_playwaychanged();
+    // The item chosen as the user clicks it: its settings fill the page's controls.
+    QListWidget* items = page.lb_ssjh_item_style;
+    ASSERT_EQ(items->count(), 1);
+    items->setCurrentRow(-1);
+    QTest::mouseClick(items->viewport(), Qt::LeftButton, {}, items->visualItemRect(items->item(0)).center());
+    QApplication::processEvents();
+    tzhgl_ssjh_gs_library entry;
+    entry.lib_item = "测试";
+    entry.lib_gs = "13.15";
+    entry.lib_info = "统计";
+    pub().ssjh_gs_library.push_back(entry);
+
+    // The plan 应用公式 shows for a formula typed into the edit.
+    const auto typed = [&page](const std::string& text) {
+        page.e_ssjh_gs->setText(QString::fromStdString(text));
+        click(page.b_ssjh_apply);
+        QApplication::processEvents();
+        return page.m_ssjh->toPlainText().toStdString();
+    };
+    const std::string before = typed("1");
+    Tf_zhgl_ssjh_gs_library& d = *page.f_zhgl_ssjh_gs_library;
+    whenvisible<Tf_zhgl_ssjh_gs_library>(&d, [](Tf_zhgl_ssjh_gs_library& w) {
+        ASSERT_EQ(w.sg_library->rowCount(), 1);
+        QTest::mouseClick(w.sg_library->viewport(), Qt::LeftButton, {},
+                          w.sg_library->visualItemRect(w.sg_library->item(0, 1)).center());
+        click(w.b_load);
+    });
+    click(page.b_ssjh_loadgs);
+    QApplication::processEvents();
+    const std::string shown = page.m_ssjh->toPlainText().toStdString();
+    const auto fa = static_cast<std::size_t>(page.combo_ssjh_fa->currentIndex());
+    EXPECT_EQ(page.e_ssjh_gs->text().toStdString(), "13.15");
+    EXPECT_EQ(pub().zhgl_ssjh.items[0].gs[fa], "13.15");
+    EXPECT_NE(shown.find("<测试> 定2码"), std::string::npos) << shown;
+    EXPECT_NE(shown, before) << "a plan of the formula handed, not of the one before";
+    EXPECT_EQ(shown, typed("13.15"));
+    EXPECT_TRUE(savescreenshot(page, "f_main_handbacks_zhgl"));
 }
 
 } // namespace
