@@ -6,6 +6,7 @@
 #include "u_program.h"
 #include "ziz_qtapp.h"
 #include "ziz_testing.h"
+#include "ziz_teststate.h"
 
 #include <QApplication>
 #include <QTabBar>
@@ -105,5 +106,18 @@ public:
         tprogramtest::SetUp();
         thirtydraws();
         startsized();
+    }
+};
+
+// The same with a kind of three numbers out of 1..10 in force, so that a page's run over every
+// group or every formula ends at once.
+class tthreeoftenprogramtest : public tthirtydrawsprogramtest {
+public:
+    void SetUp() override
+    {
+        tthirtydrawsprogramtest::SetUp();
+        usetestkind(pub(), pub().cur_cpindex, true, 3, 0);
+        main().broadcast(1035);
+        QApplication::processEvents();
     }
 };

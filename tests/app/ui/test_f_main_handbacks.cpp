@@ -51,16 +51,8 @@ void click(QAbstractButton* b)
     QTest::mouseClick(b, Qt::LeftButton);
 }
 
-// The program on thirty draws with a kind of three numbers out of 1..10.
-class handbacks : public tthirtydrawsprogramtest {
+class handbacks : public tthreeoftenprogramtest {
 public:
-    void SetUp() override
-    {
-        tthirtydrawsprogramtest::SetUp();
-        usetestkind(pub(), pub().cur_cpindex, true, 3, 0);
-        main().broadcast(1035);
-        QApplication::processEvents();
-    }
     Tf_tdsh& tdsh() { return *main().f_tdsh; }
     // The fix/kill page on its tab t, as the user opens it.
     ttdshtabui& showtdsh(ttdshtab t)
