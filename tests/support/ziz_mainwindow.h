@@ -128,3 +128,16 @@ public:
         startsized();
     }
 };
+
+// The same with a kind of three numbers out of 1..10 in force, so that a page's run over every
+// group or every formula ends at once.
+class tthreeoftenprogramtest : public tthirtydrawsprogramtest {
+public:
+    void SetUp() override
+    {
+        tthirtydrawsprogramtest::SetUp();
+        usetestkind(pub(), pub().cur_cpindex, true, 3, 0);
+        main().broadcast(1035);
+        QApplication::processEvents();
+    }
+};

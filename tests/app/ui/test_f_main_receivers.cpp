@@ -51,17 +51,9 @@ namespace {
 
 using tgroup = std::vector<int32_t>;
 
-// The program on thirty draws with a kind of three red numbers out of 1..10, so that
-// 常规过滤 over every group runs at once (120 groups).
-class receivers : public tthirtydrawsprogramtest {
+// Three red numbers out of 1..10: 常规过滤 over every group runs at once (120 groups).
+class receivers : public tthreeoftenprogramtest {
 public:
-    void SetUp() override
-    {
-        tthirtydrawsprogramtest::SetUp();
-        usetestkind(pub(), pub().cur_cpindex, true, 3, 0);
-        main().broadcast(1035);
-        QApplication::processEvents();
-    }
     Tf_zh& zh() { return *main().f_zh; }
 
     // 常规过滤 as the user starts it on the number-group page: the groups it keeps.
