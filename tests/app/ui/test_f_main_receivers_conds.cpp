@@ -1,0 +1,328 @@
+// Condition hand-overs into the number-group page judged by what its filters then do, in the
+// real main window: each sender's control is worked as the user does, then the receiving run
+// (常规过滤, 蓝号过滤's 开始过滤, 副区过滤's 开始过滤) keeps exactly the groups the handed
+// condition allows.
+#include "f_fxd.h"
+#include "f_main.h"
+#include "f_tdsh.h"
+#include "f_ver_zsd.h"
+#include "f_xhq_to_gl.h"
+#include "f_zh.h"
+#include "f_zhfqgl.h"
+#include "f_zhlhgl.h"
+#include "f_zntj.h"
+#include "u_bus.h"
+#include "u_files.h"
+#include "u_gridadmin.h"
+#include "u_program.h"
+#include "u_vergrid.h"
+#include "u_zntj.h"
+#include "ziz_mainwindow.h"
+#include "ziz_teststate.h"
+#include "ziz_zhrun.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <numeric>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using tgroup = std::vector<int32_t>;
+
+int32_t hits(const tgroup& g, std::initializer_list<int32_t> numbers)
+{
+    return static_cast<int32_t>(std::count_if(g.begin(), g.end(), [&](int32_t n) {
+        return std::find(numbers.begin(), numbers.end(), n) != numbers.end();
+    }));
+}
+
+int32_t sum(const tgroup& g) { return std::accumulate(g.begin(), g.end(), 0); }
+
+// What the program's pages share: the main window on a program folder of its own.
+class tcondprogram : public tprogramtest {
+public:
+    using tprogramtest::folder;
+    using tprogramtest::main;
+    using tprogramtest::notes;
+    using tprogramtest::pub;
+    using tprogramtest::threeoften;
+
+    Tf_zh& zh() { return *main().f_zh; }
+
+    // A fix/kill tab whose scheme 1 holds constant formulas, back-tested from its first
+    // issue; then its 预测转至过滤.
+    void forecasttozh(ttdshtab t, const std::vector<std::string>& formulas)
+    {
+        main().n_tdsh->trigger();
+        QApplication::processEvents();
+        Tf_tdsh& page = *main().f_tdsh;
+        ttdshtabui& u = page.tab(t);
+        for (std::size_t i = 0; i < formulas.size(); ++i)
+            page.tdsh().fa(t).line(1, static_cast<int32_t>(i + 1)) = formulas[i];
+        page.pc_tdsh->setCurrentWidget(u.sheet);
+        u.cb_gsgs->setCurrentIndex(static_cast<int>(formulas.size()) - 1);
+        u.cb_qsq->setCurrentIndex(0);
+        u.b_start->click();
+        QApplication::processEvents();
+        ASSERT_TRUE(u.b_convtocond->isEnabled()) << (notes.messages.empty() ? "" : notes.messages.back());
+        u.b_convtocond->click();
+        QApplication::processEvents();
+    }
+
+    // 纵向走势 on a chart of one trend column of formula (values from..to), 选号区过滤提示 on;
+    // a left click on the pick row at value picks it and shows the pick-to-filter pop-up.
+    Tf_xhq_to_gl& pickpopup(const std::string& formula, const std::string& caption, int32_t from, int32_t to,
+                            int32_t value)
+    {
+        titem_data_info column;
+        column.str_caption = caption;
+        column.str_zb = formula;
+        column.gridtype = gt_trend;
+        column.i_qz_from = from;
+        column.i_qz_to = to;
+        tgrid_item chart;
+        chart.str_grid_mm = "图A";
+        chart.items = {column};
+        pub().grid_admin.classes.classnames = {"常用"};
+        pub().grid_admin.setting.grids = {chart};
+        main().n_fxd->trigger();
+        Tf_ver_zsd& ver = *main().f_fxd->ts_ver_zsd;
+        main().f_fxd->pc_redfxd->setCurrentWidget(&ver);
+        QApplication::processEvents();
+        ver.fill_tv_grid();
+        ver.b_tv_grid_gxClick();
+        const QList<QTreeWidgetItem*> found = ver.tv_grid->findItems("图A", Qt::MatchExactly | Qt::MatchRecursive);
+        EXPECT_EQ(found.size(), 1);
+        if (!found.empty())
+            ver.tv_grid->setCurrentItem(found[0]);
+        QApplication::processEvents();
+        ver.n_xhq_gl_hint->setChecked(true);
+        const t_s_grid& g = ver.chart().vergrid;
+        int32_t row = -1;
+        for (int32_t r = 0; r < g.rowcount && row < 0; ++r)
+            if (g.getcelltext(0, r).find("选号区") != std::string::npos)
+                row = r;
+        EXPECT_GE(row, 0) << "the chart has a pick row";
+        const trect cell = g.extent(g.datainfo.items[0].firstcol + value - from, row);
+        QTest::mouseClick(ver.i_ver_zsd, Qt::LeftButton, {},
+                          QPoint(g.rect.left + cell.left - g.hscroll + 3, g.rect.top + cell.top + 3));
+        QApplication::processEvents();
+        auto* pop = main().findChild<Tf_xhq_to_gl*>("f_xhq_to_gl");
+        EXPECT_NE(pop, nullptr);
+        EXPECT_TRUE(pop && pop->isVisible());
+        return *pop;
+    }
+    // The pop-up's 转过滤 on the values typed (the one picked, "+", then the others typed).
+    void pickedtofilter(Tf_xhq_to_gl& pop, const QString& more, bool lc = false)
+    {
+        pop.b_add->click();
+        pop.e_qz->setText(pop.e_qz->text() + more);
+        pop.cb_lc->setChecked(lc);
+        savescreenshot(pop, "receivers_conds_xhq_to_gl");
+        pop.Button1->click();
+        QApplication::processEvents();
+        EXPECT_FALSE(pop.isVisible()) << (notes.messages.empty() ? "" : notes.messages.back());
+    }
+};
+
+// The program on eight draws of a kind of three red numbers out of 1..10: 常规过滤 over every
+// group runs at once.
+class condreceivers : public tcondprogram {
+public:
+    void SetUp() override
+    {
+        tprogramtest::SetUp();
+        start();
+        threeoften();
+        main().broadcast(wm_playwaychanged); // the pages take the kind
+        main().broadcast(wm_datachanged);    // and the draws
+        QApplication::processEvents();
+    }
+};
+
+struct tcondsender {
+    const char* name;
+    std::function<void(condreceivers&)> send; // works the sender's controls
+    std::function<bool(const tgroup&)> allowed; // what the handed condition lets through
+};
+
+// Runs each sender on an emptied list and checks that 常规过滤 keeps exactly the groups of
+// all that the condition allows (and some, but not all of them).
+void expectfilterkeeps(condreceivers& t, const std::vector<tgroup>& all, QListWidget* list, QPushButton* remove,
+                       const std::vector<tcondsender>& senders)
+{
+    for (const tcondsender& s : senders) {
+        SCOPED_TRACE(s.name);
+        clearcondlist(list, remove);
+        t.notes.answers.clear(); // the tolerance question: 取消 counts as no
+        s.send(t);
+        QApplication::processEvents();
+        ASSERT_EQ(list->count(), 1) << "the page lists the handed row";
+        std::vector<tgroup> expected;
+        std::copy_if(all.begin(), all.end(), std::back_inserter(expected), s.allowed);
+        ASSERT_FALSE(expected.empty());
+        ASSERT_LT(expected.size(), all.size());
+        EXPECT_EQ(zhfiltered(t.main(), t.pub()), expected);
+    }
+    clearcondlist(list, remove);
+}
+
+// The 出号设置 table (selfcond_list) as the forecast senders fill it is what 常规过滤 runs on.
+TEST_F(condreceivers, TheNumberHitRowsEachForecastHandsAreWhatTheFilterRunsOn)
+{
+    const std::vector<tgroup> all = zhfiltered(main(), pub());
+    ASSERT_FALSE(all.empty());
+    const std::vector<tcondsender> senders = {
+        {"不定位杀号 预测转至过滤",
+         [](condreceivers& t) { t.forecasttozh(ttdshtab::hmsh, {"1", "2"}); },
+         [](const tgroup& g) { return hits(g, {1, 2}) == 0; }},
+        {"不定位定胆 预测转至过滤",
+         [](condreceivers& t) { t.forecasttozh(ttdshtab::hmtd, {"1", "2"}); },
+         [](const tgroup& g) { return hits(g, {1, 2}) == 2; }},
+        {"智能推荐 复式推荐 导至超强组号",
+         [](condreceivers& t) {
+             tzntj_falist fa{};
+             fa.fill({2, 10});
+             ASSERT_TRUE(makefolders(t.pub().path("save")));
+             ASSERT_TRUE(savefa(t.pub(), fa));
+             QTimer::singleShot(20, [] {
+                 auto* w = qobject_cast<Tf_zntj*>(QApplication::activeModalWidget());
+                 ASSERT_NE(w, nullptr);
+                 w->pc_zntj->setCurrentWidget(w->ts_fstj);
+                 w->cb_fstj_qsq->setCurrentText("2024008");
+                 w->e_fstj_zh->setText("3");
+                 QTest::mouseClick(w->b_fstj_js, Qt::LeftButton);
+                 QTest::mouseClick(w->b_fstj_dzzh, Qt::LeftButton);
+                 if (w->isVisible())
+                     w->reject();
+             });
+             t.main().n_zntj->trigger();
+         },
+         // The duplex the recommendation gives on these draws: 1, 7 and 8, all of them.
+         [](const tgroup& g) { return hits(g, {1, 7, 8}) == 3; }},
+    };
+    expectfilterkeeps(*this, all, zh().lb_selfcond, zh().b_selfcondsub, senders);
+}
+
+// The 自定义指标 table (selfzb_list) as each sender fills it is what 常规过滤 runs on.
+TEST_F(condreceivers, TheIndicatorRowsEachSenderHandsAreWhatTheFilterRunsOn)
+{
+    const std::vector<tgroup> all = zhfiltered(main(), pub());
+    ASSERT_FALSE(all.empty());
+    const std::vector<tcondsender> senders = {
+        {"纵向走势 选号区 转过滤",
+         [](condreceivers& t) { t.pickedtofilter(t.pickpopup("z_hz", "和值", 0, 27, 13), "18"); },
+         [](const tgroup& g) { return sum(g) == 13 || sum(g) == 18; }},
+        {"纵向走势 选号区 转过滤 滤除",
+         [](condreceivers& t) { t.pickedtofilter(t.pickpopup("z_hz", "和值", 0, 27, 13), "18", true); },
+         // 滤除 keeps the values of the draws' range (6..24) that were not typed.
+         [](const tgroup& g) { return sum(g) >= 6 && sum(g) <= 24 && sum(g) != 13 && sum(g) != 18; }},
+    };
+    expectfilterkeeps(*this, all, zh().lb_selfzb, zh().b_deleteselfzb, senders);
+}
+
+// The program on thirty draws of a kind of three red numbers and special numbers 1..12.
+class specreceivers : public tcondprogram {
+public:
+    void SetUp() override
+    {
+        tprogramtest::SetUp();
+        thirtydraws();
+        startsized();
+    }
+    void usekind(int32_t fcount)
+    {
+        usetestkind(pub(), pub().cur_cpindex, true, 3, fcount);
+        main().broadcast(wm_playwaychanged);
+        QApplication::processEvents();
+    }
+};
+
+// 蓝号过滤 (one special number) runs on the blue table (lhselfzb_list) the pick-to-filter
+// pop-up writes: 开始过滤 keeps the numbers typed, or with 滤除 the others of the draws' range.
+TEST_F(specreceivers, TheBlueFilterRunsOnTheHandedIndicatorRow)
+{
+    usekind(1);
+    Tf_zhlhgl& lh = *zh().lhgl;
+    struct tcase {
+        bool lc;
+        std::vector<int32_t> kept;
+    };
+    for (const tcase& c : {tcase{false, {3, 5}}, tcase{true, {}}}) {
+        SCOPED_TRACE(c.lc);
+        clearcondlist(lh.lb_lhgl_selfzb, lh.b_lhgl_selfzb_delete);
+        pickedtofilter(pickpopup("f_num1", "蓝码", 1, 12, 3), "5", c.lc);
+        ASSERT_EQ(pub().lhselfzb_count, 1);
+        ASSERT_EQ(lh.lb_lhgl_selfzb->count(), 1);
+        main().n_zh->trigger();
+        zh().p_hmzh->setCurrentWidget(zh().ts_lhgl);
+        QApplication::processEvents();
+        lh.b_bluefilter->click();
+        QApplication::processEvents();
+        std::vector<int32_t> kept;
+        for (int32_t r = 1; r <= pub().fq_result_count; ++r)
+            kept.push_back(pub().fq_result.row(r)[0]);
+        ASSERT_EQ(lh.lb_bluefilter->count(), static_cast<int>(kept.size()));
+        if (!c.lc) {
+            EXPECT_EQ(kept, c.kept);
+        } else {
+            ASSERT_FALSE(kept.empty());
+            for (int32_t n : kept)
+                EXPECT_TRUE(n != 3 && n != 5) << n;
+        }
+    }
+    savescreenshot(main(), "receivers_conds_bluefilter");
+}
+
+// 副区过滤 (two special numbers) runs on the sub-zone table (fqselfzb_list) the pop-up writes:
+// 开始过滤 keeps the pairs whose first number is one typed.
+TEST_F(specreceivers, TheSubZoneFilterRunsOnTheHandedIndicatorRow)
+{
+    usekind(2);
+    Tf_zhfqgl& fq = *zh().fqgl;
+    clearcondlist(fq.lb_fqgl_selfzb, fq.b_fqgl_selfzb_delete);
+    main().n_zh->trigger();
+    zh().p_hmzh->setCurrentWidget(zh().ts_fqgl);
+    QApplication::processEvents();
+    fq.b_fqgl_start->click();
+    QApplication::processEvents();
+    std::set<int32_t> firsts;
+    for (int32_t r = 1; r <= pub().fq_result_count; ++r)
+        firsts.insert(pub().fq_result.row(r)[0]);
+    ASSERT_GT(firsts.size(), 2u) << "without the condition more first numbers run";
+
+    pickedtofilter(pickpopup("f_num1", "副区一", 1, 12, 3), "5");
+    ASSERT_EQ(pub().fqselfzb_count, 1);
+    ASSERT_EQ(fq.lb_fqgl_selfzb->count(), 1);
+    main().n_zh->trigger();
+    zh().p_hmzh->setCurrentWidget(zh().ts_fqgl);
+    QApplication::processEvents();
+    fq.b_fqgl_start->click();
+    QApplication::processEvents();
+    ASSERT_GT(pub().fq_result_count, 0);
+    firsts.clear();
+    for (int32_t r = 1; r <= pub().fq_result_count; ++r)
+        firsts.insert(pub().fq_result.row(r)[0]);
+    EXPECT_EQ(firsts, (std::set<int32_t>{3, 5}));
+    savescreenshot(main(), "receivers_conds_fqgl");
+}
+
+} // namespace
