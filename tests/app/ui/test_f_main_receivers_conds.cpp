@@ -2,22 +2,29 @@
 // real main window: each sender's control is worked as the user does, then the receiving run
 // (常规过滤, 蓝号过滤's 开始过滤, 副区过滤's 开始过滤) keeps exactly the groups the handed
 // condition allows.
+#include "f_filter_zbpxz.h"
 #include "f_fxd.h"
+#include "f_fxd_zbpxz.h"
 #include "f_main.h"
 #include "f_tdsh.h"
 #include "f_ver_zsd.h"
 #include "f_xhq_to_gl.h"
 #include "f_zh.h"
 #include "f_zhfqgl.h"
+#include "f_zhgl.h"
 #include "f_zhlhgl.h"
+#include "f_zbpxz.h"
 #include "f_zntj.h"
 #include "u_bus.h"
 #include "u_files.h"
 #include "u_gridadmin.h"
 #include "u_program.h"
+#include "u_statefiles.h"
+#include "u_zbcollect.h"
 #include "u_vergrid.h"
 #include "u_zntj.h"
 #include "ziz_mainwindow.h"
+#include "ziz_modal.h"
 #include "ziz_teststate.h"
 #include "ziz_zhrun.h"
 
@@ -63,6 +70,7 @@ public:
     using tprogramtest::main;
     using tprogramtest::notes;
     using tprogramtest::pub;
+    using tprogramtest::showpage;
     using tprogramtest::threeoften;
 
     Tf_zh& zh() { return *main().f_zh; }
@@ -218,6 +226,26 @@ TEST_F(condreceivers, TheNumberHitRowsEachForecastHandsAreWhatTheFilterRunsOn)
          },
          // The duplex the recommendation gives on these draws: 1, 7 and 8, all of them.
          [](const tgroup& g) { return hits(g, {1, 7, 8}) == 3; }},
+        {"追号攻略 预测转至过滤",
+         [](condreceivers& t) {
+             tzhgl_ssjh_item_data& it = t.pub().zhgl_ssjh.items[0];
+             it.mm = "计划一";
+             it.item_type = "不定位胆码";
+             it.hmgs = 2;
+             it.zq = 2;
+             it.qs = 8;
+             it.gs[0] = "13.15";
+             ASSERT_TRUE(savessjh(t.pub()));
+             t.showpage("ts_zhgl");
+             Tf_zhgl& z = *t.main().f_zhgl;
+             z.wm_playwaychanged(); // the page reads the plan set
+             t.showpage("ts_tdsh");
+             t.showpage("ts_zhgl"); // and shows its first item
+             ASSERT_EQ(z.lb_ssjh_item_style->currentRow(), 0);
+             z.b_cond->click();
+         },
+         // The plan of the next issue on these draws is 4 and 6: a group holds one of them or more.
+         [](const tgroup& g) { return hits(g, {4, 6}) >= 1; }},
     };
     expectfilterkeeps(*this, all, zh().lb_selfcond, zh().b_selfcondsub, senders);
 }
@@ -235,6 +263,28 @@ TEST_F(condreceivers, TheIndicatorRowsEachSenderHandsAreWhatTheFilterRunsOn)
          [](condreceivers& t) { t.pickedtofilter(t.pickpopup("z_hz", "和值", 0, 27, 13), "18", true); },
          // 滤除 keeps the values of the draws' range (6..24) that were not typed.
          [](const tgroup& g) { return sum(g) >= 6 && sum(g) <= 24 && sum(g) != 13 && sum(g) != 18; }},
+        {"指标剖析 信号图 过滤设置",
+         [](condreceivers& t) {
+             tzbcollect_node mains;
+             mains.zb_group = "常用指标";
+             mains.add("z_hz", "和值");
+             t.pub().zbcollect.sysgroups = {mains};
+             t.pub().zbcollect.syscount = 1;
+             t.main().n_fxd->trigger();
+             Tf_fxd_zbpxz& tab = *t.main().f_fxd->ts_zbpxz;
+             tab.fill_tv_zbpxz();
+             t.main().f_fxd->pc_redfxd->setCurrentWidget(&tab); // shows the first indicator
+             QApplication::processEvents();
+             ASSERT_EQ(t.pub().tofilter_zb, "z_hz");
+             whenmodal<Tf_filter_zbpxz>([](Tf_filter_zbpxz& d) {
+                 d.me_qzfwfrom->setText("10");
+                 d.me_qzfwto->setText("12");
+                 savescreenshot(d, "receivers_conds_filter_zbpxz");
+                 d.b_zqgl->click();
+             });
+             tab.fxd_zbpxz->b_ftc_filter->click();
+         },
+         [](const tgroup& g) { return sum(g) >= 10 && sum(g) <= 12; }},
     };
     expectfilterkeeps(*this, all, zh().lb_selfzb, zh().b_deleteselfzb, senders);
 }
