@@ -5,6 +5,7 @@
 #include "f_filter_zbpxz.h"
 #include "f_fxd.h"
 #include "f_fxd_zbpxz.h"
+#include "f_getchoiceextend_plus.h"
 #include "f_main.h"
 #include "f_tdsh.h"
 #include "f_ver_zsd.h"
@@ -13,9 +14,12 @@
 #include "f_zhfqgl.h"
 #include "f_zhgl.h"
 #include "f_zhlhgl.h"
+#include "f_xtqz.h"
 #include "f_zbpxz.h"
+#include "f_zbzs.h"
 #include "f_zntj.h"
 #include "u_bus.h"
+#include "u_checklist.h"
 #include "u_files.h"
 #include "u_gridadmin.h"
 #include "u_program.h"
@@ -36,6 +40,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -93,6 +98,40 @@ public:
         ASSERT_TRUE(u.b_convtocond->isEnabled()) << (notes.messages.empty() ? "" : notes.messages.back());
         u.b_convtocond->click();
         QApplication::processEvents();
+    }
+
+    // The system indicators hold 和值 alone.
+    void sumindicator()
+    {
+        tzbcollect_node mains;
+        mains.zb_group = "常用指标";
+        mains.add("z_hz", "和值");
+        pub().zbcollect.sysgroups = {mains};
+        pub().zbcollect.syscount = 1;
+    }
+    // 指标走势 with 和值 selected in its tree; then its menu's item.
+    void zbzsmenu(QAction* Tf_zbzs::*item)
+    {
+        sumindicator();
+        main().n_fxd->trigger();
+        Tf_zbzs& tab = *main().f_fxd->ts_zbzs;
+        main().f_fxd->pc_redfxd->setCurrentWidget(&tab);
+        tab.fill_tv_zbzs();
+        QApplication::processEvents();
+        const QList<QTreeWidgetItem*> found = tab.tv_zbzs->findItems("和值", Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(found.size(), 1);
+        tab.tv_zbzs->setCurrentItem(found[0]);
+        QApplication::processEvents();
+        (tab.*item)->trigger();
+    }
+    // The value picker answered with values ticked.
+    static void pickvalues(std::vector<int32_t> values)
+    {
+        whenmodal<Tf_getchoiceextend_plus>([values](Tf_getchoiceextend_plus& d) {
+            for (const int32_t v : values)
+                d.checkvalue(v);
+            d.b_ok->click();
+        });
     }
 
     // 纵向走势 on a chart of one trend column of formula (values from..to), 选号区过滤提示 on;
@@ -265,11 +304,7 @@ TEST_F(condreceivers, TheIndicatorRowsEachSenderHandsAreWhatTheFilterRunsOn)
          [](const tgroup& g) { return sum(g) >= 6 && sum(g) <= 24 && sum(g) != 13 && sum(g) != 18; }},
         {"指标剖析 信号图 过滤设置",
          [](condreceivers& t) {
-             tzbcollect_node mains;
-             mains.zb_group = "常用指标";
-             mains.add("z_hz", "和值");
-             t.pub().zbcollect.sysgroups = {mains};
-             t.pub().zbcollect.syscount = 1;
+             t.sumindicator();
              t.main().n_fxd->trigger();
              Tf_fxd_zbpxz& tab = *t.main().f_fxd->ts_zbpxz;
              tab.fill_tv_zbpxz();
@@ -285,6 +320,33 @@ TEST_F(condreceivers, TheIndicatorRowsEachSenderHandsAreWhatTheFilterRunsOn)
              tab.fxd_zbpxz->b_ftc_filter->click();
          },
          [](const tgroup& g) { return sum(g) >= 10 && sum(g) <= 12; }},
+        {"指标走势 指标转至过滤",
+         [](condreceivers& t) {
+             pickvalues({10, 11});
+             t.zbzsmenu(&Tf_zbzs::n_zbtofilter);
+         },
+         [](const tgroup& g) { return sum(g) == 10 || sum(g) == 11; }},
+        {"指标走势 特征转至过滤 大小",
+         [](condreceivers& t) {
+             Tf_zbzs& tab = *t.main().f_fxd->ts_zbzs;
+             tab.rb_zbzs_dx->setChecked(true);
+             tab.cb_zbzs_zjz->setCurrentText("12");
+             whenmodal<Tf_xtqz>([](Tf_xtqz& d) {
+                 d.cb_xtqz->setchecked(0, true); // 大
+                 d.b_ok->click();
+             });
+             t.zbzsmenu(&Tf_zbzs::n_tztofilter);
+         },
+         [](const tgroup& g) { return sum(g) >= 12; }},
+        {"指标走势 特征转至过滤 余数",
+         [](condreceivers& t) {
+             Tf_zbzs& tab = *t.main().f_fxd->ts_zbzs;
+             tab.rb_zbzs_ys->setChecked(true);
+             tab.cb_zbzs_ys->setCurrentText("3");
+             pickvalues({0});
+             t.zbzsmenu(&Tf_zbzs::n_tztofilter);
+         },
+         [](const tgroup& g) { return sum(g) % 3 == 0; }},
     };
     expectfilterkeeps(*this, all, zh().lb_selfzb, zh().b_deleteselfzb, senders);
 }
