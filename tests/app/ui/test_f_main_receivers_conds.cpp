@@ -16,10 +16,12 @@
 #include "f_zhlhgl.h"
 #include "f_xtqz.h"
 #include "f_zbpxz.h"
+#include "f_zbzhxt.h"
 #include "f_zbzs.h"
 #include "f_zntj.h"
 #include "u_bus.h"
 #include "u_checklist.h"
+#include "u_clickedit.h"
 #include "u_files.h"
 #include "u_gridadmin.h"
 #include "u_program.h"
@@ -347,6 +349,26 @@ TEST_F(condreceivers, TheIndicatorRowsEachSenderHandsAreWhatTheFilterRunsOn)
              t.zbzsmenu(&Tf_zbzs::n_tztofilter);
          },
          [](const tgroup& g) { return sum(g) % 3 == 0; }},
+        {"形态走势 过滤设置",
+         [](condreceivers& t) {
+             t.main().n_fxd->trigger();
+             Tf_zbzhxt& tab = *t.main().f_fxd->ts_zbzhxt;
+             t.main().f_fxd->pc_redfxd->setCurrentWidget(&tab);
+             QApplication::processEvents();
+             tab.rb_zbzhxt_3->setChecked(true);
+             for (int k = 0; k < 3; ++k)
+                 tab.e_zbzhxt_zb[static_cast<std::size_t>(k)]->setText("z_num" + QString::number(k + 1));
+             tab.radios[0]->click(); // 单选奇偶
+             whenmodal<Tf_xtqz>([](Tf_xtqz& d) {
+                 const QList<QListWidgetItem*> odd = d.cb_xtqz->findItems("奇奇奇", Qt::MatchEndsWith);
+                 ASSERT_EQ(odd.size(), 1);
+                 d.cb_xtqz->setchecked(d.cb_xtqz->row(odd[0]), true);
+                 d.b_ok->click();
+             });
+             tab.b_zbzhxt_filterset->click();
+         },
+         // Every number of the group odd, in each place.
+         [](const tgroup& g) { return std::all_of(g.begin(), g.end(), [](int32_t n) { return n % 2 == 1; }); }},
     };
     expectfilterkeeps(*this, all, zh().lb_selfzb, zh().b_deleteselfzb, senders);
 }
