@@ -349,6 +349,26 @@ TEST_F(condreceivers, TheIndicatorRowsEachSenderHandsAreWhatTheFilterRunsOn)
              t.zbzsmenu(&Tf_zbzs::n_tztofilter);
          },
          [](const tgroup& g) { return sum(g) % 3 == 0; }},
+        {"自定义杀 预测转至过滤",
+         [](condreceivers& t) {
+             // A custom kill of 和值 over 6..12 whose one formula kills 9, loaded as the user does.
+             const std::string file = t.folder.file("sum.scs");
+             ASSERT_TRUE(savetextlines(file, {"z_hz", "和值", "6", "12", "9"}));
+             t.main().n_tdsh->trigger();
+             Tf_tdsh& page = *t.main().f_tdsh;
+             ttdshtabui& u = page.tab(ttdshtab::selfsh);
+             page.pc_tdsh->setCurrentWidget(u.sheet);
+             u.cb_gsgs->setCurrentIndex(0);
+             u.cb_qsq->setCurrentIndex(0);
+             QApplication::processEvents();
+             t.notes.files = {file};
+             page.b_selfsh_load->click();
+             QApplication::processEvents();
+             ASSERT_EQ(page.e_selfsh_zb_caption->text(), "和值");
+             ASSERT_TRUE(u.b_convtocond->isEnabled());
+             u.b_convtocond->click();
+         },
+         [](const tgroup& g) { return sum(g) >= 6 && sum(g) <= 12 && sum(g) != 9; }},
         {"形态走势 过滤设置",
          [](condreceivers& t) {
              t.main().n_fxd->trigger();
