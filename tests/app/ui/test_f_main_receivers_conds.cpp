@@ -102,6 +102,26 @@ public:
         QApplication::processEvents();
     }
 
+    // 形态及常用指标荐杀 on 常用指标及定位杀 with 和值 (values 6..24 over the draws) and one
+    // formula killing 9, back-tested from its first issue.
+    void sumkill()
+    {
+        main().n_tdsh->trigger();
+        Tf_tdsh& page = *main().f_tdsh;
+        ttdshtabui& u = page.tab(ttdshtab::xtjs);
+        page.pc_tdsh->setCurrentWidget(u.sheet);
+        QApplication::processEvents();
+        page.combo_xtjs_zb->addItem("和值 z_hz"); // as the saved list of the page's indicators gives it
+        page.combo_xtjs_zb->setCurrentIndex(page.combo_xtjs_zb->count() - 1);
+        page.rb_xtjs.back()->click();
+        QApplication::processEvents();
+        page.tdsh().fa(ttdshtab::xtjs).line(1, 1) = "9";
+        u.cb_gsgs->setCurrentIndex(0);
+        u.cb_qsq->setCurrentIndex(0);
+        u.b_start->click();
+        QApplication::processEvents();
+        ASSERT_TRUE(page.n_yctogl->isEnabled());
+    }
     // The system indicators hold 和值 alone.
     void sumindicator()
     {
@@ -369,6 +389,23 @@ TEST_F(condreceivers, TheIndicatorRowsEachSenderHandsAreWhatTheFilterRunsOn)
              u.b_convtocond->click();
          },
          [](const tgroup& g) { return sum(g) >= 6 && sum(g) <= 12 && sum(g) != 9; }},
+        {"形态及常用指标荐杀 预测转至过滤",
+         [](condreceivers& t) {
+             t.sumkill();
+             t.main().f_tdsh->n_yctogl->trigger();
+         },
+         [](const tgroup& g) { return sum(g) >= 6 && sum(g) <= 24 && sum(g) != 9; }},
+        {"形态及常用指标荐杀 过滤条件",
+         [](condreceivers& t) {
+             t.sumkill();
+             whenmodal<Tf_xtqz>([](Tf_xtqz& d) {
+                 d.cb_xtqz->setchecked(10 - 6, true);
+                 d.cb_xtqz->setchecked(11 - 6, true);
+                 d.b_ok->click();
+             });
+             t.main().f_tdsh->n_glcond->trigger();
+         },
+         [](const tgroup& g) { return sum(g) == 10 || sum(g) == 11; }},
         {"形态走势 过滤设置",
          [](condreceivers& t) {
              t.main().n_fxd->trigger();
