@@ -3,8 +3,10 @@
 // (常规过滤, 蓝号过滤's 开始过滤, 副区过滤's 开始过滤) keeps exactly the groups the handed
 // condition allows.
 #include "f_filter_zbpxz.h"
+#include "f_fazh.h"
 #include "f_fxd.h"
 #include "f_fxd_zbpxz.h"
+#include "f_selfcond.h"
 #include "f_getchoiceextend_plus.h"
 #include "f_main.h"
 #include "f_tdsh.h"
@@ -102,6 +104,34 @@ public:
         QApplication::processEvents();
     }
 
+    // 自定义杀 on 和值 over 6..12 with one formula killing 9, loaded from its file as the user
+    // does, and back-tested.
+    void sumcustomkill()
+    {
+        const std::string file = folder.file("sum.scs");
+        ASSERT_TRUE(savetextlines(file, {"z_hz", "和值", "6", "12", "9"}));
+        main().n_tdsh->trigger();
+        Tf_tdsh& page = *main().f_tdsh;
+        ttdshtabui& u = page.tab(ttdshtab::selfsh);
+        page.pc_tdsh->setCurrentWidget(u.sheet);
+        u.cb_gsgs->setCurrentIndex(0);
+        u.cb_qsq->setCurrentIndex(0);
+        QApplication::processEvents();
+        notes.files = {file};
+        page.b_selfsh_load->click();
+        QApplication::processEvents();
+        ASSERT_EQ(page.e_selfsh_zb_caption->text(), "和值");
+        ASSERT_TRUE(u.b_convtocond->isEnabled());
+    }
+    // 方案综合 of the tab in front, act run in it (then closed).
+    void fazh(std::function<void(Tf_fazh&)> act)
+    {
+        whenmodal<Tf_fazh>([act](Tf_fazh& d) {
+            act(d);
+            d.reject();
+        });
+        main().f_tdsh->n_fazh->trigger();
+    }
     // 形态及常用指标荐杀 on 常用指标及定位杀 with 和值 (values 6..24 over the draws) and one
     // formula killing 9, back-tested from its first issue.
     void sumkill()
@@ -254,8 +284,8 @@ void expectfilterkeeps(condreceivers& t, const std::vector<tgroup>& all, QListWi
     clearcondlist(list, remove);
 }
 
-// The 出号设置 table (selfcond_list) as the forecast senders fill it is what 常规过滤 runs on.
-TEST_F(condreceivers, TheNumberHitRowsEachForecastHandsAreWhatTheFilterRunsOn)
+// The 出号设置 table (selfcond_list) as each sender fills it is what 常规过滤 runs on.
+TEST_F(condreceivers, TheNumberHitRowsEachSenderHandsAreWhatTheFilterRunsOn)
 {
     const std::vector<tgroup> all = zhfiltered(main(), pub());
     ASSERT_FALSE(all.empty());
@@ -287,6 +317,23 @@ TEST_F(condreceivers, TheNumberHitRowsEachForecastHandsAreWhatTheFilterRunsOn)
          },
          // The duplex the recommendation gives on these draws: 1, 7 and 8, all of them.
          [](const tgroup& g) { return hits(g, {1, 7, 8}) == 3; }},
+        {"方案综合 过滤条件",
+         [](condreceivers& t) {
+             t.main().n_tdsh->trigger();
+             t.main().f_tdsh->pc_tdsh->setCurrentWidget(t.main().f_tdsh->tab(ttdshtab::hmsh).sheet);
+             QApplication::processEvents();
+             t.fazh([](Tf_fazh& d) {
+                 // 出号设置: numbers 1 and 2, exactly one of them in a group.
+                 whenmodal<Tf_selfcond>([](Tf_selfcond& c) {
+                     c.clb_selfcond->setchecked(0, true);
+                     c.clb_selfcond->setchecked(1, true);
+                     c.clb_gs->setchecked(1, true);
+                     c.b_ok->click();
+                 });
+                 d.pages[0].filtercond->click();
+             });
+         },
+         [](const tgroup& g) { return hits(g, {1, 2}) == 1; }},
         {"追号攻略 预测转至过滤",
          [](condreceivers& t) {
              tzhgl_ssjh_item_data& it = t.pub().zhgl_ssjh.items[0];
@@ -371,24 +418,19 @@ TEST_F(condreceivers, TheIndicatorRowsEachSenderHandsAreWhatTheFilterRunsOn)
          [](const tgroup& g) { return sum(g) % 3 == 0; }},
         {"自定义杀 预测转至过滤",
          [](condreceivers& t) {
-             // A custom kill of 和值 over 6..12 whose one formula kills 9, loaded as the user does.
-             const std::string file = t.folder.file("sum.scs");
-             ASSERT_TRUE(savetextlines(file, {"z_hz", "和值", "6", "12", "9"}));
-             t.main().n_tdsh->trigger();
-             Tf_tdsh& page = *t.main().f_tdsh;
-             ttdshtabui& u = page.tab(ttdshtab::selfsh);
-             page.pc_tdsh->setCurrentWidget(u.sheet);
-             u.cb_gsgs->setCurrentIndex(0);
-             u.cb_qsq->setCurrentIndex(0);
-             QApplication::processEvents();
-             t.notes.files = {file};
-             page.b_selfsh_load->click();
-             QApplication::processEvents();
-             ASSERT_EQ(page.e_selfsh_zb_caption->text(), "和值");
-             ASSERT_TRUE(u.b_convtocond->isEnabled());
-             u.b_convtocond->click();
+             t.sumcustomkill();
+             t.main().f_tdsh->tab(ttdshtab::selfsh).b_convtocond->click();
          },
          [](const tgroup& g) { return sum(g) >= 6 && sum(g) <= 12 && sum(g) != 9; }},
+        {"方案综合 自定义指标过滤",
+         [](condreceivers& t) {
+             t.sumcustomkill();
+             t.fazh([](Tf_fazh& d) {
+                 pickvalues({10, 11});
+                 d.pages[0].selfzb_filter->click();
+             });
+         },
+         [](const tgroup& g) { return sum(g) == 10 || sum(g) == 11; }},
         {"形态及常用指标荐杀 预测转至过滤",
          [](condreceivers& t) {
              t.sumkill();
