@@ -3,6 +3,7 @@
 // (常规过滤, 蓝号过滤's 开始过滤, 副区过滤's 开始过滤) keeps exactly the groups the handed
 // condition allows.
 #include "f_filter_zbpxz.h"
+#include "f_chset_jsb.h"
 #include "f_fazh.h"
 #include "f_fxd.h"
 #include "f_fxd_zbpxz.h"
@@ -43,6 +44,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -332,6 +334,24 @@ TEST_F(condreceivers, TheNumberHitRowsEachSenderHandsAreWhatTheFilterRunsOn)
                  });
                  d.pages[0].filtercond->click();
              });
+         },
+         [](const tgroup& g) { return hits(g, {1, 2}) == 1; }},
+        {"出号设置(记事版) 写回",
+         [](condreceivers& t) {
+             t.main().n_zh->trigger();
+             t.zh().PageControl2->setCurrentWidget(t.zh().ts_zh_selfcond);
+             QApplication::processEvents();
+             auto* open = t.zh().findChild<QPushButton*>("b_chset_jsb");
+             ASSERT_NE(open, nullptr);
+             open->click();
+             QApplication::processEvents();
+             auto* d = t.zh().findChild<Tf_chset_jsb*>();
+             ASSERT_NE(d, nullptr);
+             ASSERT_TRUE(d->isVisible());
+             d->m_chset->setPlainText("01 02=1");
+             savescreenshot(*d, "receivers_conds_chset_jsb");
+             d->b_ok->click();
+             EXPECT_FALSE(d->isVisible());
          },
          [](const tgroup& g) { return hits(g, {1, 2}) == 1; }},
         {"追号攻略 预测转至过滤",
