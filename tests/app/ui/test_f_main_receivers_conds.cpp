@@ -11,6 +11,7 @@
 #include "f_getchoiceextend_plus.h"
 #include "f_main.h"
 #include "f_tdsh.h"
+#include "f_wsset.h"
 #include "f_ver_zsd.h"
 #include "f_xhq_to_gl.h"
 #include "f_zh.h"
@@ -153,6 +154,25 @@ public:
         u.b_start->click();
         QApplication::processEvents();
         ASSERT_TRUE(page.n_yctogl->isEnabled());
+    }
+    // 追号攻略's first plan item of type over these draws; then its 预测转至过滤.
+    void planforecast(const char* type)
+    {
+        tzhgl_ssjh_item_data& it = pub().zhgl_ssjh.items[0];
+        it.mm = "计划一";
+        it.item_type = type;
+        it.hmgs = 2;
+        it.zq = 2;
+        it.qs = 8;
+        it.gs[0] = "13.15";
+        ASSERT_TRUE(savessjh(pub()));
+        showpage("ts_zhgl");
+        Tf_zhgl& z = *main().f_zhgl;
+        z.wm_playwaychanged(); // the page reads the plan set
+        showpage("ts_tdsh");
+        showpage("ts_zhgl"); // and shows its first item
+        ASSERT_EQ(z.lb_ssjh_item_style->currentRow(), 0);
+        z.b_cond->click();
     }
     // The system indicators hold 和值 alone.
     void sumindicator()
@@ -355,27 +375,41 @@ TEST_F(condreceivers, TheNumberHitRowsEachSenderHandsAreWhatTheFilterRunsOn)
          },
          [](const tgroup& g) { return hits(g, {1, 2}) == 1; }},
         {"追号攻略 预测转至过滤",
-         [](condreceivers& t) {
-             tzhgl_ssjh_item_data& it = t.pub().zhgl_ssjh.items[0];
-             it.mm = "计划一";
-             it.item_type = "不定位胆码";
-             it.hmgs = 2;
-             it.zq = 2;
-             it.qs = 8;
-             it.gs[0] = "13.15";
-             ASSERT_TRUE(savessjh(t.pub()));
-             t.showpage("ts_zhgl");
-             Tf_zhgl& z = *t.main().f_zhgl;
-             z.wm_playwaychanged(); // the page reads the plan set
-             t.showpage("ts_tdsh");
-             t.showpage("ts_zhgl"); // and shows its first item
-             ASSERT_EQ(z.lb_ssjh_item_style->currentRow(), 0);
-             z.b_cond->click();
-         },
+         [](condreceivers& t) { t.planforecast("不定位胆码"); },
          // The plan of the next issue on these draws is 4 and 6: a group holds one of them or more.
          [](const tgroup& g) { return hits(g, {4, 6}) >= 1; }},
     };
     expectfilterkeeps(*this, all, zh().lb_selfcond, zh().b_selfcondsub, senders);
+}
+
+// The 尾号设置 table (selfcond_ws_list) as each sender fills it is what 常规过滤 runs on.
+TEST_F(condreceivers, TheTailRowsEachSenderHandsAreWhatTheFilterRunsOn)
+{
+    const std::vector<tgroup> all = zhfiltered(main(), pub());
+    ASSERT_FALSE(all.empty());
+    const std::vector<tcondsender> senders = {
+        {"红码杀尾 过滤条件",
+         [](condreceivers& t) {
+             t.main().n_tdsh->trigger();
+             Tf_tdsh& page = *t.main().f_tdsh;
+             page.pc_tdsh->setCurrentWidget(page.tab(ttdshtab::hmsw).sheet);
+             QApplication::processEvents();
+             // Tails 1 and 2, none of them in a group.
+             whenmodal<Tf_wsset>([](Tf_wsset& d) {
+                 d.cb1->setchecked(1, true);
+                 d.cb1->setchecked(2, true);
+                 d.clb_gs->setchecked(0, true);
+                 d.b_ok->click();
+             });
+             page.tab(ttdshtab::hmsw).b_filter->click();
+         },
+         [](const tgroup& g) { return hits(g, {1, 2}) == 0; }},
+        {"追号攻略 预测转至过滤 杀尾",
+         [](condreceivers& t) { t.planforecast("杀尾"); },
+         // The tails the plan kills for the next issue on these draws: 1 and 2.
+         [](const tgroup& g) { return hits(g, {1, 2}) == 0; }},
+    };
+    expectfilterkeeps(*this, all, zh().lb_wsset, zh().b_wsset_delete, senders);
 }
 
 // The 自定义指标 table (selfzb_list) as each sender fills it is what 常规过滤 runs on.
