@@ -174,25 +174,25 @@ public:
         ASSERT_EQ(z.lb_ssjh_item_style->currentRow(), 0);
         z.b_cond->click();
     }
-    // The system indicators hold 和值 alone.
-    void sumindicator()
+    // The system indicators hold one indicator alone (和值 unless told).
+    void sumindicator(const char* code = "z_hz", const char* name = "和值")
     {
-        tzbcollect_node mains;
-        mains.zb_group = "常用指标";
-        mains.add("z_hz", "和值");
-        pub().zbcollect.sysgroups = {mains};
+        tzbcollect_node group;
+        group.zb_group = "常用指标";
+        group.add(code, name);
+        pub().zbcollect.sysgroups = {group};
         pub().zbcollect.syscount = 1;
     }
-    // 指标走势 with 和值 selected in its tree; then its menu's item.
-    void zbzsmenu(QAction* Tf_zbzs::*item)
+    // 指标走势 with the indicator selected in its tree; then its menu's item.
+    void zbzsmenu(QAction* Tf_zbzs::*item, const char* code = "z_hz", const char* name = "和值")
     {
-        sumindicator();
+        sumindicator(code, name);
         main().n_fxd->trigger();
         Tf_zbzs& tab = *main().f_fxd->ts_zbzs;
         main().f_fxd->pc_redfxd->setCurrentWidget(&tab);
         tab.fill_tv_zbzs();
         QApplication::processEvents();
-        const QList<QTreeWidgetItem*> found = tab.tv_zbzs->findItems("和值", Qt::MatchExactly | Qt::MatchRecursive);
+        const QList<QTreeWidgetItem*> found = tab.tv_zbzs->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
         ASSERT_EQ(found.size(), 1);
         tab.tv_zbzs->setCurrentItem(found[0]);
         QApplication::processEvents();
@@ -543,22 +543,40 @@ public:
     }
 };
 
-// 蓝号过滤 (one special number) runs on the blue table (lhselfzb_list) the pick-to-filter
-// pop-up writes: 开始过滤 keeps the numbers typed, or with 滤除 the others of the draws' range.
-TEST_F(specreceivers, TheBlueFilterRunsOnTheHandedIndicatorRow)
+struct tspecsender {
+    const char* name;
+    std::function<void(specreceivers&)> send; // works the sender's controls
+    std::function<bool(int32_t)> allowed;      // the special numbers the handed condition lets through
+};
+
+// The special-zone senders: the pick-to-filter pop-up on a column of the first special
+// number (typed 3 and 5, or all but those with 滤除) and 指标走势's 指标转至过滤 (4 and 7
+// ticked in the value picker).
+std::vector<tspecsender> specsenders()
+{
+    return {
+        {"纵向走势 选号区 转过滤",
+         [](specreceivers& t) { t.pickedtofilter(t.pickpopup("f_num1", "特别号", 1, 12, 3), "5"); },
+         [](int32_t n) { return n == 3 || n == 5; }},
+        {"纵向走势 选号区 转过滤 滤除",
+         [](specreceivers& t) { t.pickedtofilter(t.pickpopup("f_num1", "特别号", 1, 12, 3), "5", true); },
+         [](int32_t n) { return n != 3 && n != 5; }},
+        {"指标走势 指标转至过滤",
+         [](specreceivers& t) {
+             specreceivers::pickvalues({4, 7});
+             t.zbzsmenu(&Tf_zbzs::n_zbtofilter, "f_num1", "特别号");
+         },
+         [](int32_t n) { return n == 4 || n == 7; }},
+    };
+}
+
+// 蓝号过滤 (one special number) runs on the blue table (lhselfzb_list) each sender writes:
+// its 开始过滤 keeps exactly the numbers the condition allows.
+TEST_F(specreceivers, TheBlueFilterRunsOnTheHandedIndicatorRows)
 {
     usekind(1);
     Tf_zhlhgl& lh = *zh().lhgl;
-    struct tcase {
-        bool lc;
-        std::vector<int32_t> kept;
-    };
-    for (const tcase& c : {tcase{false, {3, 5}}, tcase{true, {}}}) {
-        SCOPED_TRACE(c.lc);
-        clearcondlist(lh.lb_lhgl_selfzb, lh.b_lhgl_selfzb_delete);
-        pickedtofilter(pickpopup("f_num1", "蓝码", 1, 12, 3), "5", c.lc);
-        ASSERT_EQ(pub().lhselfzb_count, 1);
-        ASSERT_EQ(lh.lb_lhgl_selfzb->count(), 1);
+    const auto run = [&] {
         main().n_zh->trigger();
         zh().p_hmzh->setCurrentWidget(zh().ts_lhgl);
         QApplication::processEvents();
@@ -567,48 +585,65 @@ TEST_F(specreceivers, TheBlueFilterRunsOnTheHandedIndicatorRow)
         std::vector<int32_t> kept;
         for (int32_t r = 1; r <= pub().fq_result_count; ++r)
             kept.push_back(pub().fq_result.row(r)[0]);
-        ASSERT_EQ(lh.lb_bluefilter->count(), static_cast<int>(kept.size()));
-        if (!c.lc) {
-            EXPECT_EQ(kept, c.kept);
-        } else {
-            ASSERT_FALSE(kept.empty());
-            for (int32_t n : kept)
-                EXPECT_TRUE(n != 3 && n != 5) << n;
-        }
+        EXPECT_EQ(lh.lb_bluefilter->count(), static_cast<int>(kept.size()));
+        return kept;
+    };
+    clearcondlist(lh.lb_lhgl_selfzb, lh.b_lhgl_selfzb_delete);
+    const std::vector<int32_t> all = run();
+    for (const tspecsender& s : specsenders()) {
+        SCOPED_TRACE(s.name);
+        clearcondlist(lh.lb_lhgl_selfzb, lh.b_lhgl_selfzb_delete);
+        s.send(*this);
+        ASSERT_EQ(pub().lhselfzb_count, 1);
+        ASSERT_EQ(lh.lb_lhgl_selfzb->count(), 1);
+        std::vector<int32_t> expected;
+        std::copy_if(all.begin(), all.end(), std::back_inserter(expected), s.allowed);
+        const std::vector<int32_t> kept = run();
+        ASSERT_FALSE(kept.empty());
+        if (std::string(s.name).ends_with("滤除")) // 滤除 keeps only the values of the draws' range
+            EXPECT_TRUE(std::includes(expected.begin(), expected.end(), kept.begin(), kept.end()));
+        else
+            EXPECT_EQ(kept, expected);
     }
     savescreenshot(main(), "receivers_conds_bluefilter");
 }
 
-// 副区过滤 (two special numbers) runs on the sub-zone table (fqselfzb_list) the pop-up writes:
-// 开始过滤 keeps the pairs whose first number is one typed.
-TEST_F(specreceivers, TheSubZoneFilterRunsOnTheHandedIndicatorRow)
+// 副区过滤 (two special numbers) runs on the sub-zone table (fqselfzb_list) each sender
+// writes: its 开始过滤 keeps exactly the pairs whose first number the condition allows.
+TEST_F(specreceivers, TheSubZoneFilterRunsOnTheHandedIndicatorRows)
 {
     usekind(2);
     Tf_zhfqgl& fq = *zh().fqgl;
+    const auto run = [&] {
+        main().n_zh->trigger();
+        zh().p_hmzh->setCurrentWidget(zh().ts_fqgl);
+        QApplication::processEvents();
+        fq.b_fqgl_start->click();
+        QApplication::processEvents();
+        std::vector<std::pair<int32_t, int32_t>> pairs;
+        for (int32_t r = 1; r <= pub().fq_result_count; ++r)
+            pairs.emplace_back(pub().fq_result.row(r)[0], pub().fq_result.row(r)[1]);
+        return pairs;
+    };
     clearcondlist(fq.lb_fqgl_selfzb, fq.b_fqgl_selfzb_delete);
-    main().n_zh->trigger();
-    zh().p_hmzh->setCurrentWidget(zh().ts_fqgl);
-    QApplication::processEvents();
-    fq.b_fqgl_start->click();
-    QApplication::processEvents();
-    std::set<int32_t> firsts;
-    for (int32_t r = 1; r <= pub().fq_result_count; ++r)
-        firsts.insert(pub().fq_result.row(r)[0]);
-    ASSERT_GT(firsts.size(), 2u) << "without the condition more first numbers run";
-
-    pickedtofilter(pickpopup("f_num1", "副区一", 1, 12, 3), "5");
-    ASSERT_EQ(pub().fqselfzb_count, 1);
-    ASSERT_EQ(fq.lb_fqgl_selfzb->count(), 1);
-    main().n_zh->trigger();
-    zh().p_hmzh->setCurrentWidget(zh().ts_fqgl);
-    QApplication::processEvents();
-    fq.b_fqgl_start->click();
-    QApplication::processEvents();
-    ASSERT_GT(pub().fq_result_count, 0);
-    firsts.clear();
-    for (int32_t r = 1; r <= pub().fq_result_count; ++r)
-        firsts.insert(pub().fq_result.row(r)[0]);
-    EXPECT_EQ(firsts, (std::set<int32_t>{3, 5}));
+    const auto all = run();
+    ASSERT_FALSE(all.empty());
+    for (const tspecsender& s : specsenders()) {
+        SCOPED_TRACE(s.name);
+        clearcondlist(fq.lb_fqgl_selfzb, fq.b_fqgl_selfzb_delete);
+        s.send(*this);
+        ASSERT_EQ(pub().fqselfzb_count, 1);
+        ASSERT_EQ(fq.lb_fqgl_selfzb->count(), 1);
+        std::vector<std::pair<int32_t, int32_t>> expected;
+        std::copy_if(all.begin(), all.end(), std::back_inserter(expected), [&](const auto& p) { return s.allowed(p.first); });
+        const auto kept = run();
+        ASSERT_FALSE(kept.empty());
+        ASSERT_LT(kept.size(), all.size());
+        if (std::string(s.name).ends_with("滤除"))
+            EXPECT_TRUE(std::includes(expected.begin(), expected.end(), kept.begin(), kept.end()));
+        else
+            EXPECT_EQ(kept, expected);
+    }
     savescreenshot(main(), "receivers_conds_fqgl");
 }
 
