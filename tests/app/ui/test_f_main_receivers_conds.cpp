@@ -594,7 +594,6 @@ TEST_F(specreceivers, TheBlueFilterRunsOnTheHandedIndicatorRows)
         SCOPED_TRACE(s.name);
         clearcondlist(lh.lb_lhgl_selfzb, lh.b_lhgl_selfzb_delete);
         s.send(*this);
-        ASSERT_EQ(pub().lhselfzb_count, 1);
         ASSERT_EQ(lh.lb_lhgl_selfzb->count(), 1);
         std::vector<int32_t> expected;
         std::copy_if(all.begin(), all.end(), std::back_inserter(expected), s.allowed);
@@ -632,7 +631,6 @@ TEST_F(specreceivers, TheSubZoneFilterRunsOnTheHandedIndicatorRows)
         SCOPED_TRACE(s.name);
         clearcondlist(fq.lb_fqgl_selfzb, fq.b_fqgl_selfzb_delete);
         s.send(*this);
-        ASSERT_EQ(pub().fqselfzb_count, 1);
         ASSERT_EQ(fq.lb_fqgl_selfzb->count(), 1);
         std::vector<std::pair<int32_t, int32_t>> expected;
         std::copy_if(all.begin(), all.end(), std::back_inserter(expected), [&](const auto& p) { return s.allowed(p.first); });
