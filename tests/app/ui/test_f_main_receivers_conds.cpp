@@ -87,26 +87,6 @@ public:
 
     Tf_zh& zh() { return *main().f_zh; }
 
-    // A fix/kill tab whose scheme 1 holds constant formulas, back-tested from its first
-    // issue; then its 预测转至过滤.
-    void forecasttozh(ttdshtab t, const std::vector<std::string>& formulas)
-    {
-        main().n_tdsh->trigger();
-        QApplication::processEvents();
-        Tf_tdsh& page = *main().f_tdsh;
-        ttdshtabui& u = page.tab(t);
-        for (std::size_t i = 0; i < formulas.size(); ++i)
-            page.tdsh().fa(t).line(1, static_cast<int32_t>(i + 1)) = formulas[i];
-        page.pc_tdsh->setCurrentWidget(u.sheet);
-        u.cb_gsgs->setCurrentIndex(static_cast<int>(formulas.size()) - 1);
-        u.cb_qsq->setCurrentIndex(0);
-        u.b_start->click();
-        QApplication::processEvents();
-        ASSERT_TRUE(u.b_convtocond->isEnabled()) << (notes.messages.empty() ? "" : notes.messages.back());
-        u.b_convtocond->click();
-        QApplication::processEvents();
-    }
-
     // 自定义杀 on 和值 over 6..12 with one formula killing 9, loaded from its file as the user
     // does, and back-tested.
     void sumcustomkill()
@@ -219,22 +199,7 @@ public:
         column.gridtype = gt_trend;
         column.i_qz_from = from;
         column.i_qz_to = to;
-        tgrid_item chart;
-        chart.str_grid_mm = "图A";
-        chart.items = {column};
-        pub().grid_admin.classes.classnames = {"常用"};
-        pub().grid_admin.setting.grids = {chart};
-        main().n_fxd->trigger();
-        Tf_ver_zsd& ver = *main().f_fxd->ts_ver_zsd;
-        main().f_fxd->pc_redfxd->setCurrentWidget(&ver);
-        QApplication::processEvents();
-        ver.fill_tv_grid();
-        ver.b_tv_grid_gxClick();
-        const QList<QTreeWidgetItem*> found = ver.tv_grid->findItems("图A", Qt::MatchExactly | Qt::MatchRecursive);
-        EXPECT_EQ(found.size(), 1);
-        if (!found.empty())
-            ver.tv_grid->setCurrentItem(found[0]);
-        QApplication::processEvents();
+        Tf_ver_zsd& ver = showverchart(main(), pub(), column);
         ver.n_xhq_gl_hint->setChecked(true);
         const t_s_grid& g = ver.chart().vergrid;
         int32_t row = -1;
@@ -242,9 +207,7 @@ public:
             if (g.getcelltext(0, r).find("选号区") != std::string::npos)
                 row = r;
         EXPECT_GE(row, 0) << "the chart has a pick row";
-        const trect cell = g.extent(g.datainfo.items[0].firstcol + value - from, row);
-        QTest::mouseClick(ver.i_ver_zsd, Qt::LeftButton, {},
-                          QPoint(g.rect.left + cell.left - g.hscroll + 3, g.rect.top + cell.top + 3));
+        clickverchart(ver, g.datainfo.items[0].firstcol + value - from, row, Qt::LeftButton);
         QApplication::processEvents();
         auto* pop = main().findChild<Tf_xhq_to_gl*>("f_xhq_to_gl");
         EXPECT_NE(pop, nullptr);
@@ -313,10 +276,10 @@ TEST_F(condreceivers, TheNumberHitRowsEachSenderHandsAreWhatTheFilterRunsOn)
     ASSERT_FALSE(all.empty());
     const std::vector<tcondsender> senders = {
         {"不定位杀号 预测转至过滤",
-         [](condreceivers& t) { t.forecasttozh(ttdshtab::hmsh, {"1", "2"}); },
+         [](condreceivers& t) { tdshforecasttozh(t.main(), ttdshtab::hmsh, {"1", "2"}); },
          [](const tgroup& g) { return hits(g, {1, 2}) == 0; }},
         {"不定位定胆 预测转至过滤",
-         [](condreceivers& t) { t.forecasttozh(ttdshtab::hmtd, {"1", "2"}); },
+         [](condreceivers& t) { tdshforecasttozh(t.main(), ttdshtab::hmtd, {"1", "2"}); },
          [](const tgroup& g) { return hits(g, {1, 2}) == 2; }},
         {"智能推荐 复式推荐 导至超强组号",
          [](condreceivers& t) {
