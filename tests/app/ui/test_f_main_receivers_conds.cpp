@@ -20,6 +20,7 @@
 #include "f_zhlhgl.h"
 #include "f_xtqz.h"
 #include "f_zbpxz.h"
+#include "f_zbzhfx.h"
 #include "f_zbzhxt.h"
 #include "f_zbzs.h"
 #include "f_zntj.h"
@@ -463,6 +464,21 @@ TEST_F(condreceivers, TheIndicatorRowsEachSenderHandsAreWhatTheFilterRunsOn)
                  d.b_ok->click();
              });
              t.main().f_tdsh->n_glcond->trigger();
+         },
+         [](const tgroup& g) { return sum(g) == 10 || sum(g) == 11; }},
+        {"指标组合 过滤设置",
+         [](condreceivers& t) {
+             t.main().n_fxd->trigger();
+             Tf_zbzhfx& tab = *t.main().f_fxd->ts_zbzhfx;
+             t.main().f_fxd->pc_redfxd->setCurrentWidget(&tab);
+             QApplication::processEvents();
+             for (std::size_t k = 0; k < tab.e_zbzhfx.size(); ++k)
+                 tab.e_zbzhfx[k]->setText(k < 3 ? "z_num" + QString::number(k + 1) : QString());
+             tab.radios[0]->click(); // 特征
+             tab.lb_zbzhfx->setCurrentRow(27); // 和值 of the three
+             QApplication::processEvents();
+             pickvalues({10, 11});
+             tab.Button11->click();
          },
          [](const tgroup& g) { return sum(g) == 10 || sum(g) == 11; }},
         {"形态走势 过滤设置",
