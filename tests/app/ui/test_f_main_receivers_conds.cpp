@@ -440,6 +440,13 @@ TEST_F(condreceivers, TheIndicatorRowsEachSenderHandsAreWhatTheFilterRunsOn)
              t.main().f_tdsh->tab(ttdshtab::selfsh).b_convtocond->click();
          },
          [](const tgroup& g) { return sum(g) >= 6 && sum(g) <= 12 && sum(g) != 9; }},
+        {"自定义杀 过滤条件",
+         [](condreceivers& t) {
+             t.sumcustomkill();
+             pickvalues({10, 11});
+             t.main().f_tdsh->tab(ttdshtab::selfsh).b_filter->click();
+         },
+         [](const tgroup& g) { return sum(g) == 10 || sum(g) == 11; }},
         {"方案综合 自定义指标过滤",
          [](condreceivers& t) {
              t.sumcustomkill();
