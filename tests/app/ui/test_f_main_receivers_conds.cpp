@@ -22,6 +22,7 @@
 #include "f_zbpxz.h"
 #include "f_zbzhfx.h"
 #include "f_zbzhxt.h"
+#include "f_zhxtdb.h"
 #include "f_zbzs.h"
 #include "f_zntj.h"
 #include "u_bus.h"
@@ -43,6 +44,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -50,6 +52,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -473,6 +476,36 @@ TEST_F(condreceivers, TheIndicatorRowsEachSenderHandsAreWhatTheFilterRunsOn)
              t.main().f_tdsh->n_glcond->trigger();
          },
          [](const tgroup& g) { return sum(g) == 10 || sum(g) == 11; }},
+        {"形态图表 右键 过滤设置",
+         [](condreceivers& t) {
+             t.main().n_fxd->trigger();
+             Tf_zbzhxt& trend = *t.main().f_fxd->ts_zbzhxt;
+             Tf_zhxtdb& tab = *t.main().f_fxd->ts_zhxtdb;
+             t.main().f_fxd->pc_redfxd->setCurrentWidget(&tab);
+             QApplication::processEvents();
+             tab.rb_zhxtdb_3zb->setChecked(true);
+             for (int k = 0; k < 3; ++k) { // the table's indicators are the trend tab's
+                 tab.e_zhxtdb_zb[static_cast<std::size_t>(k)]->setText("z_num" + QString::number(k + 1));
+                 trend.e_zbzhxt_zb[static_cast<std::size_t>(k)]->setText("z_num" + QString::number(k + 1));
+             }
+             tab.b_zhxtdb_refresh->click();
+             QApplication::processEvents();
+             // A right click on the first shape column (奇偶 of three indicators).
+             QTableView* grid = tab.sg_zhxtdb;
+             const QPoint at = grid->visualRect(grid->model()->index(0, 5)).center();
+             QContextMenuEvent menu(QContextMenuEvent::Mouse, at, grid->viewport()->mapToGlobal(at));
+             QApplication::sendEvent(grid->viewport(), &menu);
+             ASSERT_TRUE(tab.pm_zhxtdb->isVisible());
+             tab.pm_zhxtdb->hide();
+             whenmodal<Tf_xtqz>([](Tf_xtqz& d) {
+                 const QList<QListWidgetItem*> odd = d.cb_xtqz->findItems("奇奇奇", Qt::MatchEndsWith);
+                 ASSERT_EQ(odd.size(), 1);
+                 d.cb_xtqz->setchecked(d.cb_xtqz->row(odd[0]), true);
+                 d.b_ok->click();
+             });
+             tab.n_xtdb_filter->trigger();
+         },
+         [](const tgroup& g) { return std::all_of(g.begin(), g.end(), [](int32_t n) { return n % 2 == 1; }); }},
         {"指标组合 过滤设置",
          [](condreceivers& t) {
              t.main().n_fxd->trigger();
