@@ -17,6 +17,7 @@
 #include "u_zhresultmenu.h"
 #include "u_zhsetmenu.h"
 #include "ziz_modal.h"
+#include "ziz_zhrun.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -86,25 +87,6 @@ protected:
         ASSERT_EQ(pub().fcount, specials) << notes.messages.size();
     }
     void twospecials() { specialkind(6, 2); }
-    // A fix/kill tab whose scheme 1 holds constant formulas, back-tested from its first issue;
-    // then its 预测转至过滤.
-    void forecasttozh(ttdshtab t, const std::vector<std::string>& formulas)
-    {
-        main().n_tdsh->trigger();
-        QApplication::processEvents();
-        Tf_tdsh& page = *main().f_tdsh;
-        ttdshtabui& u = page.tab(t);
-        for (std::size_t i = 0; i < formulas.size(); ++i)
-            page.tdsh().fa(t).line(1, static_cast<int32_t>(i + 1)) = formulas[i];
-        page.pc_tdsh->setCurrentWidget(u.sheet);
-        u.cb_gsgs->setCurrentIndex(static_cast<int>(formulas.size()) - 1);
-        u.cb_qsq->setCurrentIndex(0);
-        click(u.b_start);
-        QApplication::processEvents();
-        ASSERT_TRUE(u.b_convtocond->isEnabled());
-        click(u.b_convtocond);
-        QApplication::processEvents();
-    }
     // The main zone's result as a run leaves it: groups of zcount numbers from start.
     void mainresult(std::initializer_list<int> starts)
     {
@@ -123,7 +105,7 @@ protected:
 TEST_F(mainzhpage, BlueKillForecastIsWhatDoubleZoneMatchingPairs)
 {
     specialkind(6, 1);
-    forecasttozh(ttdshtab::lmsh, {"3", "1"});
+    tdshforecasttozh(main(), ttdshtab::lmsh, {"3", "1"});
     ASSERT_FALSE(notes.messages.empty());
     const std::string label = pub().curcp().spec_label;
     EXPECT_EQ(notes.messages.back(), "预测期" + label + "杀号后剩余号码已成功导至超强组号中的" + label + "过滤结果栏。");
@@ -159,9 +141,9 @@ TEST_F(mainzhpage, BlueKillForecastIsWhatDoubleZoneMatchingPairs)
 TEST_F(mainzhpage, SubZoneRunKeepsTheHandedNumbersAndHoldsTheFixedOne)
 {
     twospecials();
-    forecasttozh(ttdshtab::lmsh, {"3", "5", "7", "8", "9", "10", "11", "12"});
+    tdshforecasttozh(main(), ttdshtab::lmsh, {"3", "5", "7", "8", "9", "10", "11", "12"});
     EXPECT_EQ(notes.messages.back(), "预测期副区杀号后剩余号码已成功导至超强组号中的副区过滤可选号码列表。");
-    forecasttozh(ttdshtab::fqtd, {"4"});
+    tdshforecasttozh(main(), ttdshtab::fqtd, {"4"});
     showzh();
     EXPECT_EQ(zh().p_hmzh->currentWidget(), zh().ts_fqgl);
     Tf_zhfqgl& t = *zh().fqgl;
