@@ -212,7 +212,7 @@ TEST_F(handbacks, TheMagicKillRunPredictsWithWhatTheOptimiserHandsBack)
     fa.items[1].method = 1;
     fa.items[1].gs = "3";
     pub().mlszh_fa_list = {fa};
-    ASSERT_TRUE(savemlszhfa(pub(), predictxmlfile(pub())));
+    ASSERT_TRUE(savemlszhfa(pub()));
     main().n_predict->trigger();
     Tf_predict& page = *main().f_predict;
     page.wm_playwaychanged();
