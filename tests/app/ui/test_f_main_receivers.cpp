@@ -24,6 +24,7 @@
 #include "ziz_qtapp.h"
 #include "ziz_testing.h"
 #include "ziz_teststate.h"
+#include "ziz_zhrun.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -57,27 +58,7 @@ public:
     Tf_zh& zh() { return *main().f_zh; }
 
     // 常规过滤 as the user starts it on the number-group page: the groups it keeps.
-    std::vector<tgroup> filtered()
-    {
-        main().n_zh->trigger();
-        QApplication::processEvents();
-        zh().b_filter->click();
-        QApplication::processEvents();
-        std::vector<tgroup> out;
-        for (int32_t r = 1; r <= pub().zh_result_count; ++r) {
-            const auto& row = pub().zh_result->row(r);
-            out.emplace_back(row.begin(), row.begin() + pub().zcount);
-        }
-        return out;
-    }
-    // Every row of a condition list removed with its own delete button.
-    void clearlist(QListWidget* list, QPushButton* remove)
-    {
-        list->selectAll();
-        remove->click();
-        QApplication::processEvents();
-        ASSERT_EQ(list->count(), 0);
-    }
+    std::vector<tgroup> filtered() { return zhfiltered(main(), pub()); }
     // 纵向走势 on a chart of one trend column of 和值 (values 0..27), its menu opened on that
     // column as a right click does.
     Tf_ver_zsd& sumchart()
@@ -88,26 +69,8 @@ public:
         column.gridtype = gt_trend;
         column.i_qz_from = 0;
         column.i_qz_to = 27;
-        tgrid_item chart;
-        chart.str_grid_mm = "图A";
-        chart.items = {column};
-        pub().grid_admin.classes.classnames = {"常用"};
-        pub().grid_admin.setting.grids = {chart};
-        main().n_fxd->trigger();
-        Tf_ver_zsd& ver = *main().f_fxd->ts_ver_zsd;
-        main().f_fxd->pc_redfxd->setCurrentWidget(&ver);
-        QApplication::processEvents();
-        ver.fill_tv_grid();
-        ver.b_tv_grid_gxClick();
-        const QList<QTreeWidgetItem*> found = ver.tv_grid->findItems("图A", Qt::MatchExactly | Qt::MatchRecursive);
-        EXPECT_EQ(found.size(), 1);
-        if (!found.empty())
-            ver.tv_grid->setCurrentItem(found[0]);
-        QApplication::processEvents();
-        const t_s_grid& g = ver.chart().vergrid;
-        const trect cell = g.extent(g.datainfo.items[0].firstcol, 2);
-        QTest::mouseClick(ver.i_ver_zsd, Qt::RightButton, {},
-                          QPoint(g.rect.left + cell.left - g.hscroll + 3, g.rect.top + cell.top + 3));
+        Tf_ver_zsd& ver = showverchart(main(), pub(), column);
+        clickverchart(ver, ver.chart().vergrid.datainfo.items[0].firstcol, 2, Qt::RightButton);
         EXPECT_TRUE(ver.pm_ver_zsd->isVisible());
         ver.pm_ver_zsd->hide();
         return ver;
@@ -194,7 +157,7 @@ TEST_F(receivers, TheNumberHitRowsEachSenderHandsAreWhatTheFilterRunsOn)
     };
     for (const tsender& s : senders) {
         SCOPED_TRACE(s.name);
-        clearlist(zh().lb_selfcond, zh().b_selfcondsub);
+        clearcondlist(zh().lb_selfcond, zh().b_selfcondsub);
         s.prepare(*this);
         onmodal(answerselfcond);
         s.trigger(*this);
@@ -219,7 +182,7 @@ TEST_F(receivers, TheIndicatorRowsTheChartHandsAreWhatTheFilterRunsOn)
     ASSERT_EQ(expected, 90u) << "the fifteen sets of sum 12 or 13 in every order";
     for (const char* name : {"和值", ""}) {
         SCOPED_TRACE(name);
-        clearlist(zh().lb_selfzb, zh().b_deleteselfzb);
+        clearcondlist(zh().lb_selfzb, zh().b_deleteselfzb);
         Tf_ver_zsd& ver = sumchart();
         onmodal([name](QWidget& w) {
             auto& d = dynamic_cast<Tf_getchoiceextend_plus&>(w);
