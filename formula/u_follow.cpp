@@ -162,29 +162,76 @@ void tj_hmfollow(tpublic& s, tfollowranks& ranked, std::string_view pattern, boo
     hmfollowrank(s, ranked, hmfollowmatches(s, pattern, anyorder, maxscan, back), count, step);
 }
 
-std::vector<int32_t> gsfollowranking(std::span<const int32_t> values, int32_t target, int32_t from, int32_t to,
-                                     int32_t variant)
+tgsfollowranker::tgsfollowranker(std::span<const int32_t> values, int32_t from, int32_t to, int32_t variant)
+    : values_(values), from_(from), to_(to), variant_(variant)
 {
     if (variant < 0 || variant >= magicvariants)
         throw erangeerror();
     if (from < 0 || to > gsfollow_maxvalue || from > to || to - from + 1 > tsortseqlist::capacity)
         throw erangeerror();
-    if (target > static_cast<int64_t>(values.size()))
-        throw erangeerror();
-    const int32_t ref = target - 2;
-    tvaluecounts counts{};
-    for (int32_t k = ref; k >= 1; --k) {
-        if (values[k] != values[ref])
+}
+
+void tgsfollowranker::addwindow(int32_t k)
+{
+    tfollowers& f = followers_[values_[k]];
+    for (int32_t r = k + 1; r <= k + variant_ + 1; ++r) {
+        const int32_t v = values_[r];
+        if (v < 0 || v > gsfollow_maxvalue) {
+            f.bad = true;
             continue;
-        const int32_t stop = std::min(k + 1 + variant + 1, target);
-        for (int32_t r = k + 1; r < stop; ++r) {
-            checkvalue(values[r]);
-            ++counts[values[r]];
+        }
+        if (v < from_ || v > to_)
+            continue; // counted, but outside the ranking
+        auto at = std::lower_bound(f.counts.begin(), f.counts.end(), std::make_pair(v, 0));
+        if (at == f.counts.end() || at->first != v)
+            at = f.counts.insert(at, {v, 0});
+        ++at->second;
+    }
+}
+
+std::vector<int32_t> tgsfollowranker::ranking(int32_t target)
+{
+    if (target > static_cast<int64_t>(values_.size()))
+        throw erangeerror();
+    // Every draw k up to ref whose value is the reference's counts the values after it, up
+    // to variant + 1 of them and never the target's own: the window of a draw at or before
+    // whole is the same for every later target.
+    const int32_t ref = target - 2;
+    const int32_t whole = target - variant_ - 2;
+    if (whole < counted_) {
+        followers_.clear();
+        counted_ = 0;
+    }
+    for (int32_t k = counted_ + 1; k <= whole; ++k)
+        addwindow(k);
+    counted_ = std::max(counted_, whole);
+    tvaluecounts counts{};
+    if (ref >= 1) {
+        const int32_t x = values_[ref];
+        if (const auto found = followers_.find(x); found != followers_.end()) {
+            if (found->second.bad)
+                throw erangeerror();
+            for (const auto& [v, n] : found->second.counts)
+                counts[v] += n;
+        }
+        for (int32_t k = std::max(whole + 1, 1); k <= ref; ++k) {
+            if (values_[k] != x)
+                continue;
+            for (int32_t r = k + 1; r < target; ++r) {
+                checkvalue(values_[r]);
+                ++counts[values_[r]];
+            }
         }
     }
     tvaluecounts ranking{};
-    rankbycount(ranking, counts, from, to, false);
-    return {ranking.begin() + from, ranking.begin() + to + 1};
+    rankbycount(ranking, counts, from_, to_, false);
+    return {ranking.begin() + from_, ranking.begin() + to_ + 1};
+}
+
+std::vector<int32_t> gsfollowranking(std::span<const int32_t> values, int32_t target, int32_t from, int32_t to,
+                                     int32_t variant)
+{
+    return tgsfollowranker(values, from, to, variant).ranking(target);
 }
 
 int32_t gsfollowselect(const std::vector<int32_t>& ranking, int32_t selector)

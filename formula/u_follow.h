@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 struct tpublic;
@@ -52,3 +54,28 @@ int32_t gsfollowpick(std::span<const int32_t> values, int32_t target, int32_t fr
 std::vector<int32_t> gsfollowranking(std::span<const int32_t> values, int32_t target, int32_t from, int32_t to,
                                      int32_t variant);
 int32_t gsfollowselect(const std::vector<int32_t>& ranking, int32_t selector);
+
+// The rankings of gsfollowranking over one value list for many targets. Each target's counts
+// are the whole windows of the draws long enough before it, kept from the targets before,
+// plus the few windows the target cuts short: a run over ascending targets counts each draw
+// once instead of rescanning the history per target (a smaller target starts again).
+// The checks and results are gsfollowranking's.
+class tgsfollowranker {
+public:
+    tgsfollowranker(std::span<const int32_t> values, int32_t from, int32_t to, int32_t variant);
+    std::vector<int32_t> ranking(int32_t target);
+
+private:
+    // The counts of the values in from..to after the draws of one value, and whether one of
+    // them followed with a value outside 0..2000 (the ranking of that value is refused).
+    struct tfollowers {
+        std::vector<std::pair<int32_t, int32_t>> counts; // (value, count), value ascending
+        bool bad = false;
+    };
+    void addwindow(int32_t k);
+
+    std::span<const int32_t> values_;
+    int32_t from_, to_, variant_;
+    std::unordered_map<int32_t, tfollowers> followers_; // by the value at the matched draw
+    int32_t counted_ = 0; // the whole windows of draws 1..counted_ are in followers_
+};

@@ -13,6 +13,7 @@
 #include <climits>
 #include <functional>
 #include <map>
+#include <tuple>
 
 namespace {
 
@@ -219,7 +220,12 @@ public:
             s_.workdm.prior();
             selector = sel->evaluate();
         }
-        return gsfollowpick(v.v, rec, item.qzfrom, item.qzto, variant, selector);
+        // Each item's targets ascend over the run: its ranker counts every draw once.
+        const auto key = std::make_tuple(&v, item.qzfrom, item.qzto, variant);
+        auto ranker = rankers_.find(key);
+        if (ranker == rankers_.end())
+            ranker = rankers_.emplace(key, tgsfollowranker(v.v, item.qzfrom, item.qzto, variant)).first;
+        return gsfollowselect(ranker->second.ranking(rec), selector);
     }
 
     // The indicator's actual value on the draw under the cursor, item m's. Only the judged
@@ -248,6 +254,7 @@ private:
     std::map<std::string, std::optional<tvalues>> cache_;
     std::map<std::string, tnodeptr> trees_;
     std::array<tnodeptr, 4> selectors_;
+    std::map<std::tuple<const tvalues*, int32_t, int32_t, int32_t>, tgsfollowranker> rankers_;
 };
 
 constexpr char magicnumbergs[] = "(z_num1+z_num2)%10";

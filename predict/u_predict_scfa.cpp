@@ -159,8 +159,9 @@ void tscfa_search::prepare()
             continue;
         const std::vector<int32_t>& v = values(item.numberkind() ? magicnumbergs : item.zb, pos);
         std::vector<std::vector<int32_t>> ranks(periods_);
+        tgsfollowranker ranker(v, item.qzfrom, item.qzto, item.algorithm);
         for (int32_t j = 0; j < periods_; ++j)
-            ranks[j] = gsfollowranking(v, first_ + j, item.qzfrom, item.qzto, item.algorithm);
+            ranks[j] = ranker.ranking(first_ + j);
         rankings_.push_back(std::move(ranks));
     }
 }

@@ -338,6 +338,67 @@ TEST_F(GsFollow, BadArgumentsAndFormulasFailAndLeaveTheCursor)
     EXPECT_EQ(sh_gsfollow(s, "z_num1", 0, 9, 0), 3);
 }
 
+// The ranking as a plain scan of every earlier draw for each target, to hold the ranker to.
+std::vector<int32_t> scanranking(const std::vector<int32_t>& values, int32_t target, int32_t from, int32_t to,
+                                 int32_t variant)
+{
+    std::vector<int64_t> counts(2001);
+    const int32_t ref = target - 2;
+    for (int32_t k = ref; k >= 1; --k) {
+        if (values[k] != values[ref])
+            continue;
+        for (int32_t r = k + 1; r < std::min(k + variant + 2, target); ++r) {
+            if (values[r] < 0 || values[r] > 2000)
+                throw erangeerror();
+            ++counts[values[r]];
+        }
+    }
+    tsortseqlist list;
+    for (int32_t v = from; v <= to; ++v)
+        list.add(float(counts[v]));
+    list.sort(false);
+    std::vector<int32_t> out;
+    for (int32_t k = 1; k <= list.count(); ++k)
+        out.push_back(from + list.get(k).seq - 1);
+    return out;
+}
+
+// Targets in a run ascend (and sometimes start again lower): the ranker's counts, carried
+// from target to target, give the scan's ranking and refuse where it refuses.
+TEST(GsFollowRanker, EveryTargetRanksAsAScanOfTheWholeHistory)
+{
+    std::mt19937 rng(5);
+    auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    for (int round = 0; round < 200; ++round) {
+        const int n = pick(1, 80);
+        const int spread = pick(1, 12);
+        std::vector<int32_t> values(static_cast<std::size_t>(n) + 1);
+        for (int r = 1; r <= n; ++r)
+            values[static_cast<std::size_t>(r)] = round % 5 == 0 && pick(0, 30) == 0 ? 2001 + pick(0, 5) * -1000 : pick(0, spread);
+        const int32_t from = pick(0, 3), to = pick(from, 15), variant = pick(0, 3);
+        tgsfollowranker ranker(values, from, to, variant);
+        std::vector<int32_t> targets;
+        for (int t = 1; t <= n + 1; ++t)
+            targets.push_back(t);
+        if (round % 3 == 0)
+            targets.push_back(pick(1, n + 1)); // a run started again from an earlier issue
+        for (int32_t t : targets) {
+            SCOPED_TRACE("round " + std::to_string(round) + " target " + std::to_string(t));
+            std::vector<int32_t> expected;
+            bool refused = false;
+            try {
+                expected = scanranking(values, t, from, to, variant);
+            } catch (const erangeerror&) {
+                refused = true;
+            }
+            if (refused)
+                EXPECT_THROW((void)ranker.ranking(t), erangeerror);
+            else
+                EXPECT_EQ(ranker.ranking(t), expected);
+        }
+    }
+}
+
 TEST_F(GsFollow, OnePassEqualsTheCursorWalk)
 {
     std::mt19937 rng(11);
