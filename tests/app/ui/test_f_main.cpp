@@ -496,8 +496,9 @@ TEST_F(mainwindowtest, ADrawTakenIsInTheDrawFileAtOnce)
         std::filesystem::remove_all(folder.file("database"));
         const std::string original = whole + (c.cut ? std::string(100, '\x01') : std::string());
         folder.write("database/basedata0.rec", original);
-        if (c.fault == tfault::readonly)
+        if (c.fault == tfault::readonly) {
             ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+        }
         notes = {};
         start();
 
@@ -535,17 +536,20 @@ TEST_F(mainwindowtest, ADrawTakenIsInTheDrawFileAtOnce)
             now = folder.read("database/basedata0.rec");
 
         if (!c.says) {
-            if (c.way == tway::socket)
+            if (c.way == tway::socket) {
                 EXPECT_EQ(answer, "ok\n");
+            }
             EXPECT_EQ(now.size() % sizeof(tdraw_rec), 0u);
             EXPECT_EQ(fileissues(now), (std::vector<int32_t>{2009001, 2009002, 2009003, 2009004}));
             EXPECT_EQ(now.substr(0, whole.size()), whole);
             EXPECT_EQ(fileexists(path + ".bak"), c.cut);
-            if (c.cut)
+            if (c.cut) {
                 EXPECT_EQ(folder.read("database/basedata0.rec.bak"), original);
+            }
         } else {
-            if (c.way == tway::socket)
+            if (c.way == tway::socket) {
                 EXPECT_EQ(answer.rfind(std::string("error "), 0), 0u) << answer;
+            }
             EXPECT_NE(answer.find(c.says), std::string::npos) << answer;
             EXPECT_EQ(now, original) << "no piece of the record stays at the end";
             const auto said = [&](const std::string& part) {

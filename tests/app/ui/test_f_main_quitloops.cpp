@@ -166,8 +166,9 @@ public:
     // fails on signalled), so that it does not wait for a signal that never comes.
     void endanyway()
     {
-        if (!signalled)
+        if (!signalled) {
             EXPECT_EQ(::raise(SIGTERM), 0);
+        }
     }
 
 private:
@@ -517,8 +518,9 @@ TEST_F(quitlooptest, ASignalDuringALoopThatRunsNoEventsEndsItAndTheProgramSavesT
         EXPECT_EQ(pub().zh_result_count, 0) << "a stopped filter run keeps nothing";
         if (r.kept)
             r.kept(*this);
-        if (shown)
+        if (shown) {
             EXPECT_EQ(shown(), kept) << "a stopped run leaves what the command showed";
+        }
         EXPECT_EQ(std::count(notes.messages.begin(), notes.messages.end(), equit().what()), 0)
             << "a stopped run is no fault to report";
         program.reset();

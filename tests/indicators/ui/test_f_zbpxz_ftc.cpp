@@ -225,8 +225,9 @@ TEST_F(zbpxzlastform, TheSignalTableOfManyDrawsIsAViewOfUniformColumns)
     EXPECT_EQ(cell(table, 0, last), std::to_string(f.ftcgrid.issues.back()));
     for (QTableView* v : table->frozenviews())
         for (int c : {0, 1, last})
-            if (c < v->model()->columnCount() && (c == 0 || v->objectName() == "sg_ftc_signal_fixed"))
+            if (c < v->model()->columnCount() && (c == 0 || v->objectName() == "sg_ftc_signal_fixed")) {
                 EXPECT_EQ(v->columnWidth(c), table->columnWidth(c)) << v->objectName().toStdString() << " " << c;
+            }
     // Scrolled to its end the table still shows the issue row and the first column.
     table->horizontalScrollBar()->setValue(table->horizontalScrollBar()->maximum());
     QCoreApplication::processEvents();
