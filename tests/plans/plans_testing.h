@@ -4,6 +4,7 @@
 #include "u_cpstyle.h"
 #include "u_public.h"
 #include "u_zhgl.h"
+#include "ziz_planitem.h"
 #include "ziz_testing.h"
 #include "ziz_teststate.h"
 
@@ -64,13 +65,7 @@ protected:
         pub.fcount = 0;
         filldraws(pub.workdm, {{1, 2, 3}, {4, 5, 9}, {2, 7, 10}, {1, 3, 5}, {6, 8, 10}, {2, 3, 9}, {1, 5, 7}, {4, 6, 8}},
                   2024001);
-        tzhgl_ssjh_item_data& it = pub.zhgl_ssjh.items[0];
-        it.mm = "测试";
-        it.item_type = "不定位胆码";
-        it.hmgs = 2;
-        it.zq = 2;
-        it.qs = 8;
-        it.gs[0] = "13.15";
+        setplanitem(pub.zhgl_ssjh.items[0], "测试", "不定位胆码", 8, "13.15");
     }
     tzhgl_ssjh_item_data& item(int k = 0) { return pub.zhgl_ssjh.items[static_cast<std::size_t>(k)]; }
 };

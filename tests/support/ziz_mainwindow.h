@@ -2,14 +2,17 @@
 // The whole program on a program folder of its own, for tests that go through the real main
 // window (the app tests, which link the program's libraries).
 #include "f_main.h"
+#include "f_zhgl.h"
 #include "u_cpstyle.h"
 #include "u_files.h"
 #include "u_program.h"
+#include "u_statefiles.h"
 #include "ziz_qtapp.h"
 #include "ziz_testing.h"
 #include "ziz_teststate.h"
 
 #include <QApplication>
+#include <QListWidget>
 #include <QTabBar>
 #include <QTest>
 
@@ -109,6 +112,19 @@ protected:
                 return;
             }
         FAIL() << sheet;
+    }
+    // 追号攻略 on the plan set in memory, saved and read again by the page, its first item
+    // shown as it is when the user comes back to the page.
+    Tf_zhgl& showplanitems()
+    {
+        EXPECT_TRUE(savessjh(pub()));
+        showpage("ts_zhgl");
+        Tf_zhgl& z = *main().f_zhgl;
+        z.wm_playwaychanged(); // the page reads the plan set
+        showpage("ts_tdsh");
+        showpage("ts_zhgl"); // and shows its first item
+        EXPECT_EQ(z.lb_ssjh_item_style->currentRow(), 0);
+        return z;
     }
 };
 

@@ -18,6 +18,7 @@
 #include "u_tdsh.h"
 #include "u_tdshfx.h"
 #include "ziz_mainwindow.h"
+#include "ziz_planitem.h"
 #include "ziz_modal.h"
 #include "ziz_snapshot.h"
 #include "ziz_testing.h"
@@ -202,16 +203,7 @@ TEST_F(handbacks, TheKillTabRunsOnTheFormulasEachSenderHandsBack)
 // scheme's own formula items the run predicts with.
 TEST_F(handbacks, TheMagicKillRunPredictsWithWhatTheOptimiserHandsBack)
 {
-    tmlszh_fa fa;
-    fa.name = "方案一";
-    fa.count = 2;
-    fa.items[0].caption = "全码";
-    fa.items[0].qzfrom = 1;
-    fa.items[0].qzto = 10;
-    fa.items[1] = fa.items[0];
-    fa.items[1].method = 1;
-    fa.items[1].gs = "3";
-    pub().mlszh_fa_list = {fa};
+    pub().mlszh_fa_list = {magicandformulascheme(10)};
     ASSERT_TRUE(savemlszhfa(pub()));
     main().n_predict->trigger();
     Tf_predict& page = *main().f_predict;
@@ -265,13 +257,7 @@ TEST_F(handbacks, ThePlanRunsOnTheFormulaTheLibraryHandsBack)
     ASSERT_NE(main().f_zhgl, nullptr);
     Tf_zhgl& page = *main().f_zhgl;
     ASSERT_TRUE(loadssjh(pub()));
-    tzhgl_ssjh_item_data& it = pub().zhgl_ssjh.items[0];
-    it.mm = "测试";
-    it.item_type = "不定位胆码";
-    it.hmgs = 2;
-    it.zq = 2;
-    it.qs = 8;
-    it.gs[0] = "1";
+    setplanitem(pub().zhgl_ssjh.items[0], "测试", "不定位胆码", 8, "1");
     ASSERT_TRUE(savessjh(pub()));
     page.wm_playwaychanged();
     // The item chosen as the user clicks it: its settings fill the page's controls.

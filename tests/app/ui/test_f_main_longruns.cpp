@@ -3,6 +3,7 @@
 // and when the user closes the dialog with Esc. Nothing goes on searching behind a window nobody
 // sees, and the program ends at once, writing what it holds.
 #include "ziz_mainwindow.h"
+#include "ziz_planitem.h"
 #include "ziz_modal.h"
 #include "f_dztj_set.h"
 #include "f_dztj_yh.h"
@@ -116,16 +117,7 @@ public: // the cases name the commands
     void openscfa(int mode, tcloser closer)
     {
         tpublic& p = program->pub();
-        tmlszh_fa fa;
-        fa.name = "方案一";
-        fa.count = 2;
-        fa.items[0].caption = "全码";
-        fa.items[0].qzfrom = 1;
-        fa.items[0].qzto = 33;
-        fa.items[1] = fa.items[0];
-        fa.items[1].method = 1;
-        fa.items[1].gs = "3";
-        p.mlszh_fa_list = {fa};
+        p.mlszh_fa_list = {magicandformulascheme(33)};
         ASSERT_TRUE(savemlszhfa(p));
         main().n_predict->trigger();
         Tf_predict& page = *main().f_predict;

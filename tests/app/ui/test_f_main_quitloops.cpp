@@ -20,6 +20,7 @@
 #include "f_zhxtdb.h"
 #include "f_zntj.h"
 #include "ziz_mainwindow.h"
+#include "ziz_planitem.h"
 #include "u_clickedit.h"
 #include "u_errors.h"
 #include "u_fazh.h"
@@ -428,20 +429,8 @@ public: // the rows name the commands
     // 追号攻略 → a plan item → 动态显示方案: every scheme of the item runs over the draws.
     void zhgldym()
     {
-        tzhgl_ssjh_item_data& it = pub().zhgl_ssjh.items[0];
-        it.mm = "计划一";
-        it.item_type = "不定位胆码";
-        it.hmgs = 2;
-        it.zq = 2;
-        it.qs = 50;
-        it.gs[0] = "13.15";
-        ASSERT_TRUE(savessjh(pub()));
-        showpage("ts_zhgl");
-        Tf_zhgl& z = *main().f_zhgl;
-        z.wm_playwaychanged(); // the page reads the plan set
-        showpage("ts_tdsh");
-        showpage("ts_zhgl"); // and shows its first item
-        ASSERT_EQ(z.lb_ssjh_item_style->currentRow(), 0);
+        setplanitem(pub().zhgl_ssjh.items[0], "计划一", "不定位胆码", 50, "13.15");
+        Tf_zhgl& z = showplanitems();
         ASSERT_FALSE(z.cb_ssjh_dym->isChecked());
         keep([&z] { return z.m_ssjh->toPlainText().toStdString(); });
         EXPECT_FALSE(kept.empty());

@@ -36,6 +36,7 @@
 #include "u_zbcollect.h"
 #include "u_zntj.h"
 #include "ziz_mainwindow.h"
+#include "ziz_planitem.h"
 #include "ziz_modal.h"
 #include "ziz_teststate.h"
 #include "ziz_zhrun.h"
@@ -142,21 +143,8 @@ public:
     // 追号攻略's first plan item of type over these draws; then its 预测转至过滤.
     void planforecast(const char* type)
     {
-        tzhgl_ssjh_item_data& it = pub().zhgl_ssjh.items[0];
-        it.mm = "计划一";
-        it.item_type = type;
-        it.hmgs = 2;
-        it.zq = 2;
-        it.qs = 8;
-        it.gs[0] = "13.15";
-        ASSERT_TRUE(savessjh(pub()));
-        showpage("ts_zhgl");
-        Tf_zhgl& z = *main().f_zhgl;
-        z.wm_playwaychanged(); // the page reads the plan set
-        showpage("ts_tdsh");
-        showpage("ts_zhgl"); // and shows its first item
-        ASSERT_EQ(z.lb_ssjh_item_style->currentRow(), 0);
-        z.b_cond->click();
+        setplanitem(pub().zhgl_ssjh.items[0], "计划一", type, 8, "13.15");
+        showplanitems().b_cond->click();
     }
     // The system indicators hold one indicator alone (和值 unless told).
     void sumindicator(const char* code = "z_hz", const char* name = "和值")
