@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -164,6 +165,28 @@ void BM_main_datachanged(benchmark::State& st)
 }
 BENCHMARK(BM_main_datachanged)->Unit(benchmark::kMillisecond);
 
+// The wall time and the process's processor time since a start, in ms: on a shared machine
+// the second is the work's own.
+class tsweepclock {
+public:
+    tsweepclock() : cpu_(cpunow()) { wall_.start(); }
+    void record(std::map<std::string, double>& ms, const std::string& name) const
+    {
+        ms[name] = double(wall_.nsecsElapsed()) / 1e6;
+        ms[name + " cpu"] = (cpunow() - cpu_) * 1e3;
+    }
+
+private:
+    static double cpunow()
+    {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+    }
+    QElapsedTimer wall_;
+    double cpu_;
+};
+
 // The tab widgets under root that lie in no other tab widget under root.
 std::vector<QTabWidget*> outertabs(QWidget* root)
 {
@@ -189,11 +212,10 @@ void walktabs(QWidget* root, const std::string& prefix, const std::string& suffi
             if (!tabs->isTabVisible(i) || !tabs->isTabEnabled(i))
                 continue;
             const std::string name = prefix + tabs->tabText(i).toStdString();
-            QElapsedTimer clock;
-            clock.start();
+            const tsweepclock clock;
             tabs->setCurrentIndex(i);
             QApplication::processEvents();
-            ms[name + suffix] = double(clock.nsecsElapsed()) / 1e6;
+            clock.record(ms, name + suffix);
             walktabs(tabs->widget(i), name + "/", suffix, ms);
         }
     }
@@ -224,13 +246,12 @@ void BM_main_pagetabs(benchmark::State& st)
     Tf_main& main = program->mainwindow();
     const tdocked& docked = dockedpages[static_cast<std::size_t>(st.range(1))];
     QAction* page = main.*docked.show;
-    QElapsedTimer first;
-    first.start();
+    std::map<std::string, double> ms;
+    const tsweepclock first;
     page->trigger();
     QApplication::processEvents();
-    st.counters["(first showing)"] = double(first.nsecsElapsed()) / 1e6;
+    first.record(ms, "(first showing)");
     QWidget* shown = docked.page(main);
-    std::map<std::string, double> ms;
     for (auto _ : st) {
         walktabs(shown, "", "", ms);
         walktabs(shown, "", " again", ms);
@@ -260,8 +281,7 @@ void BM_main_commands(benchmark::State& st)
     QAction* command = main.*commands[static_cast<std::size_t>(st.range(1))];
     std::map<std::string, double> ms;
     for (auto _ : st) {
-        QElapsedTimer clock;
-        clock.start();
+        const tsweepclock clock;
         // A modal window is walked and closed from inside its own loop; the dialogs it may
         // open in turn are closed as they come.
         QTimer poll;
@@ -272,7 +292,7 @@ void BM_main_commands(benchmark::State& st)
                 return;
             if (!walked) {
                 walked = modal;
-                ms["open"] = double(clock.nsecsElapsed()) / 1e6;
+                clock.record(ms, "open");
                 walktabs(modal, "", "", ms);
             }
             modal->close();
@@ -281,7 +301,7 @@ void BM_main_commands(benchmark::State& st)
         command->trigger();
         QApplication::processEvents();
         if (!walked) { // a window of its own beside the main window
-            ms["open"] = double(clock.nsecsElapsed()) / 1e6;
+            clock.record(ms, "open");
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (w != &main && w->isVisible() && w->isWindow()) {
                     walktabs(w, "", "", ms);
@@ -289,7 +309,7 @@ void BM_main_commands(benchmark::State& st)
                 }
         }
         poll.stop();
-        ms["(whole command)"] = double(clock.nsecsElapsed()) / 1e6;
+        clock.record(ms, "(whole command)");
     }
     for (const auto& [name, t] : ms)
         st.counters[name] = t;
