@@ -69,14 +69,52 @@ void BM_dgqzyl_series_100000(benchmark::State& state)
 }
 BENCHMARK(BM_dgqzyl_series_100000)->Unit(benchmark::kMillisecond);
 
-void BM_cgsjb_100000(benchmark::State& state)
+// A fill of each regular data table that computes its values (as 刷新 does), at 100,000 and
+// 1,000,000 draws.
+tpublic& lottodraws(int64_t count)
+{
+    if (count <= draws)
+        return lotto();
+    return benchstate("lotto1m", [](tpublic& p) {
+        usesetkind(p, 6, 33, 1000000, 44);
+        p.cpstylelist[p.cur_cpindex].zh_label = "红球";
+    });
+}
+
+void BM_cgsjb_fill(benchmark::State& state)
+{
+    tpublic& s = lottodraws(state.range(1));
+    const auto table = int32_t(state.range(0));
+    for (auto _ : state) {
+        tcgsjb t;
+        benchmark::DoNotOptimize(fill_cgsjb(s, table, t, true));
+        benchmark::DoNotOptimize(t.values.data());
+    }
+}
+BENCHMARK(BM_cgsjb_fill)->ArgsProduct({{1, 2, 3}, {100000, 1000000}})->Unit(benchmark::kMillisecond);
+
+// The same table shown again with nothing changed: the check that its values still hold.
+void BM_cgsjb_shownagain(benchmark::State& state)
+{
+    tpublic& s = lottodraws(state.range(1));
+    tcgsjb t;
+    (void)fill_cgsjb(s, int32_t(state.range(0)), t, true);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(fill_cgsjb(s, int32_t(state.range(0)), t, false));
+}
+BENCHMARK(BM_cgsjb_shownagain)->ArgsProduct({{1, 2, 3}, {100000, 1000000}})->Unit(benchmark::kMillisecond);
+
+// The texts of a screen of cells (40 rows, every column) at the end of the table.
+void BM_cgsjb_screen(benchmark::State& state)
 {
     tpublic& s = lotto();
-    constexpr tcgsjb (*fills[])(tpublic&) = {fill_cgsjb1, fill_cgsjb2, fill_cgsjb3};
-    const auto fill = fills[state.range(0) - 1];
+    tcgsjb t;
+    (void)fill_cgsjb(s, int32_t(state.range(0)), t, true);
     for (auto _ : state)
-        benchmark::DoNotOptimize(fill(s).rows.data());
+        for (int32_t r = t.rowcount() - 40; r < t.rowcount(); ++r)
+            for (int32_t c = 0; c < t.columns(); ++c)
+                benchmark::DoNotOptimize(t.cell(r, c));
 }
-BENCHMARK(BM_cgsjb_100000)->DenseRange(1, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_cgsjb_screen)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
 
 } // namespace

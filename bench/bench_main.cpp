@@ -1,26 +1,33 @@
 // The main window on big histories: start-up to the shown window with every page created
 // (100,000 and 1,000,000 raw draws, the update server refusing the connection), with the
 // resident memory after start and its peak; one wm_datachanged broadcast with the
-// number-group page in front; a draw added from outside; and a page brought to the front
-// after a broadcast reached it hidden; and the start-up with name lists of a million lines.
+// number-group page in front; a draw added from outside; a page brought to the front
+// after a broadcast reached it hidden; the start-up with name lists of a million lines; and
+// the sweep of every docked page's tabs and of the menu commands that open a window.
 #include "bench_support.h"
 #include "f_fxd.h"
 #include "f_main.h"
 #include "f_moredb.h"
+#include "f_predict.h"
+#include "f_tdsh.h"
 #include "f_tjq.h"
 #include "f_zbpx.h"
+#include "f_zh.h"
+#include "f_zhgl.h"
 #include "u_program.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -28,6 +35,7 @@
 #include <numeric>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -157,42 +165,159 @@ void BM_main_datachanged(benchmark::State& st)
 }
 BENCHMARK(BM_main_datachanged)->Unit(benchmark::kMillisecond);
 
-// Every tab of a page brought to the front in turn, each tab's time a counter (ms): the sweep
-// of the grids, tables and charts that grow with the draws (综合分析, 更多图表, 统计区, 指标管理).
+// The wall time and the process's processor time since a start, in ms: on a shared machine
+// the second is the work's own.
+class tsweepclock {
+public:
+    tsweepclock() : cpu_(cpunow()) { wall_.start(); }
+    void record(std::map<std::string, double>& ms, const std::string& name) const
+    {
+        ms[name] = double(wall_.nsecsElapsed()) / 1e6;
+        ms[name + " cpu"] = (cpunow() - cpu_) * 1e3;
+    }
+
+private:
+    static double cpunow()
+    {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+    }
+    QElapsedTimer wall_;
+    double cpu_;
+};
+
+// The tab widgets under root that lie in no other tab widget under root.
+std::vector<QTabWidget*> outertabs(QWidget* root)
+{
+    std::vector<QTabWidget*> outer;
+    for (QTabWidget* tabs : root->findChildren<QTabWidget*>()) {
+        QWidget* up = tabs->parentWidget();
+        while (up && up != root && !qobject_cast<QTabWidget*>(up))
+            up = up->parentWidget();
+        if (up == root || !up)
+            outer.push_back(tabs);
+    }
+    return outer;
+}
+
+// Every tab under root brought to the front in turn, a tab's own tabs after it, each time
+// in ms under its captions joined by "/" (suffix: " again" on a second walk).
+void walktabs(QWidget* root, const std::string& prefix, const std::string& suffix, std::map<std::string, double>& ms)
+{
+    for (QTabWidget* tabs : outertabs(root)) {
+        if (!tabs->isVisible())
+            continue;
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (!tabs->isTabVisible(i) || !tabs->isTabEnabled(i))
+                continue;
+            const std::string name = prefix + tabs->tabText(i).toStdString();
+            const tsweepclock clock;
+            tabs->setCurrentIndex(i);
+            QApplication::processEvents();
+            clock.record(ms, name + suffix);
+            walktabs(tabs->widget(i), name + "/", suffix, ms);
+        }
+    }
+}
+
+// The docked pages in the order of their menu items.
+struct tdocked {
+    QAction* Tf_main::*show;
+    QWidget* (*page)(Tf_main&);
+};
+const tdocked dockedpages[] = {
+    {&Tf_main::n_fxd, [](Tf_main& m) -> QWidget* { return m.f_fxd; }},
+    {&Tf_main::n_moredb, [](Tf_main& m) -> QWidget* { return m.f_moredb; }},
+    {&Tf_main::n_tjq, [](Tf_main& m) -> QWidget* { return m.f_tjq; }},
+    {&Tf_main::n_zbpx, [](Tf_main& m) -> QWidget* { return m.f_zbpx; }},
+    {&Tf_main::n_zh, [](Tf_main& m) -> QWidget* { return m.f_zh; }},
+    {&Tf_main::n_tdsh, [](Tf_main& m) -> QWidget* { return m.f_tdsh; }},
+    {&Tf_main::n_predict, [](Tf_main& m) -> QWidget* { return m.f_predict; }},
+    {&Tf_main::n_zhgl, [](Tf_main& m) -> QWidget* { return m.f_zhgl; }},
+};
+
+// A docked page brought to the front, then every tab and sub-tab of it in turn, twice (the
+// second walk: each tab shown again with nothing changed), each tab's time a counter (ms).
 void BM_main_pagetabs(benchmark::State& st)
 {
     ensureguiapp();
     std::unique_ptr<tprogram> program = startprogram(static_cast<int32_t>(st.range(0)));
     Tf_main& main = program->mainwindow();
-    QAction* const shows[] = {main.n_fxd, main.n_moredb, main.n_tjq, main.n_zbpx};
-    QAction* page = shows[static_cast<std::size_t>(st.range(1))];
-    QElapsedTimer first;
-    first.start();
+    const tdocked& docked = dockedpages[static_cast<std::size_t>(st.range(1))];
+    QAction* page = main.*docked.show;
+    std::map<std::string, double> ms;
+    const tsweepclock first;
     page->trigger();
     QApplication::processEvents();
-    st.counters["(first showing)"] = double(first.nsecsElapsed()) / 1e6;
-    QWidget* const pages[] = {main.f_fxd, main.f_moredb, main.f_tjq, main.f_zbpx};
-    QWidget* shown = pages[static_cast<std::size_t>(st.range(1))];
-    std::map<std::string, double> ms;
-    for (auto _ : st)
-        for (QTabWidget* tabs : shown->findChildren<QTabWidget*>()) {
-            if (!tabs->isVisible() || tabs == shown)
-                continue;
-            for (int i = 0; i < tabs->count(); ++i) {
-                QElapsedTimer clock;
-                clock.start();
-                tabs->setCurrentIndex(i);
-                QApplication::processEvents();
-                ms[tabs->tabText(i).toStdString()] = double(clock.nsecsElapsed()) / 1e6;
-            }
-        }
+    first.record(ms, "(first showing)");
+    QWidget* shown = docked.page(main);
+    for (auto _ : st) {
+        walktabs(shown, "", "", ms);
+        walktabs(shown, "", " again", ms);
+    }
     for (const auto& [name, t] : ms)
         st.counters[name] = t;
     st.SetLabel(page->text().toStdString() + ", " + std::to_string(st.range(0)) + " draws");
     main.hide();
 }
 BENCHMARK(BM_main_pagetabs)
-    ->ArgsProduct({{100000, 1000000}, {0, 1, 2, 3}})
+    ->ArgsProduct({{100000, 1000000}, {0, 1, 2, 3, 4, 5, 6, 7}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// The menu commands that open a window: the time until the window is up (a modal one
+// running its loop), each of its tabs in turn, and the whole command once the window is
+// closed again without a choice (ms).
+void BM_main_commands(benchmark::State& st)
+{
+    ensureguiapp();
+    std::unique_ptr<tprogram> program = startprogram(static_cast<int32_t>(st.range(0)));
+    Tf_main& main = program->mainwindow();
+    QAction* Tf_main::*const commands[] = {&Tf_main::n_sjbh,   &Tf_main::n_gqcl,    &Tf_main::n_zntj,
+                                           &Tf_main::n_searchcond, &Tf_main::n_selfhns, &Tf_main::n_searchgs,
+                                           &Tf_main::n_pltjq,  &Tf_main::n_set,     &Tf_main::n_playsel,
+                                           &Tf_main::n_cpstyle, &Tf_main::n_playway, &Tf_main::n_perm_style};
+    QAction* command = main.*commands[static_cast<std::size_t>(st.range(1))];
+    std::map<std::string, double> ms;
+    for (auto _ : st) {
+        const tsweepclock clock;
+        // A modal window is walked and closed from inside its own loop; the dialogs it may
+        // open in turn are closed as they come.
+        QTimer poll;
+        QWidget* walked = nullptr;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            if (!walked) {
+                walked = modal;
+                clock.record(ms, "open");
+                walktabs(modal, "", "", ms);
+            }
+            modal->close();
+        });
+        poll.start(1);
+        command->trigger();
+        QApplication::processEvents();
+        if (!walked) { // a window of its own beside the main window
+            clock.record(ms, "open");
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w != &main && w->isVisible() && w->isWindow()) {
+                    walktabs(w, "", "", ms);
+                    w->hide();
+                }
+        }
+        poll.stop();
+        clock.record(ms, "(whole command)");
+    }
+    for (const auto& [name, t] : ms)
+        st.counters[name] = t;
+    st.SetLabel(command->text().toStdString() + ", " + std::to_string(st.range(0)) + " draws");
+    main.hide();
+}
+BENCHMARK(BM_main_commands)
+    ->ArgsProduct({{100000, 1000000}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

@@ -104,7 +104,11 @@ void calcaversd(float& aver, float& sd, std::span<const int32_t> numbers)
 
 std::string getlhtext(const tpublic& s)
 {
-    const std::span<const int32_t> nums = mainnums(s);
+    return getlhtext(mainnums(s));
+}
+
+std::string getlhtext(std::span<const int32_t> nums)
+{
     std::vector<std::string> runs;
     std::string run;
     int32_t runlength = 0;
@@ -129,9 +133,13 @@ std::string getnmtext(const tpublic& s)
     const std::span<const int32_t> cur = mainnums(s);
     const int32_t r = s.workdm.recno();
     const tdraw_rec& prevrec = r > 1 ? s.workdm.record(r - 1) : s.workdm.current();
-    const std::span<const int32_t> prev{prevrec.fields + 1, cur.size()};
+    return getnmtext(cur, {prevrec.fields + 1, cur.size()}, s.zmin, s.zmax);
+}
+
+std::string getnmtext(std::span<const int32_t> cur, std::span<const int32_t> prev, int32_t zmin, int32_t zmax)
+{
     std::string text;
-    for (int64_t n = s.zmin; n <= s.zmax; ++n)
+    for (int64_t n = zmin; n <= zmax; ++n)
         if (holds(cur, n) && (holds(prev, n - 1) || holds(prev, n + 1)))
             text += inttostr2(static_cast<int32_t>(n)) + ",";
     return text;
@@ -139,7 +147,11 @@ std::string getnmtext(const tpublic& s)
 
 std::string gettwtext(const tpublic& s)
 {
-    const std::span<const int32_t> nums = mainnums(s);
+    return gettwtext(mainnums(s));
+}
+
+std::string gettwtext(std::span<const int32_t> nums)
+{
     // Equal tails are transitive, so a number already grouped never starts a group.
     std::vector<bool> grouped(nums.size());
     std::vector<std::string> groups;

@@ -31,3 +31,9 @@ std::string getlhtext(const tpublic& s);
 std::string getnmtext(const tpublic& s);
 // Groups of main numbers with equal tails in stored order, "03,13 | 05,25".
 std::string gettwtext(const tpublic& s);
+
+// The same texts of given main numbers, read from no table (prev: the previous draw's main
+// numbers, as many as cur; only numbers of zmin..zmax are named).
+std::string getlhtext(std::span<const int32_t> nums);
+std::string getnmtext(std::span<const int32_t> cur, std::span<const int32_t> prev, int32_t zmin, int32_t zmax);
+std::string gettwtext(std::span<const int32_t> nums);

@@ -24,8 +24,6 @@ constexpr tcolor white = rgb(255, 255, 255), black = rgb(0, 0, 0);
 constexpr const char* sheetnames[] = {"ts_sjb1", "ts_sjb2", "ts_sjb3"};
 constexpr const char* sheetcaptions[] = {"数据表1", "数据表2", "数据表3"};
 constexpr const char* gridnames[] = {"sg_cgsjb", "sg_cgsjb2", "sg_cgsjb3"};
-using tfill = tcgsjb (*)(tpublic&);
-constexpr tfill fills[] = {fill_cgsjb1, fill_cgsjb2, fill_cgsjb3};
 
 // The column widths that differ from the default, as sample texts by column offset after
 // the number columns (tables 1 and 2) or from column 1 (table 3).
@@ -91,29 +89,32 @@ Tf_cgd::Tf_cgd(tpublic& pub, QWidget* parent) : QWidget(parent), pub_(pub)
     column->addWidget(foot);
     connect(pc_sjb, &QTabWidget::currentChanged, this, [this](int i) {
         if (shown_)
-            fill(i);
+            fill(i, false);
     });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 }
 
-void Tf_cgd::Button1Click()
+void Tf_cgd::showactive()
 {
-    fill(pc_sjb->currentIndex());
+    fill(pc_sjb->currentIndex(), false);
 }
 
-void Tf_cgd::fill(int i)
+void Tf_cgd::Button1Click()
+{
+    fill(pc_sjb->currentIndex(), true);
+}
+
+void Tf_cgd::fill(int i, bool recompute)
 {
     if (i < 0 || i > 2)
         return;
     shown_ = true;
-    tcgsjb t;
     try {
-        t = fills[i](pub_);
-    } catch (const ezizerror& e) {
+        (fill_cgsjb(pub_, i + 1, tables_[std::size_t(i)], recompute) ? computed_ : kept_) += 1;
+    } catch (const ezizerror& e) { // the table is as it was
         pub_.notifier->showmessage(e.what());
         return;
     }
-    tables_[std::size_t(i)] = std::move(t);
     models_[i]->reload();
     setwidths(i);
     tfixedtableview* grid = grids_[i];

@@ -244,7 +244,7 @@ void Tf_fxd::showactive()
         ts_zbpxz->ts_zbpxzShow();
         break;
     case tab_cgd:
-        ts_cgd->Button1Click();
+        ts_cgd->showactive();
         break;
     case tab_dgqzylzs:
         ts_dgqzylzs->ts_dgqzylzsShow();

@@ -3,13 +3,22 @@
 
 #include "u_errors.h"
 #include "u_lwr.h"
+#include "u_numstat.h"
 #include "u_public.h"
 #include "u_quitflag.h"
 #include "u_text.h"
+#include "u_zb_counts.h"
+#include "u_zb_history.h"
+#include "u_zb_values.h"
 #include "ziz_testing.h"
 #include "ziz_teststate.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <numeric>
+#include <random>
 
 namespace {
 
@@ -25,6 +34,25 @@ protected:
         pub.zcount = zcount;
         pub.fcount = 0;
         filldraws(pub.workdm, draws, 2024001);
+    }
+    // count draws of zcount numbers out of 1..zmax in random order, then a forecast row.
+    void userandom(int32_t zcount, int32_t zmax, int32_t count, uint32_t seed)
+    {
+        std::mt19937 gen(seed);
+        std::vector<std::vector<int32_t>> draws;
+        for (int32_t d = 0; d <= count; ++d) {
+            std::vector<int32_t> pool(std::size_t(zmax), 0);
+            std::iota(pool.begin(), pool.end(), 1);
+            std::shuffle(pool.begin(), pool.end(), gen);
+            draws.emplace_back(pool.begin(), pool.begin() + zcount);
+        }
+        use(zcount, zmax, draws);
+        pub.workdm.record(pub.workdm.recordcount()).fields[0] = qh_predict;
+    }
+    static int32_t column(const tcgsjb& t, const std::string& header)
+    {
+        const auto at = std::find(t.headers.begin(), t.headers.end(), header);
+        return at == t.headers.end() ? -1 : int32_t(at - t.headers.begin());
     }
     // The cells of the last row, by header.
     static std::string at(const tcgsjb& t, const std::string& header)
@@ -118,6 +146,117 @@ TEST_F(cgsjb, TableThreeMatchesTheListsOfEveryDraw)
     }
     pub.lwr_qs = 256;
     EXPECT_THROW(fill_cgsjb3(pub), erangeerror);
+}
+
+// A cell's text is made from the numbers and values the fill kept: it is what the indicator
+// and text functions give with the cursor on the draw (the first draw compared with itself,
+// the forecast row with the last draw), and painting never moves the cursor.
+TEST_F(cgsjb, KeptValuesGiveTheTextsOfTheDrawUnderTheCursor)
+{
+    userandom(6, 16, 60, 11);
+    pub.lwr_qs = 5;
+    pub.lwr_coldcs = 0;
+    pub.lwr_hotcs = 2;
+    const std::vector<std::pair<const char*, std::function<std::string()>>> table1 = {
+        {"尾组个数", [&] { return std::to_string(z_wzgs(pub, false)); }},
+        {"重复号数", [&] { return std::to_string(z_cmgs(pub, false)); }},
+        {"邻号组数", [&] { return std::to_string(z_nmzs(pub, false)); }},
+        {"主区连续号", [&] { return getlhtext(pub); }},
+        {"主区同尾号", [&] { return gettwtext(pub); }},
+        {"最小邻位间距", [&] { return std::to_string(z_zxjj(pub, false)); }},
+        {"和值", [&] { return std::to_string(z_hz(pub, false)); }},
+        {"邻位号", [&] { return getnmtext(pub); }},
+    };
+    const tcgsjb t1 = fill_cgsjb1(pub), t3 = fill_cgsjb3(pub);
+    const auto listtext = [](const tseqlist& l) {
+        std::string s;
+        for (int32_t i = 1; i <= l.count(); ++i)
+            s += inttostr2(l.get(i)) + ",";
+        return s;
+    };
+    for (int32_t r = 1; r <= pub.workdm.recordcount(); ++r) {
+        pub.workdm.setrecno(r);
+        for (const auto& [header, value] : table1)
+            EXPECT_EQ(t1.cell(r - 1, column(t1, header)), value()) << header << " row " << r;
+        // The lists before the draw are those after the draw before it.
+        buildlwrlists(pub, pub.workdm.record(std::max(r - 1, 1)).fields[0]);
+        const std::string cold = listtext(pub.coldlist_z), warm = listtext(pub.warmlist_z), hot = listtext(pub.hotlist_z);
+        std::array<std::string, 3> drawn;
+        for (int32_t f = 1; f <= pub.zcount; ++f) {
+            const std::string n = inttostr2(pub.workdm.record(r).fields[f]) + ",";
+            (cold.find(n) != std::string::npos ? drawn[0] : warm.find(n) != std::string::npos ? drawn[1] : drawn[2]) += n;
+        }
+        for (int32_t c = 0; c < 3; ++c)
+            EXPECT_EQ(t3.cell(r - 1, 2 + c), drawn[std::size_t(c)]) << "row " << r << " class " << c;
+        EXPECT_EQ(pub.workdm.recno(), r) << "a cell's text moves no cursor";
+    }
+}
+
+// A fill keeps the values of the last one only while the draws, the kind and (table 3) the
+// cold/warm/hot settings are those they came from; 刷新 computes them always.
+TEST_F(cgsjb, AFillKeepsTheValuesOnlyWhileTheirSourceIsUnchanged)
+{
+    struct tcase {
+        const char* what;
+        int32_t table;
+        std::function<void(tpublic&)> change;
+        bool recompute; // as 刷新
+        bool computed;
+    };
+    const tcase cases[] = {
+        {"nothing changed", 1, [](tpublic&) {}, false, false},
+        {"nothing changed", 2, [](tpublic&) {}, false, false},
+        {"nothing changed", 3, [](tpublic&) {}, false, false},
+        {"刷新", 1, [](tpublic&) {}, true, true},
+        {"刷新", 3, [](tpublic&) {}, true, true},
+        {"a number of a draw", 1, [](tpublic& p) { p.workdm.record(2).fields[3] = 7; }, false, true},
+        {"a number of a draw", 2, [](tpublic& p) { p.workdm.record(1).fields[1] = 7; }, false, true},
+        {"a number of a draw", 3, [](tpublic& p) { p.workdm.record(3).fields[4] = 9; }, false, true},
+        {"an issue", 1, [](tpublic& p) { p.workdm.record(2).fields[0] = 2024102; }, false, true},
+        {"a draw added", 1, [](tpublic& p) { adddraw(p.workdm, 2024010, {1, 2, 3, 4}); }, false, true},
+        {"the forecast row", 3, [](tpublic& p) { adddraw(p.workdm, qh_predict, {1, 2, 3, 4}); }, false, true},
+        {"the last draw gone", 2, [](tpublic& p) { p.workdm.setrecordcount(2); }, false, true},
+        {"the kind", 1, [](tpublic& p) { p.cur_cpindex = 1; }, false, true},
+        {"the number range", 2, [](tpublic& p) { p.zmax = 12; }, false, true},
+        {"the cold/warm/hot draws", 3, [](tpublic& p) { p.lwr_qs = 2; }, false, true},
+        {"the cold limit", 3, [](tpublic& p) { p.lwr_coldcs = 1; }, false, true},
+        {"the hot limit", 3, [](tpublic& p) { p.lwr_hotcs = 3; }, false, true},
+        {"the cold/warm/hot draws", 1, [](tpublic& p) { p.lwr_qs = 2; }, false, false},
+    };
+    for (const tcase& c : cases) {
+        use(4, 11, {{2, 4, 9, 10}, {3, 4, 8, 11}, {1, 5, 6, 7}});
+        pub.cpstylelist[1] = pub.cpstylelist[0];
+        pub.lwr_qs = 3;
+        pub.lwr_coldcs = 0;
+        pub.lwr_hotcs = 2;
+        tcgsjb t;
+        ASSERT_TRUE(fill_cgsjb(pub, c.table, t, false)) << "a first fill computes";
+        c.change(pub);
+        EXPECT_EQ(fill_cgsjb(pub, c.table, t, c.recompute), c.computed) << c.what << ", table " << c.table;
+        // Kept or computed, the cells are those of a fresh fill.
+        tcgsjb fresh;
+        ASSERT_TRUE(fill_cgsjb(pub, c.table, fresh, true));
+        ASSERT_EQ(t.rowcount(), fresh.rowcount()) << c.what;
+        ASSERT_EQ(t.headers, fresh.headers) << c.what;
+        for (int32_t r = 0; r < t.rowcount(); ++r)
+            for (int32_t col = 0; col < t.columns(); ++col)
+                EXPECT_EQ(t.cell(r, col), fresh.cell(r, col)) << c.what << ", table " << c.table << " " << r << "," << col;
+    }
+}
+
+// A failed fill leaves the table as it was, and a later fill computes it again.
+TEST_F(cgsjb, AFailedFillLeavesTheTable)
+{
+    use(2, 6, {{1, 2}, {1, 3}});
+    pub.lwr_qs = 3;
+    tcgsjb t;
+    ASSERT_TRUE(fill_cgsjb(pub, 3, t, false));
+    const std::string before = t.cell(1, 5);
+    pub.lwr_qs = 256;
+    EXPECT_THROW((void)fill_cgsjb(pub, 3, t, false), erangeerror);
+    EXPECT_EQ(t.cell(1, 5), before);
+    pub.lwr_qs = 3;
+    EXPECT_FALSE(fill_cgsjb(pub, 3, t, false)) << "the values still match their source";
 }
 
 // The session's end stops each table's walk over the draws: nothing is returned, the cursor

@@ -392,3 +392,38 @@ TEST_F(fxdtrends, TheDataTablesFillOnTheirSubTabs)
 }
 
 } // namespace
+
+namespace {
+
+// A sub-tab shown again, or the page's data change without a change, keeps the table's
+// values; 刷新 and a changed draw compute them again. Painting leaves the cursor alone.
+TEST_F(fxdtrends, ADataTableShownAgainKeepsItsValuesUntilItsDrawsChange)
+{
+    open(4, 11, {{2, 4, 9, 10}, {3, 4, 8, 11}});
+    choose(tab_cgd);
+    Tf_cgd& c = *page->ts_cgd;
+    EXPECT_EQ(std::pair(c.computed(), c.kept()), std::pair(int64_t{1}, int64_t{0}));
+    c.pc_sjb->setCurrentIndex(1);
+    c.pc_sjb->setCurrentIndex(0);
+    EXPECT_EQ(std::pair(c.computed(), c.kept()), std::pair(int64_t{2}, int64_t{1})) << "table 1 shown again";
+    page->onmessage(fxd_datachanged);
+    EXPECT_EQ(std::pair(c.computed(), c.kept()), std::pair(int64_t{2}, int64_t{2})) << "nothing changed";
+    QTest::mouseClick(c.Button1, Qt::LeftButton);
+    EXPECT_EQ(std::pair(c.computed(), c.kept()), std::pair(int64_t{3}, int64_t{2})) << "刷新";
+
+    pub.workdm.record(2).fields[4] = 10;
+    page->onmessage(fxd_datachanged);
+    EXPECT_EQ(c.computed(), 4) << "a changed draw";
+    QAbstractItemModel* m = c.sg_cgsjb->model();
+    EXPECT_EQ(m->index(1, 4).data().toString(), "10");
+    EXPECT_EQ(m->index(1, 5).data().toString(), "7") << "跨度 of the changed draw";
+
+    pub.workdm.setrecno(1);
+    c.sg_cgsjb->viewport()->grab(); // every visible cell painted
+    c.pc_sjb->setCurrentIndex(2);
+    c.sg_cgsjb3->viewport()->grab();
+    EXPECT_EQ(pub.workdm.recno(), 1);
+    savescreenshot(*page, "fxd_cgsjb_kept");
+}
+
+} // namespace
