@@ -152,7 +152,12 @@ TEST_F(xlsxtest, TheSessionsEndInsideThePackingEndsTheWriteAtOnce)
         for (;;)
             ::pause();
     };
-    xlsx_closing = [] { requestquit(); };
+    xlsx_closing = [pidfile] {
+        // The writer is inside its packing once it has named itself.
+        for (int i = 0; i < 1000 && (!fs::exists(pidfile) || fs::file_size(pidfile) == 0); ++i)
+            ::usleep(10000);
+        requestquit();
+    };
     std::string opened;
     openworkbook = [&opened](const std::string& path) {
         opened = path;
