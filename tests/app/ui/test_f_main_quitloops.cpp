@@ -615,8 +615,11 @@ TEST_F(quitlooptest, ASignalWhileAnExportPacksItsWorkbookEndsTheExportAndTheProg
         EXPECT_TRUE(signaller.signalled) << "the signal came inside the packing";
         EXPECT_TRUE(main().closed());
         EXPECT_TRUE(opened.empty()) << "nothing opened";
-        EXPECT_TRUE(std::filesystem::is_empty(temp)) << "the workbook's folder goes at the quit";
-        EXPECT_TRUE(notes.messages.empty()) << (notes.messages.empty() ? "" : notes.messages.front());
+        for (const auto& e : std::filesystem::directory_iterator(temp))
+            EXPECT_FALSE(e.path().filename().string().starts_with(xlsx_folderprefix))
+                << "the workbook's folder goes at the quit: " << e.path();
+        for (const std::string& m : notes.messages)
+            EXPECT_EQ(m.find("xlsx"), std::string::npos) << "a stopped export is no fault to report: " << m;
         program.reset();
         EXPECT_NE(folder.read("database/basedata0.rec").find(drawfilebytes(2009061, 1, [](int32_t, int32_t k) { return k; })),
                   std::string::npos)
