@@ -352,32 +352,44 @@ void ver_zq(tverzsd& v, int32_t i, int32_t c, const std::string& prefix, tchartl
 
 // ---- workbook export
 
-bool exportcells(tpublic& pub, const std::vector<titem_data_info>& columns, bool all,
-                 std::vector<std::vector<std::string>>& cells)
+std::vector<std::string> tverexport::row(int32_t r) const
+{
+    if (r == 0)
+        return header;
+    const auto at = static_cast<std::size_t>(r - 1);
+    std::vector<std::string> cells{inttostr2(issues[at])};
+    cells.reserve(columns.size() + 1);
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        const int32_t x = values[c][at];
+        cells.push_back(hasfeature(columns[c]) ? statename(columns[c], x) : std::to_string(x));
+    }
+    return cells;
+}
+
+bool exportcells(tpublic& pub, const std::vector<titem_data_info>& columns, bool all, tverexport& sheet)
 {
     t_s_dm& dm = pub.workdm;
     const int32_t n = dm.recordcount();
-    cells.assign(std::size_t(n) + 1, {});
-    cells[0].push_back("期号");
+    sheet = {};
+    sheet.header.push_back("期号");
     for (int32_t r = 1; r <= n; ++r)
-        cells[r].push_back(inttostr2(dm.record(r).fields[0]));
+        sheet.issues.push_back(dm.record(r).fields[0]);
     const int32_t keep = dm.recno();
     bool ok = true;
     for (const titem_data_info& item : columns) {
         if (all && (item.gridtype == gt_list || item.gridtype == gt_empty))
             continue; // no formula of their own
         // The header goes in first: a column whose formula fails keeps it, without values.
-        cells[0].push_back(hasfeature(item) ? xtcaption(item.tzstyle) : item.str_caption);
+        sheet.header.push_back(hasfeature(item) ? xtcaption(item.tzstyle) : item.str_caption);
         const tnodeptr node = compiletext(pub, xtgs(item.str_zb, item.tzstyle));
-        std::vector<std::string> values;
+        std::vector<int32_t> values;
         try {
-            if (node)
-                rundraws(dm, 1, n, [&](int32_t) {
-                    const int32_t x = node->evaluate();
-                    values.push_back(hasfeature(item) ? statename(item, x) : std::to_string(x));
-                });
+            if (node) {
+                values.reserve(static_cast<std::size_t>(n));
+                rundraws(dm, 1, n, [&](int32_t) { values.push_back(node->evaluate()); });
+            }
         } catch (const equit&) {
-            cells.clear(); // the session ended: no sheet, nothing said
+            sheet = {}; // the session ended: no sheet, nothing said
             return false;
         } catch (const ezizerror&) {
             values.clear();
@@ -387,8 +399,8 @@ bool exportcells(tpublic& pub, const std::vector<titem_data_info>& columns, bool
             ok = false;
             break;
         }
-        for (int32_t r = 1; r <= n; ++r)
-            cells[r].push_back(std::move(values[r - 1]));
+        sheet.columns.push_back(item);
+        sheet.values.push_back(std::move(values));
     }
     if (n > 0)
         dm.setrecno(std::clamp(keep, 1, n));

@@ -74,11 +74,23 @@ void ver_zq(tverzsd& v, int32_t i, int32_t c, const std::string& prefix, tchartl
 
 // ---- workbook export
 
-// The sheet's cells, row by row: "期号" and the headers, then every working draw. Columns
-// whose formula does not compile end the export there with a message (false); 列表 and
-// 空列 columns of an all-columns export are left out. The session's end stops it with no
-// cells at all and nothing said (false).
+// The sheet of an export: "期号" and the headers, then one row per working draw. The values
+// are kept as numbers per column and made into text as each row is asked for, so that the
+// sheet is never held as text.
+struct tverexport {
+    std::vector<std::string> header;
+    std::vector<int32_t> issues;                   // per draw
+    std::vector<titem_data_info> columns;          // those with values
+    std::vector<std::vector<int32_t>> values;      // per column, per draw
+    int32_t rows() const { return static_cast<int32_t>(issues.size()) + (header.empty() ? 0 : 1); }
+    // Row r (0: the headers).
+    std::vector<std::string> row(int32_t r) const;
+};
+
+// The sheet of the columns. Columns whose formula does not compile end the export there with
+// a message (false), their header kept; 列表 and 空列 columns of an all-columns export are left
+// out. The session's end stops it with an empty sheet and nothing said (false).
 [[nodiscard]] bool exportcells(tpublic& pub, const std::vector<titem_data_info>& columns, bool all,
-                 std::vector<std::vector<std::string>>& cells);
+                               tverexport& sheet);
 constexpr char ver_exportquestion[] =
     "如果想导出当前图表中所有的子图数据，请选“是”;如果只导出当前子图，请选“否”？";

@@ -368,26 +368,21 @@ tfazhgrid dofazh(ttdsh& t, const tfazhparams& p, int32_t startqh)
     return r;
 }
 
-std::vector<std::vector<std::string>> fabjrows(const tfazhgrid& r, const std::string& styletext,
-                                               const std::string& ycq)
+std::vector<std::string> fabjrow(const tfazhgrid& r, const std::string& styletext, const std::string& ycq,
+                                 int32_t row)
 {
-    std::vector<std::vector<std::string>> rows = {{"方案", styletext + "（分析期号：" + ycq + "）"}};
-    for (int32_t row = 1; row < r.g.rowcount; ++row)
-        rows.push_back({r.g.cell(0, row), r.g.cell(1, row)});
-    return rows;
+    if (row == 0)
+        return {"方案", styletext + "（分析期号：" + ycq + "）"};
+    return {r.g.cell(0, row), r.g.cell(1, row)};
 }
 
-std::vector<std::vector<std::string>> fazhrows(const tfazhgrid& r, bool all)
+std::vector<std::string> fazhrow(const tfazhgrid& r, bool all, int32_t row)
 {
-    std::vector<std::vector<std::string>> rows;
-    for (int32_t row = 0; row < r.g.rowcount; ++row) {
-        std::vector<std::string> line;
-        for (int32_t c = 0; c < r.g.colcount; ++c)
-            if (all || c <= 2 || c == r.g.colcount - 1)
-                line.push_back(r.g.cell(c, row));
-        rows.push_back(std::move(line));
-    }
-    return rows;
+    std::vector<std::string> line;
+    for (int32_t c = 0; c < r.g.colcount; ++c)
+        if (all || c <= 2 || c == r.g.colcount - 1)
+            line.push_back(r.g.cell(c, row));
+    return line;
 }
 
 int32_t fazhschemeof(const std::string& entry)

@@ -49,11 +49,13 @@ tfazhgrid dofazh(ttdsh& t, const tfazhparams& p, int32_t startqh);
 // number as the kind writes it.
 std::string fazhtoken(const tpublic& pub, int32_t style, int32_t v);
 
-// The workbooks: 方案比较 (its type text and analysis issue text), 方案组合 whole or as grid
-// columns 0..2 and the union.
-std::vector<std::vector<std::string>> fabjrows(const tfazhgrid& r, const std::string& styletext,
-                                               const std::string& ycq);
-std::vector<std::vector<std::string>> fazhrows(const tfazhgrid& r, bool all);
+// The workbooks, row by row (row from 0): 方案比较 (its type text and analysis issue text in
+// the heading row, then the grid's rows), 方案组合 whole or as grid columns 0..2 and the union.
+// Each has fazhsheetrows rows.
+std::vector<std::string> fabjrow(const tfazhgrid& r, const std::string& styletext, const std::string& ycq,
+                                 int32_t row);
+std::vector<std::string> fazhrow(const tfazhgrid& r, bool all, int32_t row);
+inline int32_t fazhsheetrows(const tfazhgrid& r) { return r.g.rowcount; }
 
 // 方案组合设置: the scheme an entry "方案<n>" stands for ("0" as the last character: 10), and a
 // move of entry index from one list to the end of the other; keepone refuses to empty from.

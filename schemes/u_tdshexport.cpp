@@ -18,16 +18,16 @@ std::string firstchars(const std::string& s, std::size_t n)
 
 } // namespace
 
-std::vector<std::vector<std::string>> xlsxcells(const tfxgrid& g)
+std::vector<std::string> xlsxrow(const tfxgrid& g, int32_t r)
 {
-    std::vector<std::vector<std::string>> rows(static_cast<std::size_t>(g.rowcount));
-    for (int32_t r = 0; r < g.rowcount; ++r)
-        for (int32_t c = 0; c < g.colcount; ++c) {
-            const std::string& t = g.cell(c, r);
-            const std::size_t at = t.find(" 正确");
-            rows[static_cast<std::size_t>(r)].push_back(at == std::string::npos ? t : trim(t.substr(0, at)));
-        }
-    return rows;
+    std::vector<std::string> row;
+    row.reserve(static_cast<std::size_t>(g.colcount));
+    for (int32_t c = 0; c < g.colcount; ++c) {
+        const std::string& t = g.cell(c, r);
+        const std::size_t at = t.find(" 正确");
+        row.push_back(at == std::string::npos ? t : trim(t.substr(0, at)));
+    }
+    return row;
 }
 
 std::vector<std::string> exportlines(const tfxgrid& g, ttdshtab tab)

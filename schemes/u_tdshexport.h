@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-// Every cell of the grid, row by row; a cell holding " 正确" keeps the value before it.
-std::vector<std::vector<std::string>> xlsxcells(const tfxgrid& g);
+// The worksheet cells of grid row r (every row of the grid is one); a cell holding " 正确"
+// keeps the value before it.
+std::vector<std::string> xlsxrow(const tfxgrid& g, int32_t r);
 
 // The text export of 蓝码杀号, 副区定胆 (two characters and five blanks per value) and
 // 红码杀尾 (one and six): the header line, then one line per draw row and the forecast row.

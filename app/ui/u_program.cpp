@@ -125,6 +125,7 @@ std::unique_ptr<tprogram> tprogram::start(const std::string& exepath, tnotifier*
     const std::string recovered = swaprecoverymessage(recoverswap((std::filesystem::path(exepath) / leftover_unpackfolder).string()));
     removeleftovers(exepath);
     removecheckleftovers();
+    removeworkbookleftovers();
     auto program = std::make_unique<tprogram>(exepath, notifier);
     program->lock_ = std::move(lock);
     if (!recovered.empty())

@@ -886,9 +886,10 @@ void Tf_ver_zsd::excel1Click()
             return;
         columns.push_back(v_.vergrid.datainfo.items[i]);
     }
-    std::vector<std::vector<std::string>> cells;
-    (void)exportcells(pub_, columns, all, cells); // a faulty column ends the sheet there, reported
-    if (cells.empty())
+    tverexport sheet;
+    (void)exportcells(pub_, columns, all, sheet); // a faulty column ends the sheet there, reported
+    if (sheet.header.empty())
         return; // the session ended during the export
-    (void)showworkbook(pub_, cells, "指标数据", "指标数据"); // reported
+    (void)showworkbook(pub_, rowsof(sheet.rows(), [&sheet](int32_t r) { return sheet.row(r); }), "指标数据",
+                       "指标数据"); // reported
 }

@@ -445,15 +445,20 @@ void Tf_fazh::cb_fabj_ycqChange()
 
 void Tf_fazh::Button1Click()
 {
-    (void)showworkbook(pub_, fabjrows(pages[0].result, pages[0].style->currentText().toStdString(), // reported
-                                cb_fabj_ycq->currentText().toStdString()),
-                 "方案比较");
+    const tfazhgrid& r = pages[0].result;
+    const std::string style = pages[0].style->currentText().toStdString();
+    const std::string ycq = cb_fabj_ycq->currentText().toStdString();
+    (void)showworkbook(pub_, rowsof(fazhsheetrows(r), [&](int32_t row) { return fabjrow(r, style, ycq, row); }),
+                       "方案比较"); // reported
 }
 
 void Tf_fazh::Button2Click()
 {
     const tanswer a = pub_.notifier->ask(fazh_exportquestion, "选择", taskbuttons::yesno);
-    (void)showworkbook(pub_, fazhrows(pages[1].result, a == tanswer::yes), "方案组合"); // reported
+    const tfazhgrid& r = pages[1].result;
+    const bool all = a == tanswer::yes;
+    (void)showworkbook(pub_, rowsof(fazhsheetrows(r), [&r, all](int32_t row) { return fazhrow(r, all, row); }),
+                       "方案组合"); // reported
 }
 
 void Tf_fazh::showEvent(QShowEvent* event)

@@ -416,7 +416,7 @@ void Tf_tdsh::exportclick(ttdshtab t)
 {
     const tfxgrid& g = tab(t).model->grid();
     if (toolsof(t).exports != texport::text) {
-        (void)showworkbook(pub_, xlsxcells(g)); // reported
+        (void)showworkbook(pub_, rowsof(g.rowcount, [&g](int32_t r) { return xlsxrow(g, r); })); // reported
         return;
     }
     const texportdialog dialog = exportdialog(t);

@@ -291,8 +291,15 @@ TEST_F(verpicktest, WorkbookCellsOfAllColumns)
     kd.str_caption = "跨度";
     titem_data_info list = vercolumn(gt_list, "");
     list.str_caption = "号码";
-    std::vector<std::vector<std::string>> cells;
-    ASSERT_TRUE(exportcells(pub, {jo, kd, list}, true, cells));
+    tverexport sheet;
+    const auto cellsof = [&sheet] {
+        std::vector<std::vector<std::string>> cells;
+        for (int32_t r = 0; r < sheet.rows(); ++r)
+            cells.push_back(sheet.row(r));
+        return cells;
+    };
+    ASSERT_TRUE(exportcells(pub, {jo, kd, list}, true, sheet));
+    auto cells = cellsof();
     ASSERT_EQ(cells.size(), 6u);
     EXPECT_EQ(cells[0], (strings{"期号", "奇偶", "跨度"}));
     EXPECT_EQ(cells[1], (strings{"2024001", "偶", "4"}));
@@ -304,7 +311,8 @@ TEST_F(verpicktest, WorkbookCellsOfAllColumns)
     EXPECT_EQ(b, strings(4, "奇"));
     EXPECT_EQ(c, (strings{"4", "2", "5", "3"}));
 
-    EXPECT_FALSE(exportcells(pub, {kd, list}, false, cells)) << "one list column alone has no formula";
+    EXPECT_FALSE(exportcells(pub, {kd, list}, false, sheet)) << "one list column alone has no formula";
+    cells = cellsof();
     EXPECT_EQ(notes.messages, strings{"无权限使用该指标，或指标有误"});
     EXPECT_EQ(cells[0], (strings{"期号", "跨度", "号码"})) << "columns before the fault stay, the faulty one's header too";
     EXPECT_EQ(cells[1], (strings{"2024001", "4"}));
@@ -315,12 +323,12 @@ TEST_F(verpicktest, TheSessionsEndStopsTheWorkbookCellsWithNoneLeft)
 {
     titem_data_info kd = vercolumn(gt_value, "z_kd");
     kd.str_caption = "跨度";
-    std::vector<std::vector<std::string>> cells;
+    tverexport sheet;
     requestquit();
-    const bool made = exportcells(pub, {kd}, true, cells);
+    const bool made = exportcells(pub, {kd}, true, sheet);
     clearquitrequest();
     EXPECT_FALSE(made);
-    EXPECT_TRUE(cells.empty());
+    EXPECT_EQ(sheet.rows(), 0);
     EXPECT_TRUE(notes.messages.empty());
 }
 

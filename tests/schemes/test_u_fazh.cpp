@@ -79,14 +79,15 @@ TEST_F(fazhtest, CombinationRowsFromTheStartIssueAndItsExport)
     EXPECT_EQ(r.g.cell(1, 2), "2024008");
     EXPECT_EQ(row(r.g, 3), (tlines{"3", "预测期", "", "03 05 ", "05 07 ", "03 05 07 "}));
     EXPECT_TRUE(r.red[3].empty());
-    const auto rows = fazhrows(r, false);
-    EXPECT_EQ(rows[1], (tlines{"1", "2024007", "01 05 07 ", "03 05 07 "}));
-    EXPECT_EQ(fazhrows(r, true)[0].size(), 6u);
+    EXPECT_EQ(fazhsheetrows(r), 4);
+    EXPECT_EQ(fazhrow(r, false, 1), (tlines{"1", "2024007", "01 05 07 ", "03 05 07 "}));
+    EXPECT_EQ(fazhrow(r, true, 0).size(), 6u);
     EXPECT_EQ(dofazh(t, p, 1999).g.rowcount, 2) << "an unknown start issue gives the forecast row alone";
 
-    const auto book = fabjrows(dofabj(t, p, qh_predict), "红码杀号", "预测期");
-    EXPECT_EQ(book[0], (tlines{"方案", "红码杀号（分析期号：预测期）"}));
-    EXPECT_EQ(book.size(), 4u);
+    const tfazhgrid bj = dofabj(t, p, qh_predict);
+    EXPECT_EQ(fabjrow(bj, "红码杀号", "预测期", 0), (tlines{"方案", "红码杀号（分析期号：预测期）"}));
+    EXPECT_EQ(fazhsheetrows(bj), 4);
+    EXPECT_EQ(fabjrow(bj, "红码杀号", "预测期", 1), (tlines{bj.g.cell(0, 1), bj.g.cell(1, 1)}));
 }
 
 TEST_F(fazhtest, TheSessionsEndStopsTheCombinationWithNothingToShow)

@@ -45,8 +45,10 @@ TEST_F(tdshexporttest, WorksheetCellsDropTheVerdict)
     killdraws();
     ttdsh t(pub);
     const tfxgrid g = backtest(t, ttdshtab::hmsh, {"3", "z_num1", "7"}, 5);
-    const auto cells = xlsxcells(g);
-    ASSERT_EQ(cells.size(), 8u);
+    ASSERT_EQ(g.rowcount, 8);
+    std::vector<std::vector<std::string>> cells;
+    for (int32_t r = 0; r < g.rowcount; ++r)
+        cells.push_back(xlsxrow(g, r));
     for (const auto& row : cells)
         EXPECT_EQ(row.size(), 11u);
     EXPECT_EQ(g.cell(3, 1), "03    正确");

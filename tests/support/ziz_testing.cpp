@@ -10,6 +10,8 @@
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
+#include <string_view>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -55,6 +57,106 @@ std::string zipentry(const std::string& package, const std::string& entry)
         return text;
     }
     return {};
+}
+
+namespace {
+
+std::string xmltext(std::string_view s)
+{
+    static const std::pair<std::string_view, char> entities[] = {
+        {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
+    std::string out;
+    for (std::size_t i = 0; i < s.size();) {
+        bool done = false;
+        for (const auto& [name, c] : entities)
+            if (s.substr(i, name.size()) == name) {
+                out += c;
+                i += name.size();
+                done = true;
+                break;
+            }
+        if (!done)
+            out += s[i++];
+    }
+    return out;
+}
+
+// The texts of the <t> elements between from and to, joined.
+std::string textsin(const std::string& xml, std::size_t from, std::size_t to)
+{
+    std::string out;
+    for (std::size_t at = xml.find("<t", from); at != std::string::npos && at < to; at = xml.find("<t", at + 2)) {
+        if (xml[at + 2] != '>' && xml[at + 2] != ' ')
+            continue;
+        const std::size_t open = xml.find('>', at);
+        if (xml[open - 1] == '/')
+            continue;
+        const std::size_t close = xml.find("</t>", open);
+        out += xmltext(std::string_view(xml).substr(open + 1, close - open - 1));
+    }
+    return out;
+}
+
+std::string attribute(std::string_view tag, std::string_view name)
+{
+    const std::string key = " " + std::string(name) + "=\"";
+    const std::size_t at = tag.find(key);
+    if (at == std::string::npos)
+        return {};
+    const std::size_t from = at + key.size();
+    return std::string(tag.substr(from, tag.find('"', from) - from));
+}
+
+} // namespace
+
+std::vector<std::vector<std::string>> sheetcells(const std::string& package)
+{
+    std::vector<std::string> shared;
+    const std::string sst = zipentry(package, "xl/sharedStrings.xml");
+    for (std::size_t at = sst.find("<si>"); at != std::string::npos; at = sst.find("<si>", at + 4))
+        shared.push_back(textsin(sst, at, sst.find("</si>", at)));
+    const std::string xml = zipentry(package, "xl/worksheets/sheet1.xml");
+    std::vector<std::vector<std::string>> rows;
+    for (std::size_t at = xml.find("<c "); at != std::string::npos; at = xml.find("<c ", at + 3)) {
+        const std::size_t tagend = xml.find('>', at);
+        const std::string_view tag = std::string_view(xml).substr(at, tagend - at + 1);
+        const std::string ref = attribute(tag, "r");
+        std::size_t col = 0, i = 0;
+        for (; i < ref.size() && ref[i] >= 'A' && ref[i] <= 'Z'; ++i)
+            col = col * 26 + std::size_t(ref[i] - 'A' + 1);
+        const std::size_t row = std::size_t(std::stoul(ref.substr(i)));
+        std::string text;
+        if (tag.substr(tag.size() - 2) != "/>") {
+            const std::size_t end = xml.find("</c>", tagend);
+            const std::string type = attribute(tag, "t");
+            const std::string_view body = std::string_view(xml).substr(tagend, end - tagend);
+            const std::size_t v = body.find("<v>");
+            const std::string value =
+                v != std::string_view::npos ? xmltext(body.substr(v + 3, body.find("</v>", v) - v - 3)) : std::string();
+            if (type == "inlineStr")
+                text = textsin(xml, tagend, end);
+            else if (type == "s")
+                text = shared.at(std::size_t(std::stoul(value)));
+            else
+                text = value;
+        }
+        if (rows.size() < row)
+            rows.resize(row);
+        if (rows[row - 1].size() < col)
+            rows[row - 1].resize(col);
+        rows[row - 1][col - 1] = text;
+    }
+    return asread(std::move(rows));
+}
+
+std::vector<std::vector<std::string>> asread(std::vector<std::vector<std::string>> rows)
+{
+    for (auto& row : rows)
+        while (!row.empty() && row.back().empty())
+            row.pop_back();
+    while (!rows.empty() && rows.back().empty())
+        rows.pop_back();
+    return rows;
 }
 
 ttempfolder::ttempfolder()

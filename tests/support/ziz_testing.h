@@ -19,6 +19,13 @@ std::string drawfilebytes(int32_t first, int32_t count,
 // such entry.
 std::string zipentry(const std::string& package, const std::string& entry);
 
+// The cells of the first worksheet of an .xlsx as a spreadsheet program shows them, row by
+// row from A1, shared and inline strings alike: a cell or row not written reads as empty, and
+// each row ends at its last written cell.
+std::vector<std::vector<std::string>> sheetcells(const std::string& package);
+// Rows as sheetcells reads them back once written: each cut after its last non-empty cell.
+std::vector<std::vector<std::string>> asread(std::vector<std::vector<std::string>> rows);
+
 class ttempfolder {
 public:
     ttempfolder();

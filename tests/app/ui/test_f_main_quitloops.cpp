@@ -12,6 +12,7 @@
 #include "f_moredb.h"
 #include "f_predict.h"
 #include "f_tdsh.h"
+#include "f_ver_zsd.h"
 #include "f_zbpx.h"
 #include "f_zbpxz.h"
 #include "f_zbzhxt.h"
@@ -21,6 +22,7 @@
 #include "f_zntj.h"
 #include "ziz_mainwindow.h"
 #include "ziz_planitem.h"
+#include "ziz_zhrun.h"
 #include "u_clickedit.h"
 #include "u_errors.h"
 #include "u_fazh.h"
@@ -32,6 +34,8 @@
 #include "u_predict.h"
 #include "u_quitflag.h"
 #include "u_statefiles.h"
+#include "u_verpick.h"
+#include "u_xlsx.h"
 #include "u_zh.h"
 #include "u_zhcondforms.h"
 #include "ziz_modal.h"
@@ -438,6 +442,51 @@ public: // the rows name the commands
         click(z.cb_ssjh_dym);
         signaller.endanyway();
     }
+
+    // The workbook exports, each run to its end before the one that is signalled: the
+    // signal comes once the rows are written, while the writer packs the workbook.
+    // 定胆杀号 → 不定位杀号 → 开始分析 of three formulas → 导出杀号数据.
+    void tdshexport()
+    {
+        showpage("ts_tdsh");
+        ttdshtabui& u = main().f_tdsh->tab(ttdshtab::hmsh);
+        u.cb_qsq->setCurrentIndex(0);
+        u.cb_gsgs->setCurrentText("3");
+        click(u.b_start);
+        EXPECT_GT(u.sg->model()->rowCount(), 1) << "the grid fills without the signal";
+        click(u.b_export);
+        signaller.endanyway();
+    }
+    // 定胆杀号 → 方案综合 → 方案组合 → 导出数据至excel, every column.
+    void fazhexport()
+    {
+        showpage("ts_tdsh");
+        Tf_tdsh& p = *main().f_tdsh;
+        whenvisible<Tf_fazh>(p.f_fazh, [this](Tf_fazh& d) {
+            d.PageControl1->setCurrentIndex(1);
+            EXPECT_GT(d.pages[1].sg->model()->rowCount(), 1);
+            notes.answers = {tanswer::yes};
+            click(d.pages[1].excel);
+            signaller.endanyway();
+        });
+        p.n_fazh->trigger();
+    }
+    // 综合分析 → 纵向走势 on a chart of 和值 → 导出数据至excel, every column.
+    void verexport()
+    {
+        titem_data_info column;
+        column.str_caption = "和值";
+        column.str_zb = "z_hz";
+        column.gridtype = gt_trend;
+        column.i_qz_from = 0;
+        column.i_qz_to = 27;
+        Tf_ver_zsd& ver = showverchart(main(), pub(), column);
+        clickverchart(ver, ver.chart().vergrid.datainfo.items[0].firstcol, 2, Qt::RightButton);
+        ver.pm_ver_zsd->hide();
+        notes.answers = {tanswer::yes};
+        ver.excel1->trigger();
+        signaller.endanyway();
+    }
 };
 
 TEST_F(quitlooptest, ASignalDuringALoopThatRunsNoEventsEndsItAndTheProgramSavesTheDraws)
@@ -517,6 +566,72 @@ TEST_F(quitlooptest, ASignalDuringALoopThatRunsNoEventsEndsItAndTheProgramSavesT
                   std::string::npos)
             << "the close wrote the draw received";
     }
+}
+
+// A workbook export hands its rows to a writer that packs the book in a process of its own:
+// a quit signal that lands while the writer packs (here a packing that would never end)
+// ends the export at once, the writer killed and the workbook's folder gone, and the program
+// closes through its saves. Nothing is opened and nothing said.
+TEST_F(quitlooptest, ASignalWhileAnExportPacksItsWorkbookEndsTheExportAndTheProgramSavesTheDraws)
+{
+    const struct {
+        const char* name;
+        std::function<void(quitlooptest&)> open;
+    } rows[] = {
+        {"定胆杀号 导出杀号数据", [](quitlooptest& t) { t.tdshexport(); }},
+        {"方案综合 导出数据至excel", [](quitlooptest& t) { t.fazhexport(); }},
+        {"纵向走势 导出数据至excel", [](quitlooptest& t) { t.verexport(); }},
+    };
+    const std::string temp = folder.file("temp");
+    std::filesystem::create_directory(temp);
+    const char* oldtemp = std::getenv("TMPDIR");
+    const std::string keeptemp = oldtemp ? oldtemp : "";
+    ::setenv("TMPDIR", temp.c_str(), 1);
+    const std::function<bool(const std::string&)> opener = openworkbook;
+    std::vector<std::string> opened;
+    openworkbook = [&opened](const std::string& path) {
+        opened.push_back(path);
+        return true;
+    };
+    xlsx_beforeclose = [] {
+        for (;;)
+            ::pause();
+    };
+    xlsx_closing = [this] { signaller.signal(); };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        folder.write("database/basedata0.rec", drawfilebytes(2009001, 60));
+        signaller.signalled = false;
+        signaller.after = 0;
+        signaller.at.clear();
+        notes.messages.clear();
+        program = std::make_unique<tprogram>(folder.path(), &signaller);
+        QObject::connect(&main(), &Tf_main::firstshown, [this, &r] {
+            ASSERT_EQ(adddraw(program->pub(), "2009061", "1,2,3,4,5,6,7", ""), "");
+            QTimer::singleShot(0, &main(), [this, &r] { r.open(*this); });
+        });
+        EXPECT_EQ(program->run(), 0);
+        watchdog.ended();
+        EXPECT_TRUE(signaller.signalled) << "the signal came inside the packing";
+        EXPECT_TRUE(main().closed());
+        EXPECT_TRUE(opened.empty()) << "nothing opened";
+        for (const auto& e : std::filesystem::directory_iterator(temp))
+            EXPECT_FALSE(e.path().filename().string().starts_with(xlsx_folderprefix))
+                << "the workbook's folder goes at the quit: " << e.path();
+        for (const std::string& m : notes.messages)
+            EXPECT_EQ(m.find("xlsx"), std::string::npos) << "a stopped export is no fault to report: " << m;
+        program.reset();
+        EXPECT_NE(folder.read("database/basedata0.rec").find(drawfilebytes(2009061, 1, [](int32_t, int32_t k) { return k; })),
+                  std::string::npos)
+            << "the close wrote the draw received";
+    }
+    xlsx_beforeclose = nullptr;
+    xlsx_closing = nullptr;
+    openworkbook = opener;
+    if (oldtemp)
+        ::setenv("TMPDIR", keeptemp.c_str(), 1);
+    else
+        ::unsetenv("TMPDIR");
 }
 
 // The start loads the draw file and builds the working set before its first check: a signal

@@ -375,7 +375,7 @@ TEST_F(programtest, TheProgramsEndRemovesTheWorkbooksItShowed)
         opened = path;
         return true;
     };
-    EXPECT_TRUE(showworkbook(program->pub(), {{"期号"}, {"2009001"}}));
+    EXPECT_TRUE(showworkbook(program->pub(), rowsof({{"期号"}, {"2009001"}})));
     openworkbook = saved;
     ASSERT_FALSE(opened.empty());
     EXPECT_TRUE(fileexists(opened));

@@ -140,6 +140,15 @@ TEST_F(verpickui, WorkbookExport)
     EXPECT_EQ(opened.substr(opened.size() - 17), "指标数据.xlsx");
     EXPECT_EQ(readfilebytes(opened).value_or("").substr(0, 2), "PK") << "a zipped workbook";
     EXPECT_NE(zipentry(opened, "xl/workbook.xml").find("<sheet name=\"指标数据\""), std::string::npos);
+    // The sheet holds the column's values as the export makes them, the issue first.
+    tverexport sheet;
+    ASSERT_TRUE(exportcells(pub, {tab->chart().vergrid.datainfo.items[0]}, false, sheet));
+    std::vector<strings> expected;
+    for (int32_t r = 0; r < sheet.rows(); ++r)
+        expected.push_back(sheet.row(r));
+    ASSERT_EQ(expected.size(), std::size_t(pub.workdm.recordcount()) + 1);
+    EXPECT_EQ(expected[0], (strings{"期号", "奇偶"}));
+    EXPECT_EQ(sheetcells(opened), expected);
 
     std::filesystem::remove_all(std::filesystem::path(opened).parent_path());
     openworkbook = [&opened](const std::string& path) {

@@ -214,6 +214,7 @@ TEST_F(tdshstats, SchemeComparisonFromTheMenuTakesTheTabsChoices)
         return true;
     };
     notes.answers = {tanswer::no};
+    std::vector<std::vector<std::string>> combination;
     whenshown<Tf_fazh>(f, [&](Tf_fazh& dlg) {
         Tf_fazh::tpage& bj = dlg.pages[0];
         EXPECT_EQ(bj.gsgs->currentText(), "2");
@@ -264,12 +265,18 @@ TEST_F(tdshstats, SchemeComparisonFromTheMenuTakesTheTabsChoices)
         EXPECT_EQ(cell(zh.sg, 1, 2), "01 05 07 ");
         EXPECT_EQ(cell(zh.sg, 3, 1), "预测期");
         EXPECT_TRUE(savescreenshot(dlg, "f_fazh_fazh"));
+        // 否: the grid's first three columns and the union.
+        const tfxgrid& g = zh.result.g;
+        for (int32_t r = 0; r < g.rowcount; ++r)
+            combination.push_back({g.cell(0, r), g.cell(1, r), g.cell(2, r), g.cell(g.colcount - 1, r)});
         click(zh.excel);
     });
     showtab(ttdshtab::hmsh);
     choose(p.tab(ttdshtab::hmsh).cb_qsq, 6);
     p.n_fazh->trigger();
     ASSERT_FALSE(opened.empty());
+    ASSERT_GT(combination.size(), 1u);
+    EXPECT_EQ(sheetcells(opened), asread(combination)) << "the workbook holds the combination's cells";
     std::filesystem::remove_all(std::filesystem::path(opened).parent_path());
 
     notes.messages.clear();

@@ -309,6 +309,16 @@ TEST_F(tdshtools, ExportsAsTextAndWorkbook)
     click(p.tab(ttdshtab::hmsh).b_export);
     ASSERT_FALSE(opened.empty());
     EXPECT_TRUE(fileexists(opened));
+    // The sheet holds the grid's cells, a verdict cell as its value alone.
+    const tfxgrid& g = p.tab(ttdshtab::hmsh).model->grid();
+    std::vector<std::vector<std::string>> expected;
+    for (int32_t r = 0; r < g.rowcount; ++r) {
+        expected.emplace_back();
+        for (int32_t c = 0; c < g.colcount; ++c)
+            expected.back().push_back(g.cell(c, r).find(" 正确") == std::string::npos ? g.cell(c, r) : valuetext(g.cell(c, r)));
+    }
+    ASSERT_GT(expected.size(), 1u);
+    EXPECT_EQ(sheetcells(opened), asread(expected));
     std::filesystem::remove_all(std::filesystem::path(opened).parent_path());
 }
 
