@@ -121,7 +121,7 @@ std::unique_ptr<tprogram> tprogram::start(const std::string& exepath, tnotifier*
     }
     // Held alone now: what a killed run of this folder left behind goes.
     removeleftovers(exepath);
-    removecheckleftovers();
+    removecheckleftovers(exepath);
     auto program = std::make_unique<tprogram>(exepath, notifier);
     program->lock_ = std::move(lock);
     return program;
