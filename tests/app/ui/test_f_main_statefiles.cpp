@@ -637,8 +637,12 @@ TEST_F(mainstatetest, ALoadWithoutATemporaryFolderChecksBesideSave)
         const ttmpdir none(folder.file("notemp"));
         main().n_loadset->trigger();
     }
-    ASSERT_FALSE(notes.messages.empty());
-    EXPECT_TRUE(notes.messages.back().starts_with("用户配置已载入")) << notes.messages.back();
+    const auto said = [this](const char* start) {
+        return std::any_of(notes.messages.begin(), notes.messages.end(),
+                           [start](const std::string& m) { return m.starts_with(start); });
+    };
+    EXPECT_TRUE(said("用户配置已载入"));
+    EXPECT_FALSE(said("载入用户配置失败"));
     EXPECT_EQ(folder.read("save/datainfo.ini"), before);
     EXPECT_EQ(checkfoldersbeside(folder), std::vector<std::string>{});
 }
