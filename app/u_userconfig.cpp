@@ -336,6 +336,20 @@ const tconfigreader& readerof(const std::string& relative)
     return it == configreaders.end() ? userfile : *it;
 }
 
+// What the program keeps at relative, whatever its case: a file it reads, or a folder of its
+// files ("tdsh").
+tsstprogrampath programpathof(const std::string& relative)
+{
+    if (&readerof(relative) != &userfile)
+        return tsstprogrampath::file;
+    const std::string folded = asciilower(relative);
+    const bool folder = std::any_of(configreaders.begin(), configreaders.end(), [&folded](const tconfigreader& r) {
+        const std::size_t slash = r.name.find('/');
+        return slash != std::string_view::npos && r.name.substr(0, slash) == folded;
+    });
+    return folder ? tsstprogrampath::folder : tsstprogrampath::none;
+}
+
 // Whether relative is spelled as the program spells its file.
 bool ownspelling(const std::string& relative)
 {
@@ -471,7 +485,26 @@ tsstrules packrules(const tpublic& pub)
     auto check = std::make_shared<tconfigcheck>(pub);
     return {configfilecap,
             [check](const std::string& relative, const std::string& file) { return check->beforepack(relative, file); },
-            ownspelling};
+            ownspelling, programpathof};
+}
+
+// Why an entry of a sound pack has no place in save/, naming it and what stands in its way.
+std::string unplacedmessage(const tsstunpack& unpack)
+{
+    struct twhy {
+        tsstunplacedkind kind;
+        const char* text; // after what stands in the way
+    };
+    static constexpr std::array<twhy, 3> whys = {{
+        {tsstunplacedkind::link, "是符号链接，本软件不经过它放置文件"},
+        {tsstunplacedkind::file, "是文件，不是文件夹"},
+        {tsstunplacedkind::folder, "是文件夹，不能用文件替换"},
+    }};
+    if (unpack.unplacedkind == tsstunplacedkind::outside)
+        return "用户配置中的文件“" + printablename(unpack.unplaced) + "”无法放置：它的路径指向save之外。";
+    const auto why = std::find_if(whys.begin(), whys.end(), [&unpack](const twhy& w) { return w.kind == unpack.unplacedkind; });
+    return "用户配置中的文件" + shownname(printablename(unpack.unplaced)) + "无法放置：" +
+           shownname(printablename(unpack.blocker)) + why->text + "。";
 }
 
 } // namespace
@@ -496,6 +529,8 @@ tuserconfigload loaduserconfig(const tpublic& pub, const std::string& source)
         load.message = failedmsg + unpack.refusal + unchangedmsg;
     else if (load.result == sst_notwritable) // the packed file may well be sound
         load.message = failedmsg + writefaultcause(unpack.writeerror) + "。" + unchangedmsg;
+    else if (load.result == sst_unplaceable)
+        load.message = failedmsg + unplacedmessage(unpack) + unchangedmsg;
     else if (load.result <= 0)
         load.message = std::string(failedmsg) + "该文件不是用户配置文件，或已损坏。";
     else if (!unpack.backup.empty())
@@ -521,12 +556,15 @@ std::string unpackableconfigquestion(const tpublic& pub)
         return {};
     struct twhy {
         tsstunfitkind kind;
-        const char* text;
+        const char* text;  // after the file's name
+        const char* after; // after the other file or folder it names; null when it names none
     };
-    static constexpr std::array<twhy, 3> whys = {{
-        {tsstunfitkind::name, "的名称中有“|”、“\\”、“:”或控制字符"},
-        {tsstunfitkind::gbk, "的名称中有GBK编码无法表示的字符"},
-        {tsstunfitkind::samename, "与"},
+    static constexpr std::array<twhy, 5> whys = {{
+        {tsstunfitkind::name, "的名称中有“|”、“\\”、“:”或控制字符", nullptr},
+        {tsstunfitkind::gbk, "的名称中有GBK编码无法表示的字符", nullptr},
+        {tsstunfitkind::samename, "与", "只有字母大小写不同"},
+        {tsstunfitkind::programfile, "所在的", "是本软件的文件名，不能用作文件夹"},
+        {tsstunfitkind::programfolder, "的名称是本软件的文件夹名，不能用作文件", nullptr},
     }};
     // A box of thousands of lines helps no one: the first ones and the count.
     constexpr std::size_t shownlines = 20;
@@ -541,8 +579,8 @@ std::string unpackableconfigquestion(const tpublic& pub)
         } else {
             const auto why = std::find_if(whys.begin(), whys.end(), [&f](const twhy& w) { return w.kind == f.kind; });
             text += "文件" + shown + why->text;
-            if (f.kind == tsstunfitkind::samename)
-                text += shownname(printablename(f.other)) + "只有字母大小写不同";
+            if (why->after != nullptr)
+                text += shownname(printablename(f.other)) + why->after;
         }
         text += "\n";
     }
@@ -577,6 +615,21 @@ std::string configtoolargemessage()
     return "用户配置保存失败：save中的文件合计超过" + std::to_string(limits.total >> 20) + "MB、多于" +
            std::to_string(limits.files) + "个，或打包后大于" + std::to_string(limits.packed >> 20) +
            "MB，这样的用户配置无法载入。";
+}
+
+std::string swaprecoverymessage(const tsstrecovery& recovery)
+{
+    switch (recovery.kind) {
+    case tsstrecovery::frombackup:
+        return "上次载入用户配置时程序中断，save文件夹不在了：已将载入前的配置从" + recovery.folder + "恢复为save。";
+    case tsstrecovery::fromstaging:
+        return "上次载入用户配置时程序中断，save文件夹不在了：已将载入的配置从" + recovery.folder + "放到save。";
+    case tsstrecovery::backupkept:
+        return "上次载入用户配置时程序中断，配置已载入，原来的配置已原样备份在" + recovery.folder + "。";
+    case tsstrecovery::none:
+        break;
+    }
+    return {};
 }
 
 int removecheckleftovers(const std::string& programfolder)

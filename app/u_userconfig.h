@@ -24,7 +24,8 @@ int64_t configfilecap(const std::string& relative);
 // Before saving save/ as a packed configuration: the question whether to pack it without the
 // files a load could not bring back as they are (u_compression's unpackablefiles, with the
 // load's caps and the load's own check, the program's spelling kept of two names alike but for
-// case), naming each and why; empty when every file comes back.
+// case, and nothing where the program keeps a file or folder of its own), naming each and why;
+// empty when every file comes back.
 std::string unpackableconfigquestion(const tpublic& pub);
 
 // Why the check of a pack cannot run: no scratch folder could be made in the temporary
@@ -47,8 +48,13 @@ struct tuserconfigload {
 
 // Unpacks source over the program folder's save/, all or nothing (uncompressfolder with
 // checkconfigfile); the message names what of the old save/ is no file to copy (pipes,
-// sockets, devices). On success the caller reloads what save/ holds.
+// sockets, devices), or an entry that has no place in save/ and what stands in its way. On
+// success the caller reloads what save/ holds.
 tuserconfigload loaduserconfig(const tpublic& pub, const std::string& source);
+
+// What the start says of a load of a packed configuration that a kill stopped (recoverswap of
+// save/): which configuration it put in place, or where the old one is kept; empty for none.
+std::string swaprecoverymessage(const tsstrecovery& recovery);
 
 // Removes the scratch program folders of checks that a killed run left in the temporary
 // folder, or beside save/ in programfolder: only folders of that name and this user, none

@@ -6,10 +6,12 @@
 #include "u_leftovers.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -21,11 +23,17 @@
 
 namespace fs = std::filesystem;
 
+void (*swapstep_fortest)(int step) = nullptr;
+bool swapnoexchange_fortest = false;
+
 namespace {
 
 constexpr char sst_tag[] = {3, 'z', 's', 'f'};
 constexpr char sst_version = 1;
 constexpr std::size_t sst_headersize = 9; // tag, version, L
+// The lines of a swap's marker.
+constexpr std::string_view swapmarker_backup = "backup=";
+constexpr std::string_view swapmarker_staging = "staging=";
 
 struct tpackfile {
     std::string relative; // '/' between folders
@@ -52,7 +60,7 @@ bool listpackfiles(const fs::path& folder, const std::string& prefix, std::vecto
               [](const auto& x, const auto& y) { return x.path().filename() < y.path().filename(); });
     for (const fs::directory_entry& e : entries) {
         const std::string name = e.path().filename().string();
-        if (isleftovertempfile(name) || isleftoverstaging(name))
+        if (isleftovertempfile(name) || isleftoverstaging(name) || (prefix.empty() && name == leftover_swapmarker))
             continue;
         const fs::file_status st = e.symlink_status(ec);
         if (fs::is_directory(st) && !listpackfiles(e.path(), prefix + name + "/", files, pack))
@@ -114,6 +122,20 @@ std::vector<tsstunfit> unfitfiles(const std::vector<tpackfile>& files, const tss
         std::error_code ec;
         if (const auto size = fs::file_size(f.path, ec); !ec && size > static_cast<uint64_t>(std::max<int64_t>(most, 0)))
             found[i] = {f.relative, tsstunfitkind::toolarge, most, {}, {}};
+    }
+    // A load places nothing where the program keeps a file of another kind: a folder named
+    // like its file, or a file named like its folder.
+    for (std::size_t i = 0; i < files.size() && rules.programpath; ++i) {
+        const std::string& relative = files[i].relative;
+        if (found[i])
+            continue;
+        if (rules.programpath(relative) == tsstprogrampath::folder) {
+            found[i] = {relative, tsstunfitkind::programfolder, 0, {}, {}};
+            continue;
+        }
+        for (std::size_t at = relative.find('/'); at != std::string::npos && !found[i]; at = relative.find('/', at + 1))
+            if (rules.programpath(relative.substr(0, at)) == tsstprogrampath::file)
+                found[i] = {relative, tsstunfitkind::programfile, 0, relative.substr(0, at), {}};
     }
     // The program's own spellings are met first: of two names alike but for case, the
     // program reads its own, and the user's is the one left out.
@@ -182,9 +204,10 @@ int64_t entrylength(const std::string& line)
 }
 
 struct tentry {
-    std::string path; // relative, '/' separated
+    std::string path; // relative, '/' separated, as packed
     std::size_t offset;
     std::size_t length;
+    std::string target; // its place in the folder (tplacement)
 };
 
 std::string slashed(std::string path)
@@ -193,31 +216,99 @@ std::string slashed(std::string path)
     return path;
 }
 
-// The target stays inside the folder (no symbolic link leads out of it) and can be
-// replaced by a file: it is no folder, and the nearest existing ancestor is a folder.
-bool placeable(const fs::path& root, const fs::path& target)
+// Whether an entry's path, as the index gives it, leads outside the folder it unpacks into.
+bool leadsoutside(std::string_view path)
 {
-    std::error_code ec;
-    const fs::path base = fs::weakly_canonical(root, ec);
-    if (ec)
-        return false;
-    const fs::path full = fs::weakly_canonical(target, ec);
-    if (ec)
-        return false;
-    const auto rel = full.lexically_relative(base);
-    if (rel.empty() || *rel.begin() == "..")
-        return false;
-    if (fs::is_directory(fs::symlink_status(target, ec)))
-        return false;
-    for (fs::path p = target.parent_path(); !p.empty(); p = p.parent_path()) {
-        const fs::file_status st = fs::status(p, ec);
-        if (fs::exists(st))
-            return fs::is_directory(st);
-        if (p == p.parent_path())
-            break;
-    }
-    return false;
+    const std::string p = slashed(std::string(path));
+    if (p.empty() || p.front() == '/' || (p.size() >= 2 && p[1] == ':'))
+        return true;
+    const fs::path parts(p);
+    return std::any_of(parts.begin(), parts.end(), [](const fs::path& part) { return part == ".."; });
 }
+
+// Where the entries of a pack go in the folder, found once for the check and the placement:
+// the folder takes a file of any case for its name (files copied from Windows), so each part of
+// a path is spelled as the folder spells it, else as an earlier entry did; a path through a
+// link, or a file standing where a folder goes (or the other way round), has no place.
+class tplacement {
+public:
+    explicit tplacement(fs::path root) : root_(std::move(root)) {}
+
+    // The entry's path in the folder ('/' between folders); nullopt, with why, when it has none.
+    std::optional<std::string> place(const std::string& packed, tsstunplacedkind& why, std::string& blocker)
+    {
+        std::vector<std::string> parts;
+        for (const fs::path& part : fs::path(packed))
+            parts.push_back(part.string());
+        std::string resolved;
+        bool inroot = true; // the folder resolved so far is one of root's
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            const bool last = i + 1 == parts.size();
+            const std::string prefix = resolved.empty() ? std::string() : resolved + "/";
+            std::string spelled;
+            if (inroot)
+                spelled = spelling(resolved, parts[i]);
+            const std::string key = prefix + asciilower(parts[i]);
+            if (!spelled.empty()) {
+                struct stat st {};
+                if (::lstat((root_ / (prefix + spelled)).c_str(), &st) == 0) {
+                    const auto fault = [&](tsstunplacedkind kind) {
+                        why = kind;
+                        blocker = prefix + spelled;
+                        return std::nullopt;
+                    };
+                    if (S_ISLNK(st.st_mode))
+                        return fault(tsstunplacedkind::link);
+                    if (!last && !S_ISDIR(st.st_mode))
+                        return fault(tsstunplacedkind::file);
+                    if (last && S_ISDIR(st.st_mode))
+                        return fault(tsstunplacedkind::folder);
+                }
+            } else {
+                inroot = false;
+                const auto it = made_.find(key);
+                spelled = it == made_.end() ? parts[i] : it->second.first;
+            }
+            // What the pack itself put there.
+            if (const auto it = made_.find(key); it != made_.end() && it->second.second == last) {
+                why = last ? tsstunplacedkind::folder : tsstunplacedkind::file;
+                blocker = prefix + it->second.first;
+                return std::nullopt;
+            }
+            made_.try_emplace(key, spelled, !last);
+            resolved = prefix + spelled;
+        }
+        return resolved;
+    }
+
+private:
+    // The name of root's folder (relative, resolved) that stands for name: the name itself, else
+    // the first alike but for case; empty when there is none.
+    std::string spelling(const std::string& folder, const std::string& name)
+    {
+        auto it = listed_.find(folder);
+        if (it == listed_.end()) {
+            std::vector<std::string> names;
+            std::error_code ec;
+            for (fs::directory_iterator d(root_ / folder, ec); !ec && d != fs::directory_iterator(); d.increment(ec))
+                names.push_back(d->path().filename().string());
+            std::sort(names.begin(), names.end());
+            it = listed_.emplace(folder, std::move(names)).first;
+        }
+        const std::vector<std::string>& names = it->second;
+        if (std::binary_search(names.begin(), names.end(), name))
+            return name;
+        const std::string folded = asciilower(name);
+        const auto alike = std::find_if(names.begin(), names.end(),
+                                        [&folded](const std::string& n) { return asciilower(n) == folded; });
+        return alike == names.end() ? std::string() : *alike;
+    }
+
+    fs::path root_;
+    std::map<std::string, std::vector<std::string>> listed_; // root's folders read so far
+    // The pack's own: its folder and the case-folded last part -> (spelling, whether a folder).
+    std::map<std::string, std::pair<std::string, bool>> made_;
+};
 
 // 0, or the error number of the failed write.
 int movefile(const fs::path& from, const fs::path& to)
@@ -245,6 +336,8 @@ public:
             fs::remove_all(path_, ec);
     }
     const std::string& path() const { return path_; }
+    // Kept: it holds what must outlive the run.
+    void release() { path_.clear(); }
 
 private:
     std::string path_;
@@ -298,10 +391,89 @@ int copytree(const fs::path& from, const fs::path& to, const std::string& prefix
     return ec.value();
 }
 
-// The new folder, a copy of root (when it is there) with the staged files in, built beside
-// root and renamed into its place; the old root becomes the backup. False, with root as
-// it was, when any step fails; writeerror then holds the error number of a write that
-// failed (0 when none did).
+void swapstep(int step)
+{
+    if (swapstep_fortest)
+        swapstep_fortest(step);
+}
+
+// Exchanges two folders in one step; false, with errno, when that fails.
+bool exchangefolders(const fs::path& a, const fs::path& b)
+{
+    if (swapnoexchange_fortest) {
+        errno = EINVAL;
+        return false;
+    }
+    return ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0;
+}
+
+// The file system offers no exchange of two folders (an older kernel, a network or FAT file system).
+bool noexchange(int error)
+{
+    return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP || error == ENOTSUP;
+}
+
+// The marker inside the new folder: the backup the swap is about to make (none when there is
+// no old folder) and the staging folder's name, beside root. 0, or the error number.
+int writeswapmarker(const fs::path& folder, const std::string& backup, const std::string& staging)
+{
+    const std::string text = std::string(swapmarker_backup) + backup + "\n" + std::string(swapmarker_staging) + staging + "\n";
+    const std::string marker = (folder / leftover_swapmarker).string();
+    if (savefileatomic(marker, text))
+        return 0;
+    const int error = savefailure(marker);
+    return error != 0 ? error : EIO;
+}
+
+// A name beside root that a swap of root may have given: its backup, or its staging folder.
+bool backupname(const fs::path& root, const std::string& name)
+{
+    const std::string stem = root.filename().string() + ".bak";
+    return name.starts_with(stem) &&
+           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(stem.size()), name.end(),
+                       [](unsigned char c) { return std::isdigit(c) != 0; });
+}
+
+bool stagingname(const fs::path& root, const std::string& name)
+{
+    const std::string pattern = fs::path(tempbeside(root.string(), leftover_stagingmarker)).filename().string();
+    constexpr std::size_t random = 6; // the XXXXXX of the pattern
+    return name.size() == pattern.size() && name.starts_with(pattern.substr(0, pattern.size() - random)) &&
+           isleftoverstaging(name);
+}
+
+// A real folder (no link) of this user.
+bool ownfolder(const fs::path& p)
+{
+    struct stat st {};
+    return ::lstat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid();
+}
+
+// The marker of a swap of root inside folder: the backup (may be empty) and the staging folder.
+bool readswapmarker(const fs::path& root, const fs::path& folder, std::string& backup, std::string& staging)
+{
+    const fs::path marker = folder / leftover_swapmarker;
+    struct stat st {};
+    if (::lstat(marker.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+        return false;
+    const auto bytes = readfilebytes(marker.string(), 4096);
+    if (!bytes)
+        return false;
+    const std::vector<std::string> lines = indexlines(*bytes);
+    if (lines.size() != 2 || !lines[0].starts_with(swapmarker_backup) || !lines[1].starts_with(swapmarker_staging))
+        return false;
+    backup = lines[0].substr(swapmarker_backup.size());
+    staging = lines[1].substr(swapmarker_staging.size());
+    return (backup.empty() || backupname(root, backup)) && stagingname(root, staging);
+}
+
+// The new folder, a copy of root (when it is there) with the staged files in at their places,
+// built beside root and swapped into its place; the old root becomes the backup. The swap
+// leaves no moment without root: the two folders are exchanged in one step where the file
+// system offers it, else renamed one after the other. Before either, a marker in the new folder
+// names the backup and the staging folder, so that a start after a kill at any step finds
+// root, the old or the new, and the backup (recoverswap). False, with root as it was, when any
+// step fails; writeerror then holds the error number of a write that failed (0 when none did).
 bool swapin(const fs::path& root, const std::string& staged, const std::vector<std::string>& paths,
             std::string& backup, int& writeerror, std::vector<std::string>& notcopied)
 {
@@ -309,7 +481,7 @@ bool swapin(const fs::path& root, const std::string& staged, const std::vector<s
     const bool existed = fs::exists(fs::symlink_status(root, ec));
     if (existed && !fs::is_directory(fs::symlink_status(root, ec)))
         return false;
-    const ttempfolder_guard next(maketempfolder(root));
+    ttempfolder_guard next(maketempfolder(root));
     if (next.path().empty()) {
         writeerror = errno;
         return false;
@@ -323,35 +495,64 @@ bool swapin(const fs::path& root, const std::string& staged, const std::vector<s
         fs::permissions(nextroot, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                       fs::perms::others_read | fs::perms::others_exec, ec);
     }
-    std::vector<std::pair<fs::path, fs::path>> moves;
-    for (const std::string& path : paths) {
-        const fs::path to = resolvepath(next.path(), path);
-        if (!placeable(nextroot, to))
+    // The places were found in root, of which nextroot is a copy.
+    for (const std::string& path : paths)
+        if ((writeerror = movefile(fs::path(staged) / path, nextroot / path)) != 0)
             return false;
-        moves.emplace_back(fs::path(staged) / path, to);
-    }
-    for (const auto& [from, to] : moves)
-        if ((writeerror = movefile(from, to)) != 0)
-            return false;
-    if (existed) {
-        const fs::path kept = freebackupname(root);
-        fs::rename(root, kept, ec);
+
+    const fs::path kept = existed ? freebackupname(root) : fs::path();
+    if ((writeerror = writeswapmarker(nextroot, kept.filename().string(), nextroot.filename().string())) != 0)
+        return false;
+    swapstep(1);
+    const auto done = [&](int step) {
+        fs::remove(root / leftover_swapmarker, ec);
+        swapstep(step);
+        backup = kept.string();
+        return true;
+    };
+    if (!existed) {
+        fs::rename(nextroot, root, ec);
         if (ec) {
             writeerror = ec.value();
             return false;
         }
-        backup = kept.string();
+        swapstep(2);
+        return done(3);
     }
+    if (exchangefolders(nextroot, root)) {
+        swapstep(2);
+        // nextroot now holds the old folder.
+        fs::rename(nextroot, kept, ec);
+        if (ec) {
+            writeerror = ec.value();
+            if (exchangefolders(nextroot, root))
+                return false; // the new one goes with the staging folder
+            // Both stay as they are: the marker in root lets the next start keep the old one.
+            next.release();
+            backup = nextroot.string();
+            return true;
+        }
+        swapstep(3);
+        return done(4);
+    }
+    if (const int error = errno; !noexchange(error)) {
+        writeerror = error;
+        return false;
+    }
+    fs::rename(root, kept, ec);
+    if (ec) {
+        writeerror = ec.value();
+        return false;
+    }
+    swapstep(2);
     fs::rename(nextroot, root, ec);
     if (ec) {
         writeerror = ec.value();
-        if (existed) {
-            fs::rename(backup, root, ec);
-            backup.clear();
-        }
+        fs::rename(kept, root, ec);
         return false;
     }
-    return true;
+    swapstep(3);
+    return done(4);
 }
 
 fs::path withoutslash(const std::string& folder)
@@ -581,19 +782,36 @@ int32_t uncompressfolder(const std::string& folder, const std::string& source, c
     // Check the whole index against the bytes present before anything is written.
     const std::vector<std::string> lines = indexlines(gbktoutf8(std::string_view(b).substr(sst_headersize, l)));
     std::vector<tentry> entries;
+    std::string outside; // the first entry whose path leads outside the folder
     std::size_t pos = sst_headersize + static_cast<std::size_t>(l);
     for (const std::string& line : lines) {
         const int64_t n = entrylength(line);
         const std::string path = strbefore(line, "|");
         if (n <= 0 || path.empty())
             continue; // no data to unpack
-        if (static_cast<uint64_t>(n) > b.size() - pos || !issaferelativepath(path) ||
+        if (static_cast<uint64_t>(n) > b.size() - pos ||
             entries.size() >= static_cast<std::size_t>(std::max(limits.files, 0)))
             return sst_damaged;
-        entries.push_back({slashed(path), pos, static_cast<std::size_t>(n)});
+        if (leadsoutside(path)) {
+            if (outside.empty())
+                outside = slashed(path);
+        } else if (!issaferelativepath(path)) {
+            return sst_damaged;
+        }
+        entries.push_back({slashed(path), pos, static_cast<std::size_t>(n), {}});
         pos += static_cast<std::size_t>(n);
     }
     const auto count = static_cast<int32_t>(lines.size());
+    const auto unplaceable = [unpack](const std::string& entry, tsstunplacedkind why, const std::string& blocker) {
+        if (unpack) {
+            unpack->unplaced = entry;
+            unpack->unplacedkind = why;
+            unpack->blocker = blocker;
+        }
+        return sst_unplaceable;
+    };
+    if (!outside.empty())
+        return unplaceable(outside, tsstunplacedkind::outside, {});
     if (entries.empty())
         return count;
 
@@ -601,8 +819,18 @@ int32_t uncompressfolder(const std::string& folder, const std::string& source, c
     fs::path root = withoutslash(folder);
     if (fs::is_symlink(fs::symlink_status(root, ec)))
         root = fs::canonical(root, ec); // the folder it leads to is the one replaced
-    // A path of the packed file that cannot be made (a file where a folder must be, a name
-    // too long) is damage; any other failed write is the disk's or the folder's.
+    // Every entry's place before anything is written: the check reads what will stand there.
+    tplacement placement(root);
+    for (tentry& e : entries) {
+        tsstunplacedkind why = tsstunplacedkind::outside;
+        std::string blocker;
+        const std::optional<std::string> target = placement.place(e.path, why, blocker);
+        if (!target)
+            return unplaceable(e.path, why, blocker);
+        e.target = *target;
+    }
+    // A path of the packed file that cannot be made (a name too long ...) is damage; any
+    // other failed write is the disk's or the folder's.
     const auto notwritable = [unpack](int error) {
         for (int damage : {ENOTDIR, EISDIR, ENAMETOOLONG, ELOOP, EEXIST, EINVAL})
             if (error == damage)
@@ -622,18 +850,18 @@ int32_t uncompressfolder(const std::string& folder, const std::string& source, c
         const int64_t limit = std::min(limits.entry, limits.total - total);
         int error = 0;
         const int32_t n =
-            decompressfile(temp.path() + "/" + e.path, std::string_view(b).substr(e.offset, e.length), limit, error);
+            decompressfile(temp.path() + "/" + e.target, std::string_view(b).substr(e.offset, e.length), limit, error);
         if (n < 0)
             return error ? notwritable(error) : sst_damaged;
         total += n;
     }
 
-    // A later entry of the same path replaced the earlier one in the staging folder.
+    // A later entry of the same place replaced the earlier one in the staging folder.
     std::vector<std::string> paths;
     std::set<std::string> seen;
     for (const tentry& e : entries)
-        if (seen.insert(e.path).second)
-            paths.push_back(e.path);
+        if (seen.insert(e.target).second)
+            paths.push_back(e.target);
     for (const std::string& path : paths) {
         if (!check)
             break;
@@ -652,6 +880,60 @@ int32_t uncompressfolder(const std::string& folder, const std::string& source, c
         unpack->notcopied = std::move(notcopied);
     }
     return count;
+}
+
+tsstrecovery recoverswap(const std::string& folder)
+{
+    const fs::path root = withoutslash(folder);
+    const fs::path parent = root.parent_path();
+    std::error_code ec;
+    std::string backup, staging;
+    tsstrecovery done;
+    const fs::file_status st = fs::symlink_status(root, ec);
+    if (fs::exists(st)) {
+        // A swap killed after root was put in place: the old folder becomes the backup, if it
+        // is still in the staging folder, and the marker goes.
+        if (!fs::is_directory(st) || !readswapmarker(root, root, backup, staging))
+            return done;
+        if (!backup.empty()) {
+            fs::path kept = parent / backup;
+            if (ownfolder(parent / staging)) {
+                if (fs::exists(fs::symlink_status(kept, ec)))
+                    kept = freebackupname(root);
+                fs::rename(parent / staging, kept, ec);
+                if (ec)
+                    return done; // the marker stays for the next start
+            }
+            if (ownfolder(kept))
+                done = {tsstrecovery::backupkept, kept.string()};
+        }
+        fs::remove(root / leftover_swapmarker, ec);
+        return done;
+    }
+    // No root: a swap killed between its renames. The backup its marker names is the folder
+    // that was in force; without one, the marked staging folder is the complete new one.
+    std::vector<std::string> marked;
+    for (fs::directory_iterator it(parent, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (stagingname(root, name) && ownfolder(it->path()))
+            marked.push_back(name);
+    }
+    std::sort(marked.begin(), marked.end());
+    for (const std::string& name : marked) {
+        if (!readswapmarker(root, parent / name, backup, staging))
+            continue;
+        if (!backup.empty() && ownfolder(parent / backup)) {
+            fs::rename(parent / backup, root, ec);
+            if (!ec)
+                return {tsstrecovery::frombackup, (parent / backup).string()};
+        }
+        fs::rename(parent / name, root, ec);
+        if (!ec) {
+            fs::remove(root / leftover_swapmarker, ec);
+            return {tsstrecovery::fromstaging, (parent / name).string()};
+        }
+    }
+    return done;
 }
 
 std::string strbefore(std::string_view text, std::string_view separator)

@@ -24,10 +24,12 @@ constexpr int32_t sst_toolarge = -3;   // the files together, their number or th
 constexpr int32_t sst_missing = 0;     // no packed file, one of 4 bytes or fewer, or an empty index
 constexpr int32_t sst_badtag = -1;
 constexpr int32_t sst_badversion = -2;
-constexpr int32_t sst_damaged = -3;    // a length, an entry path or a stream is wrong, or a file
-                                       // cannot be placed: the folder is then untouched
+constexpr int32_t sst_damaged = -3;    // a length, an entry path or a stream is wrong: the folder
+                                       // is then untouched
 constexpr int32_t sst_refused = -4;    // a file failed the caller's check: the folder is untouched
 constexpr int32_t sst_notwritable = -5; // a file or folder could not be written (a full disk ...):
+                                        // the folder is untouched
+constexpr int32_t sst_unplaceable = -6; // an entry has no place in the folder (tsstunpack::unplaced):
                                         // the folder is untouched
 
 constexpr std::size_t sst_blocksize = 16534;
@@ -48,9 +50,16 @@ struct tsstlimits {
 // tsstlimits::entry: the reader the program reads that file with may take less.
 using tsstcap = std::function<int64_t(const std::string& relative)>;
 
-// Checks one file as a load does: its path as packed ('/' between folders) and the file
-// itself. Empty when the program can read it, otherwise why not, for the user.
+// Checks one file as a load does: its path in the folder ('/' between folders, each part
+// spelled as the file it replaces) and the file itself. Empty when the program can read it, otherwise why not, for the user.
 using tsstcheck = std::function<std::string(const std::string& relative, const std::string& file)>;
+
+// What the program itself keeps at a path of the folder.
+enum class tsstprogrampath {
+    none,
+    file,   // a file it reads
+    folder, // a folder of its files
+};
 
 // What a pack takes from its caller besides the limits.
 struct tsstrules {
@@ -59,6 +68,9 @@ struct tsstrules {
     // Whether a path is spelled as the program spells its own file: of two paths alike but for
     // case, the program's is packed and the other one left out, whichever comes first.
     std::function<bool(const std::string& relative)> own;
+    // What the program keeps at a path, whatever the case of its letters: a file of its own
+    // there is no folder to unpack into, a folder of its own no file to replace.
+    std::function<tsstprogrampath(const std::string& relative)> programpath;
 };
 
 // Why a file could not come back from a pack as it is.
@@ -67,6 +79,8 @@ enum class tsstunfitkind {
     name,     // a name with "|", "\\", ":" or a control character: no index line can hold it
     gbk,      // a name GBK cannot hold: it comes back under another name
     samename, // differs from other only in the case of ASCII letters
+    programfile,   // other, a folder on its path, is a file of the program's (rules.programpath)
+    programfolder, // it is a folder of the program's
     refused,  // the load's check refuses it (why): the load would refuse the whole pack
 };
 
@@ -75,7 +89,8 @@ struct tsstunfit {
     std::string relative; // '/' between folders, the bytes the file system gives
     tsstunfitkind kind;
     int64_t cap = 0;      // toolarge: the cap it is over
-    std::string other;    // samename: the file, or the folder of one, it would merge with
+    std::string other;    // samename: the file, or the folder of one, it would merge with;
+                          // programfile: the folder named like the program's file
     std::string why;      // refused: what the check said
 };
 
@@ -84,7 +99,9 @@ struct tsstunfit {
 // (the index is GBK) or that holds "|", "\", ":" or a control character; one whose path
 // differs from another's only in the case of ASCII letters, which a load (taking a file of any
 // case for its name) would make one file or move into the other's folder (the program's own
-// spelling is kept, else the earlier one); one the load's check refuses.
+// spelling is kept, else the earlier one); one in a folder named like a file of the program's
+// or named like a folder of the program's, which a load could not place where the program
+// keeps its own; one the load's check refuses.
 std::vector<tsstunfit> unpackablefiles(const std::string& folder, const tsstlimits& limits = {},
                                        const tsstrules& rules = {});
 
@@ -105,9 +122,22 @@ struct tsstpack {
                                      const tsstrules& rules = {}, tsstpack* pack = nullptr);
 
 
+// Why an entry of a pack has no place in the folder.
+enum class tsstunplacedkind {
+    outside, // its path leads outside the folder ("..", absolute, a drive letter)
+    link,    // blocker, on its path, is a symbolic link: what it leads to is no part of the folder
+    file,    // blocker, a folder on its path, is a file (in the folder or of the pack)
+    folder,  // blocker, the entry itself, is a folder (in the folder or of the pack)
+};
+
 // What unpacking found besides its result.
 struct tsstunpack {
     std::string refusal; // sst_refused: what the check said
+    // sst_unplaceable: the entry as packed ('/' between folders), why, and what stands in its
+    // way as the folder spells it (relative, '/' between folders).
+    std::string unplaced;
+    tsstunplacedkind unplacedkind = tsstunplacedkind::outside;
+    std::string blocker;
     std::string backup;  // success: the folder the replaced one now is
     int writeerror = 0;  // sst_notwritable: the error number (errno) of the write that failed
     // Success: the pipes, sockets and devices of the old folder (relative, '/' between
@@ -116,15 +146,46 @@ struct tsstunpack {
 };
 
 // Unpacks source over folder: files the packed file holds are replaced, others are left
-// alone. Everything is inflated into a staging folder beside it and checked (every entry
-// sound, check passed for each file); then the new folder, the old one's files (pipes, sockets
-// and devices left out) with the unpacked ones in, is built beside it and renamed into place, all or nothing. The old
-// folder stays whole beside it as the backup ("<folder>.bak", "<folder>.bak1" ... when
-// taken). An index line without "|" or without data unpacks nothing. An entry or the
-// whole inflating past the limits is damage (sst_damaged), and so is an index of more entries
-// with data than limits.files.
+// alone. Each entry's place is found first, once, for the check and the placement alike: a
+// part of its path is spelled as the folder (or an earlier entry) spells it when only the case
+// of its letters differs, so two entries alike but for case are one file, the later one; an
+// entry whose path passes through a symbolic link, or where a file stands for a folder or a
+// folder for a file, has no place (sst_unplaceable). Everything is inflated into a staging
+// folder beside it at those places and checked (every entry sound, check passed for each
+// file); then the new folder, the old one's files (pipes, sockets and devices left out) with
+// the unpacked ones in, is built beside it and swapped into place, all or nothing, never
+// leaving a moment without the folder (swapfolders). The old folder stays whole beside it as
+// the backup ("<folder>.bak", "<folder>.bak1" ... when taken). An index line without "|" or
+// without data unpacks nothing. An entry or the whole inflating past the limits is damage
+// (sst_damaged), and so is an index of more entries with data than limits.files.
 [[nodiscard]] int32_t uncompressfolder(const std::string& folder, const std::string& source, const tsstlimits& limits = {},
                          const tsstcheck& check = {}, tsstunpack* unpack = nullptr);
+
+// What a start found of a swap of the folder (uncompressfolder) that a kill stopped midway.
+struct tsstrecovery {
+    enum tkind {
+        none,       // nothing to do: no swap was stopped, or nothing of it is left to put back
+        frombackup, // the folder was missing: the backup the swap had made (folder) is put back,
+                    // the configuration in force before the load
+        fromstaging, // the folder was missing and no backup named: the complete new folder the
+                     // swap had built (folder, a staging folder) is put in place
+        backupkept, // the folder was in place: the old one is kept as the backup (folder)
+    };
+    tkind kind = none;
+    std::string folder;
+};
+
+// Finishes a swap of folder that a kill stopped, by the marker the swap leaves in the new
+// folder: with no folder, the backup the marker names is put back (or, when none is named, the
+// marked staging folder); with the folder in place, the old one still in the staging folder
+// becomes the backup. To run at the start, before the leftovers go.
+tsstrecovery recoverswap(const std::string& folder);
+
+// Test hooks of the swap: called after each of its steps (the marker written, then each
+// rename, then the marker removed), and, when set, the file system taken as offering no
+// exchange of two folders.
+extern void (*swapstep_fortest)(int step);
+extern bool swapnoexchange_fortest;
 
 // Appends the file's zlib stream (level 9) to output; the number of bytes appended, -1 when
 // the file cannot be read. read, when given, receives the number of the file's bytes packed.

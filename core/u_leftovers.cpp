@@ -116,12 +116,13 @@ int removeleftovers(const std::string& programfolder)
                std::any_of(leftover_programfiles.begin(), leftover_programfiles.end(), own) && ours(p, false);
     });
     const std::string staging = "." + std::string(leftover_unpackfolder) + std::string(leftover_stagingmarker);
-    entries(root, folders, [&staging](const fs::path& p) {
-        const std::string name = p.filename().string();
-        return name.size() == staging.size() + tempsuffix && name.starts_with(staging) && isleftoverstaging(name) &&
-               ours(p, true);
-    });
     std::error_code ec;
+    if (fs::exists(fs::symlink_status(root / leftover_unpackfolder, ec)))
+        entries(root, folders, [&staging](const fs::path& p) {
+            const std::string name = p.filename().string();
+            return name.size() == staging.size() + tempsuffix && name.starts_with(staging) &&
+                   isleftoverstaging(name) && ours(p, true);
+        });
     int removed = 0;
     for (const fs::path& f : files)
         removed += fs::remove(f, ec) ? 1 : 0;

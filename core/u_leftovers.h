@@ -35,10 +35,15 @@ constexpr std::array<std::string_view, 11> leftover_programfiles = {
     "智能荐杀结果（源于数据变换）.txt", "胆变荐杀结果（源于数据变换及胆变挖掘）.txt"};
 // The folder an unpacking replaces, beside which its staging folders stand.
 constexpr std::string_view leftover_unpackfolder = "save";
+// The marker an unpacking's swap puts into the new folder before its first rename, naming the
+// backup it is about to make: never packed; the start finishes that swap by it.
+constexpr std::string_view leftover_swapmarker = ".save.swap";
 
 // Removes from the program folder (with a trailing '/') the save temporaries directly inside
 // leftover_savefolders, those of leftover_programfiles in the program folder itself, and the
 // staging folders beside leftover_unpackfolder that belong to this user: only regular files
 // and real folders of those names, never what a link leads to (a link is neither followed nor
-// removed, nor a folder walked that is reached through a link at any level). The number removed.
+// removed, nor a folder walked that is reached through a link at any level). While there is
+// no leftover_unpackfolder, its staging folders stay: one may be all that is left of it
+// (recoverswap). The number removed.
 int removeleftovers(const std::string& programfolder);

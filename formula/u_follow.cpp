@@ -162,6 +162,155 @@ void tj_hmfollow(tpublic& s, tfollowranks& ranked, std::string_view pattern, boo
     hmfollowrank(s, ranked, hmfollowmatches(s, pattern, anyorder, maxscan, back), count, step);
 }
 
+thmfollowranker::tcounts& thmfollowranker::tstep::byvalue(int32_t v)
+{
+    if (v >= 0 && v < 64) {
+        if (small.empty())
+            small.resize(64);
+        return small[static_cast<std::size_t>(v)];
+    }
+    return other[v];
+}
+
+void thmfollowranker::addnumbers(tcounts& c, const tdraw_rec& d, int32_t m)
+{
+    for (int32_t i = 1; i <= m; ++i) {
+        const int32_t n = d.fields[i];
+        if (n < 0 || n > follow_maxnumber)
+            c.bad = true;
+        else
+            ++c.n[static_cast<std::size_t>(n)];
+    }
+}
+
+void thmfollowranker::reset()
+{
+    keys_.clear();
+    keyvalues_.clear();
+    maskids_.clear();
+    keyids_.clear();
+    steps_.clear();
+}
+
+void thmfollowranker::settarget(const tpublic& s)
+{
+    const int32_t m = maincount(s);
+    if (s.zmax > follow_maxnumber || (s.zmin < 0 && s.zmin <= s.zmax))
+        throw erangeerror();
+    const int32_t target = s.workdm.recno();
+    if (&s != s_ || m != m_ || target < target_)
+        reset();
+    s_ = &s;
+    m_ = m;
+    target_ = target;
+}
+
+int32_t thmfollowranker::intern(std::vector<int32_t> values)
+{
+    const auto [at, added] = keyids_.try_emplace(std::move(values), static_cast<int32_t>(keyvalues_.size()));
+    if (added)
+        keyvalues_.push_back(at->first);
+    return at->second;
+}
+
+// The numbers of draw k that a reference number matches: its first, or all of them.
+int32_t thmfollowranker::keyof(int32_t k)
+{
+    if (static_cast<int32_t>(keys_.size()) <= k)
+        keys_.resize(static_cast<std::size_t>(k) + 1, -1);
+    int32_t& key = keys_[static_cast<std::size_t>(k)];
+    if (key >= 0)
+        return key;
+    const tdraw_rec& d = s_->workdm.record(k);
+    const int32_t last = anyorder_ ? m_ : 1;
+    uint64_t mask = 0;
+    bool small = true;
+    for (int32_t i = 1; i <= last; ++i) {
+        small = small && d.fields[i] >= 0 && d.fields[i] < 64;
+        if (small)
+            mask |= uint64_t{1} << d.fields[i];
+    }
+    if (small) {
+        const auto [at, added] = maskids_.try_emplace(mask, static_cast<int32_t>(keyvalues_.size()));
+        if (added) {
+            std::vector<int32_t> values;
+            for (int32_t v = 0; v < 64; ++v)
+                if (mask & (uint64_t{1} << v))
+                    values.push_back(v);
+            keyvalues_.push_back(std::move(values));
+        }
+        return key = at->second;
+    }
+    std::vector<int32_t> values(d.fields + 1, d.fields + 1 + last);
+    std::sort(values.begin(), values.end());
+    values.erase(std::unique(values.begin(), values.end()), values.end());
+    return key = intern(std::move(values));
+}
+
+void thmfollowranker::rank(tfollowranks& ranked, int32_t step)
+{
+    const tpublic& s = *s_;
+    const t_s_dm& dm = s.workdm;
+    tstep& st = steps_[step];
+    // A past draw k counts the draw step after it (the first draw when that lies before
+    // it) once both k and that draw lie before the target.
+    const int64_t newest = int64_t{target_} - 1 - std::max(step, 0);
+    if (m_ > 0) {
+        for (int64_t k = int64_t{st.counted} + 1; k <= newest; ++k) {
+            const int32_t keyid = keyof(static_cast<int32_t>(k));
+            const tdraw_rec& f = dm.record(static_cast<int32_t>(std::max<int64_t>(1, k + step)));
+            if (keyid >= pendingkeys) {
+                for (const int32_t v : keyvalues_[static_cast<std::size_t>(keyid)])
+                    addnumbers(st.byvalue(v), f, m_);
+                addnumbers(st.all, f, m_);
+                continue;
+            }
+            const auto key = static_cast<std::size_t>(keyid);
+            if (st.pending.size() <= key) {
+                st.pending.resize(keyvalues_.size());
+                st.marked.resize(keyvalues_.size());
+            }
+            if (!st.marked[key]) {
+                st.marked[key] = 1;
+                st.touched.push_back(static_cast<int32_t>(key));
+            }
+            addnumbers(st.pending[key], f, m_);
+        }
+    }
+    st.counted = static_cast<int32_t>(std::max<int64_t>(st.counted, newest));
+    // The counts of a key go to each number it holds once a ranking asks.
+    for (const int32_t key : st.touched) {
+        tcounts& p = st.pending[static_cast<std::size_t>(key)];
+        for (const int32_t v : keyvalues_[static_cast<std::size_t>(key)]) {
+            tcounts& c = st.byvalue(v);
+            for (std::size_t n = 0; n < p.n.size(); ++n)
+                c.n[n] += p.n[n];
+            c.bad = c.bad || p.bad;
+        }
+        for (std::size_t n = 0; n < p.n.size(); ++n)
+            st.all.n[n] += p.n[n];
+        st.all.bad = st.all.bad || p.bad;
+        p = tcounts{};
+        st.marked[static_cast<std::size_t>(key)] = 0;
+    }
+    st.touched.clear();
+
+    tfollowranks counts = ranked; // ranked changes only when everything succeeded
+    std::fill(counts.begin(), counts.begin() + std::max(s.zmax + 1, 0), 0);
+    if (m_ > 0 && target_ - 1 >= 1) {
+        // A reference number of -1 is read as no reference: every draw matches it.
+        const int32_t x = dm.record(target_ - 1).fields[1];
+        const tcounts& c = x == ignored ? st.all : st.byvalue(x);
+        if (c.bad)
+            throw erangeerror();
+        for (std::size_t n = 0; n < counts.size(); ++n)
+            counts[n] += c.n[n];
+    }
+    const tfollowranks followed = counts;
+    rankbycount(counts, followed, s.zmin, s.zmax, true);
+    ranked = counts;
+}
+
 tgsfollowranker::tgsfollowranker(std::span<const int32_t> values, int32_t from, int32_t to, int32_t variant)
     : values_(values), from_(from), to_(to), variant_(variant)
 {

@@ -4,6 +4,7 @@
 // them, ranked by how often it followed. Both leave the cursor where they found it.
 #include <array>
 #include <cstdint>
+#include <map>
 #include <span>
 #include <string_view>
 #include <unordered_map>
@@ -11,6 +12,7 @@
 #include <vector>
 
 struct tpublic;
+struct tdraw_rec;
 
 // One count or rank per number 0..49; no kind has larger numbers.
 constexpr int32_t follow_maxnumber = 49;
@@ -78,4 +80,53 @@ private:
     int32_t from_, to_, variant_;
     std::unordered_map<int32_t, tfollowers> followers_; // by the value at the matched draw
     int32_t counted_ = 0; // the whole windows of draws 1..counted_ are in followers_
+};
+
+// The rankings of tj_hmfollow(s, ranked, "1", anyorder, 0, 1, 1, step) (the reference's first
+// number, the whole history, one draw counted per match) for many steps and ascending
+// targets. What followed a past draw by step is counted once, into the counts of each
+// number of the past draw that can be a reference (its first number, or any of its numbers
+// with anyorder), and kept for the later targets: a run over ascending targets reads each
+// draw once per step instead of rescanning the history per target (a smaller target starts
+// again). Same checks, errors and results as tj_hmfollow.
+class thmfollowranker {
+public:
+    explicit thmfollowranker(bool anyorder) : anyorder_(anyorder) {}
+    // The target is the draw under the cursor of s.workdm: tj_hmfollow's checks.
+    void settarget(const tpublic& s);
+    // The ranking of the target set last for one step.
+    void rank(tfollowranks& ranked, int32_t step);
+
+private:
+    struct tcounts {
+        tfollowranks n{};
+        bool bad = false; // a counted draw held a number outside 0..49: its ranking fails
+    };
+    // The counts of one step, by the reference number they answer.
+    struct tstep {
+        int32_t counted = 0; // the draws k = 1..counted are counted
+        std::vector<tcounts> pending; // by key, not yet in byvalue
+        std::vector<int32_t> touched; // the keys with pending counts
+        std::vector<uint8_t> marked;  // by key: in touched
+        std::vector<tcounts> small; // by reference numbers 0..63
+        std::map<int32_t, tcounts> other;
+        tcounts all; // of every past draw
+        tcounts& byvalue(int32_t v);
+    };
+    // Keys seen by many draws gather their counts before they go to each of their numbers;
+    // the first pendingkeys keys do, the rarer ones after them count straight through.
+    static constexpr int32_t pendingkeys = 1024;
+    int32_t keyof(int32_t k);
+    static void addnumbers(tcounts& c, const tdraw_rec& d, int32_t m);
+    int32_t intern(std::vector<int32_t> values);
+    void reset();
+
+    bool anyorder_;
+    const tpublic* s_ = nullptr;
+    int32_t m_ = 0, target_ = 0;
+    std::vector<int32_t> keys_; // the key of draw k (-1: not yet made), keys_[0] unused
+    std::vector<std::vector<int32_t>> keyvalues_; // the distinct numbers of each key
+    std::unordered_map<uint64_t, int32_t> maskids_; // keys of numbers within 0..63, by bit mask
+    std::map<std::vector<int32_t>, int32_t> keyids_; // the others
+    std::map<int32_t, tstep> steps_;
 };

@@ -236,7 +236,36 @@ bool matches(const tdraw_rec& d, int32_t m, int32_t pos, const tvalueset& set)
     return x && set.has(*x);
 }
 
-bool planhit(tpublic& pub, const tplanrule& r, const tplanvalues& v, int32_t& hitcount)
+// The types that test one value of the draw against the plan.
+bool readsdrawvalue(const tplanrule& r)
+{
+    return r.type.kind == tplankind::dxdd || r.type.kind == tplankind::zxdd || r.type.kind == tplankind::indicator;
+}
+
+// That value of the draw under the cursor; none (no hit, whatever the style) for an
+// indicator that does not compile or fails. The numbers of 单选大底 and 组选大底 raise their
+// errors.
+std::optional<int32_t> drawvalue(tpublic& pub, const tplanrule& r)
+{
+    switch (r.type.kind) {
+    case tplankind::dxdd:
+        return z_dxhm(pub, false);
+    case tplankind::zxdd:
+        return z_zxhm(pub, false);
+    default:
+        if (!r.zb)
+            return std::nullopt;
+        try {
+            return r.zb->evaluate();
+        } catch (const ezizerror&) {
+            return std::nullopt;
+        }
+    }
+}
+
+// value: the draw's value when worked out before, else null.
+bool planhit(tpublic& pub, const tplanrule& r, const tplanvalues& v, int32_t& hitcount,
+             const std::optional<int32_t>* value = nullptr)
 {
     const tdraw_rec& d = pub.workdm.current();
     const int32_t m = std::clamp<int32_t>(pub.zcount, 0, dm_fieldcount - 1);
@@ -285,17 +314,11 @@ bool planhit(tpublic& pub, const tplanrule& r, const tplanvalues& v, int32_t& hi
     case tplankind::lmcz:
         return pairhit(d, m, r.type.kind, s1) != r.kill;
     case tplankind::dxdd:
-        return s1.has(z_dxhm(pub, false)) != r.kill;
     case tplankind::zxdd:
-        return s1.has(z_zxhm(pub, false)) != r.kill;
-    case tplankind::indicator:
-        if (!r.zb)
-            return false;
-        try {
-            return s1.has(r.zb->evaluate()) != r.kill;
-        } catch (const ezizerror&) {
-            return false;
-        }
+    case tplankind::indicator: {
+        const std::optional<int32_t> x = value ? *value : drawvalue(pub, r);
+        return x && s1.has(*x) != r.kill;
+    }
     case tplankind::other:
         break;
     }
@@ -547,10 +570,15 @@ bool tzhgl::ssjhhit(int32_t i, const tssjhtable& t1, const tssjhtable& t2, const
 
 std::string tzhgl::makessjhgs(int32_t i)
 {
-    const std::string& type = item(i).item_type;
     int32_t lo = 0, hi = 0;
     if (!getssjhrange(i, lo, hi))
         return {};
+    return makessjhgs(i, lo, hi);
+}
+
+std::string tzhgl::makessjhgs(int32_t i, int32_t lo, int32_t hi)
+{
+    const std::string& type = item(i).item_type;
     const int32_t g = type == "直选复式" ? std::clamp<int32_t>(pub.zcount, 1, 3)
                       : type == "百十位复式" || type == "十个位复式" || type == "百个位复式" ? 2
                                                                                       : 1;
@@ -617,10 +645,11 @@ public:
     tplanvalues values;
 
     // False when a group cannot form (a part not compiled, too many parts); an evaluation
-    // error is raised.
-    bool form(std::array<tssjhtable, 3>& tables, std::string& plantext)
+    // error is raised. plantext null: the plan's text is not wanted.
+    bool form(std::array<tssjhtable, 3>& tables, std::string* plantext)
     {
-        plantext.clear();
+        if (plantext)
+            plantext->clear();
         for (std::size_t g = 0; g < 3; ++g) {
             tssjhtable& t = tables[g];
             if (!present_[g]) {
@@ -634,7 +663,8 @@ public:
             const auto first = std::span<int32_t>(t.data(), static_cast<std::size_t>(n_));
             if (g == 0 ? sortfirst_ : sortrest_)
                 std::sort(first.begin(), first.end());
-            plantext += (g > 0 ? "-" : "") + joinvalues(first, text, g == 0);
+            if (plantext)
+                *plantext += (g > 0 ? "-" : "") + joinvalues(first, text, g == 0);
         }
         makevalues(values, tables, present_, n_);
         return true;
@@ -647,6 +677,27 @@ private:
     std::vector<tplangroup> groups_;
     std::array<bool, 3> present_{};
 };
+
+// The draw's value for the hit test, worked out once for all the runs that share it.
+std::optional<int32_t> sharedvalue(tpublic& pub, const tplanrule& rule, tssjhshare& share, int32_t row)
+{
+    if (share.known.empty())
+        share.from = row;
+    const int64_t at = int64_t{row} - share.from;
+    if (at < 0)
+        return drawvalue(pub, rule);
+    const auto k = static_cast<std::size_t>(at);
+    if (k >= share.known.size()) {
+        share.known.resize(k + 1, 0);
+        share.drawvalues.resize(k + 1, 0);
+    }
+    if (share.known[k] == 0) {
+        const std::optional<int32_t> v = drawvalue(pub, rule);
+        share.known[k] = v ? 1 : 2;
+        share.drawvalues[k] = v.value_or(0);
+    }
+    return share.known[k] == 1 ? std::optional<int32_t>(share.drawvalues[k]) : std::nullopt;
+}
 
 void countright(tssjhrun& r)
 {
@@ -677,27 +728,53 @@ std::string summarytext(const tssjhrun& r)
 
 bool tzhgl::runssjh(int32_t i, tssjhrun& r)
 {
+    tssjhshare share;
+    share.rangeok = getssjhrange(i, share.lo, share.hi);
+    share.ranged = true;
+    return runitem(i, r, share, false);
+}
+
+bool tzhgl::runssjhcounts(int32_t i, tssjhrun& r, tssjhshare& share)
+{
+    if (!share.ranged) {
+        share.rangeok = getssjhrange(i, share.lo, share.hi);
+        share.ranged = true;
+    }
+    return runitem(i, r, share, true);
+}
+
+bool tzhgl::runitem(int32_t i, tssjhrun& r, tssjhshare& share, bool countsonly)
+{
     tzhgl_ssjh_item_data& it = item(i);
     r.lines.clear();
-    int32_t lo = 0, hi = 0;
-    if (!getssjhrange(i, lo, hi)) {
+    if (!share.rangeok) {
         pub.notifier->showmessage(zhgl_msg_badzb);
         return false;
     }
+    const int32_t lo = share.lo, hi = share.hi;
     if (int64_t{hi} - lo + 1 > zhgl_maxrange) {
         pub.notifier->showmessage(zhgl_msg_range);
         return false;
     }
     std::string& gs = it.gs[static_cast<std::size_t>(std::min<int32_t>(it.fa, zhgl_schemes - 1))];
     if (gs.empty())
-        gs = makessjhgs(i);
-    return runformula(i, gs, lo, hi, plannumbers, r, true);
+        gs = makessjhgs(i, lo, hi);
+    return runplans(i, gs, lo, hi, plannumbers, r, true, countsonly ? &share : nullptr);
 }
 
 bool tzhgl::runformula(int32_t i, const std::string& gs, int32_t lo, int32_t hi, std::array<tssjhtable, 3>& tables,
                        tssjhrun& r, bool report)
 {
+    return runplans(i, gs, lo, hi, tables, r, report, nullptr);
+}
+
+// share null: the shown run, with its lines; else a run for its counters, the draws' values
+// handed on in share.
+bool tzhgl::runplans(int32_t i, const std::string& gs, int32_t lo, int32_t hi, std::array<tssjhtable, 3>& tables,
+                     tssjhrun& r, bool report, tssjhshare* share)
+{
     tzhgl_ssjh_item_data& it = item(i);
+    const bool text = share == nullptr;
     r.lines.clear();
     const std::vector<std::string> groups = splitlist(gs, '~');
     if (groups.empty()) {
@@ -712,9 +789,9 @@ bool tzhgl::runformula(int32_t i, const std::string& gs, int32_t lo, int32_t hi,
     former.text.zerofill = !isindicator(it.item_type) || (contains(it.mm, "第") && gbklength(it.mm) == 5) ||
                            hitext.size() == 2;
     former.text.width = static_cast<int32_t>(hitext.size());
-    former.text.uselabels = getssjhlabels(i, former.text.labels, lo, hi);
+    former.text.uselabels = text && getssjhlabels(i, former.text.labels, lo, hi);
     const tplanrule rule = makerule(pub, it, n);
-    const std::string head = linehead(pub, it);
+    const std::string head = text ? linehead(pub, it) : std::string();
     tssjhrun out;
     out.title = ssjhtitle(pub, it);
 
@@ -734,7 +811,7 @@ bool tzhgl::runformula(int32_t i, const std::string& gs, int32_t lo, int32_t hi,
             start = issue;
             bool formed = false;
             try {
-                formed = former.form(tables, plantext);
+                formed = former.form(tables, text ? &plantext : nullptr);
             } catch (const ezizerror&) {
                 formed = false;
             }
@@ -745,22 +822,41 @@ bool tzhgl::runformula(int32_t i, const std::string& gs, int32_t lo, int32_t hi,
                 break;
             }
             due = false;
-            if (nolong && gbklength(plantext) > 32)
+            if (text && nolong && gbklength(plantext) > 32)
                 plantext = gbkcut(plantext, 32) + "...(略)";
+        }
+        if (row == next) {
+            out.openage = age;
+            if (text)
+                out.lines.push_back(shortissue(start) + "-" + shortissue(int64_t{start} + it.zq - 1) + "期 " + head +
+                                    "【" + plantext + "】" + shortissue(start + age - 1) + "期 " +
+                                    pub.cpdatainfo.str_jhcs_jxz + "[" + std::to_string(age) + "]");
+            break;
+        }
+        int32_t hitcount = 0;
+        bool hit = false;
+        if (share && readsdrawvalue(rule)) {
+            const std::optional<int32_t> value = sharedvalue(pub, rule, *share, row);
+            hit = planhit(pub, rule, former.values, hitcount, &value);
+        } else {
+            hit = planhit(pub, rule, former.values, hitcount);
+        }
+        if (!text) {
+            if (hit || age >= it.zq) {
+                if (hit)
+                    countright(out);
+                else
+                    countwrong(out);
+                due = true;
+            }
+            continue;
         }
         const std::string lead = shortissue(start) + "-";
         const std::string plan = head + "【" + plantext + "】";
-        if (row == next) {
-            out.openage = age;
-            out.lines.push_back(lead + shortissue(int64_t{start} + it.zq - 1) + "期 " + plan + shortissue(start + age - 1) +
-                                "期 " + pub.cpdatainfo.str_jhcs_jxz + "[" + std::to_string(age) + "]");
-            break;
-        }
         std::string result = shortissue(issue) + "期";
         if (pub.cpdatainfo.b_jhcs_xsjh == 1)
             result += " " + numberstext(dm.record(row), m);
-        int32_t hitcount = 0;
-        if (planhit(pub, rule, former.values, hitcount)) {
+        if (hit) {
             // The plan ends where its cycle would have, as far as the rows reach.
             const int64_t ahead = int64_t{it.zq} - age;
             const int64_t end = ahead >= 0 && row + ahead <= next ? dm.record(static_cast<int32_t>(row + ahead)).fields[0]

@@ -37,6 +37,17 @@ struct tssjhrun {
     int32_t openage = 0;       // periods the open plan has run, counting the next issue
 };
 
+// What the scheme runs of one item over unchanged draws share, worked out by the first run
+// that needs it: the item's range (an indicator's is a scan of the history) and the value
+// the hit test reads of each draw (an indicator's, 单选大底's or 组选大底's number).
+struct tssjhshare {
+    bool ranged = false, rangeok = false;
+    int32_t lo = 0, hi = 0;
+    int32_t from = 0; // the row of drawvalues[0]
+    std::vector<int32_t> drawvalues;
+    std::vector<int8_t> known; // by row - from: 0 not worked out, 1 drawvalues holds it, 2 no value (no hit)
+};
+
 using tssjhlabels = std::array<std::string, zhgl_labelslots>;
 using tssjhtable = std::vector<int32_t>;
 
@@ -68,6 +79,10 @@ public:
     // groups, an indicator code that does not compile or a range too wide (each reported);
     // r's counters and texts are then as they were.
     [[nodiscard]] bool runssjh(int32_t i, tssjhrun& r);
+    // The same run for a choice among the schemes: its counters, summary and title, no
+    // lines (only a shown run needs them), the range and the draws' values from share,
+    // which the runs of one choice hand on.
+    [[nodiscard]] bool runssjhcounts(int32_t i, tssjhrun& r, tssjhshare& share);
     // The same run with formula gs over lo..hi (the item's range) into tables; report false
     // keeps a formula that forms no plan quiet. The end of the session stops either at the
     // next draw with equit, which the command catches.
@@ -91,6 +106,10 @@ public:
     std::string randomgs(int32_t v, int32_t g) { return randomformula(v, g, searchgs_zb, randomsource()); }
 
 private:
+    [[nodiscard]] bool runitem(int32_t i, tssjhrun& r, tssjhshare& share, bool countsonly);
+    [[nodiscard]] bool runplans(int32_t i, const std::string& gs, int32_t lo, int32_t hi,
+                                std::array<tssjhtable, 3>& tables, tssjhrun& r, bool report, tssjhshare* share);
+    std::string makessjhgs(int32_t i, int32_t lo, int32_t hi);
     tplanrandom& randomsource();
     std::unique_ptr<tplanrandomgen> ownrandom_;
 };

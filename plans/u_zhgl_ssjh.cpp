@@ -128,11 +128,12 @@ int32_t choosessjhscheme(tzhgl& z, int32_t item)
     float high = -0.1f, low = 99999.9f;
     int32_t highfa = 0, lowfa = 0;
     const uint8_t chosen = it.fa;
+    tssjhshare share; // the draws and the item's other fields are the same for every scheme
     for (int32_t k = 0; k < zhgl_schemes; ++k) {
         it.fa = static_cast<uint8_t>(k);
         tssjhrun r;
         try {
-            if (!z.runssjh(item, r))
+            if (!z.runssjhcounts(item, r, share))
                 continue;
         } catch (const equit&) {
             it.fa = chosen; // the session ends: the item keeps the scheme it had, as saved

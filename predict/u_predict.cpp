@@ -474,8 +474,8 @@ tfxgrid mlszhrun(tpublic& s, const tmlszh_fa& fa, int32_t startqh, bool showzbz)
 
 namespace {
 
-// What the two group tabs share: the walk, the ranking per row for every scheme (the
-// matching draws found once per row) and the footers.
+// What the two group tabs share: the walk, the ranking per row for every scheme (counted
+// over the run, not rescanned per row) and the footers.
 template <class Scheme>
 tfxgrid grouprun(tpublic& s, int32_t startqh, int32_t first, int32_t last, int32_t step, bool anyorder,
                  const std::function<void(tfxgrid&, int32_t)>& layout, const std::function<std::string()>& drawtext,
@@ -495,15 +495,16 @@ tfxgrid grouprun(tpublic& s, int32_t startqh, int32_t first, int32_t last, int32
     std::vector<int32_t> statuscols;
     for (int32_t i = 0; i < count; ++i)
         statuscols.push_back(step * i + 4);
+    thmfollowranker ranker(anyorder); // the rows' targets ascend: each draw is counted once per scheme
     try {
         for (int32_t r = 1; r <= c + 1; ++r) {
             checkquit();
             walk.moveto(r);
             rowtexts(g, s, r, c, drawtext());
-            const std::vector<int32_t> matches = hmfollowmatches(s, "1", anyorder, 0, 1);
+            ranker.settarget(s);
             for (int32_t i = 0; i < count; ++i) {
                 tfollowranks ranked{};
-                hmfollowrank(s, ranked, matches, 1, first + i);
+                ranker.rank(ranked, first + i);
                 scheme(g, r, c, step * i + 3, ranked);
             }
         }

@@ -21,6 +21,7 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <filesystem>
 #include <iostream>
 
 namespace {
@@ -119,11 +120,15 @@ std::unique_ptr<tprogram> tprogram::start(const std::string& exepath, tnotifier*
         (notifier ? notifier : &gui)->showmessage(lock->refusal());
         return nullptr;
     }
-    // Held alone now: what a killed run of this folder left behind goes.
+    // Held alone now: a load a kill stopped is finished first, so that save/ is there before
+    // what a killed run of this folder left behind goes.
+    const std::string recovered = swaprecoverymessage(recoverswap((std::filesystem::path(exepath) / leftover_unpackfolder).string()));
     removeleftovers(exepath);
     removecheckleftovers(exepath);
     auto program = std::make_unique<tprogram>(exepath, notifier);
     program->lock_ = std::move(lock);
+    if (!recovered.empty())
+        program->notifier_->showmessage(recovered);
     return program;
 }
 

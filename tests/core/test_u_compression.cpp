@@ -1,6 +1,7 @@
 #include "u_codec.h"
 #include "u_compression.h"
 #include "u_files.h"
+#include "u_gstext.h"
 #include "u_leftovers.h"
 #include "ziz_snapshot.h"
 #include "ziz_testing.h"
@@ -8,11 +9,16 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -147,31 +153,135 @@ TEST_F(Sst, AnUnsafeOrDamagedArchiveWritesNothingAnywhere)
     const std::string n = std::to_string(z.size());
     const std::string good = zstream("fine");
     const std::string gn = std::to_string(good.size());
-    const std::vector<std::pair<const char*, std::string>> cases = {
-        {"dot dot", archive({{"a.ini|" + gn, good}, {"..\\escape.txt|" + n, z}})},
-        {"dot dot inside", archive({{"a.ini|" + gn, good}, {"sub\\..\\..\\escape.txt|" + n, z}})},
-        {"absolute", archive({{"a.ini|" + gn, good}, {"/tmp/escape.txt|" + n, z}})},
-        {"drive letter", archive({{"a.ini|" + gn, good}, {"C:\\escape.txt|" + n, z}})},
+    struct tcase {
+        const char* name;
+        std::string bytes;
+        int32_t result = sst_damaged;
+    };
+    // A sound index whose entry has no place in the folder is told apart from damage.
+    const std::vector<tcase> cases = {
+        {"dot dot", archive({{"a.ini|" + gn, good}, {"..\\escape.txt|" + n, z}}), sst_unplaceable},
+        {"dot dot inside", archive({{"a.ini|" + gn, good}, {"sub\\..\\..\\escape.txt|" + n, z}}), sst_unplaceable},
+        {"absolute", archive({{"a.ini|" + gn, good}, {"/tmp/escape.txt|" + n, z}}), sst_unplaceable},
+        {"drive letter", archive({{"a.ini|" + gn, good}, {"C:\\escape.txt|" + n, z}}), sst_unplaceable},
         {"empty segment", archive({{"a.ini|" + gn, good}, {"sub\\\\escape.txt|" + n, z}})},
         {"length past the end", archive({{"a.ini|" + gn, good}, {"b.ini|" + std::to_string(z.size() + 1), z}})},
         {"damaged stream", archive({{"a.ini|" + gn, good}, {"b.ini|" + n, z.substr(0, 4) + "\x7F\x7F" + z.substr(6)}})},
         {"cut stream", archive({{"a.ini|" + gn, good}, {"b.ini|5", z.substr(0, 5)}})},
         {"stream and more", archive({{"a.ini|" + gn, good}, {"b.ini|" + std::to_string(z.size() + 2), z + "xx"}})},
-        {"file where a folder must go", archive({{"a.ini|" + gn, good}, {"keep.txt\\x|" + n, z}})},
-        {"folder where a file must go", archive({{"a.ini|" + gn, good}, {"sub|" + n, z}})},
+        {"file where a folder must go", archive({{"a.ini|" + gn, good}, {"keep.txt\\x|" + n, z}}), sst_unplaceable},
+        {"folder where a file must go", archive({{"a.ini|" + gn, good}, {"sub|" + n, z}}), sst_unplaceable},
+        {"damage after a path outside", archive({{"..\\escape.txt|" + n, z}, {"b.ini|" + std::to_string(z.size() + 1), z}})},
     };
     dir.write("save/keep.txt", "mine");
     dir.write("save/sub/inner.txt", "inner");
     const auto before = snapshot(dir.path());
-    for (const auto& [name, bytes] : cases) {
-        dir.write("cfg.sst", bytes);
-        EXPECT_EQ(uncompressfolder(save, packed), sst_damaged) << name;
+    for (const tcase& c : cases) {
+        dir.write("cfg.sst", c.bytes);
+        EXPECT_EQ(uncompressfolder(save, packed), c.result) << c.name;
         auto after = snapshot(dir.path());
         after.erase("cfg.sst");
-        EXPECT_EQ(after, before) << name;
+        EXPECT_EQ(after, before) << c.name;
     }
     EXPECT_FALSE(fs::exists(dir.path() + "../escape.txt"));
     EXPECT_FALSE(fs::exists("/tmp/escape.txt"));
+}
+
+// An entry that has no place in the folder is named with why and with what stands in its way,
+// as the folder spells it, and nothing is written: a file where the pack has a folder (in the
+// folder or earlier in the pack), a folder where it has a file, a link on its path (inside the
+// folder or out of it, a link to a file too), a path leading outside.
+TEST_F(Sst, AnEntryWithoutAPlaceIsNamedWithWhatStandsInItsWay)
+{
+    const std::string z = zstream("unchecked");
+    const std::string n = "|" + std::to_string(z.size());
+    const std::string outside = dir.file("outside");
+    fs::create_directories(outside);
+    dir.write("save/tdsh/hmsh0.txt", "mine");
+    dir.write("save/ZBZHXT_5.TXT", "a program file");
+    dir.write("save/sub/inner.txt", "inner");
+    fs::create_directory_symlink("tdsh", save + "/alias");
+    fs::create_directory_symlink(outside, save + "/Out");
+    fs::create_symlink("tdsh/hmsh0.txt", save + "/last.txt");
+    struct tcase {
+        std::vector<std::string> entries; // the last one has no place
+        tsstunplacedkind why;
+        std::string blocker;
+    };
+    const tcase cases[] = {
+        {{"zbzhxt_5.txt\\mine.txt"}, tsstunplacedkind::file, "ZBZHXT_5.TXT"},
+        {{"sub\\inner.txt\\deeper.txt"}, tsstunplacedkind::file, "sub/inner.txt"},
+        {{"SUB"}, tsstunplacedkind::folder, "sub"},
+        {{"new.txt", "NEW.TXT\\b.txt"}, tsstunplacedkind::file, "new.txt"},
+        {{"d\\e.txt", "D"}, tsstunplacedkind::folder, "d"},
+        {{"alias\\hmsh0.txt"}, tsstunplacedkind::link, "alias"},
+        {{"out\\x.txt"}, tsstunplacedkind::link, "Out"},
+        {{"last.txt"}, tsstunplacedkind::link, "last.txt"},
+        {{"..\\escape.txt"}, tsstunplacedkind::outside, ""},
+    };
+    const auto before = snapshot(dir.path());
+    for (const tcase& c : cases) {
+        SCOPED_TRACE(c.entries.back());
+        std::vector<std::pair<std::string, std::string>> lines;
+        for (const std::string& e : c.entries)
+            lines.emplace_back(e + n, z);
+        dir.write("cfg.sst", archive(lines));
+        tsstunpack unpack;
+        EXPECT_EQ(uncompressfolder(save, packed, {}, {}, &unpack), sst_unplaceable);
+        std::string entry = c.entries.back();
+        std::replace(entry.begin(), entry.end(), '\\', '/');
+        EXPECT_EQ(unpack.unplaced, entry);
+        EXPECT_EQ(unpack.unplacedkind, c.why);
+        EXPECT_EQ(unpack.blocker, c.blocker);
+        auto after = snapshot(dir.path());
+        after.erase("cfg.sst");
+        EXPECT_EQ(after, before);
+        EXPECT_TRUE(fs::is_empty(outside));
+    }
+}
+
+// The check reads what the placement puts in place: entries alike but for case are one file,
+// spelled as the folder spells it, the later entry's bytes, whichever spelling comes first.
+TEST_F(Sst, EntriesAlikeButForCaseAreCheckedAsTheOneFileTheyBecome)
+{
+    const std::string sound = zstream("sound"), bad = zstream("<bad");
+    const auto line = [](const char* name, const std::string& z) {
+        return std::pair<std::string, std::string>(std::string(name) + "|" + std::to_string(z.size()), z);
+    };
+    std::vector<std::string> checked;
+    const tsstcheck check = [&](const std::string& relative, const std::string& file) {
+        const std::string bytes = *readfilebytes(file);
+        checked.push_back(relative + "=" + bytes);
+        return bytes == "<bad" ? relative + " is bad" : std::string();
+    };
+    struct tcase {
+        bool fresh; // no folder before the load
+        std::vector<std::pair<std::string, std::string>> entries;
+        std::vector<std::string> checked;
+        int32_t result;
+        std::map<std::string, std::string> after; // the folder once loaded
+    };
+    const std::map<std::string, std::string> old = {{"zhgl_xml_file.xml", "old"}};
+    const tcase cases[] = {
+        {false, {line("zhgl_xml_file.xml", sound), line("ZHGL_XML_FILE.xml", bad)}, {"zhgl_xml_file.xml=<bad"}, sst_refused, old},
+        {false, {line("ZHGL_XML_FILE.xml", bad), line("zhgl_xml_file.xml", sound)}, {"zhgl_xml_file.xml=sound"}, 2,
+         {{"zhgl_xml_file.xml", "sound"}}},
+        {false, {line("ZHGL_XML_FILE.xml", bad)}, {"zhgl_xml_file.xml=<bad"}, sst_refused, old},
+        {true, {line("ZHGL_XML_FILE.xml", sound), line("zhgl_xml_file.xml", bad)}, {"ZHGL_XML_FILE.xml=<bad"}, sst_refused, {}},
+        {true, {line("Tdsh\\a.txt", sound), line("TDSH\\A.TXT", bad)}, {"Tdsh/a.txt=<bad"}, sst_refused, {}},
+    };
+    for (const tcase& c : cases) {
+        SCOPED_TRACE(c.entries.front().first + " " + c.entries.back().first);
+        fs::remove_all(save);
+        if (!c.fresh)
+            dir.write("save/zhgl_xml_file.xml", "old");
+        dir.write("cfg.sst", archive(c.entries));
+        checked.clear();
+        EXPECT_EQ(uncompressfolder(save, packed, {}, check), c.result);
+        EXPECT_EQ(checked, c.checked);
+        EXPECT_EQ(snapshot(save), c.after);
+        fs::remove_all(save + ".bak");
+    }
 }
 
 TEST_F(Sst, AnEntryInflatingPastTheCapIsRefusedAndNothingIsWritten)
@@ -227,7 +337,7 @@ TEST_F(Sst, ASymbolicLinkCannotLeadAnEntryOutOfTheFolder)
     fs::create_directory_symlink(outside, save + "/link");
     const std::string z = zstream("evil");
     dir.write("cfg.sst", archive({{"link\\x.txt|" + std::to_string(z.size()), z}}));
-    EXPECT_EQ(uncompressfolder(save, packed), sst_damaged);
+    EXPECT_EQ(uncompressfolder(save, packed), sst_unplaceable);
     EXPECT_TRUE(fs::is_empty(outside));
     // Packing does not follow it either.
     ASSERT_EQ(compressfolder(save, packed), sst_packed);
@@ -383,7 +493,7 @@ TEST_F(Sst, WhatCouldNotComeBackAsItIsIsListedAndLeftOut)
     for (const tcase& c : cases)
         dir.write("save/" + c.relative, c.relative == "big.bin" ? std::string(101, 'b') : "content of " + c.relative);
     std::map<std::string, tsstunfit> listed;
-    for (const tsstunfit& f : unpackablefiles(save, limits, {.cap = cap, .check = {}, .own = {}}))
+    for (const tsstunfit& f : unpackablefiles(save, limits, {.cap = cap, .check = {}, .own = {}, .programpath = {}}))
         listed.emplace(f.relative, f);
     auto kept = snapshot(save);
     for (const tcase& c : cases) {
@@ -402,7 +512,7 @@ TEST_F(Sst, WhatCouldNotComeBackAsItIsIsListedAndLeftOut)
         kept.erase(emptied);
 
     dir.write("cfg.sst", "an older pack");
-    ASSERT_EQ(compressfolder(save, packed, limits, {.cap = cap, .check = {}, .own = {}}), sst_packed);
+    ASSERT_EQ(compressfolder(save, packed, limits, {.cap = cap, .check = {}, .own = {}, .programpath = {}}), sst_packed);
     const std::string other = dir.file("other");
     ASSERT_GT(uncompressfolder(other, packed, limits), 0);
     EXPECT_EQ(snapshot(other), kept);
@@ -437,6 +547,7 @@ TEST_F(Sst, TheProgramsSpellingIsKeptAndWhatTheCheckRefusesIsLeftOut)
             return relative == "bad.ini" && *readfilebytes(file) == "bad.ini" ? std::string("bad.ini is bad。") : std::string();
         },
         .own = [](const std::string& relative) { return relative.starts_with("tdsh/") || relative == "zz.txt"; },
+        .programpath = {},
     };
     std::map<std::string, tsstunfit> listed;
     for (const tsstunfit& f : unpackablefiles(save, {}, rules))
@@ -483,4 +594,127 @@ TEST_F(Sst, AFileOfALongNameIsSavedUnpackedAndPackedBack)
         EXPECT_EQ(fs::path(a).parent_path(), fs::path(dir.file(name)).parent_path());
     }
     EXPECT_EQ(fs::path(tempbeside(dir.file("a.ini"), leftover_tempmarker)).filename(), ".a.ini.tmpXXXXXX");
+}
+
+namespace {
+
+int killatstep = 0;
+
+void killat(int step)
+{
+    if (step == killatstep)
+        ::raise(SIGKILL);
+}
+
+} // namespace
+
+// A load killed at any step of its swap (fault injection: the process kills itself after that
+// step) leaves the folder to the next start whole, the old or the new, never none: the start
+// finishes the swap by its marker (recoverswap) before its cleaning, which removes no staging
+// folder while the folder is missing. Where the file system exchanges the two folders in one
+// step and where it refuses (the renames one after the other), with and without an old folder.
+TEST_F(Sst, ALoadKilledAtAnyStepOfItsSwapLeavesTheOldOrTheNewFolder)
+{
+    const std::string z = zstream("new a");
+    const std::string pack = archive({{"a.ini|" + std::to_string(z.size()), z}});
+    const std::map<std::string, std::string> old = {{"a.ini", "old a"}, {"keep.txt", "mine"}};
+    const std::map<std::string, std::string> loaded = {{"a.ini", "new a"}, {"keep.txt", "mine"}};
+    using k = tsstrecovery::tkind;
+    struct tcase {
+        bool exchange, existed;
+        int step;
+        bool isnew;      // the folder holds the loaded configuration
+        k recovered;
+        bool foldergone; // no folder right after the kill
+    };
+    const tcase cases[] = {
+        {true, true, 1, false, k::none, false},     {true, true, 2, true, k::backupkept, false},
+        {true, true, 3, true, k::backupkept, false}, {true, true, 4, true, k::none, false},
+        {false, true, 1, false, k::none, false},    {false, true, 2, false, k::frombackup, true},
+        {false, true, 3, true, k::backupkept, false}, {false, true, 4, true, k::none, false},
+        {true, false, 1, true, k::fromstaging, true}, {true, false, 2, true, k::none, false},
+        {true, false, 3, true, k::none, false},
+    };
+    for (const tcase& c : cases) {
+        SCOPED_TRACE(std::string(c.exchange ? "exchange" : "renames") + (c.existed ? ", old folder" : ", none") +
+                     ", killed after step " + std::to_string(c.step));
+        for (const auto& e : fs::directory_iterator(dir.path()))
+            fs::remove_all(e.path());
+        if (c.existed)
+            for (const auto& [name, bytes] : old)
+                dir.write("save/" + name, bytes);
+        dir.write("cfg.sst", pack);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            swapnoexchange_fortest = !c.exchange;
+            killatstep = c.step;
+            swapstep_fortest = killat;
+            (void)uncompressfolder(save, packed);
+            ::_exit(0); // not killed: the step was never reached
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        EXPECT_EQ(!fs::exists(save), c.foldergone);
+
+        // The cleaning alone keeps every staging folder and backup while the folder is missing.
+        const auto killed = snapshot(dir.path());
+        if (c.foldergone) {
+            EXPECT_EQ(removeleftovers(dir.path()), 0);
+            EXPECT_EQ(snapshot(dir.path()), killed);
+        }
+        const tsstrecovery recovery = recoverswap(save);
+        EXPECT_EQ(recovery.kind, c.recovered);
+        removeleftovers(dir.path());
+        EXPECT_EQ(snapshot(save), c.isnew ? (c.existed ? loaded : std::map<std::string, std::string>{{"a.ini", "new a"}}) : old);
+        const bool backedup = c.isnew && c.existed;
+        if (backedup) {
+            EXPECT_EQ(snapshot(save + ".bak"), old);
+        }
+        if (c.recovered == k::backupkept || c.recovered == k::frombackup) {
+            EXPECT_EQ(recovery.folder, save + ".bak");
+        }
+        // Nothing else is left: no staging folder, no marker.
+        std::set<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir.path()))
+            names.insert(e.path().filename().string());
+        EXPECT_EQ(names, (backedup ? std::set<std::string>{"cfg.sst", "save", "save.bak"}
+                                   : std::set<std::string>{"cfg.sst", "save"}));
+        // A start after that finds nothing more to do.
+        EXPECT_EQ(recoverswap(save).kind, k::none);
+    }
+    swapstep_fortest = nullptr;
+}
+
+// A pack leaves out what a load could not place where the program keeps its own: a file in a
+// folder named like a file the program reads (in any case), a file named like its folder.
+TEST_F(Sst, WhatThePackWouldPutWhereTheProgramKeepsItsOwnIsListedAndLeftOut)
+{
+    for (const char* f : {"zbzhxt_5.txt/mine.txt", "ZBZHXT_6.TXT/deeper/mine.txt", "mine/zbzhxt_5.txt", "Tdsh",
+                          "tdsh2/x.txt", "datainfo.ini"})
+        dir.write(std::string("save/") + f, f);
+    const tsstrules rules{.cap = {}, .check = {}, .own = {}, .programpath = [](const std::string& relative) {
+        const std::string folded = asciilower(relative);
+        if (folded == "datainfo.ini" || folded == "zbzhxt_5.txt" || folded == "zbzhxt_6.txt")
+            return tsstprogrampath::file;
+        return folded == "tdsh" ? tsstprogrampath::folder : tsstprogrampath::none;
+    }};
+    std::map<std::string, tsstunfit> listed;
+    for (const tsstunfit& f : unpackablefiles(save, {}, rules))
+        listed.emplace(f.relative, f);
+    ASSERT_EQ(listed.size(), 3u);
+    EXPECT_EQ(listed.at("zbzhxt_5.txt/mine.txt").kind, tsstunfitkind::programfile);
+    EXPECT_EQ(listed.at("zbzhxt_5.txt/mine.txt").other, "zbzhxt_5.txt");
+    EXPECT_EQ(listed.at("ZBZHXT_6.TXT/deeper/mine.txt").other, "ZBZHXT_6.TXT");
+    EXPECT_EQ(listed.at("Tdsh").kind, tsstunfitkind::programfolder);
+
+    ASSERT_EQ(compressfolder(save, packed, {}, rules), sst_packed);
+    const std::string other = dir.file("other");
+    ASSERT_EQ(uncompressfolder(other, packed), 3);
+    EXPECT_EQ(snapshot(other), (std::map<std::string, std::string>{{"datainfo.ini", "datainfo.ini"},
+                                                                  {"mine/", ""},
+                                                                  {"mine/zbzhxt_5.txt", "mine/zbzhxt_5.txt"},
+                                                                  {"tdsh2/", ""},
+                                                                  {"tdsh2/x.txt", "tdsh2/x.txt"}}));
 }

@@ -232,6 +232,78 @@ TEST_F(HmFollow, OnePassEqualsTheCursorWalk)
     }
 }
 
+// The group tabs' rows ascend through the history (and a new run starts lower): the ranker,
+// its counts carried from target to target, ranks every step as tj_hmfollow's scan of the
+// whole history does and fails where it fails, numbers outside 0..49 and kinds of many
+// distinct draws included.
+TEST_F(HmFollow, TheRankerOverAscendingTargetsEqualsTheScan)
+{
+    std::mt19937 rng(13);
+    auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    for (int round = 0; round < 300; ++round) {
+        const int m = pick(1, 6), n = pick(1, 60);
+        const int lo = pick(0, 1), hi = round % 4 == 0 ? pick(40, 49) : pick(3, 12);
+        std::vector<std::vector<int32_t>> draws(n, std::vector<int32_t>(m));
+        for (auto& d : draws)
+            for (auto& v : d)
+                v = round % 7 == 0 && pick(0, 40) == 0 ? (pick(0, 1) ? 50 + pick(0, 30) : -pick(1, 3)) : pick(lo, hi);
+        setdraws(lo, std::min(hi, 49), draws);
+        const bool anyorder = pick(0, 1);
+        const int first = pick(-2, 3), last = first + pick(0, 4);
+        std::vector<int32_t> targets;
+        for (int t = pick(1, n); t <= n; t += pick(1, 2))
+            targets.push_back(t);
+        if (round % 3 == 0)
+            targets.push_back(pick(1, n)); // a run started again from an earlier issue
+        thmfollowranker ranker(anyorder);
+        for (const int32_t t : targets) {
+            s.workdm.setrecno(t);
+            ranker.settarget(s);
+            for (int32_t step = first; step <= last; ++step) {
+                SCOPED_TRACE("round " + std::to_string(round) + " target " + std::to_string(t) + " step " +
+                             std::to_string(step));
+                tfollowranks expected = fresh(), got = fresh();
+                bool refused = false;
+                try {
+                    tj_hmfollow(s, expected, "1", anyorder, 0, 1, 1, step);
+                } catch (const erangeerror&) {
+                    refused = true;
+                }
+                if (refused) {
+                    EXPECT_THROW(ranker.rank(got, step), erangeerror);
+                    EXPECT_EQ(got, fresh());
+                } else {
+                    ranker.rank(got, step);
+                    EXPECT_EQ(got, expected);
+                }
+            }
+        }
+    }
+}
+
+// Past the keys it gathers, the ranker counts straight into each number: a history of more
+// distinct draws than that ranks as the scan too.
+TEST_F(HmFollow, TheRankerOverManyDistinctDrawsEqualsTheScan)
+{
+    std::mt19937 rng(17);
+    std::vector<std::vector<int32_t>> draws(3000, std::vector<int32_t>(5));
+    for (auto& d : draws)
+        for (auto& v : d)
+            v = std::uniform_int_distribution<int>(0, 49)(rng);
+    setdraws(0, 49, draws);
+    thmfollowranker ranker(true);
+    for (const int32_t t : {1500, 2999, 3000}) {
+        s.workdm.setrecno(t);
+        ranker.settarget(s);
+        for (const int32_t step : {1, 4}) {
+            tfollowranks expected{}, got{};
+            tj_hmfollow(s, expected, "1", true, 0, 1, 1, step);
+            ranker.rank(got, step);
+            EXPECT_EQ(got, expected) << "target " << t << " step " << step;
+        }
+    }
+}
+
 class GsFollow : public tformulatest {
 protected:
     // One number per draw: z_num1 is the draw's value.

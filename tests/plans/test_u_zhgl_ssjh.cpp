@@ -8,6 +8,8 @@
 #include "u_zhgl_ssjh_editor.h"
 #include "u_zhgl_ssjh_gs_library.h"
 
+#include <optional>
+#include <random>
 #include <tuple>
 
 namespace {
@@ -58,6 +60,77 @@ TEST_F(plantest, TheDynamicChoicePicksTheBestSchemeByItsCriterion)
     none.count = 3;
     none.wrong = 1;
     EXPECT_FLOAT_EQ(*dymvalue(none, 0), 66.7f);
+}
+
+// The choice's runs count without writing lines and hand the draws' values from scheme to
+// scheme: on random histories and every kind of plan type each gives the shown run's
+// counters and plan tables, and the choice is the one the shown runs would make.
+TEST_F(plantest, TheChoicesRunsCountAsTheShownRuns)
+{
+    static constexpr const char* types[] = {"不定位胆码", "12位胆码",     "不定位杀码", "尾胆",     "杀尾",
+                                            "任选二",     "普选",         "精选",       "组选复式", "直选复式",
+                                            "百十位复式", "不定位两码合差", "单选大底",   "组选大底", "和值 z_hz",
+                                            "跨度 z_kd%3", "坏码 zz("};
+    std::mt19937 rng(29);
+    auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    tplanrandomgen random(rng);
+    z.random = &random;
+    for (int round = 0; round < 60; ++round) {
+        std::vector<std::vector<int32_t>> draws(static_cast<std::size_t>(pick(3, 50)));
+        for (auto& d : draws)
+            d = {pick(1, 10), pick(1, 10), pick(1, 10)};
+        filldraws(pub.workdm, draws, 2024001);
+        const auto n = static_cast<int32_t>(draws.size());
+        tzhgl_ssjh_item_data& it = item();
+        it.item_type = types[round % std::size(types)];
+        it.style = static_cast<uint8_t>(pick(0, 1));
+        it.hmgs = pick(1, 6);
+        it.zq = pick(1, 4);
+        it.qs = pick(2, n + 2);
+        it.fix_qsq = static_cast<uint8_t>(pick(0, 3) == 0);
+        it.fix_qsq_issue = 2024001 + pick(0, n);
+        z.sort = pick(0, 1);
+        for (std::string& gs : it.gs)
+            gs = randomformula(pick(5, 120), pick(1, 3), defaultsearchgszb(), random);
+        it.gs[static_cast<std::size_t>(pick(0, 19))] = round % 5 == 0 ? "zz(" : "";
+        SCOPED_TRACE("round " + std::to_string(round) + " " + it.item_type);
+
+        std::vector<std::optional<tssjhrun>> shown;
+        tssjhshare share;
+        for (int32_t k = 0; k < zhgl_schemes; ++k) {
+            it.fa = static_cast<uint8_t>(k);
+            tssjhrun plain, counted;
+            const bool ran = z.runssjh(0, plain);
+            const std::array<tssjhtable, 3> tables = z.plannumbers;
+            ASSERT_EQ(z.runssjhcounts(0, counted, share), ran) << "scheme " << k;
+            shown.push_back(ran ? std::optional<tssjhrun>(plain) : std::nullopt);
+            if (!ran)
+                continue;
+            EXPECT_TRUE(counted.lines.empty());
+            EXPECT_EQ(std::tie(counted.count, counted.wrong, counted.maxright, counted.curright, counted.maxwrong,
+                               counted.curwrong, counted.openage, counted.formulaerror, counted.summary, counted.title),
+                      std::tie(plain.count, plain.wrong, plain.maxright, plain.curright, plain.maxwrong, plain.curwrong,
+                               plain.openage, plain.formulaerror, plain.summary, plain.title))
+                << "scheme " << k;
+            EXPECT_EQ(z.plannumbers, tables) << "scheme " << k;
+        }
+        for (uint8_t accord = 0; accord < 6; ++accord)
+            for (uint8_t lowest = 0; lowest < 2; ++lowest) {
+                float high = -0.1f, low = 99999.9f;
+                int32_t highfa = 0, lowfa = 0;
+                for (int32_t k = 0; k < zhgl_schemes; ++k) {
+                    const std::optional<float> v = shown[k] ? dymvalue(*shown[k], accord) : std::nullopt;
+                    if (v && *v > high)
+                        std::tie(high, highfa) = std::tuple(*v, k);
+                    if (v && *v < low)
+                        std::tie(low, lowfa) = std::tuple(*v, k);
+                }
+                pub.zhgl_ssjh.set[ssjh_dymaccord] = accord;
+                pub.zhgl_ssjh.set[ssjh_dymzdzx] = lowest;
+                EXPECT_EQ(choosessjhscheme(z, 0), lowest ? lowfa : highfa) << "criterion " << int(accord);
+            }
+    }
+    z.random = nullptr;
 }
 
 TEST_F(plantest, TheMemoAndTheLibraryRecord)

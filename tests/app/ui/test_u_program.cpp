@@ -42,6 +42,7 @@
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -1400,6 +1401,185 @@ TEST_F(programtest, WhatTheSaveKeepsTheLoadBringsBackByteForByte)
         EXPECT_FALSE(e.path().filename().string().starts_with(".")) << e.path();
     EXPECT_TRUE(savescreenshot(main, "userconfig_loadedback"));
     closeprogram(*program);
+}
+
+// A packed configuration built by hand: each entry (its index path, its bytes) one stream.
+std::string handpack(const std::vector<std::pair<std::string, std::string>>& entries)
+{
+    std::string index, data;
+    for (const auto& [path, bytes] : entries) {
+        uLongf size = compressBound(bytes.size());
+        std::string z(size, '\0');
+        compress2(reinterpret_cast<Bytef*>(z.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size(), 9);
+        z.resize(size);
+        index += path + "|" + std::to_string(z.size()) + "\r\n";
+        data += z;
+    }
+    const auto length = static_cast<uint32_t>(index.size());
+    return std::string("\x03zsf\x01", 5) + std::string(reinterpret_cast<const char*>(&length), 4) + index + data;
+}
+
+// A folder in save/ named like a file the program reads is named at 保存用户配置, which leaves it
+// out on Yes; a pack that has it anyway (as the save made it before) is refused at 载入用户配置 in
+// a home where the program has its file there, naming the entry and why, not as damaged.
+TEST_F(programtest, AFolderNamedLikeAProgramFileIsNamedAtTheSaveAndAtTheLoad)
+{
+    std::unique_ptr<tprogram> program = tprogram::start(folder.path(), &notes);
+    ASSERT_TRUE(program);
+    program->show();
+    Tf_main& main = program->mainwindow();
+    fs::remove_all(folder.file("save/zbzhxt_5.txt"));
+    folder.write("save/zbzhxt_5.txt/mine.txt", "the user's");
+    ttempfolder elsewhere;
+    ASSERT_EQ(compressfolder(folder.file("save"), elsewhere.file("old.sst")), sst_packed);
+    notes.messages.clear();
+
+    notes.files = {folder.file("cfg")};
+    notes.answers = {tanswer::yes};
+    main.n_saveset->trigger();
+    ASSERT_EQ(notes.questions.size(), 1u);
+    EXPECT_NE(notes.questions[0].find("\n文件save/zbzhxt_5.txt/mine.txt所在的save/zbzhxt_5.txt是本软件的文件名，不能用作文件夹\n"),
+              std::string::npos)
+        << notes.questions[0];
+    EXPECT_EQ(notes.messages, std::vector<std::string>{});
+    ttempfolder unpacked;
+    ASSERT_GT(uncompressfolder(unpacked.file("save"), folder.file("cfg.sst")), 0);
+    EXPECT_FALSE(fs::exists(unpacked.file("save/zbzhxt_5.txt")));
+
+    fs::remove_all(folder.file("save/zbzhxt_5.txt"));
+    folder.write("save/zbzhxt_5.txt", "红号一    z_num1\r\n");
+    const auto before = snapshot(folder.path());
+    notes.files = {elsewhere.file("old.sst")};
+    main.n_loadset->trigger();
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"载入用户配置失败：用户配置中的文件save/zbzhxt_5.txt/mine.txt无法放置："
+                                                       "save/zbzhxt_5.txt是文件，不是文件夹。原有配置未改变。"});
+    EXPECT_EQ(snapshot(folder.path()), before);
+    notes.messages.clear();
+    notes.files = {folder.file("cfg.sst")};
+    main.n_loadset->trigger();
+    EXPECT_EQ(containing(notes.messages, "失败"), std::vector<std::string>{});
+    EXPECT_EQ(containing(notes.messages, "用户配置已载入").size(), 1u);
+    EXPECT_TRUE(savescreenshot(main, "userconfig_folderlikefile"));
+    closeprogram(*program);
+}
+
+// The load checks each file where it will stand: an entry alike but for case to the program's
+// plan file is checked as the plan file it replaces, and an entry through a link inside save/
+// is refused naming the link; either way save/ stays as it was.
+TEST_F(programtest, ACaseTwinOrALinkInsideSaveCannotPutUncheckedBytesInPlace)
+{
+    std::unique_ptr<tprogram> program = tprogram::start(folder.path(), &notes);
+    ASSERT_TRUE(program);
+    program->show();
+    Tf_main& main = program->mainwindow();
+    const std::string plans = "<?xml version=\"1.0\" encoding=\"GB2312\"?><zhgl><plan name=\"mine\"/></zhgl>";
+    folder.write("save/zhgl_xml_file.xml", plans);
+    folder.write("save/tdsh/hmsh0.txt", "ref(z_hw,1)\r\n");
+    fs::create_directory_symlink("tdsh", folder.file("save/alias"));
+    const auto before = snapshot(folder.path());
+    struct tcase {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> entries;
+        std::string said; // after "载入用户配置失败：", before "原有配置未改变。"; empty: the plan file's fault
+    };
+    const tcase cases[] = {
+        {"a case twin", {{"zhgl_xml_file.xml", plans}, {"ZHGL_XML_FILE.xml", "<bad"}}, ""},
+        {"a case twin alone", {{"ZHGL_XML_FILE.xml", "<bad"}}, ""},
+        {"a link inside save", {{"alias\\hmsh0.txt", "unchecked"}},
+         "用户配置中的文件save/alias/hmsh0.txt无法放置：save/alias是符号链接，本软件不经过它放置文件。"},
+    };
+    ttempfolder elsewhere;
+    for (const tcase& c : cases) {
+        SCOPED_TRACE(c.what);
+        elsewhere.write("cfg.sst", handpack(c.entries));
+        notes.messages.clear();
+        notes.files = {elsewhere.file("cfg.sst")};
+        main.n_loadset->trigger();
+        ASSERT_EQ(notes.messages.size(), 1u);
+        if (c.said.empty()) {
+            EXPECT_TRUE(notes.messages[0].starts_with("载入用户配置失败：")) << notes.messages[0];
+            EXPECT_NE(notes.messages[0].find("save/zhgl_xml_file.xml"), std::string::npos) << notes.messages[0];
+            EXPECT_TRUE(notes.messages[0].ends_with("原有配置未改变。")) << notes.messages[0];
+        } else {
+            EXPECT_EQ(notes.messages[0], "载入用户配置失败：" + c.said + "原有配置未改变。");
+        }
+        EXPECT_EQ(snapshot(folder.path()), before);
+        EXPECT_EQ(folder.read("save/zhgl_xml_file.xml"), plans);
+        EXPECT_EQ(folder.read("save/tdsh/hmsh0.txt"), "ref(z_hw,1)\r\n");
+    }
+    closeprogram(*program);
+}
+
+int killatstep = 0;
+
+void killat(int step)
+{
+    if (step == killatstep)
+        ::raise(SIGKILL);
+}
+
+// A load killed at any step of its swap of save/ (the process kills itself after that step),
+// where the two folders are exchanged in one step and where they are renamed one after the
+// other: the next start shows the configuration in force before the load or the loaded one,
+// says so when it had to put a folder back, and keeps the former one as the backup.
+TEST_F(programtest, ALoadKilledAtAnyStepOfItsSwapStartsWithTheFormerOrTheLoadedConfiguration)
+{
+    userfolder();
+    ttempfolder elsewhere, pristine;
+    fs::copy(folder.file("save"), pristine.file("save"), fs::copy_options::recursive);
+    fs::copy(folder.file("save"), elsewhere.file("save"), fs::copy_options::recursive);
+    elsewhere.write("save/selfzbcollect.zbc", "<<<loaded\r\nsum    z_hz\r\n");
+    ASSERT_EQ(compressfolder(elsewhere.file("save"), elsewhere.file("cfg.sst")), sst_packed);
+    const std::string backup = folder.file("save.bak");
+    struct tcase {
+        bool exchange;
+        int step;
+        const char* group; // the collection the start shows
+        std::string said;  // the start's notice of it, if any
+    };
+    const std::string frombackup = "上次载入用户配置时程序中断，save文件夹不在了：已将载入前的配置从" + backup + "恢复为save。";
+    const std::string kept = "上次载入用户配置时程序中断，配置已载入，原来的配置已原样备份在" + backup + "。";
+    const tcase cases[] = {
+        {true, 1, "mine", ""},     {true, 2, "loaded", kept},    {true, 3, "loaded", kept},  {true, 4, "loaded", ""},
+        {false, 1, "mine", ""},    {false, 2, "mine", frombackup}, {false, 3, "loaded", kept}, {false, 4, "loaded", ""},
+    };
+    for (const tcase& c : cases) {
+        SCOPED_TRACE(std::string(c.exchange ? "exchange" : "renames") + ", killed after step " + std::to_string(c.step));
+        fs::remove_all(folder.file("save"));
+        fs::remove_all(backup);
+        fs::copy(pristine.file("save"), folder.file("save"), fs::copy_options::recursive);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            swapnoexchange_fortest = !c.exchange;
+            killatstep = c.step;
+            swapstep_fortest = killat;
+            (void)uncompressfolder(folder.file("save"), elsewhere.file("cfg.sst"));
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+        notes = {};
+        std::unique_ptr<tprogram> program = tprogram::start(folder.path(), &notes);
+        ASSERT_TRUE(program);
+        program->show();
+        QApplication::processEvents();
+        EXPECT_EQ(containing(notes.messages, "上次载入用户配置"),
+                  c.said.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.said});
+        const tzbcollect& shown = program->pub().zbcollect;
+        ASSERT_GE(shown.selfcount, 1);
+        EXPECT_EQ(shown.selfgroups[0].zb_group, c.group);
+        EXPECT_EQ(fs::exists(backup), std::string(c.group) == "loaded");
+        for (const auto& e : fs::directory_iterator(folder.path()))
+            EXPECT_FALSE(e.path().filename().string().starts_with(".save.")) << e.path();
+        EXPECT_FALSE(fs::exists(folder.file("save/.save.swap")));
+        if (c.exchange && c.step == 2) {
+            EXPECT_TRUE(savescreenshot(program->mainwindow(), "userconfig_killedload"));
+        }
+        closeprogram(*program);
+    }
 }
 
 } // namespace
