@@ -1,6 +1,7 @@
 #include "u_fbd.h"
 
 #include "u_lwr.h"
+#include "u_savefault.h"
 #include "u_text.h"
 #include "u_fxd.h"
 
@@ -426,10 +427,17 @@ bool fbd_lwrset(tpublic& pub, std::string_view qs, std::string_view cold, std::s
     return true;
 }
 
-void fbd_savelwrkey(const tpublic& pub)
+bool fbd_savelwrkey(const tpublic& pub)
 {
     QSettings key(QSettings::NativeFormat, QSettings::UserScope, "software", "115zezidede");
     key.setValue("qs", pub.lwr_qs);
     key.setValue("coldcs", pub.lwr_coldcs);
     key.setValue("hotcs", pub.lwr_hotcs);
+    // QSettings writes lazily and keeps quiet about a failure: write now and ask.
+    key.sync();
+    if (key.status() == QSettings::NoError)
+        return true;
+    const std::string file = key.fileName().toStdString();
+    pub.notifier->showmessage(withsavefaultcause("无法写入设置文件" + file, file));
+    return false;
 }

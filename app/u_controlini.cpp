@@ -25,8 +25,11 @@ std::string controlinifile(const tpublic& pub)
 tcontrolchoices readcontrolini(const tpublic& pub, std::string* fault)
 {
     const tinifile ini(controlinifile(pub));
-    if (fault)
+    if (fault) {
         *fault = inireadfault(ini, "save/control.ini");
+        if (!fault->empty())
+            *fault += "本次运行使用默认设置，且不会改写该文件。"; // as the other settings files say it
+    }
     tcontrolchoices c;
     for (std::size_t i = 0; i < controlini_tabs.size(); ++i) {
         const tcontrolinitab& t = controlini_tabs[i];

@@ -32,17 +32,20 @@ struct tcontrolchoice {
     int32_t fa = 0;
     std::string gsgs;
     int32_t lbxs = 0;
+    bool operator==(const tcontrolchoice&) const = default;
 };
 using tcontrolchoices = std::array<tcontrolchoice, controlini_tabs.size()>;
 
 constexpr char controlini_readerror[] = "读入窗体参数时出现错误！";
 constexpr char controlini_saveerror[] = "保存窗体参数时出现错误！";
+// The close over a file that was not read, when the user changed a choice since.
+constexpr char controlini_notkept[] = "设置文件save/control.ini未能读取，不会改写它：定胆杀号页面本次更改的选择未保存。";
 
 std::string controlinifile(const tpublic& pub);
 
 // The choices of the file; a key that is missing or no integer gives its default. A file that
 // is there but was not read (too large, unreadable) gives every default and, in fault, the
-// message for the user.
+// message for the user: the file, the cause, and that it will not be rewritten.
 tcontrolchoices readcontrolini(const tpublic& pub, std::string* fault = nullptr);
 
 // Writes every key in the table's order (a file that holds them already is left as it is). A

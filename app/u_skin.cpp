@@ -1,5 +1,7 @@
 #include "u_skin.h"
 
+#include "u_savefault.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <optional>
@@ -52,6 +54,6 @@ std::string skinsheet(const std::vector<std::string>& files, int32_t index, std:
     if (error)
         *error = regular && !ec && size > skin_maxbytes
                      ? "皮肤文件“" + path + "”大于" + std::to_string(skin_maxbytes / 1024) + "KB，已改用默认界面。"
-                     : "皮肤文件“" + path + "”无法读取，已改用默认界面。";
+                     : withcause("皮肤文件“" + path + "”无法读取", readfaultwhy(path, skin_maxbytes)) + "已改用默认界面。";
     return {};
 }

@@ -18,6 +18,7 @@
 #include "u_files.h"
 #include "u_gstext.h"
 #include "u_inifile.h"
+#include "u_leftovers.h"
 #include "u_lwr.h"
 #include "u_notifier.h"
 #include "u_savefault.h"
@@ -43,6 +44,8 @@ namespace {
 
 constexpr char failedmsg[] = "载入用户配置失败：";
 constexpr std::string_view checkprefix = "rivavudoz-check-";
+// The marker of a check's folder beside save/, made when the temporary folder cannot be used.
+constexpr std::string_view checkmarker = ".chk";
 constexpr char unchangedmsg[] = "原有配置未改变。";
 
 std::string shownname(const std::string& relative)
@@ -121,9 +124,15 @@ public:
     // The file as the scratch program folder names it.
     std::string path(const std::string& relative) const { return scratch_->exepath + "save/" + relative; }
 
+    // Why the check cannot run (no scratch folder could be made); empty when it can.
+    std::string openfault();
+
 private:
     // unpacked empty: save/ is a folder of the check's own.
     bool open(const std::string& unpacked);
+    // Makes the scratch folder from the mkdtemp pattern, save/ in it, and holds it locked;
+    // 0, or the system's error with nothing left behind.
+    int makescratch(const std::string& pattern, const std::string& unpacked);
 
     const tpublic& pub_;
     std::string folder_;
@@ -348,36 +357,34 @@ bool ownspelling(const std::string& relative)
                        [&relative](const tconfigreader& r) { return namedby(r, relative); });
 }
 
+// The check's scratch folder: in the temporary folder, else beside save/ (as an unpacking's
+// staging folder is) when that one cannot be used. Both failing, openfault_ names each
+// folder tried and why.
 bool tconfigcheck::open(const std::string& unpacked)
 {
     if (scratch_)
         return true;
+    if (!openfault_.empty())
+        return false;
     std::error_code ec;
     fs::path temp = fs::temp_directory_path(ec);
+    const int temperror = ec.value();
     if (ec) { // named as the system names it: the folder it could not find
         const char* named = std::getenv("TMPDIR");
         temp = named && *named ? named : "/tmp";
     }
-    std::string pattern = (temp / (std::string(checkprefix) + "XXXXXX")).string();
-    // The check cannot run: the user is told which folder and why, not a file of the pack.
-    const auto fault = [&](int error) {
-        openfault_ = withcause("无法创建检查用的临时文件夹" + pattern, writefaultcause(error));
+    const std::string patterns[] = {(temp / (std::string(checkprefix) + "XXXXXX")).string(),
+                                    tempbeside(pub_.path("save"), checkmarker)};
+    for (const std::string& pattern : patterns) {
+        const int error = &pattern == &patterns[0] && temperror ? temperror : makescratch(pattern, unpacked);
+        if (error == 0)
+            break;
+        // The check cannot run there: the user is told which folder and why, not a file of the pack.
+        openfault_ += withcause("无法创建检查用的临时文件夹" + pattern, writefaultcause(error));
+    }
+    if (folder_.empty())
         return false;
-    };
-    if (ec)
-        return fault(ec.value());
-    if (!::mkdtemp(pattern.data()))
-        return fault(errno);
-    folder_ = pattern;
-    lock_ = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (lock_ < 0 || ::flock(lock_, LOCK_EX) != 0)
-        return fault(errno);
-    if (unpacked.empty())
-        fs::create_directory(fs::path(folder_) / "save", ec);
-    else
-        fs::create_directory_symlink(unpacked, fs::path(folder_) / "save", ec);
-    if (ec)
-        return fault(ec.value());
+    openfault_.clear();
     scratch_ = std::make_unique<tpublic>(folder_, &notes_);
     scratch_->cur_cpindex = pub_.cur_cpindex;
     scratch_->cpstylelist = pub_.cpstylelist;
@@ -386,6 +393,37 @@ bool tconfigcheck::open(const std::string& unpacked)
     scratch_->zcount = pub_.zcount;
     scratch_->fcount = pub_.fcount;
     return true;
+}
+
+int tconfigcheck::makescratch(const std::string& pattern, const std::string& unpacked)
+{
+    std::string made = pattern;
+    if (!::mkdtemp(made.data()))
+        return errno;
+    const int fd = ::open(made.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    int error = fd < 0 || ::flock(fd, LOCK_EX) != 0 ? errno : 0;
+    std::error_code ec;
+    if (error == 0) {
+        if (unpacked.empty())
+            fs::create_directory(fs::path(made) / "save", ec);
+        else
+            fs::create_directory_symlink(unpacked, fs::path(made) / "save", ec);
+        error = ec.value();
+    }
+    if (error != 0) {
+        fs::remove_all(made, ec); // the link inside goes, never what it leads to
+        if (fd >= 0)
+            ::close(fd);
+        return error;
+    }
+    folder_ = made;
+    lock_ = fd;
+    return 0;
+}
+
+std::string tconfigcheck::openfault()
+{
+    return open({}) ? std::string() : openfault_;
 }
 
 std::string tconfigcheck::operator()(const std::string& relative, const std::string& file)
@@ -551,6 +589,12 @@ std::string unpackableconfigquestion(const tpublic& pub)
     return text + "是否不含这些文件，保存其余的用户配置？";
 }
 
+std::string configcheckfault(const tpublic& pub)
+{
+    tconfigcheck check(pub);
+    return check.openfault();
+}
+
 int32_t saveuserconfig(const tpublic& pub, const std::string& target, tsstpack* pack)
 {
     return compressfolder(pub.path("save"), target, {}, packrules(pub), pack);
@@ -558,7 +602,9 @@ int32_t saveuserconfig(const tpublic& pub, const std::string& target, tsstpack* 
 
 std::string configunreadmessage(const tsstpack& pack)
 {
-    const std::string text = "用户配置保存失败：文件" + shownname(pack.unread) + "无法读取";
+    const std::string what = pack.folder ? "文件夹" + (pack.unread.empty() ? std::string("save") : shownname(pack.unread))
+                                         : "文件" + shownname(pack.unread);
+    const std::string text = "用户配置保存失败：" + what + "无法读取";
     const std::string cause = errorcause(pack.unreaderror);
     return cause.empty() ? text + "。" : withcause(text, cause);
 }
@@ -586,29 +632,35 @@ std::string swaprecoverymessage(const tsstrecovery& recovery)
     return {};
 }
 
-int removecheckleftovers()
+int removecheckleftovers(const std::string& programfolder)
 {
     std::error_code ec;
     const fs::path temp = fs::temp_directory_path(ec);
-    if (ec)
-        return 0;
+    // Checks' folders in the temporary folder, and those made beside save/ when it was unusable.
+    const std::string besidesave = "." + std::string(leftover_unpackfolder) + std::string(checkmarker);
+    const std::pair<fs::path, std::string> places[] = {{ec ? fs::path() : temp, std::string(checkprefix)},
+                                                       {fs::path(programfolder), besidesave}};
     int removed = 0;
-    for (const auto& e : fs::directory_iterator(temp, fs::directory_options::skip_permission_denied, ec)) {
-        const std::string name = e.path().filename().string();
-        if (!name.starts_with(checkprefix) || name.size() != checkprefix.size() + 6)
+    for (const auto& [folder, prefix] : places) {
+        if (folder.empty())
             continue;
-        struct stat st {};
-        if (::lstat(e.path().c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
-            continue;
-        const int fd = ::open(e.path().c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0)
-            continue;
-        // A check of another running program holds its folder locked.
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            std::error_code rc;
-            removed += fs::remove_all(e.path(), rc) > 0 ? 1 : 0; // the link inside goes, not what it leads to
+        for (const auto& e : fs::directory_iterator(folder, fs::directory_options::skip_permission_denied, ec)) {
+            const std::string name = e.path().filename().string();
+            if (!name.starts_with(prefix) || name.size() != prefix.size() + 6)
+                continue;
+            struct stat st {};
+            if (::lstat(e.path().c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+                continue;
+            const int fd = ::open(e.path().c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (fd < 0)
+                continue;
+            // A check of another running program holds its folder locked.
+            if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+                std::error_code rc;
+                removed += fs::remove_all(e.path(), rc) > 0 ? 1 : 0; // the link inside goes, not what it leads to
+            }
+            ::close(fd);
         }
-        ::close(fd);
     }
     return removed;
 }

@@ -28,9 +28,13 @@ int64_t configfilecap(const std::string& relative);
 // empty when every file comes back.
 std::string unpackableconfigquestion(const tpublic& pub);
 
+// Why the check of a pack cannot run: no scratch folder could be made in the temporary
+// folder nor beside save/; names each folder and the cause. Empty when it can run.
+std::string configcheckfault(const tpublic& pub);
+
 // Packs save/ into target with the load's caps, leaving those files out; compressfolder's result.
 int32_t saveuserconfig(const tpublic& pub, const std::string& target, tsstpack* pack = nullptr);
-// For a pack that ended at a file of save/ it could not read: the file and why.
+// For a pack that ended at a file or folder of save/ it could not read: which and why.
 std::string configunreadmessage(const tsstpack& pack);
 
 // For sst_toolarge: the files together are more than a load takes.
@@ -53,6 +57,7 @@ tuserconfigload loaduserconfig(const tpublic& pub, const std::string& source);
 std::string swaprecoverymessage(const tsstrecovery& recovery);
 
 // Removes the scratch program folders of checks that a killed run left in the temporary
-// folder: only folders of that name and this user, none another running program is
-// checking with, never what a link in them leads to. The number removed.
-int removecheckleftovers();
+// folder, or beside save/ in programfolder: only folders of that name and this user, none
+// another running program is checking with, never what a link in them leads to. The number
+// removed.
+int removecheckleftovers(const std::string& programfolder);

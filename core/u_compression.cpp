@@ -42,16 +42,20 @@ struct tpackfile {
 
 // Every regular file under folder in pack order: name order, a subfolder's files where the
 // subfolder is met. Links, special files and a killed run's leftovers are no part of the
-// configuration. False when a folder could not be listed.
-bool listpackfiles(const fs::path& folder, const std::string& prefix, std::vector<tpackfile>& files)
+// configuration. False when a folder could not be listed: pack (when given) names it.
+bool listpackfiles(const fs::path& folder, const std::string& prefix, std::vector<tpackfile>& files,
+                   tsstpack* pack = nullptr)
 {
     std::error_code ec;
     std::vector<fs::directory_entry> entries;
     fs::directory_iterator it(folder, ec);
     for (; !ec && it != fs::directory_iterator(); it.increment(ec))
         entries.push_back(*it);
-    if (ec)
+    if (ec) {
+        if (pack)
+            *pack = {prefix.empty() ? prefix : prefix.substr(0, prefix.size() - 1), ec.value(), true};
         return false;
+    }
     std::sort(entries.begin(), entries.end(),
               [](const auto& x, const auto& y) { return x.path().filename() < y.path().filename(); });
     for (const fs::directory_entry& e : entries) {
@@ -59,7 +63,7 @@ bool listpackfiles(const fs::path& folder, const std::string& prefix, std::vecto
         if (isleftovertempfile(name) || isleftoverstaging(name) || (prefix.empty() && name == leftover_swapmarker))
             continue;
         const fs::file_status st = e.symlink_status(ec);
-        if (fs::is_directory(st) && !listpackfiles(e.path(), prefix + name + "/", files))
+        if (fs::is_directory(st) && !listpackfiles(e.path(), prefix + name + "/", files, pack))
             return false;
         if (fs::is_regular_file(st))
             files.push_back({prefix + name, e.path()});
@@ -703,7 +707,7 @@ int32_t compressfolder(const std::string& folder, const std::string& target, con
     if (!fs::is_directory(root, ec))
         return sst_nofolder;
     std::vector<tpackfile> files;
-    if (!listpackfiles(root, "", files))
+    if (!listpackfiles(root, "", files, pack))
         return sst_notwritten;
     std::set<std::string> unfit;
     for (const tsstunfit& f : unfitfiles(files, limits, rules))
@@ -723,7 +727,7 @@ int32_t compressfolder(const std::string& folder, const std::string& target, con
                 continue; // vanished since the listing: nothing to keep
             // Present but unreadable: a pack without it would lose it silently.
             if (pack)
-                *pack = {f.relative, error};
+                *pack = {f.relative, error, false};
             return sst_notwritten;
         }
         // Grown past its cap since the listing: left out, as it would have been.

@@ -111,10 +111,12 @@ std::vector<tsstunfit> unpackablefiles(const std::string& folder, const tsstlimi
 // while packing is left out. What is packed is what uncompressfolder with the same limits
 // takes back: sst_toolarge, with nothing written, when it would not.
 // A file that is there but cannot be read ends the pack (sst_notwritten): unread names it
-// (relative, '/' between folders) and unreaderror gives the system's error (errno).
+// (relative, '/' between folders) and unreaderror gives the system's error (errno). So does
+// a folder that cannot be listed (folder set; unread empty for the packed folder itself).
 struct tsstpack {
     std::string unread;
     int unreaderror = 0;
+    bool folder = false;
 };
 [[nodiscard]] int32_t compressfolder(const std::string& folder, const std::string& target, const tsstlimits& limits = {},
                                      const tsstrules& rules = {}, tsstpack* pack = nullptr);

@@ -187,7 +187,7 @@ bool loadcpstyles(tpublic& pub)
     }
     if (!read.ok()) {
         const std::string why = readfaultmessage(read.fault, cpstyle_file, listfile_maxbytes);
-        pub.notifier->showmessage((why.empty() ? "无法读取彩种文件" + std::string(cpstyle_file) + "。" : why) +
+        pub.notifier->showmessage((why.empty() ? withcause("无法读取彩种文件" + std::string(cpstyle_file), readfaultwhy(file, read.fault)) : why) +
                                   "本次使用默认的彩种设置。");
         return false;
     }

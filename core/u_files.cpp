@@ -601,7 +601,18 @@ std::optional<std::vector<std::string>> readlinesortell(tnotifier& notifier, con
     std::vector<std::string> lines = readtextlines(path, maxbytes, fault);
     if (fault == treadfault::none)
         return lines;
-    notifier.showmessage(fault == treadfault::missing ? missing : readfaultmessage(fault, shown, maxbytes));
+    const std::string why = readfaultwhy(path, fault);
+    if (fault == treadfault::missing) {
+        // A text that names no file gets the file; one that does, the cause.
+        const std::string_view stop = "。";
+        const std::string text = missing.ends_with(stop) ? missing.substr(0, missing.size() - stop.size()) : missing;
+        notifier.showmessage(missing.find(shown) == std::string::npos ? text + "：" + std::string(shown) + "。"
+                                                                       : withcause(missing, why));
+    } else if (fault == treadfault::unreadable) {
+        notifier.showmessage(withcause(readfaultcause(fault, shown, maxbytes) + "，也不会改写它", why));
+    } else {
+        notifier.showmessage(readfaultmessage(fault, shown, maxbytes));
+    }
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include "u_codec.h"
 #include "u_files.h"
+#include "u_savefault.h"
 
 #include <algorithm>
 #include <charconv>
@@ -361,6 +362,6 @@ std::string inireadfault(const tinifile& ini, std::string_view shown)
     if (ini.toolarge())
         return name + "大于" + std::to_string(inifile_maxbytes >> 20) + "MB，未读取。";
     if (ini.unreadable())
-        return name + "无法读取。";
+        return withcause(name + "无法读取", readfaultwhy(ini.filename(), inifile_maxbytes));
     return {};
 }

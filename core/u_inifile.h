@@ -94,5 +94,5 @@ private:
 };
 
 // Why a file that is there was not read, for the user: "设置文件" + shown + "大于4MB，未读取。"
-// or "...无法读取。"; empty when it was read or is missing.
+// or "...无法读取，原因：" + the cause + "。"; empty when it was read or is missing.
 std::string inireadfault(const tinifile& ini, std::string_view shown);

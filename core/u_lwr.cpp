@@ -157,7 +157,8 @@ std::optional<std::array<int32_t, 3>> lwrgroupvalues(std::string_view qs, std::s
     std::array<int32_t, 3> values{};
     for (int i = 0; i < 3; ++i) {
         const std::optional<int32_t> v = textint(texts[i]);
-        if (!v || *v < (i == 0 ? 1 : 0) || *v > lwr_maxwindow)
+        // A window of 0 draws counts nothing: every number is cold.
+        if (!v || *v < 0 || *v > lwr_maxwindow)
             return std::nullopt;
         values[static_cast<std::size_t>(i)] = *v;
     }

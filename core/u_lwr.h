@@ -31,8 +31,8 @@ void savelwrset(const tpublic& pub);
 // about it; empty when it would.
 std::string lwrsetfault(const tpublic& pub);
 
-// The three texts of one group (draws, cold limit, hot limit) as whole numbers, draws
-// 1..lwr_maxwindow and limits 0..lwr_maxwindow; nullopt when any is not.
+// The three texts of one group (draws, cold limit, hot limit) as whole numbers, each
+// 0..lwr_maxwindow; nullopt when any is not.
 [[nodiscard]] std::optional<std::array<int32_t, 3>> lwrgroupvalues(std::string_view qs, std::string_view cold, std::string_view hot);
 
 // Rebuilds the six lists for the working draw with this issue. An unknown issue leaves

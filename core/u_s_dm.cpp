@@ -77,7 +77,7 @@ bool t_s_dm::loadfromfile(tquitcheck quit)
     uint64_t size = 0;
     std::FILE* f = openfilecapped(filename_, dm_maxfilebytes, fault, size);
     if (!f)
-        throw efileerror(fault == treadfault::unreadable ? "无法读取数据文件：" + filename_
+        throw efileerror(fault == treadfault::unreadable ? withcause("无法读取数据文件：" + filename_, readfaultwhy(filename_, fault))
                                                          : readfaultmessage(fault, filename_, dm_maxfilebytes));
     // A trailing piece shorter than a record is ignored.
     const std::size_t whole = static_cast<std::size_t>(size / sizeof(tdraw_rec));
@@ -107,7 +107,7 @@ bool t_s_dm::loadfromfile(tquitcheck quit)
     std::fclose(f);
     if (bad || got != whole) {
         clear();
-        throw efileerror("读取数据文件出错：" + filename_);
+        throw efileerror(withcause("读取数据文件出错：" + filename_, readfaultwhy(filename_, treadfault::unreadable)));
     }
     store_.resize(static_cast<std::size_t>(capacity_));
     count_ = static_cast<int32_t>(whole);

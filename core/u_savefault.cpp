@@ -6,6 +6,9 @@
 #include <cerrno>
 #include <filesystem>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -23,6 +26,8 @@ enum class tcause {
     refused,
     readonlyfile,
     foldernotwritable,
+    nofile,
+    readerror,
     unknown,
 };
 
@@ -33,7 +38,7 @@ struct tcauserow {
 };
 
 // The causes in the user's words, found by the system's error or by what is at the path.
-constexpr std::array<tcauserow, 13> causes = {{
+constexpr std::array<tcauserow, 15> causes = {{
     {tcause::diskfull, {ENOSPC, EDQUOT}, "磁盘已满"},
     {tcause::toolarge, {EFBIG, 0}, "文件超过了允许的大小"},
     {tcause::readonlydisk, {EROFS, 0}, "磁盘是只读的"},
@@ -46,6 +51,8 @@ constexpr std::array<tcauserow, 13> causes = {{
     {tcause::refused, {0, 0}, "读取时未能完整读取，为保护原文件不会改写它"},
     {tcause::readonlyfile, {0, 0}, "文件是只读的"},
     {tcause::foldernotwritable, {0, 0}, "所在的文件夹不可写入"},
+    {tcause::nofile, {0, 0}, "文件不存在"},
+    {tcause::readerror, {0, 0}, "读取时出错，请检查磁盘"},
     {tcause::unknown, {0, 0}, "请检查磁盘空间及文件能否写入"},
 }};
 
@@ -109,6 +116,45 @@ std::string savefaultcause(const std::string& path)
 {
     const std::string cause = knownsavefaultcause(path);
     return cause.empty() ? textof(tcause::unknown) : cause;
+}
+
+std::string readfaultwhy(const std::string& path, treadfault fault)
+{
+    std::error_code ec;
+    switch (fault) {
+    case treadfault::none:
+        return {};
+    case treadfault::missing:
+        return textof(fs::is_directory(fs::path(path).parent_path(), ec) ? tcause::nofile : tcause::nofolder);
+    case treadfault::notregular:
+        return textof(tcause::notafile);
+    case treadfault::toolarge:
+        return textof(tcause::toolarge);
+    case treadfault::unreadable:
+        break;
+    }
+    // The reader keeps no error number: opening once more tells a refused permission from a
+    // failing disk. Non-blocking, so that a pipe put there meanwhile never waits.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        const std::string cause = errorcause(errno);
+        return cause.empty() ? textof(tcause::readerror) : cause;
+    }
+    ::close(fd);
+    return textof(tcause::readerror);
+}
+
+std::string readfaultwhy(const std::string& path, std::size_t maxbytes)
+{
+    std::error_code ec;
+    const fs::file_status st = fs::status(path, ec);
+    if (!fs::exists(st))
+        return readfaultwhy(path, treadfault::missing);
+    if (!fs::is_regular_file(st))
+        return readfaultwhy(path, treadfault::notregular);
+    if (const auto size = fs::file_size(path, ec); !ec && size > maxbytes)
+        return readfaultwhy(path, treadfault::toolarge);
+    return readfaultwhy(path, treadfault::unreadable);
 }
 
 std::string savefaultmessage(const std::string& path, std::string_view shown)

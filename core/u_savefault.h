@@ -1,6 +1,8 @@
 #pragma once
 // Why a file could not be saved, in words the user can act on. Every message of a failed
 // save or write takes its cause from one table, so the same fault reads the same everywhere.
+#include "u_files.h"
+
 #include <string>
 #include <string_view>
 
@@ -20,6 +22,14 @@ std::string savefaultcause(const std::string& path);
 // The same, empty where it would be only the hint: nothing tells why the save failed, or it
 // was never tried.
 std::string knownsavefaultcause(const std::string& path);
+
+// The cause of a failed read of the file at path, fault as readfilecapped gave it: no file
+// there, no folder, a folder, pipe or device in its place, over the reader's cap, no
+// permission; else a hint to check the disk. Empty for none.
+std::string readfaultwhy(const std::string& path, treadfault fault);
+// The same for a reader that kept no fault: judged from what is at path now, a file over
+// maxbytes being too large.
+std::string readfaultwhy(const std::string& path, std::size_t maxbytes = file_maxbytes);
 
 // "文件" + shown + "未能保存：" + savefaultcause + "。"; shown names the file.
 std::string savefaultmessage(const std::string& path, std::string_view shown);

@@ -4,6 +4,7 @@
 #include "u_czb.h"
 #include "u_errors.h"
 #include "u_files.h"
+#include "u_savefault.h"
 #include "u_text.h"
 
 #include <QString>
@@ -49,12 +50,12 @@ std::optional<std::string> readcapped(const std::string& path, std::size_t maxby
         return std::nullopt;
     }
     if (const std::uintmax_t size = fs::file_size(file, ec); ec || size > maxbytes) {
-        error = ec ? "无法读取文件" : "文件大于" + std::to_string(maxbytes >> 20) + "MB";
+        error = ec ? readfaultwhy(path, treadfault::unreadable) : "文件大于" + std::to_string(maxbytes >> 20) + "MB";
         return std::nullopt;
     }
     std::optional<std::string> bytes = readfilebytes(path);
     if (!bytes)
-        error = "无法读取文件";
+        error = readfaultwhy(path, maxbytes);
     else if (bytes->size() > maxbytes) // grew while being read
         error = "文件大于" + std::to_string(maxbytes >> 20) + "MB";
     return bytes && bytes->size() <= maxbytes ? bytes : std::nullopt;

@@ -470,7 +470,7 @@ bool tadvlist::loadfsf(const std::string& path, tnotifier& notifier)
 {
     const std::optional<std::vector<std::string>> file = readtextlines(path);
     if (!file) {
-        notifier.showmessage("无法打开过滤设置文件：" + path);
+        notifier.showmessage(withcause("无法打开过滤设置文件：" + path, readfaultwhy(path)));
         return false;
     }
     const std::vector<std::string>& f = *file;

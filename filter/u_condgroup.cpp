@@ -248,7 +248,7 @@ bool ttjfz::loadfz(const std::string& path)
 {
     const std::optional<std::vector<std::string>> file = readtextlines(path);
     if (!file) {
-        pub.notifier->showmessage("无法打开条件分组文件：" + path);
+        pub.notifier->showmessage(withcause("无法打开条件分组文件：" + path, readfaultwhy(path)));
         return false;
     }
     const std::vector<std::string>& f = *file;

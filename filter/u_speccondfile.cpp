@@ -176,7 +176,7 @@ std::optional<std::vector<tcondrec>> readrecords(tpublic& pub, const std::string
 {
     const std::optional<std::string> bytes = readfilebytes(path);
     if (!bytes) {
-        pub.notifier->showmessage("文件" + path + "无法读取！");
+        pub.notifier->showmessage(withcause("文件" + path + "无法读取！", readfaultwhy(path)));
         return std::nullopt;
     }
     if (bytes->size() > static_cast<std::size_t>(condrec_maxrecords) * condrec_size) {

@@ -2,6 +2,7 @@
 
 #include "u_files.h"
 #include "u_notifier.h"
+#include "u_savefault.h"
 #include "u_text.h"
 
 #include <algorithm>
@@ -293,7 +294,7 @@ bool groupfilesetop(const std::vector<std::string>& files, tsetop op, std::vecto
         treadfault fault = treadfault::none;
         std::vector<std::string> lines = readtextlines(path, file_maxbytes, fault);
         if (fault == treadfault::unreadable) {
-            notifier.showmessage("文件" + path + "无法读取！");
+            notifier.showmessage(withcause("文件" + path + "无法读取！", readfaultwhy(path, fault)));
             return false;
         }
         if (fault != treadfault::none) {

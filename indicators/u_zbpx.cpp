@@ -333,7 +333,7 @@ bool zbpximport(tpublic& s, tselfzbshell& shell, int32_t g)
         return false;
     const std::optional<std::vector<std::string>> lines = readtextlines(chosen);
     if (!lines) {
-        s.notifier->showmessage("无法读取文件" + chosen + "，自定义指标未导入。");
+        s.notifier->showmessage(withcause("无法读取文件" + chosen, readfaultwhy(chosen)) + "自定义指标未导入。");
         return false;
     }
     if (!fits(s, lines->size()))

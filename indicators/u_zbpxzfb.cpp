@@ -171,7 +171,7 @@ ttyrows loadtyrows(tpublic& s, int32_t n)
     }
     const std::optional<std::vector<std::string>> lines = readtextlines(path);
     if (!lines) {
-        s.notifier->showmessage("无法读取文件" + path);
+        s.notifier->showmessage(withcause("无法读取文件" + path, readfaultwhy(path)));
         return tyrowsfromlines(tyzsddefault(n), n);
     }
     return tyrowsfromlines(*lines, n);
@@ -185,7 +185,7 @@ bool savetyrows(tpublic& s, int32_t n, const ttyrows& rows)
     treadfault fault = treadfault::none;
     (void)readtextlines(path, file_maxbytes, fault); // only whether it reads
     if (fault == treadfault::toolarge || fault == treadfault::unreadable) {
-        s.notifier->showmessage("无法读取文件" + path + "，田野走势图的修改未保存。");
+        s.notifier->showmessage(withcause("无法读取文件" + path, readfaultwhy(path, fault)) + "田野走势图的修改未保存。");
         return false;
     }
     if (savetextlines(path, tylinesfromrows(rows, n)))

@@ -349,7 +349,7 @@ bool tzhglgroups::loadzh(const std::string& path)
 {
     const auto read = readtextlines(path);
     if (!read) {
-        pub.notifier->showmessage("文件" + path + "无法读取！");
+        pub.notifier->showmessage(withcause("文件" + path + "无法读取！", readfaultwhy(path)));
         return false;
     }
     groups = readgrouplist(*read);

@@ -2,6 +2,7 @@
 
 #include "u_files.h"
 #include "u_notifier.h"
+#include "u_savefault.h"
 #include "u_text.h"
 
 #include <algorithm>
@@ -13,7 +14,7 @@ std::optional<std::vector<std::string>> readformulaset(const std::string& path, 
     if (fault == treadfault::none)
         return lines;
     const std::string why = readfaultmessage(fault, path, listfile_maxbytes);
-    notifier.showmessage(why.empty() ? "无法读取文件" + path : why);
+    notifier.showmessage(why.empty() ? withcause("无法读取文件" + path, readfaultwhy(path, fault)) : why);
     return std::nullopt;
 }
 

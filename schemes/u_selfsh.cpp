@@ -87,7 +87,7 @@ tscsload loadscs(ttdsh& t, const std::string& path)
     std::vector<std::string> lines = readtextlines(path, file_maxbytes, fault);
     if (fault != treadfault::none) {
         const std::string why = readfaultmessage(fault, path, file_maxbytes);
-        t.pub.notifier->showmessage(why.empty() ? "无法读取文件" + path : why);
+        t.pub.notifier->showmessage(why.empty() ? withcause("无法读取文件" + path, readfaultwhy(path, fault)) : why);
         return out;
     }
     // A longer file is read block after block, each overwriting the one before: the last

@@ -178,6 +178,8 @@ void Tf_fbd::b_fbd_lwrClick()
     if (!fbd_lwrset(pub_, coldhotset_->e_qsfield->text().toStdString(), coldhotset_->e_cold->text().toStdString(),
                     coldhotset_->e_hot->text().toStdString()))
         return;
-    fbd_savelwrkey(pub_);
+    // A failed write ends the command: the new values stay in force, the chart as it was.
+    if (!fbd_savelwrkey(pub_))
+        return;
     refresh_fbd();
 }

@@ -553,6 +553,11 @@ void Tf_main::n_savesetClick()
     const std::string chosen = pub_.notifier->pickfilein("保存用户配置", filter_sst, pub_.exepath, true);
     if (chosen.empty())
         return;
+    // Without its check the save could not tell what a load takes back: nothing is written.
+    if (const std::string fault = configcheckfault(pub_); !fault.empty()) {
+        pub_.notifier->showmessage("用户配置保存失败：" + fault);
+        return;
+    }
     // Before the target is touched: a pack that could not come back whole is the user's choice.
     if (const std::string question = unpackableconfigquestion(pub_);
         !question.empty() && pub_.notifier->ask(question, "保存用户配置", taskbuttons::yesnodefaultno) != tanswer::yes)
@@ -568,11 +573,12 @@ void Tf_main::n_savesetClick()
     // be read leaves the target untried, and is named with its cause.
     if (result == sst_toolarge)
         pub_.notifier->showmessage(configtoolargemessage());
-    else if (!pack.unread.empty())
+    else if (!pack.unread.empty() || pack.folder)
         pub_.notifier->showmessage(configunreadmessage(pack));
+    else if (result == sst_nofolder)
+        pub_.notifier->showmessage("用户配置保存失败：文件夹" + pub_.path("save") + "不存在，或不是文件夹。");
     else if (result != sst_packed)
-        pub_.notifier->showmessage(knownsavefaultcause(target).empty() ? "用户配置保存失败，请检查文件能否写入。"
-                                                                       : savefaultmessage(target, "“" + target + "”"));
+        pub_.notifier->showmessage(savefaultmessage(target, "“" + target + "”"));
 }
 
 void Tf_main::n_loadsetClick()

@@ -7,6 +7,7 @@
 #include "u_bus.h"
 #include "u_fxd.h"
 #include "u_chartforms.h"
+#include "u_controlini.h"
 #include "u_indicatorforms.h"
 #include "u_public.h"
 #include "u_selfzbshell.h"
@@ -371,6 +372,8 @@ private:
     std::unique_ptr<tbusviews> zhviews_;
     bool shown_ = false;
     bool controlini_keep_ = false; // control.ini was not read: the close leaves it as it is
+    tcontrolchoices controlini_shown_{}; // the page's choices as shown after the read, to tell a change
+    tcontrolchoices controlchoices() const;
     // The docked page of each tab; a tab without its page stays hidden.
     std::array<QWidget*, 8> pages_{};
     std::array<QWidget*, 8> frames_{}; // the scrolling frame of each page in Panel1

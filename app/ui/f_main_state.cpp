@@ -44,20 +44,33 @@ void Tf_main::loadcontrolini()
         if (controlini_tabs[i].haslbxs)
             ok = setchoice(u.cb_lbxs, choices[i].lbxs) && ok;
     }
+    controlini_shown_ = controlchoices();
     if (!ok)
         pub_.notifier->showmessage(controlini_readerror);
 }
 
-void Tf_main::savecontrolini()
+tcontrolchoices Tf_main::controlchoices() const
 {
-    if (!f_tdsh || controlini_keep_)
-        return;
     tcontrolchoices choices;
     for (std::size_t i = 0; i < controlini_tabs.size(); ++i) {
         ttdshtabui& u = f_tdsh->tab(controlini_tabs[i].tab);
         choices[i].fa = u.cb_fa->currentIndex();
         choices[i].gsgs = u.cb_gsgs->currentText().toStdString();
         choices[i].lbxs = u.cb_lbxs ? u.cb_lbxs->currentIndex() : 0;
+    }
+    return choices;
+}
+
+void Tf_main::savecontrolini()
+{
+    if (!f_tdsh)
+        return;
+    const tcontrolchoices choices = controlchoices();
+    if (controlini_keep_) {
+        // The file stays as it is, as the read said; a choice made since is lost, and said so.
+        if (choices != controlini_shown_)
+            pub_.notifier->showmessage(controlini_notkept);
+        return;
     }
     (void)writecontrolini(pub_, choices); // reported, the other keys written
 }

@@ -124,7 +124,7 @@ std::unique_ptr<tprogram> tprogram::start(const std::string& exepath, tnotifier*
     // what a killed run of this folder left behind goes.
     const std::string recovered = swaprecoverymessage(recoverswap((std::filesystem::path(exepath) / leftover_unpackfolder).string()));
     removeleftovers(exepath);
-    removecheckleftovers();
+    removecheckleftovers(exepath);
     removeworkbookleftovers();
     auto program = std::make_unique<tprogram>(exepath, notifier);
     program->lock_ = std::move(lock);

@@ -493,7 +493,7 @@ void Tf_grid_editor::b_pl_addClick()
         return;
     const std::optional<std::vector<std::string>> lines = readtextlines(path);
     if (!lines) {
-        n.showmessage("无法读取文件“" + path + "”。");
+        n.showmessage(withcause("无法读取文件“" + path + "”。", readfaultwhy(path)));
         return;
     }
     batchadd(pub_, chartbuf, f, *lines, n);

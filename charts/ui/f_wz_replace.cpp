@@ -70,7 +70,7 @@ void Tf_wz_replace::showEvent(QShowEvent* event)
 void Tf_wz_replace::Button4Click()
 {
     if (unreadable_) {
-        notifier_.showmessage("文件“" + filename + "”未能读入，不能覆盖。");
+        notifier_.showmessage(withcause("文件“" + filename + "”未能读入", readfaultwhy(filename)) + "不能覆盖。");
         return;
     }
     std::vector<std::string> rules;

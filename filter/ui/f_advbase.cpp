@@ -7,6 +7,7 @@
 #include "u_checklist.h"
 #include "u_files.h"
 #include "u_public.h"
+#include "u_savefault.h"
 #include "u_zhgroupfiles.h"
 
 #include <QCheckBox>
@@ -352,6 +353,6 @@ std::optional<std::vector<std::string>> Tf_advbase::importlines(const tchecklist
         return std::nullopt;
     std::optional<std::vector<std::string>> lines = readtextlines(file);
     if (!lines)
-        pub_.notifier->showmessage("无法打开文件：" + file);
+        pub_.notifier->showmessage(withcause("无法打开文件：" + file, readfaultwhy(file)));
     return lines;
 }

@@ -67,7 +67,7 @@ void Tf_zq_lczh::b_loadClick()
     rememberfolder(folder_, path);
     const std::optional<std::vector<std::string>> read = readtextlines(path);
     if (!read) {
-        pub_.notifier->showmessage("文件" + path + "无法读取！");
+        pub_.notifier->showmessage(withcause("文件" + path + "无法读取！", readfaultwhy(path)));
         return;
     }
     if (const std::string why = textboxfileerror(path, *read); !why.empty()) {

@@ -38,7 +38,8 @@ Tf_formwait::Tf_formwait(const std::string& exepath, QWidget* over)
     Label1->setGeometry(labelleft, 5, 390 - labelleft - rightmargin, 18);
     Animate1 = named(new QLabel(this), "Animate1");
     Animate1->setGeometry(8, 4, 16, 16);
-    const std::string avi = resolvepath(exepath, "sound/process.gif");
+    // Installed beside the executable; a first start makes no sound/ in the program folder.
+    const std::string avi = programresource(exepath, "sound/process.gif");
     if (fileexists(avi)) {
         movie = new QMovie(q(avi), QByteArray(), this);
         movie->setScaledSize(QSize(16, 16));

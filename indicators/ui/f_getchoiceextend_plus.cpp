@@ -10,6 +10,7 @@
 #include "u_formparts.h"
 #include "u_namecheck.h"
 #include "u_public.h"
+#include "u_savefault.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -164,13 +165,15 @@ void Tf_getchoiceextend_plus::b_textsr_loadClick()
     const std::string file = pub_.notifier->pickfile(" 打开取值文本", textfilter, false);
     if (file.empty())
         return;
-    const auto lines = readtextlines(file);
-    if (!lines) {
-        pub_.notifier->showmessage(efileerror().what());
+    treadfault fault = treadfault::none;
+    const std::vector<std::string> lines = readtextlines(file, file_maxbytes, fault);
+    if (fault != treadfault::none) {
+        pub_.notifier->showmessage(withcause(std::string(efileerror().what()) + "：无法读取文件" + file,
+                                             readfaultwhy(file, fault)));
         return;
     }
     std::string text;
-    for (const std::string& line : *lines)
+    for (const std::string& line : lines)
         text += line + " ";
     // The box would cut a longer text silently, and the numbers at its end with it.
     const QString shown = q(text);
@@ -189,5 +192,5 @@ void Tf_getchoiceextend_plus::b_textsr_saveClick()
     if (file.find(".txt") == std::string::npos)
         file += ".txt";
     if (!savetextlines(file, {tools->e_textsr->text().toStdString()}))
-        pub_.notifier->showmessage(efileerror().what());
+        pub_.notifier->showmessage(withsavefaultcause(std::string(efileerror().what()) + "：无法写入文件" + file, file));
 }

@@ -223,7 +223,7 @@ void Tf_zhgl_ssjh_editor::b_loadlistClick()
         return;
     const auto lines = readtextlines(name);
     if (!lines) {
-        pub_.notifier->showmessage("无法读取文件" + name);
+        pub_.notifier->showmessage(withcause("无法读取文件" + name, readfaultwhy(name)));
         return;
     }
     if (const std::string fault = jhxmlistfault(name, *lines); !fault.empty()) {

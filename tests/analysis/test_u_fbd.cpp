@@ -219,7 +219,7 @@ TEST_F(fbdtest, SettingsAreCheckedTogetherAndWrittenToTheKey)
 {
     const struct {
         const char *qs, *cold, *hot;
-    } bad[] = {{"20", "x", "6"}, {"0", "1", "2"}, {"256", "1", "2"}, {"10", "-1", "2"}, {"10", "1", "2.5"}};
+    } bad[] = {{"20", "x", "6"}, {"-1", "1", "2"}, {"256", "1", "2"}, {"10", "-1", "2"}, {"10", "1", "2.5"}};
     for (const auto& b : bad) {
         EXPECT_FALSE(fbd_lwrset(pub, b.qs, b.cold, b.hot)) << b.qs << b.cold << b.hot;
         EXPECT_EQ(pub.lwr_qs, 30);
@@ -233,12 +233,29 @@ TEST_F(fbdtest, SettingsAreCheckedTogetherAndWrittenToTheKey)
 
     QTemporaryDir dir;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
-    fbd_savelwrkey(pub);
+    EXPECT_TRUE(fbd_savelwrkey(pub));
     const QSettings key(QSettings::NativeFormat, QSettings::UserScope, "software", "115zezidede");
     EXPECT_EQ(key.value("qs").toInt(), 12);
     EXPECT_EQ(key.value("coldcs").toInt(), 0);
     EXPECT_EQ(key.value("hotcs").toInt(), 255);
     EXPECT_FALSE(QDir(QString::fromStdString(folder.path())).exists("save/lwrset.lwr"));
+
+    // A window of 0 draws counts nothing: every number is cold.
+    EXPECT_TRUE(fbd_lwrset(pub, "0", "0", "2"));
+    EXPECT_EQ(pub.lwr_qs, 0);
+}
+
+TEST_F(fbdtest, AKeyThatCannotBeWrittenIsNamedWithItsCause)
+{
+    QTemporaryDir dir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    const QString file = dir.path() + "/software/115zezidede.conf";
+    ASSERT_TRUE(QDir().mkpath(file)); // a folder where the settings file goes
+    pub.lwr_qs = 7;
+    EXPECT_FALSE(fbd_savelwrkey(pub));
+    ASSERT_EQ(notes.messages.size(), 1u);
+    EXPECT_EQ(notes.messages[0], "无法写入设置文件" + file.toStdString() + "，原因：不是普通文件（是文件夹、管道或设备）。");
+    EXPECT_EQ(pub.lwr_qs, 7);
 }
 
 } // namespace

@@ -180,7 +180,7 @@ TEST_F(setlogic, ColdWarmHotGroupsAreCheckedBeforeAnyIsTaken)
     EXPECT_EQ(lwrgroup(pub, tlwrgroup::tail), (std::array<int32_t, 3>{8, 2, 5}));
 
     const std::string file = folder.read("save/lwrset.lwr");
-    for (const auto& bad : std::vector<std::array<const char*, 3>>{{"x", "1", "2"}, {"300", "1", "2"}, {"0", "1", "2"},
+    for (const auto& bad : std::vector<std::array<const char*, 3>>{{"x", "1", "2"}, {"300", "1", "2"}, {"-1", "1", "2"},
                                                                   {"9", "1", "256"}}) {
         notes.messages.clear();
         EXPECT_FALSE(setlwrgroup(pub, tlwrgroup::indicator, bad[0], bad[1], bad[2]));

@@ -49,10 +49,12 @@ TEST(skin, ASheetThatCannotBeReadOrIsTooLargeIsRefusedWithAMessage)
     EXPECT_EQ(error, "");
     EXPECT_EQ(skinsheet(files, 1, &error), "");
     EXPECT_EQ(error, "皮肤文件“" + own.file("skin/b.qss") + "”大于" + std::to_string(skin_maxbytes / 1024) + "KB，已改用默认界面。");
+    const char* causes[] = {"文件不存在", "不是普通文件（是文件夹、管道或设备）"};
     for (int32_t index : {2, 3}) {
         error.clear();
         EXPECT_EQ(skinsheet(files, index, &error), "");
-        EXPECT_EQ(error, "皮肤文件“" + files[static_cast<std::size_t>(index)] + "”无法读取，已改用默认界面。");
+        EXPECT_EQ(error, "皮肤文件“" + files[static_cast<std::size_t>(index)] + "”无法读取，原因：" + causes[index - 2] +
+                             "。已改用默认界面。");
     }
 }
 

@@ -275,9 +275,10 @@ TEST_F(ZhFile, StepsBackThroughTheRestorePoints)
     EXPECT_EQ(page->restorering.count, 4);
     for (int32_t slot = 0; slot < zh_restorepoints; ++slot)
         EXPECT_TRUE(restorepoint(slot));
-    std::remove(dir.file(restorepointname(page->restorering.newest == 0 ? 4 : page->restorering.newest - 1)).c_str());
+    const std::string gone = restorepointname(page->restorering.newest == 0 ? 4 : page->restorering.newest - 1);
+    std::remove(dir.file(gone).c_str());
     page->restorelast();
-    EXPECT_EQ(notes.messages.back(), "恢复上一次过滤条件的相关文件不存在");
+    EXPECT_EQ(notes.messages.back(), "恢复上一次过滤条件的相关文件不存在：" + gone);
 
     page->saveexit();
     EXPECT_TRUE(fileexists(dir.file("exitset.zh")));

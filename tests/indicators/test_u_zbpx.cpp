@@ -329,7 +329,7 @@ TEST_F(zbpxtest, ImportReplacesTheGroupByEveryLine)
     EXPECT_FALSE(zbpximport(pub, shell, 0));
     ASSERT_EQ(notes.messages.size(), 2u);
     EXPECT_EQ(notes.messages[0], "每个分组最多200个指标");
-    EXPECT_EQ(notes.messages[1], "无法读取文件" + folder.file("save/none.txt") + "，自定义指标未导入。");
+    EXPECT_EQ(notes.messages[1], "无法读取文件" + folder.file("save/none.txt") + "，原因：文件不存在。自定义指标未导入。");
     EXPECT_EQ(entries(0).size(), 4u);
     EXPECT_EQ(shell.times, 1);
 }

@@ -20,7 +20,7 @@ TEST_F(formulasettest, FormulaSetFilesThatCannotBeRead)
     const std::string missing = folder.file("save/none.txt"), dir = folder.file("save");
     EXPECT_EQ(readformulaset(missing, notes), std::nullopt);
     EXPECT_EQ(readformulaset(dir, notes), std::nullopt);
-    EXPECT_EQ(notes.messages, (std::vector<std::string>{"无法读取文件" + missing,
+    EXPECT_EQ(notes.messages, (std::vector<std::string>{"无法读取文件" + missing + "，原因：文件不存在。",
                                                         readfaultmessage(treadfault::notregular, dir, listfile_maxbytes)}));
 }
 

@@ -17,6 +17,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -420,6 +422,47 @@ TEST_F(fxdviews, TheDistributionChartPicksScrollsOnTheFifthWheelMessageAndSetsCo
     EXPECT_EQ(pub.lwr_qs, 3);
     EXPECT_EQ(QSettings(QSettings::NativeFormat, QSettings::UserScope, "software", "115zezidede").value("hotcs").toInt(), 2);
     savescreenshot(*page, "fxd_fbd_lwr");
+}
+
+TEST_F(fxdviews, ASettingsKeyThatCannotBeWrittenEndsTheCommandBeforeTheRepaint)
+{
+    open(3, 10, {{2, 3, 7}, {3, 6, 8}, {4, 6, 9}});
+    choose(tab_fbd);
+    QTemporaryDir dir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    QTest::mouseClick(fbd().rb_fbd_lwr, Qt::LeftButton);
+    const auto settings = [this](const char* qs, const char* cold, const char* hot) {
+        QTimer::singleShot(0, coldhot.get(), [=, this] {
+            coldhot->e_qsfield->setText(qs);
+            coldhot->e_cold->setText(cold);
+            coldhot->e_hot->setText(hot);
+            QTest::mouseClick(coldhot->b_ok, Qt::LeftButton);
+        });
+        QTest::mouseClick(fbd().b_fbd_lwr, Qt::LeftButton);
+    };
+    // The pick row's class of 6: hot over the last three draws, cold over none.
+    const auto classof6 = [this] {
+        const t_s_grid& g = fbd().chart().grid_fbd;
+        return g.cell(fbd_column(pub, 6), fbd().chart().pickrow).tileindex;
+    };
+    settings("3", "0", "2");
+    ASSERT_TRUE(notes.messages.empty()) << notes.messages.front();
+    EXPECT_EQ(classof6(), 0);
+
+    const QString file = dir.path() + "/software/115zezidede.conf";
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QDir().mkpath(file)); // a folder where the settings file goes
+    settings("0", "0", "2");
+    ASSERT_EQ(notes.messages.size(), 1u);
+    EXPECT_EQ(notes.messages[0], "无法写入设置文件" + file.toStdString() + "，原因：不是普通文件（是文件夹、管道或设备）。");
+    EXPECT_EQ(pub.lwr_qs, 0) << "the new values stay in force";
+    EXPECT_EQ(classof6(), 0) << "the chart is not repainted";
+
+    ASSERT_TRUE(QDir(file).removeRecursively());
+    settings("0", "0", "2");
+    EXPECT_EQ(notes.messages.size(), 1u);
+    EXPECT_EQ(classof6(), 2) << "a window of no draws makes every number cold";
+    savescreenshot(*page, "fxd_fbd_lwr_window0");
 }
 
 TEST_F(fxdviews, AColdWarmHotWindowTheCountsRefuseIsReported)

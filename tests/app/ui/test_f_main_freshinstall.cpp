@@ -3,6 +3,7 @@
 // number-group page, typing raises no box per key, and the pages show their installed data.
 #include "ziz_mainwindow.h"
 #include "f_advbase.h"
+#include "f_formwait.h"
 #include "f_fxd.h"
 #include "f_main.h"
 #include "f_ver_zsd.h"
@@ -21,6 +22,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMovie>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
@@ -157,6 +159,21 @@ TEST_F(freshinstall, TheShapeTrendAndTheVerticalChartShowTheirInstalledData)
     EXPECT_GT(fxd.ts_ver_zsd->chart().vergrid.datainfo.count, 0);
     savescreenshot(main(), "freshinstall_ver_zsd");
     EXPECT_EQ(unexpected(notes.messages), "");
+}
+
+// The wait notice's wheel is read beside the executable, as the other pictures are: a first
+// start makes no sound/ in the program folder.
+TEST_F(freshinstall, TheWaitNoticeTurnsItsInstalledWheel)
+{
+    EXPECT_FALSE(std::filesystem::exists(folder.file("sound")));
+    ASSERT_NE(f_formwait(), nullptr);
+    Tf_formwait& w = *f_formwait();
+    ASSERT_NE(w.movie, nullptr);
+    EXPECT_TRUE(w.movie->isValid());
+    showwait("正在排序中，请稍候...");
+    EXPECT_EQ(w.movie->state(), QMovie::Running);
+    EXPECT_TRUE(savescreenshot(w, "freshinstall_formwait"));
+    showwait("");
 }
 
 // A line typed into the list box is applied when confirmed, not per key: one message at most.

@@ -150,12 +150,30 @@ TEST_F(mainstatetest, AControlFileTooLargeIsSaidOnceAtStartAndKept)
     const std::string big = "[tdsh]\r\ni_hmsh_gsgs=33\r\n;" + std::string(std::size_t{4} << 20, 'x') + "\r\n";
     folder.write("save/control.ini", big);
     start();
-    EXPECT_EQ(count("设置文件save/control.ini大于4MB，未读取。"), 1);
+    const std::string said = "设置文件save/control.ini大于4MB，未读取。本次运行使用默认设置，且不会改写该文件。";
+    EXPECT_EQ(count(said), 1);
     EXPECT_EQ(tab(ttdshtab::hmsh).cb_gsgs->currentText(), "8") << "the defaults";
     close();
-    EXPECT_EQ(count("设置文件save/control.ini大于4MB，未读取。"), 1);
+    EXPECT_EQ(count(said), 1);
     EXPECT_EQ(count("保存窗体参数时出现错误！"), 0);
+    EXPECT_EQ(count(controlini_notkept), 0) << "nothing changed";
     EXPECT_TRUE(folder.read("save/control.ini") == big);
+}
+
+// A control file that cannot be read is said with its cause and that it will not be
+// rewritten; a choice changed since is said lost at the close.
+TEST_F(mainstatetest, AnUnreadableControlFileIsSaidWithItsCauseAndTheCloseSaysWhatItDoesNotKeep)
+{
+    ASSERT_TRUE(makefolders(folder.file("save/control.ini/x")));
+    start();
+    EXPECT_EQ(count("设置文件save/control.ini无法读取，原因：不是普通文件（是文件夹、管道或设备）。"
+                    "本次运行使用默认设置，且不会改写该文件。"),
+              1);
+    main().n_tdsh->trigger();
+    tab(ttdshtab::selfsh).cb_fa->setCurrentIndex(4);
+    close();
+    EXPECT_EQ(count(controlini_notkept), 1);
+    EXPECT_TRUE(std::filesystem::is_directory(folder.file("save/control.ini/x")));
 }
 
 TEST_F(mainstatetest, PlaySelectionSavesThePlayWaysFilesEvenWhenCancelled)
@@ -560,27 +578,159 @@ TEST_F(mainstatetest, APackedConfigurationNamesAFileOfSaveItCannotReadAndWhy)
     EXPECT_EQ(folder.read("save/secret.txt"), "mine");
 }
 
-// 载入用户配置 whose temporary folder for the check cannot be made names that folder and why,
-// and changes nothing.
-TEST_F(mainstatetest, ALoadWhoseCheckingFolderCannotBeMadeNamesItAndWhy)
+// The same for a folder of save/ it cannot list: the folder is named, and nothing written.
+TEST_F(mainstatetest, APackedConfigurationNamesAFolderOfSaveItCannotReadAndWhy)
+{
+    start();
+    folder.write("save/mine/notes.txt", "mine");
+    notes.messages.clear();
+    {
+        const tunreadable mine(folder, "save/mine");
+        notes.files = {folder.file("mine")};
+        main().n_saveset->trigger();
+    }
+    EXPECT_FALSE(fileexists(folder.file("mine.sst")));
+    ASSERT_FALSE(notes.messages.empty());
+    EXPECT_EQ(notes.messages.back(), "用户配置保存失败：文件夹save/mine无法读取，原因：没有权限。");
+    EXPECT_EQ(folder.read("save/mine/notes.txt"), "mine");
+}
+
+// The temporary folder of the system named so, while this lasts.
+class ttmpdir {
+public:
+    explicit ttmpdir(const std::string& path)
+        : old_(qEnvironmentVariable("TMPDIR").toStdString()), had_(qEnvironmentVariableIsSet("TMPDIR"))
+    {
+        static_cast<void>(qputenv("TMPDIR", QByteArray::fromStdString(path)));
+    }
+    ~ttmpdir() { had_ ? static_cast<void>(qputenv("TMPDIR", QByteArray::fromStdString(old_))) : static_cast<void>(qunsetenv("TMPDIR")); }
+    ttmpdir(const ttmpdir&) = delete;
+    ttmpdir& operator=(const ttmpdir&) = delete;
+
+private:
+    std::string old_;
+    bool had_;
+};
+
+// The checks' folders made beside save/ when the temporary folder could not be used.
+std::vector<std::string> checkfoldersbeside(const ttempfolder& folder)
+{
+    std::vector<std::string> found;
+    for (const auto& e : std::filesystem::directory_iterator(folder.path()))
+        if (e.path().filename().string().starts_with(".save.chk"))
+            found.push_back(e.path().filename().string());
+    return found;
+}
+
+// 载入用户配置 without a usable temporary folder checks beside save/, as the unpacking
+// stages there, and leaves nothing behind.
+TEST_F(mainstatetest, ALoadWithoutATemporaryFolderChecksBesideSave)
 {
     start();
     notes.files = {folder.file("mine")};
     main().n_saveset->trigger();
     ASSERT_TRUE(fileexists(folder.file("mine.sst")));
     const std::string before = folder.read("save/datainfo.ini");
-    const std::string nowhere = folder.file("notemp");
-    const std::string oldtmp = qEnvironmentVariable("TMPDIR").toStdString();
-    const bool hadtmp = qEnvironmentVariableIsSet("TMPDIR");
-    ASSERT_TRUE(qputenv("TMPDIR", QByteArray::fromStdString(nowhere)));
     notes.files = {folder.file("mine.sst")};
     notes.messages.clear();
-    main().n_loadset->trigger();
-    hadtmp ? static_cast<void>(qputenv("TMPDIR", QByteArray::fromStdString(oldtmp))) : static_cast<void>(qunsetenv("TMPDIR"));
-    ASSERT_FALSE(notes.messages.empty());
-    EXPECT_EQ(notes.messages.back(), "载入用户配置失败：无法创建检查用的临时文件夹" + nowhere +
-                                         "/rivavudoz-check-XXXXXX，原因：所在的文件夹不存在。原有配置未改变。");
+    {
+        const ttmpdir none(folder.file("notemp"));
+        main().n_loadset->trigger();
+    }
+    const auto said = [this](const char* start) {
+        return std::any_of(notes.messages.begin(), notes.messages.end(),
+                           [start](const std::string& m) { return m.starts_with(start); });
+    };
+    EXPECT_TRUE(said("用户配置已载入"));
+    EXPECT_FALSE(said("载入用户配置失败"));
     EXPECT_EQ(folder.read("save/datainfo.ini"), before);
+    EXPECT_EQ(checkfoldersbeside(folder), std::vector<std::string>{});
+}
+
+// 保存用户配置 without a usable temporary folder checks beside save/: the pack holds every
+// program file and loads back whole.
+TEST_F(mainstatetest, ASaveWithoutATemporaryFolderChecksBesideSave)
+{
+    start();
+    notes.messages.clear();
+    {
+        const ttmpdir none(folder.file("notemp"));
+        notes.files = {folder.file("mine")};
+        main().n_saveset->trigger();
+    }
+    EXPECT_EQ(notes.questions, std::vector<std::string>{});
+    EXPECT_EQ(notes.messages, std::vector<std::string>{});
+    ASSERT_TRUE(fileexists(folder.file("mine.sst")));
+    EXPECT_EQ(checkfoldersbeside(folder), std::vector<std::string>{});
+    ttempfolder unpacked;
+    ASSERT_GT(uncompressfolder(unpacked.file("save"), folder.file("mine.sst")), 0);
+    EXPECT_EQ(unpacked.read("save/datainfo.ini"), folder.read("save/datainfo.ini"));
+    EXPECT_EQ(unpacked.read("save/control.ini"), folder.read("save/control.ini"));
+}
+
+// The program folder may not be written while this lasts (what is in it may), nor may out.
+// Root passes every permission check: the program then checks files as another user, who
+// owns everything but the program folder itself.
+class tfolderlocked {
+public:
+    tfolderlocked(const ttempfolder& folder, const ttempfolder& out)
+        : root_(folder.path()), out_(out.path()), asroot_(::geteuid() == 0)
+    {
+        if (asroot_) {
+            chownall(root_, nobody);
+            chownall(out_, nobody);
+            static_cast<void>(::lchown(root_.c_str(), 0, 0));
+        }
+        ::chmod(root_.c_str(), 0755);
+        if (!asroot_)
+            ::chmod(root_.c_str(), 0555);
+        if (asroot_)
+            static_cast<void>(::setfsuid(nobody));
+    }
+    ~tfolderlocked()
+    {
+        if (asroot_) {
+            static_cast<void>(::setfsuid(0));
+            chownall(root_, 0);
+            chownall(out_, 0);
+        }
+        ::chmod(root_.c_str(), 0700);
+    }
+    tfolderlocked(const tfolderlocked&) = delete;
+    tfolderlocked& operator=(const tfolderlocked&) = delete;
+
+private:
+    static constexpr uid_t nobody = 65534;
+    static void chownall(const std::string& root, uid_t user)
+    {
+        static_cast<void>(::lchown(root.c_str(), user, user));
+        for (const auto& e : std::filesystem::recursive_directory_iterator(root))
+            static_cast<void>(::lchown(e.path().c_str(), user, user));
+    }
+    std::string root_, out_;
+    bool asroot_;
+};
+
+// 保存用户配置 whose check can make its folder neither in the temporary folder nor beside
+// save/ names both and why, and writes nothing.
+TEST_F(mainstatetest, ASaveWhoseCheckingFolderCannotBeMadeNamesItAndWhyAndWritesNothing)
+{
+    start();
+    ttempfolder out;
+    const std::string nowhere = folder.file("notemp");
+    notes.messages.clear();
+    {
+        const ttmpdir none(nowhere);
+        const tfolderlocked locked(folder, out);
+        notes.files = {out.file("mine")};
+        main().n_saveset->trigger();
+    }
+    EXPECT_EQ(notes.questions, std::vector<std::string>{});
+    ASSERT_FALSE(notes.messages.empty());
+    EXPECT_EQ(notes.messages.back(), "用户配置保存失败：无法创建检查用的临时文件夹" + nowhere +
+                                         "/rivavudoz-check-XXXXXX，原因：所在的文件夹不存在。"
+                                         "无法创建检查用的临时文件夹" + folder.path() + ".save.chkXXXXXX，原因：没有权限。");
+    EXPECT_FALSE(fileexists(out.file("mine.sst")));
 }
 
 // A file whose content did not change is not written, at 保存用户配置 or at the close: on a

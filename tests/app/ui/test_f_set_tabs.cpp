@@ -117,4 +117,21 @@ TEST_F(settabstest, TheColdWarmHotRowsChangeTheirGroupAndTheFile)
     EXPECT_FALSE(page->e_bluelwr->isVisible());
 }
 
+TEST_F(settabstest, AWindowOfNoDrawsIsTakenANegativeOneRefused)
+{
+    page->pc_set->setCurrentWidget(page->ts_lwrset);
+    lwrrow(page->b_whlwr, {"0", "0", "2"});
+    EXPECT_TRUE(notes.messages.empty()) << notes.messages.front();
+    EXPECT_EQ(folder.read("save/lwrset.lwr"), "0\r\n0\r\n2\r\n16\r\n0\r\n2\r\n0\r\n0\r\n2\r\n8\r\n0\r\n2\r\n");
+    EXPECT_EQ(page->e_whlwr->text(),
+              "统计期数:0期;    冷号定义:出现次数<=0;    热号定义:出现次数>=2;    温号出现次数介于冷号与热号之间");
+    EXPECT_EQ(pub.lwr_qs, 0);
+
+    const std::string file = folder.read("save/lwrset.lwr");
+    lwrrow(page->b_zbwlwr, {"-1", "0", "2"});
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"请输入0到255之间的整数"});
+    EXPECT_EQ(folder.read("save/lwrset.lwr"), file);
+    EXPECT_EQ(pub.lwr_x, 8);
+}
+
 } // namespace

@@ -681,6 +681,9 @@ TEST_F(programtest, WhatAKilledRunLeftBehindGoesAtTheNextStartAndIsNeverPacked)
     temp.write("rivavudoz-check-Ab12Cd/x", "");
     fs::create_directory_symlink(outside.file("folder"), temp.file("rivavudoz-check-Ab12Cd/save"));
     temp.write("rivavudoz-check-longer1/x", "");
+    // One made beside save/ when the temporary folder could not be used; a look-alike stays.
+    folder.write(".save.chkAb12Cd/save/datainfo.ini", "");
+    folder.write(".save.chkAb12C/x", "");
     // Another running program's check holds its folder.
     temp.write("rivavudoz-check-Busy12/x", "");
     const int busy = ::open(temp.file("rivavudoz-check-Busy12").c_str(), O_RDONLY | O_DIRECTORY);
@@ -694,6 +697,8 @@ TEST_F(programtest, WhatAKilledRunLeftBehindGoesAtTheNextStartAndIsNeverPacked)
     EXPECT_FALSE(fs::exists(folder.file(".save.sstQwErTy")));
     EXPECT_FALSE(fs::exists(temp.file("rivavudoz-check-Ab12Cd")));
     EXPECT_TRUE(fs::exists(temp.file("rivavudoz-check-longer1/x")));
+    EXPECT_FALSE(fs::exists(folder.file(".save.chkAb12Cd")));
+    EXPECT_TRUE(fs::exists(folder.file(".save.chkAb12C/x")));
     EXPECT_TRUE(fs::exists(temp.file("rivavudoz-check-Busy12/x")));
     ::close(busy);
     EXPECT_EQ(folder.read("save/.notes.tmp12345"), "five letters");

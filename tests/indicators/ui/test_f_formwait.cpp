@@ -1,7 +1,9 @@
 // The wait notice: sized to its text, shown and hidden through showwait and the notifier.
 #include "f_formwait.h"
 #include "u_guinotifier.h"
+#include "u_files.h"
 #include "ziz_qtapp.h"
+#include "ziz_testing.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -66,10 +68,24 @@ TEST_F(formwaittest, TheNoticeFollowsItsText)
 
 TEST_F(formwaittest, WithoutTheAnimationFileThereIsNoAnimation)
 {
+    ttempfolder bare; // beside "the executable" too
+    executablefolder_fortest = bare.path();
     Tf_formwait& w = createformwait("/nonexistent/", nullptr);
+    executablefolder_fortest.clear();
     EXPECT_EQ(w.movie, nullptr);
     showwait("x");
     EXPECT_TRUE(w.isVisible());
+}
+
+// Beside the executable when the program folder has none, as the other pictures are.
+TEST_F(formwaittest, TheWheelInstalledBesideTheExecutableServesAProgramFolderWithout)
+{
+    ttempfolder home;
+    executablefolder_fortest = ZIZ_PROGRAMDIR;
+    Tf_formwait& w = createformwait(home.path(), nullptr);
+    executablefolder_fortest.clear();
+    ASSERT_NE(w.movie, nullptr);
+    EXPECT_TRUE(w.movie->isValid());
 }
 
 TEST_F(formwaittest, TheGuiNotifierForwardsToTheNotice)

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -175,8 +177,54 @@ TEST_F(pickertest, TypedValuesLoadAndSave)
 
     notes.files = {folder.file("missing.txt")};
     click(dlg->tools->b_textsr_load);
-    EXPECT_EQ(notes.messages.back(), "文件读写错误");
+    EXPECT_EQ(notes.messages.back(), "文件读写错误：无法读取文件" + folder.file("missing.txt") + "，原因：文件不存在。");
     EXPECT_EQ(dlg->tools->e_textsr->text(), "1 2 3 ");
+}
+
+// A file of 载入 or 保存 that fails keeps the standard text and names the file and the cause.
+TEST_F(pickertest, TypedValuesFileFaultsNameTheFileAndTheCause)
+{
+    click(dlg->tools->cb_textsr);
+    dlg->tools->e_textsr->setText("4 5");
+    ASSERT_TRUE(savetextlines(folder.file("kept.txt"), {"7"}));
+    ASSERT_TRUE(makefolders(folder.file("afolder.txt")));
+    std::filesystem::permissions(folder.file("kept.txt"), std::filesystem::perms::owner_read);
+    struct tcase {
+        QAbstractButton* button;
+        std::string file;
+        bool fulldisk;
+        std::string says;
+    };
+    const tcase cases[] = {
+        {dlg->tools->b_textsr_load, folder.file("afolder.txt"), false,
+         "文件读写错误：无法读取文件" + folder.file("afolder.txt") + "，原因：不是普通文件（是文件夹、管道或设备）。"},
+        {dlg->tools->b_textsr_load, folder.file("nofolder/x.txt"), false,
+         "文件读写错误：无法读取文件" + folder.file("nofolder/x.txt") + "，原因：所在的文件夹不存在。"},
+        {dlg->tools->b_textsr_save, folder.file("afolder.txt"), false,
+         "文件读写错误：无法写入文件" + folder.file("afolder.txt") + "，原因：不是普通文件（是文件夹、管道或设备）。"},
+        {dlg->tools->b_textsr_save, folder.file("kept.txt"), false,
+         "文件读写错误：无法写入文件" + folder.file("kept.txt") + "，原因：文件是只读的。"},
+        {dlg->tools->b_textsr_save, folder.file("new.txt"), true,
+         "文件读写错误：无法写入文件" + folder.file("new.txt") + "，原因：磁盘已满。"},
+        {dlg->tools->b_textsr_save, folder.file("nofolder/x.txt"), false,
+         "文件读写错误：无法写入文件" + folder.file("nofolder/x.txt") + "，原因：所在的文件夹不存在。"},
+    };
+    for (const tcase& c : cases) {
+        notes.messages.clear();
+        notes.files = {c.file};
+        if (c.fulldisk)
+            savefileatomic_beforerename = [](const std::string&) {
+                errno = ENOSPC;
+                return false;
+            };
+        click(c.button);
+        savefileatomic_beforerename = nullptr;
+        EXPECT_EQ(notes.messages, std::vector<std::string>{c.says}) << c.file;
+    }
+    EXPECT_EQ(dlg->tools->e_textsr->text(), "4 5");
+    EXPECT_EQ(folder.read("kept.txt"), "7\r\n");
+    EXPECT_FALSE(fileexists(folder.file("new.txt")));
+    std::filesystem::permissions(folder.file("kept.txt"), std::filesystem::perms::owner_all);
 }
 
 TEST_F(pickertest, TypedValuesFileLongerThanTheBoxIsRefused)
