@@ -118,6 +118,13 @@ public:
 
     tpublic& pub() { return *scratch_; }
     trecordingnotifier& notes() { return notes_; }
+    // The plans and schemes a file holds that their own load refuses, though the file is
+    // taken as it is: each named with its fault, in the order met.
+    void noterefused(const std::vector<std::string>& nodes)
+    {
+        refusednodes_.insert(refusednodes_.end(), nodes.begin(), nodes.end());
+    }
+    const std::vector<std::string>& refusednodes() const { return refusednodes_; }
     // The file as the scratch program folder names it.
     std::string path(const std::string& relative) const { return scratch_->exepath + "save/" + relative; }
 
@@ -131,6 +138,7 @@ private:
     int lock_ = -1; // held while the folder is in use: another start leaves it alone
     std::unique_ptr<tpublic> scratch_;
     trecordingnotifier notes_;
+    std::vector<std::string> refusednodes_;
 };
 
 using tcheckfn = std::string (*)(tconfigcheck& c, const std::string& relative);
@@ -180,17 +188,21 @@ std::string checklibrary(tconfigcheck& c, const std::string&)
     return {};
 }
 
-// A file without the kinds' nodes is read without a word (the plans stay): no fault.
-std::string checkplans(tconfigcheck& c, const std::string&)
+// Every kind's and position count's plans, every kind's schemes: a pack saved at one kind loads
+// at any other. A node its own load refuses leaves the file as it is, and is named; a file
+// that cannot be read at all is refused.
+std::string checkplans(tconfigcheck& c, const std::string& relative)
 {
-    (void)loadssjh(c.pub());
-    return {};
+    const tstatefilejudgement j = judgezhglxml(c.pub(), c.path(relative), shownname(relative));
+    c.noterefused(j.refused);
+    return j.unread;
 }
 
 std::string checkpredict(tconfigcheck& c, const std::string& relative)
 {
-    (void)loadmlszhfa(c.pub(), c.path(relative));
-    return {};
+    const tstatefilejudgement j = judgepredictxml(c.pub(), c.path(relative), shownname(relative));
+    c.noterefused(j.refused);
+    return j.unread;
 }
 
 std::string checkalarmset(tconfigcheck& c, const std::string& relative)
@@ -428,12 +440,24 @@ std::string tconfigcheck::beforepack(const std::string& relative, const std::str
 
 // The rules of a pack that the load takes back whole: its caps, its own check, and the
 // program's spelling of its files kept over a user's of another case.
-tsstrules packrules(const tpublic& pub)
+tsstrules packrules(const std::shared_ptr<tconfigcheck>& check)
 {
-    auto check = std::make_shared<tconfigcheck>(pub);
     return {configfilecap,
             [check](const std::string& relative, const std::string& file) { return check->beforepack(relative, file); },
             ownspelling};
+}
+
+// The plans and schemes taken as their files are that their own loads refuse, a line each:
+// the first ones and the count.
+constexpr std::size_t shownlines = 20;
+std::string refusednodelines(const std::vector<std::string>& nodes)
+{
+    std::string text;
+    for (std::size_t i = 0; i < std::min(nodes.size(), shownlines); ++i)
+        text += nodes[i] + "\n";
+    if (nodes.size() > shownlines)
+        text += "……共" + std::to_string(nodes.size()) + "处\n";
+    return text;
 }
 
 } // namespace
@@ -462,6 +486,12 @@ tuserconfigload loaduserconfig(const tpublic& pub, const std::string& source)
         load.message = std::string(failedmsg) + "该文件不是用户配置文件，或已损坏。";
     else if (!unpack.backup.empty())
         load.message = "用户配置已载入，原来的配置已原样备份在" + unpack.backup + "。";
+    if (load.result > 0 && !check->refusednodes().empty()) {
+        std::string lines = refusednodelines(check->refusednodes());
+        lines.pop_back();
+        load.message += (load.message.empty() ? "用户配置已载入。" : "\n") +
+                        std::string("以下计划或方案无法载入，其文件已按原样放入save中：\n") + lines;
+    }
     if (load.result > 0 && !unpack.notcopied.empty()) {
         std::string names;
         for (const std::string& relative : unpack.notcopied)
@@ -476,11 +506,17 @@ int64_t configfilecap(const std::string& relative)
     return static_cast<int64_t>(readerof(relative).cap);
 }
 
-std::string unpackableconfigquestion(const tpublic& pub)
+std::string unpackableconfigquestion(const tpublic& pub, std::string* notice)
 {
-    const std::vector<tsstunfit> unfit = unpackablefiles(pub.path("save"), {}, packrules(pub));
-    if (unfit.empty())
+    auto check = std::make_shared<tconfigcheck>(pub);
+    const std::vector<tsstunfit> unfit = unpackablefiles(pub.path("save"), {}, packrules(check));
+    const std::string nodes = refusednodelines(check->refusednodes());
+    if (unfit.empty()) {
+        if (notice != nullptr && !nodes.empty())
+            *notice = "用户配置已保存。以下计划或方案无法载入，其文件已按原样保存，载入这份配置后仍无法载入：\n" +
+                      nodes.substr(0, nodes.size() - 1);
         return {};
+    }
     struct twhy {
         tsstunfitkind kind;
         const char* text;
@@ -491,7 +527,6 @@ std::string unpackableconfigquestion(const tpublic& pub)
         {tsstunfitkind::samename, "与"},
     }};
     // A box of thousands of lines helps no one: the first ones and the count.
-    constexpr std::size_t shownlines = 20;
     std::string text = "以下文件无法原样保存到用户配置中，载入时不能恢复：\n";
     for (std::size_t i = 0; i < std::min(unfit.size(), shownlines); ++i) {
         const tsstunfit& f = unfit[i];
@@ -510,12 +545,14 @@ std::string unpackableconfigquestion(const tpublic& pub)
     }
     if (unfit.size() > shownlines)
         text += "……共" + std::to_string(unfit.size()) + "个文件\n";
+    if (!nodes.empty())
+        text += "以下计划或方案无法载入，其文件将按原样保存，载入这份配置后仍无法载入：\n" + nodes;
     return text + "是否不含这些文件，保存其余的用户配置？";
 }
 
 int32_t saveuserconfig(const tpublic& pub, const std::string& target, tsstpack* pack)
 {
-    return compressfolder(pub.path("save"), target, {}, packrules(pub), pack);
+    return compressfolder(pub.path("save"), target, {}, packrules(std::make_shared<tconfigcheck>(pub)), pack);
 }
 
 std::string configunreadmessage(const tsstpack& pack)

@@ -24,8 +24,10 @@ int64_t configfilecap(const std::string& relative);
 // Before saving save/ as a packed configuration: the question whether to pack it without the
 // files a load could not bring back as they are (u_compression's unpackablefiles, with the
 // load's caps and the load's own check, the program's spelling kept of two names alike but for
-// case), naming each and why; empty when every file comes back.
-std::string unpackableconfigquestion(const tpublic& pub);
+// case), naming each and why; empty when every file comes back. The plans and schemes whose
+// files are packed as they are though their own loads refuse them are named in the question,
+// or, when there is none, in notice (the text to show once the pack is written).
+std::string unpackableconfigquestion(const tpublic& pub, std::string* notice = nullptr);
 
 // Packs save/ into target with the load's caps, leaving those files out; compressfolder's result.
 int32_t saveuserconfig(const tpublic& pub, const std::string& target, tsstpack* pack = nullptr);
@@ -43,7 +45,8 @@ struct tuserconfigload {
 
 // Unpacks source over the program folder's save/, all or nothing (uncompressfolder with
 // checkconfigfile); the message names what of the old save/ is no file to copy (pipes,
-// sockets, devices). On success the caller reloads what save/ holds.
+// sockets, devices), and the plans and schemes placed as packed that their own loads refuse.
+// On success the caller reloads what save/ holds.
 tuserconfigload loaduserconfig(const tpublic& pub, const std::string& source);
 
 // Removes the scratch program folders of checks that a killed run left in the temporary
