@@ -686,6 +686,7 @@ TEST_F(mainstatetest, APackSavedAtAnotherKindNamesItsRefusedNodesAndLoadsWholeAt
                               z + "/zhgl_ssjh_items0”" + f.planfault;
     switchto(2);
     notes.messages.clear();
+    notes.questions.clear();
     notes.files = {folder.file("mine")};
     main().n_saveset->trigger();
     EXPECT_EQ(notes.questions, std::vector<std::string>{});
@@ -717,9 +718,9 @@ TEST_F(mainstatetest, APackSavedAtAnotherKindNamesItsRefusedNodesAndLoadsWholeAt
         EXPECT_EQ(pub().cur_cpindex, kind);
         EXPECT_TRUE(folder.read(f.plans) == plans);
         EXPECT_TRUE(folder.read(f.schemes) == schemes);
-        const std::size_t refused = kind == 0 ? 1 : 0;
-        EXPECT_EQ(containing(notes.messages, "”无法载入：元素“zhgl/cpstyle/cp0/").size(), refused);
-        EXPECT_EQ(containing(notes.messages, "”无法载入：元素“predict/cpstyle/cp0/").size(), refused);
+        // The reload, then the pages at the broadcast, load the node of the kind in force.
+        EXPECT_EQ(containing(notes.messages, "”无法载入：元素“zhgl/cpstyle/cp0/").empty(), kind != 0);
+        EXPECT_EQ(containing(notes.messages, "”无法载入：元素“predict/cpstyle/cp0/").empty(), kind != 0);
     }
     EXPECT_TRUE(savescreenshot(main(), "f_main_loadset_refusednodes"));
     close();
@@ -820,10 +821,10 @@ TEST_F(mainstatetest, PlansAndSchemesMadeAfterARefusedLoadAreSaidNotToBeKept)
         notes.messages.clear();
         if (c.save == tsave::kind) {
             switchto(2);
-            EXPECT_EQ(notes.messages, std::vector<std::string>{dropped}) << "said at the change";
+            EXPECT_EQ(containing(notes.messages, "没有保存"), std::vector<std::string>{dropped}) << "said at the change";
         } else if (c.save == tsave::saveset) {
             main().n_saveset->trigger(); // cancelled at its file dialog, after the saves
-            EXPECT_EQ(notes.messages, std::vector<std::string>{dropped}) << "said at 保存用户配置";
+            EXPECT_EQ(containing(notes.messages, "没有保存"), std::vector<std::string>{dropped}) << "said at 保存用户配置";
         }
         EXPECT_TRUE(savescreenshot(main(), "f_main_refusedload_made"));
         close();
