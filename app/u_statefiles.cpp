@@ -29,21 +29,30 @@ void clearchildren(QDomElement& e)
         e.removeChild(e.firstChild());
 }
 
+// The file's document; empty when it was read, otherwise why not, naming the file as shown.
+// Something that is no file is named as what it is.
+std::string readstatefile(const std::string& path, const std::string& shown, const txmllimits& limits,
+                          QDomDocument& doc)
+{
+    if (const std::string what = irregularfile(path); !what.empty())
+        return "文件“" + shown + "”" + what + "，不是普通文件，无法读取";
+    std::string error;
+    if (readxmlfile(path, doc, error, limits))
+        return {};
+    return "文件“" + shown + "”无法读取：" + error;
+}
+
 // The file's document, created first by make when missing; false, reported, when it cannot
-// be made or read. Something that is no file is named as what it is and left as it is.
+// be made or read. A file that cannot be read is left as it is.
 bool openstatefile(tpublic& pub, const std::string& path, const std::function<bool()>& make, const txmllimits& limits,
                    QDomDocument& doc)
 {
-    if (const std::string what = irregularfile(path); !what.empty()) {
-        pub.notifier->showmessage("文件“" + path + "”" + what + "，不是普通文件，无法读取，也不会改写它。");
+    if (irregularfile(path).empty() && !fileexists(path) && !make())
         return false;
-    }
-    if (!fileexists(path) && !make())
-        return false;
-    std::string error;
-    if (readxmlfile(path, doc, error, limits))
+    const std::string why = readstatefile(path, path, limits, doc);
+    if (why.empty())
         return true;
-    pub.notifier->showmessage("文件“" + path + "”无法读取：" + error + "。");
+    pub.notifier->showmessage(why + "，也不会改写它。");
     return false;
 }
 
@@ -57,7 +66,14 @@ bool writestatefile(tpublic& pub, const std::string& path, const QDomDocument& d
 
 void reportload(tpublic& pub, const std::string& path, const ezizerror& e)
 {
-    pub.notifier->showmessage("文件“" + path + "”无法载入：" + e.what() + "。原有数据未改变。");
+    pub.notifier->showmessage("文件“" + path + "”无法载入：" + e.what() + "。原有数据未改变，也不会改写文件中的这部分。");
+}
+
+// What a save that skips a refused load says when the user made something since: it is not
+// kept. Only a list that differs from the one the refused load left counts.
+void reportdropped(tpublic& pub, const std::string& path, const char* what)
+{
+    pub.notifier->showmessage("文件“" + path + "”未能载入，为保护原文件不改写它，之后新建或修改的" + what + "没有保存。");
 }
 
 // Where data came from: the node it was loaded from (its key), or, marked so, that node's
@@ -65,8 +81,9 @@ void reportload(tpublic& pub, const std::string& path, const ezizerror& e)
 // from, also when the kind or play way changed since (a page behind another reloads only
 // when it comes to the front), so it never puts one kind's data into another's node. A save
 // of data never loaded (a start that ended before the pages loaded) or whose load was refused
-// writes nothing, and says nothing: there is nothing of the user's to lose, or the load said
-// why.
+// writes nothing. It says nothing when there is nothing of the user's to lose, or when the
+// data is as the refused load left it (the load said why); what the user made since is not
+// kept, and that it says.
 std::string refusedfrom(const std::string& key)
 {
     return "refused|" + key;
@@ -75,6 +92,12 @@ std::string refusedfrom(const std::string& key)
 bool isrefused(const std::string& from)
 {
     return from.starts_with("refused|");
+}
+
+// The key of a refused load; empty for any other.
+std::string refusedkey(const std::string& from)
+{
+    return isrefused(from) ? from.substr(refusedfrom({}).size()) : std::string();
 }
 
 // Names and captions come from one-line edits; a formula the program writes stays far below
@@ -187,6 +210,20 @@ void writeschemes(QDomElement mls, const std::vector<tmlszh_fa>& list)
     }
 }
 
+// Whether two lists write the same file content.
+bool samestoredschemes(const std::vector<tmlszh_fa>& a, const std::vector<tmlszh_fa>& b)
+{
+    const auto sameitem = [](const tmlszh_fa_data& x, const tmlszh_fa_data& y) {
+        return x.zb == y.zb && x.caption == y.caption && x.gs == y.gs && x.gs_caption == y.gs_caption &&
+               mlszhnumparam(x) == mlszhnumparam(y);
+    };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](const tmlszh_fa& x, const tmlszh_fa& y) {
+        const int32_t n = std::clamp(x.count, 0, mlszh_maxitems);
+        return x.name == y.name && n == std::clamp(y.count, 0, mlszh_maxitems) &&
+               std::equal(x.items.begin(), x.items.begin() + n, y.items.begin(), sameitem);
+    });
+}
+
 uint8_t asbyte(int32_t v, const char* field)
 {
     if (v < 0 || v > 255)
@@ -267,6 +304,39 @@ void writessjhitem(QDomElement& e, const tzhgl_ssjh_item_data& item)
     writexmlattr(e, "a_str_ssjh_gs", gs);
 }
 
+// The set of the "p" element into set, as a load takes it; raises what the element's
+// faults raise.
+void readssjhset(const QDomElement& p, tzhgl_ssjh_item& set)
+{
+    for (const tssjhflag& f : ssjh_flags)
+        set.set[f.at] = readxmlbool(p, f.attr, true) ? 1 : 0;
+    const std::vector<QDomElement> items = limitedchildren(p, zhgl_maxitems, "个计划");
+    for (std::size_t i = 0; i < items.size(); ++i)
+        readssjhitem(items[i], set.items[i]);
+    // The rest become free slots; their other fields stay.
+    for (std::size_t i = items.size(); i < set.items.size(); ++i)
+        set.items[i].mm.clear();
+}
+
+// Whether two sets write the same file content: the stored setting bytes and the items in use.
+bool samestoredset(const tzhgl_ssjh_item& a, const tzhgl_ssjh_item& b)
+{
+    const int32_t n = a.itemcount();
+    return n == b.itemcount() &&
+           std::all_of(ssjh_flags.begin(), ssjh_flags.end(),
+                       [&](const tssjhflag& f) { return (a.set[f.at] != 0) == (b.set[f.at] != 0); }) &&
+           std::equal(a.items.begin(), a.items.begin() + n, b.items.begin());
+}
+
+// A kind as the user knows it.
+std::string kindname(const tpublic& pub, int32_t cpindex)
+{
+    const auto at = static_cast<std::size_t>(cpindex);
+    if (at < pub.cpstylelist.size() && !pub.cpstylelist[at].cpname.empty())
+        return "彩种“" + pub.cpstylelist[at].cpname + "”（cp" + std::to_string(cpindex) + "）";
+    return "彩种cp" + std::to_string(cpindex);
+}
+
 } // namespace
 
 // ---- prediction schemes
@@ -312,6 +382,7 @@ bool loadmlszhfa(tpublic& pub, const std::string& path)
     QDomDocument doc;
     if (!openstatefile(pub, path, [&] { return newpredictxml(pub, path); }, predictlimits, doc)) {
         pub.mlszh_fa_from = refusedfrom(schemekey(path, pub.cur_cpindex));
+        pub.mlszh_fa_refused = pub.mlszh_fa_list;
         return false;
     }
     const QDomElement cpstyle = xmlnode(doc.documentElement(), "cpstyle");
@@ -326,6 +397,7 @@ bool loadmlszhfa(tpublic& pub, const std::string& path)
     } catch (const ezizerror& e) {
         reportload(pub, path, e);
         pub.mlszh_fa_from = refusedfrom(schemekey(path, pub.cur_cpindex));
+        pub.mlszh_fa_refused = pub.mlszh_fa_list;
         return false;
     }
     pub.mlszh_fa_from = schemekey(path, pub.cur_cpindex);
@@ -335,8 +407,13 @@ bool loadmlszhfa(tpublic& pub, const std::string& path)
 bool savemlszhfa(tpublic& pub)
 {
     const auto from = schemenode(pub.mlszh_fa_from);
-    if (!from)
-        return false; // nothing loaded, or a refused load that said so
+    if (!from) {
+        // Nothing loaded, or a refused load that said so: only what was made since is news.
+        const auto refused = schemenode(refusedkey(pub.mlszh_fa_from));
+        if (refused && !samestoredschemes(pub.mlszh_fa_list, pub.mlszh_fa_refused))
+            reportdropped(pub, refused->first, "魔力定杀方案");
+        return false;
+    }
     const auto& [path, cpindex] = *from;
     QDomDocument doc;
     if (!openstatefile(pub, path, [&] { return newpredictxml(pub, path); }, predictlimits, doc))
@@ -396,6 +473,7 @@ bool loadssjh(tpublic& pub)
     QDomDocument doc;
     if (!openstatefile(pub, path, [&] { return newzhglxml(pub); }, zhgllimits, doc)) {
         pub.zhgl_ssjh_from = refusedfrom(ssjhkey(pub));
+        pub.zhgl_ssjh_refused = pub.zhgl_ssjh;
         return false;
     }
     const QDomElement cpstyle = xmlnode(doc.documentElement(), "cpstyle");
@@ -407,18 +485,11 @@ bool loadssjh(tpublic& pub)
     }
     tzhgl_ssjh_item set = pub.zhgl_ssjh;
     try {
-        const QDomElement p = ssjhnode(cpstyle, pub.cur_cpindex, pub.zcount);
-        for (const tssjhflag& f : ssjh_flags)
-            set.set[f.at] = readxmlbool(p, f.attr, true) ? 1 : 0;
-        const std::vector<QDomElement> items = limitedchildren(p, zhgl_maxitems, "个计划");
-        for (std::size_t i = 0; i < items.size(); ++i)
-            readssjhitem(items[i], set.items[i]);
-        // The rest become free slots; their other fields stay.
-        for (std::size_t i = items.size(); i < set.items.size(); ++i)
-            set.items[i].mm.clear();
+        readssjhset(ssjhnode(cpstyle, pub.cur_cpindex, pub.zcount), set);
     } catch (const ezizerror& e) {
         reportload(pub, path, e);
         pub.zhgl_ssjh_from = refusedfrom(ssjhkey(pub));
+        pub.zhgl_ssjh_refused = pub.zhgl_ssjh;
         return false;
     }
     pub.zhgl_ssjh = std::move(set);
@@ -429,9 +500,13 @@ bool loadssjh(tpublic& pub)
 bool savessjh(tpublic& pub)
 {
     const auto from = ssjhnodeof(pub.zhgl_ssjh_from);
-    if (!from)
-        return false; // nothing loaded, or a refused load that said so
     const std::string path = zhglxmlfile(pub);
+    if (!from) {
+        // Nothing loaded, or a refused load that said so: only what was made since is news.
+        if (isrefused(pub.zhgl_ssjh_from) && !samestoredset(pub.zhgl_ssjh, pub.zhgl_ssjh_refused))
+            reportdropped(pub, path, "计划");
+        return false;
+    }
     QDomDocument doc;
     if (!openstatefile(pub, path, [&] { return newzhglxml(pub); }, zhgllimits, doc))
         return false;
@@ -446,4 +521,56 @@ bool savessjh(tpublic& pub)
         p.appendChild(e);
     }
     return writestatefile(pub, path, doc);
+}
+
+// ---- both, judged whole
+
+namespace {
+
+// Each node's fault, as its own load would report it, past a file the loads could read.
+template <typename Judge>
+tstatefilejudgement judgestatefile(const std::string& path, const std::string& shown, const txmllimits& limits,
+                                   Judge judge)
+{
+    tstatefilejudgement j;
+    QDomDocument doc;
+    j.unread = readstatefile(path, shown, limits, doc);
+    if (!j.unread.empty()) {
+        j.unread += "。";
+        return j;
+    }
+    // A file without kinds keeps what memory holds at every load: no node to refuse.
+    const QDomElement cpstyle = xmlnode(doc.documentElement(), "cpstyle");
+    if (cpstyle.hasChildNodes())
+        judge(cpstyle, j.refused);
+    return j;
+}
+
+} // namespace
+
+tstatefilejudgement judgezhglxml(const tpublic& pub, const std::string& path, const std::string& shown)
+{
+    return judgestatefile(path, shown, zhgllimits, [&](const QDomElement& cpstyle, std::vector<std::string>& refused) {
+        tzhgl_ssjh_item set; // the faults do not depend on what a load starts from
+        for (int32_t c = 0; c < zhgl_cpcount; ++c)
+            for (int32_t z = 1; z <= zhgl_maxzcount; ++z)
+                try {
+                    readssjhset(ssjhnode(cpstyle, c, z), set);
+                } catch (const ezizerror& e) {
+                    refused.push_back("文件" + shown + "中" + kindname(pub, c) + "位数" + std::to_string(z) + "的计划：" +
+                                      e.what());
+                }
+    });
+}
+
+tstatefilejudgement judgepredictxml(const tpublic& pub, const std::string& path, const std::string& shown)
+{
+    return judgestatefile(path, shown, predictlimits, [&](const QDomElement& cpstyle, std::vector<std::string>& refused) {
+        for (int32_t c = 0; c < zhgl_cpcount; ++c)
+            try {
+                (void)readschemes(mlsnode(cpstyle, c));
+            } catch (const ezizerror& e) {
+                refused.push_back("文件" + shown + "中" + kindname(pub, c) + "的魔力定杀方案：" + e.what());
+            }
+    });
 }

@@ -12,6 +12,7 @@
 #include "u_ssjhstore.h"
 
 #include <string>
+#include <vector>
 
 // ---- prediction schemes
 
@@ -30,7 +31,8 @@ void setmlszhnumparam(tmlszh_fa_data& item, const std::string& text);
 [[nodiscard]] bool loadmlszhfa(tpublic& pub, const std::string& path);
 // The list into the node of the file and kind it was loaded from (the current ones unless
 // they changed without a reload), the other kinds untouched. A list never loaded, or whose
-// load was refused (and said so then), is not written.
+// load was refused (and said so then), is not written; when it differs from what the refused
+// load left, the save says that what was made since is not kept.
 [[nodiscard]] bool savemlszhfa(tpublic& pub);
 // The list into the node of every kind of the file.
 [[nodiscard]] bool clonemlszhfa(tpublic& pub, const std::string& path);
@@ -49,6 +51,20 @@ std::string zhglxmlfile(const tpublic& pub);
 // zhgl_ssjh into the node it was loaded from, every other node untouched; as savemlszhfa,
 // nothing when it was never loaded or its load was refused.
 [[nodiscard]] bool savessjh(tpublic& pub);
+
+// ---- both, judged whole
+
+// A plan or scheme file as the loads of all its nodes would take it.
+struct tstatefilejudgement {
+    std::string unread; // not empty: the file cannot be read at all, why (naming it)
+    // Every node of a kind and position count (plans) or of a kind (schemes, whose file is
+    // the play way's) that its load refuses: the node and the fault, for the user.
+    std::vector<std::string> refused;
+};
+// The file at path, named shown to the user, read once and every node judged as loadssjh and
+// loadmlszhfa judge the node in force; the kinds are named as pub names them.
+tstatefilejudgement judgezhglxml(const tpublic& pub, const std::string& path, const std::string& shown);
+tstatefilejudgement judgepredictxml(const tpublic& pub, const std::string& path, const std::string& shown);
 
 // The main window's files as the pages see them.
 class tstatefiles : public tssjhstore, public tmlszhfiles {

@@ -121,6 +121,13 @@ public:
 
     tpublic& pub() { return *scratch_; }
     trecordingnotifier& notes() { return notes_; }
+    // The plans and schemes a file holds that their own load refuses, though the file is
+    // taken as it is: each named with its fault, in the order met.
+    void noterefused(const std::vector<std::string>& nodes)
+    {
+        refusednodes_.insert(refusednodes_.end(), nodes.begin(), nodes.end());
+    }
+    const std::vector<std::string>& refusednodes() const { return refusednodes_; }
     // The file as the scratch program folder names it.
     std::string path(const std::string& relative) const { return scratch_->exepath + "save/" + relative; }
 
@@ -140,6 +147,7 @@ private:
     int lock_ = -1; // held while the folder is in use: another start leaves it alone
     std::unique_ptr<tpublic> scratch_;
     trecordingnotifier notes_;
+    std::vector<std::string> refusednodes_;
 };
 
 using tcheckfn = std::string (*)(tconfigcheck& c, const std::string& relative);
@@ -189,17 +197,21 @@ std::string checklibrary(tconfigcheck& c, const std::string&)
     return {};
 }
 
-// A file without the kinds' nodes is read without a word (the plans stay): no fault.
-std::string checkplans(tconfigcheck& c, const std::string&)
+// Every kind's and position count's plans, every kind's schemes: a pack saved at one kind loads
+// at any other. A node its own load refuses leaves the file as it is, and is named; a file
+// that cannot be read at all is refused.
+std::string checkplans(tconfigcheck& c, const std::string& relative)
 {
-    (void)loadssjh(c.pub());
-    return {};
+    const tstatefilejudgement j = judgezhglxml(c.pub(), c.path(relative), shownname(relative));
+    c.noterefused(j.refused);
+    return j.unread;
 }
 
 std::string checkpredict(tconfigcheck& c, const std::string& relative)
 {
-    (void)loadmlszhfa(c.pub(), c.path(relative));
-    return {};
+    const tstatefilejudgement j = judgepredictxml(c.pub(), c.path(relative), shownname(relative));
+    c.noterefused(j.refused);
+    return j.unread;
 }
 
 std::string checkalarmset(tconfigcheck& c, const std::string& relative)
@@ -480,9 +492,8 @@ std::string tconfigcheck::beforepack(const std::string& relative, const std::str
 
 // The rules of a pack that the load takes back whole: its caps, its own check, and the
 // program's spelling of its files kept over a user's of another case.
-tsstrules packrules(const tpublic& pub)
+tsstrules packrules(const std::shared_ptr<tconfigcheck>& check)
 {
-    auto check = std::make_shared<tconfigcheck>(pub);
     return {configfilecap,
             [check](const std::string& relative, const std::string& file) { return check->beforepack(relative, file); },
             ownspelling, programpathof};
@@ -505,6 +516,19 @@ std::string unplacedmessage(const tsstunpack& unpack)
     const auto why = std::find_if(whys.begin(), whys.end(), [&unpack](const twhy& w) { return w.kind == unpack.unplacedkind; });
     return "用户配置中的文件" + shownname(printablename(unpack.unplaced)) + "无法放置：" +
            shownname(printablename(unpack.blocker)) + why->text + "。";
+}
+
+// The plans and schemes taken as their files are that their own loads refuse, a line each:
+// the first ones and the count.
+constexpr std::size_t shownlines = 20;
+std::string refusednodelines(const std::vector<std::string>& nodes)
+{
+    std::string text;
+    for (std::size_t i = 0; i < std::min(nodes.size(), shownlines); ++i)
+        text += nodes[i] + "\n";
+    if (nodes.size() > shownlines)
+        text += "……共" + std::to_string(nodes.size()) + "处\n";
+    return text;
 }
 
 } // namespace
@@ -535,6 +559,12 @@ tuserconfigload loaduserconfig(const tpublic& pub, const std::string& source)
         load.message = std::string(failedmsg) + "该文件不是用户配置文件，或已损坏。";
     else if (!unpack.backup.empty())
         load.message = "用户配置已载入，原来的配置已原样备份在" + unpack.backup + "。";
+    if (load.result > 0 && !check->refusednodes().empty()) {
+        std::string lines = refusednodelines(check->refusednodes());
+        lines.pop_back();
+        load.message += (load.message.empty() ? "用户配置已载入。" : "\n") +
+                        std::string("以下计划或方案无法载入，其文件已按原样放入save中：\n") + lines;
+    }
     if (load.result > 0 && !unpack.notcopied.empty()) {
         std::string names;
         for (const std::string& relative : unpack.notcopied)
@@ -549,11 +579,17 @@ int64_t configfilecap(const std::string& relative)
     return static_cast<int64_t>(readerof(relative).cap);
 }
 
-std::string unpackableconfigquestion(const tpublic& pub)
+std::string unpackableconfigquestion(const tpublic& pub, std::string* notice)
 {
-    const std::vector<tsstunfit> unfit = unpackablefiles(pub.path("save"), {}, packrules(pub));
-    if (unfit.empty())
+    auto check = std::make_shared<tconfigcheck>(pub);
+    const std::vector<tsstunfit> unfit = unpackablefiles(pub.path("save"), {}, packrules(check));
+    const std::string nodes = refusednodelines(check->refusednodes());
+    if (unfit.empty()) {
+        if (notice != nullptr && !nodes.empty())
+            *notice = "用户配置已保存。以下计划或方案无法载入，其文件已按原样保存，载入这份配置后仍无法载入：\n" +
+                      nodes.substr(0, nodes.size() - 1);
         return {};
+    }
     struct twhy {
         tsstunfitkind kind;
         const char* text;  // after the file's name
@@ -567,7 +603,6 @@ std::string unpackableconfigquestion(const tpublic& pub)
         {tsstunfitkind::programfolder, "的名称是本软件的文件夹名，不能用作文件", nullptr},
     }};
     // A box of thousands of lines helps no one: the first ones and the count.
-    constexpr std::size_t shownlines = 20;
     std::string text = "以下文件无法原样保存到用户配置中，载入时不能恢复：\n";
     for (std::size_t i = 0; i < std::min(unfit.size(), shownlines); ++i) {
         const tsstunfit& f = unfit[i];
@@ -586,6 +621,8 @@ std::string unpackableconfigquestion(const tpublic& pub)
     }
     if (unfit.size() > shownlines)
         text += "……共" + std::to_string(unfit.size()) + "个文件\n";
+    if (!nodes.empty())
+        text += "以下计划或方案无法载入，其文件将按原样保存，载入这份配置后仍无法载入：\n" + nodes;
     return text + "是否不含这些文件，保存其余的用户配置？";
 }
 
@@ -597,7 +634,7 @@ std::string configcheckfault(const tpublic& pub)
 
 int32_t saveuserconfig(const tpublic& pub, const std::string& target, tsstpack* pack)
 {
-    return compressfolder(pub.path("save"), target, {}, packrules(pub), pack);
+    return compressfolder(pub.path("save"), target, {}, packrules(std::make_shared<tconfigcheck>(pub)), pack);
 }
 
 std::string configunreadmessage(const tsstpack& pack)

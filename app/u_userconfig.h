@@ -25,8 +25,10 @@ int64_t configfilecap(const std::string& relative);
 // files a load could not bring back as they are (u_compression's unpackablefiles, with the
 // load's caps and the load's own check, the program's spelling kept of two names alike but for
 // case, and nothing where the program keeps a file or folder of its own), naming each and why;
-// empty when every file comes back.
-std::string unpackableconfigquestion(const tpublic& pub);
+// empty when every file comes back. The plans and schemes whose files are packed as they are
+// though their own loads refuse them are named in the question, or, when there is none, in
+// notice (the text to show once the pack is written).
+std::string unpackableconfigquestion(const tpublic& pub, std::string* notice = nullptr);
 
 // Why the check of a pack cannot run: no scratch folder could be made in the temporary
 // folder nor beside save/; names each folder and the cause. Empty when it can run.
@@ -48,8 +50,9 @@ struct tuserconfigload {
 
 // Unpacks source over the program folder's save/, all or nothing (uncompressfolder with
 // checkconfigfile); the message names what of the old save/ is no file to copy (pipes,
-// sockets, devices), or an entry that has no place in save/ and what stands in its way. On
-// success the caller reloads what save/ holds.
+// sockets, devices), or an entry that has no place in save/ and what stands in its way, and
+// the plans and schemes placed as packed that their own loads refuse. On success the caller
+// reloads what save/ holds.
 tuserconfigload loaduserconfig(const tpublic& pub, const std::string& source);
 
 // What the start says of a load of a packed configuration that a kill stopped (recoverswap of

@@ -46,4 +46,14 @@ void BM_savessjh(benchmark::State& state)
 }
 BENCHMARK(BM_savessjh)->Unit(benchmark::kMillisecond);
 
+// The check of a packed configuration: every one of the 210 nodes judged from one reading.
+void BM_judgezhglxml(benchmark::State& state)
+{
+    tplanfolder f;
+    const std::string path = zhglxmlfile(*f.pub);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(judgezhglxml(*f.pub, path, "save/zhgl_xml_file.xml"));
+}
+BENCHMARK(BM_judgezhglxml)->Unit(benchmark::kMillisecond);
+
 } // namespace

@@ -204,6 +204,9 @@ struct tpublic : tmycompilerslot {
     // The plan-file element the set was loaded from; empty until a load succeeded, so a
     // save never writes a set over an element it did not come from.
     std::string zhgl_ssjh_from;
+    // The set as it stood after a refused load: what a save that skips the refused element
+    // finds changed since was made by the user and cannot be kept, which it says.
+    tzhgl_ssjh_item zhgl_ssjh_refused;
 
     // The vertical trend chart library of the current play setting, the file it was loaded
     // from, and whether that load failed (the file is then never saved over unasked).
@@ -218,6 +221,8 @@ struct tpublic : tmycompilerslot {
     std::vector<tmlszh_fa> mlszh_fa_list;
     // The scheme file and kind node the list was loaded from, for the same reason.
     std::string mlszh_fa_from;
+    // The list as it stood after a refused load, for the same reason.
+    std::vector<tmlszh_fa> mlszh_fa_refused;
 
     // The formula of the series the indicator analysis window shows last (empty when the
     // series has none: it then cannot become a condition), and the formula a page handed it.

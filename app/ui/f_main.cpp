@@ -48,6 +48,7 @@
 #include "u_tools.h"
 #include "u_mainlinks.h"
 #include "u_netinfo.h"
+#include "u_notice.h"
 #include "u_selfdraw.h"
 #include "u_startup.h"
 #include "u_statefiles.h"
@@ -559,7 +560,8 @@ void Tf_main::n_savesetClick()
         return;
     }
     // Before the target is touched: a pack that could not come back whole is the user's choice.
-    if (const std::string question = unpackableconfigquestion(pub_);
+    std::string refusednodes; // plans and schemes packed as they are that their loads refuse
+    if (const std::string question = unpackableconfigquestion(pub_, &refusednodes);
         !question.empty() && pub_.notifier->ask(question, "保存用户配置", taskbuttons::yesnodefaultno) != tanswer::yes)
         return;
     const std::string target = sstfilename(chosen);
@@ -579,6 +581,8 @@ void Tf_main::n_savesetClick()
         pub_.notifier->showmessage("用户配置保存失败：文件夹" + pub_.path("save") + "不存在，或不是文件夹。");
     else if (result != sst_packed)
         pub_.notifier->showmessage(savefaultmessage(target, "“" + target + "”"));
+    else if (!refusednodes.empty())
+        shownotice(*pub_.notifier, refusednodes);
 }
 
 void Tf_main::n_loadsetClick()

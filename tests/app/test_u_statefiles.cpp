@@ -251,7 +251,7 @@ TEST_F(statefilestest, HostileStateFilesAreRefusedWithTheirLineAndNeverWrittenOv
         const std::string path = folder.file(c.relative);
         const bool loaded = c.relative == predict ? loadmlszhfa(*pub, path) : loadssjh(*pub);
         EXPECT_FALSE(loaded) << c.error;
-        EXPECT_EQ(notes.messages, std::vector<std::string>{"文件“" + path + "”无法读取：" + c.error + "。"});
+        EXPECT_EQ(notes.messages, std::vector<std::string>{"文件“" + path + "”无法读取：" + c.error + "，也不会改写它。"});
         EXPECT_EQ(pub->mlszh_fa_list[0].name, "内存");
         EXPECT_EQ(pub->zhgl_ssjh.items[0].mm, "内存");
         EXPECT_FALSE(c.relative == predict ? savemlszhfa(*pub) : savessjh(*pub));
@@ -489,6 +489,57 @@ TEST_F(planfiletest, AMissingPositionNodeLoadsEmptyAndASaveAddsIt)
     pub->zhgl_ssjh.items[0] = item("甲");
     ASSERT_TRUE(savessjh(*pub));
     EXPECT_EQ(xmlchildren(at(document("save/zhgl_xml_file.xml"), "cpstyle/cp2/ssjh/p3")).size(), 1u);
+}
+
+// The check of a packed configuration judges every kind's and position count's node of the
+// plan file, and every kind's node of a scheme file, from one reading: each node its own load
+// refuses is named, and only a file that cannot be read at all is refused.
+TEST_F(planfiletest, EveryNodeOfAPlanOrSchemeFileIsJudgedAsItsLoadJudgesIt)
+{
+    const std::string head = "<?xml version=\"1.0\" encoding=\"GB2312\"?>";
+    pub->cpstylelist[5].cpname = "五号";
+    const std::string plans = "save/zhgl_xml_file.xml", schemes = "save/predict_xml_file_30.xml";
+    struct tcase {
+        std::string relative, bytes, unread;
+        std::vector<std::string> refused;
+    };
+    const std::string kind0 = pub->cpstylelist[0].cpname.empty()
+                                  ? std::string("彩种cp0")
+                                  : "彩种“" + pub->cpstylelist[0].cpname + "”（cp0）";
+    const tcase cases[] = {
+        {plans,
+         head + "<zhgl><cpstyle><cp0><ssjh><p3><zhgl_ssjh_items0 b_ssjh_fa=\"25\"/></p3></ssjh></cp0>"
+                "<cp5><ssjh><p10><zhgl_ssjh_items0 i_ssjh_qs=\"3o\"/></p10></ssjh></cp5></cpstyle></zhgl>",
+         "",
+         {"文件save/zhgl_xml_file.xml中" + kind0 +
+              "位数3的计划：元素“zhgl/cpstyle/cp0/ssjh/p3/zhgl_ssjh_items0”的属性b_ssjh_fa：25超出0..19",
+          "文件save/zhgl_xml_file.xml中彩种“五号”（cp5）位数10的计划：元素“zhgl/cpstyle/cp5/ssjh/p10/"
+          "zhgl_ssjh_items0”的属性i_ssjh_qs："}},
+        {schemes,
+         head + "<predict><cpstyle><cp5><mls><mlszh_fa0><data0 str_num_param=\"300\"/></mlszh_fa0></mls></cp5>"
+                "<cp20><mls><mlszh_fa0><data0 str_num_param=\"1\\x\"/></mlszh_fa0></mls></cp20></cpstyle></predict>",
+         "",
+         {"文件save/predict_xml_file_30.xml中彩种“五号”（cp5）的魔力定杀方案：元素“predict/cpstyle/cp5/mls/mlszh_fa0/"
+          "data0”的属性str_num_param：类别300超出0..255",
+          "文件save/predict_xml_file_30.xml中彩种cp20的魔力定杀方案：元素“predict/cpstyle/cp20/mls/mlszh_fa0/data0”"
+          "的属性str_num_param："}},
+        {plans, head + "<zhgl><cpstyle><cp0>", "文件“save/zhgl_xml_file.xml”无法读取：", {}},
+        {plans, head + "<zhgl><regular_set/><cpstyle/></zhgl>", "", {}},
+    };
+    for (const tcase& c : cases) {
+        folder.write(c.relative, c.bytes);
+        const tstatefilejudgement j = c.relative == plans
+                                          ? judgezhglxml(*pub, folder.file(c.relative), c.relative)
+                                          : judgepredictxml(*pub, folder.file(c.relative), c.relative);
+        EXPECT_TRUE(j.unread.starts_with(c.unread) && j.unread.empty() == c.unread.empty()) << j.unread;
+        ASSERT_EQ(j.refused.size(), c.refused.size()) << c.bytes;
+        for (std::size_t i = 0; i < c.refused.size(); ++i)
+            EXPECT_TRUE(j.refused[i].starts_with(c.refused[i])) << j.refused[i];
+        EXPECT_TRUE(notes.messages.empty());
+        EXPECT_EQ(folder.read(c.relative), c.bytes) << "only read";
+    }
+    ASSERT_TRUE(newzhglxml(*pub));
+    EXPECT_EQ(judgezhglxml(*pub, folder.file(plans), plans).refused.size(), 0u) << "a new file";
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "f_predict.h"
 #include "f_playsel.h"
 #include "f_tdsh.h"
+#include "f_zhgl_ssjh_editor.h"
 #include "u_alarm.h"
 #include "u_codec.h"
 #include "u_compression.h"
@@ -22,6 +23,7 @@
 #include "u_mlszhset.h"
 #include "u_predict.h"
 #include "u_program.h"
+#include "ziz_planitem.h"
 #include "ziz_qtapp.h"
 #include "ziz_testing.h"
 
@@ -74,6 +76,46 @@ protected:
         fa.name = "方案" + name;
         pub().mlszh_fa_list = {fa};
         pub().grid_admin.classes.classnames = {"分类" + name};
+    }
+    // 彩种选择 to kind, as the user picks it.
+    void switchto(int kind)
+    {
+        whenshown<Tf_cpstyle>(main().f_cpstyle, [kind](Tf_cpstyle& d) {
+            QTest::mouseClick(d.rb[kind], Qt::LeftButton);
+            EXPECT_TRUE(savescreenshot(d, QString("f_main_state_cpstyle%1").arg(kind)));
+            QTest::mouseClick(d.b_ok, Qt::LeftButton);
+        });
+        main().n_cpstyle->trigger();
+        ASSERT_EQ(pub().cur_cpindex, kind);
+    }
+    // A plan and a scheme item of the kind in force on disk, then the node of each in
+    // files (plans, schemes or both) made one that its load refuses; the program closed.
+    // The files are the plan file and the scheme file of the play way in force.
+    struct trefusedfiles {
+        std::string plans, schemes; // relative to the program folder
+        std::string planfault, schemefault; // the loads' faults, without the element
+    };
+    trefusedfiles refusenodes(bool plans, bool schemes)
+    {
+        start();
+        pub().zhgl_ssjh.items[0].mm = "计划甲";
+        pub().mlszh_fa_list = {magicandformulascheme(10)};
+        const trefusedfiles f{"save/zhgl_xml_file.xml", predictfile(), "的属性b_ssjh_fa：25超出0..19",
+                              "的属性str_num_param：类别300超出0..255"};
+        close();
+        program.reset();
+        const auto replace = [this](const std::string& relative, const std::string& from, const std::string& to) {
+            std::string text = folder.read(relative);
+            const std::size_t at = text.find(from);
+            EXPECT_NE(at, std::string::npos) << relative;
+            if (at != std::string::npos)
+                folder.write(relative, text.replace(at, from.size(), to));
+        };
+        if (plans)
+            replace(f.plans, "b_ssjh_fa=\"0\"", "b_ssjh_fa=\"25\"");
+        if (schemes)
+            replace(f.schemes, "str_num_param=\"", "str_num_param=\"300\\");
+        return f;
     }
 };
 
@@ -767,6 +809,185 @@ TEST_F(mainstatetest, FilesThatDidNotChangeAreNotWrittenSoAFullDiskSaysNothingOf
     }
     EXPECT_EQ(said(library), 2) << "missing on disk: written at both";
     EXPECT_TRUE(main().unsaved()) << "the draws could not be written";
+}
+
+std::vector<std::string> containing(const std::vector<std::string>& texts, const std::string& part)
+{
+    std::vector<std::string> found;
+    std::copy_if(texts.begin(), texts.end(), std::back_inserter(found),
+                 [&part](const std::string& t) { return t.find(part) != std::string::npos; });
+    return found;
+}
+
+// A plan file and a scheme file whose kind-0 nodes the start refused, saved at kind 2: the
+// save names both nodes and packs the files as they are; the pack loads whole at kind 2 and,
+// in a fresh program folder, at kind 0, naming the nodes, whose own load then refuses them
+// there as it did where the pack came from.
+TEST_F(mainstatetest, APackSavedAtAnotherKindNamesItsRefusedNodesAndLoadsWholeAtEitherKind)
+{
+    const trefusedfiles f = refusenodes(true, true);
+    start();
+    ASSERT_EQ(pub().cur_cpindex, 0);
+    const std::string kind0 = "彩种“" + pub().cpstylelist[0].cpname + "”（cp0）";
+    const std::string z = std::to_string(pub().zcount);
+    const std::string nodes = "文件" + f.schemes + "中" + kind0 +
+                              "的魔力定杀方案：元素“predict/cpstyle/cp0/mls/mlszh_fa0/data0”" + f.schemefault +
+                              "\n文件" + f.plans + "中" + kind0 + "位数" + z + "的计划：元素“zhgl/cpstyle/cp0/ssjh/p" +
+                              z + "/zhgl_ssjh_items0”" + f.planfault;
+    switchto(2);
+    notes.messages.clear();
+    notes.questions.clear();
+    notes.files = {folder.file("mine")};
+    main().n_saveset->trigger();
+    EXPECT_EQ(notes.questions, std::vector<std::string>{});
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"用户配置已保存。以下计划或方案无法载入，其文件已按原样保存，"
+                                                       "载入这份配置后仍无法载入：\n" + nodes});
+    const std::string plans = folder.read(f.plans), schemes = folder.read(f.schemes);
+    ttempfolder packed;
+    ASSERT_GT(uncompressfolder(packed.file("save"), folder.file("mine.sst")), 0);
+    EXPECT_TRUE(packed.read(f.plans) == plans);
+    EXPECT_TRUE(packed.read(f.schemes) == schemes);
+    EXPECT_TRUE(savescreenshot(main(), "f_main_saveset_refusednodes"));
+
+    for (const int kind : {2, 0}) {
+        SCOPED_TRACE(kind);
+        if (kind == 0) {
+            program.reset();
+            std::filesystem::remove_all(folder.file("save"));
+            start();
+            ASSERT_EQ(pub().cur_cpindex, 0);
+        }
+        notes.messages.clear();
+        notes.files = {folder.file("mine.sst")};
+        main().n_loadset->trigger();
+        ASSERT_FALSE(notes.messages.empty());
+        EXPECT_TRUE(notes.messages[0].starts_with("用户配置已载入")) << notes.messages[0];
+        EXPECT_TRUE(notes.messages[0].ends_with("。\n以下计划或方案无法载入，其文件已按原样放入save中：\n" + nodes))
+            << notes.messages[0];
+        EXPECT_EQ(containing(notes.messages, "失败"), std::vector<std::string>{});
+        EXPECT_EQ(pub().cur_cpindex, kind);
+        EXPECT_TRUE(folder.read(f.plans) == plans);
+        EXPECT_TRUE(folder.read(f.schemes) == schemes);
+        // The reload, then the pages at the broadcast, load the node of the kind in force.
+        EXPECT_EQ(containing(notes.messages, "”无法载入：元素“zhgl/cpstyle/cp0/").empty(), kind != 0);
+        EXPECT_EQ(containing(notes.messages, "”无法载入：元素“predict/cpstyle/cp0/").empty(), kind != 0);
+    }
+    EXPECT_TRUE(savescreenshot(main(), "f_main_loadset_refusednodes"));
+    close();
+    EXPECT_TRUE(folder.read(f.plans) == plans);
+    EXPECT_TRUE(folder.read(f.schemes) == schemes);
+}
+
+// A pack the save made before it judged every node (it judged only the kind in force) holds a
+// kind-0 node its load refuses: it loads whole at kind 0 and at kind 2.
+TEST_F(mainstatetest, AnOlderPackWithARefusedNodeLoadsWholeAtEitherKind)
+{
+    const trefusedfiles f = refusenodes(true, true);
+    ttempfolder old;
+    old.write(f.plans, folder.read(f.plans));
+    old.write(f.schemes, folder.read(f.schemes));
+    ASSERT_EQ(compressfolder(old.file("save"), old.file("old.sst")), sst_packed);
+    std::filesystem::remove_all(folder.file("save"));
+    start();
+    for (const int kind : {0, 2}) {
+        SCOPED_TRACE(kind);
+        if (kind != pub().cur_cpindex)
+            switchto(kind);
+        notes.messages.clear();
+        notes.files = {old.file("old.sst")};
+        main().n_loadset->trigger();
+        ASSERT_FALSE(notes.messages.empty());
+        EXPECT_TRUE(notes.messages[0].starts_with("用户配置已载入")) << notes.messages[0];
+        EXPECT_NE(notes.messages[0].find("其文件已按原样放入save中：\n文件" + f.schemes), std::string::npos)
+            << notes.messages[0];
+        EXPECT_EQ(containing(notes.messages, "失败"), std::vector<std::string>{});
+        EXPECT_TRUE(folder.read(f.plans) == old.read(f.plans));
+        EXPECT_TRUE(folder.read(f.schemes) == old.read(f.schemes));
+    }
+}
+
+// A plan or scheme file whose node of the kind in force the start refused: the start says the
+// file will not be written there; a save that skips the node (the close, a change of kind,
+// 保存用户配置) names the file and says that what was made since is not kept, and says nothing
+// when nothing was made. The file stays as it was.
+TEST_F(mainstatetest, PlansAndSchemesMadeAfterARefusedLoadAreSaidNotToBeKept)
+{
+    enum class tsave { close, kind, saveset };
+    struct tcase {
+        const char* what;
+        bool plans; // else schemes
+        bool make;
+        tsave save;
+        std::size_t said; // the saves that say so, by the end of the close
+    };
+    const tcase cases[] = {
+        {"plan made, the close", true, true, tsave::close, 1},
+        {"scheme made, the close", false, true, tsave::close, 1},
+        {"plan page shown, nothing made", true, false, tsave::close, 0},
+        {"scheme page shown, nothing made", false, false, tsave::close, 0},
+        {"plan made, a change of kind", true, true, tsave::kind, 1},
+        {"scheme made, 保存用户配置 and the close", false, true, tsave::saveset, 2},
+    };
+    for (const tcase& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(folder.file("save"));
+        const trefusedfiles f = refusenodes(c.plans, !c.plans);
+        const std::string relative = c.plans ? f.plans : f.schemes;
+        const std::string before = folder.read(relative);
+        notes = {};
+        start();
+        const std::string path = pub().path(relative);
+        EXPECT_EQ(containing(notes.messages, "文件“" + path + "”无法载入：").size(), 1u);
+        EXPECT_EQ(containing(notes.messages, "。原有数据未改变，也不会改写文件中的这部分。").size(), 1u);
+        if (c.plans) {
+            main().n_zhgl->trigger();
+            QApplication::processEvents();
+            if (c.make) {
+                whenshown<Tf_zhgl_ssjh_editor>(main().f_zhgl->f_zhgl_ssjh_editor, [](Tf_zhgl_ssjh_editor& d) {
+                    d.e_jhmm->setText("计划新");
+                    d.b_add->click();
+                    d.b_ok->click();
+                });
+                main().f_zhgl->b_ssjh_editor->click();
+            }
+            EXPECT_EQ(pub().zhgl_ssjh.items[0].mm, c.make ? "计划新" : "");
+        } else {
+            main().n_predict->trigger();
+            QApplication::processEvents();
+            Tf_predict& page = *main().f_predict;
+            page.f_mlszh_set->randgs = [] { return randgsplain({0, 0, 0, 0, 0, 0}); };
+            if (c.make) {
+                whenshown<Tf_mlszh_set>(page.f_mlszh_set, [](Tf_mlszh_set& d) {
+                    d.e_fa_name->setText("方案新");
+                    d.b_add->click();
+                    d.b_ok->click();
+                });
+                page.b_mlszh_addfa->click();
+            }
+            EXPECT_EQ(pub().mlszh_fa_list.size(), c.make ? 1u : 0u);
+        }
+        const std::string dropped = "文件“" + path + "”未能载入，为保护原文件不改写它，之后新建或修改的" +
+                                    (c.plans ? "计划" : "魔力定杀方案") + "没有保存。";
+        notes.messages.clear();
+        if (c.save == tsave::kind) {
+            switchto(2);
+            EXPECT_EQ(containing(notes.messages, "没有保存"), std::vector<std::string>{dropped}) << "said at the change";
+        } else if (c.save == tsave::saveset) {
+            main().n_saveset->trigger(); // cancelled at its file dialog, after the saves
+            EXPECT_EQ(containing(notes.messages, "没有保存"), std::vector<std::string>{dropped}) << "said at 保存用户配置";
+        }
+        EXPECT_TRUE(savescreenshot(main(), "f_main_refusedload_made"));
+        close();
+        const std::vector<std::string> said(c.said, dropped);
+        EXPECT_EQ(containing(notes.messages, "没有保存"), said);
+        program.reset();
+        // A change of kind saves the other kind's node: the refused one stays as it was.
+        if (c.save == tsave::kind) {
+            EXPECT_NE(folder.read(relative).find("b_ssjh_fa=\"25\""), std::string::npos);
+        } else {
+            EXPECT_TRUE(folder.read(relative) == before);
+        }
+    }
 }
 
 } // namespace
