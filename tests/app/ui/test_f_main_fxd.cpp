@@ -3,11 +3,13 @@
 #include "ziz_mainwindow.h"
 #include "f_fbd.h"
 #include "f_cgd.h"
+#include "f_extend2.h"
 #include "f_fxd.h"
 #include "f_fxd_zbpxz.h"
 #include "f_grid_editor.h"
 #include "f_main.h"
 #include "f_regularzbzhset.h"
+#include "f_wz_replace.h"
 #include "f_zbpx.h"
 #include "f_zbzhfx.h"
 #include "f_zbzhxt.h"
@@ -20,6 +22,7 @@
 #include "u_fbd.h"
 #include "u_fxd.h"
 #include "u_files.h"
+#include "u_fxdchart.h"
 #include "u_gridview.h"
 #include "u_main.h"
 #include "u_program.h"
@@ -534,6 +537,32 @@ TEST_F(mainwindowfxd, AnEmptyColumnShownAgainFollowsItsKind)
     });
     tab.mi_addgrid->trigger();
     EXPECT_TRUE(done);
+}
+
+// 指标分区 with a partition typed in 分区设置: the text is cut at "\" only, so a blank stays
+// inside its zone and the compiler judges the formula as typed.
+TEST_F(mainwindowfxd, APartitionIsCutAtBackslashesOnly)
+{
+    Tf_fxd& fxd = fxdon(1, 10, tab_extend2);
+    Tf_extend2& t = *fxd.ts_extend2;
+    t.radios[ex2_zbfq]->click();
+    QApplication::processEvents();
+    ASSERT_GT(t.panel->chart->line->count(), 0) << "the default partition charts";
+    const std::size_t before = notes.messages.size();
+    whenmodal<Tf_wz_replace>([](Tf_wz_replace& w) {
+        EXPECT_EQ(w.windowTitle(), "分区设置");
+        w.Edit1->setText("0,1 2\\3");
+        savescreenshot(w, "main_fxd_wz_fq_blank");
+        w.Button4->click();
+    });
+    QTest::mouseClick(t.e_zbfq_fq, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(t.e_zbfq_fq->text().toStdString(), "0,1 2\\3");
+    EXPECT_EQ(t.combo_zbfq_fqgs->currentText().toStdString(), "2");
+    EXPECT_EQ(t.extend2_formula(), "e_zbfq(z_num1,0,0,1 2,jgf,3)");
+    EXPECT_GT(notes.messages.size(), before) << "the compiler refuses the blank";
+    EXPECT_EQ(t.panel->chart->line->count(), 0);
+    savescreenshot(t, "main_fxd_extend2_blank_zone");
 }
 
 } // namespace
