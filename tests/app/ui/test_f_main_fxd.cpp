@@ -30,6 +30,7 @@
 #include "ziz_modal.h"
 #include "ziz_qtapp.h"
 #include "ziz_testing.h"
+#include "ziz_zhrun.h"
 #include "ziz_teststate.h"
 
 #include <QAction>
@@ -563,6 +564,35 @@ TEST_F(mainwindowfxd, APartitionIsCutAtBackslashesOnly)
     EXPECT_GT(notes.messages.size(), before) << "the compiler refuses the blank";
     EXPECT_EQ(t.panel->chart->line->count(), 0);
     savescreenshot(t, "main_fxd_extend2_blank_zone");
+}
+
+// 纵向走势 over draws 9..12 of thirty: a column's formula that fails only at draw 8, the draw
+// before the range, ends the chart with its message whatever the column's feature.
+TEST_F(mainwindowfxd, AFormulaThatFailsBeforeTheRangeEndsTheVerticalChart)
+{
+    thirtydraws(); // 一位 is 10 at draw 8 only among draws 6..12
+    start();
+    for (const uint8_t feature : {uint8_t(0), uint8_t(1), uint8_t(9)}) {
+        titem_data_info column;
+        column.str_caption = "商";
+        column.str_zb = "100/(z_num1-10)";
+        column.gridtype = gt_trend;
+        column.i_qz_from = 0;
+        column.i_qz_to = 20;
+        column.tzstyle = feature;
+        Tf_ver_zsd& ver = showverchart(main(), pub(), column);
+        ver.cb_ver_zsd_from->setCurrentIndex(0);
+        ver.cb_ver_zsd_to->setCurrentIndex(11);
+        notes.messages.clear();
+        ver.cb_ver_zsd_from->setCurrentIndex(feature == 9 ? 9 : 8);
+        QApplication::processEvents();
+        EXPECT_EQ(ver.cb_ver_zsd_from->currentText().toStdString(), feature == 9 ? "2009010" : "2009009");
+        EXPECT_EQ(notes.messages, std::vector<std::string>{"被零除"}) << int(feature);
+        EXPECT_EQ(ver.chart().vergrid.datainfo.count, 0) << int(feature);
+        if (feature == 1) {
+            savescreenshot(ver, "main_ver_zsd_fails_before_range");
+        }
+    }
 }
 
 } // namespace
