@@ -21,8 +21,10 @@
 #include "u_bus.h"
 #include "u_fbd.h"
 #include "u_fxd.h"
+#include "u_clickedit.h"
 #include "u_files.h"
 #include "u_fxdchart.h"
+#include "u_fxdchartpanel.h"
 #include "u_gridview.h"
 #include "u_main.h"
 #include "u_program.h"
@@ -38,6 +40,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>

@@ -113,7 +113,7 @@ TEST_F(mainzhselection, EveryTrendPickSetsThePopupShownOrNot)
     hint(true);
     pick(0, 5);
     ASSERT_TRUE(pop->isVisible());
-    EXPECT_EQ(pop->e_zb->text().toStdString(), "一位  z_num1");
+    EXPECT_EQ(pop->e_zb->text().toStdString(), "图A之一位  z_num1");
     EXPECT_EQ(pop->e_qz->text().toStdString(), "") << "the pick in 二位 emptied the values";
 
     pop->b_add->click();
