@@ -92,7 +92,7 @@ std::string zbfq_code(std::string_view box)
 std::string zbfq_formula(const std::string& code, bool byvalue, const std::string& fq)
 {
     std::string f = "e_zbfq(" + code + "," + (byvalue ? "0" : "1");
-    for (const std::string& part : splitlist(fq, '\\'))
+    for (const std::string& part : splitat(fq, '\\'))
         f += part.empty() ? ",jgf" : "," + part + ",jgf";
     if (f.ends_with(",jgf"))
         f.resize(f.size() - 4);
@@ -101,7 +101,7 @@ std::string zbfq_formula(const std::string& code, bool byvalue, const std::strin
 
 int32_t zbfq_partcount(const std::string& fq)
 {
-    return int32_t(splitlist(fq, '\\').size());
+    return int32_t(splitat(fq, '\\').size());
 }
 
 bool zbfq_count(tpublic& pub, std::string_view text, int32_t& k)

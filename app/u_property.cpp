@@ -9,20 +9,6 @@
 
 namespace {
 
-// The groups of a joined value: split at every "\\" (blanks belong to the pieces, which
-// the "," split trims); an empty text holds no group.
-std::vector<std::string> splitgroups(const std::string& joined)
-{
-    std::vector<std::string> parts;
-    if (joined.empty())
-        return parts;
-    std::size_t at = 0;
-    for (std::size_t end; (end = joined.find('\\', at)) != std::string::npos; at = end + 1)
-        parts.push_back(joined.substr(at, end - at));
-    parts.push_back(joined.substr(at));
-    return parts;
-}
-
 // One section as a year table; the reason when the table cannot hold it.
 std::string readyear(const tinifile& ini, const std::string& section, tpropertyyear& year)
 {
@@ -41,7 +27,7 @@ std::string readyear(const tinifile& ini, const std::string& section, tpropertyy
             joined += '\\';
         joined += ini.readstring(section, keys[i], "", inifile_maxbytes);
     }
-    const std::vector<std::string> parts = splitgroups(joined);
+    const std::vector<std::string> parts = splitat(joined, '\\');
     if (parts.size() > static_cast<std::size_t>(property_maxgroups))
         return "超过" + std::to_string(property_maxgroups) + "组";
     year.groupcount = static_cast<int32_t>(parts.size());

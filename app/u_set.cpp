@@ -91,10 +91,17 @@ tsetform setformin(const tpublic& pub)
     const std::string& cpjc = info.cp[pub.cur_cpindex].str_cpjc;
     form.jhcs_cpjc = cpjc.empty() ? pub.cpstylelist[pub.cur_cpindex].cpname : cpjc;
     form.zhjh = info.zhjh;
-    for (std::size_t k = 0; k < set_zhjhcount; ++k)
-        if (form.zhjh[k].name.empty())
-            form.zhjh[k].name = zhjh_defaultname + std::to_string(k + 1);
     return form;
+}
+
+std::string zhjhdefaultname(std::size_t k)
+{
+    return zhjh_defaultname + std::to_string(k + 1);
+}
+
+std::string zhjhshownname(const std::string& stored, const std::string& shown)
+{
+    return stored.empty() ? shown : stored;
 }
 
 std::string setformcheck(const tsetform& form)

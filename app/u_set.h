@@ -116,8 +116,14 @@ struct tsetform {
     std::array<tzhgl_zhjh_item, set_zhjhcount> zhjh;
 };
 
-// The controls as the settings fill them when the page opens.
+// The controls as the settings fill them when the page opens; a combined group's name as
+// stored, empty too (the combo item decides what shows, zhjhshownname).
 tsetform setformin(const tpublic& pub);
+// The text a combined group's combo item has from its creation: "综合计划" + (k + 1).
+std::string zhjhdefaultname(std::size_t k);
+// What a combined group's combo item shows once the page opens: the stored name when that is
+// not empty, else the text it showed (a name renamed to blanks stays blank for the run).
+std::string zhjhshownname(const std::string& stored, const std::string& shown);
 // Every number field checked before anything is taken: the message naming the first bad
 // field, empty when all are good.
 std::string setformcheck(const tsetform& form);

@@ -109,26 +109,23 @@ tcompiled compilecolumn(tpublic& pub, const titem_data_info& item)
     return c;
 }
 
-bool needsprevious(uint8_t tz)
-{
-    return tz == 5 || tz == 8 || tz == 9 || tz == 10;
-}
-
 // The values of column i over from..to into fields 30 + i.
 void calccolumn(tpublic& pub, const titem_data_info& item, const tcompiled& c, int32_t i, int32_t from, int32_t to)
 {
     t_s_dm& dm = pub.workdm;
     const int32_t field = ver_firstfield + i;
-    if (item.tzstyle == 11) {
-        rundraws(dm, from, to, [&](int32_t r) { dm.record(r).fields[field] = c.lwr->evaluate(); });
-        return;
-    }
-    // Each draw is evaluated once; the previous values are those of the draws before,
-    // clamped at the first draw of the table.
-    const int32_t back = item.tzstyle == 9 ? 2 : needsprevious(item.tzstyle) ? 1 : 0;
-    const int32_t first = std::max(1, from - back);
+    // Each draw is evaluated once. Every feature reads the draw before the range as well (two
+    // before for feature 9), clamped at the first draw of the table, so a formula that fails
+    // there ends the chart whatever the feature.
+    const int32_t first = std::max(1, from - (item.tzstyle == 9 ? 2 : 1));
     std::vector<int32_t> values(static_cast<std::size_t>(to - first + 1));
-    rundraws(dm, first, to, [&](int32_t r) { values[r - first] = c.zb->evaluate(); });
+    rundraws(dm, first, to, [&](int32_t r) {
+        values[r - first] = c.zb->evaluate();
+        if (c.lwr && r >= from)
+            dm.record(r).fields[field] = c.lwr->evaluate();
+    });
+    if (c.lwr)
+        return;
     const auto at = [&](int32_t r) { return values[std::max(r, first) - first]; };
     for (int32_t r = from; r <= to; ++r)
         dm.record(r).fields[field] = tzvalue(item.tzstyle, at(r), at(std::max(1, r - 1)), at(std::max(1, r - 2)));

@@ -102,6 +102,18 @@ std::vector<std::string> splitlist(std::string_view text, char sep)
     return fields;
 }
 
+std::vector<std::string> splitat(std::string_view text, char sep)
+{
+    std::vector<std::string> parts;
+    if (text.empty())
+        return parts;
+    std::size_t start = 0;
+    for (std::size_t at; (at = text.find(sep, start)) != std::string_view::npos; start = at + 1)
+        parts.emplace_back(text.substr(start, at - start));
+    parts.emplace_back(text.substr(start));
+    return parts;
+}
+
 std::string oneline(std::string_view text)
 {
     std::string r(text);

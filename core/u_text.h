@@ -57,6 +57,10 @@ std::string trimleft(std::string_view text);
 //   text gives no fields.
 std::vector<std::string> splitlist(std::string_view text, char sep);
 
+// Splits at every sep and nowhere else: blanks and quotes belong to the parts ("a b\\\"c"
+// gives "a b" and "\"c"); two separators in a row give an empty part; an empty text gives none.
+std::vector<std::string> splitat(std::string_view text, char sep);
+
 // The text with every line break as a blank: a stored field that must stay on its line.
 std::string oneline(std::string_view text);
 

@@ -106,7 +106,8 @@ int32_t cwrclass(int32_t c, int32_t cold, int32_t hot)
 }
 
 // Per position, the occurrences of the current value over the window of N ending with
-// the draw. Every value is a table index.
+// the draw. The current values are table indexes, and so, in counting mode 1, is every value
+// of the window; in the other modes an earlier draw's value only fails to match.
 void positioncounts(const tbtreenode& node, int32_t n, int32_t N, int32_t mode, tlist& cur,
                     std::array<int32_t, tbtreenode::maxargs>& counts)
 {
@@ -114,7 +115,8 @@ void positioncounts(const tbtreenode& node, int32_t n, int32_t N, int32_t mode, 
     checkvalues(cur);
     std::fill_n(counts.begin(), n, 0);
     walklist(node, n, recno(node), N, [&](const tlist& l, int32_t) {
-        checkvalues(l);
+        if (mode == 1)
+            checkvalues(l);
         for (int32_t i = 0; i < n; ++i)
             counts[static_cast<std::size_t>(i)] =
                 checkedadd(counts[static_cast<std::size_t>(i)], occurrences(l, cur.at(i), mode));

@@ -1,11 +1,14 @@
 #include "u_formulaset.h"
 
+#include "u_codec.h"
 #include "u_files.h"
 #include "u_notifier.h"
 #include "u_savefault.h"
 #include "u_text.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <limits>
 
 std::optional<std::vector<std::string>> readformulaset(const std::string& path, tnotifier& notifier)
 {
@@ -16,6 +19,74 @@ std::optional<std::vector<std::string>> readformulaset(const std::string& path, 
     const std::string why = readfaultmessage(fault, path, listfile_maxbytes);
     notifier.showmessage(why.empty() ? withcause("无法读取文件" + path, readfaultwhy(path, fault)) : why);
     return std::nullopt;
+}
+
+namespace {
+
+// Characters of a UTF-8 text: every byte but a continuation byte begins one.
+std::size_t charcount(const std::string& text)
+{
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+} // namespace
+
+std::optional<std::vector<std::string>> readformulasetlines(const std::string& path, int32_t count,
+                                                            tnotifier& notifier)
+{
+    constexpr std::size_t anysize = std::numeric_limits<std::size_t>::max();
+    const auto unreadable = [&](treadfault fault) {
+        const std::string why = readfaultmessage(fault, path, anysize);
+        notifier.showmessage(why.empty() ? "无法读取文件" + path : why);
+        return std::nullopt;
+    };
+    treadfault fault = treadfault::none;
+    uint64_t size = 0;
+    std::FILE* f = openfilecapped(path, anysize, fault, size);
+    if (!f)
+        return unreadable(fault);
+    // A GBK character takes at most two bytes, and "\n" is never the second byte of one, so
+    // the raw bytes split at "\n" and a line past twice the limit is too long undecoded.
+    constexpr std::size_t maxlinebytes = 2 * static_cast<std::size_t>(gsline_maxchars) + 1;
+    std::vector<std::string> lines;
+    std::string raw;
+    bool toolong = false;
+    char buf[65536];
+    const auto endline = [&] {
+        if (!raw.empty() && raw.back() == '\r')
+            raw.pop_back();
+        std::string line = gbktoutf8(raw);
+        raw.clear();
+        toolong = charcount(line) > static_cast<std::size_t>(gsline_maxchars);
+        lines.push_back(std::move(line));
+    };
+    const auto wanted = [&] { return !toolong && static_cast<int32_t>(lines.size()) < count; };
+    std::size_t n = 0;
+    while (wanted() && (n = std::fread(buf, 1, sizeof buf, f)) > 0) {
+        for (std::size_t i = 0; i < n && wanted(); ++i) {
+            if (buf[i] == '\n') {
+                endline();
+            } else if (raw.size() < maxlinebytes) {
+                raw.push_back(buf[i]);
+            } else {
+                toolong = true;
+                lines.emplace_back(); // counted: the message names this line
+            }
+        }
+    }
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed)
+        return unreadable(treadfault::unreadable);
+    if (wanted() && !raw.empty())
+        endline(); // the last line without its line break
+    if (toolong) {
+        notifier.showmessage("文件" + path + "的第" + std::to_string(lines.size()) + "行超过" +
+                             std::to_string(gsline_maxchars) + "个字符，未导入。");
+        return std::nullopt;
+    }
+    return lines;
 }
 
 int32_t importlimit(ttdshtab tab)

@@ -16,10 +16,20 @@ constexpr char savegsz_question[] =
 
 class tnotifier;
 
-// The lines of a formula set file; nothing, after a message, when it cannot be read or is
-// over the cap of a list file: every line becomes a list entry, and a file of millions of
-// empty lines must not become millions of entries.
+// The lines of a formula set file for the collection's 载入; nothing, after a message, when it
+// cannot be read or is over the cap of a list file: every line becomes a list entry, and a
+// file of millions of empty lines must not become millions of entries.
 [[nodiscard]] std::optional<std::vector<std::string>> readformulaset(const std::string& path, tnotifier& notifier);
+
+// The longest formula a scheme line holds: the length of the formula edit through which
+// 确认修改 stores a line (a QLineEdit's, in characters).
+constexpr int32_t gsline_maxchars = 32767;
+
+// The first count lines of a formula set, for 导入公式文件: only those lines are read, so the
+// file may be of any size. Nothing, after a message, when the file cannot be read or one of
+// those lines is longer than gsline_maxchars ("文件" + path + "的第k行超过32767个字符，未导入。").
+[[nodiscard]] std::optional<std::vector<std::string>> readformulasetlines(const std::string& path, int32_t count,
+                                                                          tnotifier& notifier);
 
 // How many file lines 导入公式文件 reads into a tab (大底推荐: 1000 whatever the style), and
 // how many lines 保存公式组 writes for the whole scheme (大底推荐: the style's).

@@ -229,6 +229,7 @@ void Tf_main::createforms()
     f_perm_style = new Tf_perm_style(this);
     indicatorforms.create(pub_, this);
     indicatorforms.f_zbpxz->setshell(this);
+    groupforms.create(pub_, indicatorforms.f_hint, this);
     zj1build(pub_.zbpxz_zj1, zj1startusing());
     chartforms.create(pub_, this);
     f_updatefile = new Tf_updatefile(pub_, this);
@@ -711,7 +712,7 @@ void Tf_main::createpages()
         else if (m == wm_playwaychanged)
             f_predict->wm_playwaychanged();
     }));
-    f_zhgl = new Tf_zhgl(pub_, indicatorforms.f_qh, indicatorforms.f_zbchoose, Panel1);
+    f_zhgl = new Tf_zhgl(pub_, indicatorforms.f_qh, indicatorforms.f_zbchoose, groupforms, Panel1);
     f_zhgl->store = statefiles_.get();
     linksetcommands();
     pages_[0] = f_zhgl;
@@ -783,7 +784,7 @@ void Tf_main::createzhpage()
     zhviews_ = std::make_unique<tbusviews>(bus_);
     zhpage_->views = zhviews_.get();
     zhpage_->formcreate();
-    f_zh = new Tf_zh(*zhpage_, indicatorforms, Panel1);
+    f_zh = new Tf_zh(*zhpage_, indicatorforms, groupforms, Panel1);
     zhwindows_ = std::make_unique<tmainzhwindows>(*this);
     f_zh->windows = zhwindows_.get();
     pages_[4] = f_zh;

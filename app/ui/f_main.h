@@ -8,6 +8,7 @@
 #include "u_fxd.h"
 #include "u_chartforms.h"
 #include "u_controlini.h"
+#include "u_groupforms.h"
 #include "u_indicatorforms.h"
 #include "u_public.h"
 #include "u_selfzbshell.h"
@@ -219,6 +220,7 @@ public:
     Tf_perm_style* f_perm_style = nullptr;
     Tf_updatefile* f_updatefile = nullptr; // offered at the first showing
     tindicatorforms indicatorforms; // the pickers and the wait notice
+    tgroupforms groupforms;         // 交集运算, 滤除组号 and 组号格式 of the group pages
     Tf_fxd* f_fxd = nullptr; // the analysis page, docked at the first showing
     Tf_tdsh* f_tdsh = nullptr;      // the fix/kill page, created at the first showing
     Tf_predict* f_predict = nullptr; // the prediction page, likewise

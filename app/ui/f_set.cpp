@@ -273,7 +273,7 @@ QWidget* Tf_set::buildzhjhsz()
     cb_zhjh_from_group = named(new QComboBox(sheet), "cb_zhjh_from_group");
     cb_zhjh_from_group->setMinimumWidth(160);
     for (std::size_t k = 0; k < set_zhjhcount; ++k)
-        cb_zhjh_from_group->addItem(QString("综合计划%1").arg(k + 1));
+        cb_zhjh_from_group->addItem(q(zhjhdefaultname(k)));
     b_zhjh_xgmc = named(new QPushButton("修改名称", sheet), "b_zhjh_xgmc");
     clb_zhjh = named(new QListWidget(sheet), "clb_zhjh");
     clb_zhjh_none = named(new QListWidget(sheet), "clb_zhjh_none");
@@ -343,9 +343,16 @@ QWidget* Tf_set::buildlwrset()
 
 bool Tf_set::run(const std::vector<std::string>& planitems)
 {
+    // The copies that every way out but 确定 puts back are taken here, once per opening: a
+    // kind change while the page shows reruns the show handler, not this.
+    if (holdalarms_)
+        holdalarms_();
+    held_ = true;
     planitems_ = planitems;
     writeform(setformin(pub_));
-    return exec() == QDialog::Accepted;
+    const bool ok = exec() == QDialog::Accepted;
+    held_ = false;
+    return ok;
 }
 
 void Tf_set::writeform(const tsetform& form)
@@ -380,9 +387,13 @@ void Tf_set::writeform(const tsetform& form)
             addcheckable(clb_zhjh, item, false);
     }
     {
+        // The items live with the window; the copy holds the names they show, which 确定 takes.
         const QSignalBlocker block(cb_zhjh_from_group);
-        for (std::size_t k = 0; k < set_zhjhcount; ++k)
-            cb_zhjh_from_group->setItemText(static_cast<int>(k), q(zhjh_[k].name));
+        for (std::size_t k = 0; k < set_zhjhcount; ++k) {
+            const int item = static_cast<int>(k);
+            zhjh_[k].name = zhjhshownname(zhjh_[k].name, cb_zhjh_from_group->itemText(item).toStdString());
+            cb_zhjh_from_group->setItemText(item, q(zhjh_[k].name));
+        }
         cb_zhjh_from_group->setCurrentIndex(0);
     }
     cb_zhjh_from_groupChange();
@@ -577,7 +588,7 @@ void Tf_set::b_cancelClick()
 // edited in a copy.
 void Tf_set::reject()
 {
-    if (backalarms_)
+    if (held_ && backalarms_)
         backalarms_();
     QDialog::reject();
 }
@@ -595,8 +606,6 @@ void Tf_set::FormShow()
     b_bluelwr->setText(q(pub_.curcp().spec_label) + "冷温热设置");
     b_bluelwr->setVisible(hasspec);
     e_bluelwr->setVisible(hasspec);
-    if (holdalarms_)
-        holdalarms_();
 }
 
 void Tf_set::showEvent(QShowEvent* event)

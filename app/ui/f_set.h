@@ -116,8 +116,8 @@ public:
     void b_okClick();
     void b_cancelClick();
 
-    // The alarm list of 警报设置 belongs to the alarms: hold keeps it as the page opens,
-    // back puts it back when the page closes other than by 确定.
+    // The alarm list of 警报设置 belongs to the alarms: hold keeps it (and fills the list) as
+    // run opens the page, back puts it back when the page closes other than by 确定.
     void embedalarmlist(QWidget* list, std::function<void()> hold, std::function<void()> back);
 
     void reject() override;
@@ -129,6 +129,7 @@ private:
     [[nodiscard]] bool editname(std::string (*refusal)(std::string_view name));
     QWidget* buildalarm();
     std::function<void()> holdalarms_, backalarms_;
+    bool held_ = false; // run took the copies: a way out but 确定 puts them back
     QWidget* buildgxsz();
     QWidget* buildjhqfsz();
     QWidget* buildjhcssz();

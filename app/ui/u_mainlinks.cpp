@@ -156,8 +156,8 @@ bool tmainchartlinks::choosehitcount(thitcountpick& pick)
 void tmainchartlinks::showxhqtogl(int32_t x, int32_t y)
 {
     if (!f_xhq_to_gl_)
-        f_xhq_to_gl_ = new Tf_xhq_to_gl(main_.pub(), &main_);
-    f_xhq_to_gl_->popup(xhq_.zbcode, xhq_.zbcaption, xhq_.pickvalue, QPoint(x, y));
+        f_xhq_to_gl_ = new Tf_xhq_to_gl(main_.pub(), xhq_, &main_);
+    f_xhq_to_gl_->popup(QPoint(x, y));
 }
 
 void tmainchartlinks::closexhqtogl()

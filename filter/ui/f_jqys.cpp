@@ -39,7 +39,7 @@ private:
 };
 
 Tf_jqys::Tf_jqys(tnotifier& notifier, std::string& folder, QWidget* parent)
-    : QDialog(parent), notifier_(notifier), folder_(folder)
+    : QDialog(parent), notifier_(notifier), folder_(&folder)
 {
     setObjectName("f_jqys");
     setWindowTitle("交集运算");
@@ -113,8 +113,8 @@ tsetop Tf_jqys::operation() const
 
 std::string Tf_jqys::pick()
 {
-    const std::string path = notifier_.pickfilein(" 打开", "组号结果文件(*.txt)|*.txt", folder_, false);
-    rememberfolder(folder_, path);
+    const std::string path = notifier_.pickfilein(" 打开", "组号结果文件(*.txt)|*.txt", *folder_, false);
+    rememberfolder(*folder_, path);
     return path;
 }
 

@@ -21,6 +21,8 @@ class Tf_jqys : public QDialog {
 public:
     // folder: the caller's current folder, where the file dialogs start.
     Tf_jqys(tnotifier& notifier, std::string& folder, QWidget* parent = nullptr);
+    // The opening page's current folder, for the file dialogs from now on.
+    void usefolder(std::string& folder) { folder_ = &folder; }
 
     QListWidget* ListBox1;
     QPushButton* b_add;
@@ -55,7 +57,7 @@ private:
     void move(int step);
 
     tnotifier& notifier_;
-    std::string& folder_;
+    std::string* folder_;
     std::vector<std::string> result_;
     tjqyslines* lines_;
 };

@@ -2,6 +2,7 @@
 
 #include "u_formparts.h"
 #include "u_public.h"
+#include "u_vergrid.h"
 #include "u_zhselcond.h"
 
 #include <QCheckBox>
@@ -9,8 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-Tf_xhq_to_gl::Tf_xhq_to_gl(tpublic& pub, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), pub_(pub)
+Tf_xhq_to_gl::Tf_xhq_to_gl(tpublic& pub, txhqtogl& state, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), pub_(pub), state_(state)
 {
     setObjectName("f_xhq_to_gl");
     setFixedSize(184, 99);
@@ -42,30 +43,27 @@ Tf_xhq_to_gl::Tf_xhq_to_gl(tpublic& pub, QWidget* parent)
     grid->addWidget(cb_rc, 2, 1);
     grid->addWidget(Button1, 3, 0, 1, 2);
     grid->addWidget(Button2, 3, 2);
+    connect(e_qz, &QLineEdit::textChanged, this, [this](const QString& text) { state_.e_qz = text.toStdString(); });
     connect(b_add, &QPushButton::clicked, this, &Tf_xhq_to_gl::b_addClick);
     connect(Button1, &QPushButton::clicked, this, &Tf_xhq_to_gl::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void Tf_xhq_to_gl::popup(const std::string& code, const std::string& name, int32_t value, const QPoint& global)
+void Tf_xhq_to_gl::popup(const QPoint& global)
 {
-    if (code != zbcode)
-        e_qz->clear();
-    zbcode = code;
-    zbname = name;
-    curvalue = value;
-    e_zb->setText(q(name + "  " + code));
+    e_zb->setText(q(state_.e_zb));
+    e_qz->setText(q(state_.e_qz));
     move(global);
     show();
 }
 
 void Tf_xhq_to_gl::b_addClick()
 {
-    e_qz->setText(e_qz->text() + QString::number(curvalue) + " ");
+    e_qz->setText(q(state_.e_qz + std::to_string(state_.pickvalue) + " "));
 }
 
 void Tf_xhq_to_gl::Button1Click()
 {
-    if (xhqtogl(pub_, zbcode, zbname, e_qz->text().toStdString(), cb_lc->isChecked(), cb_rc->isChecked()))
+    if (xhqtogl(pub_, state_.zbcode, state_.zbcaption, state_.e_qz, cb_lc->isChecked(), cb_rc->isChecked()))
         close();
 }

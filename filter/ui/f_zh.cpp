@@ -131,7 +131,7 @@ std::array<int32_t, regulargrid_usedcols> regularwidths()
 
 } // namespace
 
-Tf_zh::Tf_zh(tzhpage& p, const tindicatorforms& forms, QWidget* parent)
+Tf_zh::Tf_zh(tzhpage& p, const tindicatorforms& forms, const tgroupforms& groups, QWidget* parent)
     : QWidget(parent), page(p), pub_(p.pub), forms_(forms)
 {
     setObjectName("f_zh");
@@ -151,7 +151,7 @@ Tf_zh::Tf_zh(tzhpage& p, const tindicatorforms& forms, QWidget* parent)
     (new QVBoxLayout(ts_zqgl))->addWidget(split);
     p_hmzh->addTab(ts_zqgl, "投注过滤");
 
-    resultmenu = new tzhresultmenu(*this, forms_);
+    resultmenu = new tzhresultmenu(*this, forms_, groups);
     ts_lhgl = lhgl = new Tf_zhlhgl(page, forms_, p_hmzh);
     lb_lhgl_selfzb = lhgl->lb_lhgl_selfzb;
     p_hmzh->addTab(ts_lhgl, "蓝号过滤");

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+struct tgroupforms;
 struct tpublic;
 struct tzhpage;
 class tgridview;
@@ -72,7 +73,8 @@ class Tf_zh : public QWidget, public tzhadder {
 public:
     // FormCreate: the page logic is created and set up by the caller (formcreate); forms
     // holds the pickers, created once.
-    Tf_zh(tzhpage& page, const tindicatorforms& forms, QWidget* parent = nullptr);
+    // groups: the group-list dialogs the page shares with the plans page.
+    Tf_zh(tzhpage& page, const tindicatorforms& forms, const tgroupforms& groups, QWidget* parent = nullptr);
     ~Tf_zh() override;
 
     tzhpage& page;

@@ -18,7 +18,7 @@
 #include <QVBoxLayout>
 
 Tf_zq_lczh::Tf_zq_lczh(tpublic& pub, std::string& folder, Tf_hint* hint, QWidget* parent)
-    : QDialog(parent), pub_(pub), folder_(folder), hint_(hint)
+    : QDialog(parent), pub_(pub), folder_(&folder), hint_(hint)
 {
     setObjectName("f_zq_lczh");
     setWindowTitle("滤除组号");
@@ -61,10 +61,10 @@ std::vector<std::string> Tf_zq_lczh::getlczhlist() const
 
 void Tf_zq_lczh::b_loadClick()
 {
-    const std::string path = pub_.notifier->pickfilein(" 打开要滤除的组号存储文件", "组号文件(*.txt)|*.txt", folder_, false);
+    const std::string path = pub_.notifier->pickfilein(" 打开要滤除的组号存储文件", "组号文件(*.txt)|*.txt", *folder_, false);
     if (path.empty())
         return;
-    rememberfolder(folder_, path);
+    rememberfolder(*folder_, path);
     const std::optional<std::vector<std::string>> read = readtextlines(path);
     if (!read) {
         pub_.notifier->showmessage(withcause("文件" + path + "无法读取！", readfaultwhy(path)));
@@ -82,10 +82,10 @@ void Tf_zq_lczh::b_loadClick()
 
 void Tf_zq_lczh::b_saveClick()
 {
-    const std::string chosen = pub_.notifier->pickfilein("保存要滤除的组号", "要滤除的组号文件(*.txt)|*.txt", folder_, true);
+    const std::string chosen = pub_.notifier->pickfilein("保存要滤除的组号", "要滤除的组号文件(*.txt)|*.txt", *folder_, true);
     if (chosen.empty())
         return;
-    rememberfolder(folder_, chosen);
+    rememberfolder(*folder_, chosen);
     const std::string path = withext(chosen, ".txt");
     std::vector<std::string> trimmed;
     for (const std::string& line : lines())

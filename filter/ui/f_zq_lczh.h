@@ -16,6 +16,8 @@ class Tf_zq_lczh : public QDialog {
 public:
     // folder: the caller's current folder; hint: the shared hint window.
     Tf_zq_lczh(tpublic& pub, std::string& folder, Tf_hint* hint, QWidget* parent = nullptr);
+    // The opening page's current folder, for the file dialogs from now on.
+    void usefolder(std::string& folder) { folder_ = &folder; }
 
     QPlainTextEdit* m_delete;
     QPushButton* b_load;
@@ -35,6 +37,6 @@ public:
 
 private:
     tpublic& pub_;
-    std::string& folder_;
+    std::string* folder_;
     Tf_hint* hint_;
 };

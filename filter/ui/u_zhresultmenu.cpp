@@ -10,6 +10,7 @@
 #include "f_zh_gs.h"
 #include "f_zq_lczh.h"
 #include "u_formparts.h"
+#include "u_groupforms.h"
 #include "u_indicatorforms.h"
 #include "u_public.h"
 #include "u_zh.h"
@@ -58,7 +59,7 @@ const std::array<tmenuitem, 18> menuitems = {{
 
 } // namespace
 
-tzhresultmenu::tzhresultmenu(Tf_zh& form, const tindicatorforms& forms)
+tzhresultmenu::tzhresultmenu(Tf_zh& form, const tindicatorforms& forms, const tgroupforms& groups)
     : QObject(&form), tools(form.page), form_(form), forms_(forms)
 {
     setObjectName("resultmenu");
@@ -68,11 +69,11 @@ tzhresultmenu::tzhresultmenu(Tf_zh& form, const tindicatorforms& forms)
         action->setObjectName(m.name);
         connect(action, &QAction::triggered, this, m.handler);
     }
-    f_jqys = new Tf_jqys(*tools.pub.notifier, tools.folder, &form);
-    f_zq_lczh = new Tf_zq_lczh(tools.pub, tools.folder, forms.f_hint, &form);
+    f_jqys = groups.f_jqys;
+    f_zq_lczh = groups.f_zq_lczh;
+    f_zh_gs = groups.f_zh_gs;
     f_lcfslh = new Tf_lcfslh(&form);
     f_printzh = new Tf_printzh(&form);
-    f_zh_gs = new Tf_zh_gs(&form);
     f_xgzh = new Tf_xgzh(&form);
 
     // 结果处理 drops the menu below itself; the grid offers it on a right click.
@@ -200,7 +201,10 @@ void tzhresultmenu::n_xgzhClick()
 
 void tzhresultmenu::n_zq_lczhClick()
 {
-    if (!tools.allowedinplayway() || f_zq_lczh->exec() != QDialog::Accepted)
+    if (!tools.allowedinplayway())
+        return;
+    f_zq_lczh->usefolder(tools.folder);
+    if (f_zq_lczh->exec() != QDialog::Accepted)
         return;
     tools.n_zq_lczh(f_zq_lczh->lines());
     shown();
@@ -214,6 +218,7 @@ void tzhresultmenu::n_zq_clearzhClick()
 
 void tzhresultmenu::n_jqysClick()
 {
+    f_jqys->usefolder(tools.folder);
     if (f_jqys->exec() != QDialog::Accepted)
         return;
     (void)tools.n_jqys(f_jqys->resultlines()); // reported

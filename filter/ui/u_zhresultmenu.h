@@ -1,6 +1,7 @@
 #pragma once
 // The 结果处理 menu (pm_result) of the number-group window: its 18 commands, the dialogs they
-// show (created once with the window) and the wiring to the button b_result and the result
+// show (its own created once with the window; 交集运算, 滤除组号 and 组号格式 the program's
+// shared ones) and the wiring to the button b_result and the result
 // grid's context menu. Each handler reads its dialog, calls the result tools and has the
 // window show the list again.
 #include "u_zhresulttools.h"
@@ -18,12 +19,13 @@ class Tf_zh_gs;
 class Tf_zq_lczh;
 class QAction;
 class QMenu;
+struct tgroupforms;
 struct tindicatorforms;
 
 class tzhresultmenu final : public QObject {
     Q_OBJECT
 public:
-    tzhresultmenu(Tf_zh& form, const tindicatorforms& forms);
+    tzhresultmenu(Tf_zh& form, const tindicatorforms& forms, const tgroupforms& groups);
 
     tzhresulttools tools;
     QMenu* pm_result;

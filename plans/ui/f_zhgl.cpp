@@ -63,8 +63,8 @@ QLineEdit* numberedit(QWidget* parent, const char* name, int width)
 
 } // namespace
 
-Tf_zhgl::Tf_zhgl(tpublic& pub, Tf_qh* qh, Tf_zbchoose* zbchoose, QWidget* parent)
-    : QWidget(parent), pub_(pub), zhgl_(pub), f_qh_(qh)
+Tf_zhgl::Tf_zhgl(tpublic& pub, Tf_qh* qh, Tf_zbchoose* zbchoose, const tgroupforms& groups, QWidget* parent)
+    : QWidget(parent), pub_(pub), zhgl_(pub), f_qh_(qh), groups_(groups)
 {
     setObjectName("f_zhgl");
     setWindowTitle("追号攻略");
@@ -184,7 +184,7 @@ QWidget* Tf_zhgl::buildssjh()
     p_zh_result = named(new QFrame(sheet), "p_zh_result");
     p_zh_result->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     p_zh_result->setFixedWidth(180);
-    zhresult = new tzhglresult(pub_, p_zh_result);
+    zhresult = new tzhglresult(pub_, p_zh_result, groups_);
     n_ssjh_seperate = zhresult->n_ssjh_seperate;
     wb_kj = named(new QLabel(sheet), "wb_kj");
     wb_kj->setFixedHeight(1);

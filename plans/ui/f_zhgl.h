@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+struct tgroupforms;
 struct tpublic;
 class QCheckBox;
 class QComboBox;
@@ -42,8 +43,9 @@ class Tf_zhgl : public QWidget {
     Q_OBJECT
 public:
     // FormCreate. qh: the issue chooser of the start issue; zbchoose: the indicator chooser
-    // of the item editor (either may be null).
-    Tf_zhgl(tpublic& pub, Tf_qh* qh, Tf_zbchoose* zbchoose, QWidget* parent = nullptr);
+    // of the item editor (either may be null); groups: the group-list dialogs the page shares
+    // with the number-group page.
+    Tf_zhgl(tpublic& pub, Tf_qh* qh, Tf_zbchoose* zbchoose, const tgroupforms& groups, QWidget* parent = nullptr);
     ~Tf_zhgl() override;
 
     tzhgl& zhgl() { return zhgl_; }
@@ -177,4 +179,5 @@ private:
     tpublic& pub_;
     tzhgl zhgl_;
     Tf_qh* f_qh_;
+    const tgroupforms& groups_;
 };

@@ -4,6 +4,7 @@
 #include "f_zh_gs.h"
 #include "f_zq_lczh.h"
 #include "u_formparts.h"
+#include "u_groupforms.h"
 #include "u_public.h"
 
 #include <QAction>
@@ -29,7 +30,7 @@ struct tmenuitem {
 
 } // namespace
 
-tzhglresult::tzhglresult(tpublic& pub, QFrame* panel) : QObject(panel), list(pub)
+tzhglresult::tzhglresult(tpublic& pub, QFrame* panel, const tgroupforms& groups) : QObject(panel), list(pub)
 {
     setObjectName("zhglresult");
     list.folder = pub.exepath;
@@ -43,9 +44,9 @@ tzhglresult::tzhglresult(tpublic& pub, QFrame* panel) : QObject(panel), list(pub
     layout->addWidget(m_zh_result, 1);
     layout->addWidget(BitBtn1);
 
-    f_zh_gs = new Tf_zh_gs(panel);
-    f_zq_lczh = new Tf_zq_lczh(pub, list.folder, nullptr, panel);
-    f_jqys = new Tf_jqys(*pub.notifier, list.folder, panel);
+    f_zh_gs = groups.f_zh_gs;
+    f_zq_lczh = groups.f_zq_lczh;
+    f_jqys = groups.f_jqys;
 
     pm_result = named(new QMenu(panel), "pm_result");
     const std::array<tmenuitem, 11> items = {{
@@ -148,6 +149,7 @@ void tzhglresult::n_zh_gsClick()
 
 void tzhglresult::n_zq_lczhClick()
 {
+    f_zq_lczh->usefolder(list.folder);
     if (f_zq_lczh->exec() != QDialog::Accepted)
         return;
     readgrouplist();
@@ -163,6 +165,7 @@ void tzhglresult::n_zq_clearzhClick()
 
 void tzhglresult::n_jqysClick()
 {
+    f_jqys->usefolder(list.folder);
     if (f_jqys->exec() != QDialog::Accepted)
         return;
     (void)list.n_jqys(f_jqys->resultlines()); // reported

@@ -1,7 +1,7 @@
 #pragma once
 // The plans page's group result panel p_zh_result: the memo m_zh_result with its count
 // label, the button BitBtn1 "计划组号结果处理" and its menu pm_result. The group list and its
-// commands are tzhglgroups; the dialogs are the number-group page's kinds, created once.
+// commands are tzhglgroups; the dialogs are the ones the number-group page uses too.
 #include "u_zhglzh.h"
 
 #include <QObject>
@@ -15,12 +15,13 @@ class QPushButton;
 class Tf_jqys;
 class Tf_zh_gs;
 class Tf_zq_lczh;
+struct tgroupforms;
 
 class tzhglresult final : public QObject {
     Q_OBJECT
 public:
-    // Builds its widgets into panel.
-    tzhglresult(tpublic& pub, QFrame* panel);
+    // Builds its widgets into panel; groups: the program's group-list dialogs.
+    tzhglresult(tpublic& pub, QFrame* panel, const tgroupforms& groups);
 
     tzhglgroups list;
     QPlainTextEdit* m_zh_result;

@@ -1,5 +1,6 @@
 #include "f_collectgs.h"
 
+#include "u_dialogparts.h"
 #include "u_files.h"
 #include "u_formparts.h"
 #include "u_public.h"
@@ -42,6 +43,12 @@ Tf_collectgs::Tf_collectgs(tpublic& pub, QWidget* parent) : QDialog(parent), pub
     connect(b_load, &QPushButton::clicked, this, &Tf_collectgs::b_loadClick);
     connect(l_gs, &QListWidget::itemClicked, this, &Tf_collectgs::l_gsClick);
     refresh();
+}
+
+void Tf_collectgs::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    centreonscreen(this);
 }
 
 void Tf_collectgs::refresh()

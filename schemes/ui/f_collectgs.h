@@ -1,6 +1,7 @@
 #pragma once
 // The formula collection: formulas gathered from any tab of the fix/kill page, edited and
-// saved as a formula set. One window for the program's life, shown without blocking.
+// saved as a formula set. One window for the program's life, shown without blocking and
+// centred on the screen each time it appears.
 #include "u_formulaset.h"
 
 #include <QDialog>
@@ -33,6 +34,9 @@ public:
     void b_saveClick();
     void b_loadClick();
     void l_gsClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void refresh();

@@ -244,12 +244,18 @@ int32_t Tf_tdsh::scheme(ttdshtab t) const
 
 int32_t Tf_tdsh::formulacount(ttdshtab t)
 {
+    return typedcount(t, 1).value_or(0);
+}
+
+std::optional<int32_t> Tf_tdsh::typedcount(ttdshtab t, int32_t least)
+{
     bool ok = false;
     const int n = tab(t).cb_gsgs->currentText().trimmed().toInt(&ok);
-    if (ok && n >= 1 && n <= tdsh_.fa(t).capacity())
+    if (ok && n >= least && n <= tdsh_.fa(t).capacity())
         return n;
-    pub_.notifier->showmessage("公式个数必须是1到" + std::to_string(tdsh_.fa(t).capacity()) + "之间的整数");
-    return 0;
+    pub_.notifier->showmessage("公式个数必须是" + std::to_string(least) + "到" + std::to_string(tdsh_.fa(t).capacity()) +
+                               "之间的整数");
+    return std::nullopt;
 }
 
 void Tf_tdsh::showline(ttdshtab t)

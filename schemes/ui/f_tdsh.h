@@ -10,6 +10,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 struct tpublic;
 struct tindicatorforms;
@@ -221,6 +222,9 @@ private:
     int32_t scheme(ttdshtab t) const;
     // The typed formula count; 0, reported, when it is no number of 1..the tab's lines.
     int32_t formulacount(ttdshtab t);
+    // The same from least (保存公式组 writes a count of 0 as an empty set); nothing, reported
+    // with the range least..the tab's lines, when it is no number of that range.
+    std::optional<int32_t> typedcount(ttdshtab t, int32_t least);
     void fillcounts(QComboBox* combo, int32_t to, const QString& text);
     void syncchoices();
 

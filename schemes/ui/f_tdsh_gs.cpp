@@ -186,7 +186,7 @@ void Tf_tdsh::drgs(ttdshtab t)
     const std::string chosen = pub_.notifier->pickfilein(gsset_opentitle, gsset_filter, pub_.path(gsset_folder), false);
     if (chosen.empty())
         return;
-    const auto lines = readformulaset(chosen, *pub_.notifier);
+    const auto lines = readformulasetlines(chosen, importlimit(t), *pub_.notifier);
     if (!lines)
         return;
     const int32_t n = importgs(tdsh_.fa(t), scheme(t), *lines, importlimit(t), t == ttdshtab::hmsh);
@@ -205,14 +205,15 @@ void Tf_tdsh::savegsz(ttdshtab t)
 {
     const tanswer answer = pub_.notifier->ask(savegsz_question, "选择", taskbuttons::yesno);
     syncchoices();
-    const int32_t count = answer == tanswer::yes ? wholecount(tdsh_, t) : formulacount(t);
-    if (count <= 0)
+    // A count of 0 (after importing an empty file) writes an empty set.
+    const std::optional<int32_t> count = answer == tanswer::yes ? wholecount(tdsh_, t) : typedcount(t, 0);
+    if (!count)
         return;
     const std::string chosen = pub_.notifier->pickfilein(gsset_savetitle, gsset_filter, pub_.path(gsset_folder), true);
     if (chosen.empty())
         return;
     const std::string name = withtxt(chosen);
-    if (!savetextlines(name, schemegs(tdsh_.fa(t), scheme(t), count)))
+    if (!savetextlines(name, schemegs(tdsh_.fa(t), scheme(t), *count)))
         pub_.notifier->showmessage(savefaultmessage(name, name));
 }
 

@@ -99,6 +99,11 @@ TEST_F(extend, PartitionsCutTheIndicatorsValues)
     EXPECT_EQ(zbfq_formula("z_num1", true, "0,1\\\\2"), "e_zbfq(z_num1,0,0,1,jgf,jgf,2)");
     EXPECT_EQ(zbfq_formula("z_num1", false, "0,1\\2"), "e_zbfq(z_num1,1,0,1,jgf,2)");
     EXPECT_EQ(zbfq_partcount("0,1\\\\2"), 3);
+    // Only "\\" separates: blanks and quotes are part of the zone's text.
+    EXPECT_EQ(zbfq_formula("z_num1", true, "0,1 2\\3"), "e_zbfq(z_num1,0,0,1 2,jgf,3)");
+    EXPECT_EQ(zbfq_partcount("0,1 2\\3"), 2);
+    EXPECT_EQ(zbfq_formula("z_num1", true, "\"0,1\"\\ 2"), "e_zbfq(z_num1,0,\"0,1\",jgf, 2)");
+    EXPECT_EQ(zbfq_partcount("\"0\\1\""), 2);
     EXPECT_EQ(zbfq_code("主号一      z_num1"), "z_num1");
     EXPECT_EQ(zbfq_code("z_ num1"), "num1");
     EXPECT_EQ(zbfq_code("z_num1"), "z_num1");

@@ -48,8 +48,11 @@ TEST_F(setlogic, SettingsComeInByTheirRulesAndGoBack)
     EXPECT_TRUE(form.flags[6]);
     EXPECT_EQ(form.radios, (std::array<int, set_radiocount>{5, 3, 2, 0, 1}));
     EXPECT_EQ(form.jhcs_cpjc, "大乐") << "the kind's name while its abbreviation is empty";
-    EXPECT_EQ(form.zhjh[1].name, "综合计划2");
+    EXPECT_EQ(form.zhjh[1].name, "") << "as stored: the combo item decides what shows";
     EXPECT_EQ(form.zhjh[2].name, "我的组");
+    EXPECT_EQ(zhjhshownname(form.zhjh[1].name, zhjhdefaultname(1)), "综合计划2");
+    EXPECT_EQ(zhjhshownname("", ""), "") << "an item renamed to blanks keeps its blank text";
+    EXPECT_EQ(zhjhshownname(form.zhjh[2].name, zhjhdefaultname(2)), "我的组");
 
     form.numbers[number("e_alarm_delay")] = "30";
     form.numbers[number("e_dirup_interval")] = "120";
@@ -68,7 +71,7 @@ TEST_F(setlogic, SettingsComeInByTheirRulesAndGoBack)
     EXPECT_EQ(info.b_jhcs_last, 1);
     EXPECT_EQ(info.str_jhcs_jhqm, "签名");
     EXPECT_EQ(info.cp[0].str_cpjc, "大乐");
-    EXPECT_EQ(info.zhjh[1].name, "综合计划2");
+    EXPECT_EQ(info.zhjh[1].name, "");
 
     // Updates switched off: the interval is neither checked nor taken.
     form.dirup_allow = false;

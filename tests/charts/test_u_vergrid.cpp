@@ -60,6 +60,34 @@ TEST_F(vergridtest, FeaturesOfTheFirstColumnGoToTheirFieldsAndListColumnsAreSkip
     EXPECT_EQ(field(30), (std::vector<int32_t>{-1, -1, 0, 2, 2}));
 }
 
+// The draw before the range (two before for feature 9) is evaluated whatever the feature, so
+// a formula that fails there ends the computation; 100/(z_num1-8) fails at draw 3 only.
+TEST_F(vergridtest, TheDrawBeforeTheRangeIsEvaluatedForEveryFeature)
+{
+    struct tcase {
+        uint8_t gridtype, tzstyle;
+        int32_t from, to;
+        bool fails;
+    };
+    const tcase cases[] = {
+        {gt_trend, 0, 2024004, 2024005, true},  {gt_value, 0, 2024004, 2024005, true},
+        {gt_trend, 1, 2024004, 2024005, true},  {gt_trend, 4, 2024004, 2024005, true},
+        {gt_trend, 5, 2024004, 2024005, true},  {gt_trend, 11, 2024004, 2024005, true},
+        {gt_trend, 9, 2024005, 2024005, true},  {gt_trend, 10, 2024005, 2024005, false},
+        {gt_trend, 0, 2024005, 2024005, false}, {gt_trend, 1, 2024005, 2024005, false},
+    };
+    for (const tcase& c : cases) {
+        const std::string what = std::to_string(c.gridtype) + " feature " + std::to_string(c.tzstyle) + " from " +
+                                 std::to_string(c.from);
+        notes.messages.clear();
+        usechart({vercolumn(c.gridtype, "100/(z_num1-8)", 0, 9, c.tzstyle)});
+        userange(c.from, c.to);
+        EXPECT_EQ(calc_ver_zsd(v), !c.fails) << what;
+        EXPECT_EQ(v.vergrid.datainfo.count, c.fails ? 0 : 1) << what;
+        EXPECT_EQ(notes.messages, c.fails ? strings{"被零除"} : strings{}) << what;
+    }
+}
+
 TEST_F(vergridtest, RangeFlagsOnlyForPlainTrendColumnsOutsideTheirRange)
 {
     usechart({vercolumn(gt_trend, "z_num1", 4, 6), vercolumn(gt_trend, "z_num1", 3, 8),

@@ -93,6 +93,22 @@ TEST(Text, SplitList)
         EXPECT_EQ(splitlist(c.text, c.sep), c.want) << "[" << c.text << "] sep " << c.sep;
 }
 
+TEST(Text, SplitAtCutsAtTheSeparatorOnly)
+{
+    using parts = std::vector<std::string>;
+    struct { std::string text; parts want; } cases[] = {
+        {"0,1 2\\3", {"0,1 2", "3"}},
+        {"\"a\\b\"", {"\"a", "b\""}},
+        {" a\\\\b ", {" a", "", "b "}},
+        {"a\\", {"a", ""}},
+        {"\\", {"", ""}},
+        {"", {}},
+        {" ", {" "}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(splitat(c.text, '\\'), c.want) << "[" << c.text << "]";
+}
+
 TEST(Text, QuotedFieldsReadBackWhole)
 {
     const std::string texts[] = {"z_hz", "", "a b", "a\\b", "\"x\"", "in(z_hz,1,2)", "中文 指标", "a\tb", "x\"y"};

@@ -174,7 +174,19 @@ TEST_F(CombineNodes, OccurrencesOverAWindowInBothCountingModes)
         {4, "combine_cs(" + L + ",4,2,3,0)", 3}, // 5 -> 2, 8 -> 1, 1 -> 3, 6 -> 2, 2 -> 4
         {1, "combine_num_cs_hz(" + L + ",9,0)", 5},
     });
-    expectthrows<erangeerror>(4, {"combine_num_cs_hz(z_num1-3,4,0)", "combine_cs(z_num1+1996,1,0,9,0)"});
+    // A current value outside 0..2000 raises, and in counting mode 1 any value of the window;
+    // in mode 0 an earlier draw's value outside only fails to match (z_num1-3 is -2 at draw 1,
+    // z_num1-5 is -2 and -4 at draws 2 and 1).
+    expectcases({
+        {4, "combine_num_cs_hz(z_num1-3,4,0)", 1},
+        {4, "combine_num_cs_hz(z_num1-5,z_num2,4,0)", 2},
+        {4, "combine_cs(z_num1-3,4,1,1,0)", 1},
+        {4, "combine_cs(z_num1-5,z_num2,4,1,1,2)", 2},
+        {3, "combine_num_cs_hz(z_num1-5,z_num2,2,0)", 2},
+    });
+    expectthrows<erangeerror>(4, {"combine_num_cs_hz(z_num1-3,4,1)", "combine_num_cs_hz(z_num1-5,z_num2,4,1)",
+                                  "combine_cs(z_num1-3,4,1,1,1)", "combine_cs(z_num1+1996,1,0,9,0)",
+                                  "combine_num_cs_hz(z_num1-6,4,0)", "combine_cs(z_num2+1993,4,0,9,2)"});
 }
 
 TEST_F(CombineNodes, ColdWarmHotOfAnArgumentsValue)

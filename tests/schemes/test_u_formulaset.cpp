@@ -24,6 +24,48 @@ TEST_F(formulasettest, FormulaSetFilesThatCannotBeRead)
                                                         readfaultmessage(treadfault::notregular, dir, listfile_maxbytes)}));
 }
 
+// 导入公式文件 reads only the lines it takes, from a file of any size; a line longer than a
+// scheme line holds ends it, naming the file and the line.
+TEST_F(formulasettest, ImportReadsOnlyTheLinesItTakes)
+{
+    const std::string path = folder.file("save/set.txt");
+    const std::string longline(static_cast<std::size_t>(gsline_maxchars) + 1, '7');
+    struct tcase {
+        std::string bytes;
+        int32_t count;
+        std::optional<std::vector<std::string>> want;
+    };
+    const tcase cases[] = {
+        {"z_hz\r\n\r\n z_hw\n", 60, std::vector<std::string>{"z_hz", "", " z_hw"}},
+        {"a\nb\nc", 2, std::vector<std::string>{"a", "b"}},
+        {"a\nb\nc", 3, std::vector<std::string>{"a", "b", "c"}},
+        {"a\r\n\r", 5, std::vector<std::string>{"a", ""}},
+        {"", 5, std::vector<std::string>{}},
+        {"1\r\n2\r\n" + std::string(listfile_maxbytes, 'x'), 2, std::vector<std::string>{"1", "2"}},
+        {"1\r\n" + longline + "\r\n", 1, std::vector<std::string>{"1"}},
+        {"1\r\n" + longline + "\r\n", 2, std::nullopt},
+        {"1\r\n" + std::string(listfile_maxbytes, 'x'), 3, std::nullopt},
+        {"1\r\n" + std::string(static_cast<std::size_t>(gsline_maxchars), '7'), 3,
+         std::vector<std::string>{"1", std::string(static_cast<std::size_t>(gsline_maxchars), '7')}},
+        {"\xd6\xd0\r\n", 1, std::vector<std::string>{"中"}},
+    };
+    for (const tcase& c : cases) {
+        folder.write("save/set.txt", c.bytes);
+        notes.messages.clear();
+        const auto read = readformulasetlines(path, c.count, notes);
+        EXPECT_EQ(read, c.want) << c.bytes.substr(0, 20) << " " << c.count;
+        if (!c.want) {
+            EXPECT_EQ(notes.messages, std::vector<std::string>{"文件" + path + "的第2行超过32767个字符，未导入。"});
+        } else {
+            EXPECT_TRUE(notes.messages.empty());
+        }
+    }
+    notes.messages.clear();
+    const std::string missing = folder.file("save/none.txt");
+    EXPECT_EQ(readformulasetlines(missing, 5, notes), std::nullopt);
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"无法读取文件" + missing});
+}
+
 TEST_F(formulasettest, ImportPacksBlankLinesOnlyWhereAsked)
 {
     const std::vector<std::string> file{"z_hz%10", "", "z_hw", "3"};

@@ -3,11 +3,13 @@
 #include "ziz_mainwindow.h"
 #include "f_fbd.h"
 #include "f_cgd.h"
+#include "f_extend2.h"
 #include "f_fxd.h"
 #include "f_fxd_zbpxz.h"
 #include "f_grid_editor.h"
 #include "f_main.h"
 #include "f_regularzbzhset.h"
+#include "f_wz_replace.h"
 #include "f_zbpx.h"
 #include "f_zbzhfx.h"
 #include "f_zbzhxt.h"
@@ -19,7 +21,10 @@
 #include "u_bus.h"
 #include "u_fbd.h"
 #include "u_fxd.h"
+#include "u_clickedit.h"
 #include "u_files.h"
+#include "u_fxdchart.h"
+#include "u_fxdchartpanel.h"
 #include "u_gridview.h"
 #include "u_main.h"
 #include "u_program.h"
@@ -27,6 +32,7 @@
 #include "ziz_modal.h"
 #include "ziz_qtapp.h"
 #include "ziz_testing.h"
+#include "ziz_zhrun.h"
 #include "ziz_teststate.h"
 
 #include <QAction>
@@ -34,6 +40,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -534,6 +541,61 @@ TEST_F(mainwindowfxd, AnEmptyColumnShownAgainFollowsItsKind)
     });
     tab.mi_addgrid->trigger();
     EXPECT_TRUE(done);
+}
+
+// 指标分区 with a partition typed in 分区设置: the text is cut at "\" only, so a blank stays
+// inside its zone and the compiler judges the formula as typed.
+TEST_F(mainwindowfxd, APartitionIsCutAtBackslashesOnly)
+{
+    Tf_fxd& fxd = fxdon(1, 10, tab_extend2);
+    Tf_extend2& t = *fxd.ts_extend2;
+    t.radios[ex2_zbfq]->click();
+    QApplication::processEvents();
+    ASSERT_GT(t.panel->chart->line->count(), 0) << "the default partition charts";
+    const std::size_t before = notes.messages.size();
+    whenmodal<Tf_wz_replace>([](Tf_wz_replace& w) {
+        EXPECT_EQ(w.windowTitle(), "分区设置");
+        w.Edit1->setText("0,1 2\\3");
+        savescreenshot(w, "main_fxd_wz_fq_blank");
+        w.Button4->click();
+    });
+    QTest::mouseClick(t.e_zbfq_fq, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(t.e_zbfq_fq->text().toStdString(), "0,1 2\\3");
+    EXPECT_EQ(t.combo_zbfq_fqgs->currentText().toStdString(), "2");
+    EXPECT_EQ(t.extend2_formula(), "e_zbfq(z_num1,0,0,1 2,jgf,3)");
+    EXPECT_GT(notes.messages.size(), before) << "the compiler refuses the blank";
+    EXPECT_EQ(t.panel->chart->line->count(), 0);
+    savescreenshot(t, "main_fxd_extend2_blank_zone");
+}
+
+// 纵向走势 over draws 9..12 of thirty: a column's formula that fails only at draw 8, the draw
+// before the range, ends the chart with its message whatever the column's feature.
+TEST_F(mainwindowfxd, AFormulaThatFailsBeforeTheRangeEndsTheVerticalChart)
+{
+    thirtydraws(); // 一位 is 10 at draw 8 only among draws 6..12
+    start();
+    for (const uint8_t feature : {uint8_t(0), uint8_t(1), uint8_t(9)}) {
+        titem_data_info column;
+        column.str_caption = "商";
+        column.str_zb = "100/(z_num1-10)";
+        column.gridtype = gt_trend;
+        column.i_qz_from = 0;
+        column.i_qz_to = 20;
+        column.tzstyle = feature;
+        Tf_ver_zsd& ver = showverchart(main(), pub(), column);
+        ver.cb_ver_zsd_from->setCurrentIndex(0);
+        ver.cb_ver_zsd_to->setCurrentIndex(11);
+        notes.messages.clear();
+        ver.cb_ver_zsd_from->setCurrentIndex(feature == 9 ? 9 : 8);
+        QApplication::processEvents();
+        EXPECT_EQ(ver.cb_ver_zsd_from->currentText().toStdString(), feature == 9 ? "2009010" : "2009009");
+        EXPECT_EQ(notes.messages, std::vector<std::string>{"被零除"}) << int(feature);
+        EXPECT_EQ(ver.chart().vergrid.datainfo.count, 0) << int(feature);
+        if (feature == 1) {
+            savescreenshot(ver, "main_ver_zsd_fails_before_range");
+        }
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // 玩法设置, a change of kind, packed configurations and the close.
 #include "ziz_mainwindow.h"
 #include "dialog_testing.h"
+#include "f_collectgs.h"
 #include "f_cpstyle.h"
 #include "f_main.h"
 #include "f_perm_style.h"
@@ -33,6 +34,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -118,6 +121,85 @@ protected:
         return f;
     }
 };
+
+// The fix/kill page's formula sets in the main window: 导入公式文件 reads only the tab's lines
+// of a file of any size and refuses a line longer than a scheme line holds; 保存公式组 with 否
+// after an empty import writes an empty set, and a count past the scheme is refused as
+// 0..15; the collection window shows centred on the screen, not over the page.
+TEST_F(mainstatetest, FormulaSetsOfAnySizeAnEmptySetAndTheCollectionOnTheScreen)
+{
+    thirtydraws();
+    start();
+    main().setWindowState(Qt::WindowNoState);
+    main().setGeometry(0, 0, 640, 420);
+    main().n_tdsh->trigger();
+    QApplication::processEvents();
+    Tf_tdsh& page = *main().f_tdsh;
+    ttdshtabui& u = tab(ttdshtab::hmtd);
+    page.pc_tdsh->setCurrentWidget(u.sheet);
+    QApplication::processEvents();
+    const auto scheme = [&] {
+        std::vector<std::string> out;
+        for (int32_t j = 1; j <= 15; ++j)
+            out.push_back(page.tdsh().fa(ttdshtab::hmtd).line(u.cb_fa->currentIndex() + 1, j));
+        return out;
+    };
+
+    std::string bytes;
+    std::vector<std::string> formulas;
+    for (int32_t k = 1; k <= 15; ++k) {
+        formulas.push_back(std::to_string(k % 10 + 1));
+        bytes += formulas.back() + "\r\n";
+    }
+    folder.write("save/big.txt", bytes + std::string(listfile_maxbytes, '\n'));
+    notes.messages.clear();
+    notes.files = {folder.file("save/big.txt")};
+    QTest::mouseClick(u.b_dr, Qt::LeftButton);
+    EXPECT_EQ(u.cb_gsgs->currentText().toStdString(), "15");
+    EXPECT_EQ(scheme(), formulas);
+    EXPECT_EQ(std::count(notes.messages.begin(), notes.messages.end(),
+                         readfaultmessage(treadfault::toolarge, folder.file("save/big.txt"), listfile_maxbytes)),
+              0);
+
+    const std::string longline = folder.file("save/long.txt");
+    folder.write("save/long.txt", "3\r\n" + std::string(40000, '7') + "\r\n");
+    notes.messages.clear();
+    notes.files = {longline};
+    QTest::mouseClick(u.b_dr, Qt::LeftButton);
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"文件" + longline + "的第2行超过32767个字符，未导入。"});
+    EXPECT_EQ(scheme(), formulas);
+    EXPECT_EQ(u.cb_gsgs->currentText().toStdString(), "15");
+
+    folder.write("save/empty.txt", "");
+    notes.files = {folder.file("save/empty.txt")};
+    QTest::mouseClick(u.b_dr, Qt::LeftButton);
+    ASSERT_EQ(u.cb_gsgs->currentText().toStdString(), "0");
+    notes.messages.clear();
+    notes.answers = {tanswer::no};
+    notes.files = {folder.file("save/none")};
+    QTest::mouseClick(u.b_savegsz, Qt::LeftButton);
+    EXPECT_TRUE(notes.messages.empty()) << notes.messages.front();
+    EXPECT_TRUE(notes.files.empty());
+    EXPECT_EQ(folder.read("save/none.txt"), "");
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder.file("save/none.txt")));
+    u.cb_gsgs->setEditText("16");
+    notes.answers = {tanswer::no};
+    notes.files = {folder.file("save/past")};
+    QTest::mouseClick(u.b_savegsz, Qt::LeftButton);
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"公式个数必须是0到15之间的整数"});
+    EXPECT_EQ(notes.files.size(), 1u) << "no file dialog";
+    EXPECT_FALSE(std::filesystem::exists(folder.file("save/past.txt")));
+
+    QTest::mouseClick(u.b_collect, Qt::LeftButton);
+    QApplication::processEvents();
+    Tf_collectgs& c = *page.f_collectgs;
+    ASSERT_TRUE(c.isVisible());
+    const QRect screen = c.screen()->geometry();
+    EXPECT_LE((c.frameGeometry().center() - screen.center()).manhattanLength(), 2)
+        << c.frameGeometry().center().x() << "," << c.frameGeometry().center().y();
+    savescreenshot(c, "main_tdsh_collectgs_centred");
+    c.close();
+}
 
 // A faulty formula in a scheme file is said once when the fix/kill page shows, with its line
 // and its cause.

@@ -4,16 +4,22 @@
 #include "f_advbase.h"
 #include "f_cpstyle.h"
 #include "f_getchoiceextend.h"
+#include "f_hint.h"
+#include "f_jqys.h"
 #include "f_playway.h"
 #include "f_tdsh.h"
 #include "f_zh.h"
+#include "f_zh_gs.h"
+#include "f_zhgl.h"
 #include "f_zhfqgl.h"
 #include "f_zhlhgl.h"
 #include "f_zhsqzh.h"
+#include "f_zq_lczh.h"
 #include "ziz_mainwindow.h"
 #include "u_files.h"
 #include "u_public.h"
 #include "u_zhcondforms.h"
+#include "u_zhglresult.h"
 #include "u_zhresultmenu.h"
 #include "u_zhsetmenu.h"
 #include "ziz_modal.h"
@@ -254,6 +260,82 @@ TEST_F(mainzhpage, SaveNamesFollowTheFilterAndAdvancedFilesTheCurrentFolder)
     EXPECT_EQ(notes.pickednames[notes.pickednames.size() - 2], "数据类型");
     EXPECT_EQ(notes.pickfolders.back(), folder.file("fsf/")) << "调出 starts where 保存 left the folder";
     EXPECT_EQ(zh().resultmenu->tools.folder, folder.file("fsf/"));
+}
+
+// 交集运算, 滤除组号 and 组号格式 are one dialog each for the number-group page and the plans
+// page: the files listed and the groups typed on one page are there on the other, each page
+// writes its own row count into 组号格式, and the plans page's 提示 shows the hint window.
+TEST_F(mainzhpage, TheGroupListDialogsAreOneForBothPages)
+{
+    showzh();
+    tzhresultmenu& zhmenu = *zh().resultmenu;
+    folder.write("a.txt", "01 02 03 \r\n");
+    notes.files = {folder.file("a.txt")};
+    whenmodal<Tf_jqys>([](Tf_jqys& d) {
+        QTest::mouseClick(d.b_add, Qt::LeftButton);
+        d.b_cancel->click();
+    });
+    zhmenu.item("n_jqys")->trigger();
+    ASSERT_TRUE(notes.files.empty()) << "交集运算's 添加 took the file";
+    bool typed = false;
+    whenmodal<Tf_zq_lczh>([&typed](Tf_zq_lczh& d) {
+        d.m_delete->setPlainText("01 02 03");
+        typed = true;
+        d.b_cancel->click();
+    });
+    zhmenu.item("n_zq_lczh")->trigger();
+    ASSERT_TRUE(typed);
+    pub().cpdatainfo.i_zh_count_per_row = 5;
+    pub().cpdatainfo.i_zhgl_zh_count_per_row = 7;
+    QString rows;
+    const auto readrows = [&rows] {
+        whenmodal<Tf_zh_gs>([&rows](Tf_zh_gs& d) {
+            rows = d.Edit1->text();
+            d.b_cancel->click();
+        });
+    };
+    readrows();
+    zhmenu.item("n_zh_gs")->trigger();
+    EXPECT_EQ(rows.toStdString(), "5");
+
+    showpage("ts_zhgl");
+    tzhglresult& plans = *main().f_zhgl->zhresult;
+    EXPECT_EQ(plans.f_jqys, zhmenu.f_jqys);
+    EXPECT_EQ(plans.f_zq_lczh, zhmenu.f_zq_lczh);
+    EXPECT_EQ(plans.f_zh_gs, zhmenu.f_zh_gs);
+    QStringList files;
+    whenmodal<Tf_jqys>([&files](Tf_jqys& d) {
+        for (int i = 0; i < d.ListBox1->count(); ++i)
+            files << d.ListBox1->item(i)->text();
+        d.b_cancel->click();
+    });
+    plans.item("n_jqys")->trigger();
+    EXPECT_EQ(files, QStringList{QString::fromStdString(folder.file("a.txt"))});
+    readrows();
+    plans.item("n_zh_gs")->trigger();
+    EXPECT_EQ(rows.toStdString(), "7");
+
+    QString kept, caption, hint, after;
+    whenmodal<Tf_zq_lczh>([&](Tf_zq_lczh& d) {
+        kept = d.m_delete->toPlainText();
+        whenmodal<Tf_hint>([&](Tf_hint& h) {
+            caption = h.windowTitle();
+            hint = h.m_hint->toPlainText();
+            savescreenshot(h, "main_zhgl_lczh_hint");
+            h.reject();
+        });
+        d.b_hint->click();
+        after = main().indicatorforms.f_hint->windowTitle();
+        d.b_cancel->click();
+    });
+    plans.item("n_zq_lczh")->trigger();
+    EXPECT_EQ(kept.toStdString(), "01 02 03");
+    EXPECT_EQ(caption.toStdString(), "滤除组号输入提示");
+    std::string numbers;
+    for (int32_t n = 1; n <= pub().zcount; ++n)
+        numbers += (n > 1 ? " " : "") + std::string(n < 10 ? "0" : "") + std::to_string(n);
+    EXPECT_EQ(hint.toStdString(), "号码组格式如：" + numbers + "，当输完一条组号，可按回车键换行输入下一条组号。");
+    EXPECT_EQ(after.toStdString(), "提示");
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "ziz_mainwindow.h"
 #include "ziz_qtapp.h"
 #include "ziz_testing.h"
+#include "ziz_zhrun.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,6 +41,7 @@ TEST_F(mainzhselection, ThePopupAndTheDataSetDialogServeTheCharts)
     pick.zbcode = "z_hz";
     pick.zbcaption = "和值";
     pick.pickvalue = 12;
+    pick.e_zb = "和值  z_hz";
     links.showxhqtogl(40, 50);
     auto* pop = main.findChild<Tf_xhq_to_gl*>("f_xhq_to_gl");
     ASSERT_TRUE(pop);
@@ -66,6 +68,64 @@ TEST_F(mainzhselection, ThePopupAndTheDataSetDialogServeTheCharts)
     EXPECT_EQ(hit.condformula, "combine_hmzh(0,0,2,z_num1,z_num2,2)");
     EXPECT_EQ(hit.condcaption, "位置：号码组（乙）的出号个数");
     EXPECT_EQ(hit.hits, (std::vector<int32_t>{2}));
+}
+
+// Two trend columns of 纵向走势: every pick sets the pick-to-filter window's formula, and a pick
+// in another column empties its collected values while the window is hidden too.
+TEST_F(mainzhselection, EveryTrendPickSetsThePopupShownOrNot)
+{
+    thirtydraws();
+    start();
+    std::vector<titem_data_info> columns(2);
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        columns[i].str_caption = i == 0 ? "一位" : "二位";
+        columns[i].str_zb = i == 0 ? "z_num1" : "z_num2";
+        columns[i].gridtype = gt_trend;
+        columns[i].i_qz_from = 1;
+        columns[i].i_qz_to = 10;
+    }
+    Tf_ver_zsd& ver = showverchart(main(), pub(), columns);
+    const t_s_grid& g = ver.chart().vergrid;
+    int32_t row = -1;
+    for (int32_t r = 0; r < g.rowcount && row < 0; ++r)
+        if (g.getcelltext(0, r).find("选号区") != std::string::npos)
+            row = r;
+    ASSERT_GE(row, 0);
+    const auto pick = [&](std::size_t column, int32_t value) {
+        clickverchart(ver, g.datainfo.items[column].firstcol + value - 1, row, Qt::LeftButton);
+        QApplication::processEvents();
+    };
+    const auto hint = [&](bool on) {
+        if (ver.n_xhq_gl_hint->isChecked() != on)
+            ver.n_xhq_gl_hint->trigger();
+    };
+
+    hint(true);
+    pick(0, 4);
+    auto* pop = main().findChild<Tf_xhq_to_gl*>("f_xhq_to_gl");
+    ASSERT_TRUE(pop);
+    ASSERT_TRUE(pop->isVisible());
+    pop->b_add->click();
+    EXPECT_EQ(pop->e_qz->text().toStdString(), "4 ");
+    hint(false);
+    EXPECT_FALSE(pop->isVisible());
+    pick(1, 3); // another column while the window is hidden
+    hint(true);
+    pick(0, 5);
+    ASSERT_TRUE(pop->isVisible());
+    EXPECT_EQ(pop->e_zb->text().toStdString(), "图A之一位  z_num1");
+    EXPECT_EQ(pop->e_qz->text().toStdString(), "") << "the pick in 二位 emptied the values";
+
+    pop->b_add->click();
+    hint(false);
+    pick(0, 6); // the same column while hidden keeps them
+    hint(true);
+    pick(0, 7);
+    ASSERT_TRUE(pop->isVisible());
+    EXPECT_EQ(pop->e_qz->text().toStdString(), "5 ");
+    pop->b_add->click();
+    EXPECT_EQ(pop->e_qz->text().toStdString(), "5 7 ");
+    savescreenshot(*pop, "f_main_xhq_to_gl_follows_picks");
 }
 
 TEST_F(mainzhselection, TheToolsMenuShowsTheFormulaSearch)

@@ -7,6 +7,7 @@
 #include "f_main.h"
 #include "f_set.h"
 #include "f_zhgl.h"
+#include "u_bus.h"
 #include "u_program.h"
 #include "u_updown.h"
 #include "ziz_modal.h"
@@ -303,6 +304,58 @@ TEST_F(setpagetest, TheAlarmListIsOnItsTabAndCancelPutsItBack)
         EXPECT_FALSE(page().isVisible());
         EXPECT_EQ(main().alarms.alarm_list.size(), how == leave::ok ? 0u : 2u) << static_cast<int>(how);
     }
+}
+
+// The copies that 取消 puts back are taken when the page opens: a kind change while it shows
+// reruns its show handler and leaves them, so the alarms deleted before it come back.
+TEST_F(setpagetest, AKindChangeWhileThePageShowsKeepsTheCopiesOfTheOpening)
+{
+    const talarmlist before = {{"和值大", "z_hz>150", "", false}, {"跨度小", "z_kd<10", "", false}};
+    main().alarms.alarm_list = before;
+    pub().cpdatainfo.zhjh[0].content = "计划A";
+    int listed = -1;
+    opensettings([&](Tf_set& s) {
+        s.pc_set->setCurrentWidget(s.ts_alarm);
+        notes.answers = {tanswer::yes};
+        click(main().f_alarmlist->b_alarm_clear);
+        ASSERT_TRUE(main().alarms.alarm_list.empty());
+        s.pc_set->setCurrentWidget(s.ts_zhjhsz);
+        ASSERT_EQ(s.clb_zhjh_none->count(), 1);
+        s.clb_zhjh_none->item(0)->setCheckState(Qt::Unchecked); // 计划A leaves the group
+        main().broadcast(wm_playwaychanged);
+        QApplication::processEvents();
+        listed = main().f_alarmlist->lb_alarm_set->count();
+        s.b_cancel->click();
+    });
+    EXPECT_EQ(listed, 0) << "the list shows what 清空 left";
+    EXPECT_EQ(main().alarms.alarm_list.size(), 2u);
+    EXPECT_EQ(pub().cpdatainfo.zhjh[0].content, "计划A");
+}
+
+// The group combo's items live with the window: an item takes the stored name when that is
+// not empty and otherwise keeps its text, so a group renamed to blanks stays blank for the run.
+TEST_F(setpagetest, AGroupRenamedToBlanksKeepsItsBlankItem)
+{
+    opensettings([&](Tf_set& s) {
+        s.pc_set->setCurrentWidget(s.ts_zhjhsz);
+        s.cb_zhjh_from_group->setCurrentIndex(1);
+        answeredit("   ");
+        click(s.b_zhjh_xgmc);
+        EXPECT_EQ(s.cb_zhjh_from_group->itemText(1), "");
+        click(s.b_ok);
+    });
+    EXPECT_EQ(pub().cpdatainfo.zhjh[1].name, "");
+    QString shown, other;
+    opensettings([&](Tf_set& s) {
+        shown = s.cb_zhjh_from_group->itemText(1);
+        other = s.cb_zhjh_from_group->itemText(2);
+        EXPECT_TRUE(savescreenshot(s, "f_set_zhjh_blank_name"));
+        click(s.b_ok);
+    });
+    EXPECT_EQ(shown, "");
+    EXPECT_EQ(other, "综合计划3");
+    EXPECT_EQ(pub().cpdatainfo.zhjh[1].name, "");
+    EXPECT_EQ(pub().cpdatainfo.zhjh[2].name, "综合计划3");
 }
 
 } // namespace

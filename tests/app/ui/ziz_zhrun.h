@@ -75,12 +75,12 @@ inline void tdshforecasttozh(Tf_main& main, ttdshtab t, const std::vector<std::s
     QApplication::processEvents();
 }
 
-// 纵向走势 in front on a chart "图A" of one column, the chart selected in its tree.
-inline Tf_ver_zsd& showverchart(Tf_main& main, tpublic& pub, const titem_data_info& column)
+// 纵向走势 in front on a chart "图A" of the columns, the chart selected in its tree.
+inline Tf_ver_zsd& showverchart(Tf_main& main, tpublic& pub, const std::vector<titem_data_info>& columns)
 {
     tgrid_item chart;
     chart.str_grid_mm = "图A";
-    chart.items = {column};
+    chart.items = columns;
     pub.grid_admin.classes.classnames = {"常用"};
     pub.grid_admin.setting.grids = {chart};
     main.n_fxd->trigger();
@@ -95,6 +95,10 @@ inline Tf_ver_zsd& showverchart(Tf_main& main, tpublic& pub, const titem_data_in
         ver.tv_grid->setCurrentItem(found[0]);
     QApplication::processEvents();
     return ver;
+}
+inline Tf_ver_zsd& showverchart(Tf_main& main, tpublic& pub, const titem_data_info& column)
+{
+    return showverchart(main, pub, std::vector<titem_data_info>{column});
 }
 
 // A click with button in the middle-left of grid cell (col, row) of the vertical chart.

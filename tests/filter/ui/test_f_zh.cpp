@@ -13,6 +13,7 @@
 #include "u_formparts.h"
 #include "u_files.h"
 #include "u_gridview.h"
+#include "u_groupforms.h"
 #include "u_selfdraw.h"
 #include "u_zhgrid.h"
 #include "u_zhlines.h"
@@ -69,6 +70,7 @@ class zhform : public tzhpagetest {
 protected:
     std::unique_ptr<QWidget> owner;
     tindicatorforms forms;
+    tgroupforms groupforms; // the group-list dialogs the page shares
     std::unique_ptr<Tf_zh> form;
 
     void SetUp() override
@@ -77,6 +79,7 @@ protected:
         loadtilestrips(ZIZ_PROGRAMDIR);
         owner = std::make_unique<QWidget>();
         forms.create(s, owner.get());
+        groupforms.create(s, forms.f_hint, owner.get());
     }
     void TearDown() override
     {
@@ -94,7 +97,7 @@ protected:
         s.curcp().zh_label = "红号";
         s.curcp().spec_label = label;
         s.curcp().ltorsz = 1;
-        form = std::make_unique<Tf_zh>(*page, forms);
+        form = std::make_unique<Tf_zh>(*page, forms, groupforms);
         form->resize(1200, 800);
         form->show();
         form->datachanged();

@@ -26,7 +26,7 @@ protected:
         page_(1, 16, 3, true);
         s.fcount = 1;
         s.fmax = 16;
-        form = std::make_unique<Tf_zh>(*page, forms);
+        form = std::make_unique<Tf_zh>(*page, forms, groupforms);
         form->resize(1200, 800);
         form->show();
         QApplication::processEvents();

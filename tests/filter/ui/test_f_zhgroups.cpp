@@ -89,7 +89,7 @@ protected:
     {
         page_(lo, hi, k, sets, {{1, 2, 3}, {4, 5, 6}, {9, 9, 1}, {0, 5, 8}, {7, 7, 7}});
         s.curcp().zh_label = "红号";
-        form = std::make_unique<Tf_zh>(*page, forms);
+        form = std::make_unique<Tf_zh>(*page, forms, groupforms);
         form->resize(1200, 800);
         form->show();
         form->datachanged();

@@ -44,7 +44,7 @@ protected:
     {
         page_(lo, hi, k, true, draws);
         s.curcp().ltorsz = lotto ? 1 : 0;
-        form = std::make_unique<Tf_zh>(*page, forms);
+        form = std::make_unique<Tf_zh>(*page, forms, groupforms);
         form->resize(1200, 800);
         form->show();
         form->datachanged();

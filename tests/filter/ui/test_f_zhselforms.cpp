@@ -7,6 +7,7 @@
 #include "f_zhfsz_set.h"
 #include "u_checklist.h"
 #include "u_public.h"
+#include "u_vergrid.h"
 #include "ziz_qtapp.h"
 #include "ziz_testing.h"
 #include "ziz_teststate.h"
@@ -45,29 +46,34 @@ protected:
 
 TEST_F(zhselforms, ThePopupTurnsTypedValuesIntoACondition)
 {
-    Tf_xhq_to_gl pop(s);
-    pop.popup("z_num1", "和尾", 2, QPoint(100, 100));
+    txhqtogl state{"z_num1", "和尾", 2, "", "和尾  z_num1"};
+    Tf_xhq_to_gl pop(s, state);
+    pop.popup(QPoint(100, 100));
     ASSERT_TRUE(pop.isVisible());
     EXPECT_EQ(pop.e_zb->text().toStdString(), "和尾  z_num1");
     EXPECT_EQ(pop.size(), QSize(184, 99));
     click(pop.b_add);
-    pop.popup("z_num1", "和尾", 7, QPoint(100, 100)); // same formula: the values stay
+    state.pickvalue = 7; // a pick in the same column
+    pop.popup(QPoint(100, 100));
     click(pop.b_add);
     QTest::keyClicks(pop.e_qz, "12");
     EXPECT_EQ(pop.e_qz->text().toStdString(), "2 7 12");
+    EXPECT_EQ(state.e_qz, "2 7 12") << "what is typed is the state";
     savescreenshot(pop, "f_xhq_to_gl");
     click(pop.Button1);
     EXPECT_FALSE(pop.isVisible());
     ASSERT_EQ(s.selfzb_count, 1);
     EXPECT_EQ(s.selfzb_list[1].values, (std::vector<int32_t>{2, 7}));
 
-    pop.popup("z_num1", "和尾", 3, QPoint(100, 100));
+    state.pickvalue = 3;
+    pop.popup(QPoint(100, 100));
     pop.e_qz->setText("3.5");
     click(pop.Button1);
     EXPECT_TRUE(pop.isVisible()); // the message leaves it open with its text
     EXPECT_EQ(notes.messages.back(), "'3.5'不是有效的整数值");
     EXPECT_EQ(s.selfzb_count, 1);
-    pop.popup("z_num1+1", "x", 3, QPoint(100, 100)); // another formula empties the values
+    state.e_qz.clear(); // a pick in another column empties the values
+    pop.popup(QPoint(100, 100));
     EXPECT_TRUE(pop.e_qz->text().isEmpty());
 }
 

@@ -9,6 +9,7 @@
 #include "f_tjfz.h"
 #include "f_zh.h"
 #include "u_files.h"
+#include "u_groupforms.h"
 #include "u_indicatorforms.h"
 #include "u_zhcondforms.h"
 #include "u_zhsetmenu.h"
@@ -59,6 +60,7 @@ class zhsetmenu : public tzhpagetest {
 protected:
     std::unique_ptr<QWidget> owner;
     tindicatorforms forms;
+    tgroupforms groupforms; // the group-list dialogs the page shares
     std::unique_ptr<Tf_zh> form;
 
     void SetUp() override
@@ -66,6 +68,7 @@ protected:
         ensureqtapp();
         owner = std::make_unique<QWidget>();
         forms.create(s, owner.get());
+        groupforms.create(s, forms.f_hint, owner.get());
     }
     void TearDown() override
     {
@@ -76,7 +79,7 @@ protected:
     Tf_zh& open()
     {
         page_(1, 11, 3, true, {{1, 4, 9}, {5, 6, 10}, {2, 3, 11}});
-        form = std::make_unique<Tf_zh>(*page, forms);
+        form = std::make_unique<Tf_zh>(*page, forms, groupforms);
         form->resize(1200, 800);
         form->show();
         form->datachanged();

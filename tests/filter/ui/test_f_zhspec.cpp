@@ -12,6 +12,7 @@
 #include "f_zhlhgl.h"
 #include "f_zhsqzh.h"
 #include "u_formparts.h"
+#include "u_groupforms.h"
 #include "zhpage_testing.h"
 #include "ziz_modal.h"
 #include "ziz_qtapp.h"
@@ -42,6 +43,7 @@ class zhspecform : public tzhpagetest {
 protected:
     std::unique_ptr<QWidget> owner;
     tindicatorforms forms;
+    tgroupforms groupforms; // the group-list dialogs the page shares
     std::unique_ptr<Tf_zh> form;
 
     void SetUp() override
@@ -49,6 +51,7 @@ protected:
         ensureqtapp();
         owner = std::make_unique<QWidget>();
         forms.create(s, owner.get());
+        groupforms.create(s, forms.f_hint, owner.get());
     }
     void TearDown() override
     {
@@ -64,7 +67,7 @@ protected:
         s.curcp().zh_label = "红号";
         s.curcp().spec_label = "蓝号";
         s.curcp().hasspec = 1;
-        form = std::make_unique<Tf_zh>(*page, forms);
+        form = std::make_unique<Tf_zh>(*page, forms, groupforms);
         form->resize(1200, 800);
         form->show();
         form->playwaychanged();

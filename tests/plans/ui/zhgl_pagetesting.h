@@ -3,6 +3,7 @@
 #include "f_zbchoose.h"
 #include "f_zhgl.h"
 #include "plans_testing.h"
+#include "u_groupforms.h"
 #include "u_ssjhstore.h"
 #include "ziz_qtapp.h"
 
@@ -29,6 +30,8 @@ class zhglpagetest : public plantest {
 protected:
     tfixedstore store;
     std::unique_ptr<Tf_zbchoose> chooser;
+    std::unique_ptr<QWidget> owner; // of the group-list dialogs
+    tgroupforms groupforms;
     std::unique_ptr<Tf_zhgl> page;
 
     void SetUp() override
@@ -39,8 +42,11 @@ protected:
     Tf_zhgl& open()
     {
         store.set = pub.zhgl_ssjh;
+        page.reset();
         chooser = std::make_unique<Tf_zbchoose>(pub);
-        page = std::make_unique<Tf_zhgl>(pub, nullptr, chooser.get());
+        owner = std::make_unique<QWidget>();
+        groupforms.create(pub, nullptr, owner.get());
+        page = std::make_unique<Tf_zhgl>(pub, nullptr, chooser.get(), groupforms);
         page->store = &store;
         page->resize(1200, 640);
         page->wm_playwaychanged();

@@ -10,6 +10,7 @@
 #include "f_zbpxz.h"
 #include "f_zh.h"
 #include "predict_testing.h"
+#include "u_groupforms.h"
 #include "u_indicatorforms.h"
 #include "u_mlszhset.h"
 #include "u_zh.h"
@@ -60,6 +61,7 @@ class predictform : public predicttest {
 protected:
     std::unique_ptr<QWidget> owner;
     tindicatorforms forms;
+    tgroupforms groupforms; // the group-list dialogs the page shares
     std::unique_ptr<tzhpage> zhpage;
     std::unique_ptr<Tf_zh> zh;
     std::unique_ptr<Tf_predict> page;
@@ -69,6 +71,7 @@ protected:
         ensureqtapp();
         owner = std::make_unique<QWidget>();
         forms.create(pub, owner.get());
+        groupforms.create(pub, forms.f_hint, owner.get());
     }
     void TearDown() override
     {
@@ -94,7 +97,7 @@ protected:
     {
         zhpage = std::make_unique<tzhpage>(pub);
         zhpage->formcreate();
-        zh = std::make_unique<Tf_zh>(*zhpage, forms);
+        zh = std::make_unique<Tf_zh>(*zhpage, forms, groupforms);
         pub.zhadder = zh.get();
         page->zh = zh.get();
         return *zh;

@@ -321,9 +321,11 @@ TEST_F(tdshgs, CollectingFormulas)
     c.close();
 }
 
-// A formula set is a list file: one of millions of empty lines is refused before it becomes
-// millions of collected entries, and leaves the collection and the schemes as they were.
-TEST_F(tdshgs, AFormulaSetOverTheListCapIsRefused)
+// The collection's 载入 takes every line, so a formula set over the list cap (millions of
+// empty lines) is refused before it becomes millions of entries, and the collection stays as
+// it was; 导入公式文件 reads only the lines the tab takes, so the same file imports its first
+// 60 lines, all blank: 不定位杀号's count 0, its scheme as it was.
+TEST_F(tdshgs, AFormulaSetOverTheListCapIsRefusedByTheCollectionOnly)
 {
     Tf_tdsh& p = lottopage();
     showtab(ttdshtab::hmsh);
@@ -340,8 +342,11 @@ TEST_F(tdshgs, AFormulaSetOverTheListCapIsRefused)
     const std::string first = p.tdsh().fa_hmsh.line(1, 1);
     notes.files = {big};
     click(p.tab(ttdshtab::hmsh).b_dr);
+    EXPECT_EQ(p.tab(ttdshtab::hmsh).cb_gsgs->currentText(), "0");
     EXPECT_EQ(p.tdsh().fa_hmsh.line(1, 1), first);
-    EXPECT_EQ(notes.messages, (std::vector<std::string>{refused, refused}));
+    ASSERT_FALSE(notes.messages.empty());
+    EXPECT_EQ(notes.messages.front(), refused);
+    EXPECT_EQ(std::count(notes.messages.begin(), notes.messages.end(), refused), 1) << "the import reads the file";
     c.close();
 }
 

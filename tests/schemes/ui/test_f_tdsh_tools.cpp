@@ -7,6 +7,7 @@
 #include "tdshpage_testing.h"
 #include "u_checklist.h"
 #include "u_files.h"
+#include "u_groupforms.h"
 #include "u_indicatorforms.h"
 #include "u_xlsx.h"
 #include "u_zh.h"
@@ -27,6 +28,7 @@ class tdshtools : public tdshpagetest {
 protected:
     std::unique_ptr<QWidget> owner;
     tindicatorforms forms;
+    tgroupforms groupforms; // the group-list dialogs the page shares
     std::unique_ptr<tzhpage> zhpage;
     std::unique_ptr<Tf_zh> zh;
     std::function<bool(const std::string&)> opener = openworkbook;
@@ -44,9 +46,10 @@ protected:
     {
         owner = std::make_unique<QWidget>();
         forms.create(pub, owner.get());
+        groupforms.create(pub, forms.f_hint, owner.get());
         zhpage = std::make_unique<tzhpage>(pub);
         zhpage->formcreate();
-        zh = std::make_unique<Tf_zh>(*zhpage, forms);
+        zh = std::make_unique<Tf_zh>(*zhpage, forms, groupforms);
         pub.zhadder = zh.get();
         page->forms = &forms;
         notes.messages.clear();
