@@ -120,7 +120,7 @@ void calccolumn(tpublic& pub, const titem_data_info& item, const tcompiled& c, i
     t_s_dm& dm = pub.workdm;
     const int32_t field = ver_firstfield + i;
     if (item.tzstyle == 11) {
-        rundraws(dm, from, to, [&](int32_t r) { dm.record(r).fields[field] = c.lwr->evaluate(); });
+        rundraws(dm, from, to, [&](int32_t r) { dm.editrecord(r).fields[field] = c.lwr->evaluate(); });
         return;
     }
     // Each draw is evaluated once; the previous values are those of the draws before,
@@ -131,7 +131,7 @@ void calccolumn(tpublic& pub, const titem_data_info& item, const tcompiled& c, i
     rundraws(dm, first, to, [&](int32_t r) { values[r - first] = c.zb->evaluate(); });
     const auto at = [&](int32_t r) { return values[std::max(r, first) - first]; };
     for (int32_t r = from; r <= to; ++r)
-        dm.record(r).fields[field] = tzvalue(item.tzstyle, at(r), at(std::max(1, r - 1)), at(std::max(1, r - 2)));
+        dm.editrecord(r).fields[field] = tzvalue(item.tzstyle, at(r), at(std::max(1, r - 1)), at(std::max(1, r - 2)));
 }
 
 void setrangeflags(tpublic& pub, titem_data_info& item, int32_t i, int32_t from, int32_t to)
