@@ -210,7 +210,6 @@ TEST(Files, ABackupNeverReplacesAnOlderOne)
 // the next backup takes the first name.
 TEST(Files, ABackupCutByAKillNeverStandsUnderABackupName)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     ttempfolder dir;
     const std::string path = dir.file("database/basedata0.rec");
     const std::string original(300000, '\x05'); // several pieces of the copy
