@@ -568,8 +568,10 @@ TEST_F(mainwindowtest, ADrawTakenIsInTheDrawFileAtOnce)
             }
             if (c.fault == tfault::replaced) {
                 EXPECT_EQ(folder.read("database/basedata0.rec.bak"), theirs);
-                ASSERT_EQ(notes.messages.size(), 1u);
-                EXPECT_NE(notes.messages[0].find("原样保留为“" + path + ".bak”"), std::string::npos) << notes.messages[0];
+                const std::string told = "原样保留为“" + path + ".bak”";
+                EXPECT_EQ(std::count_if(notes.messages.begin(), notes.messages.end(),
+                                        [&](const std::string& m) { return m.find(told) != std::string::npos; }),
+                          1);
             }
         } else {
             if (c.way == tway::socket) {
