@@ -52,7 +52,7 @@ void dgqzyl_zbpxz(tpublic& pub, tzbpxzview& view, const tyllist& series, const s
         items.push_back({0, 0});
     for (const tylitem& it : items) {
         dm.append();
-        dm.record(dm.recordcount()).fields[0] = it.issue;
+        dm.editrecord(dm.recordcount()).fields[0] = it.issue;
     }
     view.closeview();
     tzbpxzopen open;

@@ -153,12 +153,11 @@ int32_t gxsjqmodify(tpublic& pub, int32_t recno, std::string_view qs, std::strin
         pub.notifier->showmessage(drawentry_existsmsg);
         return 0;
     }
-    tdraw_rec& r = dm.record(recno);
+    tdraw_rec& r = dm.editrecord(recno);
     r.fields[0] = issue;
     std::copy(numbers.begin(), numbers.end(), r.fields + 1);
     const int32_t at = placesorted(dm, recno);
-    dm.edit();
-    pub.basedm_ondisk = false; // written at the close
+    dm.edit(); // written at the close
     return at;
 }
 
@@ -176,6 +175,7 @@ int32_t gxsjqadd(tpublic& pub, std::string_view qs, std::string_view zh, std::st
     pub.basedm.settimetext(std::string(timetext));
     const int32_t recno = pub.basedm.recno();
     (void)savenewdraw(pub, recno); // a failure is said; the draw stays in memory for the close
+    keepreplaceddrawfile(pub);
     return recno;
 }
 
@@ -187,8 +187,7 @@ bool gxsjqdelete(tpublic& pub, int32_t recno)
     if (pub.notifier->ask("确定要删除第" + issue + "期的开奖数据吗？", "确认", taskbuttons::yesno) != tanswer::yes)
         return false;
     pub.basedm.setrecno(recno);
-    pub.basedm.delete_(false);
-    pub.basedm_ondisk = false; // written at the close
+    pub.basedm.delete_(false); // written at the close
     return true;
 }
 
@@ -196,8 +195,7 @@ bool gxsjqclear(tpublic& pub)
 {
     if (pub.notifier->ask(gxsjq_clearmsg, "确认", taskbuttons::yesno) != tanswer::yes)
         return false;
-    pub.basedm.clearall(false);
-    pub.basedm_ondisk = false; // written at the close
+    pub.basedm.clearall(false); // written at the close
     return true;
 }
 

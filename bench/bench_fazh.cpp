@@ -71,7 +71,7 @@ void BM_fazh_combination_bare(benchmark::State& st)
     for (auto _ : st) {
         int64_t total = 0;
         b.s.workdm.append();
-        b.s.workdm.record(b.s.workdm.recno()).fields[0] = qh_predict;
+        b.s.workdm.editrecord(b.s.workdm.recno()).fields[0] = qh_predict;
         for (int32_t r = 1; r <= drawcount + 1; ++r) {
             b.s.workdm.setrecno(r);
             for (const tnodeptr& tree : trees)

@@ -33,7 +33,7 @@ void fillkind(tpublic& s, int32_t count, int32_t zmax, int32_t picks, uint32_t s
     for (int32_t i = 0; i < count; ++i) {
         std::shuffle(numbers.begin(), numbers.end(), random);
         s.workdm.append();
-        tdraw_rec& r = s.workdm.record(s.workdm.recordcount());
+        tdraw_rec& r = s.workdm.editrecord(s.workdm.recordcount());
         r = tdraw_rec{};
         r.fields[0] = 2000001 + i;
         std::copy_n(numbers.begin(), picks, r.fields + 1);

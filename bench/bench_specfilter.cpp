@@ -30,7 +30,7 @@ tpublic& specstate(int32_t f)
         std::mt19937 random(5);
         for (int32_t r = 1; r <= s.workdm.recordcount(); ++r)
             for (int32_t j = 1; j <= f; ++j)
-                s.workdm.record(r).fields[6 + j] = static_cast<int32_t>(random() % static_cast<uint32_t>(s.fmax)) + j;
+                s.workdm.editrecord(r).fields[6 + j] = static_cast<int32_t>(random() % static_cast<uint32_t>(s.fmax)) + j;
     });
 }
 

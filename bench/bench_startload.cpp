@@ -1,11 +1,14 @@
 // The start's load of the draw file and build of the working set (loadstartup) on a program
-// folder whose draw file holds 100,000 or 1,000,000 draws.
+// folder whose draw file holds 100,000 or 1,000,000 draws, and the close's saves
+// (shutdownsaves) of such a history left unchanged.
 #include "bench_support.h"
+#include "u_main.h"
 #include "u_startup.h"
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace {
@@ -40,5 +43,26 @@ void BM_startload(benchmark::State& state)
     setperdraw(state, draws);
 }
 BENCHMARK(BM_startload)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// The close after a start and no change: what a logout's few seconds must cover.
+void BM_shutdownsaves_unchanged(benchmark::State& state)
+{
+    const auto draws = static_cast<int32_t>(state.range(0));
+    const std::string folder = drawfolder(draws);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto pub = std::make_unique<tpublic>(folder);
+        loadstartup(*pub);
+        if (pub->basedm.recordcount() != draws)
+            state.SkipWithError("the draws were not loaded");
+        state.ResumeTiming();
+        shutdownsaves(*pub);
+        state.PauseTiming();
+        pub.reset();
+        state.ResumeTiming();
+    }
+    state.counters["draws"] = draws;
+}
+BENCHMARK(BM_shutdownsaves_unchanged)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -19,7 +19,7 @@ void appendrandomdraws(t_s_dm& dm, int32_t count, int32_t places, uint32_t seed)
     int32_t nums[10];
     for (int32_t i = 1; i <= count; ++i) {
         dm.append();
-        tdraw_rec& r = dm.record(dm.recno());
+        tdraw_rec& r = dm.editrecord(dm.recno());
         r.fields[0] = 2000000 + i;
         std::iota(std::begin(nums), std::end(nums), 1);
         std::shuffle(std::begin(nums), std::end(nums), rng);
@@ -43,7 +43,7 @@ void usesetkind(tpublic& s, int32_t k, int32_t hi, int32_t count, uint32_t seed)
         std::shuffle(nums.begin(), nums.end(), rng);
         std::sort(nums.begin(), nums.begin() + k);
         dm.append();
-        tdraw_rec& r = dm.record(dm.recno());
+        tdraw_rec& r = dm.editrecord(dm.recno());
         r.fields[0] = 2000000 + i;
         std::copy(nums.begin(), nums.begin() + k, r.fields + 1);
     }

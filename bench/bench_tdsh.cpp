@@ -54,7 +54,7 @@ template <class F>
 void everyrow(tpublic& s, F evaluate)
 {
     s.workdm.append();
-    s.workdm.record(s.workdm.recno()).fields[0] = qh_predict;
+    s.workdm.editrecord(s.workdm.recno()).fields[0] = qh_predict;
     for (int32_t r = 1; r <= drawcount + 1; ++r) {
         s.workdm.setrecno(r);
         evaluate();

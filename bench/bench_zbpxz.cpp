@@ -15,7 +15,7 @@ tpublic& zbpxzstate(int32_t count)
     return benchstate("zbpxz" + std::to_string(count), [count](tpublic& s) {
         fillworkset(s, count, 10, 20);
         for (int32_t r = 1; r <= count; ++r) {
-            tdraw_rec& rec = s.workdm.record(r);
+            tdraw_rec& rec = s.workdm.editrecord(r);
             rec.fields[zbpxz_field] = rec.fields[1] + rec.fields[2] + rec.fields[3];
         }
     });

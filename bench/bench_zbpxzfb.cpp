@@ -19,7 +19,7 @@ tpublic& pairstate()
     return benchstate("zbpxzpair" + std::to_string(draws), [](tpublic& s) {
         fillworkset(s, draws, 10, 21);
         for (int32_t r = 1; r <= draws; ++r) {
-            tdraw_rec& rec = s.workdm.record(r);
+            tdraw_rec& rec = s.workdm.editrecord(r);
             rec.fields[zbpxz_field] = rec.fields[1] * 10 + rec.fields[2];
         }
     });

@@ -22,7 +22,7 @@ tpublic& seriesstate(int32_t count, int32_t width)
         fillworkset(s, count, 5, 37);
         std::mt19937 gen(11);
         for (int32_t r = 1; r <= count; ++r)
-            s.workdm.record(r).fields[zbpxz_field] = int32_t(gen() % uint32_t(width));
+            s.workdm.editrecord(r).fields[zbpxz_field] = int32_t(gen() % uint32_t(width));
     });
 }
 

@@ -24,7 +24,7 @@ tpublic& openstate(int32_t count)
         fillworkset(s, count, 5, 41);
         std::mt19937 gen(13);
         for (int32_t r = 1; r <= count; ++r)
-            s.workdm.record(r).fields[zbpxz_field] = int32_t(gen() % 36u);
+            s.workdm.editrecord(r).fields[zbpxz_field] = int32_t(gen() % 36u);
     });
 }
 

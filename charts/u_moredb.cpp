@@ -277,7 +277,7 @@ bool glfxdetail(tmoredb& m, int32_t col, std::string& caption)
     dm.clear();
     for (int32_t r = 0; r < t.rows && t.value(r, base) != glfx_blank; ++r) {
         dm.append();
-        tdraw_rec& d = dm.record(dm.recordcount());
+        tdraw_rec& d = dm.editrecord(dm.recordcount());
         for (int32_t c = 0; c <= t.m + t.s; ++c)
             d.fields[c] = t.value(r, base + c);
         d.fields[23] = t.value(r, col);

@@ -122,13 +122,13 @@ void calccolumn(tpublic& pub, const titem_data_info& item, const tcompiled& c, i
     rundraws(dm, first, to, [&](int32_t r) {
         values[r - first] = c.zb->evaluate();
         if (c.lwr && r >= from)
-            dm.record(r).fields[field] = c.lwr->evaluate();
+            dm.editrecord(r).fields[field] = c.lwr->evaluate();
     });
     if (c.lwr)
         return;
     const auto at = [&](int32_t r) { return values[std::max(r, first) - first]; };
     for (int32_t r = from; r <= to; ++r)
-        dm.record(r).fields[field] = tzvalue(item.tzstyle, at(r), at(std::max(1, r - 1)), at(std::max(1, r - 2)));
+        dm.editrecord(r).fields[field] = tzvalue(item.tzstyle, at(r), at(std::max(1, r - 1)), at(std::max(1, r - 2)));
 }
 
 void setrangeflags(tpublic& pub, titem_data_info& item, int32_t i, int32_t from, int32_t to)

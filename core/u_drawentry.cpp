@@ -142,11 +142,11 @@ int32_t placesorted(t_s_dm& dm, int32_t recno)
     const int32_t issue = dm.record(recno).fields[0];
     int32_t n = recno;
     while (n > 1 && dm.record(n - 1).fields[0] > issue) {
-        std::swap(dm.record(n - 1), dm.record(n));
+        std::swap(dm.editrecord(n - 1), dm.editrecord(n));
         --n;
     }
     while (n < dm.recordcount() && dm.record(n + 1).fields[0] < issue) {
-        std::swap(dm.record(n + 1), dm.record(n));
+        std::swap(dm.editrecord(n + 1), dm.editrecord(n));
         ++n;
     }
     dm.setrecno(n);
@@ -183,7 +183,7 @@ bool storedraw(tpublic& pub, int32_t issue, std::span<const int32_t> numbers, bo
         dm.append();
         recno = dm.recno();
     }
-    tdraw_rec& rec = dm.record(recno);
+    tdraw_rec& rec = dm.editrecord(recno);
     rec.fields[0] = issue;
     std::copy(numbers.begin(), numbers.end(), rec.fields + 1);
     placesorted(dm, recno);
@@ -274,10 +274,12 @@ bool addentrydraw(tpublic& pub, std::string_view issuetext, const tdrawentry& en
     if (!storedraw(pub, issue, numbers, overwrite))
         return false;
     // A failure is reported; the draw stays in memory.
-    if (pub.basedm.recordcount() > before)
+    if (pub.basedm.recordcount() > before) {
         (void)savenewdraw(pub, pub.basedm.recno());
-    else
+        keepreplaceddrawfile(pub);
+    } else {
         (void)savebasedm(pub);
+    }
     return true;
 }
 

@@ -343,11 +343,15 @@ bool savefailed(const std::string& path, int error)
 
 } // namespace
 
+std::function<void(const std::string&)> fileholds_reading;
+
 bool fileholds(const std::string& path, std::string_view bytes)
 {
     std::error_code ec;
     if (!fs::is_regular_file(path, ec) || fs::file_size(path, ec) != bytes.size() || ec)
         return false;
+    if (fileholds_reading)
+        fileholds_reading(path);
     // Read plainly, piece by piece: a file that cannot be read here is simply written, not
     // marked refused, and a large one costs no copy.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -372,11 +376,144 @@ int savefailure(const std::string& path)
     return lastfailure.path == path ? lastfailure.error : 0;
 }
 
+namespace {
+
+tfilestamp stampof(const struct stat& st)
+{
+    return {static_cast<uint64_t>(st.st_size), static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
+            static_cast<int64_t>(st.st_mtim.tv_sec), static_cast<int64_t>(st.st_mtim.tv_nsec)};
+}
+
+// Errors of a file system that has no hard links (or none here).
+bool nolinks(int error)
+{
+    return error == EPERM || error == EOPNOTSUPP || error == ENOSYS || error == EXDEV || error == EMLINK;
+}
+
+// Gives the first free name of "<base>.bak", "<base>.bak1" ... to what place(name) puts
+// there without replacing anything (it fails with EEXIST when the name is taken). The name,
+// empty with errno set when it could not be given.
+template <class F>
+std::string placebackup(const std::string& base, F place)
+{
+    for (int n = 0; n < 1000; ++n) {
+        const std::string name = base + ".bak" + (n == 0 ? std::string() : std::to_string(n));
+        if (place(name))
+            return name;
+        if (errno != EEXIST)
+            return {};
+    }
+    errno = EEXIST;
+    return {};
+}
+
+// Renames from to to unless to exists.
+bool renamenoreplace(const std::string& from, const std::string& to)
+{
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // A file system without the flag: a hard link fails on a taken name, else a plain check.
+    if (::link(from.c_str(), to.c_str()) == 0) {
+        ::unlink(from.c_str());
+        return true;
+    }
+    if (!nolinks(errno))
+        return false;
+    struct stat st {};
+    if (::lstat(to.c_str(), &st) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+// The open file copied into a temporary file beside "<path>.bak", flushed and renamed to the
+// next free backup name; empty when that failed (nothing then stands under such a name).
+std::string copybackup(int from, const std::string& path)
+{
+    std::string temp = tempbeside(path + ".bak", leftover_tempmarker);
+    const int to = mkstemp(temp.data());
+    if (to < 0)
+        return {};
+    bool ok = ::fchmod(to, 0644) == 0 && ::lseek(from, 0, SEEK_SET) == 0;
+    char buffer[1 << 16];
+    bool first = true;
+    for (ssize_t n; ok && (n = ::read(from, buffer, sizeof buffer)) != 0;) {
+        if (n < 0 && errno == EINTR)
+            continue;
+        ok = n > 0 && writeall(to, std::string_view(buffer, static_cast<std::size_t>(n)));
+        if (ok && first && keepbackup_partwritten)
+            keepbackup_partwritten(temp);
+        first = false;
+    }
+    ok = ok && ::fsync(to) == 0;
+    ok = ::close(to) == 0 && ok;
+    const std::string name = ok ? placebackup(path, [&temp](const std::string& n) { return renamenoreplace(temp, n); })
+                                : std::string();
+    if (name.empty())
+        std::remove(temp.c_str());
+    return name;
+}
+
+} // namespace
+
+std::function<void(const std::string&)> keepbackup_partwritten;
+
+std::optional<tfilestamp> filestampof(const std::string& path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    return stampof(st);
+}
+
+std::optional<tfilestamp> filestampoffd(int fd)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    return stampof(st);
+}
+
+theldfile& theldfile::operator=(theldfile&& o) noexcept
+{
+    if (this != &o) {
+        close();
+        fd_ = std::exchange(o.fd_, -1);
+        path_ = std::move(o.path_);
+    }
+    return *this;
+}
+
+theldfile::~theldfile()
+{
+    close();
+}
+
+void theldfile::close()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+}
+
 bool savefileatomic(const std::string& path, std::string_view bytes, tsavewhen when)
 {
+    tsaveover over;
+    return savefileatomic(path, bytes, when, over);
+}
+
+bool savefileatomic(const std::string& path, std::string_view bytes, tsavewhen when, tsaveover& over)
+{
+    over.written.reset();
+    over.backup.clear();
+    over.held.close();
     if (when == tsavewhen::changed && fileholds(path, bytes)) {
         if (lastfailure.path == path)
             lastfailure = {};
+        over.written = filestampof(path);
         return true;
     }
     const fs::path target = followlinks(path);
@@ -385,6 +522,7 @@ bool savefileatomic(const std::string& path, std::string_view bytes, tsavewhen w
     const bool replacing = ::stat(targetname.c_str(), &old) == 0;
     if (replacing && (!S_ISREG(old.st_mode) || refusedfiles().has(old) || !maywrite(targetname, old)))
         return savefailed(path, 0);
+    const bool keep = replacing && over.ours && stampof(old) != *over.ours;
     std::string temp = tempbeside(targetname, leftover_tempmarker);
     int fd = mkstemp(temp.data());
     if (fd < 0)
@@ -403,6 +541,8 @@ bool savefileatomic(const std::string& path, std::string_view bytes, tsavewhen w
     }
     ok = ok && step(::fchmod(fd, replacing ? old.st_mode & 07777 : 0644) == 0);
     ok = ok && step(::fsync(fd) == 0); // a full disk may only show here
+    if (ok)
+        over.written = filestampoffd(fd); // the rename changes neither identity nor time
     ok = step(::close(fd) == 0) && ok;
     if (ok && savefileatomic_beforerename) {
         errno = 0; // a test's failure sets the cause it plays, or none
@@ -411,9 +551,26 @@ bool savefileatomic(const std::string& path, std::string_view bytes, tsavewhen w
             error = errno;
         }
     }
+    if (ok && keep) {
+        // Another program's file: it stays, under a backup's name, before ours replaces it.
+        over.backup = placebackup(targetname, [&targetname](const std::string& name) {
+            return ::link(targetname.c_str(), name.c_str()) == 0;
+        });
+        if (over.backup.empty() && nolinks(errno)) {
+            const int held = ::open(targetname.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+            if (held >= 0)
+                over.held = theldfile(held, targetname);
+        }
+        ok = step(!over.backup.empty() || static_cast<bool>(over.held));
+    }
     ok = ok && step(std::rename(temp.c_str(), targetname.c_str()) == 0);
     if (!ok) {
         std::remove(temp.c_str());
+        if (!over.backup.empty())
+            ::unlink(over.backup.c_str()); // the file is still at its name
+        over.backup.clear();
+        over.held.close();
+        over.written.reset();
         return savefailed(path, error);
     }
     if (lastfailure.path == path)
@@ -423,13 +580,20 @@ bool savefileatomic(const std::string& path, std::string_view bytes, tsavewhen w
 
 tappend appendfileexact(const std::string& path, uint64_t size, std::string_view last, std::string_view bytes)
 {
+    std::optional<tfilestamp> any;
+    return appendfileexact(path, size, last, bytes, any);
+}
+
+tappend appendfileexact(const std::string& path, uint64_t size, std::string_view last, std::string_view bytes,
+                        std::optional<tfilestamp>& stamp)
+{
     // Non-blocking: a pipe put at the name meanwhile holds nothing up; fstat then refuses it.
     const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return tappend::notasexpected; // the whole save tells why
     struct stat st {};
     bool fits = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && !refusedfiles().has(st) && maywrite(path, st) &&
-                static_cast<uint64_t>(st.st_size) == size && last.size() <= size;
+                static_cast<uint64_t>(st.st_size) == size && last.size() <= size && (!stamp || stampof(st) == *stamp);
     if (fits && !last.empty()) {
         std::string tail(last.size(), '\0');
         fits = ::pread(fd, tail.data(), tail.size(), static_cast<off_t>(size - last.size())) ==
@@ -443,8 +607,11 @@ tappend appendfileexact(const std::string& path, uint64_t size, std::string_view
     errno = 0;
     bool ok = writeall(fd, bytes) && ::fdatasync(fd) == 0;
     const int error = ok ? 0 : errno != 0 ? errno : EIO;
-    if (!ok && ::ftruncate(fd, static_cast<off_t>(size)) == 0)
+    // After a failed write the file holds what it held, once cut back, at a new time.
+    const bool cut = !ok && ::ftruncate(fd, static_cast<off_t>(size)) == 0;
+    if (cut)
         (void)::fdatasync(fd);
+    stamp = ok || cut ? filestampoffd(fd) : std::nullopt;
     ok = ::close(fd) == 0 && ok;
     if (!ok) {
         savefailed(path, error != 0 ? error : EIO);
@@ -457,27 +624,22 @@ tappend appendfileexact(const std::string& path, uint64_t size, std::string_view
 
 std::string keepbackup(const std::string& path)
 {
-    // Whatever its size: a backup copies, it does not parse.
-    const auto bytes = readfilebytes(path, SIZE_MAX);
-    if (!bytes)
+    // Whatever its size: a backup copies, it does not parse. Non-blocking: a pipe put at the
+    // name holds nothing up; fstat then refuses it.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
         return {};
-    for (int n = 0; n < 1000; ++n) {
-        const std::string name = path + ".bak" + (n == 0 ? std::string() : std::to_string(n));
-        // Exclusive: an older backup is never replaced.
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd < 0 && errno == EEXIST)
-            continue;
-        if (fd < 0)
-            return {};
-        bool ok = writeall(fd, *bytes) && ::fsync(fd) == 0;
-        ok = ::close(fd) == 0 && ok;
-        if (!ok) {
-            std::remove(name.c_str());
-            return {};
-        }
-        return name;
-    }
-    return {};
+    struct stat st {};
+    const std::string name = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? copybackup(fd, path) : std::string();
+    ::close(fd);
+    return name;
+}
+
+std::string keepheldbackup(theldfile& held)
+{
+    const std::string name = held ? copybackup(held.fd(), held.path()) : std::string();
+    held.close();
+    return name;
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The program folder with a trailing '/': $ZIZ_HOME when set, else "rivavudoz" in the XDG
@@ -79,6 +80,57 @@ std::FILE* openfilecapped(const std::string& path, std::size_t maxbytes, treadfa
 // Whole file as bytes; nullopt when it cannot be read or is refused (readfilecapped).
 [[nodiscard]] std::optional<std::string> readfilebytes(const std::string& path, std::size_t maxbytes = file_maxbytes);
 
+// One state of a file on disk: its size, its identity (device and inode) and its last
+// modification. A file the program read or wrote and finds with the same stamp still holds
+// what it held then, and need not be read to know it.
+struct tfilestamp {
+    uint64_t size = 0;
+    uint64_t dev = 0;
+    uint64_t ino = 0;
+    int64_t mtimesec = 0;
+    int64_t mtimensec = 0;
+    bool operator==(const tfilestamp&) const = default;
+};
+// The stamp of the regular file at path (links followed); none when there is none.
+std::optional<tfilestamp> filestampof(const std::string& path);
+// The stamp of an open regular file; none when it is no regular file.
+std::optional<tfilestamp> filestampoffd(int fd);
+
+// A file a save replaced where no hard link could keep it: held open, so that what it held
+// stays readable until keepheldbackup copies it. Closed (and its content gone) when dropped.
+class theldfile {
+public:
+    theldfile() = default;
+    theldfile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+    theldfile(theldfile&& o) noexcept : fd_(std::exchange(o.fd_, -1)), path_(std::move(o.path_)) {}
+    theldfile& operator=(theldfile&& o) noexcept;
+    ~theldfile();
+    theldfile(const theldfile&) = delete;
+    theldfile& operator=(const theldfile&) = delete;
+    explicit operator bool() const { return fd_ >= 0; }
+    int fd() const { return fd_; }
+    // The name the file had, beside which its backup goes.
+    const std::string& path() const { return path_; }
+    void close();
+
+private:
+    int fd_ = -1;
+    std::string path_;
+};
+
+// A whole save over a file the program read or wrote before (ours: its stamp then). When the
+// file found there is another one, or was changed (another program replaced it or wrote to
+// it), it is kept: hard-linked to the next free "<file>.bak", "<file>.bak1" ... just before
+// the new file is renamed over it, so that the file stands under one name or both at every
+// moment and nothing is copied while the caller waits. Where the file system has no hard
+// links it is held open instead (held), for keepheldbackup once the caller may take the time.
+struct tsaveover {
+    std::optional<tfilestamp> ours;    // none: the file found is not kept
+    std::optional<tfilestamp> written; // the file as saved (or as found, holding the bytes)
+    std::string backup;                // the hard link's name, when one was made
+    theldfile held;
+};
+
 // Whether a save writes a file that holds exactly its bytes already. A save of what did not
 // change then writes nothing, so it cannot fail on a full disk or a read-only file.
 enum class tsavewhen : uint8_t { always, changed };
@@ -90,6 +142,8 @@ enum class tsavewhen : uint8_t { always, changed };
 // for root no write bit at all) is not replaced, the new file gets the old one's permission
 // bits, and a symbolic link stays while the file it leads to is replaced.
 [[nodiscard]] bool savefileatomic(const std::string& path, std::string_view bytes, tsavewhen when = tsavewhen::always);
+// The same, keeping the file it replaces as over says.
+[[nodiscard]] bool savefileatomic(const std::string& path, std::string_view bytes, tsavewhen when, tsaveover& over);
 
 // Appends bytes to the regular file at path and flushes them to the disk (fdatasync), when
 // the file is exactly size bytes long, its last bytes are last, and the user may write it
@@ -99,17 +153,30 @@ enum class tsavewhen : uint8_t { always, changed };
 enum class tappend : uint8_t { written, failed, notasexpected };
 [[nodiscard]] tappend appendfileexact(const std::string& path, uint64_t size, std::string_view last,
                                       std::string_view bytes);
+// The same, when the file opened is also the one of stamp (set); after a write stamp is the
+// file as written.
+[[nodiscard]] tappend appendfileexact(const std::string& path, uint64_t size, std::string_view last,
+                                      std::string_view bytes, std::optional<tfilestamp>& stamp);
 
 // Whether the file at path is a regular file holding exactly bytes.
 bool fileholds(const std::string& path, std::string_view bytes);
+// Test hook: called when fileholds reads a file.
+extern std::function<void(const std::string& path)> fileholds_reading;
 
 // The system's error (errno) of the last savefileatomic of path on this thread when it
 // failed, 0 when it succeeded, was never tried, or failed without one (a refused file).
 int savefailure(const std::string& path);
 
 // Copies the file byte for byte to "<path>.bak" beside it, or "<path>.bak1", "<path>.bak2" ...
-// when that name is taken; never replaces a file. The backup's path, empty when it failed.
+// when that name is taken; never replaces a file. Written as a save is, into a temporary file
+// beside, flushed and then renamed: a copy cut short by a kill never stands under a backup's
+// name. The backup's path, empty when it failed.
 [[nodiscard]] std::string keepbackup(const std::string& path);
+// The same for a file a save held open (tsaveover), which is closed afterwards.
+[[nodiscard]] std::string keepheldbackup(theldfile& held);
+// Test hook: called while a backup is being copied, after its first piece is in the
+// temporary file.
+extern std::function<void(const std::string& temppath)> keepbackup_partwritten;
 
 class tnotifier;
 

@@ -108,10 +108,9 @@ struct tpublic : tmycompilerslot {
     // Set when the draw file held pieces that are no draws, which the table left out: the
     // file is kept beside itself before it is first written over.
     bool basedm_damaged = false;
-    // Set while the draw file holds exactly the table's records, as loaded or last written:
-    // a new last draw is then appended to it rather than the whole file rewritten. Whatever
-    // changes the table without writing the file clears it.
-    bool basedm_ondisk = false;
+    // The draw file a whole save replaced after another program had changed it, held open
+    // where no hard link could keep it, until keepreplaceddrawfile copies it.
+    theldfile basedm_replaced;
     // Set when save/datainfo.ini is there but was not read (too large, unreadable): it is
     // then never written over, and that was said once when it was loaded.
     bool datainfo_keep = false;

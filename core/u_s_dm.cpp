@@ -14,6 +14,12 @@
 namespace {
 constexpr int32_t capacitystep = 1000;
 constexpr std::size_t loadpiece = 1 << 15; // records read between two checks (9 MB)
+constexpr int32_t nonechanged = std::numeric_limits<int32_t>::max();
+
+bool byissue(const tdraw_rec& a, const tdraw_rec& b)
+{
+    return a.fields[0] < b.fields[0];
+}
 } // namespace
 
 bool isdrawrecord(const tdraw_rec& r)
@@ -29,6 +35,7 @@ t_s_dm::t_s_dm()
 void t_s_dm::clear()
 {
     store_.clear(); // keeps the memory: tables are refilled at once, usually to the same size
+    changed(1);
     count_ = 0;
     recno_ = 0;
     capacity_ = 0;
@@ -58,6 +65,8 @@ void t_s_dm::setrecordcount(int32_t n)
     // candidate draw appended and removed a million times) must not refill a step each time.
     if (store_.size() < static_cast<std::size_t>(capacity_))
         store_.resize(static_cast<std::size_t>(capacity_));
+    if (n != count_)
+        changed(std::min(n, count_) + 1);
     count_ = n;
     if (n == 0) {
         recno_ = 0;
@@ -79,8 +88,12 @@ bool t_s_dm::loadfromfile(tquitcheck quit)
     if (!f)
         throw efileerror(fault == treadfault::unreadable ? withcause("无法读取数据文件：" + filename_, readfaultwhy(filename_, fault))
                                                          : readfaultmessage(fault, filename_, dm_maxfilebytes));
+    // The file as it is read; only a file of whole records is the table it gives.
+    std::optional<tfilestamp> stamp = filestampoffd(::fileno(f));
     // A trailing piece shorter than a record is ignored.
     const std::size_t whole = static_cast<std::size_t>(size / sizeof(tdraw_rec));
+    if (uint64_t(whole) * sizeof(tdraw_rec) != size)
+        stamp.reset();
     setrecordcount(0);
     capacity_ = static_cast<int32_t>((whole / capacitystep + 1) * capacitystep);
     // Piece by piece, each zeroed as it is read into: the largest file takes seconds, and
@@ -115,23 +128,83 @@ bool t_s_dm::loadfromfile(tquitcheck quit)
         recno_ = count_;
         eof_ = bof_ = false;
     }
+    // Once here, so that the close of an unchanged table need neither sort nor read.
+    marksaved(stamp, std::is_sorted(store_.begin() + 1, store_.begin() + 1 + count_, byissue));
     return true;
+}
+
+void t_s_dm::setfilename(const std::string& name)
+{
+    if (name != filename_)
+        stamp_.reset(); // another file: nothing known of it
+    filename_ = name;
+}
+
+void t_s_dm::marksaved(const std::optional<tfilestamp>& stamp, bool sorted)
+{
+    savedchanges_ = changes_;
+    savedcount_ = count_;
+    firstchanged_ = nonechanged;
+    savedsorted_ = sorted;
+    stamp_ = stamp;
+}
+
+bool t_s_dm::savedondisk() const
+{
+    return changes_ == savedchanges_ && savedsorted_ && stamp_ && filestampof(filename_) == stamp_;
+}
+
+tappend t_s_dm::appendlast()
+{
+    const int32_t n = count_;
+    if (n < 1 || !stamp_ || !savedsorted_ || savedcount_ != n - 1 || firstchanged_ < n ||
+        (n > 1 && !byissue(store_[n - 1], store_[n])))
+        return tappend::notasexpected;
+    const auto bytesof = [this](int32_t r) {
+        return std::string_view(reinterpret_cast<const char*>(&store_[r]), sizeof(tdraw_rec));
+    };
+    std::optional<tfilestamp> stamp = stamp_;
+    const tappend done = appendfileexact(filename_, uint64_t(n - 1) * sizeof(tdraw_rec),
+                                         n > 1 ? bytesof(n - 1) : std::string_view(), bytesof(n), stamp);
+    if (done == tappend::written)
+        marksaved(stamp, true);
+    else if (done == tappend::failed)
+        stamp_ = stamp; // cut back to what it held (a new time), or unknown
+    return done;
 }
 
 void t_s_dm::sortandsave()
 {
-    // Stable by issue: the order the exchange sort of the file format gives, in O(n log n).
-    if (count_ >= 2)
-        std::stable_sort(store_.begin() + 1, store_.begin() + 1 + count_,
-                         [](const tdraw_rec& a, const tdraw_rec& b) { return a.fields[0] < b.fields[0]; });
+    tsaveover kept;
+    sortandsave(kept);
+    if (kept.held)
+        (void)keepheldbackup(kept.held);
+}
+
+std::function<void(const std::string&)> sortandsave_sorting;
+
+void t_s_dm::sortandsave(tsaveover& kept)
+{
+    kept = tsaveover{};
     state_ = tdmstate::browse;
+    if (savedondisk())
+        return;
+    if (sortandsave_sorting)
+        sortandsave_sorting(filename_);
+    // Stable by issue: the order the exchange sort of the file format gives, in O(n log n).
+    if (!std::is_sorted(store_.begin() + 1, store_.begin() + 1 + count_, byissue)) {
+        std::stable_sort(store_.begin() + 1, store_.begin() + 1 + count_, byissue);
+        changed(1);
+    }
     std::string_view bytes;
     if (count_ > 0)
         bytes = std::string_view(reinterpret_cast<const char*>(&store_[1]), count_ * sizeof(tdraw_rec));
     // Draws that did not change are not written again: a file the user made read-only
     // must not fail every close.
-    if (!savefileatomic(filename_, bytes, tsavewhen::changed))
+    kept.ours = stamp_;
+    if (!savefileatomic(filename_, bytes, tsavewhen::changed, kept))
         throw efileerror(savefaultmessage(filename_, "“" + filename_ + "”"));
+    marksaved(kept.written, true);
 }
 
 void t_s_dm::setrecno(int32_t n)
@@ -226,6 +299,7 @@ void t_s_dm::setfield(int index, int32_t value)
     switch (state_) {
     case tdmstate::edit:
         currentrec().fields[index] = value;
+        changed(recno_);
         break;
     case tdmstate::key:
         keyfield_ = index;
@@ -279,6 +353,7 @@ void t_s_dm::delete_(bool save)
     } else {
         const int32_t at = recno_ >= 1 ? recno_ : 1;
         std::move(store_.begin() + at + 1, store_.begin() + count_ + 1, store_.begin() + at);
+        changed(at);
         setrecordcount(count_ - 1);
     }
     if (save)
@@ -289,6 +364,7 @@ void t_s_dm::settimetext(const std::string& text)
 {
     const std::string gbk = gbkcutbytes(utf8togbk(text), dm_timetextsize);
     tdraw_rec& r = currentrec();
+    changed(recno_);
     r.timelen = static_cast<uint8_t>(gbk.size());
     std::memset(r.timetext, 0, sizeof r.timetext);
     std::memcpy(r.timetext, gbk.data(), gbk.size());
@@ -313,6 +389,7 @@ ttimeblock t_s_dm::gettimeblock() const
 void t_s_dm::settimeblock(const ttimeblock& block)
 {
     tdraw_rec& r = currentrec();
+    changed(recno_);
     r.timelen = block.len;
     std::memcpy(r.timetext, block.text, sizeof r.timetext);
 }

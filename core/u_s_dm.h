@@ -1,11 +1,15 @@
 #pragma once
 // The draw record and the draw table: a whole history of fixed 288-byte records in
 // memory, backed by a file of the same records, walked with a cursor.
+#include "u_files.h"
 #include "u_quitflag.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <functional>
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,12 +53,30 @@ public:
 
     void clear();
     void clearall(bool save);
-    void setfilename(const std::string& name) { filename_ = name; }
+    void setfilename(const std::string& name);
     const std::string& filename() const { return filename_; }
     // True; a file that cannot be read or made throws efileerror. With quit the session's
     // end is read between two pieces of the file, and throws equit with the table empty.
     bool loadfromfile(tquitcheck quit = tquitcheck::no);
+    // Sorts the records by issue (stable) and writes them over the file, as a whole (a
+    // temporary file renamed over it). Nothing is sorted, read or written when the file is
+    // known to hold the table already (savedondisk). A file found changed since the table
+    // last read or wrote it is kept beside itself first (tsaveover): kept says how; without
+    // kept a file held open is copied at once. A write error throws efileerror.
     void sortandsave();
+    void sortandsave(tsaveover& kept);
+    // Appends the last record to the file (appendfileexact) when it alone was added since the
+    // file held the table, it sorts after the record before it, and the file is still the one
+    // read or written (its stamp); notasexpected, with nothing written, otherwise.
+    [[nodiscard]] tappend appendlast();
+
+    // How many changes the records have had: every method that changes a record, the count
+    // or the order adds one; a move of the cursor adds none.
+    uint64_t changes() const { return changes_; }
+    // Whether the file holds exactly this table: no change since it was loaded or written,
+    // its records then in issue order, and the file on disk still the same (its size,
+    // identity and modification time; nothing is read).
+    bool savedondisk() const;
 
     int32_t recordcount() const { return count_; }
     // The issue numbers of records 1..recordcount(), in order.
@@ -91,9 +113,14 @@ public:
 
     void copyto(t_s_dm& target) const;
 
-    // Direct access for hot loops: record n (1-based), no cursor move.
+    // Direct access for hot loops: record n (1-based), no cursor move. A record changed in
+    // place is taken with editrecord, which counts the change.
     const tdraw_rec& record(int32_t n) const { return store_[n]; }
-    tdraw_rec& record(int32_t n) { return store_[n]; }
+    tdraw_rec& editrecord(int32_t n)
+    {
+        changed(n);
+        return store_[n];
+    }
     const tdraw_rec& current() const;
 
     // Puts the cursor and both flags back as they were (kept within the table).
@@ -102,6 +129,14 @@ public:
 private:
     tdraw_rec& currentrec();
     void checkfield(int index) const;
+    // Records from n on may differ from what the file holds.
+    void changed(int32_t n)
+    {
+        ++changes_;
+        firstchanged_ = std::min(firstchanged_, n);
+    }
+    // The file holds the table now, in issue order, as stamp says.
+    void marksaved(const std::optional<tfilestamp>& stamp, bool sorted);
 
     std::vector<tdraw_rec> store_; // position 0 is never a record
     tdmstate state_ = tdmstate::browse;
@@ -114,7 +149,18 @@ private:
     int keyfield_ = 0;
     int32_t keyvalue_ = 0;
     tnotifier* notifier_ = nullptr;
+    // What the file held when it was last read or written: the change count then, the
+    // records (all in issue order or not), and the file's stamp. Before any, nothing.
+    uint64_t changes_ = 0;
+    uint64_t savedchanges_ = 0;
+    int32_t savedcount_ = -1;
+    int32_t firstchanged_ = 1; // the lowest record changed since (past the end: none)
+    bool savedsorted_ = false;
+    std::optional<tfilestamp> stamp_;
 };
+
+// Test hook: called when sortandsave goes on to sort and write, with the table's file name.
+extern std::function<void(const std::string& filename)> sortandsave_sorting;
 
 // Keeps a table's cursor where it was, also when an error leaves the scope.
 class tcursorguard {

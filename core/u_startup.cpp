@@ -4,12 +4,14 @@
 #include "u_drawentry.h"
 #include "u_errors.h"
 #include "u_files.h"
+#include "u_notice.h"
 #include "u_savefault.h"
 #include "u_lwr.h"
 #include "u_workdm.h"
 #include "u_zbcollect.h"
 #include "u_zones.h"
 
+#include <cerrno>
 #include <filesystem>
 
 namespace {
@@ -38,8 +40,8 @@ void dropdamage(tpublic& pub, tquitcheck quit)
     int32_t kept = 0;
     for (int32_t n = 1; n <= whole; ++n) {
         checkquit(quit);
-        if (isdrawrecord(dm.record(n)))
-            dm.record(++kept) = dm.record(n);
+        if (isdrawrecord(dm.record(n)) && ++kept != n)
+            dm.editrecord(kept) = dm.record(n);
     }
     std::error_code ec;
     const auto size = std::filesystem::file_size(dm.filename(), ec);
@@ -66,23 +68,28 @@ bool loadbasedm(tpublic& pub, tquitcheck quit = tquitcheck::no)
     pub.basedm.clear();
     pub.basedm.setfilename(pub.path(basedatafile(pub.cur_cpindex)));
     pub.basedm_damaged = false;
-    pub.basedm_ondisk = false;
     pub.basedm_loadfailed = true; // until read whole
     const bool ok = runstep(pub, [&] { pub.basedm.loadfromfile(quit); });
     pub.basedm_loadfailed = !ok;
     if (ok)
         dropdamage(pub, quit);
-    pub.basedm_ondisk = ok && !pub.basedm_damaged;
     return ok;
 }
 
 constexpr char newdraw_keptmsg[] = "新添加的开奖数据仍保留在本软件中，退出时会再次保存。";
 
+std::string replacedfilenotice(const std::string& path, const std::string& backup)
+{
+    return "数据文件“" + path + "”在本软件运行期间被其他程序改动或替换过，本软件保存开奖数据之前已把它原样保留为“" +
+           backup + "”。";
+}
+
 // The whole table to its file. Empty when written; otherwise why not, said to the user (a
-// write error followed by tail) unless the load or the backup said it already.
+// write error followed by tail) unless the load or the backup said it already. A draw file
+// another program changed meanwhile is kept beside itself (said), or held for
+// keepreplaceddrawfile.
 std::string writebasedm(tpublic& pub, std::string_view tail)
 {
-    pub.basedm_ondisk = false;
     const std::string& path = pub.basedm.filename();
     if (pub.basedm_loadfailed)
         return drawentry_loadfailedmsg; // said when it was loaded
@@ -91,13 +98,17 @@ std::string writebasedm(tpublic& pub, std::string_view tail)
             return "无法备份已损坏的数据文件“" + path + "”，它没有被改写。"; // said by the backup
         pub.basedm_damaged = false;
     }
+    tsaveover kept;
     try {
-        pub.basedm.sortandsave();
+        pub.basedm.sortandsave(kept);
     } catch (const ezizerror& e) {
         pub.notifier->showmessage(e.what() + std::string(tail));
         return e.what();
     }
-    pub.basedm_ondisk = true;
+    if (!kept.backup.empty())
+        shownotice(*pub.notifier, replacedfilenotice(path, kept.backup)); // nothing failed
+    if (kept.held)
+        pub.basedm_replaced = std::move(kept.held);
     return {};
 }
 
@@ -147,7 +158,23 @@ void loadstartup(tpublic& pub)
 
 bool savebasedm(tpublic& pub)
 {
-    return writebasedm(pub, {}).empty();
+    const bool saved = writebasedm(pub, {}).empty();
+    keepreplaceddrawfile(pub);
+    return saved;
+}
+
+void keepreplaceddrawfile(tpublic& pub)
+{
+    if (!pub.basedm_replaced)
+        return;
+    const std::string path = pub.basedm_replaced.path();
+    errno = 0;
+    const std::string backup = keepheldbackup(pub.basedm_replaced);
+    if (backup.empty())
+        pub.notifier->showmessage(withcause("数据文件“" + path + "”在本软件运行期间被其他程序改动或替换过，本软件保存开奖数据时无法把它备份在旁边，它已被覆盖",
+                                            writefaultcause(errno)));
+    else
+        shownotice(*pub.notifier, replacedfilenotice(path, backup));
 }
 
 std::string savenewdraw(tpublic& pub, int32_t recno)
@@ -156,18 +183,13 @@ std::string savenewdraw(tpublic& pub, int32_t recno)
     const std::string& path = dm.filename();
     if (path.empty())
         return {}; // a table without a file is never saved
-    const auto bytesof = [&dm](int32_t n) {
-        return std::string_view(reinterpret_cast<const char*>(&dm.record(n)), sizeof(tdraw_rec));
-    };
-    const bool last = recno >= 1 && recno == dm.recordcount() &&
-                      (recno == 1 || dm.record(recno - 1).fields[0] < dm.record(recno).fields[0]);
-    if (pub.basedm_ondisk && last && !pub.basedm_damaged) {
-        const uint64_t size = uint64_t(recno - 1) * sizeof(tdraw_rec);
-        switch (appendfileexact(path, size, recno > 1 ? bytesof(recno - 1) : std::string_view(), bytesof(recno))) {
+    // The table decides whether the file holds every record but this one, as read or
+    // written, and whether it is still that file.
+    if (recno == dm.recordcount() && !pub.basedm_damaged && !pub.basedm_loadfailed) {
+        switch (dm.appendlast()) {
         case tappend::written:
             return {};
         case tappend::failed: {
-            pub.basedm_ondisk = false;
             const std::string why = savefaultmessage(path, "“" + path + "”");
             pub.notifier->showmessage(why + newdraw_keptmsg);
             return why;

@@ -64,7 +64,7 @@ void placeholder(tpublic& pub)
     t_s_dm& work = pub.workdm;
     work.clearall(false);
     work.append();
-    tdraw_rec& r = work.record(1);
+    tdraw_rec& r = work.editrecord(1);
     r.fields[0] = 1;
     const int32_t m = std::clamp<int32_t>(pub.cp_zcount, 0, dm_fieldcount - 1);
     for (int32_t i = 1; i <= m; ++i)
@@ -75,7 +75,7 @@ void placeholder(tpublic& pub)
 void appendrecord(t_s_dm& dm, const tdraw_rec& rec)
 {
     dm.append();
-    dm.record(dm.recordcount()) = rec;
+    dm.editrecord(dm.recordcount()) = rec;
 }
 
 } // namespace
@@ -102,8 +102,7 @@ bool rebuildworkdm(tpublic& pub, tquitcheck quit)
     if (!base.isempty()) {
         base.last();
         if (base.field(0) == qh_predict) {
-            base.delete_(false);
-            pub.basedm_ondisk = false; // the file keeps the row until the next save
+            base.delete_(false); // the file keeps the row until the next save
         }
     }
     if (base.isempty()) {
@@ -144,7 +143,7 @@ void buildworkdm(tpublic& pub, const tplaywaysite& site, tquitcheck quit)
         checkquit(quit);
         const tdraw_rec& raw = base.record(r);
         work.append();
-        tdraw_rec& w = work.record(r);
+        tdraw_rec& w = work.editrecord(r);
         w.fields[0] = raw.fields[0];
         for (int32_t i = 0; i < site.zcount; ++i)
             w.fields[1 + i] = raw.fields[site.z[i]];
@@ -207,7 +206,7 @@ void sortworkdm(tpublic& pub, tquitcheck quit)
     const int32_t n = work.recordcount();
     for (int32_t r = 1; r <= n; ++r) {
         checkquit(quit);
-        int32_t* f = work.record(r).fields;
+        int32_t* f = work.editrecord(r).fields;
         std::sort(f + 1, f + 1 + pub.zcount);
     }
 }
@@ -387,7 +386,7 @@ void setforecastrow(tpublic& pub, std::span<const int32_t> numbers)
         dm.append();
         at = dm.recordcount();
     }
-    tdraw_rec& r = dm.record(at);
+    tdraw_rec& r = dm.editrecord(at);
     r = tdraw_rec{};
     r.fields[0] = qh_predict;
     for (std::size_t i = 0; i < numbers.size() && i + 1 < dm_fieldcount; ++i)

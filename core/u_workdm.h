@@ -48,7 +48,7 @@ public:
             dm_.setrecordcount(dm_.recordcount() - 1);
         draws_ = dm_.recordcount();
         dm_.append();
-        dm_.record(dm_.recno()).fields[0] = qh_predict;
+        dm_.editrecord(dm_.recno()).fields[0] = qh_predict;
     }
     ~tforecastrow()
     {

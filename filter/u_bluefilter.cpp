@@ -145,7 +145,7 @@ bool tbluefilter::test(const tcompiled& c, int32_t s) const
         if (!ok && fails(r))
             return false;
     }
-    pub.workdm.record(pub.workdm.recordcount()).fields[c.fcol] = s;
+    pub.workdm.editrecord(pub.workdm.recordcount()).fields[c.fcol] = s;
     if (!c.self.test(m))
         return false;
     return tspecrc::accepts(rc.on, c.rcfrom, c.rcto, m);
@@ -206,7 +206,7 @@ bool tbluefilter::run()
     try {
         const ttempdraw draw(pub.workdm, qh_predict);
         for (int32_t j = 1; j <= pub.zcount; ++j)
-            pub.workdm.record(n + 1).fields[j] = j;
+            pub.workdm.editrecord(n + 1).fields[j] = j;
         for (int32_t s = 1; s <= pub.fmax; ++s)
             if (test(c, s))
                 kept.push_back(s);

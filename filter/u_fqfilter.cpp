@@ -117,7 +117,7 @@ std::vector<tfqfilter::tpair> tfqfilter::genfqgroups() const
 
 bool tfqfilter::checkfqgroup(const tspectests& tests, const tpair& p, int32_t rcfrom, int32_t rcto) const
 {
-    tdraw_rec& rec = pub.workdm.record(pub.workdm.recordcount());
+    tdraw_rec& rec = pub.workdm.editrecord(pub.workdm.recordcount());
     rec.fields[pub.zcount + 1] = p[0];
     rec.fields[pub.zcount + 2] = p[1];
     int32_t failures = 0;
@@ -195,8 +195,8 @@ bool tfqfilter::addpredict(int32_t row)
     t_s_dm& dm = pub.workdm;
     if (const int32_t at = findissue(dm, qh_predict); at != 0 && pub.zcount + pairsize < dm_fieldcount) {
         // The main numbers another tab put there stay.
-        dm.record(at).fields[pub.zcount + 1] = pair[0];
-        dm.record(at).fields[pub.zcount + 2] = pair[1];
+        dm.editrecord(at).fields[pub.zcount + 1] = pair[0];
+        dm.editrecord(at).fields[pub.zcount + 2] = pair[1];
         return true;
     }
     std::vector<int32_t> numbers;

@@ -19,12 +19,12 @@ constexpr int32_t maxzbvalue = 2000;
 ttempdraw::ttempdraw(t_s_dm& dm, int32_t issue) : dm_(dm), cursor_(dm), count_(dm.recordcount())
 {
     dm.append();
-    dm.record(count_ + 1).fields[0] = issue;
+    dm.editrecord(count_ + 1).fields[0] = issue;
 }
 
 ttempdraw::~ttempdraw()
 {
-    dm_.record(count_ + 1) = tdraw_rec{};
+    dm_.editrecord(count_ + 1) = tdraw_rec{};
     dm_.setrecordcount(count_);
 }
 

@@ -45,7 +45,7 @@ public:
     ~ttempdraw();
     ttempdraw(const ttempdraw&) = delete;
     ttempdraw& operator=(const ttempdraw&) = delete;
-    tdraw_rec& rec() { return dm_.record(count_ + 1); }
+    tdraw_rec& rec() { return dm_.editrecord(count_ + 1); }
 
 private:
     t_s_dm& dm_;

@@ -472,7 +472,7 @@ void tzhpage::splitbacktest()
     const int32_t b = dm.recno();
     for (int32_t r = b; r <= dm.recordcount(); ++r) {
         pub.holddm.append();
-        pub.holddm.record(pub.holddm.recno()) = dm.record(r);
+        pub.holddm.editrecord(pub.holddm.recno()) = dm.record(r);
     }
     dm.setrecordcount(b - 1);
 }
@@ -482,7 +482,7 @@ void tzhpage::restorebacktest()
     t_s_dm& dm = pub.workdm;
     for (int32_t r = 1; r <= pub.holddm.recordcount(); ++r) {
         dm.append();
-        dm.record(dm.recno()) = pub.holddm.record(r);
+        dm.editrecord(dm.recno()) = pub.holddm.record(r);
     }
 }
 

@@ -204,7 +204,7 @@ bool tzhcheck::oncandidate(const tzhcheckdata& d, const uint8_t* group, F evalua
         ~tremove() { dm.setrecordcount(count); }
     } const remove{dm, dm.recordcount()};
     dm.append();
-    tdraw_rec& rec = dm.record(dm.recno());
+    tdraw_rec& rec = dm.editrecord(dm.recno());
     rec.fields[0] = qh_candidate;
     for (int32_t j = 0; j < d.zcount; ++j)
         rec.fields[j + 1] = group[j];

@@ -435,7 +435,7 @@ tzhbatch::tzhbatch(const tzhplan& plan, const tzhcheck& trees)
     cursor_.emplace(*dm_);
     count_ = dm_->recordcount();
     dm_->append();
-    dm_->record(dm_->recno()).fields[0] = qh_candidate;
+    dm_->editrecord(dm_->recno()).fields[0] = qh_candidate;
 }
 
 tzhbatch::~tzhbatch()
@@ -684,7 +684,7 @@ void tzhbatch::makerunmask(const uint8_t* g, uint64_t first)
 int32_t tzhbatch::treevalue(int32_t s, const uint8_t* g)
 {
     if (!written_) {
-        tdraw_rec& rec = dm_->record(count_ + 1);
+        tdraw_rec& rec = dm_->editrecord(count_ + 1);
         for (int32_t j = 0; j < d_.zcount; ++j)
             rec.fields[j + 1] = g[j];
         written_ = true;

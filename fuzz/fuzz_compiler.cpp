@@ -30,7 +30,7 @@ tpublic& state()
         constexpr int32_t draws[][6] = {{3, 5, 7, 1, 9, 2}, {8, 2, 4, 6, 10, 5}, {10, 1, 2, 3, 4, 5}};
         for (const auto& d : draws) {
             s.workdm.append();
-            tdraw_rec& r = s.workdm.record(s.workdm.recno());
+            tdraw_rec& r = s.workdm.editrecord(s.workdm.recno());
             r.fields[0] = 2024000 + s.workdm.recno();
             std::copy(std::begin(d), std::end(d), r.fields + 1);
         }

@@ -58,7 +58,7 @@ bool openzbpxz(tpublic& s, tzbpxzview& view, const tzbpxzopen& open, const tzbpx
     try {
         rundraws(dm, 1, dm.recordcount(), [&](int32_t r) {
             const int32_t v = value();
-            dm.record(r).fields[field] = v;
+            dm.editrecord(r).fields[field] = v;
             series.minvalue = std::min(series.minvalue, v);
             series.maxvalue = std::max(series.maxvalue, v);
         });

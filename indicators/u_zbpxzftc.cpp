@@ -83,7 +83,7 @@ void ftcwrite(t_s_dm& dm, std::span<const int32_t> values)
 {
     const int32_t n = std::min<int32_t>(dm.recordcount(), static_cast<int32_t>(values.size()));
     for (int32_t r = 1; r <= n; ++r)
-        dm.record(r).fields[ftc_field] = values[static_cast<std::size_t>(r - 1)];
+        dm.editrecord(r).fields[ftc_field] = values[static_cast<std::size_t>(r - 1)];
 }
 
 int32_t curzf(const t_s_dm& dm, int field, int32_t recno)

@@ -360,7 +360,7 @@ public:
         const int64_t last = dm.recordcount() > 0 ? dm.record(dm.recordcount()).fields[0] : 0;
         const auto issue = static_cast<int32_t>(std::min<int64_t>(last + 1, INT32_MAX));
         dm.append();
-        dm.record(dm.recordcount()).fields[0] = issue;
+        dm.editrecord(dm.recordcount()).fields[0] = issue;
         row = dm.recordcount();
     }
     ~tnextissuerow()

@@ -54,7 +54,7 @@ public:
         dm.append();
         row_ = dm.recordcount();
         dm.setrecno(row_);
-        rec_ = &dm.record(row_);
+        rec_ = &dm.editrecord(row_);
         rec_->fields[0] = qh_candidate;
         try {
             if (pub_.curdatainfo().b_permstyle == 1)

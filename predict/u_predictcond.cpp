@@ -305,7 +305,7 @@ void showhistory(tpublic& pub, tzbpxzview& view, const tpredicthistory& h)
     pub.workdm.setrecordcount(0);
     for (const std::vector<int32_t>& draw : h.draws) {
         pub.workdm.append();
-        tdraw_rec& rec = pub.workdm.record(pub.workdm.recno());
+        tdraw_rec& rec = pub.workdm.editrecord(pub.workdm.recno());
         for (std::size_t i = 0; i < draw.size() && i < std::size_t(dm_fieldcount); ++i)
             rec.fields[i] = draw[i];
     }

@@ -176,7 +176,7 @@ void transformdraws(const tbhlists& lists, int32_t zmin, int32_t zcount, const t
             values[static_cast<std::size_t>(at)] = v;
             ++placed;
         }
-        int32_t* out = dm.record(r).fields;
+        int32_t* out = dm.editrecord(r).fields;
         for (int32_t i = 0; i < zcount; ++i)
             out[i + 1] = i < placed ? values[static_cast<std::size_t>(i)] : 0;
     }
@@ -189,7 +189,7 @@ void storebhdm(tpublic& pub, const tbhlists& lists)
     const int32_t records = lists.records();
     bh.setrecordcount(records);
     for (int32_t r = 1; r <= records; ++r) {
-        tdraw_rec& rec = bh.record(r);
+        tdraw_rec& rec = bh.editrecord(r);
         rec = tdraw_rec{};
         std::copy(lists.list(r).begin(), lists.list(r).end(), rec.fields + 1);
     }

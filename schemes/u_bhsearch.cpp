@@ -117,7 +117,7 @@ void tsearch::prepare()
     const int32_t fields = std::min(pub_.zcount + pub_.fcount, dm_fieldcount - 1);
     for (int32_t r = c - n_ + 1; r <= c; ++r) {
         temp.append();
-        std::copy(work.record(r).fields, work.record(r).fields + fields + 1, temp.record(temp.recordcount()).fields);
+        std::copy(work.record(r).fields, work.record(r).fields + fields + 1, temp.editrecord(temp.recordcount()).fields);
     }
     temp.sortandsave();
     work.setfilename(temp.filename());
@@ -152,7 +152,7 @@ const tbhlists& tsearch::listsof(int32_t p)
     t_s_dm& work = pub_.workdm;
     work.setrecordcount(n_);
     for (int32_t r = 1; r <= n_; ++r)
-        work.record(r) = source_.record(r);
+        work.editrecord(r) = source_.record(r);
     tbhlists lists;
     if (!buildbhlists(pub_, p, lists))
         throw tstopped{};
@@ -176,8 +176,8 @@ void tsearch::transform(const tbhlists& lists, int32_t t, bool forecast)
     transformdraws(lists, pub_.zmin, pub_.zcount, source_, work, first, kind_ == tbhsearchkind::zntj ? last : n_);
     if (forecast && work.recordcount() == n_) {
         work.append();
-        work.record(n_ + 1) = tdraw_rec{};
-        work.record(n_ + 1).fields[0] = qh_predict;
+        work.editrecord(n_ + 1) = tdraw_rec{};
+        work.editrecord(n_ + 1).fields[0] = qh_predict;
     }
     for (int32_t r = first; r <= last; ++r) {
         uint64_t m = 0;

@@ -62,6 +62,7 @@
 #include "f_inform.h"
 #include "u_dirup.h"
 #include "u_newslabel.h"
+#include "u_notice.h"
 #include "u_unattended.h"
 
 #include <QAction>
@@ -302,7 +303,9 @@ void Tf_main::FormShow()
     loaded_ = true;
     startdirup();
 
-    localserver_ = new tlocalserver(pub_.exepath, [this](const tlocalcmd& c) { return onlocalcmd(c); }, this);
+    localserver_ = new tlocalserver(
+        pub_.exepath,
+        [this](const tlocalcmd& c, const tlocalserver::tanswernow& answer) { return onlocalcmd(c, answer); }, this);
     if (!localserver_->listen()) {
         // A program of this folder answering already is no fault; anything else means that
         // draws sent to the program would not arrive, which its user must know.
@@ -440,9 +443,20 @@ void Tf_main::ondataupdated()
     playsound("sound/dingdong.wav");
 }
 
-std::string Tf_main::onadddraw()
+std::string Tf_main::onadddraw(const std::function<void(const std::string&)>& answer)
 {
-    std::string why = adddraw(pub_, adddraw_qh, adddraw_nums, adddraw_time);
+    // The sender waits for the write's outcome only: what the write has to say (a failure, a
+    // backup) is said once it has its answer, and a box left open keeps no sender waiting.
+    theldnotifier later(*pub_.notifier);
+    std::string why;
+    {
+        const tnotifierswap swap(pub_.notifier, later);
+        why = adddraw(pub_, adddraw_qh, adddraw_nums, adddraw_time);
+    }
+    if (answer)
+        answer(why);
+    keepreplaceddrawfile(pub_); // a copy, where no hard link kept the replaced file
+    later.release(*pub_.notifier);
     const twaitnotice wait(*pub_.notifier, wait_adddraw);
     pub_.bhno = 0;
     (void)rebuildworkdm(pub_); // reported; the pages keep the working set they have
@@ -452,7 +466,7 @@ std::string Tf_main::onadddraw()
     return why;
 }
 
-std::string Tf_main::onlocalcmd(const tlocalcmd& cmd)
+std::string Tf_main::onlocalcmd(const tlocalcmd& cmd, const std::function<void(const std::string&)>& answer)
 {
     if (forced_)
         return localcmd_closingmsg; // "ok" now would promise a save that may not come
@@ -463,7 +477,7 @@ std::string Tf_main::onlocalcmd(const tlocalcmd& cmd)
     adddraw_qh = cmd.qh;
     adddraw_nums = cmd.nums;
     adddraw_time = cmd.time;
-    return onadddraw();
+    return onadddraw(answer);
 }
 
 void Tf_main::n_cpstyleClick()

@@ -17,6 +17,8 @@
 
 #include <QMainWindow>
 
+#include <functional>
+
 #include <array>
 #include <memory>
 #include <string>
@@ -97,8 +99,9 @@ public:
     // wm_dataupdated from outside: refresh, rebuild from the raw draws in memory, broadcast.
     void ondataupdated();
     // wm_adddraw: appends the draw held in the three texts below. Empty when appended,
-    // otherwise why not; the pages are told in either case.
-    std::string onadddraw();
+    // otherwise why not; the pages are told in either case. answer gets the same as soon as
+    // the write's outcome is known, before any box, wait notice, rebuild or broadcast.
+    std::string onadddraw(const std::function<void(const std::string&)>& answer = {});
     std::string adddraw_time, adddraw_qh, adddraw_nums;
 
     // Refresh, rebuild and broadcast after the raw draws changed.
@@ -343,7 +346,7 @@ private:
     // never shown, and waits otherwise (tpagereceiver).
     tbus::thandler pagehandler(int tab, tbus::thandler handler);
 
-    std::string onlocalcmd(const tlocalcmd& cmd);
+    std::string onlocalcmd(const tlocalcmd& cmd, const std::function<void(const std::string&)>& answer);
     // The draw-update check's start at the first showing and its answer on this thread.
     void startdirup();
     void ondirupanswer(const tdirupanswer& answer);

@@ -36,6 +36,13 @@ std::string listenfailure(const QLocalServer& server)
 } // namespace
 
 tlocalserver::tlocalserver(const std::string& exepath, thandler handler, QObject* parent)
+    : tlocalserver(
+          exepath, [plain = std::move(handler)](const tlocalcmd& cmd, const tanswernow&) { return plain(cmd); },
+          parent)
+{
+}
+
+tlocalserver::tlocalserver(const std::string& exepath, tearlyhandler handler, QObject* parent)
     : QObject(parent), exepath_(exepath), owneruid_(::geteuid()), handler_(std::move(handler)),
       server_(new QLocalServer(this)), retry_(new QTimer(this))
 {
@@ -211,11 +218,17 @@ void tlocalserver::runpending()
         auto [id, line] = queue_.pop();
         tlocalcmd cmd;
         std::string why = parselocalcmd(line, cmd);
+        bool answered = false;
         if (why.empty()) {
             runningid_ = id;
-            why = handler_(cmd);
+            why = handler_(cmd, [this, id, &answered](const std::string& reason) {
+                if (!answered)
+                    answer(id, reason);
+                answered = true;
+            });
         }
-        answer(id, why);
+        if (!answered)
+            answer(id, why);
         if (why.empty() && cmd.kind == tlocalcmdkind::reload) {
             // The reloads that waited behind this one find the draws it just rebuilt.
             for (const uint64_t folded : queue_.popreloads())

@@ -25,8 +25,14 @@ class tlocalserver : public QObject {
 public:
     // The handler carries out a command and returns the reason it was refused (empty: done).
     using thandler = std::function<std::string(const tlocalcmd&)>;
+    // The same, answering the sender itself through answernow as soon as the outcome is
+    // known, before whatever it still does (boxes, rebuilds); what it returns is then not
+    // sent again. A handler that never calls it is answered with what it returns.
+    using tanswernow = std::function<void(const std::string& reason)>;
+    using tearlyhandler = std::function<std::string(const tlocalcmd&, const tanswernow&)>;
 
     tlocalserver(const std::string& exepath, thandler handler, QObject* parent = nullptr);
+    tlocalserver(const std::string& exepath, tearlyhandler handler, QObject* parent = nullptr);
 
     // False when another program of this folder already answers on the name, or the name
     // cannot be taken (error() then says why: the folder is not the user's own, someone else
@@ -70,7 +76,7 @@ private:
     QString name_;
     std::string error_;
     unsigned owneruid_;
-    thandler handler_;
+    tearlyhandler handler_;
     QLocalServer* server_;
     QTimer* retry_; // looks again whether the modal window has gone
     int idlems_ = localcmd_idlems;

@@ -115,8 +115,8 @@ void Tf_sh_pltj::b_hitoryClick()
     pub_.workdm.setrecordcount(0);
     for (std::size_t i = 0; i < s.qh.size(); ++i) {
         pub_.workdm.append();
-        pub_.workdm.record(pub_.workdm.recno()).fields[0] = s.qh[i];
-        pub_.workdm.record(pub_.workdm.recno()).fields[1] = -1;
+        pub_.workdm.editrecord(pub_.workdm.recno()).fields[0] = s.qh[i];
+        pub_.workdm.editrecord(pub_.workdm.recno()).fields[1] = -1;
     }
     tzbpxzopen open;
     open.caption = "多方案频率统计杀错所在次数";

@@ -85,7 +85,7 @@ TEST_F(fxdstate, ARangeNeedsWholeNumbersOfWorkingDrawsInOrder)
 TEST_F(fxdstate, TheForecastRowHoldsThePicksThenOneAndTwoAndIsWrittenOnce)
 {
     pub.workdm.setrecno(2);
-    pub.workdm.record(2).fields[40] = 77;
+    pub.workdm.editrecord(2).fields[40] = 77;
     EXPECT_TRUE(fxd_writeforecast(pub, {2, 5, 9}, "选号区主号个数应为"));
     EXPECT_TRUE(fxd_writeforecast(pub, {2, 5, 10}, "选号区主号个数应为"));
     ASSERT_EQ(pub.workdm.recordcount(), 4);

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -499,6 +500,134 @@ TEST(mainfolders, AFreshProgramFolderGetsItsFolders)
     makeprogramfolders(pub);
     EXPECT_TRUE(std::filesystem::is_directory(folder.file("save")));
     EXPECT_TRUE(std::filesystem::is_directory(folder.file("database")));
+}
+
+// The table's bytes as the draw file holds them: records 1..n.
+std::string tablebytes(const t_s_dm& dm)
+{
+    return dm.isempty() ? std::string()
+                        : std::string(reinterpret_cast<const char*>(&dm.record(1)), dm.recordcount() * sizeof(tdraw_rec));
+}
+
+// Counts, while it lives, how often the draw file at path is sorted for a save and read to
+// compare it.
+struct tdrawfilework {
+    int sorts = 0;
+    int reads = 0;
+    explicit tdrawfilework(const std::string& path)
+    {
+        sortandsave_sorting = [this, path](const std::string& f) { sorts += f == path; };
+        fileholds_reading = [this, path](const std::string& f) { reads += f == path; };
+    }
+    ~tdrawfilework()
+    {
+        sortandsave_sorting = nullptr;
+        fileholds_reading = nullptr;
+    }
+    tdrawfilework(const tdrawfilework&) = delete;
+    tdrawfilework& operator=(const tdrawfilework&) = delete;
+};
+
+// The close of a history unchanged since the start neither sorts it nor reads the draw file:
+// the table knows it holds what it read. One read out of issue order is still sorted and
+// written, and so is one whose file another program changed meanwhile.
+TEST_F(maintest, TheCloseOfAnUnchangedHistoryNeitherSortsNorReadsTheDrawFile)
+{
+    const std::string path = folder.file("database/basedata0.rec");
+    const std::string sorted = drawbytes({{2009001, {1, 2, 3, 4, 5, 6, 7}, ""},
+                                          {2009002, {2, 3, 4, 5, 6, 7, 8}, "t"},
+                                          {2009003, {3, 4, 5, 6, 7, 8, 9}, ""}});
+    const std::string unsorted = sorted.substr(2 * sizeof(tdraw_rec)) + sorted.substr(0, 2 * sizeof(tdraw_rec));
+    struct tcase {
+        const char* what;
+        std::string file;
+        bool touched; // another program rewrote it with the same bytes while the program ran
+        bool works;   // the close sorts and compares or writes
+    };
+    const tcase cases[] = {
+        {"in issue order", sorted, false, false},
+        {"out of issue order", unsorted, false, true},
+        {"rewritten by another program", sorted, true, true},
+    };
+    for (const tcase& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.write("database/basedata0.rec", c.file);
+        start();
+        if (c.touched) {
+            folder.write("database/theirs.rec", c.file);
+            std::filesystem::rename(folder.file("database/theirs.rec"), path);
+        }
+        const tdrawfilework work(path);
+        shutdownsaves(*pub);
+        EXPECT_EQ(work.sorts, c.works ? 1 : 0);
+        EXPECT_EQ(work.reads, c.works ? 1 : 0);
+        EXPECT_EQ(folder.read("database/basedata0.rec"), sorted);
+        // Once written, the file is the table's again: the next close has nothing to do.
+        const tdrawfilework again(path);
+        shutdownsaves(*pub);
+        EXPECT_EQ(again.sorts + again.reads, 0);
+    }
+}
+
+// Every way the raw table changes is counted by the table itself, so the close writes it:
+// the file then holds the table as it is in memory.
+TEST_F(maintest, EveryChangeOfTheRawTableIsWrittenAtTheClose)
+{
+    const std::string original = drawbytes({{2009001, {1, 2, 3, 4, 5, 6, 7}, ""},
+                                            {2009002, {2, 3, 4, 5, 6, 7, 8}, ""},
+                                            {2009003, {3, 4, 5, 6, 7, 8, 9}, ""}});
+    const auto tiles = [](tpublic& p, int32_t first) {
+        tdrawentry t;
+        t.reset(p);
+        for (int32_t v : {first, first + 1, first + 2, first + 3, first + 4, first + 5, 1})
+            t.click(v);
+        return t;
+    };
+    struct tcase {
+        const char* what;
+        std::function<void(tpublic&)> change;
+    };
+    const tcase cases[] = {
+        {"数据更新 添加 of the newest issue", [](tpublic& p) { EXPECT_GT(gxsjqadd(p, "2009004", "01-02-03-04-05-06", "07", ""), 0); }},
+        {"数据更新 添加 of an earlier issue", [](tpublic& p) { EXPECT_GT(gxsjqadd(p, "2009000", "01-02-03-04-05-06", "07", ""), 0); }},
+        {"修改 of the numbers", [](tpublic& p) { EXPECT_EQ(gxsjqmodify(p, 2, "2009002", "33-32-31-30-29-28", "01"), 2); }},
+        {"修改 of the issue", [](tpublic& p) { EXPECT_EQ(gxsjqmodify(p, 1, "2009009", "01-02-03-04-05-06", "07"), 3); }},
+        {"删除", [](tpublic& p) { EXPECT_TRUE(gxsjqdelete(p, 2)); }},
+        {"清空", [](tpublic& p) { EXPECT_TRUE(gxsjqclear(p)); }},
+        {"图形化添加 of a new issue", [&](tpublic& p) { EXPECT_TRUE(addentrydraw(p, "2009005", tiles(p, 10), false)); }},
+        {"图形化添加 over a stored issue", [&](tpublic& p) { EXPECT_TRUE(addentrydraw(p, "2009002", tiles(p, 20), true)); }},
+        {"adddraw", [](tpublic& p) { EXPECT_EQ(adddraw(p, "2009004", "1,2,3,4,5,6,7", "20:30"), ""); }},
+        {"adddraw of an earlier issue", [](tpublic& p) { EXPECT_EQ(adddraw(p, "2008999", "1,2,3,4,5,6,7", ""), ""); }},
+        {"the draw time", [](tpublic& p) {
+             p.basedm.setrecno(1);
+             p.basedm.edit();
+             p.basedm.settimetext("2009-01-01");
+         }},
+        {"a field", [](tpublic& p) {
+             p.basedm.setrecno(2);
+             p.basedm.edit();
+             p.basedm.setfield(3, 30);
+         }},
+        {"a record in place", [](tpublic& p) { p.basedm.editrecord(3).fields[7] = 16; }},
+        {"the last record dropped", [](tpublic& p) { p.basedm.setrecordcount(2); }},
+        {"the table emptied and refilled alike", [](tpublic& p) {
+             t_s_dm copy;
+             p.basedm.copyto(copy);
+             copy.editrecord(1).fields[1] = 9;
+             copy.copyto(p.basedm);
+         }},
+    };
+    for (const tcase& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.write("database/basedata0.rec", original);
+        start();
+        notes.answers = {tanswer::yes};
+        c.change(*pub);
+        shutdownsaves(*pub);
+        const std::string expected = tablebytes(pub->basedm); // 清空: the forecast row
+        EXPECT_EQ(folder.read("database/basedata0.rec"), expected);
+        EXPECT_NE(expected, original);
+    }
 }
 
 } // namespace

@@ -45,7 +45,7 @@ TEST_F(vergridtest, FeaturesOfTheFirstColumnGoToTheirFieldsAndListColumnsAreSkip
     usechart({vercolumn(gt_trend, "z_num1", 0, 2, 10), vercolumn(gt_list, "z_num1"),
               vercolumn(gt_trend, "z_num1", 0, 2, 9)});
     for (int32_t r = 1; r <= 5; ++r)
-        pub.workdm.record(r).fields[31] = 77;
+        pub.workdm.editrecord(r).fields[31] = 77;
     ASSERT_TRUE(calc_ver_zsd(v));
     EXPECT_EQ(v.vergrid.datainfo.count, 3);
     EXPECT_EQ(field(30), (std::vector<int32_t>{1, 1, 0, 2, 2})); // 升平降 of 5 5 8 5 3
@@ -54,7 +54,7 @@ TEST_F(vergridtest, FeaturesOfTheFirstColumnGoToTheirFieldsAndListColumnsAreSkip
 
     // A range that starts later takes the previous value from before it.
     for (int32_t r = 1; r <= 5; ++r)
-        pub.workdm.record(r).fields[30] = -1;
+        pub.workdm.editrecord(r).fields[30] = -1;
     userange(2024003, 2024005);
     ASSERT_TRUE(calc_ver_zsd(v));
     EXPECT_EQ(field(30), (std::vector<int32_t>{-1, -1, 0, 2, 2}));
@@ -120,7 +120,7 @@ TEST_F(vergridtest, AColumnThatDoesNotCompileStopsTheComputation)
         notes.messages.clear();
         usechart({vercolumn(gt_value, "z_num1"), c.second, vercolumn(gt_value, "z_num2")});
         for (int32_t r = 1; r <= 5; ++r)
-            pub.workdm.record(r).fields[32] = 5;
+            pub.workdm.editrecord(r).fields[32] = 5;
         EXPECT_FALSE(calc_ver_zsd(v)) << c.why;
         EXPECT_EQ(notes.messages, strings{"此图表中，第2列指标你无权限使用，或指标有误"}) << c.why;
         EXPECT_EQ(v.vergrid.datainfo.count, 0);
@@ -142,7 +142,7 @@ TEST_F(vergridtest, ThirtyOneColumnsHaveFieldsAndNumbersAreNeverOverwritten)
 
     notes.messages.clear();
     pub.zcount = 30;
-    pub.workdm.record(1).fields[30] = 30;
+    pub.workdm.editrecord(1).fields[30] = 30;
     EXPECT_FALSE(calc_ver_zsd(v));
     EXPECT_EQ(pub.workdm.record(1).fields[30], 30);
     EXPECT_EQ(notes.messages.size(), 1u);
@@ -339,11 +339,11 @@ TEST_F(vergridtest, TheForecastDrawIsOneZeroedRecord)
     EXPECT_FALSE(parseforecast(pub, "1-2-13", numbers, why));
     EXPECT_NE(why.find("13"), std::string::npos);
 
-    pub.workdm.record(5).fields[40] = 9;
+    pub.workdm.editrecord(5).fields[40] = 9;
     const int32_t before = pub.workdm.recordcount();
     for (const std::vector<int32_t>& n : {std::vector<int32_t>{1, 1, 1}, std::vector<int32_t>{2, 3, 4}}) {
         setforecastrow(pub, n);
-        pub.workdm.record(pub.workdm.recordcount()).fields[40] = 7;
+        pub.workdm.editrecord(pub.workdm.recordcount()).fields[40] = 7;
     }
     ASSERT_EQ(pub.workdm.recordcount(), before + 1);
     const tdraw_rec& r = pub.workdm.record(before + 1);

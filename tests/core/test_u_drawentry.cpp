@@ -168,10 +168,10 @@ TEST_F(drawentrytest, PlaceSortedMovesARecordEitherWay)
 {
     for (int32_t issue : {10, 20, 30, 40})
         addraw(issue, {});
-    pub.basedm.record(1).fields[0] = 35;
+    pub.basedm.editrecord(1).fields[0] = 35;
     EXPECT_EQ(placesorted(pub.basedm, 1), 3);
     EXPECT_EQ(issues(pub.basedm), (std::vector<int32_t>{20, 30, 35, 40}));
-    pub.basedm.record(4).fields[0] = 5;
+    pub.basedm.editrecord(4).fields[0] = 5;
     EXPECT_EQ(placesorted(pub.basedm, 4), 1);
     EXPECT_EQ(pub.basedm.recno(), 1);
     EXPECT_EQ(issues(pub.basedm), (std::vector<int32_t>{5, 20, 30, 35}));

@@ -1,8 +1,13 @@
 #include "u_files.h"
+#include "u_leftovers.h"
 #include "ziz_testing.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+
+#include <algorithm>
+#include <csignal>
+#include <vector>
 
 #include <cstdlib>
 #include <filesystem>
@@ -198,6 +203,81 @@ TEST(Files, ABackupNeverReplacesAnOlderOne)
     EXPECT_EQ(dir.read("database/basedata0.rec.bak"), original);
     EXPECT_EQ(dir.read("database/basedata0.rec.bak1"), "second");
     EXPECT_EQ(keepbackup(dir.file("database/missing.rec")), "");
+}
+
+// A backup is copied into a temporary file and renamed once whole: a kill while it is copied
+// leaves no cut copy under a backup's name (only a temporary the next start removes), and
+// the next backup takes the first name.
+TEST(Files, ABackupCutByAKillNeverStandsUnderABackupName)
+{
+    ttempfolder dir;
+    const std::string path = dir.file("database/basedata0.rec");
+    const std::string original(300000, '\x05'); // several pieces of the copy
+    dir.write("database/basedata0.rec", original);
+    EXPECT_EXIT(
+        {
+            keepbackup_partwritten = [](const std::string&) { ::raise(SIGKILL); };
+            (void)keepbackup(path);
+        },
+        ::testing::KilledBySignal(SIGKILL), "");
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir.file("database")))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[1], "basedata0.rec");
+    EXPECT_TRUE(isleftovertempfile(names[0])) << names[0];
+    EXPECT_LT(std::filesystem::file_size(dir.file("database/" + names[0])), original.size()) << "cut";
+    EXPECT_EQ(removeleftovers(dir.path()), 1);
+    EXPECT_EQ(keepbackup(path), path + ".bak");
+    EXPECT_EQ(dir.read("database/basedata0.rec.bak"), original);
+}
+
+// A save over a file that is no longer the one the program read or wrote keeps that file by
+// a hard link under the next free backup name before it renames the new one over it; over
+// its own file, or with nothing to compare with, it keeps nothing.
+TEST(Files, ASaveOverAFileChangedByAnotherProgramKeepsItByAHardLink)
+{
+    ttempfolder dir;
+    const std::string path = dir.file("database/basedata0.rec");
+    dir.write("database/basedata0.rec", "ours");
+    tsaveover over;
+    over.ours = filestampof(path);
+    ASSERT_TRUE(over.ours);
+    ASSERT_TRUE(savefileatomic(path, "ours too", tsavewhen::always, over));
+    EXPECT_EQ(over.backup, "");
+    EXPECT_EQ(over.written, filestampof(path));
+
+    dir.write("database/theirs", "theirs");
+    std::filesystem::rename(dir.file("database/theirs"), path);
+    struct stat theirs {};
+    ASSERT_EQ(::stat(path.c_str(), &theirs), 0);
+    dir.write("database/basedata0.rec.bak", "older");
+    over.ours = over.written;
+    ASSERT_TRUE(savefileatomic(path, "new", tsavewhen::always, over));
+    EXPECT_EQ(over.backup, path + ".bak1");
+    EXPECT_FALSE(over.held);
+    struct stat kept {};
+    ASSERT_EQ(::stat(over.backup.c_str(), &kept), 0);
+    EXPECT_EQ(kept.st_ino, theirs.st_ino);
+    EXPECT_EQ(dir.read("database/basedata0.rec.bak1"), "theirs");
+    EXPECT_EQ(dir.read("database/basedata0.rec.bak"), "older");
+    EXPECT_EQ(dir.read("database/basedata0.rec"), "new");
+
+    // A save that fails keeps no link behind: the file is still at its own name.
+    dir.write("database/theirs", "theirs again");
+    std::filesystem::rename(dir.file("database/theirs"), path);
+    savefileatomic_beforerename = [](const std::string&) { return false; };
+    EXPECT_FALSE(savefileatomic(path, "lost", tsavewhen::always, over));
+    savefileatomic_beforerename = nullptr;
+    EXPECT_EQ(over.backup, "");
+    EXPECT_FALSE(std::filesystem::exists(path + ".bak2"));
+    EXPECT_EQ(dir.read("database/basedata0.rec"), "theirs again");
+
+    over.ours.reset();
+    ASSERT_TRUE(savefileatomic(path, "newer", tsavewhen::always, over));
+    EXPECT_EQ(over.backup, "");
+    EXPECT_FALSE(std::filesystem::exists(path + ".bak2"));
 }
 
 TEST(Files, TheProgramFolderIsZizHomeElseTheXdgDataFolder)

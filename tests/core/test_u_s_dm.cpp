@@ -3,9 +3,12 @@
 #include "u_s_dm.h"
 #include "ziz_testing.h"
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -322,4 +325,130 @@ TEST(DrawTable, CursorGuardRestoresAlsoOnError)
     }
     EXPECT_EQ(dm.recno(), 5);
     EXPECT_TRUE(dm.eof());
+}
+
+// The table counts its own changes: every method that changes a record, the count or the
+// order adds to it, and no move of the cursor does.
+TEST(DrawTable, EveryChangeOfTheRecordsIsCountedAndNoMoveOfTheCursor)
+{
+    struct tcase {
+        const char* what;
+        void (*run)(t_s_dm&);
+        bool changes;
+    };
+    const tcase cases[] = {
+        {"setfield in edit state", [](t_s_dm& dm) { dm.edit(), dm.setfield(2, 9); }, true},
+        {"setfield in key state", [](t_s_dm& dm) { dm.setkey(), dm.setfield(0, 2); }, false},
+        {"settimetext", [](t_s_dm& dm) { dm.settimetext("x"); }, true},
+        {"settimeblock", [](t_s_dm& dm) { dm.settimeblock(ttimeblock{}); }, true},
+        {"editrecord", [](t_s_dm& dm) { dm.editrecord(1).fields[3] = 4; }, true},
+        {"append", [](t_s_dm& dm) { dm.append(); }, true},
+        {"delete_", [](t_s_dm& dm) { dm.delete_(false); }, true},
+        {"setrecordcount", [](t_s_dm& dm) { dm.setrecordcount(1); }, true},
+        {"clear", [](t_s_dm& dm) { dm.clear(); }, true},
+        {"clearall", [](t_s_dm& dm) { dm.clearall(false); }, true},
+        {"copyto it", [](t_s_dm& dm) { table(3).copyto(dm); }, true},
+        {"cursor moves", [](t_s_dm& dm) { dm.first(), dm.next(), dm.last(), dm.prior(), dm.moveby(-1), dm.setrecno(3); }, false},
+        {"reads", [](t_s_dm& dm) { (void)dm.record(1), (void)dm.field(1), (void)dm.gettimetext(), (void)dm.issues(); }, false},
+        {"gotokey", [](t_s_dm& dm) { dm.setkey(), dm.setfield(0, 2), (void)dm.gotokey(); }, false},
+    };
+    for (const tcase& c : cases) {
+        SCOPED_TRACE(c.what);
+        t_s_dm dm = table(3);
+        const uint64_t before = dm.changes();
+        c.run(dm);
+        EXPECT_EQ(dm.changes() != before, c.changes);
+    }
+}
+
+// A table knows, without reading it, whether its file still holds it: not after a change,
+// not when its records were read out of order, not when the file on disk is another one or
+// was written to since.
+TEST(DrawTable, ItKnowsWhetherItsFileStillHoldsIt)
+{
+    ttempfolder dir;
+    const std::string path = dir.file("database/basedata0.rec");
+    const std::string sorted = bytesof({rec(1, 1), rec(2, 2), rec(3, 3)});
+    dir.write("database/basedata0.rec", sorted);
+    t_s_dm dm;
+    dm.setfilename(path);
+    dm.loadfromfile();
+    EXPECT_TRUE(dm.savedondisk());
+    dm.setrecno(2);
+    dm.edit();
+    dm.setfield(1, 2); // the same value: counted all the same
+    EXPECT_FALSE(dm.savedondisk());
+    dm.sortandsave();
+    EXPECT_TRUE(dm.savedondisk());
+
+    dir.write("database/basedata0.rec", bytesof({rec(3, 3), rec(1, 1), rec(2, 2)}));
+    // Its time as a write a moment later gives it (the clock of file times is coarse).
+    std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::seconds(1));
+    EXPECT_FALSE(dm.savedondisk()) << "written to by another program";
+    dm.loadfromfile();
+    EXPECT_FALSE(dm.savedondisk()) << "read out of issue order";
+    dm.sortandsave();
+    EXPECT_EQ(dir.read("database/basedata0.rec"), sorted);
+    EXPECT_TRUE(dm.savedondisk());
+
+    const std::string other = dir.file("other.rec");
+    dir.write("other.rec", sorted);
+    std::filesystem::rename(other, path);
+    EXPECT_FALSE(dm.savedondisk()) << "another file with the same bytes";
+}
+
+// A draw file another program replaced or appended to while the table was in memory is kept
+// by the next whole save, under the next free backup name, as a hard link of that very file;
+// and the table appends no draw to such a file.
+TEST(DrawTable, AFileChangedUnderTheTableIsKeptByTheNextWholeSave)
+{
+    struct tcase {
+        const char* what;
+        bool replaced; // else appended to in place
+    };
+    for (const tcase c : {tcase{"replaced", true}, tcase{"appended to", false}}) {
+        SCOPED_TRACE(c.what);
+        ttempfolder dir;
+        const std::string path = dir.file("database/basedata0.rec");
+        dir.write("database/basedata0.rec", bytesof({rec(1, 1), rec(2, 2)}));
+        dir.write("database/basedata0.rec.bak", "older");
+        t_s_dm dm;
+        dm.setfilename(path);
+        dm.loadfromfile();
+        std::string theirs;
+        if (c.replaced) {
+            theirs = bytesof({rec(1, 1), rec(7, 7)});
+            dir.write("new.rec", theirs);
+            std::filesystem::rename(dir.file("new.rec"), path);
+        } else {
+            theirs = bytesof({rec(1, 1), rec(2, 2), rec(5, 5)});
+            std::ofstream(path, std::ios::binary | std::ios::app) << theirs.substr(2 * sizeof(tdraw_rec));
+        }
+        struct stat before {};
+        ASSERT_EQ(::stat(path.c_str(), &before), 0);
+        dm.append();
+        dm.setfield(0, 9);
+        EXPECT_EQ(dm.appendlast(), tappend::notasexpected);
+        EXPECT_EQ(dir.read("database/basedata0.rec"), theirs);
+        tsaveover kept;
+        dm.sortandsave(kept);
+        EXPECT_EQ(kept.backup, path + ".bak1");
+        EXPECT_FALSE(kept.held);
+        struct stat backup {};
+        ASSERT_EQ(::stat(kept.backup.c_str(), &backup), 0);
+        EXPECT_EQ(backup.st_ino, before.st_ino) << "the file itself, not a copy";
+        EXPECT_EQ(dir.read("database/basedata0.rec.bak1"), theirs);
+        EXPECT_EQ(dir.read("database/basedata0.rec.bak"), "older");
+        EXPECT_EQ(dir.read("database/basedata0.rec"), bytesof({rec(1, 1), rec(2, 2), rec(9)}));
+        // The program's own file is not kept again.
+        dm.append();
+        dm.setfield(0, 10);
+        EXPECT_EQ(dm.appendlast(), tappend::written);
+        dm.setrecno(1);
+        dm.edit();
+        dm.setfield(1, 5);
+        dm.sortandsave(kept);
+        EXPECT_EQ(kept.backup, "");
+        EXPECT_FALSE(std::filesystem::exists(path + ".bak2"));
+    }
 }

@@ -105,8 +105,8 @@ protected:
         s.workdm.clear();
         for (const int32_t v : values) {
             s.workdm.append();
-            s.workdm.record(s.workdm.recno()).fields[0] = 2024000 + s.workdm.recno();
-            s.workdm.record(s.workdm.recno()).fields[f] = v;
+            s.workdm.editrecord(s.workdm.recno()).fields[0] = 2024000 + s.workdm.recno();
+            s.workdm.editrecord(s.workdm.recno()).fields[f] = v;
         }
     }
 

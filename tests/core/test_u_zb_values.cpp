@@ -188,7 +188,7 @@ TEST_F(ValuesIndicators, FieldsPastTheMainNumbersAreReadAsTheyAre)
 {
     setkind(1, 35, 5, 0);
     adddraw({1, 2, 3, 4, 5, 42, 0, 17});
-    s.workdm.record(s.workdm.recno()).fields[23] = -12;
+    s.workdm.editrecord(s.workdm.recno()).fields[23] = -12;
     expectall({{"f_hz", 0}, {"f_num1", 42}, {"f_num2", 0}, {"z_num8", 17}, {"test", -12}, {"jgf", 2000000000}});
 }
 

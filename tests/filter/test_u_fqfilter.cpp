@@ -102,7 +102,7 @@ TEST_F(FqFilter, ResultFileAndEdits)
     const int32_t count = s.workdm.recordcount();
     ASSERT_TRUE(fq->addpredict(0));
     EXPECT_EQ(s.workdm.record(count + 1).fields[1], 1);
-    s.workdm.record(count + 1).fields[1] = 20;
+    s.workdm.editrecord(count + 1).fields[1] = 20;
     ASSERT_TRUE(fq->addzh("05-06"));
     ASSERT_TRUE(fq->addpredict(2));
     EXPECT_EQ(s.workdm.record(count + 1).fields[1], 20);

@@ -58,7 +58,7 @@ protected:
     {
         for (std::size_t i = 0; i < values.size(); ++i) {
             s.workdm.append();
-            tdraw_rec& r = s.workdm.record(s.workdm.recno());
+            tdraw_rec& r = s.workdm.editrecord(s.workdm.recno());
             r.fields[0] = 2024001 + static_cast<int32_t>(i);
             r.fields[1] = values[i];
             r.fields[2] = i < second.size() ? second[i] : 0;
@@ -192,7 +192,7 @@ TEST_F(SimpleFuncs, FoldErrors)
 TEST_F(SimpleFuncs, IfEvaluatesOnlyTheChosenBranch)
 {
     draws({1}, {});
-    s.workdm.record(1).fields[3] = 1; // the failing node would throw here
+    s.workdm.editrecord(1).fields[3] = 1; // the failing node would throw here
     EXPECT_EQ(call("if", c(1), c(5), failing())->evaluate(), 5);
     EXPECT_EQ(call("if", c(0), failing(), c(6))->evaluate(), 6);
     EXPECT_THROW(call("if", c(0), c(5), failing())->evaluate(), erangeerror);
@@ -305,12 +305,12 @@ TEST_F(SimpleFuncs, WindowGuardsEndWithErrorsNotHangs)
         EXPECT_THROW(call("ma", x(), c(0))->evaluate(), edivbyzero);
         EXPECT_EQ(s.workdm.recno(), recno);
     }
-    s.workdm.record(1).fields[1] = int32max;
+    s.workdm.editrecord(1).fields[1] = int32max;
     EXPECT_THROW(call("sum", x(), c(0))->evaluate(), eintoverflow);
-    s.workdm.record(4).fields[1] = int32min;
+    s.workdm.editrecord(4).fields[1] = int32min;
     EXPECT_THROW(call("zf", x())->evaluate(), eintoverflow);
     EXPECT_THROW(call("lgc", x())->evaluate(), eintoverflow);
-    s.workdm.record(3).fields[1] = int32min;
+    s.workdm.editrecord(3).fields[1] = int32min;
     EXPECT_EQ(call("lgc", x())->evaluate(), 2);
 }
 
@@ -343,7 +343,7 @@ TEST_F(SimpleFuncs, LwrCountsTailsOfTheDrawsBefore)
     EXPECT_EQ(call("lwr", x())->evaluate(), 0);
     EXPECT_THROW(call("lwr", c(-1))->evaluate(), erangeerror);
     at(4);
-    s.workdm.record(2).fields[1] = -21;
+    s.workdm.editrecord(2).fields[1] = -21;
     EXPECT_THROW(call("lwr", x())->evaluate(), erangeerror);
     EXPECT_EQ(s.workdm.recno(), 4);
 }
@@ -402,10 +402,10 @@ TEST_F(SimpleFuncs, LookBacksKeepTheCursor)
         EXPECT_EQ(s.workdm.eof(), eof) << name;
         EXPECT_EQ(s.workdm.bof(), bof) << name;
 
-        s.workdm.record(2).fields[3] = 1;
+        s.workdm.editrecord(2).fields[3] = 1;
         EXPECT_THROW(build(name, failing())->evaluate(), erangeerror) << name;
         EXPECT_EQ(s.workdm.recno(), 3) << name;
-        s.workdm.record(2).fields[3] = 0;
+        s.workdm.editrecord(2).fields[3] = 0;
     }
 }
 
@@ -482,7 +482,7 @@ protected:
     {
         for (std::size_t i = 0; i < values.size(); ++i) {
             s.workdm.append();
-            tdraw_rec& r = s.workdm.record(s.workdm.recno());
+            tdraw_rec& r = s.workdm.editrecord(s.workdm.recno());
             r.fields[0] = 2024001 + static_cast<int32_t>(i);
             r.fields[23] = values[i];
         }

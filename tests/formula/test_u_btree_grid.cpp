@@ -125,9 +125,9 @@ TEST_F(GridNodes, RankedLayout)
 
 TEST_F(GridNodes, DrawnNumbersAbove99AreARangeError)
 {
-    s.workdm.record(1).fields[1] = 100;
+    s.workdm.editrecord(1).fields[1] = 100;
     expectthrows<erangeerror>(1, {"e_hns_khkn(0,5,2)"});
-    s.workdm.record(1).fields[1] = 120;
+    s.workdm.editrecord(1).fields[1] = 120;
     expectcases({{1, "e_hns_zhxt_extend(0,1,10,1,0,1,2,3,4,5,6,7,8,9)", 1 + 4 + 8 + 16 + 32}}); // tail 0
 }
 

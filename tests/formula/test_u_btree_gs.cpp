@@ -157,7 +157,7 @@ TEST_F(Compiler, JqWithARightOperandOfZeroOrLessBelowTheLeftIsARangeError)
 
 TEST_F(Compiler, MacrosExpandBeforeAndAfterTheirDefinition)
 {
-    s.workdm.record(3).fields[1] = 4;
+    s.workdm.editrecord(3).fields[1] = 4;
     const tcase cases[] = {
         {"'a{z_num1+1}*'a", 25}, {"'A{1}+'a", 2},    {"'a*'a{3}", 9},
         {"'a{2}+'b{'a*3}", 8},   {"'x{1}", 1},       {"a{1}", 1},
@@ -321,13 +321,13 @@ TEST_F(Compiler, TheIdentifierTableIsTheIndicatorsFlaggedForFormulas)
 TEST_F(Compiler, IdentifierNodesReadTheDrawUnderTheCursor)
 {
     const tnodeptr n = compile("z_num1*100+f_num1+zqs*1000");
-    s.workdm.record(2).fields[6] = 7; // the first special number of draw 2
+    s.workdm.editrecord(2).fields[6] = 7; // the first special number of draw 2
     s.workdm.setrecno(1);
     EXPECT_EQ(n->evaluate(), 1300);
     s.workdm.setrecno(2);
     EXPECT_EQ(n->evaluate(), 2807);
     const tnodeptr t = compile("test");
-    s.workdm.record(2).fields[23] = 42;
+    s.workdm.editrecord(2).fields[23] = 42;
     EXPECT_EQ(t->evaluate(), 42);
 }
 
@@ -338,7 +338,7 @@ TEST_F(Compiler, ATreeReadsTheStateItWasCompiledFor)
     tpublic other{otherdir.path()};
     other.zcount = 5;
     other.workdm.append();
-    other.workdm.record(1).fields[1] = 99;
+    other.workdm.editrecord(1).fields[1] = 99;
     const tnodeptr mine = compile("z_num1");
     const tnodeptr theirs = other.mycompiler.compile("z_num1");
     EXPECT_EQ(mine->evaluate(), 10);

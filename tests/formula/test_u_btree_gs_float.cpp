@@ -26,7 +26,7 @@ protected:
         s.zcount = 5;
         for (const int32_t first : {3, 8, 10}) {
             s.workdm.append();
-            s.workdm.record(s.workdm.recno()).fields[1] = first;
+            s.workdm.editrecord(s.workdm.recno()).fields[1] = first;
         }
     }
 

@@ -23,7 +23,7 @@ protected:
         std::vector<std::vector<int32_t>> draws(std::size_t(count), std::vector<int32_t>{1, 2, 3, 4, 5});
         filldraws(pub.workdm, draws, 2009001);
         for (int32_t r = 1; r <= count; ++r)
-            pub.workdm.record(r).fields[zbpxz_field] = values[std::size_t(r - 1) % values.size()];
+            pub.workdm.editrecord(r).fields[zbpxz_field] = values[std::size_t(r - 1) % values.size()];
     }
 
     std::vector<std::string> labels(const ttjresult& r)

@@ -21,7 +21,7 @@ protected:
     {
         filldraws(pub.workdm, std::vector<std::vector<int32_t>>(std::size_t(count), {1, 2, 3}), 2009001);
         for (int32_t r = 1; r <= count; ++r)
-            pub.workdm.record(r).fields[zbpxz_field] = values[std::size_t(r - 1) % values.size()];
+            pub.workdm.editrecord(r).fields[zbpxz_field] = values[std::size_t(r - 1) % values.size()];
     }
 };
 

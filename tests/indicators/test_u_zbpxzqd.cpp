@@ -16,7 +16,7 @@ protected:
     {
         filldraws(pub.workdm, std::vector<std::vector<int32_t>>(values.size(), {1, 2, 3}), 2009001);
         for (std::size_t i = 0; i < values.size(); ++i)
-            pub.workdm.record(int32_t(i) + 1).fields[zbpxz_field] = values[i];
+            pub.workdm.editrecord(int32_t(i) + 1).fields[zbpxz_field] = values[i];
     }
 
     static std::vector<int32_t> draws(const std::vector<tqditem>& qd)

@@ -18,7 +18,7 @@ protected:
     {
         filldraws(pub.workdm, std::vector<std::vector<int32_t>>(values.size(), {1, 2, 3}), 2009001);
         for (std::size_t r = 0; r < values.size(); ++r)
-            pub.workdm.record(int32_t(r + 1)).fields[zbpxz_field] = values[r];
+            pub.workdm.editrecord(int32_t(r + 1)).fields[zbpxz_field] = values[r];
     }
 
     std::vector<int32_t> foot(const tylfbdtable& t, const std::vector<tvaluestat>& st, int row)
@@ -106,7 +106,7 @@ TEST_F(ylfbdtest, DrawNumbersByKind)
     filldraws(pub.workdm, {{3, 12, 7, 5}}, 1);
     EXPECT_EQ(ylfbddrawtext(pub.workdm, 1, 3, 1, true), "03 12 07 - 05 ");
     EXPECT_EQ(ylfbddrawtext(pub.workdm, 1, 3, 0, false), "3127");
-    pub.workdm.record(1).fields[1] = -1;
+    pub.workdm.editrecord(1).fields[1] = -1;
     EXPECT_EQ(ylfbddrawtext(pub.workdm, 1, 3, 0, false), "");
 }
 

@@ -38,7 +38,7 @@ protected:
             rows.push_back({value(i), 2, 3, 4, 5});
         filldraws(pub.workdm, rows, 2009001);
         for (int32_t r = 1; r <= count; ++r)
-            pub.workdm.record(r).fields[zbpxz_field] = value(r - 1);
+            pub.workdm.editrecord(r).fields[zbpxz_field] = value(r - 1);
     }
 
     static tzbpxzseries range(int32_t min, int32_t max, const std::string& zbcaption)

@@ -43,7 +43,7 @@ TEST_F(plantest, ARunWritesAPlanLinePerFinishedPlanAndTheOpenPlan)
 
     // A forecast row left at the end goes for good.
     pub.workdm.append();
-    pub.workdm.record(9).fields[0] = qh_predict;
+    pub.workdm.editrecord(9).fields[0] = qh_predict;
     ASSERT_TRUE(z.runssjh(0, r));
     EXPECT_EQ(pub.workdm.recordcount(), 8);
     EXPECT_EQ(r.lines.size(), 6u);

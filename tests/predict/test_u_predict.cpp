@@ -280,7 +280,7 @@ TEST_F(predicttest, HistoryViewsShowTheErrorsAndPutTheWorkingDrawsBack)
     drawsA();
     // A transform in force: the working draws differ from the raw ones and must come back.
     pub.bhno = 3;
-    pub.workdm.record(2).fields[1] = 9;
+    pub.workdm.editrecord(2).fields[1] = 9;
     pub.workdm.setrecno(4);
     const tmlszh_fa fa = schemeA();
     const tfxgrid g = mlszhrun(pub, fa, 2024005, false);

@@ -190,6 +190,8 @@ std::string ttempfolder::read(const std::string& relative) const
 
 tanswer tscriptednotifier::ask(const std::string& text, const std::string& caption, taskbuttons set)
 {
+    if (onshow)
+        onshow();
     questions.push_back(text);
     captions.push_back(caption);
     buttons.push_back(set);

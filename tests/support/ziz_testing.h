@@ -58,7 +58,14 @@ public:
     std::vector<std::string> pickednames; // the name each file dialog proposed, "" for none
     std::deque<int32_t> filterchoices;   // popped per choosefile: the filter chosen; 0 when none
 
-    void showmessage(const std::string& text) override { messages.push_back(text); }
+    std::function<void()> onshow; // called as a message, question or wait notice comes
+
+    void showmessage(const std::string& text) override
+    {
+        if (onshow)
+            onshow();
+        messages.push_back(text);
+    }
     tanswer ask(const std::string& text, const std::string&, taskbuttons) override;
     std::string pickfile(const std::string&, const std::string&, bool) override;
     std::string pickfilein(const std::string& caption, const std::string& filter, const std::string& folder,
@@ -66,5 +73,10 @@ public:
     tfilechoice choosefile(const tfilerequest& r) override;
     void opentext(const std::string& path) override { opened.push_back(path); }
     void playsound(const std::string& path) override { sounds.push_back(path); }
-    void showwait(const std::string& text) override { waits.push_back(text); }
+    void showwait(const std::string& text) override
+    {
+        if (onshow)
+            onshow();
+        waits.push_back(text);
+    }
 };

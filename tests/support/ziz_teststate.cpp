@@ -34,7 +34,7 @@ void usetestkind(tpublic& pub, int index, bool lotto, int32_t zcount, int32_t fc
 void adddraw(t_s_dm& dm, int32_t issue, std::span<const int32_t> values, const std::string& time)
 {
     dm.append();
-    tdraw_rec& r = dm.record(dm.recno());
+    tdraw_rec& r = dm.editrecord(dm.recno());
     r.fields[0] = issue;
     for (std::size_t i = 0; i < values.size(); ++i)
         r.fields[i + 1] = values[i];

@@ -389,7 +389,7 @@ TEST_F(fxdhns, TheConversionTableAndItsColumnTools)
     // A table whose first issue is the working set's second draw: its rows go to the draws
     // from that issue on, and the draw before it keeps its value.
     z.zhbissues.front() = "2024002";
-    pub.workdm.record(1).fields[zbpxz_field] = 77;
+    pub.workdm.editrecord(1).fields[zbpxz_field] = 77;
     QTest::mouseClick(z.b_zhb1_zbpx, Qt::LeftButton);
     ASSERT_EQ(view->shown.size(), 2u);
     EXPECT_EQ(view->records[0], std::make_pair(2024001, 77));

@@ -51,6 +51,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 
 #include <sys/stat.h>
@@ -65,6 +66,7 @@
 #include <utility>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -468,11 +470,13 @@ TEST_F(mainwindowtest, DrawsAndReloadsFromOutside)
 // records it was loaded with, or, where the file ends in a cut piece, the file saved whole
 // (the damaged one kept first) so that no record is read shifted. A write that fails is
 // answered with its cause instead of "ok", said in the window, and leaves the file as it was;
-// the draw stays in memory for the close.
+// the draw stays in memory for the close. A draw file another program put in its place
+// meanwhile is kept as a backup (a hard link) by the whole save that follows. The sender is
+// answered before the program says anything in a box or shows its wait notice.
 TEST_F(mainwindowtest, ADrawTakenIsInTheDrawFileAtOnce)
 {
     enum class tway { socket, window };
-    enum class tfault { none, readonly, disklimit };
+    enum class tfault { none, readonly, disklimit, replaced };
     struct tcase {
         const char* what;
         tway way;
@@ -488,7 +492,10 @@ TEST_F(mainwindowtest, ADrawTakenIsInTheDrawFileAtOnce)
         {"socket on a read-only file", tway::socket, false, tfault::readonly, drawentry_readonlymsg},
         {"socket on a disk that takes part of the record", tway::socket, false, tfault::disklimit, "文件超过了允许的大小"},
         {"数据更新 on a disk that takes part of the record", tway::window, false, tfault::disklimit, "文件超过了允许的大小"},
+        {"socket after the file was replaced", tway::socket, false, tfault::replaced, nullptr},
+        {"数据更新 after the file was replaced", tway::window, false, tfault::replaced, nullptr},
     };
+    const std::string theirs = drawfilebytes(2008001, 2);
     const std::string path = folder.file("database/basedata0.rec");
     const std::string whole = drawfilebytes(2009001, 3);
     for (const tcase& c : cases) {
@@ -501,6 +508,10 @@ TEST_F(mainwindowtest, ADrawTakenIsInTheDrawFileAtOnce)
         }
         notes = {};
         start();
+        if (c.fault == tfault::replaced) {
+            folder.write("database/theirs.rec", theirs);
+            std::filesystem::rename(folder.file("database/theirs.rec"), path);
+        }
 
         struct rlimit old {};
         ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
@@ -516,7 +527,16 @@ TEST_F(mainwindowtest, ADrawTakenIsInTheDrawFileAtOnce)
             QLocalSocket socket;
             socket.connectToServer(main().localservername());
             ASSERT_TRUE(socket.waitForConnected(2000));
+            // Whether the answer is there when the first box or wait notice comes.
+            std::optional<bool> answeredfirst;
+            notes.onshow = [&] {
+                char byte = 0;
+                if (!answeredfirst)
+                    answeredfirst = ::recv(static_cast<int>(socket.socketDescriptor()), &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 1;
+            };
             answer = ask(socket, "adddraw\t2009004\t11,12,13,14,15,16,9\n");
+            notes.onshow = nullptr;
+            EXPECT_EQ(answeredfirst, std::optional<bool>(true));
         } else {
             whenshown<Tf_gxsjq>(main().f_gxsjq, [&](Tf_gxsjq& g) {
                 QTest::keyClicks(g.e_zh, "111213141516");
@@ -542,9 +562,16 @@ TEST_F(mainwindowtest, ADrawTakenIsInTheDrawFileAtOnce)
             EXPECT_EQ(now.size() % sizeof(tdraw_rec), 0u);
             EXPECT_EQ(fileissues(now), (std::vector<int32_t>{2009001, 2009002, 2009003, 2009004}));
             EXPECT_EQ(now.substr(0, whole.size()), whole);
-            EXPECT_EQ(fileexists(path + ".bak"), c.cut);
+            EXPECT_EQ(fileexists(path + ".bak"), c.cut || c.fault == tfault::replaced);
             if (c.cut) {
                 EXPECT_EQ(folder.read("database/basedata0.rec.bak"), original);
+            }
+            if (c.fault == tfault::replaced) {
+                EXPECT_EQ(folder.read("database/basedata0.rec.bak"), theirs);
+                const std::string told = "原样保留为“" + path + ".bak”";
+                EXPECT_EQ(std::count_if(notes.messages.begin(), notes.messages.end(),
+                                        [&](const std::string& m) { return m.find(told) != std::string::npos; }),
+                          1);
             }
         } else {
             if (c.way == tway::socket) {

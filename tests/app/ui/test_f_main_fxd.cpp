@@ -144,7 +144,7 @@ TEST_F(mainwindowfxd, TheAnalysisPageIsDockedShownAndTold)
     EXPECT_EQ(tab.cb_ver_zsd_to->count(), 3);
 
     program->pub().workdm.append();
-    program->pub().workdm.record(4).fields[0] = 2009004;
+    program->pub().workdm.editrecord(4).fields[0] = 2009004;
     main.broadcast(1034);
     EXPECT_EQ(tab.cb_ver_zsd_to->currentText(), "2009004");
 

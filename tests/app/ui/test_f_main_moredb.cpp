@@ -87,7 +87,7 @@ TEST_F(mainwindowmoredb, ThePageIsDockedShownToldAndFollowsThePlayWay)
 
     // Data changed while the page shows: the pickers and the tab in view follow.
     program->pub().workdm.append();
-    program->pub().workdm.record(4).fields[0] = 2009004;
+    program->pub().workdm.editrecord(4).fields[0] = 2009004;
     main.broadcast(1034);
     EXPECT_EQ(page.cb_xsxk_to->currentText(), "2009004");
     EXPECT_EQ(page.l_glfx->text(), "本期系列共有4条;下期系列共有3条");

@@ -46,7 +46,7 @@ TEST_F(mainwindowpredict, ThePageIsDockedShownAndToldOfNewDraws)
     EXPECT_EQ(page.cb_mlszh_qsq->count(), 3);
 
     program->pub().workdm.append();
-    program->pub().workdm.record(4).fields[0] = 2009004;
+    program->pub().workdm.editrecord(4).fields[0] = 2009004;
     main.broadcast(1034);
     EXPECT_EQ(page.cb_mlszh_qsq->count(), 4);
     EXPECT_EQ(page.cb_mlszh_qsq->itemText(3), "2009004");

@@ -39,7 +39,7 @@ TEST_F(mainwindowtjq, TheStatisticsPageIsDockedShownAndTold)
     tpublic& pub = this->pub();
     main.n_tjq->trigger(); // off the fix/kill page that start-up docked, whose run drops forecast rows
     pub.workdm.append();
-    pub.workdm.record(4).fields[0] = qh_predict;
+    pub.workdm.editrecord(4).fields[0] = qh_predict;
     main.broadcast(1034);
     main.n_tjq->trigger();
     QApplication::processEvents();

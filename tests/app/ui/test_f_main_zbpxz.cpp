@@ -51,7 +51,7 @@ TEST_F(mainwindowzbpxz, FilterSettingReachesTheNumberGroupList)
     ASSERT_NE(main.f_zh, nullptr);
     Tf_zbpxz& f = *main.indicatorforms.f_zbpxz;
     for (int32_t r = 1; r <= pub.workdm.recordcount(); ++r)
-        pub.workdm.record(r).fields[zbpxz_field] = 4;
+        pub.workdm.editrecord(r).fields[zbpxz_field] = 4;
     pub.tofilter_zb = "z_hz";
     tzbpxzseries series;
     series.minvalue = 0;
@@ -120,7 +120,7 @@ TEST_F(mainwindowzbpxzcharts, TheStatisticsChartsShowDepthWhenTicked)
     tpublic& pub = main().pub();
     ASSERT_GT(pub.workdm.recordcount(), 0);
     for (int32_t r = 1; r <= pub.workdm.recordcount(); ++r)
-        pub.workdm.record(r).fields[zbpxz_field] = r % 4;
+        pub.workdm.editrecord(r).fields[zbpxz_field] = r % 4;
     Tf_zbpxz& f = showwindow(0, 3);
 
     const struct {
@@ -163,7 +163,7 @@ TEST_F(mainwindowzbpxzcharts, TheRangeDialogTakesTheRangeWhenItRefusesTheZoneCou
     start();
     tpublic& pub = main().pub();
     for (int32_t r = 1; r <= pub.workdm.recordcount(); ++r)
-        pub.workdm.record(r).fields[zbpxz_field] = r;
+        pub.workdm.editrecord(r).fields[zbpxz_field] = r;
     Tf_zbpxz& f = showwindow(1, 16);
     showtab(f, f.ts_txd);
 

@@ -212,7 +212,7 @@ TEST_F(zbpxzfbform, OmissionTabFollowsTheChosenValue)
 TEST_F(zbpxzfbform, OnlyTheSegmentHoldingTheForecastRowIsOutlined)
 {
     draws(13, [](int32_t i) { return i; });
-    pub.workdm.record(13).fields[0] = qh_predict;
+    pub.workdm.editrecord(13).fields[0] = qh_predict;
     Tf_zbpxz f(pub);
     f.resize(1000, 600);
     f.show();

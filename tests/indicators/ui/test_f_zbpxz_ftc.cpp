@@ -76,7 +76,7 @@ protected:
             rows.push_back({0, 0, v});
         filldraws(pub.workdm, rows, 2009001);
         for (std::size_t r = 0; r < values.size(); ++r)
-            pub.workdm.record(int32_t(r + 1)).fields[zbpxz_field] = values[r];
+            pub.workdm.editrecord(int32_t(r + 1)).fields[zbpxz_field] = values[r];
     }
 
     static std::string cell(QTableView* grid, int r, int c)
