@@ -675,29 +675,6 @@ int removecheckleftovers(const std::string& programfolder)
     const fs::path temp = fs::temp_directory_path(ec);
     // Checks' folders in the temporary folder, and those made beside save/ when it was unusable.
     const std::string besidesave = "." + std::string(leftover_unpackfolder) + std::string(checkmarker);
-    const std::pair<fs::path, std::string> places[] = {{ec ? fs::path() : temp, std::string(checkprefix)},
-                                                       {fs::path(programfolder), besidesave}};
-    int removed = 0;
-    for (const auto& [folder, prefix] : places) {
-        if (folder.empty())
-            continue;
-        for (const auto& e : fs::directory_iterator(folder, fs::directory_options::skip_permission_denied, ec)) {
-            const std::string name = e.path().filename().string();
-            if (!name.starts_with(prefix) || name.size() != prefix.size() + 6)
-                continue;
-            struct stat st {};
-            if (::lstat(e.path().c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
-                continue;
-            const int fd = ::open(e.path().c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-            if (fd < 0)
-                continue;
-            // A check of another running program holds its folder locked.
-            if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-                std::error_code rc;
-                removed += fs::remove_all(e.path(), rc) > 0 ? 1 : 0; // the link inside goes, not what it leads to
-            }
-            ::close(fd);
-        }
-    }
-    return removed;
+    int removed = ec ? 0 : removelockedleftovers(temp, checkprefix);
+    return removed + removelockedleftovers(fs::path(programfolder), besidesave);
 }

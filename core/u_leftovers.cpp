@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cstdint>
 #include <filesystem>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -128,5 +130,30 @@ int removeleftovers(const std::string& programfolder)
         removed += fs::remove(f, ec) ? 1 : 0;
     for (const fs::path& f : folders)
         removed += fs::remove_all(f, ec) > 0 ? 1 : 0; // links inside go, never what they lead to
+    return removed;
+}
+
+int removelockedleftovers(const fs::path& folder, std::string_view prefix,
+                          const std::function<bool(const fs::path&)>& inuse)
+{
+    int removed = 0;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(folder, fs::directory_options::skip_permission_denied, ec)) {
+        const std::string name = e.path().filename().string();
+        if (name.size() != prefix.size() + tempsuffix || !name.starts_with(prefix) ||
+            !std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                         [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }))
+            continue;
+        if (!ours(e.path(), true))
+            continue;
+        const int fd = ::open(e.path().c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && !(inuse && inuse(e.path()))) {
+            std::error_code rc;
+            removed += fs::remove_all(e.path(), rc) > 0 ? 1 : 0; // a link inside goes, not what it leads to
+        }
+        ::close(fd);
+    }
     return removed;
 }

@@ -4,6 +4,8 @@
 // beside the save folder it was to replace). A run that ends normally removes its own; a kill
 // does not, so the next start removes them, and a pack never carries them.
 #include <array>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -47,3 +49,11 @@ constexpr std::string_view leftover_swapmarker = ".save.swap";
 // no leftover_unpackfolder, its staging folders stay: one may be all that is left of it
 // (recoverswap). The number removed.
 int removeleftovers(const std::string& programfolder);
+
+// Removes the folders directly inside folder named prefix + the six letters or digits mkdtemp
+// puts in, that are real folders (no link) of this user, and that no running program holds: a
+// program keeps such a folder locked (flock) while it uses it, and inuse, when given, keeps one
+// that something outliving its program still reads. What a link inside leads to stays. The
+// number removed.
+int removelockedleftovers(const std::filesystem::path& folder, std::string_view prefix,
+                          const std::function<bool(const std::filesystem::path&)>& inuse = {});

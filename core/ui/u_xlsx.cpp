@@ -1,5 +1,6 @@
 #include "u_xlsx.h"
 
+#include "u_leftovers.h"
 #include "u_public.h"
 #include "u_quitflag.h"
 #include "u_savefault.h"
@@ -481,32 +482,11 @@ void removeworkbooks()
 
 int removeworkbookleftovers()
 {
-    const std::string prefix = xlsx_folderprefix;
-    int removed = 0;
-    std::error_code ec;
-    for (const auto& e : fs::directory_iterator(tempfolder(), fs::directory_options::skip_permission_denied, ec)) {
-        const std::string name = e.path().filename().string();
-        if (name.size() != prefix.size() + 6 || !name.starts_with(prefix) ||
-            !std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
-                         [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }))
-            continue;
-        struct stat st {};
-        if (::lstat(e.path().c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
-            continue;
-        const int fd = ::open(e.path().c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0)
-            continue;
-        // A running program holds its folders locked; the spreadsheet program may outlive the
-        // program that made the book, and keeps it open or marks it with its lock file.
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            std::error_code cc;
-            const std::string real = fs::canonical(e.path(), cc).string();
-            if (!cc && !spreadsheetlock(e.path()) && !openbyanyprocess(real)) {
-                std::error_code rc;
-                removed += fs::remove_all(e.path(), rc) > 0 ? 1 : 0; // a link inside goes, not what it leads to
-            }
-        }
-        ::close(fd);
-    }
-    return removed;
+    // The spreadsheet program may outlive the program that made the book, and keeps it open or
+    // marks it with its lock file.
+    return removelockedleftovers(tempfolder(), xlsx_folderprefix, [](const fs::path& folder) {
+        std::error_code cc;
+        const std::string real = fs::canonical(folder, cc).string();
+        return cc || spreadsheetlock(folder) || openbyanyprocess(real);
+    });
 }

@@ -47,7 +47,7 @@ protected:
             draws.emplace_back(pool.begin(), pool.begin() + zcount);
         }
         use(zcount, zmax, draws);
-        pub.workdm.record(pub.workdm.recordcount()).fields[0] = qh_predict;
+        pub.workdm.editrecord(pub.workdm.recordcount()).fields[0] = qh_predict;
     }
     static int32_t column(const tcgsjb& t, const std::string& header)
     {
@@ -209,10 +209,10 @@ TEST_F(cgsjb, AFillKeepsTheValuesOnlyWhileTheirSourceIsUnchanged)
         {"nothing changed", 3, [](tpublic&) {}, false, false},
         {"刷新", 1, [](tpublic&) {}, true, true},
         {"刷新", 3, [](tpublic&) {}, true, true},
-        {"a number of a draw", 1, [](tpublic& p) { p.workdm.record(2).fields[3] = 7; }, false, true},
-        {"a number of a draw", 2, [](tpublic& p) { p.workdm.record(1).fields[1] = 7; }, false, true},
-        {"a number of a draw", 3, [](tpublic& p) { p.workdm.record(3).fields[4] = 9; }, false, true},
-        {"an issue", 1, [](tpublic& p) { p.workdm.record(2).fields[0] = 2024102; }, false, true},
+        {"a number of a draw", 1, [](tpublic& p) { p.workdm.editrecord(2).fields[3] = 7; }, false, true},
+        {"a number of a draw", 2, [](tpublic& p) { p.workdm.editrecord(1).fields[1] = 7; }, false, true},
+        {"a number of a draw", 3, [](tpublic& p) { p.workdm.editrecord(3).fields[4] = 9; }, false, true},
+        {"an issue", 1, [](tpublic& p) { p.workdm.editrecord(2).fields[0] = 2024102; }, false, true},
         {"a draw added", 1, [](tpublic& p) { adddraw(p.workdm, 2024010, {1, 2, 3, 4}); }, false, true},
         {"the forecast row", 3, [](tpublic& p) { adddraw(p.workdm, qh_predict, {1, 2, 3, 4}); }, false, true},
         {"the last draw gone", 2, [](tpublic& p) { p.workdm.setrecordcount(2); }, false, true},

@@ -411,7 +411,7 @@ TEST_F(fxdtrends, ADataTableShownAgainKeepsItsValuesUntilItsDrawsChange)
     QTest::mouseClick(c.Button1, Qt::LeftButton);
     EXPECT_EQ(std::pair(c.computed(), c.kept()), std::pair(int64_t{3}, int64_t{2})) << "刷新";
 
-    pub.workdm.record(2).fields[4] = 10;
+    pub.workdm.editrecord(2).fields[4] = 10;
     page->onmessage(fxd_datachanged);
     EXPECT_EQ(c.computed(), 4) << "a changed draw";
     QAbstractItemModel* m = c.sg_cgsjb->model();
