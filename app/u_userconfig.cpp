@@ -551,6 +551,14 @@ tuserconfigload loaduserconfig(const tpublic& pub, const std::string& source)
                                    &unpack);
     if (load.result == sst_refused)
         load.message = failedmsg + unpack.refusal + unchangedmsg;
+    else if (load.result == sst_notwritable && unpack.writepath && unpack.writeerror == EEXIST &&
+             *unpack.writepath == leftover_swapmarker)
+        load.message = failedmsg + shownname(*unpack.writepath) + "已存在，这是本软件载入时专用的名称。" + unchangedmsg;
+    else if (load.result == sst_notwritable && unpack.writepath) // a file or folder of save/ could not be copied
+        load.message = failedmsg +
+                       withcause("无法复制" + (unpack.writepath->empty() ? std::string("save") : shownname(printablename(*unpack.writepath))),
+                                 writefaultcause(unpack.writeerror)) +
+                       unchangedmsg;
     else if (load.result == sst_notwritable) // the packed file may well be sound
         load.message = failedmsg + writefaultcause(unpack.writeerror) + "。" + unchangedmsg;
     else if (load.result == sst_unplaceable)
@@ -565,6 +573,19 @@ tuserconfigload loaduserconfig(const tpublic& pub, const std::string& source)
         load.message += (load.message.empty() ? "用户配置已载入。" : "\n") +
                         std::string("以下计划或方案无法载入，其文件已按原样放入save中：\n") + lines;
     }
+    // Names the program keeps for its swap never come in from a pack nor go into the new save/.
+    const auto names = [](const std::vector<std::string>& relatives) {
+        std::string text;
+        for (const std::string& relative : relatives)
+            text += (text.empty() ? "" : "、") + shownname(printablename(relative));
+        return text;
+    };
+    if (load.result > 0 && !unpack.reserved.empty())
+        load.message += (load.message.empty() ? "用户配置已载入。" : "\n") + std::string("用户配置中的") +
+                        names(unpack.reserved) + "使用了本软件保留的名称，没有载入。";
+    if (load.result > 0 && !unpack.reservedold.empty())
+        load.message += (load.message.empty() ? "用户配置已载入。" : "\n") + names(unpack.reservedold) +
+                        "使用了本软件保留的名称，没有复制到新的save中，仍在备份中。";
     if (load.result > 0 && !unpack.notcopied.empty()) {
         std::string names;
         for (const std::string& relative : unpack.notcopied)
@@ -607,7 +628,9 @@ std::string unpackableconfigquestion(const tpublic& pub, std::string* notice)
     for (std::size_t i = 0; i < std::min(unfit.size(), shownlines); ++i) {
         const tsstunfit& f = unfit[i];
         const std::string shown = shownname(printablename(f.relative));
-        if (f.kind == tsstunfitkind::toolarge) {
+        if (f.kind == tsstunfitkind::reserved) {
+            text += shown + "使用了本软件保留的名称";
+        } else if (f.kind == tsstunfitkind::toolarge) {
             text += readfaultcause(treadfault::toolarge, shown, static_cast<std::size_t>(f.cap));
         } else if (f.kind == tsstunfitkind::refused) {
             text += f.why.ends_with("。") ? f.why.substr(0, f.why.size() - std::string_view("。").size()) : f.why;
@@ -663,6 +686,13 @@ std::string swaprecoverymessage(const tsstrecovery& recovery)
         return "上次载入用户配置时程序中断，save文件夹不在了：已将载入的配置从" + recovery.folder + "放到save。";
     case tsstrecovery::backupkept:
         return "上次载入用户配置时程序中断，配置已载入，原来的配置已原样备份在" + recovery.folder + "。";
+    case tsstrecovery::unsure:
+        return "发现上次载入用户配置留下的标记" + recovery.marker + "，但无法确认它是本软件所写，没有按它移动任何文件夹" +
+               (recovery.folder.empty() ? std::string("。") : "；它所指的" + recovery.folder + "已保留，请自行查看。");
+    case tsstrecovery::besidelink:
+        return "上次载入用户配置时程序中断，save是符号链接，它指向的" + recovery.target + "不在了：" +
+               (recovery.backup.empty() ? std::string() : "载入前的配置在" + recovery.backup + "，") + "载入的配置在" +
+               recovery.folder + "。";
     case tsstrecovery::none:
         break;
     }

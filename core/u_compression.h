@@ -8,6 +8,7 @@
 // the streams in index order.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,6 +83,8 @@ enum class tsstunfitkind {
     programfile,   // other, a folder on its path, is a file of the program's (rules.programpath)
     programfolder, // it is a folder of the program's
     refused,  // the load's check refuses it (why): the load would refuse the whole pack
+    reserved, // a file or folder at a name the swap and the start keep for themselves
+              // (isreservedentry): it never steers them, so it is never packed
 };
 
 // A file under a folder that a pack of it could not bring back as it is.
@@ -140,9 +143,18 @@ struct tsstunpack {
     std::string blocker;
     std::string backup;  // success: the folder the replaced one now is
     int writeerror = 0;  // sst_notwritable: the error number (errno) of the write that failed
+    // sst_notwritable: the file or folder (relative; empty for the old folder itself) of the
+    // old folder whose copy failed, or the swap's marker whose name something else took first
+    // (writeerror EEXIST); none when the write that failed was of the pack's own files.
+    std::optional<std::string> writepath;
     // Success: the pipes, sockets and devices of the old folder (relative, '/' between
     // folders), which are no files to copy into the new one: they stay in the backup.
     std::vector<std::string> notcopied;
+    // Entries at a name the swap and the start keep for themselves (isreservedentry): of the
+    // pack, left out before anything is unpacked; of the old folder, not copied into the new
+    // one (they stay in the backup).
+    std::vector<std::string> reserved;
+    std::vector<std::string> reservedold;
 };
 
 // Unpacks source over folder: files the packed file holds are replaced, others are left
@@ -170,19 +182,33 @@ struct tsstrecovery {
         fromstaging, // the folder was missing and no backup named: the complete new folder the
                      // swap had built (folder, a staging folder) is put in place
         backupkept, // the folder was in place: the old one is kept as the backup (folder)
+        unsure,     // a marker (marker) the start cannot prove the swap's own: nothing moved; the
+                    // folder it names (folder, may be empty) is kept by the cleaning
+        besidelink, // the folder is a link leading nowhere: a swap of its target stopped between
+                    // its renames; the marked staging folder (folder) and the backup it names
+                    // (backup, empty when none is there) stand beside the target (target)
     };
     tkind kind = none;
     std::string folder;
+    std::string marker;
+    std::string backup;
+    std::string target;
 };
 
 // Finishes a swap of folder that a kill stopped, by the marker the swap leaves in the new
-// folder: with no folder, the backup the marker names is put back (or, when none is named, the
-// marked staging folder); with the folder in place, the old one still in the staging folder
-// becomes the backup. To run at the start, before the leftovers go.
+// folder, acting only on a marker provably the swap's own: a regular file of this user (never
+// through a link) whose names are of the swap's forms. With no folder, a marker in a staging
+// folder that names that very folder puts back the backup it names (or, when none is named,
+// that staging folder). With the folder in place, its marker must also name a staging folder
+// (or, once that is gone, the backup) that is a real folder of this user of the device and
+// inode the marker recorded for the old folder: the old one still there becomes the backup.
+// Any other marker is named (unsure) and nothing moves. To run at the start, before the
+// leftovers go.
 tsstrecovery recoverswap(const std::string& folder);
 
-// Test hooks of the swap: called after each of its steps (the marker written, then each
-// rename, then the marker removed), and, when set, the file system taken as offering no
+// Test hooks of the swap: called after each of its steps (0: the pack's files unpacked into
+// the staging folder, before their check; 1: the marker written, then each rename, then the
+// marker removed), and, when set, the file system taken as offering no
 // exchange of two folders.
 extern void (*swapstep_fortest)(int step);
 extern bool swapnoexchange_fortest;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdint>
+#include <dirent.h>
 #include <filesystem>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -62,7 +64,98 @@ bool ours(const fs::path& p, bool folder)
     return folder ? S_ISDIR(st.st_mode) : S_ISREG(st.st_mode);
 }
 
+// Removes the folder name inside the folder parent (a descriptor) with all it holds, never
+// through a link: each subfolder is opened without following one, and made writable and
+// searchable to its owner first when it is this user's (a copy of a folder without those
+// permissions). What cannot be removed stays. Whether the folder went.
+bool removeowntree(int parent, const char* name)
+{
+    constexpr int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+    int fd = ::openat(parent, name, flags);
+    if (fd < 0 && errno == EACCES) {
+        // Not even listable: an own folder without read permission gets it first, through a
+        // descriptor of the folder itself (never a link's), then is opened through it.
+        const int path = ::openat(parent, name, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        struct stat st {};
+        if (path >= 0 && ::fstat(path, &st) == 0 && st.st_uid == ::geteuid() &&
+            ::chmod(("/proc/self/fd/" + std::to_string(path)).c_str(), (st.st_mode & 07777) | S_IRWXU) == 0)
+            fd = ::openat(path, ".", flags);
+        if (path >= 0)
+            ::close(path);
+    }
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && (st.st_mode & S_IRWXU) != S_IRWXU)
+        (void)::fchmod(fd, (st.st_mode & 07777) | S_IRWXU);
+    DIR* dir = ::fdopendir(fd);
+    if (!dir) {
+        ::close(fd);
+        return false;
+    }
+    const int dfd = ::dirfd(dir);
+    std::vector<std::string> names;
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string_view n = e->d_name;
+        if (n != "." && n != "..")
+            names.emplace_back(n);
+    }
+    for (const std::string& n : names) {
+        struct stat est {};
+        if (::fstatat(dfd, n.c_str(), &est, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        if (S_ISDIR(est.st_mode))
+            (void)removeowntree(dfd, n.c_str());
+        else
+            (void)::unlinkat(dfd, n.c_str(), 0); // a link goes, never what it leads to
+    }
+    ::closedir(dir);
+    return ::unlinkat(parent, name, AT_REMOVEDIR) == 0;
+}
+
 } // namespace
+
+bool isreservedentry(std::string_view relative)
+{
+    bool top = true;
+    for (std::size_t start = 0;;) {
+        const std::size_t slash = relative.find('/', start);
+        const std::string_view part = relative.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        if ((top && part == leftover_swapmarker) || isleftovertempfile(part) || isleftoverstaging(part))
+            return true;
+        if (slash == std::string_view::npos)
+            return false;
+        top = false;
+        start = slash + 1;
+    }
+}
+
+std::string swapmarkerstaging(const fs::path& unpackfolder)
+{
+    constexpr std::string_view line = "staging=";
+    const int fd = ::open((unpackfolder / leftover_swapmarker).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    struct stat st {};
+    std::string text(4096, '\0');
+    ssize_t got = -1;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+        got = ::read(fd, text.data(), text.size());
+    ::close(fd);
+    text.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string_view l(text.data() + at, end - at);
+        if (l.ends_with('\r'))
+            l.remove_suffix(1);
+        if (l.starts_with(line))
+            return std::string(l.substr(line.size()));
+        at = end + 1;
+    }
+    return {};
+}
 
 std::string tempbeside(const std::string& path, std::string_view marker)
 {
@@ -119,17 +212,41 @@ int removeleftovers(const std::string& programfolder)
     });
     const std::string staging = "." + std::string(leftover_unpackfolder) + std::string(leftover_stagingmarker);
     std::error_code ec;
-    if (fs::exists(fs::symlink_status(root / leftover_unpackfolder, ec)))
-        entries(root, folders, [&staging](const fs::path& p) {
+    // Only beside a real folder: without one, a staging folder may be all that is left of it.
+    struct stat unpack {};
+    if (::lstat((root / leftover_unpackfolder).c_str(), &unpack) == 0 && S_ISDIR(unpack.st_mode)) {
+        const std::string marked = swapmarkerstaging(root / leftover_unpackfolder);
+        entries(root, folders, [&staging, &marked](const fs::path& p) {
             const std::string name = p.filename().string();
             return name.size() == staging.size() + tempsuffix && name.starts_with(staging) &&
-                   isleftoverstaging(name) && ours(p, true);
+                   isleftoverstaging(name) && name != marked && ours(p, true);
         });
+    }
     int removed = 0;
     for (const fs::path& f : files)
         removed += fs::remove(f, ec) ? 1 : 0;
+    if (folders.empty())
+        return removed;
+    const int rootfd = ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (rootfd < 0)
+        return removed;
     for (const fs::path& f : folders)
-        removed += fs::remove_all(f, ec) > 0 ? 1 : 0; // links inside go, never what they lead to
+        removed += removeowntree(rootfd, f.filename().c_str()) ? 1 : 0;
+    ::close(rootfd);
+    return removed;
+}
+
+bool removeownfolder(const fs::path& folder)
+{
+    struct stat st {};
+    if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return false;
+    const fs::path parent = folder.has_parent_path() ? folder.parent_path() : fs::path(".");
+    const int fd = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool removed = removeowntree(fd, folder.filename().c_str());
+    ::close(fd);
     return removed;
 }
 

@@ -76,7 +76,7 @@ bool loadqttranslations()
     return true;
 }
 
-tprogram::tprogram(const std::string& exepath, tnotifier* notifier)
+tprogram::tprogram(const std::string& exepath, tnotifier* notifier, const std::string& startnotice)
 {
     if (!notifier) {
         guinotifier_ = std::make_unique<tguinotifier>();
@@ -90,6 +90,9 @@ tprogram::tprogram(const std::string& exepath, tnotifier* notifier)
     nameapplication();
     // Before anything reads the folder: a first start finds a complete installation.
     installprogramfiles(exepath);
+    // What the start found of a stopped load comes before what the readers of save/ say.
+    if (!startnotice.empty())
+        notifier_->showmessage(startnotice);
     pub_ = std::make_unique<tpublic>(exepath, notifier_.get());
     main_ = std::make_unique<Tf_main>(*pub_);
     if (ended_)
@@ -126,10 +129,8 @@ std::unique_ptr<tprogram> tprogram::start(const std::string& exepath, tnotifier*
     removeleftovers(exepath);
     removecheckleftovers(exepath);
     removeworkbookleftovers();
-    auto program = std::make_unique<tprogram>(exepath, notifier);
+    auto program = std::make_unique<tprogram>(exepath, notifier, recovered);
     program->lock_ = std::move(lock);
-    if (!recovered.empty())
-        program->notifier_->showmessage(recovered);
     return program;
 }
 

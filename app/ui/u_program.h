@@ -17,7 +17,8 @@ class tprogram {
 public:
     // The program in folder exepath. notifier: null for the real message boxes. From here
     // on SIGTERM, SIGINT and SIGHUP end it (endsession).
-    explicit tprogram(const std::string& exepath, tnotifier* notifier = nullptr);
+    // startnotice, when given, is shown before anything reads the program folder's files.
+    explicit tprogram(const std::string& exepath, tnotifier* notifier = nullptr, const std::string& startnotice = {});
     ~tprogram();
     // The program in folder exepath once it holds the folder's lock (tprogramlock, until it
     // is destroyed, after its saves at close); null, after "本软件已在运行。" and with nothing

@@ -3,6 +3,7 @@
 #include "u_files.h"
 #include "u_gstext.h"
 #include "u_leftovers.h"
+#include "ziz_killedswap.h"
 #include "ziz_snapshot.h"
 #include "ziz_testing.h"
 
@@ -596,18 +597,6 @@ TEST_F(Sst, AFileOfALongNameIsSavedUnpackedAndPackedBack)
     EXPECT_EQ(fs::path(tempbeside(dir.file("a.ini"), leftover_tempmarker)).filename(), ".a.ini.tmpXXXXXX");
 }
 
-namespace {
-
-int killatstep = 0;
-
-void killat(int step)
-{
-    if (step == killatstep)
-        ::raise(SIGKILL);
-}
-
-} // namespace
-
 // A load killed at any step of its swap (fault injection: the process kills itself after that
 // step) leaves the folder to the next start whole, the old or the new, never none: the start
 // finishes the swap by its marker (recoverswap) before its cleaning, which removes no staging
@@ -644,18 +633,7 @@ TEST_F(Sst, ALoadKilledAtAnyStepOfItsSwapLeavesTheOldOrTheNewFolder)
             for (const auto& [name, bytes] : old)
                 dir.write("save/" + name, bytes);
         dir.write("cfg.sst", pack);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            swapnoexchange_fortest = !c.exchange;
-            killatstep = c.step;
-            swapstep_fortest = killat;
-            (void)uncompressfolder(save, packed);
-            ::_exit(0); // not killed: the step was never reached
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        ASSERT_TRUE(loadkilledafter(save, packed, c.step, c.exchange));
         EXPECT_EQ(!fs::exists(save), c.foldergone);
 
         // The cleaning alone keeps every staging folder and backup while the folder is missing.
@@ -684,7 +662,6 @@ TEST_F(Sst, ALoadKilledAtAnyStepOfItsSwapLeavesTheOldOrTheNewFolder)
         // A start after that finds nothing more to do.
         EXPECT_EQ(recoverswap(save).kind, k::none);
     }
-    swapstep_fortest = nullptr;
 }
 
 // A pack leaves out what a load could not place where the program keeps its own: a file in a
@@ -717,4 +694,46 @@ TEST_F(Sst, WhatThePackWouldPutWhereTheProgramKeepsItsOwnIsListedAndLeftOut)
                                                                   {"mine/zbzhxt_5.txt", "mine/zbzhxt_5.txt"},
                                                                   {"tdsh2/", ""},
                                                                   {"tdsh2/x.txt", "tdsh2/x.txt"}}));
+}
+
+// The start's cleaning removes a staging folder of its own whose copied subfolders its owner
+// may neither write nor read (a load's copy of such folders), opening each without following
+// a link; it keeps the one a marker in save/ names, acted on or not. It runs as a user whom
+// permissions bind (root is not bound: the child becomes nobody).
+TEST_F(Sst, TheCleaningRemovesItsStagingFolderOfClosedSubfoldersAndKeepsTheMarkedOne)
+{
+    ttempfolder outside;
+    outside.write("kept/x.txt", "the user's");
+    dir.write("save/a.ini", "a");
+    dir.write(".save.sstAb12Cd/closed/x.txt", "x");
+    dir.write(".save.sstAb12Cd/readonly/deeper/y.txt", "y");
+    fs::create_directory_symlink(outside.file("kept"), dir.file(".save.sstAb12Cd/readonly/link"));
+    dir.write(".save.sstMark12/z.txt", "mine");
+    dir.write("save/.save.swap", swapmarkertext("save.bak", ".save.sstMark12"));
+    constexpr uid_t nobody = 65534;
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::lchown(dir.path().c_str(), nobody, nobody), 0);
+        for (const auto& e : fs::recursive_directory_iterator(dir.path()))
+            ASSERT_EQ(::lchown(e.path().c_str(), nobody, nobody), 0);
+    }
+    const std::pair<const char*, mode_t> modes[] = {{"readonly/deeper", 0500}, {"readonly", 0500}, {"closed", 0}};
+    for (const auto& [folder, mode] : modes)
+        ASSERT_EQ(::chmod(dir.file(std::string(".save.sstAb12Cd/") + folder).c_str(), mode), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(nobody) != 0 || ::setuid(nobody) != 0))
+            ::_exit(99);
+        ::_exit(removeleftovers(dir.path()));
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir.file(".save.sstAb12Cd"))));
+    EXPECT_EQ(dir.read(".save.sstMark12/z.txt"), "mine");
+    EXPECT_EQ(outside.read("kept/x.txt"), "the user's");
+    if (::geteuid() == 0) // the folder goes back to its owner's removal
+        for (const auto& e : fs::recursive_directory_iterator(dir.path()))
+            (void)::lchown(e.path().c_str(), 0, 0);
 }

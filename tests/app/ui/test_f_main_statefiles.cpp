@@ -719,6 +719,36 @@ TEST_F(mainstatetest, APackedConfigurationNamesAFolderOfSaveItCannotReadAndWhy)
     EXPECT_EQ(folder.read("save/mine/notes.txt"), "mine");
 }
 
+// 载入用户配置 that cannot copy a file or folder of the old save/ names it and why, changes
+// nothing, and leaves no staging folder behind: a copied folder gets its mode only once its
+// contents are in, so the load's own failure removes its copy at once.
+TEST_F(mainstatetest, ALoadThatCannotCopyTheOldSaveNamesWhatAndWhyAndLeavesNothingBehind)
+{
+    start();
+    ttempfolder elsewhere;
+    elsewhere.write("save/user.txt", "the pack's");
+    ASSERT_EQ(compressfolder(elsewhere.file("save"), elsewhere.file("cfg.sst")), sst_packed);
+    folder.write("save/mine/notes.txt", "mine");
+    folder.write("save/secret.txt", "mine");
+    for (const char* unreadable : {"save/mine", "save/secret.txt"}) {
+        SCOPED_TRACE(unreadable);
+        notes.messages.clear();
+        {
+            const tunreadable closed(folder, unreadable);
+            notes.files = {elsewhere.file("cfg.sst")};
+            main().n_loadset->trigger();
+        }
+        EXPECT_EQ(notes.messages, std::vector<std::string>{std::string("载入用户配置失败：无法复制") + unreadable +
+                                                           "，原因：没有权限。原有配置未改变。"});
+        for (const auto& e : std::filesystem::directory_iterator(folder.path()))
+            EXPECT_FALSE(e.path().filename().string().starts_with(".save.")) << e.path();
+        EXPECT_FALSE(fileexists(folder.file("save/user.txt")));
+        EXPECT_FALSE(std::filesystem::exists(folder.file("save.bak")));
+    }
+    EXPECT_EQ(folder.read("save/mine/notes.txt"), "mine");
+    EXPECT_EQ(folder.read("save/secret.txt"), "mine");
+}
+
 // The temporary folder of the system named so, while this lasts.
 class ttmpdir {
 public:

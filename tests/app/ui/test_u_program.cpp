@@ -17,6 +17,7 @@
 #include "u_skin.h"
 #include "u_xlsx.h"
 #include "updateserver_testing.h"
+#include "ziz_killedswap.h"
 #include "ziz_qtapp.h"
 #include "ziz_snapshot.h"
 #include "ziz_testing.h"
@@ -50,12 +51,14 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -717,7 +720,13 @@ TEST_F(programtest, WhatAKilledRunLeftBehindGoesAtTheNextStartAndIsNeverPacked)
     folder.write("save/.lwrset.lwr.tmpZz9Yy8", "half a save");
     folder.write("save/tdsh/.hmsh0.txt.tmpZz9Yy8", "half a save");
     notes.files = {folder.file("mine")};
+    notes.answers = {tanswer::yes};
+    notes.questions.clear();
     program->mainwindow().n_saveset->trigger();
+    // Their names are the program's: named in the question, left out on 是.
+    ASSERT_EQ(notes.questions.size(), 1u);
+    EXPECT_NE(notes.questions[0].find("save/.lwrset.lwr.tmpZz9Yy8使用了本软件保留的名称"), std::string::npos);
+    EXPECT_NE(notes.questions[0].find("save/tdsh/.hmsh0.txt.tmpZz9Yy8使用了本软件保留的名称"), std::string::npos);
     ttempfolder unpacked;
     ASSERT_GT(uncompressfolder(unpacked.file("save"), folder.file("mine.sst")), 0);
     EXPECT_TRUE(fs::exists(unpacked.file("save/datainfo.ini")));
@@ -1510,14 +1519,6 @@ TEST_F(programtest, ACaseTwinOrALinkInsideSaveCannotPutUncheckedBytesInPlace)
     closeprogram(*program);
 }
 
-int killatstep = 0;
-
-void killat(int step)
-{
-    if (step == killatstep)
-        ::raise(SIGKILL);
-}
-
 // A load killed at any step of its swap of save/ (the process kills itself after that step),
 // where the two folders are exchanged in one step and where they are renamed one after the
 // other: the next start shows the configuration in force before the load or the loaded one,
@@ -1548,18 +1549,7 @@ TEST_F(programtest, ALoadKilledAtAnyStepOfItsSwapStartsWithTheFormerOrTheLoadedC
         fs::remove_all(folder.file("save"));
         fs::remove_all(backup);
         fs::copy(pristine.file("save"), folder.file("save"), fs::copy_options::recursive);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            swapnoexchange_fortest = !c.exchange;
-            killatstep = c.step;
-            swapstep_fortest = killat;
-            (void)uncompressfolder(folder.file("save"), elsewhere.file("cfg.sst"));
-            ::_exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        ASSERT_TRUE(loadkilledafter(folder.file("save"), elsewhere.file("cfg.sst"), c.step, c.exchange));
 
         notes = {};
         std::unique_ptr<tprogram> program = tprogram::start(folder.path(), &notes);
@@ -1580,6 +1570,263 @@ TEST_F(programtest, ALoadKilledAtAnyStepOfItsSwapStartsWithTheFormerOrTheLoadedC
         }
         closeprogram(*program);
     }
+}
+
+
+// The states a kill, the user or another program may leave beside save/, as the start meets them.
+class swapstarttest : public programtest {
+protected:
+    ttempfolder outside;
+    const std::string backup = folder.file("save.bak");
+
+    // The start on the folder as it is: the messages it gives, and the collection it shows.
+    std::string startandshow()
+    {
+        notes = {};
+        std::unique_ptr<tprogram> program = tprogram::start(folder.path(), &notes);
+        EXPECT_TRUE(program);
+        if (!program)
+            return {};
+        program->show();
+        QApplication::processEvents();
+        const tzbcollect& shown = program->pub().zbcollect;
+        const std::string group = shown.selfcount >= 1 ? shown.selfgroups[0].zb_group : std::string();
+        closeprogram(*program);
+        return group;
+    }
+    // The folder's entries of the swap's forms: staging folders and backups.
+    std::set<std::string> swapnames() const
+    {
+        std::set<std::string> names;
+        for (const auto& e : fs::directory_iterator(folder.path()))
+            if (const std::string n = e.path().filename().string(); n.starts_with(".save.sst") || n.starts_with("save.bak"))
+                names.insert(n);
+        return names;
+    }
+    // save/ packed with the collection "loaded" in it.
+    std::string loadedpack()
+    {
+        ttempfolder& other = packs_.emplace_back();
+        fs::copy(folder.file("save"), other.file("save"), fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+        fs::remove(other.file("save/.save.swap"));
+        other.write("save/selfzbcollect.zbc", "<<<loaded\r\nsum    z_hz\r\n");
+        EXPECT_EQ(compressfolder(other.file("save"), other.file("cfg.sst")), sst_packed);
+        return other.file("cfg.sst");
+    }
+    static std::string unsuremessage(const std::string& marker, const std::string& named)
+    {
+        return "发现上次载入用户配置留下的标记" + marker + "，但无法确认它是本软件所写，没有按它移动任何文件夹；它所指的" +
+               named + "已保留，请自行查看。";
+    }
+
+private:
+    std::deque<ttempfolder> packs_;
+};
+
+// A link at the marker's name in save/ (the user's, or another program's) is never written
+// through: the load leaves it in the backup and names it, and makes its own marker; killed
+// right after its exchange, the next start keeps the former configuration as the backup.
+TEST_F(swapstarttest, ALinkAtTheMarkersNameIsNeverWrittenThroughAndAKillAfterTheExchangeKeepsTheFormer)
+{
+    userfolder();
+    outside.write("mine.txt", "the user's");
+    const std::string pack = loadedpack();
+    fs::create_symlink(outside.file("mine.txt"), folder.file("save/.save.swap"));
+    ASSERT_TRUE(loadkilledafter(folder.file("save"), pack, 2, true));
+    EXPECT_EQ(outside.read("mine.txt"), "the user's");
+
+    EXPECT_EQ(startandshow(), "loaded");
+    EXPECT_EQ(containing(notes.messages, "上次载入用户配置"),
+              std::vector<std::string>{"上次载入用户配置时程序中断，配置已载入，原来的配置已原样备份在" + backup + "。"});
+    EXPECT_EQ(folder.read("save.bak/selfzbcollect.zbc"), "<<<mine\r\nsum    z_hz\r\n");
+    EXPECT_TRUE(fs::is_symlink(folder.file("save.bak/.save.swap")));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folder.file("save/.save.swap"))));
+    EXPECT_EQ(swapnames(), std::set<std::string>{"save.bak"});
+    EXPECT_EQ(outside.read("mine.txt"), "the user's");
+
+    // Through the window, to its end: the notice names it, and it stays in the backup.
+    fs::create_symlink(outside.file("mine.txt"), folder.file("save/.save.swap"));
+    notes = {};
+    std::unique_ptr<tprogram> program = tprogram::start(folder.path(), &notes);
+    ASSERT_TRUE(program);
+    program->show();
+    notes.messages.clear();
+    notes.files = {pack};
+    program->mainwindow().n_loadset->trigger();
+    EXPECT_EQ(containing(notes.messages, "用户配置已载入"),
+              std::vector<std::string>{"用户配置已载入，原来的配置已原样备份在" + backup + "1。\n"
+                                       "save/.save.swap使用了本软件保留的名称，没有复制到新的save中，仍在备份中。"});
+    EXPECT_TRUE(fs::is_symlink(folder.file("save.bak1/.save.swap")));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folder.file("save/.save.swap"))));
+    EXPECT_EQ(outside.read("mine.txt"), "the user's");
+    closeprogram(*program);
+}
+
+// The marker's name at the top of save/ and the forms of a killed run's temporary files and
+// staging folders at any depth are the program's: a file or folder of save/ bearing one is
+// named at 保存用户配置 and left out on 是; a pack's entry bearing one is named at 载入用户配置
+// and left out, and blocks nothing. A backup's name inside save/ is the user's like any other.
+TEST_F(swapstarttest, NamesTheSwapKeepsAreNamedAtTheSaveAndTheLoadAndLeftOut)
+{
+    std::unique_ptr<tprogram> program = tprogram::start(folder.path(), &notes);
+    ASSERT_TRUE(program);
+    program->show();
+    folder.write("save/.save.swap/x.txt", "a folder at the marker's name");
+    folder.write("save/mine/.notes.txt.tmpAb12Cd", "a temporary's form");
+    folder.write("save/mine/kept.txt", "kept");
+    folder.write("save/save.bak1/x.txt", "the user's");
+    notes.messages.clear();
+    notes.files = {folder.file("mine")};
+    notes.answers = {tanswer::yes};
+    notes.questions.clear();
+    program->mainwindow().n_saveset->trigger();
+    ASSERT_EQ(notes.questions.size(), 1u);
+    for (const char* named : {"save/.save.swap使用了本软件保留的名称\n", "save/mine/.notes.txt.tmpAb12Cd使用了本软件保留的名称\n"})
+        EXPECT_NE(notes.questions[0].find(named), std::string::npos) << notes.questions[0];
+    EXPECT_EQ(notes.questions[0].find("save.bak1"), std::string::npos) << notes.questions[0];
+    ttempfolder unpacked;
+    ASSERT_GT(uncompressfolder(unpacked.file("save"), folder.file("mine.sst")), 0);
+    EXPECT_FALSE(fs::exists(unpacked.file("save/.save.swap")));
+    EXPECT_FALSE(fs::exists(unpacked.file("save/mine/.notes.txt.tmpAb12Cd")));
+    EXPECT_EQ(unpacked.read("save/mine/kept.txt"), "kept");
+    EXPECT_EQ(unpacked.read("save/save.bak1/x.txt"), "the user's");
+
+    // A pack bearing them loads the rest into a save/ that has such a folder itself.
+    outside.write("hostile.sst", handpack({{".save.swap\\x.txt", "x"},
+                                           {".save.swap", swapmarkertext("", ".save.sstAb12Cd")},
+                                           {"sub\\.a.txt.sstAb12Cd\\y.txt", "y"},
+                                           {"user.txt", "the pack's"}}));
+    notes.messages.clear();
+    notes.files = {outside.file("hostile.sst")};
+    program->mainwindow().n_loadset->trigger();
+    EXPECT_EQ(containing(notes.messages, "用户配置"),
+              std::vector<std::string>{"用户配置已载入，原来的配置已原样备份在" + backup + "。\n"
+                                       "用户配置中的save/.save.swap/x.txt、save/.save.swap、save/sub/.a.txt.sstAb12Cd/y.txt"
+                                       "使用了本软件保留的名称，没有载入。\n"
+                                       "save/.save.swap、save/mine/.notes.txt.tmpAb12Cd使用了本软件保留的名称，没有复制到新的save中，仍在备份中。"});
+    EXPECT_EQ(folder.read("save/user.txt"), "the pack's");
+    EXPECT_FALSE(fs::exists(folder.file("save/.save.swap")));
+    EXPECT_FALSE(fs::exists(folder.file("save/sub")));
+    EXPECT_EQ(folder.read("save.bak/.save.swap/x.txt"), "a folder at the marker's name");
+    EXPECT_EQ(swapnames(), std::set<std::string>{"save.bak"});
+    closeprogram(*program);
+}
+
+// The start acts only on a marker the load wrote: one in save/ must name, by the device and
+// inode the load recorded, the folder it would move; one in a staging folder must name that
+// very folder. Any other is named with the folder it names, nothing moves, and the cleaning
+// keeps that folder; while save is no real folder, every staging folder stays.
+TEST_F(swapstarttest, TheStartActsOnlyOnAMarkerTheLoadWrote)
+{
+    userfolder();
+    ttempfolder pristine;
+    fs::copy(folder.file("save"), pristine.file("save"), fs::copy_options::recursive);
+    const std::string mine = ".save.sstMine12";
+    struct tcase {
+        const char* what;
+        std::function<void()> make;
+        std::string said;  // the start's notice, empty for none
+        const char* shown; // the collection the start shows; null: save/ is no folder
+        std::set<std::string> left;
+    };
+    const std::string other = folder.file("database");
+    const tcase cases[] = {
+        {"an older marker in save/ naming a folder of the user's",
+         [&] {
+             folder.write("save/.save.swap", swapmarkertext("save.bak", mine));
+             folder.write(mine + "/user.txt", "mine");
+         },
+         unsuremessage(folder.file("save/.save.swap"), folder.file(mine)), "mine", {mine}},
+        {"a marker in save/ recording another folder",
+         [&] {
+             folder.write(mine + "/user.txt", "mine");
+             folder.write("save/.save.swap", swapmarkertext("save.bak", mine, swapmarkeridentity(other)));
+         },
+         unsuremessage(folder.file("save/.save.swap"), folder.file(mine)), "mine", {mine}},
+        {"a pack's marker in a staging folder naming another, no save/",
+         [&] {
+             fs::rename(folder.file("save"), folder.file(".save.sstAb12Cd"));
+             folder.write(".save.sstAb12Cd/.save.swap", swapmarkertext("", ".save.sstOthr12"));
+             folder.write(".save.sstAb12Cd/zhgl_xml_file.xml", "<bad");
+         },
+         unsuremessage(folder.file(".save.sstAb12Cd/.save.swap"), folder.file(".save.sstOthr12")), "",
+         {".save.sstAb12Cd"}},
+        {"an older marker in a staging folder naming itself, no save/",
+         [&] {
+             fs::copy(folder.file("save"), folder.file(".save.sstNew123"), fs::copy_options::recursive);
+             folder.write(".save.sstNew123/selfzbcollect.zbc", "<<<loaded\r\nsum    z_hz\r\n");
+             folder.write(".save.sstNew123/.save.swap", swapmarkertext("save.bak", ".save.sstNew123"));
+             fs::rename(folder.file("save"), backup);
+         },
+         "上次载入用户配置时程序中断，save文件夹不在了：已将载入前的配置从" + backup + "恢复为save。", "mine", {}},
+        {"save a dangling link beside a marked staging folder",
+         [&] {
+             fs::rename(folder.file("save"), folder.file(".save.sstAb12Cd"));
+             folder.write(".save.sstAb12Cd/.save.swap", swapmarkertext("", ".save.sstAb12Cd", ""));
+             fs::create_directory_symlink(outside.file("gone"), folder.file("save"));
+         },
+         "", nullptr, {".save.sstAb12Cd"}},
+        {"save a file beside a marked staging folder",
+         [&] {
+             fs::rename(folder.file("save"), folder.file(".save.sstAb12Cd"));
+             folder.write(".save.sstAb12Cd/.save.swap", swapmarkertext("", ".save.sstAb12Cd", ""));
+             folder.write("save", "a file");
+         },
+         "", nullptr, {".save.sstAb12Cd"}},
+    };
+    for (const tcase& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& e : fs::directory_iterator(folder.path()))
+            if (const std::string n = e.path().filename().string(); n == "save" || n.starts_with(".save.") || n.starts_with("save."))
+                fs::remove_all(e.path());
+        fs::copy(pristine.file("save"), folder.file("save"), fs::copy_options::recursive);
+        c.make();
+        const auto before = snapshot(folder.file(mine));
+        const std::string shown = c.shown ? startandshow() : std::string();
+        if (!c.shown) {
+            notes = {};
+            std::unique_ptr<tprogram> program = tprogram::start(folder.path(), &notes);
+            ASSERT_TRUE(program);
+            program.reset(); // the folder as the start's cleaning left it
+        }
+        EXPECT_EQ(containing(notes.messages, "上次载入用户配置"),
+                  c.said.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.said});
+        if (c.shown) {
+            EXPECT_EQ(shown, c.shown);
+        }
+        if (c.shown) {
+            EXPECT_NE(readfilebytes(folder.file("save/zhgl_xml_file.xml")).value_or(""), "<bad");
+        }
+        EXPECT_EQ(snapshot(folder.file(mine)), before);
+        EXPECT_EQ(swapnames(), c.left);
+    }
+}
+
+// save a link whose load was killed between its two renames (a file system without an
+// exchange): the link leads nowhere, and the start says where both configurations are, in
+// one message, before the readers of save/ say anything.
+TEST_F(swapstarttest, ALinkedSaveLeftDanglingByAKilledLoadIsToldWithBothFoldersFirst)
+{
+    userfolder();
+    const std::string pack = loadedpack();
+    fs::rename(folder.file("save"), outside.file("target"));
+    fs::create_directory_symlink(outside.file("target"), folder.file("save"));
+    ASSERT_TRUE(loadkilledafter(folder.file("save"), pack, 2, false));
+    std::string staging;
+    for (const auto& e : fs::directory_iterator(outside.path()))
+        if (e.path().filename().string().starts_with(".target.sst"))
+            staging = e.path().string();
+    ASSERT_FALSE(staging.empty());
+    notes = {};
+    std::unique_ptr<tprogram> program = tprogram::start(folder.path(), &notes);
+    ASSERT_TRUE(program);
+    ASSERT_FALSE(notes.messages.empty());
+    EXPECT_EQ(notes.messages[0], "上次载入用户配置时程序中断，save是符号链接，它指向的" + outside.file("target") +
+                                     "不在了：载入前的配置在" + outside.file("target.bak") + "，载入的配置在" + staging + "。");
+    EXPECT_EQ(containing(notes.messages, "上次载入用户配置").size(), 1u);
+    program.reset();
+    EXPECT_EQ(outside.read("target.bak/selfzbcollect.zbc"), "<<<mine\r\nsum    z_hz\r\n");
+    EXPECT_EQ(readfilebytes(staging + "/selfzbcollect.zbc").value_or(""), "<<<loaded\r\nsum    z_hz\r\n");
 }
 
 } // namespace
