@@ -559,6 +559,10 @@ tuserconfigload loaduserconfig(const tpublic& pub, const std::string& source)
                        withcause("无法复制" + (unpack.writepath->empty() ? std::string("save") : shownname(printablename(*unpack.writepath))),
                                  writefaultcause(unpack.writeerror)) +
                        unchangedmsg;
+    else if (load.result == sst_notwritable && !unpack.stagingfolder.empty())
+        load.message = failedmsg +
+                       withcause("无法在" + unpack.stagingfolder + "中创建临时文件夹", writefaultcause(unpack.writeerror)) +
+                       unchangedmsg;
     else if (load.result == sst_notwritable) // the packed file may well be sound
         load.message = failedmsg + writefaultcause(unpack.writeerror) + "。" + unchangedmsg;
     else if (load.result == sst_unplaceable)

@@ -373,6 +373,7 @@ struct tcopied {
     std::vector<std::string> notcopied; // pipes, sockets, devices
     std::vector<std::string> reserved;  // entries at names the swap and the start keep (isreservedentry)
     std::optional<std::string> failed;  // the file or folder whose copy failed ("" for from itself)
+    bool stagingfailed = false;         // the new folder could not be made beside the old one
     // The copied folders and the modes they get once everything is in, innermost first.
     std::vector<std::pair<fs::path, fs::perms>> modes;
 };
@@ -595,6 +596,7 @@ bool swapin(const fs::path& root, const std::string& staged, const std::vector<s
     ttempfolder_guard next(maketempfolder(root));
     if (next.path().empty()) {
         writeerror = errno;
+        copied.stagingfailed = true;
         return false;
     }
     const fs::path nextroot(next.path());
@@ -989,8 +991,13 @@ int32_t uncompressfolder(const std::string& folder, const std::string& source, c
     if (!fs::is_directory(root.parent_path(), ec))
         return notwritable(ec ? ec.value() : ENOTDIR);
     const ttempfolder_guard temp(maketempfolder(root));
-    if (temp.path().empty())
-        return notwritable(errno);
+    if (temp.path().empty()) {
+        if (unpack) {
+            unpack->writeerror = errno;
+            unpack->stagingfolder = root.parent_path().string();
+        }
+        return sst_notwritable;
+    }
     int64_t total = 0;
     for (const tentry& e : entries) {
         const int64_t limit = std::min(limits.entry, limits.total - total);
@@ -1023,10 +1030,12 @@ int32_t uncompressfolder(const std::string& folder, const std::string& source, c
     if (int error = 0; !swapin(root, temp.path(), paths, backup, error, copied)) {
         // A file or folder of the old one that could not be copied, or the marker's name taken:
         // named with the cause, whatever the error.
-        if (error != 0 && copied.failed) {
+        if (error != 0 && (copied.failed || copied.stagingfailed)) {
             if (unpack) {
                 unpack->writeerror = error;
                 unpack->writepath = copied.failed;
+                if (copied.stagingfailed)
+                    unpack->stagingfolder = root.parent_path().string();
             }
             return sst_notwritable;
         }

@@ -147,6 +147,9 @@ struct tsstunpack {
     // old folder whose copy failed, or the swap's marker whose name something else took first
     // (writeerror EEXIST); none when the write that failed was of the pack's own files.
     std::optional<std::string> writepath;
+    // sst_notwritable: the folder in which no staging folder could be made (writeerror says
+    // why); empty otherwise.
+    std::string stagingfolder;
     // Success: the pipes, sockets and devices of the old folder (relative, '/' between
     // folders), which are no files to copy into the new one: they stay in the backup.
     std::vector<std::string> notcopied;
