@@ -55,7 +55,7 @@ TEST_F(formulasettest, ImportReadsOnlyTheLinesItTakes)
         const auto read = readformulasetlines(path, c.count, notes);
         EXPECT_EQ(read, c.want) << c.bytes.substr(0, 20) << " " << c.count;
         if (!c.want) {
-            EXPECT_EQ(notes.messages, std::vector<std::string>{"文件" + path + "的第2行超过32767个字符，未导入。"});
+            EXPECT_EQ(notes.messages, std::vector<std::string>{"文件" + path + "的第2行超过" + std::to_string(gsline_maxchars) + "个字符，未导入。"});
         } else {
             EXPECT_TRUE(notes.messages.empty());
         }
