@@ -295,7 +295,7 @@ void Tf_tdsh::save(ttdshtab t)
     const std::string text = storedtext(tab(t).e).toStdString();
     if (t == ttdshtab::selfsh) {
         // A file that cannot be written ends it at its error: the grid stays on what the file holds.
-        if (!saveselfsh(tdsh_, scheme(t), line, text, e_selfsh_zb_caption->text().toStdString()))
+        if (!saveselfsh(tdsh_, scheme(t), line, text, storedtext(e_selfsh_zb_caption).toStdString()))
             return;
     } else if (!tdsh_.saveline(t, scheme(t), line, text))
         return; // reported (an invalid shape indicator, a file not written): the grid stays on the file

@@ -196,7 +196,7 @@ void Tf_tdsh::drgs(ttdshtab t)
     if (!schemepath.empty()) {
         const int32_t perscheme = scs ? tdsh_.fa_selfsh.capacity() : tdsh_.filecapacity(t);
         const std::vector<std::string> head =
-            scs ? scsheadlines(tdsh_, e_selfsh_zb_caption->text().toStdString()) : std::vector<std::string>{};
+            scs ? scsheadlines(tdsh_, storedtext(e_selfsh_zb_caption).toStdString()) : std::vector<std::string>{};
         if (const int32_t over =
                 importoverflowline(tdsh_.fa(t), scheme(t), *lines, importlimit(t), t == ttdshtab::hmsh, perscheme, head)) {
             pub_.notifier->showmessage(importtoolarge(chosen, over, schemepath));
@@ -276,7 +276,7 @@ void Tf_tdsh::enableselfsh()
 void Tf_tdsh::showselfsh(const std::string& name)
 {
     e_selfsh_zb->setText(q(tdsh_.selfsh_zbcode));
-    e_selfsh_zb_caption->setText(q(name));
+    showstored(e_selfsh_zb_caption, q(name)); // 确认修改 writes a longer name back whole
     e_qzfrom->setText(q(tdsh_.selfsh_qzfromtext));
     e_qzto->setText(q(tdsh_.selfsh_qztotext));
     ttdshtabui& u = tab(ttdshtab::selfsh);
