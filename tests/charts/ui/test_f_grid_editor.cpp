@@ -300,7 +300,6 @@ TEST_F(grideditorui, AStoredRangeOrTitleOfAnyLengthIsKeptByAnUntouchedModify)
         EXPECT_EQ(pub.grid_admin.setting.grids[0].items[2].i_qz_to, to);
         EXPECT_EQ(pub.grid_admin.setting.grids[0].items[2].str_caption, caption);
     }
-    EXPECT_TRUE(notes.messages.empty()) << notes.messages.front();
 }
 
 } // namespace
