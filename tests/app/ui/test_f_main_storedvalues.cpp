@@ -99,8 +99,9 @@ protected:
         const auto lines = readtextlines(path());
         return lines && k <= lines->size() ? (*lines)[k - 1] : "(none)";
     }
-    // A formula of n characters that compiles: z_hz and blanks.
-    static std::string formula(std::size_t n) { return "z_hz" + std::string(n - 4, ' '); }
+    // A formula of n characters that compiles, with no blank at either end (the collection
+    // trims): z_hz, blanks, +0.
+    static std::string formula(std::size_t n) { return "z_hz" + std::string(n - 6, ' ') + "+0"; }
 };
 
 // The formula edits take formulas up to their bound whole: an import, a collection and
