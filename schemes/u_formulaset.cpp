@@ -112,6 +112,37 @@ int32_t importgs(tfaarray& a, int32_t fa, const std::vector<std::string>& file, 
     return n;
 }
 
+int32_t importoverflowline(const tfaarray& a, int32_t fa, const std::vector<std::string>& file, int32_t limit,
+                           bool skipblank, int32_t perscheme, const std::vector<std::string>& head)
+{
+    uint64_t bytes = tdshfilebytes(head) + tdshfilebytes(a.filelines(perscheme));
+    int32_t over = 0;
+    const int32_t lines = std::min({limit, a.capacity(), static_cast<int32_t>(file.size())});
+    int32_t n = 0;
+    for (int32_t k = 0; k < lines; ++k) {
+        const std::string& line = file[static_cast<std::size_t>(k)];
+        if (skipblank && trim(line).empty())
+            continue;
+        if (++n > perscheme)
+            continue; // a line the file does not hold
+        const bool fitted = tdshfilefits(bytes);
+        bytes = bytes - gbklength(a.line(fa, n)) + gbklength(line);
+        if (fitted && !tdshfilefits(bytes))
+            over = k + 1;
+        else if (tdshfilefits(bytes))
+            over = 0;
+    }
+    if (over == 0 && !tdshfilefits(bytes))
+        over = 1; // over before the import already
+    return over;
+}
+
+std::string importtoolarge(const std::string& path, int32_t line, const std::string& schemepath)
+{
+    return "文件" + path + "未导入：导入到第" + std::to_string(line) + "行时，文件" + schemepath + "将大于" +
+           std::to_string(file_maxbytes >> 20) + "MB，以后无法读取。";
+}
+
 std::vector<std::string> schemegs(const tfaarray& a, int32_t fa, int32_t count)
 {
     std::vector<std::string> out;

@@ -1,6 +1,7 @@
 #pragma once
 // Formula sets (公式集文件): plain text files of one formula per line, moved into and out of
 // the schemes of the fix/kill page and gathered in the formula collection.
+#include "u_editlimits.h"
 #include "u_tdsh.h"
 
 #include <optional>
@@ -21,13 +22,14 @@ class tnotifier;
 // file of millions of empty lines must not become millions of entries.
 [[nodiscard]] std::optional<std::vector<std::string>> readformulaset(const std::string& path, tnotifier& notifier);
 
-// The longest formula a scheme line holds: the length of the formula edit through which
-// 确认修改 stores a line (a QLineEdit's, in characters).
-constexpr int32_t gsline_maxchars = 32767;
+// The longest formula the formula edits take (the tabs' edits, through which 确认修改 stores
+// a line, and the collection's), in characters: an edit that long still answers a key press
+// at once; a longer one lags.
+constexpr int32_t gsline_maxchars = longedit_maxchars;
 
 // The first count lines of a formula set, for 导入公式文件: only those lines are read, so the
 // file may be of any size. Nothing, after a message, when the file cannot be read or one of
-// those lines is longer than gsline_maxchars ("文件" + path + "的第k行超过32767个字符，未导入。").
+// those lines is longer than gsline_maxchars ("文件" + path + "的第k行超过65536个字符，未导入。").
 [[nodiscard]] std::optional<std::vector<std::string>> readformulasetlines(const std::string& path, int32_t count,
                                                                           tnotifier& notifier);
 
@@ -41,6 +43,14 @@ int32_t wholecount(const ttdsh& t, ttdshtab tab);
 // others are packed from line 1, so the formulas back-tested are the ones imported. The
 // formula count the import gives.
 int32_t importgs(tfaarray& a, int32_t fa, const std::vector<std::string>& file, int32_t limit, bool skipblank);
+
+// An import that importgs would make, checked against the scheme's file: its lines are head,
+// then perscheme lines of each scheme. The file line (1-based) from which on the file would
+// stay larger than its load reads (tdshfilefits); 0 when the imported file fits.
+int32_t importoverflowline(const tfaarray& a, int32_t fa, const std::vector<std::string>& file, int32_t limit,
+                           bool skipblank, int32_t perscheme, const std::vector<std::string>& head);
+// The import refused for that line: the file and its line named, and the scheme's file.
+std::string importtoolarge(const std::string& path, int32_t line, const std::string& schemepath);
 
 // Lines 1..count of scheme fa as the file's lines.
 std::vector<std::string> schemegs(const tfaarray& a, int32_t fa, int32_t count);

@@ -46,13 +46,35 @@ std::string withscs(const std::string& name)
     return name.find(".scs") == std::string::npos ? name + ".scs" : name;
 }
 
-bool writescs(const std::string& path, const std::string& code, const std::string& name,
-              const std::string& fromtext, const std::string& totext, const ttdsh& t)
+namespace {
+
+std::vector<std::string> scslines(const std::string& code, const std::string& name, const std::string& fromtext,
+                                  const std::string& totext, const ttdsh& t)
 {
     std::vector<std::string> lines{code, name, fromtext, totext};
     const std::vector<std::string> formulas = t.fa_selfsh.filelines(t.fa_selfsh.capacity());
     lines.insert(lines.end(), formulas.begin(), formulas.end());
-    return savetdshlines(path, lines);
+    return lines;
+}
+
+// The bounds as the tab shows them (e_qzfrom, e_qzto).
+std::string boundtext(const std::string& text, int32_t value)
+{
+    return text.empty() ? std::to_string(value) : text;
+}
+
+} // namespace
+
+bool writescs(const std::string& path, const std::string& code, const std::string& name,
+              const std::string& fromtext, const std::string& totext, const ttdsh& t)
+{
+    return savetdshlines(path, scslines(code, name, fromtext, totext, t));
+}
+
+std::vector<std::string> scsheadlines(const ttdsh& t, const std::string& name)
+{
+    return {t.selfsh_zbcode, name, boundtext(t.selfsh_qzfromtext, t.selfsh_qzfrom),
+            boundtext(t.selfsh_qztotext, t.selfsh_qzto)};
 }
 
 bool generatescs(ttdsh& t, const std::string& path, const std::string& code, const std::string& name,
@@ -128,11 +150,16 @@ bool saveselfsh(ttdsh& t, int32_t fa, int32_t p, const std::string& text, const 
         t.pub.notifier->showmessage("请先产生或载入指标杀值");
         return false;
     }
+    std::string old = std::move(t.fa_selfsh.line(fa, p));
     t.fa_selfsh.line(fa, p) = text;
-    // The bounds as the tab shows them (e_qzfrom, e_qzto).
-    const std::string fromtext = t.selfsh_qzfromtext.empty() ? std::to_string(t.selfsh_qzfrom) : t.selfsh_qzfromtext;
-    const std::string totext = t.selfsh_qztotext.empty() ? std::to_string(t.selfsh_qzto) : t.selfsh_qztotext;
-    if (!writescs(t.selfsh_file, t.selfsh_zbcode, name, fromtext, totext, t)) {
+    const std::vector<std::string> head = scsheadlines(t, name);
+    const std::vector<std::string> lines = scslines(head[0], head[1], head[2], head[3], t);
+    if (!tdshfilefits(tdshfilebytes(lines))) {
+        t.fa_selfsh.line(fa, p) = std::move(old);
+        t.pub.notifier->showmessage(tdshtoolarge(fa, p, t.selfsh_file));
+        return false;
+    }
+    if (!savetdshlines(t.selfsh_file, lines)) {
         t.pub.notifier->showmessage(savefaultmessage(t.selfsh_file, t.selfsh_file));
         return false;
     }

@@ -23,6 +23,10 @@ std::string withscs(const std::string& name);
 [[nodiscard]] bool writescs(const std::string& path, const std::string& code, const std::string& name,
               const std::string& fromtext, const std::string& totext, const ttdsh& t);
 
+// The four lines before the formulas as 确认修改 writes them: the code, the name shown, the
+// bounds as the tab shows them.
+std::vector<std::string> scsheadlines(const ttdsh& t, const std::string& name);
+
 // Whether the range from..to (either way round) holds at most cond_maxvalues values, as many
 // as one condition made of it can take. Else the message, empty when it does.
 std::string selfshrangeerror(int32_t from, int32_t to);
@@ -46,5 +50,6 @@ struct tscsload {
 tscsload loadscs(ttdsh& t, const std::string& path);
 
 // 确认修改 of the tab: line p of scheme fa := text, then the file rewritten. False, and
-// reported, when there is no file yet or the write fails (the line stays changed in memory).
+// reported, when there is no file yet or the write fails (the line stays changed in memory),
+// or when the file would be larger than its load reads (the line keeps its formula).
 [[nodiscard]] bool saveselfsh(ttdsh& t, int32_t fa, int32_t p, const std::string& text, const std::string& name);

@@ -1,5 +1,6 @@
 #include "u_tdsh.h"
 
+#include "u_codec.h"
 #include "u_errors.h"
 #include "u_files.h"
 #include "u_public.h"
@@ -72,6 +73,25 @@ bool savetdshlines(const std::string& path, const std::vector<std::string>& line
 {
     (void)makefolders(std::filesystem::path(path).parent_path().string()); // the save below names the failure
     return savetextlines(path, lines);
+}
+
+uint64_t tdshfilebytes(const std::vector<std::string>& lines)
+{
+    uint64_t bytes = 0;
+    for (const std::string& line : lines)
+        bytes += gbklength(line) + 2;
+    return bytes;
+}
+
+bool tdshfilefits(uint64_t bytes)
+{
+    return bytes <= file_maxbytes;
+}
+
+std::string tdshtoolarge(int32_t fa, int32_t j, const std::string& path)
+{
+    return "方案" + std::to_string(fa) + "第" + std::to_string(j) + "行的公式未保存：文件" + path + "将大于" +
+           std::to_string(file_maxbytes >> 20) + "MB，以后无法读取。";
 }
 
 std::string randgstext(const std::array<int32_t, 7>& r, int32_t from, int32_t to)
@@ -225,12 +245,19 @@ bool ttdsh::saveline(ttdshtab t, int32_t fa_, int32_t j, const std::string& text
     if (path.empty())
         return false;
     tfaarray& a = fa(t);
+    std::string old = std::move(a.line(fa_, j));
     a.line(fa_, j) = text;
+    std::vector<std::string> lines = a.filelines(filecapacity(t));
+    if (!tdshfilefits(tdshfilebytes(lines))) {
+        a.line(fa_, j) = std::move(old);
+        pub.notifier->showmessage(tdshtoolarge(fa_, j, path));
+        return false;
+    }
     if (const auto refused = unreadable_.find(path); refused != unreadable_.end()) {
         pub.notifier->showmessage(refused->second);
         return false;
     }
-    if (!savetdshlines(path, a.filelines(filecapacity(t)))) {
+    if (!savetdshlines(path, lines)) {
         pub.notifier->showmessage(savefaultmessage(path, path));
         return false;
     }

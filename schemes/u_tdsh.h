@@ -69,6 +69,13 @@ bool tdshpathmissing(const std::string& path);
 // Writes a scheme or list file (GBK, CRLF, atomic), creating its folder first.
 [[nodiscard]] bool savetdshlines(const std::string& path, const std::vector<std::string>& lines);
 
+// The bytes savetdshlines writes for these lines, and whether the scheme loads read such a
+// file back (file_maxbytes): a file the next start cannot read is never written.
+uint64_t tdshfilebytes(const std::vector<std::string>& lines);
+bool tdshfilefits(uint64_t bytes);
+// 确认修改 refused for the size: the scheme line named, and the file.
+std::string tdshtoolarge(int32_t fa, int32_t j, const std::string& path);
+
 // A random formula over z_hw from seven weights r[0..5] (terms 1..6) and r[6] (the
 // constant): "((r1*ref(z_hw,1))+ ... +(r6*ref(z_hw,6))+r0)%(to-from+1)+from".
 std::string randgstext(const std::array<int32_t, 7>& r, int32_t from, int32_t to);
@@ -124,7 +131,8 @@ public:
 
     // Line j of scheme fa := text, then the tab's whole file is written again. False, and
     // reported, when the file cannot be written (the old file stays), when it could not be
-    // read at the last load, or when the shape choice gives no file.
+    // read at the last load, when the shape choice gives no file, or when the file would be
+    // larger than its load reads (the line keeps its formula).
     [[nodiscard]] bool saveline(ttdshtab t, int32_t fa, int32_t j, const std::string& text);
 
     // A new random formula for from..to, its seven weights drawn from pub.randomgen.

@@ -8,6 +8,7 @@
 #include "u_gstext.h"
 #include "u_namecheck.h"
 #include "u_savefault.h"
+#include "u_storedvalue.h"
 #include "u_text.h"
 
 #include <QCheckBox>
@@ -64,7 +65,7 @@ void Tf_grid_editor::buildcontrols()
     me_zbqzfrom = named(new QLineEdit(this), "me_zbqzfrom");
     me_zbqzto = named(new QLineEdit(this), "me_zbqzto");
     for (QLineEdit* mask : {me_zbqzfrom, me_zbqzto})
-        mask->setMaxLength(8); // seven digits and a sign
+        mask->setMaxLength(11); // a sign and ten digits: every stored bound shows whole
 
     auto* kinds = new QGroupBox("图表类型", this);
     auto* kindrow = new QGridLayout(kinds);
@@ -180,7 +181,7 @@ teditorstate Tf_grid_editor::readstate() const
         if (auto* box = qobject_cast<QCheckBox*>(w))
             s[c].checked = box->isChecked();
         else if (auto* edit = qobject_cast<QLineEdit*>(w))
-            s[c].text = edit->text().toStdString();
+            s[c].text = storedtext(edit).toStdString();
         else if (auto* combo = qobject_cast<QComboBox*>(w))
             s[c].text = combo->currentText().toStdString();
     }
@@ -195,7 +196,7 @@ void Tf_grid_editor::writestate(const teditorstate& s)
         if (auto* box = qobject_cast<QCheckBox*>(w))
             box->setChecked(s[c].checked);
         else if (auto* edit = qobject_cast<QLineEdit*>(w))
-            edit->setText(q(s[c].text));
+            showstored(edit, q(s[c].text));
         else if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->isEditable())
             combo->setCurrentText(q(s[c].text));
     }
@@ -233,7 +234,7 @@ void Tf_grid_editor::setbox(QCheckBox* box, bool checked, teditclick click)
 tcolumnform Tf_grid_editor::readform() const
 {
     tcolumnform f;
-    f.title = e_zb_mm->text().toStdString();
+    f.title = storedtext(e_zb_mm).toStdString();
     f.note = m_zb_note->toPlainText().toStdString();
     f.gridtype = gridtype();
     f.tz = cb_tz_style->isChecked();
@@ -243,8 +244,8 @@ tcolumnform Tf_grid_editor::readform() const
     f.showcyli = cb_showcyli->isChecked();
     f.vari_bgcolor = cb_vari_bgcolor->isChecked();
     f.wz = cb_wz_replace->isChecked();
-    f.wztext = e_wz_replace->text().toStdString();
-    f.instruction = trim(e_fbd_param->text().toStdString());
+    f.wztext = storedtext(e_wz_replace).toStdString();
+    f.instruction = trim(storedtext(e_fbd_param).toStdString());
     return f;
 }
 
@@ -402,7 +403,8 @@ void Tf_grid_editor::lb_gridClick()
     // In this order: the kind's rule after the title, so that an empty column reads "空列";
     // the masks and the digits after the kind's rule, which sets its own.
     zbcode = item.str_zb;
-    e_zb_mm->setText(q(f.title));
+    // A stored text longer than its edit shows cut and is kept whole by an untouched 修改.
+    showstored(e_zb_mm, q(f.title));
     m_zb_note->setPlainText(q(f.note));
     setkind(f.gridtype);
     setbox(cb_tz_style, f.tz, teditclick::tz);
@@ -413,10 +415,10 @@ void Tf_grid_editor::lb_gridClick()
     cb_showcyli->setChecked(f.showcyli);
     setbox(cb_wz_replace, f.wz, teditclick::wz);
     if (f.wz) {
-        e_wz_replace->setText(q(f.wztext));
+        showstored(e_wz_replace, q(f.wztext));
         cb_vari_bgcolor->setChecked(f.vari_bgcolor);
     }
-    e_fbd_param->setText(q(f.instruction));
+    showstored(e_fbd_param, q(f.instruction));
 }
 
 void Tf_grid_editor::b_deleteClick()

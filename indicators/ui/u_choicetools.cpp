@@ -2,6 +2,7 @@
 
 #include "u_choicelist.h"
 #include "u_dialogparts.h"
+#include "u_editlimits.h"
 #include "u_formparts.h"
 
 #include <QCheckBox>
@@ -117,6 +118,7 @@ tchoicetoolbox::tchoicetoolbox(const tchoicetoolset& set, QWidget* parent) : QGr
     if (set.picker) {
         cb_textsr = toolbox(this, "文本方式输入", "cb_textsr");
         e_textsr = named(new QLineEdit(this), "e_textsr");
+        e_textsr->setMaxLength(longedit_maxchars);
         b_textsr_load = named(new QPushButton("载入", this), "b_textsr_load");
         b_textsr_save = named(new QPushButton("保存", this), "b_textsr_save");
         e_textsr->setMinimumWidth(260);

@@ -5,6 +5,7 @@
 #include "u_formparts.h"
 #include "u_public.h"
 #include "u_savefault.h"
+#include "u_storedvalue.h"
 #include "u_text.h"
 
 #include <QComboBox>
@@ -129,11 +130,10 @@ void Tf_zhgl_ssjh_editor::lb_jhxmClick()
     const tjhxmfields f = splitjhxmline(item->text().toStdString());
     e_jhmm->setText(q(f.name));
     {
+        // A type the engine knows but the list does not offer is shown as it stands, so
+        // that 修改 keeps it; the name stays as the line has it.
         const QSignalBlocker block(combo_jhlx);
-        const int index = combo_jhlx->findText(q(f.type));
-        combo_jhlx->setCurrentIndex(index);
-        if (index < 0)
-            combo_jhlx->setCurrentText(q(f.type));
+        showstored(combo_jhlx, q(f.type));
     }
     if (f.type == jhxm_indicator) {
         e_zb_caption->setText(q(f.caption));

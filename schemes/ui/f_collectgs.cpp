@@ -5,6 +5,7 @@
 #include "u_formparts.h"
 #include "u_public.h"
 #include "u_savefault.h"
+#include "u_storedvalue.h"
 #include "u_tdshexport.h"
 
 #include <QGridLayout>
@@ -22,6 +23,7 @@ Tf_collectgs::Tf_collectgs(tpublic& pub, QWidget* parent) : QDialog(parent), pub
     l_gs->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     l_gs->setMinimumWidth(420);
     e_add = named(new QLineEdit(this), "e_add");
+    e_add->setMaxLength(gsline_maxchars);
     const std::pair<QPushButton**, std::pair<const char*, const char*>> buttons[] = {
         {&b_add, {"b_add", "添加"}},       {&b_modify, {"b_modify", "修改"}}, {&b_delete, {"b_delete", "删除"}},
         {&b_clear, {"b_clear", "清空"}},   {&b_save, {"b_save", "保存"}},     {&b_load, {"b_load", "载入"}},
@@ -64,7 +66,7 @@ void Tf_collectgs::refresh()
 
 void Tf_collectgs::b_addClick()
 {
-    gs_.add(e_add->text().toStdString());
+    gs_.add(storedtext(e_add).toStdString());
     e_add->clear();
     refresh();
     l_gs->scrollToBottom();
@@ -73,7 +75,7 @@ void Tf_collectgs::b_addClick()
 void Tf_collectgs::b_modifyClick()
 {
     const QList<QListWidgetItem*> selected = l_gs->selectedItems();
-    if (selected.isEmpty() || !gs_.modify(l_gs->row(selected.front()), e_add->text().toStdString())) {
+    if (selected.isEmpty() || !gs_.modify(l_gs->row(selected.front()), storedtext(e_add).toStdString())) {
         pub_.notifier->showmessage(collect_noselection);
         return;
     }
@@ -121,5 +123,5 @@ void Tf_collectgs::l_gsClick()
 {
     const int at = l_gs->currentRow();
     if (at >= 0)
-        e_add->setText(l_gs->item(at)->text());
+        showstored(e_add, l_gs->item(at)->text());
 }

@@ -3,12 +3,14 @@
 #include "f_fzsr.h"
 #include "f_zbcollect.h"
 #include "u_formparts.h"
+#include "u_formulaset.h"
 #include "u_fxgridmodel.h"
 #include "u_indicatorforms.h"
 #include "u_issuemodel.h"
 #include "u_public.h"
 #include "u_quitflag.h"
 #include "u_selfsh.h"
+#include "u_storedvalue.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -119,6 +121,7 @@ void Tf_tdsh::buildtab(ttdshtab t)
             u.cb_lbxs->addItem(s);
     }
     u.e = namedas(new QLineEdit(u.box), objname("e_", info.key, ""));
+    u.e->setMaxLength(gsline_maxchars);
     u.b_save = namedas(new QPushButton(t == ttdshtab::xtjs ? "确认修改  " : "确认修改", u.box),
                        objname("b_", info.key, "_save"));
     u.b_aux = namedas(new QPushButton("辅助输入", u.box), info.auxbutton);
@@ -263,7 +266,7 @@ void Tf_tdsh::showline(ttdshtab t)
     ttdshtabui& u = tab(t);
     const int32_t line = u.cb_line->currentText().toInt();
     if (line >= 1 && line <= tdsh_.fa(t).capacity())
-        u.e->setText(q(tdsh_.fa(t).line(scheme(t), line)));
+        showstored(u.e, q(tdsh_.fa(t).line(scheme(t), line)));
 }
 
 void Tf_tdsh::schemechanged(ttdshtab t)
@@ -289,10 +292,10 @@ void Tf_tdsh::save(ttdshtab t)
     const int32_t line = tab(t).cb_line->currentText().toInt();
     if (line < 1 || line > tdsh_.fa(t).capacity())
         return;
-    const std::string text = tab(t).e->text().toStdString();
+    const std::string text = storedtext(tab(t).e).toStdString();
     if (t == ttdshtab::selfsh) {
         // A file that cannot be written ends it at its error: the grid stays on what the file holds.
-        if (!saveselfsh(tdsh_, scheme(t), line, text, e_selfsh_zb_caption->text().toStdString()))
+        if (!saveselfsh(tdsh_, scheme(t), line, text, storedtext(e_selfsh_zb_caption).toStdString()))
             return;
     } else if (!tdsh_.saveline(t, scheme(t), line, text))
         return; // reported (an invalid shape indicator, a file not written): the grid stays on the file
@@ -342,7 +345,7 @@ void Tf_tdsh::loadallfa()
     for (ttdshtab t : {ttdshtab::hmsw, ttdshtab::lmsh, ttdshtab::fqtd})
         fillcounts(tab(t).cb_line, tab(t).cb_line->count(), "1");
     for (ttdshtab t : {ttdshtab::hmsh, ttdshtab::hmsw, ttdshtab::lmsh, ttdshtab::hmtd, ttdshtab::fqtd})
-        tab(t).e->setText(q(tdsh_.fa(t).line(scheme(t), 1)));
+        showstored(tab(t).e, q(tdsh_.fa(t).line(scheme(t), 1)));
     afterddtjload();
     // The shape kill stops where its kind fails: its count, selector and edit stay.
     if (xtjsloaded)
@@ -354,7 +357,7 @@ void Tf_tdsh::afterddtjload()
     ttdshtabui& u = tab(ttdshtab::ddtj);
     fillcounts(u.cb_gsgs, tdsh_.filecapacity(ttdshtab::ddtj), QString::number(ddtj_linecount));
     fillcounts(u.cb_line, ddtj_linecount, "1");
-    u.e->setText(q(tdsh_.fa_ddtj.line(scheme(ttdshtab::ddtj), 1)));
+    showstored(u.e, q(tdsh_.fa_ddtj.line(scheme(ttdshtab::ddtj), 1)));
 }
 
 void Tf_tdsh::afterxtjsload()
@@ -365,7 +368,7 @@ void Tf_tdsh::afterxtjsload()
     const int count = remembered > capacity || remembered < 1 ? xtjs_fallbackcount : remembered;
     fillcounts(u.cb_gsgs, capacity, QString::number(count));
     fillcounts(u.cb_line, count, "1");
-    u.e->setText(q(tdsh_.fa_xtjs.line(scheme(ttdshtab::xtjs), 1)));
+    showstored(u.e, q(tdsh_.fa_xtjs.line(scheme(ttdshtab::xtjs), 1)));
 }
 
 void Tf_tdsh::cb_ddtj_styleChange()

@@ -6,6 +6,7 @@
 #include "u_fxgridmodel.h"
 #include "u_public.h"
 #include "u_quitflag.h"
+#include "u_storedvalue.h"
 #include "u_tdshtj.h"
 #include "u_tjform.h"
 
@@ -126,7 +127,7 @@ void Tf_tdsh_dctj::b_starttjClick()
         const int32_t line = u.cb_line->currentText().toInt();
         ttdsh& t = page_.tdsh();
         if (line >= 1 && line <= t.fa_hmsh.capacity())
-            u.e->setText(QString::fromStdString(t.fa_hmsh.line(s, line)));
+            showstored(u.e, QString::fromStdString(t.fa_hmsh.line(s, line)));
         page_.runfx(ttdshtab::hmsh);
         return u.model->grid();
     };

@@ -17,6 +17,7 @@
 #include "u_public.h"
 #include "u_savefault.h"
 #include "u_selfsh.h"
+#include "u_storedvalue.h"
 #include "u_tdshexport.h"
 #include "u_tdshrand.h"
 #include "u_text.h"
@@ -176,7 +177,7 @@ void Tf_tdsh::collectgs(ttdshtab t)
 {
     f_collectgs->show();
     f_collectgs->raise();
-    f_collectgs->e_add->setText(tab(t).e->text());
+    showstored(f_collectgs->e_add, storedtext(tab(t).e));
     f_collectgs->b_addClick();
     f_collectgs->e_add->clear();
 }
@@ -189,6 +190,19 @@ void Tf_tdsh::drgs(ttdshtab t)
     const auto lines = readformulasetlines(chosen, importlimit(t), *pub_.notifier);
     if (!lines)
         return;
+    // An import that would make the tab's file larger than its load reads is refused whole.
+    const bool scs = t == ttdshtab::selfsh;
+    const std::string schemepath = scs ? tdsh_.selfsh_file : tdsh_.filename(t);
+    if (!schemepath.empty()) {
+        const int32_t perscheme = scs ? tdsh_.fa_selfsh.capacity() : tdsh_.filecapacity(t);
+        const std::vector<std::string> head =
+            scs ? scsheadlines(tdsh_, storedtext(e_selfsh_zb_caption).toStdString()) : std::vector<std::string>{};
+        if (const int32_t over =
+                importoverflowline(tdsh_.fa(t), scheme(t), *lines, importlimit(t), t == ttdshtab::hmsh, perscheme, head)) {
+            pub_.notifier->showmessage(importtoolarge(chosen, over, schemepath));
+            return;
+        }
+    }
     const int32_t n = importgs(tdsh_.fa(t), scheme(t), *lines, importlimit(t), t == ttdshtab::hmsh);
     // The count's, the line selector's and 确认修改's handlers in turn: the selector puts
     // imported line 1 into the edit before 确认修改 stores the edit. The count and 确认修改
@@ -246,7 +260,7 @@ void Tf_tdsh::launchscfa(ttdshtab t, bool schememode)
             tdsh_.fa(t).line(scheme(t), static_cast<int32_t>(k + 1)) = gs[k];
         showline(t);
     } else {
-        tab(t).e->setText(q(gs.front()));
+        showstored(tab(t).e, q(gs.front()));
     }
     save(t);
 }
@@ -262,12 +276,12 @@ void Tf_tdsh::enableselfsh()
 void Tf_tdsh::showselfsh(const std::string& name)
 {
     e_selfsh_zb->setText(q(tdsh_.selfsh_zbcode));
-    e_selfsh_zb_caption->setText(q(name));
+    showstored(e_selfsh_zb_caption, q(name)); // 确认修改 writes a longer name back whole
     e_qzfrom->setText(q(tdsh_.selfsh_qzfromtext));
     e_qzto->setText(q(tdsh_.selfsh_qztotext));
     ttdshtabui& u = tab(ttdshtab::selfsh);
     u.cb_line->setCurrentIndex(0);
-    u.e->setText(q(tdsh_.fa_selfsh.line(scheme(ttdshtab::selfsh), 1)));
+    showstored(u.e, q(tdsh_.fa_selfsh.line(scheme(ttdshtab::selfsh), 1)));
     runfx(ttdshtab::selfsh);
     enableselfsh();
 }

@@ -14,6 +14,7 @@
 #include "u_indicatorforms.h"
 #include "u_public.h"
 #include "u_savefault.h"
+#include "u_storedvalue.h"
 #include "u_tdshexport.h"
 #include "u_tdshrow.h"
 #include "u_tdshzh.h"
@@ -360,7 +361,7 @@ void Tf_tdsh::convtocondclick(ttdshtab t)
     case ttdshtab::hmtd: hmtd_convtocond(tdsh_, g, caption); break;
     case ttdshtab::lmsh: lmsh_convtocond(tdsh_, g); break;
     case ttdshtab::fqtd: fqtd_convtocond(tdsh_, g); break;
-    case ttdshtab::selfsh: selfsh_convtocond(tdsh_, g, e_selfsh_zb_caption->text().toStdString()); break;
+    case ttdshtab::selfsh: selfsh_convtocond(tdsh_, g, storedtext(e_selfsh_zb_caption).toStdString()); break;
     case ttdshtab::ddtj: ddtj_convtocond(tdsh_, memolines(tab(t).m_hm)); break;
     default: break;
     }

@@ -55,7 +55,7 @@ TEST_F(formulasettest, ImportReadsOnlyTheLinesItTakes)
         const auto read = readformulasetlines(path, c.count, notes);
         EXPECT_EQ(read, c.want) << c.bytes.substr(0, 20) << " " << c.count;
         if (!c.want) {
-            EXPECT_EQ(notes.messages, std::vector<std::string>{"文件" + path + "的第2行超过32767个字符，未导入。"});
+            EXPECT_EQ(notes.messages, std::vector<std::string>{"文件" + path + "的第2行超过" + std::to_string(gsline_maxchars) + "个字符，未导入。"});
         } else {
             EXPECT_TRUE(notes.messages.empty());
         }
@@ -135,6 +135,42 @@ TEST_F(formulasettest, RandomRangesByTab)
     for (int32_t fa = 1; fa <= 10; ++fa)
         for (int32_t j = 1; j <= 30; ++j)
             ASSERT_TRUE(std::regex_match(t.fa_hmsw.line(fa, j), quick)) << t.fa_hmsw.line(fa, j);
+}
+
+} // namespace
+
+namespace {
+
+// An import is checked against the file it makes: the file line from which on the file stays
+// larger than its load reads, 0 when it fits.
+TEST(importoverflow, TheLineFromWhichTheFileStaysTooLarge)
+{
+    tfaarray a(3);
+    a.line(1, 3) = "0123456789";
+    // The file's own lines leave room for ten more bytes.
+    const std::vector<std::string> head{std::string(file_maxbytes - tdshfilebytes(a.filelines(3)) - 2 - 10, 'x')};
+    const std::string eleven(11, '1'), ten(10, '1');
+    struct tcase {
+        std::vector<std::string> file;
+        bool skipblank;
+        int32_t perscheme;
+        int32_t want;
+    };
+    const tcase cases[] = {
+        {{ten}, false, 3, 0},
+        {{eleven}, false, 3, 1},
+        {{"1", eleven}, false, 3, 2},
+        {{eleven, ""}, false, 3, 1},                 // line 2 was empty already
+        {{eleven, "", ""}, false, 3, 0},             // line 3 gives back its ten bytes
+        {{"", "", "", eleven}, false, 3, 0},         // past the scheme's lines: not read
+        {{"  ", eleven}, true, 3, 2},                // a blank line is neither stored nor counted
+        {{"", "", std::string(21, '1')}, false, 3, 3},
+        {{"1", eleven}, false, 1, 0},                // line 2 is not in the file
+    };
+    for (const tcase& c : cases) {
+        SCOPED_TRACE(c.file.size());
+        EXPECT_EQ(importoverflowline(a, 1, c.file, 60, c.skipblank, c.perscheme, head), c.want);
+    }
 }
 
 } // namespace

@@ -138,3 +138,26 @@ TEST_F(selfshtest, LoadReadsOneBlockAndRefusesABadFileUnchanged)
 }
 
 } // namespace
+
+namespace {
+
+// 确认修改 that would make the .scs file larger than its load reads is refused, naming the
+// scheme line: the line keeps its formula and the file stays; a line that fits is written.
+TEST_F(selfshtest, ASaveTheFileCouldNotBeReadBackFromIsRefused)
+{
+    ttdsh t(pub);
+    ASSERT_TRUE(generatescs(t, scs("big.scs"), "z_hz", "和", 3, 27));
+    const uint64_t base = tdshfilebytes(t.fa_selfsh.filelines(100)) + tdshfilebytes({"", "和", "3", "27"});
+    // A code that leaves room for ten more bytes in the file.
+    t.selfsh_zbcode = "z_hz" + std::string(file_maxbytes - base - 10 - 4, ' ');
+    const std::string before = t.fa_selfsh.line(2, 3);
+    ASSERT_TRUE(saveselfsh(t, 2, 3, before + std::string(10, ' '), "和"));
+    const std::string ondisk = folder.read("save/tdsh/big.scs");
+    EXPECT_EQ(ondisk.size(), file_maxbytes);
+    EXPECT_FALSE(saveselfsh(t, 2, 4, t.fa_selfsh.line(2, 4) + " ", "和"));
+    EXPECT_EQ(notes.messages.back(), tdshtoolarge(2, 4, scs("big.scs")));
+    EXPECT_EQ(t.fa_selfsh.line(2, 4), before);
+    EXPECT_EQ(folder.read("save/tdsh/big.scs"), ondisk);
+}
+
+} // namespace

@@ -18,6 +18,7 @@
 #include "u_controlini.h"
 #include "u_datainfo.h"
 #include "u_files.h"
+#include "u_formulaset.h"
 #include "u_gxsjq.h"
 #include "u_inifile.h"
 #include "u_main.h"
@@ -162,11 +163,11 @@ TEST_F(mainstatetest, FormulaSetsOfAnySizeAnEmptySetAndTheCollectionOnTheScreen)
               0);
 
     const std::string longline = folder.file("save/long.txt");
-    folder.write("save/long.txt", "3\r\n" + std::string(40000, '7') + "\r\n");
+    folder.write("save/long.txt", "3\r\n" + std::string(static_cast<std::size_t>(gsline_maxchars) + 1, '7') + "\r\n");
     notes.messages.clear();
     notes.files = {longline};
     QTest::mouseClick(u.b_dr, Qt::LeftButton);
-    EXPECT_EQ(notes.messages, std::vector<std::string>{"文件" + longline + "的第2行超过32767个字符，未导入。"});
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"文件" + longline + "的第2行超过" + std::to_string(gsline_maxchars) + "个字符，未导入。"});
     EXPECT_EQ(scheme(), formulas);
     EXPECT_EQ(u.cb_gsgs->currentText().toStdString(), "15");
 

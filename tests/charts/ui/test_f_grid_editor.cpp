@@ -14,6 +14,9 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
+#include <cstdint>
+#include <string>
+
 namespace {
 
 using strings = std::vector<std::string>;
@@ -263,6 +266,40 @@ TEST_F(grideditorui, ClassEditor)
     });
     tab->mi_modifygridclass->trigger();
     EXPECT_EQ(pub.grid_admin.classes.classcount(), 51);
+}
+
+} // namespace
+
+namespace {
+
+// A column's stored value range and title show whole or are kept whole, so a 修改 without a
+// touch keeps them: a bound of up to ten digits and a sign, a title longer than an edit shows.
+TEST_F(grideditorui, AStoredRangeOrTitleOfAnyLengthIsKeptByAnUntouchedModify)
+{
+    struct tcase {
+        int32_t from, to;
+        std::size_t title;
+    };
+    const tcase cases[] = {{-123456789, 2000000000, 4}, {INT32_MIN, INT32_MAX, 40000}, {-5, 12345678, 70000}};
+    for (const auto& [from, to, title] : cases) {
+        SCOPED_TRACE(std::to_string(from) + ".." + std::to_string(to));
+        const std::string caption(title, 'T');
+        pub.grid_admin.setting.grids[0].items[2].i_qz_from = from;
+        pub.grid_admin.setting.grids[0].items[2].i_qz_to = to;
+        pub.grid_admin.setting.grids[0].items[2].str_caption = caption;
+        onmodal([](QWidget& w) {
+            auto& e = dynamic_cast<Tf_grid_editor&>(w);
+            QTest::mouseClick(e.lb_grid->viewport(), Qt::LeftButton, {},
+                              e.lb_grid->visualItemRect(e.lb_grid->item(2)).center());
+            e.b_modify->click();
+            savescreenshot(e, "grid_editor_storedrange");
+            e.b_ok->click();
+        });
+        tab->mi_modifygrid->trigger();
+        EXPECT_EQ(pub.grid_admin.setting.grids[0].items[2].i_qz_from, from);
+        EXPECT_EQ(pub.grid_admin.setting.grids[0].items[2].i_qz_to, to);
+        EXPECT_EQ(pub.grid_admin.setting.grids[0].items[2].str_caption, caption);
+    }
 }
 
 } // namespace

@@ -230,17 +230,35 @@ TEST_F(pickertest, TypedValuesFileFaultsNameTheFileAndTheCause)
 TEST_F(pickertest, TypedValuesFileLongerThanTheBoxIsRefused)
 {
     click(dlg->tools->cb_textsr);
-    dlg->tools->e_textsr->setText("7");
-    // Notes around the numbers make the text longer than the box holds: cut, it would
-    // lose the numbers at its end without a word.
-    std::vector<std::string> lines;
-    for (int v = 0; v <= 2000; ++v)
-        lines.push_back("取值 " + std::to_string(v) + " ____________");
-    ASSERT_TRUE(savetextlines(folder.file("long.txt"), lines));
-    notes.files = {folder.file("long.txt")};
-    click(dlg->tools->b_textsr_load);
-    EXPECT_EQ(notes.messages, std::vector<std::string>{"文件中的文字超过32767个字符，未载入。"});
-    EXPECT_EQ(dlg->tools->e_textsr->text(), "7");
+    // Notes around the numbers make the text long: up to what the box holds it loads whole;
+    // cut, a longer one would lose the numbers at its end without a word.
+    struct tcase {
+        std::size_t note; // the blanks after each of the 2001 numbers
+        bool loaded;
+    };
+    for (const tcase c : {tcase{12, true}, tcase{20, true}, tcase{30, false}}) {
+        SCOPED_TRACE(c.note);
+        dlg->tools->e_textsr->setText("7");
+        notes.messages.clear();
+        std::vector<std::string> lines;
+        for (int v = 0; v <= 2000; ++v)
+            lines.push_back("取值 " + std::to_string(v) + std::string(c.note, '_'));
+        ASSERT_TRUE(savetextlines(folder.file("long.txt"), lines));
+        std::string text;
+        for (const std::string& line : lines)
+            text += line + " ";
+        ASSERT_EQ(QString::fromStdString(text).size() > 32767, true) << "longer than a box's default";
+        ASSERT_EQ(QString::fromStdString(text).size() <= 65536, c.loaded);
+        notes.files = {folder.file("long.txt")};
+        click(dlg->tools->b_textsr_load);
+        if (c.loaded) {
+            EXPECT_TRUE(notes.messages.empty()) << notes.messages.front();
+            EXPECT_EQ(dlg->tools->e_textsr->text().toStdString(), text);
+        } else {
+            EXPECT_EQ(notes.messages, std::vector<std::string>{"文件中的文字超过65536个字符，未载入。"});
+            EXPECT_EQ(dlg->tools->e_textsr->text(), "7");
+        }
+    }
 }
 
 TEST_F(pickertest, ListButtonsResetAndExtend)
