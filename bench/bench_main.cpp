@@ -124,7 +124,7 @@ void BM_main_startup(benchmark::State& st)
     st.counters["rss_after_start_MB"] = rss;
     st.counters["peak_rss_MB"] = peak;
 }
-BENCHMARK(BM_main_startup)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_main_startup)->Arg(3)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The start-up when the order and style lists the pages show hold a million short names each
 // (3 MB, under their cap): the selectors list their first names only.

@@ -247,6 +247,14 @@ int32_t thmfollowranker::keyof(int32_t k)
     return key = intern(std::move(values));
 }
 
+std::size_t thmfollowranker::pendingtablesize() const
+{
+    std::size_t size = 0;
+    for (const auto& [step, st] : steps_)
+        size = std::max({size, st.pending.size(), st.marked.size()});
+    return size;
+}
+
 void thmfollowranker::rank(tfollowranks& ranked, int32_t step)
 {
     const tpublic& s = *s_;
@@ -265,10 +273,14 @@ void thmfollowranker::rank(tfollowranks& ranked, int32_t step)
                 addnumbers(st.all, f, m_);
                 continue;
             }
+            // The table grows with the keys counted through it, at most pendingkeys: a kind
+            // whose draws are nearly all distinct would otherwise zero a table per draw.
             const auto key = static_cast<std::size_t>(keyid);
             if (st.pending.size() <= key) {
-                st.pending.resize(keyvalues_.size());
-                st.marked.resize(keyvalues_.size());
+                const std::size_t size =
+                    std::min<std::size_t>(std::max(key + 1, 2 * st.pending.size()), std::size_t{pendingkeys});
+                st.pending.resize(size);
+                st.marked.resize(size);
             }
             if (!st.marked[key]) {
                 st.marked[key] = 1;

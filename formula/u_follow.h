@@ -96,6 +96,8 @@ public:
     void settarget(const tpublic& s);
     // The ranking of the target set last for one step.
     void rank(tfollowranks& ranked, int32_t step);
+    // The largest per-key table of any step, in keys: never above pendingkeys.
+    std::size_t pendingtablesize() const;
 
 private:
     struct tcounts {
@@ -113,9 +115,12 @@ private:
         tcounts all; // of every past draw
         tcounts& byvalue(int32_t v);
     };
+public:
     // Keys seen by many draws gather their counts before they go to each of their numbers;
     // the first pendingkeys keys do, the rarer ones after them count straight through.
     static constexpr int32_t pendingkeys = 1024;
+
+private:
     int32_t keyof(int32_t k);
     static void addnumbers(tcounts& c, const tdraw_rec& d, int32_t m);
     int32_t intern(std::vector<int32_t> values);
