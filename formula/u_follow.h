@@ -129,8 +129,10 @@ private:
     bool anyorder_;
     const tpublic* s_ = nullptr;
     int32_t m_ = 0, target_ = 0;
-    std::vector<int32_t> keys_; // the key of draw k (-1: not yet made), keys_[0] unused
-    std::vector<std::vector<int32_t>> keyvalues_; // the distinct numbers of each key
+    // The key of draw k (-1: not yet made, -2: none, its numbers counted straight through),
+    // keys_[0] unused.
+    std::vector<int32_t> keys_;
+    std::vector<std::vector<int32_t>> keyvalues_; // the distinct numbers of each key made
     std::unordered_map<uint64_t, int32_t> maskids_; // keys of numbers within 0..63, by bit mask
     std::map<std::vector<int32_t>, int32_t> keyids_; // the others
     std::map<int32_t, tstep> steps_;
