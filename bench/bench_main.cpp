@@ -1,5 +1,5 @@
 // The main window on big histories: start-up to the shown window with every page created
-// (100,000 and 1,000,000 raw draws, the update server refusing the connection), with the
+// (3, 100,000 and 1,000,000 raw draws, the update server refusing the connection), with the
 // resident memory after start and its peak; one wm_datachanged broadcast with the
 // number-group page in front; a draw added from outside; a page brought to the front
 // after a broadcast reached it hidden; the start-up with name lists of a million lines; and
