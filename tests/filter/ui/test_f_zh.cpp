@@ -557,8 +557,9 @@ TEST_F(zhform, TheIssueBoxShowsTheItemItsStoredTextNames)
             page->cb_glqh = text;
             form->datachanged();
             const int expected = form->cb_glqh->findText(QString::fromStdString(text));
-            if (expected >= 0)
+            if (expected >= 0) {
                 EXPECT_EQ(form->cb_glqh->currentIndex(), expected);
+            }
             EXPECT_EQ(page->cb_glqh, text);
         }
     }
