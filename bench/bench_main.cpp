@@ -1,5 +1,5 @@
 // The main window on big histories: start-up to the shown window with every page created
-// (100,000 and 1,000,000 raw draws, the update server refusing the connection), with the
+// (3, 100,000 and 1,000,000 raw draws, the update server refusing the connection), with the
 // resident memory after start and its peak; one wm_datachanged broadcast with the
 // number-group page in front; a draw added from outside; a page brought to the front
 // after a broadcast reached it hidden; the start-up with name lists of a million lines; and
@@ -124,7 +124,7 @@ void BM_main_startup(benchmark::State& st)
     st.counters["rss_after_start_MB"] = rss;
     st.counters["peak_rss_MB"] = peak;
 }
-BENCHMARK(BM_main_startup)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_main_startup)->Arg(3)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The start-up when the order and style lists the pages show hold a million short names each
 // (3 MB, under their cap): the selectors list their first names only.

@@ -125,14 +125,23 @@ tpublic& bigpredict(int64_t draws)
     });
 }
 
+// A lotto kind of 6 numbers out of 1..33 with draws draws: nearly every draw is its own key.
+tpublic& lottopredict(int64_t draws)
+{
+    return benchstate("predictlotto" + std::to_string(draws),
+                      [draws](tpublic& s) { usesetkind(s, 6, 33, static_cast<int32_t>(draws), 11); });
+}
+
 // 魔力胆组 as the tab first shows it: the newest 100 draws and the forecast, schemes 1..6,
-// three numbers a group, over 100,000 and 1,000,000 draws of three and of ten numbers.
+// three numbers a group, over 100,000 and 1,000,000 draws of three and of ten numbers, and
+// of a 6-of-33 kind (places 633).
 void BM_predict_mldz_firstshow(benchmark::State& state)
 {
     const auto places = static_cast<int32_t>(state.range(1));
-    tpublic& s = places == 3 ? bigpredict(state.range(0))
-                             : benchstate("predictbig" + std::to_string(state.range(0)) + "x" + std::to_string(places),
-                                          static_cast<int32_t>(state.range(0)), places, 11);
+    tpublic& s = places == 3     ? bigpredict(state.range(0))
+                 : places == 633 ? lottopredict(state.range(0))
+                                 : benchstate("predictbig" + std::to_string(state.range(0)) + "x" + std::to_string(places),
+                                              static_cast<int32_t>(state.range(0)), places, 11);
     const int32_t start = s.workdm.record(s.workdm.recordcount() - tested + 1).fields[0];
     for (auto _ : state)
         benchmark::DoNotOptimize(mldzrun(s, start, 1, 6, 3));
@@ -142,6 +151,8 @@ BENCHMARK(BM_predict_mldz_firstshow)
     ->Args({1000000, 3})
     ->Args({100000, 10})
     ->Args({1000000, 10})
+    ->Args({100000, 633})
+    ->Args({1000000, 633})
     ->Unit(benchmark::kMillisecond);
 
 void BM_predict_mlszh_fromfirst(benchmark::State& state)

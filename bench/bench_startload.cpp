@@ -1,5 +1,5 @@
 // The start's load of the draw file and build of the working set (loadstartup) on a program
-// folder whose draw file holds 100,000 or 1,000,000 draws, and the close's saves
+// folder whose draw file holds 3, 100,000 or 1,000,000 draws, and the close's saves
 // (shutdownsaves) of such a history left unchanged.
 #include "bench_support.h"
 #include "u_main.h"
@@ -42,7 +42,7 @@ void BM_startload(benchmark::State& state)
     }
     setperdraw(state, draws);
 }
-BENCHMARK(BM_startload)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_startload)->Arg(3)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 // The close after a start and no change: what a logout's few seconds must cover.
 void BM_shutdownsaves_unchanged(benchmark::State& state)

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include <sys/mman.h>
+
 namespace {
 constexpr int32_t capacitystep = 1000;
 constexpr std::size_t loadpiece = 1 << 15; // records read between two checks (9 MB)
@@ -19,6 +21,20 @@ constexpr int32_t nonechanged = std::numeric_limits<int32_t>::max();
 bool byissue(const tdraw_rec& a, const tdraw_rec& b)
 {
     return a.fields[0] < b.fields[0];
+}
+
+// A store of many draws is taken in huge pages where the system allows it: a million draws
+// in 4 KB pages cost the start a quarter of a million page faults, in each table that holds
+// them.
+template <class V>
+void preferhugepages(V& store)
+{
+    constexpr std::uintptr_t huge = std::uintptr_t{1} << 21;
+    const auto begin = reinterpret_cast<std::uintptr_t>(store.data());
+    const std::uintptr_t end = begin + store.capacity() * sizeof(tdraw_rec);
+    const std::uintptr_t from = (begin + huge - 1) & ~(huge - 1);
+    if (end > from + 2 * huge)
+        (void)::madvise(reinterpret_cast<void*>(from), (end - from) & ~(huge - 1), MADV_HUGEPAGE);
 }
 } // namespace
 
@@ -35,6 +51,7 @@ t_s_dm::t_s_dm()
 void t_s_dm::clear()
 {
     store_.clear(); // keeps the memory: tables are refilled at once, usually to the same size
+    defined_ = 0;
     changed(1);
     count_ = 0;
     recno_ = 0;
@@ -63,8 +80,17 @@ void t_s_dm::setrecordcount(int32_t n)
         capacity_ = (n / capacitystep + 1) * capacitystep;
     // The store itself never shrinks: a count that swings across a step (a temporary
     // candidate draw appended and removed a million times) must not refill a step each time.
-    if (store_.size() < static_cast<std::size_t>(capacity_))
+    if (store_.size() < static_cast<std::size_t>(capacity_)) {
+        const std::size_t had = store_.capacity();
         store_.resize(static_cast<std::size_t>(capacity_));
+        if (store_.capacity() != had)
+            preferhugepages(store_);
+    }
+    // Records the table never held read as zeroed records, position 0 too.
+    if (static_cast<std::size_t>(n) >= defined_) {
+        std::fill(store_.begin() + static_cast<std::ptrdiff_t>(defined_), store_.begin() + n + 1, tdraw_rec{});
+        defined_ = static_cast<std::size_t>(n) + 1;
+    }
     if (n != count_)
         changed(std::min(n, count_) + 1);
     count_ = n;
@@ -74,6 +100,14 @@ void t_s_dm::setrecordcount(int32_t n)
     } else if (n < recno_) {
         recno_ = n;
         eof_ = bof_ = false;
+    }
+}
+
+void t_s_dm::reserve(int32_t n)
+{
+    if (n > 0 && store_.capacity() < (static_cast<std::size_t>(n) / capacitystep + 1) * capacitystep) {
+        store_.reserve((static_cast<std::size_t>(n) / capacitystep + 1) * capacitystep);
+        preferhugepages(store_);
     }
 }
 
@@ -96,18 +130,20 @@ bool t_s_dm::loadfromfile(tquitcheck quit)
         stamp.reset();
     setrecordcount(0);
     capacity_ = static_cast<int32_t>((whole / capacitystep + 1) * capacitystep);
-    // Piece by piece, each zeroed as it is read into: the largest file takes seconds, and
-    // the session's end must not wait for it.
+    // Straight into the store, piece by piece: the largest file takes seconds, and the
+    // session's end must not wait for it. Nothing is filled before it is read over.
     store_.clear();
     store_.reserve(static_cast<std::size_t>(capacity_));
-    store_.resize(1);
+    preferhugepages(store_);
+    store_.resize(static_cast<std::size_t>(capacity_));
+    store_[0] = tdraw_rec{};
+    defined_ = 1;
     std::size_t got = 0;
     bool bad = false;
     try {
         while (got < whole && !bad) {
             checkquit(quit);
             const std::size_t n = std::min(loadpiece, whole - got);
-            store_.resize(1 + got + n);
             const std::size_t read = std::fread(&store_[1 + got], sizeof(tdraw_rec), n, f);
             got += read;
             bad = read != n || std::ferror(f) != 0;
@@ -122,7 +158,7 @@ bool t_s_dm::loadfromfile(tquitcheck quit)
         clear();
         throw efileerror(withcause("读取数据文件出错：" + filename_, readfaultwhy(filename_, treadfault::unreadable)));
     }
-    store_.resize(static_cast<std::size_t>(capacity_));
+    defined_ = 1 + whole;
     count_ = static_cast<int32_t>(whole);
     if (count_ > 0) {
         recno_ = count_;
@@ -335,8 +371,10 @@ bool t_s_dm::gotokey()
 
 void t_s_dm::append()
 {
+    const bool held = static_cast<std::size_t>(count_) + 1 < defined_; // else zeroed as it is made
     setrecordcount(count_ + 1);
-    store_[count_] = tdraw_rec{};
+    if (held)
+        store_[count_] = tdraw_rec{};
     recno_ = count_;
     state_ = tdmstate::edit;
     eof_ = bof_ = false;
@@ -401,8 +439,13 @@ void t_s_dm::copyto(t_s_dm& target) const
         return;
     // The whole store at once; the target then stands as a record-by-record copy leaves it.
     target.capacity_ = (count_ / capacitystep + 1) * capacitystep;
+    if (target.store_.capacity() < static_cast<std::size_t>(target.capacity_)) {
+        target.store_.reserve(static_cast<std::size_t>(target.capacity_));
+        preferhugepages(target.store_);
+    }
     target.store_.assign(store_.begin(), store_.begin() + count_ + 1);
     target.store_.resize(static_cast<std::size_t>(target.capacity_));
+    target.defined_ = static_cast<std::size_t>(count_) + 1;
     target.count_ = count_;
     for (int32_t n = 1; n <= count_; ++n)
         std::memset(target.store_[n].pad, 0, sizeof target.store_[n].pad);

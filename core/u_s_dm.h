@@ -9,8 +9,11 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 class tnotifier;
@@ -43,6 +46,31 @@ struct ttimeblock {
 };
 
 enum class tdmstate : uint8_t { edit = 0, key = 1, browse = 2 };
+
+// An allocator whose vectors leave new elements as they find them when no value is given:
+// a store of a million records is read or copied into, never filled first.
+template <class T>
+struct tnofillallocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = tnofillallocator<U>;
+    };
+    tnofillallocator() = default;
+    template <class U>
+    tnofillallocator(const tnofillallocator<U>&) noexcept
+    {
+    }
+    template <class U>
+    void construct(U* p) noexcept(std::is_nothrow_default_constructible_v<U>)
+    {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... A>
+    void construct(U* p, A&&... args)
+    {
+        ::new (static_cast<void*>(p)) U(std::forward<A>(args)...);
+    }
+};
 
 class t_s_dm {
 public:
@@ -84,6 +112,8 @@ public:
     bool isempty() const { return count_ == 0; }
     void setrecordcount(int32_t n);
     int32_t capacity() const { return capacity_; }
+    // Room for n records, none of them made: appending up to n moves no record.
+    void reserve(int32_t n);
 
     int32_t recno() const { return recno_; }
     void setrecno(int32_t n);
@@ -138,7 +168,10 @@ private:
     // The file holds the table now, in issue order, as stamp says.
     void marksaved(const std::optional<tfilestamp>& stamp, bool sorted);
 
-    std::vector<tdraw_rec> store_; // position 0 is never a record
+    // Position 0 is never a record. Positions from defined_ on were never written: a count
+    // that grows over them zeroes them first (loading reads over them instead).
+    std::vector<tdraw_rec, tnofillallocator<tdraw_rec>> store_;
+    std::size_t defined_ = 0;
     tdmstate state_ = tdmstate::browse;
     bool eof_ = true;
     bool bof_ = true;

@@ -135,10 +135,9 @@ void buildworkdm(tpublic& pub, const tplaywaysite& site, tquitcheck quit)
     pub.zmin = pub.curcp().zh_from;
     pub.zmax = pub.curcp().zh_to;
     const int32_t n = base.recordcount();
-    // The store takes the whole history at once (it never shrinks): appending then moves
-    // no record.
-    work.setrecordcount(n);
-    work.setrecordcount(0);
+    // Room for the whole history at once, nothing in it filled: appending then moves no
+    // record.
+    work.reserve(n);
     for (int32_t r = 1; r <= n; ++r) {
         checkquit(quit);
         const tdraw_rec& raw = base.record(r);

@@ -18,6 +18,7 @@
 #include "u_workdm.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -975,14 +976,41 @@ void tzhpage::datachanged()
 {
     const tcursorguard cursor(pub.workdm);
     cb_glqh_items.clear();
+    glqhascending_ = true;
     for (int32_t r = 1; r <= pub.workdm.recordcount(); ++r) {
         const int32_t issue = pub.workdm.record(r).fields[0];
         if (issue > lastrealissue)
             break;
+        glqhascending_ = glqhascending_ && (r == 1 || issue >= pub.workdm.record(r - 1).fields[0]);
         cb_glqh_items.push_back(std::to_string(issue));
     }
     cb_glqh_items.emplace_back(zh_nobacktest);
     cb_glqh = zh_nobacktest;
+}
+
+int32_t tzhpage::glqhindex() const
+{
+    const std::vector<std::string>& items = cb_glqh_items;
+    if (!items.empty() && cb_glqh == zh_nobacktest && items.back() == cb_glqh)
+        return static_cast<int32_t>(items.size()) - 1; // the issues before it are numbers
+    const auto issue = [](const std::string& text, int64_t& value) {
+        const char* end = text.data() + text.size();
+        const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+        return ec == std::errc{} && ptr == end;
+    };
+    auto it = items.end();
+    if (int64_t wanted = 0; glqhascending_ && issue(cb_glqh, wanted)) {
+        const auto issues = items.end() - (!items.empty() && items.back() == zh_nobacktest ? 1 : 0);
+        it = std::partition_point(items.begin(), issues, [&](const std::string& item) {
+            int64_t v = 0;
+            return issue(item, v) && v < wanted;
+        });
+        if (it == issues || *it != cb_glqh)
+            it = items.end();
+    } else {
+        it = std::find(items.begin(), items.end(), cb_glqh);
+    }
+    return it == items.end() ? -1 : static_cast<int32_t>(it - items.begin());
 }
 
 void tzhpage::playwaychanged()

@@ -161,6 +161,9 @@ struct tzhpage {
 
     std::vector<std::string> cb_glqh_items; // the working issues, then "未开奖期"
     std::string cb_glqh = zh_nobacktest;    // the back-test issue
+    // The first item of cb_glqh_items that reads cb_glqh, -1 when none: "未开奖期" is the
+    // last item, an issue is found by a search on its number when the issues ascend.
+    int32_t glqhindex() const;
     bool rb_jxzh = false;                   // 机选组号; 常规组号 when false
     int32_t rb_rx = 0;                      // 任选一 .. 任选八 checked: 1..8; 0 none
     bool gb_rx = false;                     // the 任选 box shows (play way 任选玩法)
@@ -313,6 +316,7 @@ private:
     // The list a run builds apart from the one shown, which stays when the run fails.
     std::unique_ptr<tzh_result> spareresult_;
     std::string chimespath_; // the sound of a finished command, found once
+    bool glqhascending_ = false; // cb_glqh_items' issues ascend, as datachanged listed them
 
     tzhconds& compiled();
     void runfilter(bool xzsgl);

@@ -6,6 +6,7 @@
 #include "u_public.h"
 
 #include <algorithm>
+#include <bit>
 #include <string>
 #include <vector>
 
@@ -205,21 +206,53 @@ void thmfollowranker::settarget(const tpublic& s)
     target_ = target;
 }
 
+namespace {
+// keys_ of a draw whose key is not made yet, and of one whose key came after the first
+// pendingkeys: it counts straight through its own numbers.
+constexpr int32_t keyunmade = -1;
+constexpr int32_t keystraight = -2;
+
+// The distinct numbers among fields 1..last of d, each once (any order).
+template <class F>
+void eachkeynumber(const tdraw_rec& d, int32_t last, F f)
+{
+    uint64_t mask = 0;
+    for (int32_t i = 1; i <= last; ++i) {
+        if (d.fields[i] < 0 || d.fields[i] >= 64) {
+            std::vector<int32_t> values(d.fields + 1, d.fields + 1 + last);
+            std::sort(values.begin(), values.end());
+            values.erase(std::unique(values.begin(), values.end()), values.end());
+            for (const int32_t v : values)
+                f(v);
+            return;
+        }
+        mask |= uint64_t{1} << d.fields[i];
+    }
+    for (; mask != 0; mask &= mask - 1)
+        f(std::countr_zero(mask));
+}
+} // namespace
+
 int32_t thmfollowranker::intern(std::vector<int32_t> values)
 {
-    const auto [at, added] = keyids_.try_emplace(std::move(values), static_cast<int32_t>(keyvalues_.size()));
-    if (added)
-        keyvalues_.push_back(at->first);
-    return at->second;
+    if (const auto at = keyids_.find(values); at != keyids_.end())
+        return at->second;
+    if (static_cast<int32_t>(keyvalues_.size()) >= pendingkeys)
+        return keystraight;
+    const int32_t id = static_cast<int32_t>(keyvalues_.size());
+    keyvalues_.push_back(values);
+    keyids_.emplace(std::move(values), id);
+    return id;
 }
 
-// The numbers of draw k that a reference number matches: its first, or all of them.
+// The numbers of draw k that a reference number matches: its first, or all of them. Only
+// the first pendingkeys distinct keys are made; a later one is keystraight.
 int32_t thmfollowranker::keyof(int32_t k)
 {
     if (static_cast<int32_t>(keys_.size()) <= k)
-        keys_.resize(static_cast<std::size_t>(k) + 1, -1);
+        keys_.resize(static_cast<std::size_t>(k) + 1, keyunmade);
     int32_t& key = keys_[static_cast<std::size_t>(k)];
-    if (key >= 0)
+    if (key != keyunmade)
         return key;
     const tdraw_rec& d = s_->workdm.record(k);
     const int32_t last = anyorder_ ? m_ : 1;
@@ -231,20 +264,29 @@ int32_t thmfollowranker::keyof(int32_t k)
             mask |= uint64_t{1} << d.fields[i];
     }
     if (small) {
-        const auto [at, added] = maskids_.try_emplace(mask, static_cast<int32_t>(keyvalues_.size()));
-        if (added) {
-            std::vector<int32_t> values;
-            for (int32_t v = 0; v < 64; ++v)
-                if (mask & (uint64_t{1} << v))
-                    values.push_back(v);
-            keyvalues_.push_back(std::move(values));
-        }
-        return key = at->second;
+        if (const auto at = maskids_.find(mask); at != maskids_.end())
+            return key = at->second;
+        if (static_cast<int32_t>(keyvalues_.size()) >= pendingkeys)
+            return key = keystraight;
+        const auto id = static_cast<int32_t>(keyvalues_.size());
+        maskids_.emplace(mask, id);
+        std::vector<int32_t> values;
+        eachkeynumber(d, last, [&values](int32_t v) { values.push_back(v); });
+        keyvalues_.push_back(std::move(values));
+        return key = id;
     }
     std::vector<int32_t> values(d.fields + 1, d.fields + 1 + last);
     std::sort(values.begin(), values.end());
     values.erase(std::unique(values.begin(), values.end()), values.end());
     return key = intern(std::move(values));
+}
+
+std::size_t thmfollowranker::pendingtablesize() const
+{
+    std::size_t size = 0;
+    for (const auto& [step, st] : steps_)
+        size = std::max({size, st.pending.size(), st.marked.size()});
+    return size;
 }
 
 void thmfollowranker::rank(tfollowranks& ranked, int32_t step)
@@ -259,16 +301,20 @@ void thmfollowranker::rank(tfollowranks& ranked, int32_t step)
         for (int64_t k = int64_t{st.counted} + 1; k <= newest; ++k) {
             const int32_t keyid = keyof(static_cast<int32_t>(k));
             const tdraw_rec& f = dm.record(static_cast<int32_t>(std::max<int64_t>(1, k + step)));
-            if (keyid >= pendingkeys) {
-                for (const int32_t v : keyvalues_[static_cast<std::size_t>(keyid)])
-                    addnumbers(st.byvalue(v), f, m_);
+            if (keyid == keystraight) {
+                eachkeynumber(dm.record(static_cast<int32_t>(k)), anyorder_ ? m_ : 1,
+                              [&](int32_t v) { addnumbers(st.byvalue(v), f, m_); });
                 addnumbers(st.all, f, m_);
                 continue;
             }
+            // The table grows with the keys counted through it, at most pendingkeys: a kind
+            // whose draws are nearly all distinct would otherwise zero a table per draw.
             const auto key = static_cast<std::size_t>(keyid);
             if (st.pending.size() <= key) {
-                st.pending.resize(keyvalues_.size());
-                st.marked.resize(keyvalues_.size());
+                const std::size_t size =
+                    std::min<std::size_t>(std::max(key + 1, 2 * st.pending.size()), std::size_t{pendingkeys});
+                st.pending.resize(size);
+                st.marked.resize(size);
             }
             if (!st.marked[key]) {
                 st.marked[key] = 1;

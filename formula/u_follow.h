@@ -96,6 +96,8 @@ public:
     void settarget(const tpublic& s);
     // The ranking of the target set last for one step.
     void rank(tfollowranks& ranked, int32_t step);
+    // The largest per-key table of any step, in keys: never above pendingkeys.
+    std::size_t pendingtablesize() const;
 
 private:
     struct tcounts {
@@ -113,9 +115,12 @@ private:
         tcounts all; // of every past draw
         tcounts& byvalue(int32_t v);
     };
+public:
     // Keys seen by many draws gather their counts before they go to each of their numbers;
     // the first pendingkeys keys do, the rarer ones after them count straight through.
     static constexpr int32_t pendingkeys = 1024;
+
+private:
     int32_t keyof(int32_t k);
     static void addnumbers(tcounts& c, const tdraw_rec& d, int32_t m);
     int32_t intern(std::vector<int32_t> values);
@@ -124,8 +129,10 @@ private:
     bool anyorder_;
     const tpublic* s_ = nullptr;
     int32_t m_ = 0, target_ = 0;
-    std::vector<int32_t> keys_; // the key of draw k (-1: not yet made), keys_[0] unused
-    std::vector<std::vector<int32_t>> keyvalues_; // the distinct numbers of each key
+    // The key of draw k (-1: not yet made, -2: none, its numbers counted straight through),
+    // keys_[0] unused.
+    std::vector<int32_t> keys_;
+    std::vector<std::vector<int32_t>> keyvalues_; // the distinct numbers of each key made
     std::unordered_map<uint64_t, int32_t> maskids_; // keys of numbers within 0..63, by bit mask
     std::map<std::vector<int32_t>, int32_t> keyids_; // the others
     std::map<int32_t, tstep> steps_;

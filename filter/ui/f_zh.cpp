@@ -538,7 +538,7 @@ void Tf_zh::showstate()
     combo_rcnum_to->setCurrentText(q(page.combo_rcnum_to));
     combo_rcnum_from->setEnabled(page.combo_rcnum_enabled);
     combo_rcnum_to->setEnabled(page.combo_rcnum_enabled);
-    cb_glqh->setCurrentText(q(page.cb_glqh));
+    showglqh();
     for (std::size_t i = 0; i < advsel.size(); ++i) {
         advtext[i]->setText(q(page.advtext[i]));
         advrc[i]->setChecked(page.advrc[i]);
@@ -591,8 +591,16 @@ void Tf_zh::fillglqh()
 {
     filling_ = true;
     glqhitems_->reset();
-    cb_glqh->setCurrentText(q(page.cb_glqh));
+    showglqh();
     filling_ = false;
+}
+
+// The item the page's issue names, found by the page (a text match through the combo reads
+// every issue); none leaves the box as it is.
+void Tf_zh::showglqh()
+{
+    if (const int32_t index = page.glqhindex(); index >= 0)
+        cb_glqh->setCurrentIndex(index);
 }
 
 void Tf_zh::fillregulartabs()

@@ -227,6 +227,7 @@ private:
     void showlists();
     void fitresultcolumns();
     void fillglqh();
+    void showglqh();
 
     tpublic& pub_;
     const tindicatorforms& forms_;

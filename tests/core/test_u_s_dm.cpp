@@ -3,6 +3,7 @@
 #include "u_s_dm.h"
 #include "ziz_testing.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -186,6 +187,51 @@ TEST(DrawTable, AppendGivesZeroedRecordAndDeleteShiftsWholeRecords)
         EXPECT_EQ(dm.field(f), 0);
     EXPECT_EQ(dm.gettimetext(), "");
     EXPECT_EQ(dm.state(), tdmstate::edit);
+}
+
+// The store is read and copied into without a fill first: a record the table never held,
+// made by a load, a copy, a grown count or an append (over memory that held 5,000 draws
+// before), still reads as a zeroed record, and the loaded and copied records as they were.
+TEST(DrawTable, RecordsNeverHeldReadZeroedAfterLoadsAndCopies)
+{
+    ttempfolder dir;
+    dir.write("database/basedata0.rec", bytesof({rec(2009001, 3), rec(2009002, 8), rec(2009003, 1)}));
+    const auto zeroed = [](const t_s_dm& dm, int32_t n) {
+        const tdraw_rec& r = dm.record(n);
+        return std::all_of(r.fields, r.fields + dm_fieldcount, [](int32_t v) { return v == 0; }) && r.timelen == 0;
+    };
+    const auto expectloaded = [](const t_s_dm& dm) {
+        ASSERT_EQ(dm.recordcount(), 3);
+        EXPECT_EQ(dm.record(1).fields[0], 2009001);
+        EXPECT_EQ(dm.record(2).fields[1], 8);
+        EXPECT_EQ(dm.record(3).fields[0], 2009003);
+    };
+    t_s_dm dm = table(5000);
+    for (int32_t n = 1; n <= 5000; ++n)
+        std::memset(dm.editrecord(n).timetext, 'x', dm_timetextsize);
+    dm.setfilename(dir.file("database/basedata0.rec"));
+    ASSERT_TRUE(dm.loadfromfile());
+    expectloaded(dm);
+    EXPECT_TRUE(zeroed(dm, 0));
+    dm.setrecordcount(1500); // past a step of the capacity
+    for (int32_t n = 4; n <= 1500; ++n)
+        ASSERT_TRUE(zeroed(dm, n)) << n;
+    dm.setrecordcount(3);
+    dm.append();
+    EXPECT_TRUE(zeroed(dm, 4));
+
+    t_s_dm copy = table(5000);
+    dm.setrecordcount(3);
+    dm.copyto(copy);
+    expectloaded(copy);
+    copy.setrecordcount(2500);
+    for (int32_t n = 4; n <= 2500; ++n)
+        ASSERT_TRUE(zeroed(copy, n)) << n;
+
+    t_s_dm fresh;
+    fresh.setrecordcount(1200);
+    for (int32_t n = 0; n <= 1200; ++n)
+        ASSERT_TRUE(zeroed(fresh, n)) << n;
 }
 
 TEST(DrawTable, CapacityMovesInStepsOfAThousand)

@@ -2,6 +2,7 @@
 #include "u_files.h"
 #include "zhpage_testing.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -190,6 +191,37 @@ TEST_F(ZhPage, DataAndPlayWayChanges)
     s.curdatainfo().str_playway_name = "原始玩法";
     page->playwaychanged();
     EXPECT_FALSE(page->gb_rx);
+}
+
+// The back-test box's item is found by the issue's number, the same item as the first equal
+// text: "未开奖期" the last one, an issue listed twice its first place, an issue not listed
+// (or not a number as listed) none; a list out of order is read item by item.
+TEST_F(ZhPage, TheBackTestItemIsTheFirstItemOfItsText)
+{
+    page_(1, 10, 3, true, {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {1, 5, 9}, {2, 4, 6}});
+    const std::vector<std::vector<int32_t>> orders = {
+        {2024001, 2024002, 2024003, 2024004, 2024005},
+        {2024001, 2024002, 2024002, 2024002, 2024005},
+        {2024005, 2024001, 2024003, 2024002, 2024001},
+    };
+    const std::vector<std::string> texts = {"未开奖期", "2024001", "2024002", "2024003", "2024004", "2024005",
+                                            "2024006", "2023999", "02024001", "+2024001", "2024001 ", "2024x", "", "-5"};
+    for (const auto& issues : orders) {
+        for (int32_t r = 1; r <= 5; ++r)
+            s.workdm.editrecord(r).fields[0] = issues[static_cast<std::size_t>(r - 1)];
+        page->datachanged();
+        for (const std::string& text : texts) {
+            page->cb_glqh = text;
+            const auto first = std::find(page->cb_glqh_items.begin(), page->cb_glqh_items.end(), text);
+            const int32_t expected =
+                first == page->cb_glqh_items.end() ? -1 : static_cast<int32_t>(first - page->cb_glqh_items.begin());
+            EXPECT_EQ(page->glqhindex(), expected) << issues[1] << " " << text;
+        }
+    }
+    page->cb_glqh = "未开奖期";
+    EXPECT_EQ(page->glqhindex(), 5);
+    page->cb_glqh_items.clear();
+    EXPECT_EQ(page->glqhindex(), -1);
 }
 
 TEST_F(ZhPage, BackToTheOriginalNumbersThroughTheDataTransform)

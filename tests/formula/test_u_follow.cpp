@@ -5,6 +5,7 @@
 #include "u_errors.h"
 
 #include <algorithm>
+#include <numeric>
 #include <random>
 
 namespace {
@@ -300,6 +301,51 @@ TEST_F(HmFollow, TheRankerOverManyDistinctDrawsEqualsTheScan)
             tj_hmfollow(s, expected, "1", true, 0, 1, 1, step);
             ranker.rank(got, step);
             EXPECT_EQ(got, expected) << "target " << t << " step " << step;
+        }
+    }
+}
+
+// Lotto kinds (6 of 33 + 1 of 16, 5 of 35 + 2 of 12) whose draws are nearly all distinct:
+// the ranker ranks as the scan does, and its per-key table never grows past the keys it
+// gathers, however many keys the history holds.
+TEST_F(HmFollow, TheRankerOverLottoKindsEqualsTheScanWithItsTableCapped)
+{
+    struct tkind {
+        int main, mainhi, special, specialhi;
+    };
+    for (const tkind kind : {tkind{6, 33, 1, 16}, tkind{5, 35, 2, 12}}) {
+        std::mt19937 rng(static_cast<uint32_t>(kind.mainhi));
+        const auto pickset = [&rng](int k, int hi) {
+            std::vector<int32_t> pool(static_cast<std::size_t>(hi));
+            std::iota(pool.begin(), pool.end(), 1);
+            std::shuffle(pool.begin(), pool.end(), rng);
+            pool.resize(static_cast<std::size_t>(k));
+            std::sort(pool.begin(), pool.end());
+            return pool;
+        };
+        std::vector<std::vector<int32_t>> draws(3000);
+        for (auto& d : draws) {
+            d = pickset(kind.main, kind.mainhi);
+            const std::vector<int32_t> special = pickset(kind.special, kind.specialhi);
+            d.insert(d.end(), special.begin(), special.end());
+        }
+        setdraws(1, kind.mainhi, draws);
+        s.zcount = kind.main; // the special numbers follow the main ones
+        for (const bool anyorder : {true, false}) {
+            thmfollowranker ranker(anyorder);
+            for (const int32_t t : {700, 1500, 2999, 3000}) {
+                s.workdm.setrecno(t);
+                ranker.settarget(s);
+                for (int32_t step = 1; step <= 6; ++step) {
+                    tfollowranks expected{}, got{};
+                    tj_hmfollow(s, expected, "1", anyorder, 0, 1, 1, step);
+                    ranker.rank(got, step);
+                    EXPECT_EQ(got, expected) << kind.main << " of " << kind.mainhi << " anyorder " << anyorder
+                                             << " target " << t << " step " << step;
+                }
+            }
+            EXPECT_LE(ranker.pendingtablesize(), std::size_t{thmfollowranker::pendingkeys})
+                << kind.main << " of " << kind.mainhi << " anyorder " << anyorder;
         }
     }
 }

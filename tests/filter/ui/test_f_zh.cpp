@@ -535,4 +535,38 @@ TEST_F(zhform, TheChangeBusRefillsAndResets)
     form->windows = nullptr;
 }
 
+// The issue box shows the item its stored text names, as a match of the text through the box
+// finds it (none: the box as the refill left it), on a list ascending, with an issue twice,
+// and out of order; the stored text stays as it was.
+TEST_F(zhform, TheIssueBoxShowsTheItemItsStoredTextNames)
+{
+    open(1, 10, 3, true, {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {1, 5, 9}});
+    const std::vector<std::vector<int32_t>> orders = {
+        {2024001, 2024002, 2024003, 2024004},
+        {2024001, 2024002, 2024002, 2024004},
+        {2024004, 2024001, 2024003, 2024002},
+    };
+    const std::vector<std::string> texts = {"未开奖期", "2024001", "2024002", "2024003", "2024004", "2024005",
+                                            "2023999", "02024001", "2024x", "", " 2024002", "-1"};
+    for (const auto& issues : orders) {
+        for (int32_t r = 1; r <= 4; ++r)
+            s.workdm.editrecord(r).fields[0] = issues[static_cast<std::size_t>(r - 1)];
+        page->datachanged();
+        for (const std::string& text : texts) {
+            SCOPED_TRACE(std::to_string(issues[2]) + " " + text);
+            page->cb_glqh = text;
+            form->datachanged();
+            const int expected = form->cb_glqh->findText(QString::fromStdString(text));
+            if (expected >= 0) {
+                EXPECT_EQ(form->cb_glqh->currentIndex(), expected);
+            }
+            EXPECT_EQ(page->cb_glqh, text);
+        }
+    }
+    page->cb_glqh = "未开奖期";
+    form->datachanged();
+    EXPECT_EQ(form->cb_glqh->currentIndex(), 4);
+    EXPECT_EQ(form->cb_glqh->currentText(), "未开奖期");
+}
+
 } // namespace
