@@ -143,6 +143,9 @@ struct tsstunpack {
     // Success: the pipes, sockets and devices of the old folder (relative, '/' between
     // folders), which are no files to copy into the new one: they stay in the backup.
     std::vector<std::string> notcopied;
+    // Entries left out because their path uses as a folder a name the program keeps a file
+    // under (programpath): as packed, '/' between folders.
+    std::vector<std::string> leftout;
 };
 
 // Unpacks source over folder: files the packed file holds are replaced, others are left
@@ -157,9 +160,12 @@ struct tsstunpack {
 // leaving a moment without the folder (swapfolders). The old folder stays whole beside it as
 // the backup ("<folder>.bak", "<folder>.bak1" ... when taken). An index line without "|" or
 // without data unpacks nothing. An entry or the whole inflating past the limits is damage
-// (sst_damaged), and so is an index of more entries with data than limits.files.
+// (sst_damaged), and so is an index of more entries with data than limits.files. An entry
+// whose path uses as a folder a name programpath gives as a file of the program's is left
+// out (tsstunpack::leftout), whatever the folder holds now.
 [[nodiscard]] int32_t uncompressfolder(const std::string& folder, const std::string& source, const tsstlimits& limits = {},
-                         const tsstcheck& check = {}, tsstunpack* unpack = nullptr);
+                         const tsstcheck& check = {}, tsstunpack* unpack = nullptr,
+                         const std::function<tsstprogrampath(const std::string& relative)>& programpath = {});
 
 // What a start found of a swap of the folder (uncompressfolder) that a kill stopped midway.
 struct tsstrecovery {
