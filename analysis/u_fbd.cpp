@@ -8,6 +8,7 @@
 #include <QSettings>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -438,6 +439,11 @@ bool fbd_savelwrkey(const tpublic& pub)
     if (key.status() == QSettings::NoError)
         return true;
     const std::string file = key.fileName().toStdString();
-    pub.notifier->showmessage(withsavefaultcause("无法写入设置文件" + file, file));
+    // Its folder is made with it: when that failed, why the folder could not be made.
+    const std::string folder = std::filesystem::path(file).parent_path().string();
+    std::error_code ec;
+    pub.notifier->showmessage(std::filesystem::is_directory(folder, ec)
+                                  ? withsavefaultcause("无法写入设置文件" + file, file)
+                                  : withcause("无法写入设置文件" + file, makefolderfaultcause(folder)));
     return false;
 }

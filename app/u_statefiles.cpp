@@ -523,6 +523,14 @@ bool savessjh(tpublic& pub)
     return writestatefile(pub, path, doc);
 }
 
+void settlerefusedlists(tpublic& pub)
+{
+    if (isrefused(pub.zhgl_ssjh_from))
+        pub.zhgl_ssjh_refused = pub.zhgl_ssjh;
+    if (isrefused(pub.mlszh_fa_from))
+        pub.mlszh_fa_refused = pub.mlszh_fa_list;
+}
+
 // ---- both, judged whole
 
 namespace {

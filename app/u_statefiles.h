@@ -52,6 +52,11 @@ std::string zhglxmlfile(const tpublic& pub);
 // nothing when it was never loaded or its load was refused.
 [[nodiscard]] bool savessjh(tpublic& pub);
 
+// Once a change of kind or play way has run every page's own handlers (a page shows its
+// item, and fills in what the item leaves to it): the plans and schemes a refused load left
+// in memory are taken as they stand, so that only what the user changes after counts.
+void settlerefusedlists(tpublic& pub);
+
 // ---- both, judged whole
 
 // A plan or scheme file as the loads of all its nodes would take it.

@@ -85,6 +85,27 @@ std::string firstsentence(const std::string& text, std::size_t from)
     return end == std::string::npos ? text : text.substr(0, end);
 }
 
+// The whole file into bytes: 0, or the system's error (errno) of the open or read.
+int readwhole(const std::string& path, std::string& bytes)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    int error = 0;
+    char buffer[65536];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) != 0;) {
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            error = errno;
+            break;
+        }
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return error;
+}
+
 // Keeps what a reader tells the user: anything it says is why the file is refused.
 class trecordingnotifier final : public tnotifier {
 public:
@@ -102,14 +123,7 @@ public:
 class tconfigcheck {
 public:
     explicit tconfigcheck(const tpublic& pub) : pub_(pub) {}
-    ~tconfigcheck()
-    {
-        std::error_code ec;
-        if (!folder_.empty())
-            fs::remove_all(folder_, ec); // the link to the unpacked folder goes, never what it leads to
-        if (lock_ >= 0)
-            ::close(lock_);
-    }
+    ~tconfigcheck() { closescratch(); }
     tconfigcheck(const tconfigcheck&) = delete;
     tconfigcheck& operator=(const tconfigcheck&) = delete;
 
@@ -134,9 +148,20 @@ public:
     // Why the check cannot run (no scratch folder could be made); empty when it can.
     std::string openfault();
 
+    // Thrown by beforepack when the check cannot run in either place: names each folder
+    // tried and why. Nothing may be written then.
+    class ecannotcheck : public ezizerror {
+    public:
+        using ezizerror::ezizerror;
+    };
+
 private:
-    // unpacked empty: save/ is a folder of the check's own.
-    bool open(const std::string& unpacked);
+    // unpacked empty: save/ is a folder of the check's own. from: the first place tried
+    // (0 the temporary folder, 1 beside save/).
+    bool open(const std::string& unpacked, int from = 0);
+    // The check cannot write its copy where it is (error): it moves beside save/, once.
+    bool movebeside(int error);
+    void closescratch();
     // Makes the scratch folder from the mkdtemp pattern, save/ in it, and holds it locked;
     // 0, or the system's error with nothing left behind.
     int makescratch(const std::string& pattern, const std::string& unpacked);
@@ -145,6 +170,8 @@ private:
     std::string folder_;
     std::string openfault_; // why the scratch folder could not be made
     int lock_ = -1; // held while the folder is in use: another start leaves it alone
+    bool failed_ = false; // no place is left to check in
+    int place_ = 0; // where the scratch folder is: 0 the temporary folder, 1 beside save/
     std::unique_ptr<tpublic> scratch_;
     trecordingnotifier notes_;
     std::vector<std::string> refusednodes_;
@@ -372,11 +399,11 @@ bool ownspelling(const std::string& relative)
 // The check's scratch folder: in the temporary folder, else beside save/ (as an unpacking's
 // staging folder is) when that one cannot be used. Both failing, openfault_ names each
 // folder tried and why.
-bool tconfigcheck::open(const std::string& unpacked)
+bool tconfigcheck::open(const std::string& unpacked, int from)
 {
     if (scratch_)
         return true;
-    if (!openfault_.empty())
+    if (failed_)
         return false;
     std::error_code ec;
     fs::path temp = fs::temp_directory_path(ec);
@@ -387,16 +414,22 @@ bool tconfigcheck::open(const std::string& unpacked)
     }
     const std::string patterns[] = {(temp / (std::string(checkprefix) + "XXXXXX")).string(),
                                     tempbeside(pub_.path("save"), checkmarker)};
-    for (const std::string& pattern : patterns) {
-        const int error = &pattern == &patterns[0] && temperror ? temperror : makescratch(pattern, unpacked);
-        if (error == 0)
+    for (int at = from; at < 2; ++at) {
+        const std::string& pattern = patterns[at];
+        const int error = at == 0 && temperror ? temperror : makescratch(pattern, unpacked);
+        if (error == 0) {
+            place_ = at;
             break;
+        }
         // The check cannot run there: the user is told which folder and why, not a file of the pack.
         openfault_ += withcause("无法创建检查用的临时文件夹" + pattern, writefaultcause(error));
     }
-    if (folder_.empty())
+    if (folder_.empty()) {
+        failed_ = true;
         return false;
-    openfault_.clear();
+    }
+    if (from == 0)
+        openfault_.clear();
     scratch_ = std::make_unique<tpublic>(folder_, &notes_);
     scratch_->cur_cpindex = pub_.cur_cpindex;
     scratch_->cpstylelist = pub_.cpstylelist;
@@ -433,6 +466,30 @@ int tconfigcheck::makescratch(const std::string& pattern, const std::string& unp
     return 0;
 }
 
+void tconfigcheck::closescratch()
+{
+    std::error_code ec;
+    if (!folder_.empty())
+        fs::remove_all(folder_, ec); // the link to the unpacked folder goes, never what it leads to
+    if (lock_ >= 0)
+        ::close(lock_);
+    folder_.clear();
+    lock_ = -1;
+    scratch_.reset();
+}
+
+bool tconfigcheck::movebeside(int error)
+{
+    const std::string where = fs::path(folder_).parent_path().string();
+    const bool fromtemp = place_ == 0;
+    closescratch();
+    openfault_ += withcause("无法在文件夹" + where + "中写入检查用的文件", writefaultcause(error));
+    failed_ = !fromtemp;
+    // The files judged so far keep their verdicts: each is judged alone, so the moved check
+    // goes on with the next one.
+    return fromtemp && open({}, 1);
+}
+
 std::string tconfigcheck::openfault()
 {
     return open({}) ? std::string() : openfault_;
@@ -444,7 +501,7 @@ std::string tconfigcheck::operator()(const std::string& relative, const std::str
     if (reader.check == nullptr)
         return {}; // the user's: it comes back as it is
     if (file.size() <= relative.size() || !open(file.substr(0, file.size() - relative.size() - 1)))
-        return openfault_.empty() ? "无法检查文件" + shownname(relative) + "。" : openfault_;
+        return openfault_.empty() ? withcause("无法检查文件" + shownname(relative), "检查用的临时文件夹无法使用") : openfault_;
     std::error_code ec;
     if (const auto size = fs::file_size(file, ec); ec || size > reader.cap)
         return readfaultcause(ec ? treadfault::unreadable : treadfault::toolarge, shownname(relative), reader.cap) + "。";
@@ -478,16 +535,32 @@ std::string tconfigcheck::operator()(const std::string& relative, const std::str
 
 std::string tconfigcheck::beforepack(const std::string& relative, const std::string& file)
 {
-    if (readerof(relative).check == nullptr)
+    const tconfigreader& reader = readerof(relative);
+    if (reader.check == nullptr)
         return {};
-    std::error_code ec;
-    if (open({})) {
+    // The user's file is read once, here: a fault in it is the file's, wherever the check runs.
+    std::string bytes;
+    if (const int error = readwhole(file, bytes); error != 0)
+        return withcause(readfaultcause(treadfault::unreadable, shownname(relative), reader.cap),
+                         errorcause(error).empty() ? writefaultcause(error) : errorcause(error));
+    if (bytes.size() > reader.cap)
+        return readfaultcause(treadfault::toolarge, shownname(relative), reader.cap) + "。";
+    while (open({}, place_)) {
         const fs::path copy = fs::path(folder_) / "save" / relative;
+        std::error_code ec;
         fs::create_directories(copy.parent_path(), ec);
-        if (!ec && fs::copy_file(file, copy, fs::copy_options::overwrite_existing, ec))
-            return (*this)(relative, copy.string());
+        int error = ec.value();
+        if (error == 0 && !savefileatomic(copy.string(), bytes))
+            error = savefailure(copy.string()) != 0 ? savefailure(copy.string()) : EIO;
+        if (error == 0) {
+            std::string why = (*this)(relative, copy.string());
+            fs::remove(copy, ec); // the check needs room for one file at a time
+            return why;
+        }
+        if (!movebeside(error))
+            break;
     }
-    return "无法检查文件" + shownname(relative) + "。";
+    throw ecannotcheck(openfault_);
 }
 
 // The rules of a pack that the load takes back whole: its caps, its own check, and the
@@ -548,7 +621,8 @@ tuserconfigload loaduserconfig(const tpublic& pub, const std::string& source)
                                    [check](const std::string& relative, const std::string& file) {
                                        return (*check)(relative, file);
                                    },
-                                   &unpack);
+                                   &unpack, programpathof);
+    std::error_code ec;
     if (load.result == sst_refused)
         load.message = failedmsg + unpack.refusal + unchangedmsg;
     else if (load.result == sst_notwritable && unpack.writepath && unpack.writeerror == EEXIST &&
@@ -567,6 +641,10 @@ tuserconfigload loaduserconfig(const tpublic& pub, const std::string& source)
         load.message = failedmsg + writefaultcause(unpack.writeerror) + "。" + unchangedmsg;
     else if (load.result == sst_unplaceable)
         load.message = failedmsg + unplacedmessage(unpack) + unchangedmsg;
+    else if (load.result <= 0 && !fs::exists(source, ec))
+        load.message = failedmsg + ("文件" + source) + "不存在。";
+    else if (load.result <= 0 && fs::is_directory(source, ec))
+        load.message = failedmsg + source + "是文件夹，不是用户配置文件。";
     else if (load.result <= 0)
         load.message = std::string(failedmsg) + "该文件不是用户配置文件，或已损坏。";
     else if (!unpack.backup.empty())
@@ -590,6 +668,21 @@ tuserconfigload loaduserconfig(const tpublic& pub, const std::string& source)
     if (load.result > 0 && !unpack.reservedold.empty())
         load.message += (load.message.empty() ? "用户配置已载入。" : "\n") + names(unpack.reservedold) +
                         "使用了本软件保留的名称，没有复制到新的save中，仍在备份中。";
+    if (load.result > 0 && !unpack.leftout.empty()) {
+        std::vector<std::string> lines;
+        for (const std::string& entry : unpack.leftout) {
+            std::string file; // the first part of its path that is the program's file
+            for (std::size_t at = entry.find('/'); at != std::string::npos && file.empty(); at = entry.find('/', at + 1))
+                if (programpathof(entry.substr(0, at)) == tsstprogrampath::file)
+                    file = entry.substr(0, at);
+            lines.push_back("文件" + shownname(printablename(entry)) + "所在的" + shownname(printablename(file)) +
+                            "是本软件的文件名，不能用作文件夹");
+        }
+        std::string text = refusednodelines(lines);
+        text.pop_back();
+        load.message += (load.message.empty() ? "用户配置已载入。" : "\n") +
+                        std::string("以下文件没有载入：\n") + text;
+    }
     if (load.result > 0 && !unpack.notcopied.empty()) {
         std::string names;
         for (const std::string& relative : unpack.notcopied)
@@ -604,10 +697,17 @@ int64_t configfilecap(const std::string& relative)
     return static_cast<int64_t>(readerof(relative).cap);
 }
 
-std::string unpackableconfigquestion(const tpublic& pub, std::string* notice)
+std::string unpackableconfigquestion(const tpublic& pub, std::string* notice, std::string* fault)
 {
     auto check = std::make_shared<tconfigcheck>(pub);
-    const std::vector<tsstunfit> unfit = unpackablefiles(pub.path("save"), {}, packrules(check));
+    std::vector<tsstunfit> unfit;
+    try {
+        unfit = unpackablefiles(pub.path("save"), {}, packrules(check));
+    } catch (const tconfigcheck::ecannotcheck& e) {
+        if (fault != nullptr)
+            *fault = e.what();
+        return {};
+    }
     const std::string nodes = refusednodelines(check->refusednodes());
     if (unfit.empty()) {
         if (notice != nullptr && !nodes.empty())
@@ -659,9 +759,15 @@ std::string configcheckfault(const tpublic& pub)
     return check.openfault();
 }
 
-int32_t saveuserconfig(const tpublic& pub, const std::string& target, tsstpack* pack)
+int32_t saveuserconfig(const tpublic& pub, const std::string& target, tsstpack* pack, std::string* fault)
 {
-    return compressfolder(pub.path("save"), target, {}, packrules(std::make_shared<tconfigcheck>(pub)), pack);
+    try {
+        return compressfolder(pub.path("save"), target, {}, packrules(std::make_shared<tconfigcheck>(pub)), pack);
+    } catch (const tconfigcheck::ecannotcheck& e) { // thrown before the target is touched
+        if (fault != nullptr)
+            *fault = e.what();
+        return sst_notwritten;
+    }
 }
 
 std::string configunreadmessage(const tsstpack& pack)

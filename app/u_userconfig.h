@@ -27,15 +27,19 @@ int64_t configfilecap(const std::string& relative);
 // case, and nothing where the program keeps a file or folder of its own), naming each and why;
 // empty when every file comes back. The plans and schemes whose files are packed as they are
 // though their own loads refuse them are named in the question, or, when there is none, in
-// notice (the text to show once the pack is written).
-std::string unpackableconfigquestion(const tpublic& pub, std::string* notice = nullptr);
+// notice (the text to show once the pack is written). The check copies each file into a
+// folder of its own, in the temporary folder, else beside save/ when it cannot write there;
+// when it can in neither, the result is empty and fault names both folders and why.
+std::string unpackableconfigquestion(const tpublic& pub, std::string* notice = nullptr, std::string* fault = nullptr);
 
 // Why the check of a pack cannot run: no scratch folder could be made in the temporary
 // folder nor beside save/; names each folder and the cause. Empty when it can run.
 std::string configcheckfault(const tpublic& pub);
 
 // Packs save/ into target with the load's caps, leaving those files out; compressfolder's result.
-int32_t saveuserconfig(const tpublic& pub, const std::string& target, tsstpack* pack = nullptr);
+// When the check cannot run, nothing is written: sst_notwritten, and fault says why.
+[[nodiscard]] int32_t saveuserconfig(const tpublic& pub, const std::string& target, tsstpack* pack = nullptr,
+                                     std::string* fault = nullptr);
 // For a pack that ended at a file or folder of save/ it could not read: which and why.
 std::string configunreadmessage(const tsstpack& pack);
 

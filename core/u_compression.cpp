@@ -887,7 +887,8 @@ int32_t compressfolder(const std::string& folder, const std::string& target, con
 }
 
 int32_t uncompressfolder(const std::string& folder, const std::string& source, const tsstlimits& limits,
-                         const tsstcheck& check, tsstunpack* unpack)
+                         const tsstcheck& check, tsstunpack* unpack,
+                         const std::function<tsstprogrampath(const std::string& relative)>& programpath)
 {
     if (!fileexists(source))
         return sst_missing;
@@ -950,6 +951,17 @@ int32_t uncompressfolder(const std::string& folder, const std::string& source, c
     };
     if (!outside.empty())
         return unplaceable(outside, tsstunplacedkind::outside, {});
+    // A folder where the program reads a file would stand in its way at every start.
+    if (programpath)
+        std::erase_if(entries, [&](const tentry& e) {
+            for (std::size_t at = e.path.find('/'); at != std::string::npos; at = e.path.find('/', at + 1))
+                if (programpath(e.path.substr(0, at)) == tsstprogrampath::file) {
+                    if (unpack)
+                        unpack->leftout.push_back(e.path);
+                    return true;
+                }
+            return false;
+        });
     if (entries.empty())
         return count;
 

@@ -158,6 +158,9 @@ struct tsstunpack {
     // one (they stay in the backup).
     std::vector<std::string> reserved;
     std::vector<std::string> reservedold;
+    // Entries left out because their path uses as a folder a name the program keeps a file
+    // under (programpath): as packed, '/' between folders.
+    std::vector<std::string> leftout;
 };
 
 // Unpacks source over folder: files the packed file holds are replaced, others are left
@@ -172,9 +175,12 @@ struct tsstunpack {
 // leaving a moment without the folder (swapfolders). The old folder stays whole beside it as
 // the backup ("<folder>.bak", "<folder>.bak1" ... when taken). An index line without "|" or
 // without data unpacks nothing. An entry or the whole inflating past the limits is damage
-// (sst_damaged), and so is an index of more entries with data than limits.files.
+// (sst_damaged), and so is an index of more entries with data than limits.files. An entry
+// whose path uses as a folder a name programpath gives as a file of the program's is left
+// out (tsstunpack::leftout), whatever the folder holds now.
 [[nodiscard]] int32_t uncompressfolder(const std::string& folder, const std::string& source, const tsstlimits& limits = {},
-                         const tsstcheck& check = {}, tsstunpack* unpack = nullptr);
+                         const tsstcheck& check = {}, tsstunpack* unpack = nullptr,
+                         const std::function<tsstprogrampath(const std::string& relative)>& programpath = {});
 
 // What a start found of a swap of the folder (uncompressfolder) that a kill stopped midway.
 struct tsstrecovery {

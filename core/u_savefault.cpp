@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include <fcntl.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -166,6 +167,23 @@ std::string withcause(std::string_view text, std::string_view cause)
 {
     const bool ended = text.ends_with("。") || text.ends_with("！");
     return std::string(text) + (ended ? "" : "，") + "原因：" + std::string(cause) + "。";
+}
+
+std::string makefolderfaultcause(const std::string& folder)
+{
+    std::error_code ec;
+    fs::path at = fs::path(folder);
+    while (!at.empty() && !fs::exists(at, ec) && at.has_parent_path() && at.parent_path() != at)
+        at = at.parent_path();
+    if (fs::is_directory(at, ec)) {
+        struct statvfs disk {};
+        if (::statvfs(at.c_str(), &disk) == 0 && (disk.f_flag & ST_RDONLY) != 0)
+            return textof(tcause::readonlydisk);
+        if (!iswritable(at.string()))
+            return textof(tcause::nopermission);
+    }
+    fs::create_directories(folder, ec);
+    return ec ? writefaultcause(ec.value()) : textof(tcause::unknown);
 }
 
 std::string withsavefaultcause(std::string_view text, const std::string& path)

@@ -31,6 +31,10 @@ std::string readfaultwhy(const std::string& path, treadfault fault);
 // maxbytes being too large.
 std::string readfaultwhy(const std::string& path, std::size_t maxbytes = file_maxbytes);
 
+// Why the folder could not be made: at its nearest folder that is there, a read-only disk or
+// no permission; else what making it now returns.
+std::string makefolderfaultcause(const std::string& folder);
+
 // "文件" + shown + "未能保存：" + savefaultcause + "。"; shown names the file.
 std::string savefaultmessage(const std::string& path, std::string_view shown);
 

@@ -65,6 +65,8 @@
 #include "u_notice.h"
 #include "u_unattended.h"
 
+#include <filesystem>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -506,6 +508,7 @@ void Tf_main::n_cpstyleClick()
         broadcast(wm_playwaychanged);
         broadcast(wm_datachanged);
         broadcast(wm_zbsetchanged);
+        settlerefusedlists(pub_);
         pub_.workdm.last();
         pub_.workdm.moveby(-9);
         showcpdatainfo();
@@ -529,6 +532,7 @@ void Tf_main::n_playwayClick()
     broadcast(wm_playwaychanged);
     broadcast(wm_datachanged);
     broadcast(wm_zbsetchanged);
+    settlerefusedlists(pub_);
     showcpdatainfo();
 }
 
@@ -561,6 +565,13 @@ void Tf_main::n_playselClick()
 
 void Tf_main::n_savesetClick()
 {
+    // Without save/ the savers below would make parts of it again, and the pack would hold
+    // only those: nothing is written.
+    const std::string nofolder = "用户配置保存失败：文件夹" + pub_.path("save") + "不存在，或不是文件夹。";
+    if (std::error_code ec; !std::filesystem::is_directory(pub_.path("save"), ec)) {
+        pub_.notifier->showmessage(nofolder);
+        return;
+    }
     // Everything held in memory goes into save/ first: the pack is what a close would leave.
     savecontrolini();
     saveconfig(pub_);
@@ -576,24 +587,31 @@ void Tf_main::n_savesetClick()
     }
     // Before the target is touched: a pack that could not come back whole is the user's choice.
     std::string refusednodes; // plans and schemes packed as they are that their loads refuse
-    if (const std::string question = unpackableconfigquestion(pub_, &refusednodes);
-        !question.empty() && pub_.notifier->ask(question, "保存用户配置", taskbuttons::yesnodefaultno) != tanswer::yes)
+    std::string checkfault;
+    const std::string question = unpackableconfigquestion(pub_, &refusednodes, &checkfault);
+    if (!checkfault.empty()) {
+        pub_.notifier->showmessage("用户配置保存失败：" + checkfault);
+        return;
+    }
+    if (!question.empty() && pub_.notifier->ask(question, "保存用户配置", taskbuttons::yesnodefaultno) != tanswer::yes)
         return;
     const std::string target = sstfilename(chosen);
     int32_t result = 0;
     tsstpack pack;
     {
         const twaitnotice wait(*pub_.notifier, wait_saveset);
-        result = saveuserconfig(pub_, target, &pack);
+        result = saveuserconfig(pub_, target, &pack, &checkfault);
     }
     // The packed file names its cause as the close's saves do; a file of save/ that could not
     // be read leaves the target untried, and is named with its cause.
-    if (result == sst_toolarge)
+    if (!checkfault.empty())
+        pub_.notifier->showmessage("用户配置保存失败：" + checkfault);
+    else if (result == sst_toolarge)
         pub_.notifier->showmessage(configtoolargemessage());
     else if (!pack.unread.empty() || pack.folder)
         pub_.notifier->showmessage(configunreadmessage(pack));
-    else if (result == sst_nofolder)
-        pub_.notifier->showmessage("用户配置保存失败：文件夹" + pub_.path("save") + "不存在，或不是文件夹。");
+    else if (result == sst_nofolder) // gone since the start of the command
+        pub_.notifier->showmessage(nofolder);
     else if (result != sst_packed)
         pub_.notifier->showmessage(savefaultmessage(target, "“" + target + "”"));
     else if (!refusednodes.empty())
@@ -615,6 +633,10 @@ void Tf_main::n_loadsetClick()
     if (load.result <= 0)
         return; // the unpacker left the folder as it was: there is nothing to reload
     const twaitnotice wait(*pub_.notifier, wait_config);
+    // The pages reload at the broadcast what the reload has just read: a refused plan or
+    // scheme is said once.
+    tdistinctnotifier once(*pub_.notifier);
+    const tnotifierswap use(pub_.notifier, once);
     reloaduserconfig(pub_);
     f_tdsh->loadallfa();
     loadcontrolini(); // else the close writes the old choices over the unpacked file

@@ -12,6 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 tfbdwindow window(const std::vector<std::vector<int32_t>>& rows)
@@ -256,6 +260,28 @@ TEST_F(fbdtest, AKeyThatCannotBeWrittenIsNamedWithItsCause)
     ASSERT_EQ(notes.messages.size(), 1u);
     EXPECT_EQ(notes.messages[0], "无法写入设置文件" + file.toStdString() + "，原因：不是普通文件（是文件夹、管道或设备）。");
     EXPECT_EQ(pub.lwr_qs, 7);
+}
+
+// The settings file's folder cannot be made: the cause is why, found at the nearest folder
+// that is there (no permission), not that the folder is missing. Root passes every permission
+// check: the key is then written as another user.
+TEST_F(fbdtest, AKeyWhoseFolderCannotBeMadeSaysWhy)
+{
+    QTemporaryDir dir;
+    const std::string locked = dir.path().toStdString() + "/locked";
+    ASSERT_EQ(::mkdir(locked.c_str(), 0555), 0);
+    ::chmod(dir.path().toLocal8Bit().constData(), 0755);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(locked));
+    const bool asroot = ::geteuid() == 0;
+    if (asroot)
+        static_cast<void>(::setfsuid(65534));
+    const bool saved = fbd_savelwrkey(pub);
+    if (asroot)
+        static_cast<void>(::setfsuid(0));
+    ::chmod(locked.c_str(), 0755);
+    EXPECT_FALSE(saved);
+    ASSERT_EQ(notes.messages.size(), 1u);
+    EXPECT_EQ(notes.messages[0], "无法写入设置文件" + locked + "/software/115zezidede.conf，原因：没有权限。");
 }
 
 } // namespace

@@ -33,6 +33,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -888,6 +889,149 @@ TEST_F(mainstatetest, ASaveWhoseCheckingFolderCannotBeMadeNamesItAndWhyAndWrites
     EXPECT_FALSE(fileexists(out.file("mine.sst")));
 }
 
+// The files of a pack, as unpacked into a folder of their own.
+std::vector<std::string> packedfiles(const std::string& pack)
+{
+    ttempfolder unpacked;
+    std::vector<std::string> files;
+    if (uncompressfolder(unpacked.file("save"), pack) <= 0)
+        return files;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(unpacked.file("save")))
+        if (e.is_regular_file())
+            files.push_back(std::filesystem::relative(e.path(), unpacked.file("save")).string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// 保存用户配置 whose check cannot write its copies in the temporary folder (a full disk
+// there) checks beside save/ and packs every file; when it cannot write beside save/ either,
+// it names both folders and why, and writes nothing.
+TEST_F(mainstatetest, ASaveWhoseCheckCannotWriteInTheTemporaryFolderChecksBesideSave)
+{
+    start();
+    notes.files = {folder.file("sound")};
+    main().n_saveset->trigger();
+    const std::vector<std::string> sound = packedfiles(folder.file("sound.sst"));
+    ASSERT_GT(sound.size(), 10u);
+    const std::string temp = folder.file("tmp");
+    std::filesystem::create_directory(temp);
+    const ttmpdir tmpdir(temp);
+    notes.messages.clear();
+    {
+        tfulldisk disk({"rivavudoz-check-"});
+        notes.files = {folder.file("full")};
+        main().n_saveset->trigger();
+        EXPECT_TRUE(std::any_of(disk.tried.begin(), disk.tried.end(),
+                                [](const std::string& t) { return t.find("/.save.chk") != std::string::npos; }))
+            << "the check moved beside save/";
+    }
+    EXPECT_EQ(notes.questions, std::vector<std::string>{});
+    EXPECT_EQ(notes.messages, std::vector<std::string>{});
+    EXPECT_EQ(packedfiles(folder.file("full.sst")), sound);
+    EXPECT_EQ(checkfoldersbeside(folder), std::vector<std::string>{});
+    {
+        tfulldisk disk({"rivavudoz-check-", ".save.chk"});
+        notes.files = {folder.file("none")};
+        main().n_saveset->trigger();
+    }
+    EXPECT_EQ(notes.questions, std::vector<std::string>{});
+    ASSERT_FALSE(notes.messages.empty());
+    std::string programfolder = folder.path();
+    programfolder.pop_back();
+    EXPECT_EQ(notes.messages.back(), "用户配置保存失败：无法在文件夹" + temp + "中写入检查用的文件，原因：磁盘已满。"
+                                     "无法在文件夹" + programfolder + "中写入检查用的文件，原因：磁盘已满。");
+    EXPECT_FALSE(fileexists(folder.file("none.sst")));
+    EXPECT_EQ(checkfoldersbeside(folder), std::vector<std::string>{});
+}
+
+// A file of save/ the program reads that cannot be read is the file's fault, named with its
+// cause; the check stays in the temporary folder.
+TEST_F(mainstatetest, AnUnreadableProgramFileIsNamedWithItsCauseAndTheCheckStays)
+{
+    start();
+    folder.write("save/wz_fq.txt", "1\r\n");
+    notes.messages.clear();
+    std::vector<std::string> tried;
+    {
+        tfulldisk disk({});
+        const tunreadable secret(folder, "save/wz_fq.txt");
+        notes.files = {folder.file("mine")};
+        main().n_saveset->trigger();
+        tried = disk.tried;
+    }
+    ASSERT_EQ(notes.questions.size(), 1u);
+    EXPECT_NE(notes.questions[0].find("\n文件save/wz_fq.txt无法读取，原因：没有权限\n"), std::string::npos)
+        << notes.questions[0];
+    EXPECT_TRUE(std::none_of(tried.begin(), tried.end(),
+                             [](const std::string& t) { return t.find("/.save.chk") != std::string::npos; }));
+    EXPECT_EQ(checkfoldersbeside(folder), std::vector<std::string>{});
+}
+
+// 保存用户配置 with save/ gone (moved away, a file, a link to nowhere) says so before anything
+// is written, and writes no pack.
+TEST_F(mainstatetest, ASaveWithoutSaveSaysSoAndWritesNothing)
+{
+    start();
+    const std::string save = folder.file("save");
+    std::string shown = save;
+    const std::vector<std::function<void()>> gone = {
+        [&] { std::filesystem::rename(save, folder.file("moved")); },
+        [&] { folder.write("save", "a file"); },
+        [&] { std::filesystem::create_directory_symlink(folder.file("nowhere"), save); },
+    };
+    for (std::size_t i = 0; i < gone.size(); ++i) {
+        std::error_code ec;
+        std::filesystem::remove(save, ec);
+        gone[i]();
+        notes.messages.clear();
+        notes.files = {folder.file("mine")};
+        main().n_saveset->trigger();
+        EXPECT_EQ(notes.messages, std::vector<std::string>{"用户配置保存失败：文件夹" + pub().path("save") +
+                                                           "不存在，或不是文件夹。"}) << i;
+        EXPECT_FALSE(fileexists(folder.file("mine.sst"))) << i;
+        EXPECT_FALSE(std::filesystem::is_directory(save)) << i << ": nothing made it again";
+    }
+    std::filesystem::remove(save);
+    std::filesystem::rename(folder.file("moved"), save);
+}
+
+// A pack whose entry uses a file of the program's as a folder: the entry is named and left
+// out, the rest loaded; a missing file or a folder chosen to load is said to be one.
+TEST_F(mainstatetest, ALoadLeavesOutAnEntryThatUsesAProgramFileAsAFolder)
+{
+    start();
+    ttempfolder source;
+    source.write("save/datainfo.ini/x.txt", "x");
+    source.write("save/mine.txt", "mine");
+    ASSERT_EQ(compressfolder(source.file("save"), source.file("odd.sst")), sst_packed);
+    std::filesystem::remove(folder.file("save/datainfo.ini"));
+    notes.messages.clear();
+    notes.files = {source.file("odd.sst")};
+    main().n_loadset->trigger();
+    ASSERT_FALSE(notes.messages.empty());
+    EXPECT_NE(notes.messages.front().find("以下文件没有载入：\n文件save/datainfo.ini/x.txt所在的save/datainfo.ini"
+                                          "是本软件的文件名，不能用作文件夹"),
+              std::string::npos)
+        << notes.messages.front();
+    EXPECT_FALSE(std::filesystem::is_directory(folder.file("save/datainfo.ini")));
+    EXPECT_EQ(folder.read("save/mine.txt"), "mine");
+
+    struct tcase {
+        std::string chosen;
+        std::string says;
+    };
+    const tcase cases[] = {
+        {source.file("missing.sst"), "载入用户配置失败：文件" + source.file("missing.sst") + "不存在。"},
+        {source.file("save"), "载入用户配置失败：" + source.file("save") + "是文件夹，不是用户配置文件。"},
+    };
+    for (const tcase& c : cases) {
+        notes.messages.clear();
+        notes.files = {c.chosen};
+        main().n_loadset->trigger();
+        EXPECT_EQ(notes.messages, std::vector<std::string>{c.says}) << c.chosen;
+    }
+}
+
 // A file whose content did not change is not written, at 保存用户配置 or at the close: on a
 // full disk nothing is said of it. A file missing on disk is written all the same.
 TEST_F(mainstatetest, FilesThatDidNotChangeAreNotWrittenSoAFullDiskSaysNothingOfThem)
@@ -991,6 +1135,30 @@ TEST_F(mainstatetest, APackSavedAtAnotherKindNamesItsRefusedNodesAndLoadsWholeAt
     EXPECT_TRUE(folder.read(f.schemes) == schemes);
 }
 
+// 载入用户配置 of a pack whose node of the kind in force its load refuses: the node's box is
+// shown once, after the load's notice.
+TEST_F(mainstatetest, ARefusedNodeOfALoadedPackIsSaidOnceAfterTheNotice)
+{
+    const trefusedfiles f = refusenodes(true, true);
+    ttempfolder old;
+    old.write(f.plans, folder.read(f.plans));
+    old.write(f.schemes, folder.read(f.schemes));
+    ASSERT_EQ(compressfolder(old.file("save"), old.file("old.sst")), sst_packed);
+    std::filesystem::remove_all(folder.file("save"));
+    start();
+    ASSERT_EQ(pub().cur_cpindex, 0);
+    notes.messages.clear();
+    notes.files = {old.file("old.sst")};
+    main().n_loadset->trigger();
+    ASSERT_FALSE(notes.messages.empty());
+    EXPECT_TRUE(notes.messages[0].starts_with("用户配置已载入")) << notes.messages[0];
+    for (const std::string& path : {pub().path(f.plans), pub().path(f.schemes)}) {
+        const std::vector<std::string> said = containing(notes.messages, "文件“" + path + "”无法载入：");
+        EXPECT_EQ(said.size(), 1u) << path;
+        EXPECT_EQ(containing({notes.messages[0]}, "文件“" + path + "”无法载入：").size(), 0u) << path;
+    }
+}
+
 // A pack the save made before it judged every node (it judged only the kind in force) holds a
 // kind-0 node its load refuses: it loads whole at kind 0 and at kind 2.
 TEST_F(mainstatetest, AnOlderPackWithARefusedNodeLoadsWholeAtEitherKind)
@@ -1016,6 +1184,43 @@ TEST_F(mainstatetest, AnOlderPackWithARefusedNodeLoadsWholeAtEitherKind)
         EXPECT_EQ(containing(notes.messages, "失败"), std::vector<std::string>{});
         EXPECT_TRUE(folder.read(f.plans) == old.read(f.plans));
         EXPECT_TRUE(folder.read(f.schemes) == old.read(f.schemes));
+    }
+}
+
+// Refused nodes at kind 0; plans and schemes made at kind 2; back to kind 0, where the pages
+// show kind 2's lists, and nothing done (also with the plans page shown and its item clicked):
+// the close says nothing was dropped, and kind 2's plans stay in their node.
+TEST_F(mainstatetest, ListsKeptThroughAKindChangeAfterARefusedLoadAreNoChangeOfTheUsers)
+{
+    for (const bool page : {false, true}) {
+        SCOPED_TRACE(page);
+        std::filesystem::remove_all(folder.file("save"));
+        const trefusedfiles f = refusenodes(true, true);
+        notes = {};
+        start();
+        ASSERT_EQ(pub().cur_cpindex, 0);
+        if (page) {
+            main().n_zhgl->trigger();
+            QApplication::processEvents();
+        }
+        switchto(2);
+        edit("乙");
+        switchto(0);
+        if (page) {
+            main().n_zhgl->trigger();
+            QApplication::processEvents();
+            QListWidget* items = main().f_zhgl->lb_ssjh_item_style;
+            ASSERT_GT(items->count(), 0);
+            QTest::mouseClick(items->viewport(), Qt::LeftButton, {}, items->visualItemRect(items->item(0)).center());
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(pub().zhgl_ssjh.items[0].mm, "计划乙");
+        notes.messages.clear();
+        close();
+        EXPECT_EQ(containing(notes.messages, "没有保存"), std::vector<std::string>{});
+        EXPECT_TRUE(ondisk(f.plans, "计划乙"));
+        EXPECT_TRUE(ondisk(f.schemes, "方案乙"));
+        program.reset();
     }
 }
 
