@@ -216,7 +216,7 @@ std::optional<thnsjz> hns_readjz(const std::string& path)
 std::string hns_badjz(const std::string& path)
 {
     const std::size_t slash = path.find_last_of('/');
-    return "矩阵文件有误：" + (slash == std::string::npos ? path : path.substr(slash + 1));
+    return withreadfaultcause("矩阵文件有误：" + (slash == std::string::npos ? path : path.substr(slash + 1)), path);
 }
 
 std::vector<std::string> hns_jzlines(const std::string& name, int32_t cols, int32_t rows, const thnssx& sx,
@@ -259,7 +259,7 @@ std::vector<std::string> hns_sortnames(const std::string& savefolder, tnotifier&
     }
     if (readfault != treadfault::missing) {
         // The file that is there stays as it is.
-        notifier.showmessage(readfaultmessage(readfault, "save/hnssort.txt", listfile_maxbytes));
+        notifier.showmessage(readfaultmessage(readfault, path, "save/hnssort.txt", listfile_maxbytes));
         return {};
     }
     std::vector<std::string> names = {"常规行列式"};

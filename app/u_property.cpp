@@ -1,6 +1,7 @@
 #include "u_property.h"
 
 #include "u_inifile.h"
+#include "u_savefault.h"
 #include "u_text.h"
 
 #include <algorithm>
@@ -61,7 +62,7 @@ bool loadpropertyfile(tpublic& pub, const std::string& relative, std::vector<tpr
     };
     const tinifile ini(pub.path(relative));
     if (ini.unreadable())
-        return refuse(name + "无法读入", "，其中的号码属性不起作用。");
+        return refuse(name + "无法读入，原因：" + readfaultwhy(ini.filename(), inifile_maxbytes), "。其中的号码属性不起作用。");
     const std::vector<std::string> sections = ini.readsections();
     table.reserve(std::min(sections.size(), static_cast<std::size_t>(property_maxyears)));
     for (const std::string& section : sections) {

@@ -47,7 +47,7 @@ std::optional<std::vector<std::string>> loadwzrules(const std::string& path, tno
     if (fault == treadfault::none)
         return rules;
     if (fault != treadfault::missing)
-        notifier.showmessage(readfaultmessage(fault, path, file_maxbytes));
+        notifier.showmessage(readfaultmessage(fault, path, path, file_maxbytes));
     return std::nullopt;
 }
 

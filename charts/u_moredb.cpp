@@ -803,7 +803,7 @@ std::vector<std::string> loadtyzsdstyles(tpublic& pub)
     treadfault fault = treadfault::none;
     std::vector<std::string> lines = readtextlines(path, listfile_maxbytes, fault);
     if (fault != treadfault::none && fault != treadfault::missing) {
-        pub.notifier->showmessage(readfaultmessage(fault, tyzsd_stylefile, listfile_maxbytes));
+        pub.notifier->showmessage(readfaultmessage(fault, path, tyzsd_stylefile, listfile_maxbytes));
         return defaultstyles();
     }
     if (!lines.empty()) {
@@ -837,7 +837,7 @@ bool loadtyzsdstyle(tmoredb& m, int32_t k)
         return false;
     const std::optional<tjzmatrix> file = readjzfile(path);
     if (!file) {
-        pub.notifier->showmessage("矩阵文件有误：" + relative);
+        pub.notifier->showmessage(withreadfaultcause("矩阵文件有误：" + relative, path));
         return false;
     }
     m.tyzsd_jz = *file;
@@ -906,7 +906,7 @@ bool loadtyzsdfrom(tmoredb& m, int32_t k, const std::string& path)
         return false;
     const std::optional<tjzmatrix> file = readjzfile(path);
     if (!file) {
-        pub.notifier->showmessage("矩阵文件有误：" + path);
+        pub.notifier->showmessage(withreadfaultcause("矩阵文件有误：" + path, path));
         return false;
     }
     // The matrix as read, not the file's lines: its values need not stand one row a line.

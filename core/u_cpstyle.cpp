@@ -89,7 +89,7 @@ bool writecpstyles(tpublic& pub, uint8_t defcpindex)
         return true;
     // A file that is there but cannot be read (a folder, a pipe, a link to a device) is named
     // as such: "cannot write" would send the user looking for a permission problem.
-    const std::string why = readfaultmessage(readfilecapped(file, listfile_maxbytes).fault, cpstyle_file,
+    const std::string why = readfaultmessage(readfilecapped(file, listfile_maxbytes).fault, file, cpstyle_file,
                                              listfile_maxbytes);
     pub.notifier->showmessage(
         why.empty() ? withsavefaultcause("无法写入彩种文件" + std::string(cpstyle_file) + "，彩种设置未保存。", file)
@@ -186,7 +186,7 @@ bool loadcpstyles(tpublic& pub)
         read = readfilecapped(file, listfile_maxbytes);
     }
     if (!read.ok()) {
-        const std::string why = readfaultmessage(read.fault, cpstyle_file, listfile_maxbytes);
+        const std::string why = readfaultmessage(read.fault, file, cpstyle_file, listfile_maxbytes);
         pub.notifier->showmessage((why.empty() ? withcause("无法读取彩种文件" + std::string(cpstyle_file), readfaultwhy(file, read.fault)) : why) +
                                   "本次使用默认的彩种设置。");
         return false;

@@ -244,12 +244,18 @@ std::string readfaultcause(treadfault fault, std::string_view shown, std::size_t
     return {};
 }
 
-std::string readfaultmessage(treadfault fault, std::string_view shown, std::size_t maxbytes)
+std::string readfaultmessage(treadfault fault, const std::string& path, std::string_view shown, std::size_t maxbytes,
+                             bool missingtoo)
 {
+    if (fault == treadfault::missing)
+        return missingtoo ? withcause("文件" + std::string(shown) + "无法读取", readfaultwhy(path, fault)) : std::string();
     const std::string cause = readfaultcause(fault, shown, maxbytes);
     if (cause.empty())
         return {};
-    return cause + (fault == treadfault::unreadable ? "，也不会改写它。" : "，未读取，也不会改写它。");
+    // Too large and not a file say their cause themselves; a failed read says what the system said.
+    if (fault == treadfault::unreadable)
+        return withcause(cause + "，也不会改写它", readfaultwhy(path, fault));
+    return cause + "，未读取，也不会改写它。";
 }
 
 bool isrefusedfile(const std::string& path)
@@ -770,10 +776,8 @@ std::optional<std::vector<std::string>> readlinesortell(tnotifier& notifier, con
         const std::string text = missing.ends_with(stop) ? missing.substr(0, missing.size() - stop.size()) : missing;
         notifier.showmessage(missing.find(shown) == std::string::npos ? text + "：" + std::string(shown) + "。"
                                                                        : withcause(missing, why));
-    } else if (fault == treadfault::unreadable) {
-        notifier.showmessage(withcause(readfaultcause(fault, shown, maxbytes) + "，也不会改写它", why));
     } else {
-        notifier.showmessage(readfaultmessage(fault, shown, maxbytes));
+        notifier.showmessage(readfaultmessage(fault, path, shown, maxbytes));
     }
     return std::nullopt;
 }
@@ -794,7 +798,6 @@ bool loadlistfile(tnotifier& notifier, const std::string& path, const std::vecto
     lines = readtextlines(path, listfile_maxbytes, fault);
     if (fault == treadfault::none)
         return true;
-    notifier.showmessage(readfaultmessage(fault == treadfault::missing ? treadfault::unreadable : fault, path,
-                                          listfile_maxbytes));
+    notifier.showmessage(readfaultmessage(fault, path, path, listfile_maxbytes, true));
     return false;
 }

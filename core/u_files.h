@@ -59,9 +59,12 @@ struct tfileread {
 
 [[nodiscard]] tfileread readfilecapped(const std::string& path, std::size_t maxbytes);
 
-// For the user, why a file that is there was not read ("文件save/x.txt大于4MB，未读取，也不会
-// 改写它。"); empty when it was read or is missing. shown names the file.
-std::string readfaultmessage(treadfault fault, std::string_view shown, std::size_t maxbytes);
+// For the user, why the file at path was not read, with its cause ("文件save/x.txt无法读取，也不会
+// 改写它，原因：没有权限。", "文件save/x.txt大于4MB，未读取，也不会改写它。"); shown names the file.
+// Empty when it was read, and when it is missing unless missingtoo ("文件x无法读取，原因：文件不
+// 存在。") for a reader that made or expected it.
+std::string readfaultmessage(treadfault fault, const std::string& path, std::string_view shown, std::size_t maxbytes,
+                             bool missingtoo = false);
 // The fault alone, without what the program does about it ("文件save/x.txt大于4MB").
 std::string readfaultcause(treadfault fault, std::string_view shown, std::size_t maxbytes);
 

@@ -116,7 +116,7 @@ void readlwrlines(tpublic& pub, int count, bool tell)
     if (fault == treadfault::notregular) { // a folder in the way: nothing there is a setting
         if (!tell)
             return;
-        throw efileerror(readfaultmessage(fault, lwrfile, listfile_maxbytes));
+        throw efileerror(readfaultmessage(fault, path, lwrfile, listfile_maxbytes));
     }
     const std::vector<std::string>* lines = fault == treadfault::none ? &read : nullptr;
     const int present = lines ? int(lines->size()) : 0;
@@ -133,7 +133,7 @@ void readlwrlines(tpublic& pub, int count, bool tell)
         return;
     if (!lines) {
         if (!told)
-            pub.notifier->showmessage(readfaultmessage(fault, lwrfile, listfile_maxbytes) + "冷温热设置已改用默认值。");
+            pub.notifier->showmessage(readfaultmessage(fault, path, lwrfile, listfile_maxbytes) + "冷温热设置已改用默认值。");
     } else if (!bad.empty()) {
         pub.notifier->showmessage(badlinescause(bad) + "，这些设置已改用默认值。");
     }

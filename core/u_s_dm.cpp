@@ -121,7 +121,7 @@ bool t_s_dm::loadfromfile(tquitcheck quit)
     std::FILE* f = openfilecapped(filename_, dm_maxfilebytes, fault, size);
     if (!f)
         throw efileerror(fault == treadfault::unreadable ? withcause("无法读取数据文件：" + filename_, readfaultwhy(filename_, fault))
-                                                         : readfaultmessage(fault, filename_, dm_maxfilebytes));
+                                                         : readfaultmessage(fault, filename_, filename_, dm_maxfilebytes));
     // The file as it is read; only a file of whole records is the table it gives.
     std::optional<tfilestamp> stamp = filestampoffd(::fileno(f));
     // A trailing piece shorter than a record is ignored.

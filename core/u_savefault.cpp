@@ -190,3 +190,9 @@ std::string withsavefaultcause(std::string_view text, const std::string& path)
 {
     return withcause(text, savefaultcause(path));
 }
+
+std::string withreadfaultcause(std::string_view text, const std::string& path, std::size_t maxbytes)
+{
+    const treadfault fault = readfilecapped(path, maxbytes).fault;
+    return fault == treadfault::none ? std::string(text) : withcause(text, readfaultwhy(path, fault));
+}

@@ -43,3 +43,7 @@ std::string savefaultmessage(const std::string& path, std::string_view shown);
 std::string withcause(std::string_view text, std::string_view cause);
 // The same with savefaultcause of path.
 std::string withsavefaultcause(std::string_view text, const std::string& path);
+// A message of a file found faulty in its own words: with the cause when the file at path
+// cannot be read at all ("矩阵文件有误：x.jz，原因：没有权限。"), as it is when its content is at
+// fault.
+std::string withreadfaultcause(std::string_view text, const std::string& path, std::size_t maxbytes = file_maxbytes);

@@ -279,7 +279,7 @@ bool tplaywaylist::load(const tpublic& pub)
     if (fault != treadfault::none) {
         readok_ = false; // keep the file as it is rather than replace it by this list
         lines.clear();
-        pub.notifier->showmessage(readfaultmessage(fault, playway_file, listfile_maxbytes) + "玩法的修改将不会保存。");
+        pub.notifier->showmessage(readfaultmessage(fault, file, playway_file, listfile_maxbytes) + "玩法的修改将不会保存。");
         return false;
     }
     lines = std::move(read);

@@ -252,7 +252,7 @@ void loadselfzbcollect(tpublic& s)
     s.zbcollect.selfunreadable = refused || (read.kept == 0 && read.dropped > 0);
     s.zbcollect.selfdamaged = read.kept > 0 && read.dropped > 0;
     if (refused)
-        s.notifier->showmessage(readfaultmessage(read.fault, selffile, listfile_maxbytes));
+        s.notifier->showmessage(readfaultmessage(read.fault, file, selffile, listfile_maxbytes));
     else if (!ok)
         s.notifier->showmessage("缺少自定义指标集的相关文件。");
     s.zbcollect.selfcount = static_cast<int32_t>(s.zbcollect.selfgroups.size());
@@ -262,7 +262,7 @@ bool saveselfzbcollect(tpublic& s)
 {
     const std::string file = s.path(std::string(selffile));
     if (s.zbcollect.selfunreadable) {
-        shownotice(*s.notifier, keptfilenotice("自定义指标集文件"));
+        shownotice(*s.notifier, keptfilenotice("自定义指标集文件" + std::string(selffile)));
         return false;
     }
     if (s.zbcollect.selfdamaged) {
@@ -340,19 +340,21 @@ void loadssjhgslibrary(tpublic& s)
     if (fault != treadfault::none) {
         s.ssjh_gs_library_keep = fault != treadfault::missing;
         if (s.ssjh_gs_library_keep)
-            s.notifier->showmessage(readfaultmessage(fault, libraryfile, listfile_maxbytes));
+            s.notifier->showmessage(readfaultmessage(fault, s.path(std::string(libraryfile)), libraryfile, listfile_maxbytes));
         return;
     }
     int32_t broken = 0;
     int32_t lost = 0; // broken lines that held something; a blank line holds no record
-    for (const std::string& line : lines) {
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        const std::string& line = lines[n];
         tzhgl_ssjh_gs_library r;
         if (parsessjhgslibraryline(line, r)) {
             s.ssjh_gs_library.push_back(std::move(r));
             continue;
         }
         if (++broken == 1)
-            s.notifier->showmessage("搜索计划公式库文件有误！");
+            s.notifier->showmessage("搜索计划公式库文件有误！文件" + std::string(libraryfile) + "的第" +
+                                    std::to_string(n + 1) + "行格式不正确。");
         if (!trim(line).empty())
             ++lost;
     }
@@ -364,7 +366,7 @@ bool savessjhgslibrary(tpublic& s)
 {
     const std::string file = s.path(std::string(libraryfile));
     if (s.ssjh_gs_library_keep) {
-        shownotice(*s.notifier, keptfilenotice("计划公式库文件"));
+        shownotice(*s.notifier, keptfilenotice("计划公式库文件" + std::string(libraryfile)));
         return false;
     }
     if (s.ssjh_gs_library_damaged) {

@@ -476,7 +476,7 @@ bool tadvlist::loadfsf(const std::string& path, tnotifier& notifier)
     const std::vector<std::string>& f = *file;
     const std::optional<int32_t> n = f.empty() ? std::nullopt : textint(f[0]);
     const auto refuse = [&](const std::string& why) {
-        notifier.showmessage("过滤设置文件有误（" + why + "），未能载入。");
+        notifier.showmessage("过滤设置文件" + path + "有误（" + why + "），未能载入。");
         return false;
     };
     if (!n || *n < 0)

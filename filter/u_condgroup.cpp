@@ -257,7 +257,7 @@ bool ttjfz::loadfz(const std::string& path)
     while (end > 5 && trim(f[end - 1]).empty() && (end - 5) % 2 == 1)
         --end;
     const auto refuse = [&](std::size_t line, const std::string& why) {
-        pub.notifier->showmessage("条件分组文件第" + std::to_string(line) + "行有误（" + why + "），未能载入。");
+        pub.notifier->showmessage("条件分组文件" + path + "第" + std::to_string(line) + "行有误（" + why + "），未能载入。");
         return false;
     };
     if (end < 5)

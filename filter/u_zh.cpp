@@ -571,7 +571,7 @@ bool tzhpage::loadzhfile(const std::string& name)
     tzhfileset set;
     std::string error;
     if (!parsezhfile(*lines, tfuncpart_count, set, error)) {
-        pub.notifier->showmessage(error);
+        pub.notifier->showmessage("过滤条件文件" + name + error);
         return false;
     }
     applyzhfile(set);

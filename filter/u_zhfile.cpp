@@ -214,7 +214,7 @@ bool parsezhfile(const std::vector<std::string>& lines, int32_t advrows, tzhfile
             default: readadv(f, advrows, set.adv); break;
             }
         } catch (const tlineerror& e) {
-            error = "过滤条件文件第" + std::to_string(i + 1) + "行有误（" + e.what() + "），条件未载入。";
+            error = "第" + std::to_string(i + 1) + "行有误（" + e.what() + "），条件未载入。";
             return false;
         }
     }

@@ -34,7 +34,8 @@ std::vector<std::string> zhfilelines(const tzhfileset& set);
 
 // Reads the lines of a file. advrows: how many advanced rows the page has. A short line, a
 // text that should be a number, a number above 255 in a number-hit row, too many rows or
-// values, or an advanced row the page lacks gives false with error naming the line.
+// values, or an advanced row the page lacks gives false with error naming the line ("第3行有误（…），条件
+// 未载入。"; the caller names the file before it).
 // Blank lines are passed over; lines before the first header are general lines.
 [[nodiscard]] bool parsezhfile(const std::vector<std::string>& lines, int32_t advrows, tzhfileset& set, std::string& error);
 

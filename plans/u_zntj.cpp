@@ -137,7 +137,7 @@ void loadone(tpublic& pub, const tzntj_space& sp, const std::string& path, tzntj
     }
     // A pipe or a folder in its place is said as such; the schemes are seeded for this showing.
     if (!read.ok()) {
-        pub.notifier->showmessage(readfaultmessage(read.fault, path, file_maxbytes));
+        pub.notifier->showmessage(readfaultmessage(read.fault, path, path, file_maxbytes));
         seedfa(pub, sp, fa, first, 0);
         return;
     }

@@ -350,7 +350,7 @@ void loadmagicgs(tpublic& pub)
         return;
     }
     if (fault != treadfault::none) {
-        pub.notifier->showmessage(readfaultmessage(fault, path, usinggs_maxbytes));
+        pub.notifier->showmessage(readfaultmessage(fault, path, path, usinggs_maxbytes));
         return;
     }
     for (std::size_t i = 0; i < pub.magicgs.size() && i < lines.size(); ++i)

@@ -16,7 +16,7 @@ std::optional<std::vector<std::string>> readformulaset(const std::string& path, 
     std::vector<std::string> lines = readtextlines(path, listfile_maxbytes, fault);
     if (fault == treadfault::none)
         return lines;
-    const std::string why = readfaultmessage(fault, path, listfile_maxbytes);
+    const std::string why = readfaultmessage(fault, path, path, listfile_maxbytes);
     notifier.showmessage(why.empty() ? withcause("无法读取文件" + path, readfaultwhy(path, fault)) : why);
     return std::nullopt;
 }
@@ -37,8 +37,8 @@ std::optional<std::vector<std::string>> readformulasetlines(const std::string& p
 {
     constexpr std::size_t anysize = std::numeric_limits<std::size_t>::max();
     const auto unreadable = [&](treadfault fault) {
-        const std::string why = readfaultmessage(fault, path, anysize);
-        notifier.showmessage(why.empty() ? "无法读取文件" + path : why);
+        const std::string why = readfaultmessage(fault, path, path, anysize);
+        notifier.showmessage(why.empty() ? withcause("无法读取文件" + path, readfaultwhy(path, fault)) : why);
         return std::nullopt;
     };
     treadfault fault = treadfault::none;

@@ -108,7 +108,7 @@ tscsload loadscs(ttdsh& t, const std::string& path)
     treadfault fault = treadfault::none;
     std::vector<std::string> lines = readtextlines(path, file_maxbytes, fault);
     if (fault != treadfault::none) {
-        const std::string why = readfaultmessage(fault, path, file_maxbytes);
+        const std::string why = readfaultmessage(fault, path, path, file_maxbytes);
         t.pub.notifier->showmessage(why.empty() ? withcause("无法读取文件" + path, readfaultwhy(path, fault)) : why);
         return out;
     }

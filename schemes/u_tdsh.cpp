@@ -182,7 +182,7 @@ std::string unreadablemessage(const std::string& path, treadfault fault)
     std::error_code ec;
     if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec))
         fault = treadfault::notregular;
-    return "方案" + readfaultmessage(fault == treadfault::missing ? treadfault::unreadable : fault, path, file_maxbytes);
+    return "方案" + readfaultmessage(fault, path, path, file_maxbytes, true);
 }
 
 } // namespace

@@ -136,8 +136,7 @@ bool savextjszblist(tpublic& pub, const std::vector<std::string>& lines)
         // What cannot be read (a folder, a pipe, a file too large) is not written over.
         const treadfault fault = readfilecapped(path, listfile_maxbytes).fault;
         if (fault != treadfault::none) {
-            pub.notifier->showmessage(readfaultmessage(fault == treadfault::missing ? treadfault::unreadable : fault,
-                                                       path, listfile_maxbytes));
+            pub.notifier->showmessage(readfaultmessage(fault, path, path, listfile_maxbytes, true));
             return false;
         }
     }

@@ -140,6 +140,9 @@ TEST_F(hns, MatrixFiles)
     }
     EXPECT_EQ(hns_readjz(dir + "/t.jz"), std::nullopt);
     EXPECT_EQ(hns_badjz(dir + "/t.jz"), "矩阵文件有误：t.jz");
+    EXPECT_EQ(hns_badjz(dir + "/none.jz"), "矩阵文件有误：none.jz，原因：文件不存在。");
+    std::filesystem::create_directory(dir + "/dir.jz");
+    EXPECT_EQ(hns_badjz(dir + "/dir.jz"), "矩阵文件有误：dir.jz，原因：不是普通文件（是文件夹、管道或设备）。");
 }
 
 // Every cut of a good matrix file reads as a whole matrix or is refused.

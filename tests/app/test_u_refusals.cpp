@@ -90,13 +90,13 @@ TEST_F(refusals, EachRefusingSaveIsSilentOnlyWhereItsLoadSpoke)
              t.nofile("save/selfzbcollect.zbc");
              loadselfzbcollect(t.pub);
          },
-         [](refusals& t) { return saveselfzbcollect(t.pub); }, keptfilenotice("自定义指标集文件")},
+         [](refusals& t) { return saveselfzbcollect(t.pub); }, "自定义指标集文件save/selfzbcollect.zbc无法读取，为保护原文件，本次未保存。"},
         {"plan formula library refused at its load",
          [](refusals& t) {
              t.nofile("save/zhgl_ssjh_gs_library.txt");
              loadssjhgslibrary(t.pub);
          },
-         [](refusals& t) { return savessjhgslibrary(t.pub); }, keptfilenotice("计划公式库文件")},
+         [](refusals& t) { return savessjhgslibrary(t.pub); }, "计划公式库文件save/zhgl_ssjh_gs_library.txt无法读取，为保护原文件，本次未保存。"},
     };
     for (const tcase& c : cases) {
         reset();

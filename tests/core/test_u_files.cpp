@@ -365,7 +365,7 @@ TEST(Files, OnlyARegularFileWithinItsCapIsReadAndARefusedOneIsNeverWrittenOver)
         const tfileread r = readfilecapped(dir.file(c.name), 1024);
         EXPECT_EQ(r.fault, c.fault) << c.name;
         EXPECT_EQ(r.bytes, "") << c.name;
-        EXPECT_EQ(readfaultmessage(r.fault, c.name, 1024), c.message);
+        EXPECT_EQ(readfaultmessage(r.fault, dir.file(c.name), c.name, 1024), c.message);
         EXPECT_FALSE(readtextlines(dir.file(c.name), 1024)) << c.name;
         EXPECT_FALSE(savefileatomic(dir.file(c.name), "new")) << c.name;
     }
@@ -376,7 +376,9 @@ TEST(Files, OnlyARegularFileWithinItsCapIsReadAndARefusedOneIsNeverWrittenOver)
     dir.write("e.txt", std::string(1024, 'e'));
     EXPECT_EQ(readfilecapped(dir.file("e.txt"), 1024).bytes.size(), 1024u);
     EXPECT_EQ(readfilecapped(dir.file("none.txt"), 1024).fault, treadfault::missing);
-    EXPECT_EQ(readfaultmessage(treadfault::missing, "none.txt", 1024), "");
+    EXPECT_EQ(readfaultmessage(treadfault::missing, dir.file("none.txt"), "none.txt", 1024), "");
+    EXPECT_EQ(readfaultmessage(treadfault::missing, dir.file("none.txt"), "none.txt", 1024, true),
+              "文件none.txt无法读取，原因：文件不存在。");
 
     // Another file put in the refused one's place is another file: it may be written.
     std::filesystem::remove(dir.file("a.txt"));

@@ -177,7 +177,7 @@ TEST_F(ZbCollect, AUserFileThatCouldNotBeReadIsNeverSavedOver)
     notifier.messages.clear();
     addselfgroup("new");
     EXPECT_FALSE(saveselfzbcollect(s));
-    EXPECT_EQ(notifier.messages, (std::vector<std::string>{"自定义指标集文件无法读取，为保护原文件，本次未保存。"}));
+    EXPECT_EQ(notifier.messages, (std::vector<std::string>{"自定义指标集文件save/selfzbcollect.zbc无法读取，为保护原文件，本次未保存。"}));
     EXPECT_EQ(dir.read("save/selfzbcollect.zbc/keep"), "x");
 
     std::filesystem::remove_all(dir.file("save/selfzbcollect.zbc"));
@@ -301,7 +301,7 @@ TEST_F(ZbCollect, BadLibraryLinesAreReportedOnceAndSkipped)
     ASSERT_EQ(s.ssjh_gs_library.size(), 2u);
     EXPECT_EQ(s.ssjh_gs_library[0], plain);
     EXPECT_EQ(s.ssjh_gs_library[1], (tzhgl_ssjh_gs_library{"g", 1, "b", "c", "d", "i", 2, 4}));
-    EXPECT_EQ(notifier.messages, std::vector<std::string>{"搜索计划公式库文件有误！"});
+    EXPECT_EQ(notifier.messages, std::vector<std::string>{"搜索计划公式库文件有误！文件save/zhgl_ssjh_gs_library.txt的第1行格式不正确。"});
 }
 
 TEST_F(ZbCollect, ABlankLibraryLineIsReportedButLosesNothing)
@@ -310,7 +310,7 @@ TEST_F(ZbCollect, ABlankLibraryLineIsReportedButLosesNothing)
     writegbk("save/zhgl_ssjh_gs_library.txt", good + "\r\n\r\n" + good + "\r\n");
     loadssjhgslibrary(s);
     EXPECT_EQ(s.ssjh_gs_library, (std::vector<tzhgl_ssjh_gs_library>{plain, plain}));
-    EXPECT_EQ(notifier.messages, std::vector<std::string>{"搜索计划公式库文件有误！"});
+    EXPECT_EQ(notifier.messages, std::vector<std::string>{"搜索计划公式库文件有误！文件save/zhgl_ssjh_gs_library.txt的第2行格式不正确。"});
     notifier.messages.clear();
     // Nothing was lost, so the file is rewritten as usual, without keeping a copy.
     EXPECT_TRUE(savessjhgslibrary(s));

@@ -153,7 +153,8 @@ TEST_F(AdvList, FsfFilesRoundTripAndBrokenOnesLeaveTheList)
         ASSERT_TRUE(savetextlines(path, lines));
         const std::size_t before = notes.messages.size();
         EXPECT_FALSE(loaded.loadfsf(path, notes));
-        EXPECT_EQ(notes.messages.size(), before + 1);
+        ASSERT_EQ(notes.messages.size(), before + 1);
+        EXPECT_EQ(notes.messages.back().rfind("过滤设置文件" + path + "有误（", 0), 0u) << notes.messages.back();
         EXPECT_EQ(loaded.rows, l.rows);
     }
 }

@@ -204,7 +204,8 @@ TEST_F(CondGroup, FzFilesRoundTripAndBrokenOnesChangeNothing)
         ASSERT_TRUE(savetextlines(bad, b.file));
         const std::size_t before = notes.messages.size();
         EXPECT_FALSE(loaded.loadfz(bad));
-        EXPECT_EQ(notes.messages.size(), before + 1);
+        ASSERT_EQ(notes.messages.size(), before + 1);
+        EXPECT_EQ(notes.messages.back().rfind("条件分组文件" + bad + "第", 0), 0u) << notes.messages.back();
         EXPECT_EQ(loaded.count(), 2);
         EXPECT_EQ(loaded.e_fzcaption, "C");
     }

@@ -207,7 +207,7 @@ TEST_F(ZhFile, ADamagedFileLeavesThePageAsItWas)
     page->zsel[3] = 0;
     EXPECT_TRUE(savetextlines(dir.file("bad.zh"), {"{自定义指标}", "a\\z_hz\\1\\0", "{出号设置}", "1,2\\x\\0\\0"}));
     EXPECT_FALSE(page->loadzhfile(dir.file("bad.zh")));
-    EXPECT_NE(notes.messages.back().find("第4行"), std::string::npos);
+    EXPECT_EQ(notes.messages.back(), "过滤条件文件" + dir.file("bad.zh") + "第4行有误（'x' 不是有效的整数值），条件未载入。");
     EXPECT_EQ(s.selfzb_count, 1);
     EXPECT_EQ(s.selfzb_list[1].code, "z_kd");
     EXPECT_EQ(page->zsel[3], 0);

@@ -21,7 +21,7 @@ TEST_F(formulasettest, FormulaSetFilesThatCannotBeRead)
     EXPECT_EQ(readformulaset(missing, notes), std::nullopt);
     EXPECT_EQ(readformulaset(dir, notes), std::nullopt);
     EXPECT_EQ(notes.messages, (std::vector<std::string>{"无法读取文件" + missing + "，原因：文件不存在。",
-                                                        readfaultmessage(treadfault::notregular, dir, listfile_maxbytes)}));
+                                                        readfaultmessage(treadfault::notregular, dir, dir, listfile_maxbytes)}));
 }
 
 // 导入公式文件 reads only the lines it takes, from a file of any size; a line longer than a
@@ -63,7 +63,7 @@ TEST_F(formulasettest, ImportReadsOnlyTheLinesItTakes)
     notes.messages.clear();
     const std::string missing = folder.file("save/none.txt");
     EXPECT_EQ(readformulasetlines(missing, 5, notes), std::nullopt);
-    EXPECT_EQ(notes.messages, std::vector<std::string>{"无法读取文件" + missing});
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"无法读取文件" + missing + "，原因：文件不存在。"});
 }
 
 TEST_F(formulasettest, ImportPacksBlankLinesOnlyWhereAsked)

@@ -159,7 +159,7 @@ TEST_F(xtjstest, TheListFileIsMadeWithItsThreeLines)
     folder.write("save/tdsh/xtjs_zb.txt/keep", "x");
     notes.messages.clear();
     EXPECT_FALSE(savextjszblist(pub, {"百位    z_num1"}));
-    EXPECT_EQ(notes.messages, std::vector<std::string>{readfaultmessage(treadfault::notregular, path, listfile_maxbytes)});
+    EXPECT_EQ(notes.messages, std::vector<std::string>{readfaultmessage(treadfault::notregular, path, path, listfile_maxbytes)});
     EXPECT_EQ(folder.read("save/tdsh/xtjs_zb.txt/keep"), "x");
 }
 

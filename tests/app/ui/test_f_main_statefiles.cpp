@@ -160,7 +160,7 @@ TEST_F(mainstatetest, FormulaSetsOfAnySizeAnEmptySetAndTheCollectionOnTheScreen)
     EXPECT_EQ(u.cb_gsgs->currentText().toStdString(), "15");
     EXPECT_EQ(scheme(), formulas);
     EXPECT_EQ(std::count(notes.messages.begin(), notes.messages.end(),
-                         readfaultmessage(treadfault::toolarge, folder.file("save/big.txt"), listfile_maxbytes)),
+                         readfaultmessage(treadfault::toolarge, folder.file("save/big.txt"), folder.file("save/big.txt"), listfile_maxbytes)),
               0);
 
     const std::string longline = folder.file("save/long.txt");
@@ -749,6 +749,42 @@ TEST_F(mainstatetest, ALoadThatCannotCopyTheOldSaveNamesWhatAndWhyAndLeavesNothi
     }
     EXPECT_EQ(folder.read("save/mine/notes.txt"), "mine");
     EXPECT_EQ(folder.read("save/secret.txt"), "mine");
+}
+
+// A file the start reads that it may not read is named with its cause, each at its own start.
+TEST_F(mainstatetest, EveryFileTheStartCannotReadIsNamedWithItsCause)
+{
+    threedraws();
+    start();
+    const std::string zbzhxt = "save/zbzhxt_" + std::to_string(pub().zcount) + ".txt";
+    close();
+    program.reset();
+    const std::string files[] = {
+        "database/cps.typ",        "save/hnssort.txt",         "save/lwrset.lwr",
+        "save/tdsh/hmsh0.txt",     "save/cpplaywayset.cps",    "save/usinggs.mug",
+        "save/selfzbcollect.zbc",  zbzhxt,                     "save/zhgl_ssjh_gs_library.txt",
+        "save/tyzsdstyle.txt",     "save/property_wh.ini",
+    };
+    for (const std::string& relative : files) {
+        SCOPED_TRACE(relative);
+        if (relative == "save/property_wh.ini")
+            folder.write(relative, "[2024]\r\n");
+        ASSERT_TRUE(std::filesystem::is_regular_file(folder.file(relative)));
+        const std::string before = folder.read(relative);
+        notes.messages.clear();
+        {
+            const tunreadable file(folder, relative);
+            start();
+            close();
+            program.reset();
+        }
+        const auto said = std::find_if(notes.messages.begin(), notes.messages.end(), [&](const std::string& m) {
+            return m.find(relative + "无法读") != std::string::npos;
+        });
+        ASSERT_NE(said, notes.messages.end()) << ::testing::PrintToString(notes.messages);
+        EXPECT_NE(said->find("原因：没有权限。"), std::string::npos) << *said;
+        EXPECT_EQ(folder.read(relative), before) << "kept as it was";
+    }
 }
 
 // The temporary folder of the system named so, while this lasts.

@@ -334,7 +334,7 @@ TEST_F(tdshgs, AFormulaSetOverTheListCapIsRefusedByTheCollectionOnly)
     Tf_collectgs& c = *p.f_collectgs;
     const std::string big = folder.file("save/big.txt");
     folder.write("save/big.txt", std::string(listfile_maxbytes + 1, '\n'));
-    const std::string refused = readfaultmessage(treadfault::toolarge, big, listfile_maxbytes);
+    const std::string refused = readfaultmessage(treadfault::toolarge, big, big, listfile_maxbytes);
     notes.messages.clear();
     notes.files = {big};
     click(c.b_load);
