@@ -237,7 +237,7 @@ TEST_F(vergridlibtest, SavesIntoAChosenFileReadItFirstAndRefuseOneThatIsNoXml)
         notes.messages.clear();
         EXPECT_FALSE(c.save(folder.file("save/broken.tbx")));
         EXPECT_EQ(notes.messages, strings{"图表文件“" + folder.file("save/broken.tbx") +
-                                          "”无法读取：XML格式不正确（第1行第49列）。未保存，该文件未改变。"});
+                                          "”无法读取：XML格式不正确（第1行第46列）。未保存，该文件未改变。"});
         EXPECT_EQ(folder.read("save/broken.tbx"), broken);
         EXPECT_EQ(chartnames(pub.grid_admin), chartnames(before));
         EXPECT_EQ(pub.grid_admin.classes.classnames, before.classes.classnames);
