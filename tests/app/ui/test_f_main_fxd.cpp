@@ -641,7 +641,7 @@ TEST_F(mainwindowfxd, TheChartSavesRefuseAChosenFileThatIsNoXml)
         command->trigger();
         QApplication::processEvents();
         EXPECT_EQ(notes.messages, std::vector<std::string>{"图表文件“" + folder.file("save/mine.tbx") +
-                                                           "”无法读取：XML格式不正确（第1行第24列）。未保存，该文件未改变。"});
+                                                           "”无法读取：XML格式不正确（第1行第23列）。未保存，该文件未改变。"});
         EXPECT_EQ(folder.read("save/mine.tbx"), broken);
         ASSERT_EQ(pub().grid_admin.setting.gridcount(), 1);
         EXPECT_EQ(pub().grid_admin.setting.grids[0].str_grid_mm, "图A");
