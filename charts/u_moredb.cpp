@@ -858,25 +858,32 @@ tjzboxes tyzsdboxes(const tmoredb& m)
     return ed;
 }
 
+std::string jzboxesfault(const tjzboxes& ed)
+{
+    for (int32_t r = 0; r < std::min(ed.rows, jz_maxside); ++r)
+        for (int32_t c = 0; c < std::min(ed.cols, jz_maxside); ++c) {
+            const std::string& box = ed.boxes[std::size_t(c * jz_maxside + r)];
+            if (!jzboxtext(box))
+                return "矩阵第" + std::to_string(c + 1) + "列第" + std::to_string(r + 1) + "行的值有误：" + box;
+        }
+    return {};
+}
+
 bool modifytyzsdstyle(tmoredb& m, int32_t k, const tjzboxes& ed)
 {
     tpublic& pub = m.pub;
     if (k < 0 || k >= int32_t(m.tyzsd_styles.size()) || ed.cols < 1 || ed.cols > jz_maxside || ed.rows < 1 ||
         ed.rows > jz_maxside)
         return false;
+    if (const std::string fault = jzboxesfault(ed); !fault.empty()) {
+        pub.notifier->showmessage(fault);
+        return false;
+    }
     std::vector<std::string> lines = {ed.name, std::to_string(ed.cols), std::to_string(ed.rows)};
     for (int32_t r = 0; r < ed.rows; ++r) {
         std::string line;
-        for (int32_t c = 0; c < ed.cols; ++c) {
-            const std::string& box = ed.boxes[std::size_t(c * jz_maxside + r)];
-            const std::optional<std::string> v = jzboxtext(box);
-            if (!v) {
-                pub.notifier->showmessage("矩阵第" + std::to_string(c + 1) + "列第" + std::to_string(r + 1) +
-                                          "行的值有误：" + box);
-                return false;
-            }
-            line += *v + " ";
-        }
+        for (int32_t c = 0; c < ed.cols; ++c)
+            line += *jzboxtext(ed.boxes[std::size_t(c * jz_maxside + r)]) + " ";
         lines.push_back(line);
     }
     // The style list first: one that could not be written ends the command, and the style

@@ -225,6 +225,9 @@ struct tjzboxes {
     int32_t cols = 6, rows = 6;
     std::array<std::string, jz_maxside * jz_maxside> boxes;
 };
+// The message for the first box of the matrix, row by row, that is neither "空" nor digits (an
+// empty box is 0); empty when every box is fine. The editor's 确定 asks it before it closes.
+[[nodiscard]] std::string jzboxesfault(const tjzboxes& ed);
 [[nodiscard]] bool modifytyzsdstyle(tmoredb& m, int32_t k, const tjzboxes& ed);
 // The editor's boxes for the matrix in use ("空" for an empty cell).
 tjzboxes tyzsdboxes(const tmoredb& m);

@@ -114,21 +114,27 @@ void calccolumn(tpublic& pub, const titem_data_info& item, const tcompiled& c, i
 {
     t_s_dm& dm = pub.workdm;
     const int32_t field = ver_firstfield + i;
-    // Each draw is evaluated once. Every feature reads the draw before the range as well (two
-    // before for feature 9), clamped at the first draw of the table, so a formula that fails
-    // there ends the chart whatever the feature.
+    // At each draw in turn: its own value, then the draw before (and two before for feature 9),
+    // clamped at the first draw, then for feature 11 its lwr value. A value once computed is
+    // taken again, so with faults at several draws the first met in this order is shown.
     const int32_t first = std::max(1, from - (item.tzstyle == 9 ? 2 : 1));
     std::vector<int32_t> values(static_cast<std::size_t>(to - first + 1));
-    rundraws(dm, first, to, [&](int32_t r) {
-        values[r - first] = c.zb->evaluate();
-        if (c.lwr && r >= from)
-            dm.editrecord(r).fields[field] = c.lwr->evaluate();
+    std::vector<char> known(values.size(), 0);
+    const auto at = [&](int32_t r) {
+        const auto k = static_cast<std::size_t>(std::max(r, 1) - first);
+        if (!known[k]) {
+            dm.setrecno(first + static_cast<int32_t>(k));
+            values[k] = c.zb->evaluate();
+            known[k] = 1;
+        }
+        return values[k];
+    };
+    rundraws(dm, from, to, [&](int32_t r) {
+        const int32_t v = at(r), p = at(r - 1);
+        const int32_t q = item.tzstyle == 9 ? at(r - 2) : p;
+        dm.setrecno(r);
+        dm.editrecord(r).fields[field] = c.lwr ? c.lwr->evaluate() : tzvalue(item.tzstyle, v, p, q);
     });
-    if (c.lwr)
-        return;
-    const auto at = [&](int32_t r) { return values[std::max(r, first) - first]; };
-    for (int32_t r = from; r <= to; ++r)
-        dm.editrecord(r).fields[field] = tzvalue(item.tzstyle, at(r), at(std::max(1, r - 1)), at(std::max(1, r - 2)));
 }
 
 void setrangeflags(tpublic& pub, titem_data_info& item, int32_t i, int32_t from, int32_t to)

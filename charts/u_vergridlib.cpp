@@ -140,6 +140,26 @@ void writeclass(QDomDocument& doc, const tgrid_admin& lib, int32_t c, int32_t at
     doc.documentElement().appendChild(e);
 }
 
+// The document a save into a file the user chose starts from: the file's own with its root
+// emptied, or a new one when there is no file yet. A file that is there but is no readable XML
+// is the user's, not ours to replace: false, reported, nothing written.
+bool targetdocument(const tpublic& pub, const std::string& path, QDomDocument& doc)
+{
+    if (!fileexists(path)) {
+        doc = newxmldocument(rootname);
+        return true;
+    }
+    std::string error;
+    if (!readxmlfile(path, doc, error)) {
+        pub.notifier->showmessage("图表文件“" + path + "”无法读取：" + error + "。未保存，该文件未改变。");
+        return false;
+    }
+    QDomElement root = doc.documentElement();
+    while (!root.firstChild().isNull())
+        root.removeChild(root.firstChild());
+    return true;
+}
+
 bool savereported(const tpublic& pub, const std::string& path, const QDomDocument& doc)
 {
     if (savexmlfile(path, doc))
@@ -227,12 +247,22 @@ bool loadgridlib(tpublic& pub, const std::string& path, bool createmissing)
     return true;
 }
 
-bool savegridlib(const tpublic& pub, const std::string& path)
+namespace {
+
+// Every class of the library under the document's root, then the document into path.
+bool savelibraryin(const tpublic& pub, const std::string& path, QDomDocument doc)
 {
-    QDomDocument doc = newxmldocument(rootname);
     for (int32_t c = 0; c < pub.grid_admin.classes.classcount(); ++c)
         writeclass(doc, pub.grid_admin, c, c);
     return savereported(pub, path, doc);
+}
+
+} // namespace
+
+bool savegridlib(const tpublic& pub, const std::string& path)
+{
+    QDomDocument doc;
+    return targetdocument(pub, path, doc) && savelibraryin(pub, path, doc);
 }
 
 bool importgridclass(tpublic& pub, const std::string& path)
@@ -272,7 +302,9 @@ bool savegridclass(const tpublic& pub, const std::string& path, int32_t classind
 {
     if (!validclass(pub, classindex))
         return false;
-    QDomDocument doc = newxmldocument(rootname);
+    QDomDocument doc;
+    if (!targetdocument(pub, path, doc))
+        return false;
     writeclass(doc, pub.grid_admin, classindex, 0);
     return savereported(pub, path, doc);
 }
@@ -291,7 +323,8 @@ bool savevergrid(tpublic& pub, bool force)
         pub.grid_admin_file = vergridfile(pub);
     if (pub.grid_admin_loadfailed && !force)
         return false;
-    if (!savegridlib(pub, pub.path(pub.grid_admin_file)))
+    // The play way's own file is written whole: whether it may be is decided above, by its load.
+    if (!savelibraryin(pub, pub.path(pub.grid_admin_file), newxmldocument(rootname)))
         return false;
     pub.grid_admin_loadfailed = false;
     return true;

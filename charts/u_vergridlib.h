@@ -26,13 +26,16 @@ void setgridnumparam(titem_data_info& item, const std::string& text);
 // createmissing is set, else reported. A fault is reported naming the file, and the
 // library is kept. False when the library was not replaced.
 [[nodiscard]] bool loadgridlib(tpublic& pub, const std::string& path, bool createmissing);
-// Writes the whole library; a chart whose class index names no class is left out.
+// Writes the whole library into a file the user chose, replacing everything under its root;
+// a chart whose class index names no class is left out. A file that is there but is no
+// readable XML is reported with the reader's error and left as it is (false).
 [[nodiscard]] bool savegridlib(const tpublic& pub, const std::string& path);
 // Adds the file's classes (a name already there, letter case counting, is reused) and
 // appends every chart of the file; then "已加载《<last class of the file>》分类图表到图表系统".
 // All or nothing, within the library's limits.
 [[nodiscard]] bool importgridclass(tpublic& pub, const std::string& path);
-// Writes one class and its charts as the file's only class "grid_class0".
+// Writes one class and its charts as the file's only class "grid_class0"; a file that is no
+// readable XML is refused as by savegridlib.
 [[nodiscard]] bool savegridclass(const tpublic& pub, const std::string& path, int32_t classindex);
 
 // The library of the current play setting: loaded at start, after a change of kind or
@@ -40,7 +43,8 @@ void setgridnumparam(titem_data_info& item, const std::string& text);
 // A failed load is remembered: the automatic saves then keep the file.
 void loadvergrid(tpublic& pub);
 // Saves the library to the file it came from (before a change, packing and shutdown).
-// Nothing is written when that file failed to load, unless force is set.
+// Nothing is written when that file failed to load, unless force is set; else the file is
+// written whole, without reading it first.
 [[nodiscard]] bool savevergrid(tpublic& pub, bool force = false);
 
 // ---- library commands of the chart tab (indexes are checked; false changes nothing)

@@ -74,7 +74,7 @@ Tf_jzset::Tf_jzset(QWidget* parent) : QDialog(parent)
     connect(cb_jz_r, &QComboBox::currentIndexChanged, this, [this] { layoutboxes(); });
     connect(b_reset, &QPushButton::clicked, this, [this] { b_resetClick(); });
     connect(b_ok, &QPushButton::clicked, this, [this] {
-        if (!check || check(e_qm->text().toStdString()))
+        if ((!check || check(e_qm->text().toStdString())) && (!checkboxes || checkboxes(boxes())))
             accept();
     });
     connect(b_cancel, &QPushButton::clicked, this, &QDialog::reject);

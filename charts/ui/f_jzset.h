@@ -41,6 +41,8 @@ public:
     QPushButton* b_cancel;
     // When set, 确定 closes the dialog only once check passes the name (and tells why not).
     std::function<bool(const std::string& name)> check;
+    // Set by an opener for its own openings: 确定 closes only once it passes the boxes too.
+    std::function<bool(const tjzboxes& ed)> checkboxes;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -918,7 +918,16 @@ void Tf_moredb::b_tyzsd_modifyClick()
 {
     const int k = cb_tyzsd_style->currentIndex();
     jzset_.setboxes(tyzsdboxes(m_));
-    if (jzset_.exec() == QDialog::Accepted) {
+    // A box that is no number is told at 确定 and the editor stays open with what was typed.
+    jzset_.checkboxes = [this](const tjzboxes& ed) {
+        const std::string fault = jzboxesfault(ed);
+        if (!fault.empty())
+            pub_.notifier->showmessage(fault);
+        return fault.empty();
+    };
+    const int answer = jzset_.exec();
+    jzset_.checkboxes = nullptr; // the editor serves other pages too
+    if (answer == QDialog::Accepted) {
         (void)modifytyzsdstyle(m_, k, jzset_.boxes()); // reported
         showstylename(k);
     }

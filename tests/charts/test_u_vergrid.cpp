@@ -88,6 +88,27 @@ TEST_F(vergridtest, TheDrawBeforeTheRangeIsEvaluatedForEveryFeature)
     }
 }
 
+// At each draw the draw itself comes first, then the one before, then two before (feature 9):
+// 100/(z_num1-8)*(z_num1-3)*1000000000 overflows at draws 1, 2 and 4, divides by zero at
+// draw 3 and is 0 at draw 5.
+TEST_F(vergridtest, EachDrawIsEvaluatedBeforeTheDrawsBeforeIt)
+{
+    struct tcase {
+        uint8_t tzstyle;
+        int32_t from;
+    };
+    const tcase cases[] = {{0, 2024004}, {1, 2024004}, {5, 2024004}, {9, 2024004}, {11, 2024004}, {9, 2024005}};
+    for (const tcase& c : cases) {
+        const std::string what = "feature " + std::to_string(c.tzstyle) + " from " + std::to_string(c.from);
+        notes.messages.clear();
+        usechart({vercolumn(gt_trend, "100/(z_num1-8)*(z_num1-3)*1000000000", 0, 9, c.tzstyle)});
+        userange(c.from, 2024005);
+        EXPECT_FALSE(calc_ver_zsd(v)) << what;
+        EXPECT_EQ(v.vergrid.datainfo.count, 0) << what;
+        EXPECT_EQ(notes.messages, strings{"整数溢出"}) << what;
+    }
+}
+
 TEST_F(vergridtest, RangeFlagsOnlyForPlainTrendColumnsOutsideTheirRange)
 {
     usechart({vercolumn(gt_trend, "z_num1", 4, 6), vercolumn(gt_trend, "z_num1", 3, 8),

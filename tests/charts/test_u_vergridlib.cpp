@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -210,6 +211,46 @@ TEST_F(vergridlibtest, OneClassIsSavedAsTheFilesOnlyClass)
     ASSERT_TRUE(savegridclass(pub, folder.file("save/k.ltb"), 1));
     EXPECT_EQ(tree(folder.file("save/k.ltb")), (strings{"grid_class0 形态: grid0 Q"}));
     EXPECT_FALSE(savegridclass(pub, folder.file("save/k2.ltb"), 2));
+}
+
+// A chosen target that is no well-formed XML stops both file saves with the reader's error and
+// the file named; the file and the library stay. A well-formed one keeps its root, emptied.
+TEST_F(vergridlibtest, SavesIntoAChosenFileReadItFirstAndRefuseOneThatIsNoXml)
+{
+    struct tcase {
+        const char* command;
+        std::function<bool(const std::string&)> save;
+        strings written;
+    };
+    const tcase cases[] = {
+        {"保存图表系统", [&](const std::string& p) { return savegridlib(pub, p); },
+         {"grid_class0 常用: grid0 P grid1 R", "grid_class1 形态: grid0 Q"}},
+        {"保存当前分类图表", [&](const std::string& p) { return savegridclass(pub, p, 1); },
+         {"grid_class0 形态: grid0 Q"}},
+    };
+    for (const tcase& c : cases) {
+        SCOPED_TRACE(c.command);
+        threecharts(pub);
+        const tgrid_admin before = pub.grid_admin;
+        const std::string broken = "<ver_grid><grid_class0 str_grid_class_mm=\"旧\">";
+        folder.write("save/broken.tbx", broken);
+        notes.messages.clear();
+        EXPECT_FALSE(c.save(folder.file("save/broken.tbx")));
+        EXPECT_EQ(notes.messages, strings{"图表文件“" + folder.file("save/broken.tbx") +
+                                          "”无法读取：XML格式不正确（第1行第46列）。未保存，该文件未改变。"});
+        EXPECT_EQ(folder.read("save/broken.tbx"), broken);
+        EXPECT_EQ(chartnames(pub.grid_admin), chartnames(before));
+        EXPECT_EQ(pub.grid_admin.classes.classnames, before.classes.classnames);
+
+        folder.write("save/other.tbx", "<mine kind=\"x\"><old/>text</mine>");
+        notes.messages.clear();
+        ASSERT_TRUE(c.save(folder.file("save/other.tbx")));
+        EXPECT_EQ(notes.messages, strings{});
+        EXPECT_EQ(tree(folder.file("save/other.tbx")), c.written);
+        const std::string bytes = folder.read("save/other.tbx");
+        EXPECT_NE(bytes.find("<mine kind=\"x\">"), std::string::npos) << bytes;
+        EXPECT_EQ(bytes.find("old"), std::string::npos) << bytes;
+    }
 }
 
 TEST_F(vergridlibtest, ClassCommandsKeepChartOrder)

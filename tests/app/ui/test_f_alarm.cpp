@@ -139,6 +139,41 @@ TEST_F(alarmuitest, ADataChangeEvaluatesAndTheDelaySlidesThePopupIn)
     EXPECT_FALSE(popup().isVisible());
 }
 
+// The title's bold CJK glyphs in the bundled font need more than 12 pixel rows: a label 12 high
+// cuts them, the pop-up's shows every row a tall label shows.
+TEST_F(alarmuitest, TheTitleIsHighEnoughForItsBoldGlyphs)
+{
+    alarms().alarm_list = {alarm("A", "z_num1=3")};
+    main().broadcast(wm_datachanged);
+    QLabel& title = *popup().title;
+    ASSERT_EQ(title.text().toStdString(), "警报信息（截至2024012期）");
+    ASSERT_EQ(title.font().family(), QApplication::font().family());
+    EXPECT_EQ(QApplication::font().family().toStdString(), "WenQuanYi Micro Hei");
+    const auto inkrows = [](QWidget& w) {
+        const QImage image = w.grab().toImage();
+        int rows = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 128) {
+                    ++rows;
+                    break;
+                }
+        return rows;
+    };
+    const auto rowsat = [&](int height) {
+        QLabel copy(title.text());
+        copy.setFont(title.font());
+        copy.resize(title.width(), height);
+        return inkrows(copy);
+    };
+    const int whole = rowsat(40);
+    EXPECT_GT(whole, 12);
+    EXPECT_LT(rowsat(12), whole) << "cut at 12";
+    EXPECT_EQ(title.size(), QSize(224, 14));
+    EXPECT_EQ(inkrows(title), whole);
+    EXPECT_TRUE(savescreenshot(title, "f_alarm_title"));
+}
+
 TEST_F(alarmuitest, PagingGoesRoundTheRingAndStopsAtTheNewest)
 {
     alarms().alarm_list = {alarm("A", "z_num1=3")};

@@ -598,4 +598,56 @@ TEST_F(mainwindowfxd, AFormulaThatFailsBeforeTheRangeEndsTheVerticalChart)
     }
 }
 
+// The draw itself is evaluated before the draws before it: 100/(z_num1-10)*1000000000
+// overflows at draws 9 and 10 and divides by zero at draw 8.
+TEST_F(mainwindowfxd, TheVerticalChartShowsTheFirstFaultInTheDrawsOrder)
+{
+    thirtydraws();
+    start();
+    for (const uint8_t feature : {uint8_t(0), uint8_t(5), uint8_t(9)}) {
+        titem_data_info column;
+        column.str_caption = "积";
+        column.str_zb = "100/(z_num1-10)*1000000000";
+        column.gridtype = gt_trend;
+        column.i_qz_to = 20;
+        column.tzstyle = feature;
+        Tf_ver_zsd& ver = showverchart(main(), pub(), column);
+        ver.cb_ver_zsd_from->setCurrentIndex(0);
+        ver.cb_ver_zsd_to->setCurrentIndex(11);
+        notes.messages.clear();
+        ver.cb_ver_zsd_from->setCurrentIndex(feature == 9 ? 9 : 8);
+        QApplication::processEvents();
+        EXPECT_EQ(notes.messages, std::vector<std::string>{"整数溢出"}) << int(feature);
+        EXPECT_EQ(ver.chart().vergrid.datainfo.count, 0) << int(feature);
+    }
+}
+
+// 保存图表系统 and 保存当前分类图表 onto a chosen file that is no well-formed XML: the reader's
+// error with the file named; the file and the library stay as they were.
+TEST_F(mainwindowfxd, TheChartSavesRefuseAChosenFileThatIsNoXml)
+{
+    thirtydraws();
+    start();
+    titem_data_info column;
+    column.str_caption = "一位";
+    column.str_zb = "z_num1";
+    Tf_ver_zsd& ver = showverchart(main(), pub(), column);
+    const std::string broken = "<ver_grid><grid_class0>";
+    for (QAction* command : {ver.n_savetbsys, ver.n_savecurclass}) {
+        SCOPED_TRACE(command->text().toStdString());
+        folder.write("save/mine.tbx", broken);
+        notes.messages.clear();
+        notes.files.push_back(folder.file("save/mine.tbx"));
+        command->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(notes.messages, std::vector<std::string>{"图表文件“" + folder.file("save/mine.tbx") +
+                                                           "”无法读取：XML格式不正确（第1行第23列）。未保存，该文件未改变。"});
+        EXPECT_EQ(folder.read("save/mine.tbx"), broken);
+        ASSERT_EQ(pub().grid_admin.setting.gridcount(), 1);
+        EXPECT_EQ(pub().grid_admin.setting.grids[0].str_grid_mm, "图A");
+        EXPECT_EQ(pub().grid_admin.classes.classnames, std::vector<std::string>{"常用"});
+    }
+    savescreenshot(ver, "main_ver_zsd_save_refused");
+}
+
 } // namespace

@@ -197,6 +197,40 @@ TEST_F(mainwindowmoredb, AMatrixFileIsReadValueByValue)
     EXPECT_TRUE(savescreenshot(page, "main_moredb_tyzsd_loaded"));
 }
 
+// 修改 with a box that holds no number: 确定 tells it and the editor stays open with all that
+// was typed, nothing written; mended there, 确定 writes it all ("" is 0, "空" 99).
+TEST_F(mainwindowmoredb, TheMatrixEditorRefusesABoxThatIsNoNumberAndStaysOpen)
+{
+    Tf_moredb& page = fieldtrend();
+    const std::string matrix = folder.read("save/mb_tyd0.jz");
+    const std::string styles = folder.read("save/tyzsdstyle.txt");
+    notes.messages.clear();
+    bool stayed = false;
+    whenvisible<Tf_jzset>(main().chartforms.f_jzset, [&](Tf_jzset& d) {
+        d.e_qm->setText("新图");
+        d.cb_jz_c->setCurrentText("3");
+        d.cb_jz_r->setCurrentText("1");
+        d.jzboxes[0]->setCurrentText("");
+        d.jzboxes[10]->setCurrentText("1x");
+        d.jzboxes[20]->setCurrentText("空");
+        d.b_ok->click();
+        stayed = d.isVisible();
+        EXPECT_EQ(notes.messages, std::vector<std::string>{"矩阵第2列第1行的值有误：1x"});
+        EXPECT_EQ(folder.read("save/mb_tyd0.jz"), matrix);
+        EXPECT_EQ(folder.read("save/tyzsdstyle.txt"), styles);
+        EXPECT_TRUE(savescreenshot(d, "main_moredb_jzset_refused"));
+        d.jzboxes[10]->setCurrentText("123");
+        d.b_ok->click();
+    });
+    page.b_tyzsd_modify->click();
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(notes.messages.size(), 1u);
+    EXPECT_EQ(gbktoutf8(folder.read("save/mb_tyd0.jz")), "新图\r\n3\r\n1\r\n0 23 99 \r\n");
+    EXPECT_EQ(page.cb_tyzsd_style->itemText(0), "新图");
+    EXPECT_EQ(page.e_tyzsd_qm->text(), "新图");
+    EXPECT_TRUE(savescreenshot(page, "main_moredb_jzset_mended"));
+}
+
 // 载入 and 修改 while save/tyzsdstyle.txt cannot be written (the save fails as a full disk
 // makes it): the style's item keeps the line the file holds. 载入's matrix, written before the
 // list, stays; 修改 ends at the list and leaves the matrix as it was.
