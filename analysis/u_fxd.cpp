@@ -57,7 +57,7 @@ bool fxd_range(const tpublic& pub, std::string_view fromtext, std::string_view t
     for (int i = 0; i < 2; ++i) {
         int32_t issue = 0;
         if (!wholenumber(texts[i], issue)) {
-            pub.notifier->showmessage("请输入整数");
+            pub.notifier->showmessage(notintmsg(trim(texts[i])));
             return false;
         }
         recs[i] = findissue(pub.workdm, issue);

@@ -103,7 +103,7 @@ std::vector<int32_t> xhq_picks(const tfxdstate& state, int32_t zmax, int32_t zco
 bool wholenumber(std::string_view text, int32_t& value);
 
 // The record numbers of a range given by two issue texts. Each text must be a whole
-// number ("请输入整数") naming a working draw ("期号" + text + "不存在"), and "to" must not
+// number (else notintmsg) naming a working draw ("期号" + text + "不存在"), and "to" must not
 // lie before "from" ("起始期号不能大于终止期号"); otherwise the message is shown and false
 // returned.
 [[nodiscard]] bool fxd_range(const tpublic& pub, std::string_view fromtext, std::string_view totext, int32_t& from, int32_t& to);

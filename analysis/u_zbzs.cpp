@@ -6,6 +6,7 @@
 #include "u_fxd.h"
 #include "u_numlist.h"
 #include "u_public.h"
+#include "u_text.h"
 #include "u_zhadder.h"
 #include "u_zhtable.h"
 
@@ -18,7 +19,6 @@
 namespace {
 
 constexpr char msg_badformula[] = "无权限使用该指标，或指标有误";
-constexpr char msg_notinteger[] = "请输入整数";
 constexpr char msg_zerodivisor[] = "除数不能为0";
 constexpr char msg_noaccess[] = "该指标不能访问";
 constexpr char msg_nospecial[] = "本彩种没有副区";
@@ -154,12 +154,12 @@ void setwindow(t_s_zsd& zb, t_s_zsd& tz, int32_t window, int32_t first)
 bool zbzs_params(tpublic& pub, const tzbzschoice& choice, int32_t& zjz, int32_t& ys)
 {
     if (choice.radio == tzbzsradio::dx && !wholenumber(choice.zjz, zjz)) {
-        pub.notifier->showmessage(msg_notinteger);
+        pub.notifier->showmessage(notintmsg(trim(choice.zjz)));
         return false;
     }
     if (choice.radio == tzbzsradio::ys) {
         if (!wholenumber(choice.ys, ys)) {
-            pub.notifier->showmessage(msg_notinteger);
+            pub.notifier->showmessage(notintmsg(trim(choice.ys)));
             return false;
         }
         if (ys == 0) {
@@ -305,7 +305,7 @@ void zbzs_scale(tpublic& pub, t_s_zsd& zb, t_s_zsd& tz)
 bool zbzs_limit(tpublic& pub, const t_s_zsd& zb, std::string_view text, int32_t& limit)
 {
     if (!wholenumber(text, limit)) {
-        pub.notifier->showmessage(msg_notinteger);
+        pub.notifier->showmessage(notintmsg(trim(text)));
         return false;
     }
     if (zb.last >= 1 && limit <= zb.getrange(1, zb.last).min) {

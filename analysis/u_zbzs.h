@@ -28,7 +28,7 @@ struct tzbzschoice {
     std::string ys = "4";         // cb_zbzs_ys, the divisor
 };
 
-// The middle value or the divisor of the chosen radio: a whole number ("请输入整数"), the
+// The middle value or the divisor of the chosen radio: a whole number (else notintmsg), the
 // divisor not 0 ("除数不能为0"). False with the message.
 [[nodiscard]] bool zbzs_params(tpublic& pub, const tzbzschoice& choice, int32_t& zjz, int32_t& ys);
 
@@ -49,7 +49,7 @@ std::vector<int32_t> zbzs_feature(const std::vector<int32_t>& a, const std::vect
 // when none is yet. "该指标不能访问" when the indicator's range is 999..999.
 void zbzs_scale(tpublic& pub, t_s_zsd& zb, t_s_zsd& tz);
 
-// 图表属性's y-axis limit: a whole number ("请输入整数") above the smallest value of the
+// 图表属性's y-axis limit: a whole number (else notintmsg) above the smallest value of the
 // indicator ("y轴最大值必须大于最小值"). False with the message.
 [[nodiscard]] bool zbzs_limit(tpublic& pub, const t_s_zsd& zb, std::string_view text, int32_t& limit);
 

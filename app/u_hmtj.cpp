@@ -1,5 +1,6 @@
 #include "u_hmtj.h"
 
+#include "u_errors.h"
 #include "u_text.h"
 
 #include <algorithm>
@@ -52,7 +53,7 @@ thmtj hmtj(std::string_view fromtext, std::string_view totext, const std::vector
     const std::optional<int32_t> to = textint(totext);
     if (!from || !to) {
         r.cleaned = lines;
-        r.message = "号码取值范围必须填写整数。";
+        r.message = notintmsg(trim(from ? totext : fromtext));
         return r;
     }
     tcounts counts{};

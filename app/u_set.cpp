@@ -1,6 +1,7 @@
 #include "u_set.h"
 
 #include "u_choicelist.h"
+#include "u_errors.h"
 #include "u_lwr.h"
 #include "u_namecheck.h"
 #include "u_public.h"
@@ -28,7 +29,7 @@ tnumbertake takenumber(const tsetnumber& n, std::string_view text)
         return {n.empty, {}};
     const std::optional<int32_t> v = textint(t);
     if (!v)
-        return {0, label + "必须填写整数"};
+        return {0, notintmsg(t)};
     if (*v < n.lo || *v > n.hi)
         return {0, label + "必须是" + std::to_string(n.lo) + "到" + std::to_string(n.hi) + "之间的整数"};
     const int64_t scaled = int64_t(*v) * n.scale;

@@ -134,14 +134,14 @@ bool calcglfx(tmoredb& m, const tglfxinput& in)
     for (std::size_t k = 0; k < pos.size(); ++k) {
         const std::optional<int32_t> v = choice(in.pos[k]);
         if (!v) {
-            pub.notifier->showmessage("第" + std::to_string(k + 1) + "位的号码有误：" + in.pos[k]);
+            pub.notifier->showmessage(notintmsg(trim(in.pos[k])));
             return false;
         }
         pos[k] = *v;
     }
     const std::optional<int32_t> tail = choice(in.qhw);
     if (!tail) {
-        pub.notifier->showmessage("期号尾有误：" + in.qhw);
+        pub.notifier->showmessage(notintmsg(trim(in.qhw)));
         return false;
     }
     std::vector<tglfxzb> zbs;
@@ -308,14 +308,14 @@ std::optional<tgltjinput> gltjfromglfx(tpublic& pub, const tglfxinput& in)
     for (std::size_t k = 0; k < in.pos.size(); ++k) {
         const std::optional<int32_t> v = choice(in.pos[k]);
         if (!v) {
-            pub.notifier->showmessage("第" + std::to_string(k + 1) + "位的号码有误：" + in.pos[k]);
+            pub.notifier->showmessage(notintmsg(trim(in.pos[k])));
             return std::nullopt;
         }
         out.group[k + 1] = *v;
     }
     const std::optional<int32_t> tail = choice(in.qhw);
     if (!tail) {
-        pub.notifier->showmessage("期号尾有误：" + in.qhw);
+        pub.notifier->showmessage(notintmsg(trim(in.qhw)));
         return std::nullopt;
     }
     out.unordered = in.bdw;
@@ -441,7 +441,7 @@ std::optional<txsxkresult> calcxsxk(tpublic& pub, const txsxkinput& in)
     t_s_dm& dm = pub.workdm;
     const std::optional<int32_t> xs = textint(in.xs), xk = textint(in.xk);
     if (!xs || !xk) {
-        pub.notifier->showmessage(!xs ? "相生次数有误：" + in.xs : "相克次数有误：" + in.xk);
+        pub.notifier->showmessage(notintmsg(trim(!xs ? in.xs : in.xk)));
         return std::nullopt;
     }
     const tcursorguard guard(dm);
@@ -449,7 +449,7 @@ std::optional<txsxkresult> calcxsxk(tpublic& pub, const txsxkinput& in)
     if (!in.self) {
         const std::optional<int32_t> qs = trim(in.nearqs) == "所有" ? dm.recordcount() : textint(in.nearqs);
         if (!qs) {
-            pub.notifier->showmessage("统计期数有误：" + in.nearqs);
+            pub.notifier->showmessage(notintmsg(trim(in.nearqs)));
             return std::nullopt;
         }
         n = *qs;
@@ -457,7 +457,7 @@ std::optional<txsxkresult> calcxsxk(tpublic& pub, const txsxkinput& in)
     } else {
         const std::optional<int32_t> from = textint(in.from), to = textint(in.to);
         if (!from || !to) {
-            pub.notifier->showmessage("期号有误：" + (!from ? in.from : in.to));
+            pub.notifier->showmessage(notintmsg(trim(!from ? in.from : in.to)));
             return std::nullopt;
         }
         const auto [f, t] = customwindow(dm, from, to);

@@ -220,7 +220,7 @@ int32_t czbparam(std::string_view text)
     const char* end = digits.data() + digits.size();
     const auto [ptr, ec] = std::from_chars(digits.data(), end, v);
     if (digits.empty() || (plus && digits.front() == '-') || ec != std::errc() || ptr != end)
-        throw econverterror("'" + std::string(text) + "' 不是有效的整数值");
+        raisenotint(text);
     return v;
 }
 

@@ -12,11 +12,6 @@
 #include <filesystem>
 #include <utility>
 
-std::string notintmsg(std::string_view text)
-{
-    return "“" + std::string(text) + "”不是有效的整数值";
-}
-
 std::string readnumberlist(std::string_view text, char sep, std::vector<int32_t>& numbers)
 {
     numbers.clear();

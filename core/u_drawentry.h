@@ -2,6 +2,7 @@
 // Entering and correcting raw draws by hand: the tile dialog's choice of numbers, the
 // prize-check lookup, and the rules every way of storing a draw shares, so the raw table
 // stays in issue order with one draw per issue.
+#include "u_errors.h" // notintmsg, which the entry checks report with
 #include "u_public.h"
 
 #include <cstdint>
@@ -24,9 +25,6 @@ constexpr char drawentry_loadfailedmsg[] =
 // A draw the close could not write (the file or its folder read-only) would be lost as well.
 constexpr char drawentry_readonlymsg[] =
     "本彩种的开奖数据文件不能写入，为免新数据在关闭时丢失，现在不能添加或修改开奖数据。";
-
-// What a text that should be an integer and is not gets reported with.
-std::string notintmsg(std::string_view text);
 
 // The numbers of a text whose parts are separated by sep ("03-07-33", "3,1,4"), each part
 // trimmed. An empty part (a blank of an entry mask) holds no number, so a short entry

@@ -3,6 +3,7 @@
 // started the work catches ezizerror at its top and shows the message to the user.
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 class ezizerror : public std::runtime_error {
 public:
@@ -31,6 +32,18 @@ class econverterror : public ezizerror {
 public:
     explicit econverterror(const std::string& what = "不是有效的整数值") : ezizerror(what) {}
 };
+
+// What a box, cell or typed piece that holds no whole number is reported with: the one
+// wording every command uses, whether it shows the text itself or raises econverterror.
+inline std::string notintmsg(std::string_view text)
+{
+    return "'" + std::string(text) + "' 不是有效的整数值";
+}
+
+[[noreturn]] inline void raisenotint(std::string_view text)
+{
+    throw econverterror(notintmsg(text));
+}
 
 class efloaterror : public ezizerror {
 public:

@@ -80,7 +80,7 @@ enum class tgsraise : uint8_t { convert, nesting };
 [[noreturn]] void raiseerror(tgsraise kind, std::string_view text)
 {
     if (kind == tgsraise::convert)
-        throw econverterror("'" + std::string(text) + "' 不是有效的整数值");
+        raisenotint(text);
     throw erangeerror("公式中函数嵌套超过" + std::to_string(gs_maxnesting) + "层");
 }
 

@@ -32,7 +32,7 @@ int32_t digitstoint(const std::string& digits)
     for (char c : digits) {
         v = v * 10 + (c - '0');
         if (v > INT32_MAX)
-            throw econverterror("'" + digits + "' 不是有效的整数值");
+            raisenotint(digits);
     }
     return static_cast<int32_t>(v);
 }

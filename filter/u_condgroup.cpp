@@ -1,5 +1,6 @@
 #include "u_condgroup.h"
 
+#include "u_errors.h"
 #include "u_files.h"
 #include "u_public.h"
 #include "u_savefault.h"
@@ -67,7 +68,7 @@ tselfzbnode fzrow(const std::string& line)
         for (const std::string& v : splitlist(f[2], ',')) {
             const std::optional<int32_t> n = textint(v);
             if (!n)
-                throw std::runtime_error("取值" + v + "不是整数");
+                throw std::runtime_error(notintmsg(trim(v)));
             row.values.push_back(*n);
         }
     if (static_cast<int32_t>(row.values.size()) > cond_maxvalues)

@@ -1,6 +1,7 @@
 #include "u_speczb.h"
 
 #include "u_btree_node.h"
+#include "u_errors.h"
 #include "u_public.h"
 #include "u_zh.h"
 #include "u_text.h"
@@ -72,7 +73,7 @@ bool tspecrc::read(int32_t& lo, int32_t& hi, tnotifier& notifier) const
 {
     const std::optional<int32_t> a = textint(from), b = textint(to);
     if (!a || !b) {
-        notifier.showmessage("总容错的范围必须是整数");
+        notifier.showmessage(notintmsg(trim(a ? to : from)));
         return false;
     }
     lo = *a;

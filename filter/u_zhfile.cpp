@@ -65,7 +65,7 @@ int32_t number(const std::string& text)
     try {
         return czbparam(text);
     } catch (const econverterror&) {
-        throw tlineerror("'" + text + "' 不是有效的整数值");
+        throw tlineerror(notintmsg(text));
     }
 }
 

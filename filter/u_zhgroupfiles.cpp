@@ -1,5 +1,6 @@
 #include "u_zhgroupfiles.h"
 
+#include "u_errors.h"
 #include "u_files.h"
 #include "u_notifier.h"
 #include "u_savefault.h"
@@ -38,7 +39,9 @@ const std::string toomany = "超过" + std::to_string(tzh_result::capacity) + "�
 std::string numbererror(std::string_view text, int32_t& value)
 {
     const std::optional<int32_t> v = textint(text);
-    if (!v || *v < 0)
+    if (!v)
+        return notintmsg(text);
+    if (*v < 0)
         return "“" + std::string(text) + "”不是号码";
     if (*v > 255)
         return "号码" + std::to_string(*v) + "大于255";

@@ -1,6 +1,7 @@
 #include "u_zhresulttools.h"
 
 #include "u_drawentry.h"
+#include "u_errors.h"
 #include "u_files.h"
 #include "u_numlist.h"
 #include "u_public.h"
@@ -179,7 +180,11 @@ void tzhresulttools::n_printzh(const std::string& sep)
 bool tzhresulttools::n_zh_gs(const std::string& text)
 {
     const std::optional<int32_t> perrow = textint(text);
-    if (!perrow || *perrow < 1) {
+    if (!perrow) {
+        pub.notifier->showmessage(notintmsg(trim(text)));
+        return false;
+    }
+    if (*perrow < 1) {
         pub.notifier->showmessage("每排注数应是不小于1的整数。");
         return false;
     }

@@ -24,7 +24,7 @@ int32_t pieceint(const std::string& piece)
 {
     const std::optional<int32_t> v = textint(piece);
     if (!v)
-        throw econverterror("'" + piece + "'不是有效的整数值");
+        raisenotint(piece);
     return *v;
 }
 
@@ -185,7 +185,7 @@ bool predictnumbers(const std::string& text, std::vector<int32_t>& numbers, std:
         }
         const std::optional<int32_t> v = textint(t);
         if (!v) {
-            error = "'" + t + "'不是有效的整数值";
+            error = notintmsg(t);
             return false;
         }
         numbers.push_back(*v);

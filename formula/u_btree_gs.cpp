@@ -235,7 +235,7 @@ int32_t strtoint32(std::string_view text)
     int32_t v = 0;
     const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
     if (r.ec != std::errc() || r.ptr != text.data() + text.size())
-        throw econverterror("'" + std::string(text) + "' 不是有效的整数值");
+        raisenotint(text);
     return v;
 }
 

@@ -1,5 +1,6 @@
 #include "u_zbps.h"
 
+#include "u_errors.h"
 #include "u_public.h"
 #include "u_searchcond.h"
 #include "u_text.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr char msg_notint[] = "请输入整数";
 constexpr char linegap[] = "    ";
 
 // Every box read as a whole number, or one message and nothing.
@@ -23,7 +23,7 @@ std::optional<std::array<int32_t, n>> intsof(tpublic& s, const std::array<std::s
     for (std::size_t i = 0; i < n; ++i) {
         const std::optional<int32_t> v = textint(texts[i]);
         if (!v) {
-            s.notifier->showmessage(msg_notint);
+            s.notifier->showmessage(notintmsg(trim(texts[i])));
             return std::nullopt;
         }
         values[i] = *v;

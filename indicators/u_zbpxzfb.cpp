@@ -1,5 +1,6 @@
 #include "u_zbpxzfb.h"
 
+#include "u_errors.h"
 #include "u_files.h"
 #include "u_public.h"
 #include "u_savefault.h"
@@ -76,7 +77,7 @@ std::string fbdrangeerror(std::string_view mintext, std::string_view maxtext, in
     const std::optional<int32_t> lo = textint(mintext);
     const std::optional<int32_t> hi = textint(maxtext);
     if (!lo || !hi)
-        return "请输入整数";
+        return notintmsg(trim(lo ? maxtext : mintext));
     if (*hi < *lo)
         return "最大值不能小于最小值";
     if (int64_t(*hi) - *lo >= fbd_maxvalues)

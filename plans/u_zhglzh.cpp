@@ -387,7 +387,11 @@ void tzhglgroups::n_printzh(const std::vector<std::string>& memo)
 bool tzhglgroups::n_zh_gs(const std::string& text)
 {
     const std::optional<int32_t> perrow = textint(text);
-    if (!perrow || *perrow < 1) {
+    if (!perrow) {
+        pub.notifier->showmessage(notintmsg(trim(text)));
+        return false;
+    }
+    if (*perrow < 1) {
         pub.notifier->showmessage("每排注数应是不小于1的整数。");
         return false;
     }

@@ -122,8 +122,8 @@ tscsload loadscs(ttdsh& t, const std::string& path)
         t.pub.notifier->showmessage("公式有误");
         return out;
     }
-    if (range.why == range_notint) {
-        t.pub.notifier->showmessage(range_notint);
+    if (range.notint) {
+        t.pub.notifier->showmessage(range.why);
         return out;
     }
     if (const std::string wide = selfshrangeerror(range.from, range.to); !wide.empty()) {

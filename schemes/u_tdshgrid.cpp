@@ -58,7 +58,7 @@ std::string novaluemessage(const tfxgrid& g, int32_t row, int32_t first, int32_t
 {
     for (int32_t c = first; c <= last; ++c)
         if (!cellvalue(g.cell(c, row)))
-            return "'" + valuetext(g.cell(c, row)) + "' " + econverterror().what();
+            return notintmsg(valuetext(g.cell(c, row)));
     return {};
 }
 

@@ -29,7 +29,7 @@ std::optional<trandrange> randrange(ttdsh& t, ttdshtab tab)
     case ttdshtab::selfsh:
         if (t.selfsh_file.empty()) {
             // The range edits are still empty: their first conversion fails.
-            t.pub.notifier->showmessage(std::string("'' ") + econverterror().what());
+            t.pub.notifier->showmessage(notintmsg(""));
             return std::nullopt;
         }
         return trandrange{capacity, std::min(t.selfsh_qzfrom, t.selfsh_qzto),

@@ -1,6 +1,7 @@
 #include "u_tdshrow.h"
 
 #include "u_basic.h"
+#include "u_errors.h"
 #include "u_numlist.h"
 #include "u_public.h"
 #include "u_text.h"
@@ -183,7 +184,8 @@ std::optional<std::vector<int32_t>> accuracyorder(const tfxgrid& g, ttdshtab tab
 {
     message.clear();
     if (gridformulas(g, tab) == 0) {
-        message = "请先开始分析，再排序。";
+        // A grid never back-tested (自定义杀 has no start of its own): its empty cell is read.
+        message = notintmsg("");
         return std::nullopt;
     }
     tsortseqlist keys;
@@ -202,12 +204,21 @@ std::optional<std::vector<int32_t>> accuracyorder(const tfxgrid& g, ttdshtab tab
     return sortedorder(keys, descending);
 }
 
+bool plsort_rowrefused(const tfxgrid& g, ttdshtab tab, int32_t row)
+{
+    return !isbodyrow(g, row) && !(tab == ttdshtab::selfsh && g.rowcount < 4);
+}
+
 std::optional<std::vector<int32_t>> frequencyorder(const tfxgrid& g, ttdshtab tab, int32_t row,
                                                    const ttabvalues& v, bool descending, std::string& message)
 {
     message.clear();
-    if (!isbodyrow(g, row)) {
+    if (plsort_rowrefused(g, tab, row)) {
         message = plsort_norow;
+        return std::nullopt;
+    }
+    if (!isbodyrow(g, row)) {
+        message = notintmsg("");
         return std::nullopt;
     }
     // A cell without a value (a formula that failed) ends the order with the conversion

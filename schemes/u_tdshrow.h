@@ -46,6 +46,10 @@ trowstat rowstat(const tfxgrid& g, ttdshtab tab, int32_t row, const ttabvalues& 
 // or the row is not a body row.
 [[nodiscard]] std::optional<std::vector<int32_t>> accuracyorder(const tfxgrid& g, ttdshtab tab, bool descending,
                                                   std::string& message);
+// Whether the frequency order refuses row before it asks (plsort_norow): a row outside the
+// draws and the forecast. The 自定义杀 grid before its first back-test has no rows and is
+// read as it stands, so its empty cell fails the conversion instead.
+[[nodiscard]] bool plsort_rowrefused(const tfxgrid& g, ttdshtab tab, int32_t row);
 [[nodiscard]] std::optional<std::vector<int32_t>> frequencyorder(const tfxgrid& g, ttdshtab tab, int32_t row,
                                                    const ttabvalues& v, bool descending, std::string& message);
 // Lines 1..order.size() of scheme fa put into that order; the lines after them stay.

@@ -129,7 +129,7 @@ std::optional<std::vector<int32_t>> ddtjmemo(tpublic& s, const std::vector<std::
     for (const std::string& item : splitwords(all, ",")) {
         const std::optional<int32_t> v = textint(item);
         if (!v) {
-            s.notifier->showmessage("'" + item + "' " + econverterror().what());
+            s.notifier->showmessage(notintmsg(item));
             return std::nullopt;
         }
         any = true;

@@ -2,6 +2,7 @@
 
 #include "f_zbpxz.h"
 #include "u_dgqzyl.h"
+#include "u_errors.h"
 #include "u_formparts.h"
 #include "u_fxdparts.h"
 #include "u_fxd.h"
@@ -59,7 +60,7 @@ void Tf_dgqzylzs::ts_dgqzylzsShow()
 {
     int32_t number = 0;
     if (!wholenumber(cb_dgqzylzs->currentText().toStdString(), number)) {
-        pub_.notifier->showmessage("请输入整数");
+        pub_.notifier->showmessage(notintmsg(cb_dgqzylzs->currentText().trimmed().toStdString()));
         return;
     }
     calc_dgqzyl(number);

@@ -378,7 +378,7 @@ void Tf_zbzs::b_zbzs_extendtoClick()
         return;
     int32_t a = 0;
     if (!wholenumber(f_largerset->ComboBox1->currentText().toStdString(), a)) {
-        pub_.notifier->showmessage("请输入整数");
+        pub_.notifier->showmessage(notintmsg(f_largerset->ComboBox1->currentText().trimmed().toStdString()));
         return;
     }
     if (zbzs_extendto(zsd_zb, zsd_tz, a)) {

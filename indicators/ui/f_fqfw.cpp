@@ -1,6 +1,7 @@
 #include "f_fqfw.h"
 
 #include "u_dialogparts.h"
+#include "u_errors.h"
 #include "u_formparts.h"
 #include "u_public.h"
 #include "u_text.h"
@@ -88,7 +89,7 @@ void Tf_fqfw::apply()
     const std::optional<int32_t> from = textint(me_zbqzfrom->text().toStdString());
     const std::optional<int32_t> to = textint(me_zbqzto->text().toStdString());
     if (!from || !to) {
-        pub_.notifier->showmessage("请输入整数");
+        pub_.notifier->showmessage(notintmsg((from ? me_zbqzto : me_zbqzfrom)->text().trimmed().toStdString()));
         return;
     }
     // The range is taken before the zone count is read: a count refused below keeps it.
@@ -96,7 +97,11 @@ void Tf_fqfw::apply()
     qzto = *to;
     const std::optional<int32_t> n = textint(cb_zd_fq->currentText().toStdString());
     const bool zd = rb_zd_fq->isChecked();
-    if (zd && (!n || *n < 1 || *n > fqfw_maxzones)) {
+    if (zd && !n) {
+        pub_.notifier->showmessage(notintmsg(cb_zd_fq->currentText().trimmed().toStdString()));
+        return;
+    }
+    if (zd && (*n < 1 || *n > fqfw_maxzones)) {
         pub_.notifier->showmessage("请输入整数");
         return;
     }

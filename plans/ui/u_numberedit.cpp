@@ -1,5 +1,6 @@
 #include "u_numberedit.h"
 
+#include "u_errors.h"
 #include "u_notifier.h"
 #include "u_text.h"
 
@@ -20,6 +21,6 @@ std::optional<int32_t> editnumber(const QLineEdit* edit, tnotifier& notifier)
 {
     const std::optional<int32_t> v = textint(edit->text().toStdString());
     if (!v)
-        notifier.showmessage("“" + edit->text().toStdString() + "”不是有效的整数。");
+        notifier.showmessage(notintmsg(edit->text().trimmed().toStdString()));
     return v;
 }

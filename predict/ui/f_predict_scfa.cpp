@@ -2,6 +2,7 @@
 
 #include "u_formparts.h"
 #include "u_issuemodel.h"
+#include "u_errors.h"
 #include "u_notifier.h"
 #include "u_public.h"
 #include "u_text.h"
@@ -117,7 +118,7 @@ bool Tf_predict_scfa::limits(tscfa_limits& out)
     const auto number = [this](const QString& text) {
         const std::optional<int32_t> v = textint(text.toStdString());
         if (!v)
-            pub_.notifier->showmessage("“" + text.toStdString() + "”不是有效的整数。");
+            pub_.notifier->showmessage(notintmsg(text.trimmed().toStdString()));
         return v;
     };
     const auto from = number(e_mbzqlfrom->text()), to = number(e_mbzqlto->text());

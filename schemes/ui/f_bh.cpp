@@ -124,7 +124,7 @@ void Tf_bh::cb_bhstyleChange()
     const std::string accord = cb_bh_accord->currentText().toStdString();
     const auto p = textint(accord);
     if (!p) {
-        pub_.notifier->showmessage("'" + accord + "' " + econverterror().what());
+        pub_.notifier->showmessage(notintmsg(accord));
         return;
     }
     if (*p >= UpDown1->minimum() && *p <= UpDown1->maximum()) {

@@ -30,7 +30,7 @@ int32_t whole(const QComboBox* c)
 {
     const auto v = textint(c->currentText().toStdString());
     if (!v)
-        throw econverterror("“" + c->currentText().toStdString() + "”不是有效的整数值");
+        raisenotint(c->currentText().toStdString());
     return *v;
 }
 

@@ -132,7 +132,7 @@ bool Tf_jgcl::savejgcl()
         const std::string text = box->currentText().toStdString();
         const auto n = textint(text);
         if (!n) {
-            pub_.notifier->showmessage("'" + text + "' " + econverterror().what());
+            pub_.notifier->showmessage(notintmsg(text));
             return false;
         }
         v = *n;

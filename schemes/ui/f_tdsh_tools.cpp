@@ -320,7 +320,7 @@ void Tf_tdsh::gsplsort(ttdshtab t)
 {
     ttdshtabui& u = tab(t);
     const int32_t row = selectedrow(t);
-    if (!isbodyrow(u.model->grid(), row)) {
+    if (plsort_rowrefused(u.model->grid(), t, row)) {
         pub_.notifier->showmessage(plsort_norow);
         return;
     }

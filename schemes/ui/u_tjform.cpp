@@ -25,7 +25,7 @@ std::optional<int32_t> tjint(tpublic& pub, const QLineEdit* e)
     const std::string text = e->text().toStdString();
     if (auto v = textint(text))
         return v;
-    pub.notifier->showmessage("'" + text + "' " + econverterror().what());
+    pub.notifier->showmessage(notintmsg(text));
     return std::nullopt;
 }
 

@@ -88,8 +88,8 @@ TEST_F(zbzs, RefusedInputLeavesTheChartsAsTheyWere)
         const char* message;
     } cases[] = {
         {{tzbzsradio::ys, 0, "17", "0"}, "z_hz", "除数不能为0"},
-        {{tzbzsradio::ys, 0, "17", "abc"}, "z_hz", "请输入整数"},
-        {{tzbzsradio::dx, 0, "1.5"}, "z_hz", "请输入整数"},
+        {{tzbzsradio::ys, 0, "17", "abc"}, "z_hz", "'abc' 不是有效的整数值"},
+        {{tzbzsradio::dx, 0, "1.5"}, "z_hz", "'1.5' 不是有效的整数值"},
         {{tzbzsradio::tz, tz_yl}, "z_hz+(", "无权限使用该指标，或指标有误"},
     };
     for (const auto& c : cases) {
@@ -119,7 +119,7 @@ TEST_F(zbzs, ValueRangesByScalingMode)
     notes.messages.clear();
     EXPECT_FALSE(zbzs_limit(pub, zb, "5", limit));
     EXPECT_FALSE(zbzs_limit(pub, zb, "x", limit));
-    EXPECT_EQ(notes.messages, (std::vector<std::string>{"y轴最大值必须大于最小值", "请输入整数"}));
+    EXPECT_EQ(notes.messages, (std::vector<std::string>{"y轴最大值必须大于最小值", "'x' 不是有效的整数值"}));
     ASSERT_TRUE(zbzs_limit(pub, zb, "30", limit));
     zb.rangemode = 2;
     zb.fixedmax = limit;

@@ -81,7 +81,7 @@ TEST_F(gxsjqtest, ModifyRefusesBadInputAndChangesNothing)
         {"2009009", "01-01-03-04-05-06", "07", "红号中号码1重复出现"},
         {"1", "01-02-03-04-05-06", "07", "期数必须是七位比如2009001"},
         {"0000000", "01-02-03-04-05-06", "07", "期数必须是七位比如2009001"},
-        {"2009009", "01-02-x3-04-05-06", "07", "“x3”不是有效的整数值"},
+        {"2009009", "01-02-x3-04-05-06", "07", "'x3' 不是有效的整数值"},
         {"2009009", "01-02-03-04-05-06-07", "07", "红号应有6个号码，多了1个"},
         {"2009009", "01-02-03-04-05-34", "07", "号码34不在1到33之间"},
         {"2009009", "01-02-03-04-05-06", "17", "号码17不在1到16之间"},
@@ -152,7 +152,7 @@ TEST_F(gxsjqtest, TheLimitBoxStoresTheCountsOnlyWhenTicked)
     EXPECT_TRUE(gxsjqsetlimit(pub, false, "9", "9"));
     EXPECT_EQ(std::tie(set.b_gxsjq_limit, set.i_gxsjq_over_qs, set.i_gxsjq_retain_qs), std::make_tuple(0, 3000, 300));
     EXPECT_FALSE(gxsjqsetlimit(pub, true, "4000", "abc"));
-    EXPECT_EQ(notes.messages, std::vector<std::string>{"“abc”不是有效的整数值"});
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"'abc' 不是有效的整数值"});
     EXPECT_EQ(std::tie(set.i_gxsjq_over_qs, set.i_gxsjq_retain_qs), std::make_tuple(3000, 300));
     gxsjqsetoverjq(pub, true);
     EXPECT_EQ(set.b_gxsjq_overjq, 1);

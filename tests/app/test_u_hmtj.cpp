@@ -44,6 +44,7 @@ TEST(hmtj, BadRangesAndLargeNumbersCountNothing)
         EXPECT_EQ(r.resultcleared, c.resultcleared) << c.from << ".." << c.to << " " << c.line;
     }
     EXPECT_EQ(hmtj("0", "1000", {"1000"}, false).message, "");
+    EXPECT_EQ(hmtj("0", " 9x ", {"1"}, true).message, "'9x' 不是有效的整数值");
 }
 
 } // namespace

@@ -89,10 +89,10 @@ TEST_F(setlogic, ABadFieldIsNamedAndNothingIsTaken)
         const char* text;
         const char* message;
     } cases[] = {
-        {"e_jhcs_font_size", "12a", "“计划的字体大小”必须填写整数"},
+        {"e_jhcs_font_size", "12a", "'12a' 不是有效的整数值"},
         {"e_jhcs_zhjhgs", "300", "“综合计划个数”必须是0到255之间的整数"},
         {"e_jhcs_zhjhjg_1", "-1", "“计划间隔”必须是0到255之间的整数"},
-        {"e_alarm_delay", "", "“延迟”必须填写整数"},
+        {"e_alarm_delay", "", "'' 不是有效的整数值"},
         {"e_alarm_delay", "20000", "“延迟”必须是0到10000之间的整数"},
         {"e_alarm_delay", "-5", "“延迟”必须是0到10000之间的整数"},
         {"e_alarm_delay", "0", ""},

@@ -222,7 +222,7 @@ TEST_F(moredbtest, PairTableCountsDrawsTogether)
         in.xs = bad;
         EXPECT_FALSE(calcxsxk(pub, in));
     }
-    EXPECT_EQ(notes.messages.front(), "相生次数有误：x");
+    EXPECT_EQ(notes.messages.front(), "'x' 不是有效的整数值");
     EXPECT_EQ(pub.workdm.recno(), 3);
 }
 

@@ -114,7 +114,7 @@ TEST_F(drawentrytest, AddRefusesBadIssueTextsAndMissingNumbers)
         {"20090011", &full, drawentry_issuemsg},
         {"", &full, drawentry_issuemsg},
         {" 2009001 ", &part, "本彩票中，添加的开奖数据不能少于7个"},
-        {"20a9001", &full, "“20a9001”不是有效的整数值"},
+        {"20a9001", &full, "'20a9001' 不是有效的整数值"},
     };
     for (const tcase& c : cases) {
         notes.messages.clear();
@@ -192,9 +192,9 @@ TEST_F(drawentrytest, NumberListsSkipEmptyPartsAndRefuseNonIntegers)
         {"03-07----", '-', {3, 7}, ""}, // the blanks of an entry mask: short, not garbage
         {"3,1, 4", ',', {3, 1, 4}, ""},
         {"1,,2", ',', {1, 2}, ""},
-        {"a-2", '-', {}, "“a”不是有效的整数值"},
-        {"1,2 3", ',', {}, "“2 3”不是有效的整数值"},
-        {"99999999999", '-', {}, "“99999999999”不是有效的整数值"},
+        {"a-2", '-', {}, "'a' 不是有效的整数值"},
+        {"1,2 3", ',', {}, "'2 3' 不是有效的整数值"},
+        {"99999999999", '-', {}, "'99999999999' 不是有效的整数值"},
     };
     for (const tcase& c : cases) {
         std::vector<int32_t> got;
@@ -236,7 +236,7 @@ TEST_F(drawentrytest, TheDrawCheckWantsExactlyADrawOfTheKind)
         {&six, "1", {1, 2, 3, 4, 5, 6}, {7}, drawentry_issuemsg},
         {&six, "0000000", {1, 2, 3, 4, 5, 6}, {7}, drawentry_issuemsg},
         {&six, "-200901", {1, 2, 3, 4, 5, 6}, {7}, drawentry_issuemsg},
-        {&six, "20a9001", {1, 2, 3, 4, 5, 6}, {7}, "“20a9001”不是有效的整数值"},
+        {&six, "20a9001", {1, 2, 3, 4, 5, 6}, {7}, "'20a9001' 不是有效的整数值"},
         {&ten, "2009001", {3, 1, 4}, {}, "主号应有10个号码，缺少7个"},
         {&ten, "2009001", {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, {}, "主号中号码1重复出现"},
         {&ten, "2009001", {3, 1, 4, 10, 5, 9, 2, 6, 8, 7}, {}, ""},

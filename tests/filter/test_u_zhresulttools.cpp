@@ -155,7 +155,7 @@ TEST_F(ZhResult, SingleGroupsAreAddedChangedAndDeleted)
         EXPECT_FALSE(tools->n6(bad)) << bad;
         EXPECT_FALSE(tools->n_xgzh(4, bad)) << bad;
     }
-    EXPECT_EQ(notes.messages.back(), "“”不是号码");
+    EXPECT_EQ(notes.messages.back(), "'' 不是有效的整数值");
     EXPECT_EQ(s.zh_result_count, 4);
     EXPECT_EQ(group(4), (std::vector<int32_t>{4, 9, 12}));
     ASSERT_TRUE(tools->n_xgzh(4, "40-50-60")); // no range check
@@ -286,9 +286,13 @@ TEST_F(ZhResult, TextOutputAndGroupsPerRow)
     list({{1, 2, 3}, {4, 5, 6}, {7, 8, 9}});
     tools->n_printzh("-");
     EXPECT_EQ(dir.read("temppadnote.txt"), "123 456\r\n789\r\n");
-    for (const char* bad : {"0", "x", ""}) {
-        EXPECT_FALSE(tools->n_zh_gs(bad));
-        EXPECT_EQ(notes.messages.back(), "每排注数应是不小于1的整数。");
+    const struct {
+        const char* text;
+        const char* why;
+    } bad[] = {{"0", "每排注数应是不小于1的整数。"}, {" x ", "'x' 不是有效的整数值"}, {"", "'' 不是有效的整数值"}};
+    for (const auto& c : bad) {
+        EXPECT_FALSE(tools->n_zh_gs(c.text));
+        EXPECT_EQ(notes.messages.back(), c.why) << c.text;
     }
     EXPECT_TRUE(tools->n_zh_gs(" 12 "));
     EXPECT_EQ(s.cpdatainfo.i_zh_count_per_row, 12);
@@ -302,9 +306,9 @@ TEST_F(ZhResult, TheSetOperationListReplacesTheResult)
     EXPECT_EQ(all(), (groups{{1, 2, 3}, {7, 8, 9}}));
     EXPECT_EQ(page->l_zhgl_tzresult, "投注结果：共2注");
     EXPECT_FALSE(tools->n_jqys({"04 05 06", "07 0x 09"}));
-    EXPECT_EQ(notes.messages.back(), "第2行的“0x”不是号码，组号列表未改变。");
+    EXPECT_EQ(notes.messages.back(), "第2行的'0x' 不是有效的整数值，组号列表未改变。");
     EXPECT_FALSE(tools->n_jqys({"04 05"}));
-    EXPECT_EQ(notes.messages.back(), "第1行的“”不是号码，组号列表未改变。");
+    EXPECT_EQ(notes.messages.back(), "第1行的'' 不是有效的整数值，组号列表未改变。");
     EXPECT_EQ(s.zh_result_count, 2);
 
     open(0, 9, 3, false, false);

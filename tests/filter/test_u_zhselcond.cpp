@@ -60,7 +60,7 @@ TEST_F(ZhSelCond, TypedValuesWithinTheFormulasRangeBecomeACondition)
         const char* message;
     };
     const tcase refused[] = {
-        {"3.5", "z_num1", "'3.5'不是有效的整数值"},
+        {"3.5", "z_num1", "'3.5' 不是有效的整数值"},
         {"  ", "z_num1", "你尚未为当前指标取值或取值栏为空!"},
         {"3", "nosuch(", "无权限使用该指标，或指标有误"},
         {"3", "f_num1%3", "本彩种没有副区"},
@@ -123,7 +123,7 @@ TEST_F(ZhSelCond, ForecastNumbersAreTypedFieldByField)
     EXPECT_EQ(numbers, (std::vector<int32_t>{1, 2, 3, 4, 5, 6}));
     const std::pair<const char*, const char*> bad[] = {
         {"01-  -03", "所有号码格不能为空或字符"},
-        {"01-0x-03", "'0x'不是有效的整数值"},
+        {"01-0x-03", "'0x' 不是有效的整数值"},
         {"1-2-3-4-5-6-7-8-9-10-11-12-13", "预测号最多只能有12个号码"},
     };
     for (const auto& [text, message] : bad) {

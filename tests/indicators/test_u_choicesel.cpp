@@ -92,7 +92,7 @@ TEST(choicesel, MissingBoundsEndTheSelectionWithNothingChecked)
         {[](tchoicetools& t) { t.change = true; t.changefrom = "1"; }, "变化量未输入数据"},
         {[](tchoicetools& t) { t.qzfw = true; t.qzfwto = "5"; }, "取值范围未输入数据"},
         {[](tchoicetools& t) { t.twojz = true; t.twojzfrom = " "; t.twojzto = "3"; }, "二期均值未输入数据"},
-        {[](tchoicetools& t) { t.qzfw = true; t.qzfwfrom = "a"; t.qzfwto = "5"; }, "“a”不是有效的整数值"},
+        {[](tchoicetools& t) { t.qzfw = true; t.qzfwfrom = "a"; t.qzfwto = "5"; }, "'a' 不是有效的整数值"},
     };
     for (const auto& c : cases) {
         tchoicetools t;
@@ -189,7 +189,7 @@ TEST_F(choosebytoolstest, RefusalsChangeNothing)
     EXPECT_EQ(notes.messages.back(), "公式有误");
     t.textsr = true;
     EXPECT_FALSE(choosebytools(pub, "z_num1", t, "2 4--10", 0, 9));
-    EXPECT_EQ(notes.messages.back(), "“4--10”不是有效的整数值");
+    EXPECT_EQ(notes.messages.back(), "'4--10' 不是有效的整数值");
     t.change = true;
     const auto none = choosebytools(pub, "z_num1", t, "2 4", 0, 9);
     ASSERT_TRUE(none) << "a missing bound unchecks everything";

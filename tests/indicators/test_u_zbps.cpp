@@ -74,7 +74,7 @@ TEST_F(zbpstest, CombinationsDrawDifferentSourcesUnderACharacteristic)
     EXPECT_FALSE(ps.zhfgenerate());
     ps.zbcount = "3x";
     EXPECT_FALSE(ps.zhfgenerate());
-    EXPECT_EQ(notes.messages.back(), "请输入整数");
+    EXPECT_EQ(notes.messages.back(), "'3x' 不是有效的整数值");
     EXPECT_EQ(ps.resultlist.size(), 5u) << "the lines made before stay";
 
     // Random characteristics, every source once per line.
@@ -122,7 +122,7 @@ TEST_F(zbpstest, NumberGroupsTakeDifferentNumbersOfTheKind)
     EXPECT_EQ(hmzhnumbers(ps.resultlist[0]).size(), 5u) << "lo when hi < lo";
     ps.zs = "";
     EXPECT_FALSE(ps.hmzgenerate());
-    EXPECT_EQ(notes.messages.back(), "请输入整数");
+    EXPECT_EQ(notes.messages.back(), "'' 不是有效的整数值");
 
     // A kind from 0: the shuffle stays inside the table.
     pub.zmin = 0;

@@ -124,7 +124,7 @@ TEST_F(selfshtest, LoadReadsOneBlockAndRefusesABadFileUnchanged)
 
     for (const auto& [lines, message] : std::vector<std::pair<std::vector<std::string>, std::string>>{
              {file("z_num1+(", "1", 1004), "公式有误"},
-             {file("z_num1", "x", 1004), "取值范围不是有效的整数"},
+             {file("z_num1", "x", 1004), "'x' 不是有效的整数值"},
              {file("z_num1", "-2147483648", 1004), "取值范围-2147483648～12超过2001个值"},
              {file("z_num1", "-1989", 1004), "取值范围-1989～12超过2001个值"}}) {
         writefile(scs("bad.scs"), lines);

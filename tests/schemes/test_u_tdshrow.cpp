@@ -113,6 +113,15 @@ TEST_F(tdshrowtest, FrequencyOrderCountsEqualValuesOnTheRow)
     self.cell(4, 1) = "3";
     EXPECT_FALSE(frequencyorder(self, ttdshtab::selfsh, 1, v, true, message)) << "formula 2 has no value";
     EXPECT_EQ(message, "'' 不是有效的整数值");
+
+    // A grid never back-tested: 自定义杀 reads it as it stands, the other tabs ask for a row.
+    const tfxgrid untested;
+    EXPECT_FALSE(plsort_rowrefused(untested, ttdshtab::selfsh, 1));
+    EXPECT_TRUE(plsort_rowrefused(untested, ttdshtab::hmsh, 1));
+    EXPECT_FALSE(frequencyorder(untested, ttdshtab::selfsh, 1, v, true, message));
+    EXPECT_EQ(message, "'' 不是有效的整数值");
+    EXPECT_FALSE(accuracyorder(untested, ttdshtab::selfsh, true, message));
+    EXPECT_EQ(message, "'' 不是有效的整数值");
 }
 
 } // namespace

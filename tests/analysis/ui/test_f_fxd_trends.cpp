@@ -181,7 +181,7 @@ TEST_F(fxdtrends, TheIndicatorTrendPaintsZoomsAndKeepsOneCross)
         QTest::keyClick(z.cb_zbzs_ys->lineEdit(), Qt::Key_Return);
         EXPECT_EQ(z.zsd_tz.title, "和值的除4余数");
     }
-    EXPECT_EQ(notes.messages, (std::vector<std::string>{"请输入整数", "除数不能为0"}));
+    EXPECT_EQ(notes.messages, (std::vector<std::string>{"'abc' 不是有效的整数值", "除数不能为0"}));
     // A usable number redraws as it is typed, without Enter.
     z.cb_zbzs_ys->lineEdit()->clear();
     QTest::keyClicks(z.cb_zbzs_ys->lineEdit(), "9");
@@ -351,7 +351,7 @@ TEST_F(fxdtrends, TheNumberOmissionTrendAndItsAnalysis)
     d.cb_dgqzylzs->lineEdit()->clear();
     QTest::keyClicks(d.cb_dgqzylzs->lineEdit(), "ab");
     QTest::keyClick(d.cb_dgqzylzs->lineEdit(), Qt::Key_Return);
-    EXPECT_EQ(notes.messages.back(), "请输入整数");
+    EXPECT_EQ(notes.messages.back(), "'ab' 不是有效的整数值");
     EXPECT_EQ(d.dgqzyl_series.items.size(), 4u);
 }
 

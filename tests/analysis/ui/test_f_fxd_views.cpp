@@ -173,7 +173,7 @@ TEST_F(fxdviews, TheOmissionTableOfTheWorkedExampleAndItsRangeChecks)
     const int rows = yl().sg_zhyltb->model()->rowCount();
     const struct {
         const char *from, *to, *message;
-    } bad[] = {{"2024001", "abc", "请输入整数"},
+    } bad[] = {{"2024001", "abc", "'abc' 不是有效的整数值"},
                {"2024001", "2024009", "期号2024009不存在"},
                {"2024004", "2024002", "起始期号不能大于终止期号"}};
     for (const auto& b : bad) {

@@ -188,7 +188,8 @@ TEST_F(mainwindowzbpxzcharts, TheRangeDialogTakesTheRangeWhenItRefusesTheZoneCou
     notes.messages.clear();
     QTest::mouseClick(f.b_txd_fqfw, Qt::LeftButton);
     EXPECT_EQ(taken, (std::vector<std::pair<int32_t, int32_t>>{{2, 9}, {3, 8}, {4, 7}}));
-    EXPECT_EQ(notes.messages, std::vector<std::string>(3, "请输入整数"));
+    // A count that is no whole number fails its conversion; one outside the zones is refused.
+    EXPECT_EQ(notes.messages, (std::vector<std::string>{"'abc' 不是有效的整数值", "请输入整数", "请输入整数"}));
     EXPECT_EQ(std::make_pair(f.minvalue, f.maxvalue), std::make_pair(4, 7)) << "the window's range";
     f.hide();
 }

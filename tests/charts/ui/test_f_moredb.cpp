@@ -272,7 +272,7 @@ TEST_F(moredbformtest, PairTableTab)
     EXPECT_EQ(page->l_xsxk->text(), "共-2期");
     page->cb_xsxk_xs->setCurrentText("多");
     emit page->cb_xsxk_xs->activated(0);
-    EXPECT_EQ(notes.messages, (strings{"相生次数有误：多"}));
+    EXPECT_EQ(notes.messages, (strings{"'多' 不是有效的整数值"}));
     EXPECT_EQ(page->l_xsxk_xk->text(), "相克[45]");
     click(page->b_moredb_xsxk);
     EXPECT_EQ(links.selfconds, 1);

@@ -205,7 +205,7 @@ TEST_F(zhresultform, OutputDialogsSetTheSeparatorAndTheGroupsPerRow)
         choose("n_zh_gs");
         EXPECT_EQ(shown, "6");
     }
-    EXPECT_EQ(notes.messages, std::vector<std::string>(2, "每排注数应是不小于1的整数。"));
+    EXPECT_EQ(notes.messages, (std::vector<std::string>{"每排注数应是不小于1的整数。", "'x' 不是有效的整数值"}));
     EXPECT_EQ(s.cpdatainfo.i_zh_count_per_row, 3);
 
     open(0, 9, 3, false, {}, {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {0, 1, 2}});

@@ -70,7 +70,7 @@ TEST_F(zhselforms, ThePopupTurnsTypedValuesIntoACondition)
     pop.e_qz->setText("3.5");
     click(pop.Button1);
     EXPECT_TRUE(pop.isVisible()); // the message leaves it open with its text
-    EXPECT_EQ(notes.messages.back(), "'3.5'不是有效的整数值");
+    EXPECT_EQ(notes.messages.back(), "'3.5' 不是有效的整数值");
     EXPECT_EQ(s.selfzb_count, 1);
     state.e_qz.clear(); // a pick in another column empties the values
     pop.popup(QPoint(100, 100));

@@ -146,7 +146,7 @@ TEST_F(pickertest, TypedValuesWithEven)
     }
     dlg->tools->e_textsr->setText("2    4--10");
     apply();
-    EXPECT_EQ(notes.messages.back(), "“4--10”不是有效的整数值");
+    EXPECT_EQ(notes.messages.back(), "'4--10' 不是有效的整数值");
     EXPECT_EQ(checked(), (std::vector<int32_t>{2, 4, 10})) << "an invalid number changes nothing";
 
     // The text mode outlasts a showing; the other tools do not.

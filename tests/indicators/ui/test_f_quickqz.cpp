@@ -62,7 +62,7 @@ TEST_F(quickqztest, AnInvalidNumberKeepsTheDialogOpen)
         EXPECT_TRUE(dlg->isVisible());
         EXPECT_TRUE(savescreenshot(*dlg, "quickqz"));
     });
-    EXPECT_EQ(notes.messages, std::vector<std::string>{"“4--10”不是有效的整数值"});
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"'4--10' 不是有效的整数值"});
     EXPECT_EQ(values(), (std::vector<int32_t>{2, 4})) << "取消 and refusals keep the values";
 }
 

@@ -163,8 +163,8 @@ TEST_F(selfcondtest, TheRangeDialogRefusesBoundsUpsideDown)
         const char *from, *to, *message;
     } cases[] = {
         {"10", "1", "取值范围有误：下限不能大于上限"},
-        {"x", "9", "取值范围不是有效的整数"},
-        {"3", "", "取值范围不是有效的整数"},
+        {"x", "9", "'x' 不是有效的整数值"},
+        {"3", "", "'' 不是有效的整数值"},
         {"4", "4", ""},
         {"-2", "12", ""},
     };

@@ -57,7 +57,7 @@ TEST_F(zbpxzfbform, DistributionTabUpdatesTheOrderFromTheEdits)
     };
     for (const tcase c : {tcase{"10", "110", "数据分布图中，最大值与最小值之差不能大于100。", "0", "35"},
                           {"9", "3", "最大值不能小于最小值", "9", "3"},
-                          {"a", "3", "请输入整数", "a", "3"}}) {
+                          {"a", "3", "'a' 不是有效的整数值", "a", "3"}}) {
         typeinto(f.e_fbd_min, c.min);
         typeinto(f.e_fbd_max, c.max);
         QTest::mouseClick(f.b_fbd_gx, Qt::LeftButton);

@@ -432,7 +432,7 @@ TEST_F(zbpxzlastform, CharacteristicsComponentsFlagsAndRange)
         fqfwform->reject();
     });
     QTest::mouseClick(f.b_txd_fqfw, Qt::LeftButton);
-    EXPECT_EQ(notes.messages.back(), "请输入整数");
+    EXPECT_EQ(notes.messages.back(), "'x' 不是有效的整数值");
     EXPECT_EQ(std::make_pair(f.minvalue, f.maxvalue), std::make_pair(0, 16));
 }
 

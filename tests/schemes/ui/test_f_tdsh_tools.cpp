@@ -257,6 +257,32 @@ TEST_F(tdshtools, ReorderingByAccuracyRewritesTheScheme)
     EXPECT_EQ(schemelines(ttdshtab::hmsh, 3), (std::vector<std::string>{"z_num1", "3", "7"}));
 }
 
+// 自定义杀 has no start of its own: before its first back-test both reorders read its empty
+// grid as it stands, and the first cell read fails the conversion after the question.
+TEST_F(tdshtools, ReordersOfTheCustomKillBeforeItsFirstBackTestFailTheConversion)
+{
+    killdraws();
+    Tf_tdsh& p = open();
+    page->tdsh().fa(ttdshtab::selfsh).line(1, 1) = "3";
+    page->tdsh().fa(ttdshtab::selfsh).line(1, 2) = "z_num1";
+    showtab(ttdshtab::selfsh);
+    QApplication::processEvents();
+    ASSERT_LT(grid(ttdshtab::selfsh).rowcount, 4) << "not back-tested yet";
+    for (QAction* sort : {p.n_gszqlsort, p.n_gsplsort}) {
+        SCOPED_TRACE(sort->text().toStdString());
+        notes.answers = {tanswer::cancel};
+        notes.messages.clear();
+        sort->trigger();
+        EXPECT_TRUE(notes.messages.empty()) << "cancelled at the question";
+        notes.answers = {tanswer::yes};
+        sort->trigger();
+        EXPECT_TRUE(notes.answers.empty()) << "asked first";
+        EXPECT_EQ(notes.messages, std::vector<std::string>{"'' 不是有效的整数值"});
+    }
+    EXPECT_TRUE(savescreenshot(p, "f_tdsh_tools_selfsh_untested_sort"));
+    EXPECT_EQ(schemelines(ttdshtab::selfsh, 2), (std::vector<std::string>{"3", "z_num1"}));
+}
+
 TEST_F(tdshtools, FrequencyOrderAndRowStatisticsOfTheSelectedRow)
 {
     Tf_tdsh& p = killpage({"5", "9", "5", "2", "9", "5"});
