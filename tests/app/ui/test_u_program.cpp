@@ -39,7 +39,9 @@
 #include <zlib.h>
 
 #include <fcntl.h>
+#include <linux/sockios.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -47,6 +49,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <csignal>
 #include <cstring>
@@ -511,6 +514,13 @@ TEST_F(programtest, TheRealProgramEndsWhenItsCloseIsDoneWithTheClosesStatus)
     ASSERT_TRUE(sender.waitForConnected(5000));
     sender.write("adddraw\t2009003\t7,6,5,4,3,2,1\n");
     sender.flush();
+    // Once the program has read the line (nothing of it left in the socket), it has run it or
+    // holds it queued: the signal then finds it either way.
+    const auto unread = [&] {
+        int n = -1;
+        return ::ioctl(static_cast<int>(sender.socketDescriptor()), SIOCOUTQ, &n) == 0 ? n : -1;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return unread() == 0; }, 60000)) << unread();
     ASSERT_EQ(::kill(pid, SIGTERM), 0);
 
     std::string answer;
