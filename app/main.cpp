@@ -14,5 +14,10 @@ int main(int argc, char* argv[])
     const std::unique_ptr<tprogram> program = tprogram::start(programfolder());
     if (!program)
         return 1; // another program runs on this program folder
-    return program->run();
+    const int status = program->run();
+#ifdef ZIZ_SANITIZE
+    return status; // everything freed, so that the leak check sees what was not
+#else
+    program->endprocess(status);
+#endif
 }

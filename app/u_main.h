@@ -60,6 +60,10 @@ void savepagestate(tpublic& pub);
 // and the chart library. Failures are reported.
 void saveconfig(tpublic& pub);
 
+// Follows the message of a draw save that failed before the kind dialog: the kind, its draws
+// and what the user entered stay, for the close to write.
+constexpr char cpstyle_notchanged[] = "彩种未切换。";
+
 // After the kind dialog ended with OK: the kind's draws, working set, system indicators,
 // zone tables and chart library. The raw draws of the kind left were saved by the caller before. False when
 // something was reported.

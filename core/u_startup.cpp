@@ -87,15 +87,18 @@ std::string replacedfilenotice(const std::string& path, const std::string& backu
 // The whole table to its file. Empty when written; otherwise why not, said to the user (a
 // write error followed by tail) unless the load or the backup said it already. A draw file
 // another program changed meanwhile is kept beside itself (said), or held for
-// keepreplaceddrawfile.
-std::string writebasedm(tpublic& pub, std::string_view tail)
+// keepreplaceddrawfile. backuptail follows the message of a backup that failed.
+std::string writebasedm(tpublic& pub, std::string_view tail, std::string_view backuptail = {})
 {
     const std::string& path = pub.basedm.filename();
     if (pub.basedm_loadfailed)
         return drawentry_loadfailedmsg; // said when it was loaded
     if (pub.basedm_damaged) {
-        if (!keepdamagedfile(*pub.notifier, path, "数据文件"))
+        if (!keepdamagedfile(*pub.notifier, path, "数据文件")) {
+            if (!backuptail.empty())
+                pub.notifier->showmessage(std::string(backuptail));
             return "无法备份已损坏的数据文件“" + path + "”，它没有被改写。"; // said by the backup
+        }
         pub.basedm_damaged = false;
     }
     tsaveover kept;
@@ -161,6 +164,17 @@ bool savebasedm(tpublic& pub)
     const bool saved = writebasedm(pub, {}).empty();
     keepreplaceddrawfile(pub);
     return saved;
+}
+
+bool savebasedmbeforereload(tpublic& pub, uint64_t loadedchanges, std::string_view refused)
+{
+    // Only what the user changed since the load can be lost: a file refused at its load left
+    // nothing to write, and what the load itself left out of a damaged file is no loss.
+    const bool kept = !pub.basedm_loadfailed && pub.basedm.changes() > loadedchanges;
+    const std::string_view tail = kept ? refused : std::string_view();
+    const bool saved = writebasedm(pub, tail, tail).empty();
+    keepreplaceddrawfile(pub);
+    return saved || !kept;
 }
 
 void keepreplaceddrawfile(tpublic& pub)

@@ -26,6 +26,15 @@ std::string basedatafile(int cpindex);
 // user told where. A write error is reported. False when nothing was written.
 [[nodiscard]] bool savebasedm(tpublic& pub);
 
+// Before a command reads the draw file over basedm (a change of kind): the table saved as
+// savebasedm saves it. When it holds a change made since its load (a draw entered, edited,
+// deleted or received: basedm.changes() above loadedchanges, its count once loadstartup or
+// changecpstyle had read it) that cannot be written, the write's message is followed by
+// refused (a backup of a damaged file that failed: refused said after it) and the result is
+// false: the caller must not read over the table, which the close writes later. A file
+// refused at its load, or a damaged file whose draws are as loaded, never gives false.
+[[nodiscard]] bool savebasedmbeforereload(tpublic& pub, uint64_t loadedchanges, std::string_view refused);
+
 // A draw just stored in basedm as record recno (storedraw) goes to the draw file before the
 // program says it is taken, so that no kill after that loses it. When it is the table's last
 // record and the file holds exactly the table without it (t_s_dm::appendlast: the table's

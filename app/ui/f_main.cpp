@@ -146,6 +146,7 @@ Tf_main::Tf_main(tpublic& pub, QWidget* parent) : QMainWindow(parent), pub_(pub)
     fillcreationtables(pub_);
     makeprogramfolders(pub_);
     loadstartup(pub_);
+    basedmloaded_ = pub_.basedm.changes();
     (void)loadpropertywh(pub_); // reported; the program starts without the table
     (void)loadpropertysx(pub_);
     // A missing picture leaves its strip to plain tiles; the program still starts.
@@ -487,9 +488,10 @@ void Tf_main::n_cpstyleClick()
     {
         const twaitnotice wait(*pub_.notifier, wait_saveconfig);
         saveconfig(pub_);
-        // The draws of the kind being left: only shutdown would save them. A failure is reported;
-        // a file refused at its load is never written over, and the change goes on.
-        (void)savebasedm(pub_);
+        // The draws of the kind being left: the new kind's file is read over the table. A draw
+        // the user was told is kept, which cannot be written now, stays with its kind.
+        if (!savebasedmbeforereload(pub_, basedmloaded_, cpstyle_notchanged))
+            return;
     }
     // The dialog always ends with OK, its kind current. A session that ends meanwhile
     // closes it unanswered: the kind whose draws and state are loaded stays, so that the
@@ -504,6 +506,7 @@ void Tf_main::n_cpstyleClick()
     {
         const twaitnotice wait(*pub_.notifier, wait_config);
         (void)applycpstylechange(pub_); // reported; the pages follow the kind all the same
+        basedmloaded_ = pub_.basedm.changes();
         f_tdsh->loadallfa();
         broadcast(wm_playwaychanged);
         broadcast(wm_datachanged);

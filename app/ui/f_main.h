@@ -372,6 +372,8 @@ private:
     // While the kind dialog is open: the kind whose draws and state are loaded (the dialog
     // makes the kind it selects current at once); -1 otherwise.
     int32_t cpkindloaded_ = -1;
+    // basedm's change count once its file was read: a count above it is the user's change.
+    uint64_t basedmloaded_ = 0;
     // The number-group page's logic and the views it tells; its window is f_zh.
     std::unique_ptr<tzhpage> zhpage_;
     std::unique_ptr<tbusviews> zhviews_;

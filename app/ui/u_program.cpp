@@ -21,6 +21,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
@@ -163,6 +165,17 @@ void tprogram::endsession()
         QCoreApplication::exit();
     else if (main_ && main_->loaded())
         main_->close(); // the window driven without run's loop closes at once
+}
+
+void tprogram::endprocess(int status)
+{
+    // The quit signals stay caught: a second one must not cut the removal short.
+    removeworkbooks();
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    lock_.reset();
+    std::_Exit(status);
 }
 
 int tprogram::finish()

@@ -44,6 +44,13 @@ public:
     // state: a start-up not done ends without writing anything.
     void endsession();
 
+    // The end of the process once run has returned: the close has written and closed every
+    // file and answered every sender, so what is left is memory the system takes back at once.
+    // The workbook folders go, standard output and error are flushed, the lock is released and
+    // the process ends with status, without freeing the pages and their grids one by one (at a
+    // large history that took seconds).
+    [[noreturn]] void endprocess(int status);
+
 private:
     // After the message loop: the close a signal forced, if it has not run.
     int finish();

@@ -5,6 +5,7 @@
 #include "dialog_testing.h"
 #include "f_collectgs.h"
 #include "f_cpstyle.h"
+#include "f_gxsjq.h"
 #include "f_main.h"
 #include "f_perm_style.h"
 #include "f_mlszh_set.h"
@@ -34,6 +35,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocalSocket>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -42,11 +44,14 @@
 
 #include <gtest/gtest.h>
 #include <sys/fsuid.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -623,6 +628,127 @@ TEST_F(mainstatetest, ASaveOfTheCloseThatFailsNamesItsFileAndItsCause)
             disk.reset();
             std::filesystem::permissions(path, std::filesystem::perms::owner_all);
         }
+}
+
+// 彩种选择 reads the chosen kind's draw file over the table: a draw the program said it keeps
+// after a save the full disk refused would be gone. The command says why and ends before its
+// dialog, the kind and the draws stay, and the close writes them once there is room. (The file
+// is out of issue order, so that each new draw is saved whole, where the full disk strikes.)
+TEST_F(mainstatetest, ADrawKeptAfterARefusedSaveStaysThroughTheKindDialog)
+{
+    const std::string original = drawfilebytes(2009002, 1) + drawfilebytes(2009001, 1);
+    folder.write("database/basedata0.rec", original);
+    start();
+    const std::string full = "文件“" + pub().basedm.filename() + "”未能保存：磁盘已满。";
+    const std::vector<int32_t> kept = {2009001, 2009002, 2009003, 2009004};
+    {
+        tfulldisk disk({"basedata0.rec"});
+        whenshown<Tf_gxsjq>(main().f_gxsjq, [&](Tf_gxsjq& g) {
+            g.e_qs->home(false);
+            QTest::keyClicks(g.e_qs, "2009003");
+            QTest::keyClicks(g.e_zh, "111213141516");
+            QTest::keyClicks(g.e_spec, "09");
+            QTest::mouseClick(g.b_add, Qt::LeftButton);
+            QTest::mouseClick(g.b_return, Qt::LeftButton);
+        });
+        main().n_gxsjq->trigger();
+        EXPECT_EQ(count(full + "新添加的开奖数据仍保留在本软件中，退出时会再次保存。"), 1);
+        QLocalSocket socket;
+        socket.connectToServer(main().localservername());
+        ASSERT_TRUE(socket.waitForConnected(2000));
+        socket.write("adddraw\t2009004\t11,12,13,14,15,16,9\n");
+        socket.flush();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return socket.canReadLine(); }, 5000));
+        EXPECT_EQ(socket.readLine().toStdString(), "error " + full + "\n");
+        ASSERT_EQ(pub().basedm.issues(), kept);
+
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            notes.messages.clear();
+            bool opened = false;
+            whenshown<Tf_cpstyle>(main().f_cpstyle, [&](Tf_cpstyle& d) {
+                opened = d.isVisible();
+                if (opened)
+                    QTest::mouseClick(d.b_ok, Qt::LeftButton);
+            });
+            main().n_cpstyle->trigger();
+            QCoreApplication::processEvents(); // a dialog not shown: its act runs now
+            EXPECT_FALSE(opened);
+            EXPECT_EQ(count(full + cpstyle_notchanged), 1);
+            EXPECT_EQ(pub().cur_cpindex, 0);
+            EXPECT_EQ(pub().basedm.issues(), kept);
+        }
+        EXPECT_TRUE(savescreenshot(main(), "f_main_kindrefused"));
+        EXPECT_EQ(folder.read("database/basedata0.rec"), original);
+    }
+    notes.answers = {tanswer::yes};
+    main().close();
+    EXPECT_FALSE(main().unsaved());
+    EXPECT_EQ(folder.read("database/basedata0.rec").size(), kept.size() * sizeof(tdraw_rec));
+    program.reset();
+    start();
+    EXPECT_EQ(pub().basedm.issues(), kept);
+}
+
+// What the program never said it keeps does not hold the kind dialog: a draw file refused at
+// its load (nothing read, nothing to write), and a damaged file whose draws are as loaded and
+// whose backup is refused (so it is not rewritten).
+TEST_F(mainstatetest, TheKindDialogOpensOverAFileNotReadOrDamagedAndUnchanged)
+{
+    const std::string draws = drawfilebytes(2009001, 2);
+    struct tcase {
+        const char* what;
+        bool refused; // a folder in the file's place; else a cut piece at the file's end
+    };
+    for (const tcase& c : {tcase{"refused at its load", true}, tcase{"damaged, its backup refused", false}}) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(folder.file("database"));
+        const std::string original = draws + std::string(100, '\x01');
+        if (c.refused)
+            folder.write("database/basedata0.rec/x", "");
+        else
+            folder.write("database/basedata0.rec", original);
+        notes = {};
+        start();
+        ASSERT_EQ(pub().basedm_loadfailed, c.refused);
+        ASSERT_EQ(pub().basedm_damaged, !c.refused);
+
+        tfulldisk disk({"basedata0.rec"});
+        struct rlimit old {};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+        const auto oldhandler = std::signal(SIGXFSZ, SIG_IGN);
+        if (!c.refused) {
+            struct rlimit small = old;
+            small.rlim_cur = 16; // no copy of the file can be made
+            ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        }
+        notes.messages.clear();
+        bool opened = false;
+        whenshown<Tf_cpstyle>(main().f_cpstyle, [&](Tf_cpstyle& d) {
+            opened = d.isVisible();
+            QTest::mouseClick(d.rb[5], Qt::LeftButton);
+            QTest::mouseClick(d.b_ok, Qt::LeftButton);
+        });
+        main().n_cpstyle->trigger();
+        QCoreApplication::processEvents();
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldhandler);
+
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(pub().cur_cpindex, 5);
+        for (const std::string& m : notes.messages)
+            EXPECT_EQ(m.find(cpstyle_notchanged), std::string::npos) << m;
+        if (!c.refused) {
+            EXPECT_EQ(std::count_if(notes.messages.begin(), notes.messages.end(),
+                                    [](const std::string& m) { return m.starts_with("无法备份已损坏的数据文件"); }),
+                      1);
+            EXPECT_EQ(folder.read("database/basedata0.rec"), original);
+        } else {
+            EXPECT_TRUE(std::filesystem::is_directory(folder.file("database/basedata0.rec")));
+        }
+        notes.answers = {tanswer::yes};
+        main().close();
+        program.reset();
+    }
 }
 
 // 保存用户配置 names the packed file and why it could not be written, as the close does.

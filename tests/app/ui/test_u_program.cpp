@@ -40,7 +40,9 @@
 #include <zlib.h>
 
 #include <fcntl.h>
+#include <linux/sockios.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -48,6 +50,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <csignal>
 #include <cstring>
@@ -439,6 +442,129 @@ TEST_F(programtest, ADrawAnsweredOkSurvivesAKillRightAfterTheAnswer)
         next.answers = {tanswer::yes};
         program->mainwindow().close();
     }
+}
+
+// The state letter of a process from /proc ('Z' for a zombie); 0 once it is gone.
+char processstate(pid_t pid)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(in, line))
+        return 0;
+    const std::size_t close = line.rfind(')');
+    return close == std::string::npos || close + 2 >= line.size() ? 0 : line[close + 2];
+}
+
+// The processes other than pid whose environment names the program folder: what the program
+// started and left behind.
+std::vector<pid_t> processesof(const std::string& folder, pid_t pid)
+{
+    std::vector<pid_t> found;
+    const std::string mark = "ZIZ_HOME=" + folder;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator("/proc", ec)) {
+        const std::string name = e.path().filename().string();
+        if (name.empty() || !std::all_of(name.begin(), name.end(), ::isdigit) || std::stoi(name) == pid ||
+            std::stoi(name) == ::getpid())
+            continue;
+        std::ifstream in(e.path() / "environ", std::ios::binary);
+        std::string entry;
+        while (std::getline(in, entry, '\0'))
+            if (entry == mark && processstate(std::stoi(name)) != 'Z')
+                found.push_back(std::stoi(name));
+    }
+    return found;
+}
+
+// The real program ends as soon as its close is done: the exit status is the close's (here 1:
+// the settings cannot be saved, said on standard error), a sender waiting at the close has its
+// answer, and neither a workbook folder nor a process of the program is left. Its end is
+// awaited by the process's state, a bound only for a program that never ends.
+TEST_F(programtest, TheRealProgramEndsWhenItsCloseIsDoneWithTheClosesStatus)
+{
+    ttempfolder home;
+    home.write("database/basedata0.rec", drawfile({{2009001, 1, 2, 3, 4, 5, 6, 7}}));
+    home.write("tmp/x", "");
+    QProcessEnvironment shown = widescreen(home);
+    shown.insert("TMPDIR", QString::fromStdString(home.file("tmp"))); // where its workbooks would go
+    const QStringList env = shown.toStringList();
+    std::vector<std::string> envtexts;
+    for (const QString& e : env)
+        envtexts.push_back(e.toStdString());
+    std::vector<char*> envp;
+    for (std::string& e : envtexts)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    int errpipe[2];
+    ASSERT_EQ(::pipe(errpipe), 0);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::dup2(errpipe[1], 2);
+        ::close(errpipe[0]);
+        ::close(errpipe[1]);
+        char* argv[] = {const_cast<char*>(ZIZ_PROGRAM), nullptr};
+        ::execve(ZIZ_PROGRAM, argv, envp.data());
+        ::_exit(127);
+    }
+    ::close(errpipe[1]);
+    ASSERT_EQ(asklocal(home.path(), "adddraw\t2009002\t1,2,3,4,5,6,7\n"), "ok\n") << "the program answers";
+    fs::rename(home.file("save"), home.file("save.moved"));
+    home.write("save", "a file where the folder was");
+
+    QLocalSocket sender;
+    sender.connectToServer(QString::fromStdString(localsocketpath(localsocketfolder(), home.path())));
+    ASSERT_TRUE(sender.waitForConnected(5000));
+    sender.write("adddraw\t2009003\t7,6,5,4,3,2,1\n");
+    sender.flush();
+    // Once the program has read the line (nothing of it left in the socket), it has run it or
+    // holds it queued: the signal then finds it either way.
+    const auto unread = [&] {
+        int n = -1;
+        return ::ioctl(static_cast<int>(sender.socketDescriptor()), SIOCOUTQ, &n) == 0 ? n : -1;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return unread() == 0; }, 60000)) << unread();
+    ASSERT_EQ(::kill(pid, SIGTERM), 0);
+
+    std::string answer;
+    (void)QTest::qWaitFor(
+        [&] {
+            sender.waitForReadyRead(100);
+            answer += sender.readAll().toStdString();
+            return answer.find('\n') != std::string::npos || sender.state() == QLocalSocket::UnconnectedState;
+        },
+        180000);
+    EXPECT_TRUE(answer == "ok\n" || answer == localcmdreply(localcmd_closingmsg)) << answer;
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return processstate(pid) == 'Z' || processstate(pid) == 0; }, 180000));
+    EXPECT_TRUE(processesof(home.path(), pid).empty()) << "a process of the program is left";
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal: " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 1) << "the settings could not be saved";
+    std::string reported;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(errpipe[0], buffer, sizeof buffer)) > 0;)
+        reported.append(buffer, static_cast<std::size_t>(n));
+    ::close(errpipe[0]);
+    EXPECT_NE(reported.find("riVAvudoz: 文件“"), std::string::npos) << reported;
+    EXPECT_NE(reported.find("save/datainfo.ini”未能保存：所在的文件夹不存在。"), std::string::npos) << reported;
+
+    std::vector<int32_t> issues = {2009001, 2009002};
+    if (answer == "ok\n")
+        issues.push_back(2009003);
+    const std::string drawn = home.read("database/basedata0.rec");
+    EXPECT_EQ(drawn.size(), issues.size() * sizeof(tdraw_rec));
+    EXPECT_EQ(drawn.substr(0, 2 * sizeof(tdraw_rec)),
+              drawfile({{2009001, 1, 2, 3, 4, 5, 6, 7}, {2009002, 1, 2, 3, 4, 5, 6, 7}}));
+    for (const auto& e : fs::directory_iterator(home.file("tmp")))
+        EXPECT_FALSE(e.path().filename().string().starts_with(xlsx_folderprefix)) << e.path();
+    const int lock = ::open(home.file(programlock_file).c_str(), O_RDWR);
+    ASSERT_GE(lock, 0);
+    EXPECT_EQ(::flock(lock, LOCK_EX | LOCK_NB), 0) << "the folder is free";
+    ::close(lock);
+    fs::remove(home.file("save"));
+    fs::rename(home.file("save.moved"), home.file("save"));
 }
 
 TEST_F(programtest, SigtermEndsTheProgramThroughItsSavesSoTheDrawsReceivedAreWritten)
