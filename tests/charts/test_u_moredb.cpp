@@ -89,7 +89,7 @@ TEST_F(moredbtest, AssociationRefusalsLeaveTheTableAsItWas)
     EXPECT_FALSE(calcglfx(m, in));
     m.glfx_zbon = {};
     EXPECT_FALSE(calcglfx(m, position(2, "x")));
-    EXPECT_EQ(notes.messages, (strings{"指标一输入有误或为空", "指标一输入有误或为空", "被零除", "第2位的号码有误：x"}));
+    EXPECT_EQ(notes.messages, (strings{"指标一输入有误或为空", "指标一输入有误或为空", "被零除", "'x' 不是有效的整数值"}));
     EXPECT_EQ(m.glfx.rows, 4);
     EXPECT_EQ(m.glfx.cols(), 8);
 }

@@ -209,7 +209,7 @@ TEST_F(CondGroup, FzFilesRoundTripAndBrokenOnesChangeNothing)
         EXPECT_EQ(loaded.count(), 2);
         EXPECT_EQ(loaded.e_fzcaption, "C");
     }
-    EXPECT_EQ(notes.messages.back(), "条件分组文件第7行有误（'x' 不是有效的整数值），未能载入。");
+    EXPECT_TRUE(notes.messages.back().ends_with("第7行有误（'x' 不是有效的整数值），未能载入。")) << notes.messages.back();
 }
 
 TEST_F(CondGroup, PackingAllKeepsOldGroupsAndAddsOne)

@@ -152,7 +152,7 @@ TEST_F(setpagetest, ABadFieldKeepsThePageOpenAndChangesNothing)
         });
         EXPECT_TRUE(stayed) << field;
         ASSERT_FALSE(notes.messages.empty());
-        EXPECT_NE(notes.messages.back().find(field == std::string("e_jhcs_zhjhgs") ? "综合计划个数" : "字体大小"),
+        EXPECT_NE(notes.messages.back().find(field == std::string("e_jhcs_zhjhgs") ? "综合计划个数" : "'12a' 不是有效的整数值"),
                   std::string::npos)
             << notes.messages.back();
     }

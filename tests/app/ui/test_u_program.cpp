@@ -976,7 +976,7 @@ TEST_F(programtest, APackedConfigurationThatCannotBeWrittenIsSaidSoAndChangesNot
     };
     // Copying a folder tells no more than that a write failed.
     for (const tcase c : {tcase{"in the packed file", true, "文件超过了允许的大小。"},
-                          tcase{"in save/", false, "请检查磁盘空间及文件能否写入。"}}) {
+                          tcase{"in save/", false, "无法复制save/big.dat，原因：请检查磁盘空间及文件能否写入。"}}) {
         SCOPED_TRACE(c.where);
         fs::remove(folder.file("save/big.dat"));
         ttempfolder elsewhere;
