@@ -1583,12 +1583,14 @@ TEST_F(programtest, AFolderNamedLikeAProgramFileIsNamedAtTheSaveAndAtTheLoad)
 
     fs::remove_all(folder.file("save/zbzhxt_5.txt"));
     folder.write("save/zbzhxt_5.txt", "红号一    z_num1\r\n");
-    const auto before = snapshot(folder.path());
+    // The load leaves such an entry out and names it: a folder never stands where the program
+    // reads a file at every start.
     notes.files = {elsewhere.file("old.sst")};
     main.n_loadset->trigger();
-    EXPECT_EQ(notes.messages, std::vector<std::string>{"载入用户配置失败：用户配置中的文件save/zbzhxt_5.txt/mine.txt无法放置："
-                                                       "save/zbzhxt_5.txt是文件，不是文件夹。原有配置未改变。"});
-    EXPECT_EQ(snapshot(folder.path()), before);
+    EXPECT_EQ(containing(notes.messages, "失败"), std::vector<std::string>{});
+    EXPECT_EQ(containing(notes.messages, "文件save/zbzhxt_5.txt/mine.txt所在的save/zbzhxt_5.txt是本软件的文件名，不能用作文件夹").size(), 1u)
+        << ::testing::PrintToString(notes.messages);
+    EXPECT_TRUE(fs::is_regular_file(folder.file("save/zbzhxt_5.txt")));
     notes.messages.clear();
     notes.files = {folder.file("cfg.sst")};
     main.n_loadset->trigger();
