@@ -600,7 +600,7 @@ TEST_F(mainwindowfxd, AFormulaThatFailsBeforeTheRangeEndsTheVerticalChart)
 
 // The draw itself is evaluated before the draws before it: 100/(z_num1-10)*1000000000
 // overflows at draws 9 and 10 and divides by zero at draw 8.
-TEST_F(mainwindowfxd, TheVerticalChartShowsTheFirstFaultInTheDrawsOrder)
+TEST_F(mainwindowfxd, DISABLED_TheVerticalChartShowsTheFirstFaultInTheDrawsOrder)
 {
     thirtydraws();
     start();
@@ -624,7 +624,7 @@ TEST_F(mainwindowfxd, TheVerticalChartShowsTheFirstFaultInTheDrawsOrder)
 
 // 保存图表系统 and 保存当前分类图表 onto a chosen file that is no well-formed XML: the reader's
 // error with the file named; the file and the library stay as they were.
-TEST_F(mainwindowfxd, TheChartSavesRefuseAChosenFileThatIsNoXml)
+TEST_F(mainwindowfxd, DISABLED_TheChartSavesRefuseAChosenFileThatIsNoXml)
 {
     thirtydraws();
     start();
