@@ -487,6 +487,8 @@ TEST_F(programtest, TheRealProgramEndsWhenItsCloseIsDoneWithTheClosesStatus)
     home.write("tmp/x", "");
     QProcessEnvironment shown = widescreen(home);
     shown.insert("TMPDIR", QString::fromStdString(home.file("tmp"))); // where its workbooks would go
+    // Its local socket stays where this test looks for it, whatever TMPDIR says.
+    shown.insert("XDG_RUNTIME_DIR", QString::fromStdString(localsocketfolder()));
     const QStringList env = shown.toStringList();
     std::vector<std::string> envtexts;
     for (const QString& e : env)
@@ -508,6 +510,11 @@ TEST_F(programtest, TheRealProgramEndsWhenItsCloseIsDoneWithTheClosesStatus)
         ::_exit(127);
     }
     ::close(errpipe[1]);
+    // A failed step below leaves no program running.
+    std::unique_ptr<void, std::function<void(void*)>> reaper(reinterpret_cast<void*>(1), [pid](void*) {
+        if (::kill(pid, SIGKILL) == 0)
+            ::waitpid(pid, nullptr, 0);
+    });
     ASSERT_EQ(asklocal(home.path(), "adddraw\t2009002\t1,2,3,4,5,6,7\n"), "ok\n") << "the program answers";
     fs::rename(home.file("save"), home.file("save.moved"));
     home.write("save", "a file where the folder was");
@@ -540,6 +547,7 @@ TEST_F(programtest, TheRealProgramEndsWhenItsCloseIsDoneWithTheClosesStatus)
     EXPECT_TRUE(processesof(home.path(), pid).empty()) << "a process of the program is left";
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    (void)reaper.release(); // reaped here
     ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal: " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
     EXPECT_EQ(WEXITSTATUS(status), 1) << "the settings could not be saved";
     std::string reported;
