@@ -641,6 +641,8 @@ tuserconfigload loaduserconfig(const tpublic& pub, const std::string& source)
         load.message = failedmsg + writefaultcause(unpack.writeerror) + "。" + unchangedmsg;
     else if (load.result == sst_unplaceable)
         load.message = failedmsg + unplacedmessage(unpack) + unchangedmsg;
+    else if (load.result <= 0 && !fs::exists(source, ec) && ec) // not even looked at: a folder on its path is shut
+        load.message = failedmsg + withcause("无法读取文件" + source, readfaultwhy(source));
     else if (load.result <= 0 && !fs::exists(source, ec))
         load.message = failedmsg + ("文件" + source) + "不存在。";
     else if (load.result <= 0 && fs::is_directory(source, ec))

@@ -149,6 +149,10 @@ std::string readfaultwhy(const std::string& path, std::size_t maxbytes)
 {
     std::error_code ec;
     const fs::file_status st = fs::status(path, ec);
+    // A look refused on the way (a folder that may not be searched) says nothing of the file.
+    const bool looked = !ec || ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory;
+    if (!looked)
+        return readfaultwhy(path, treadfault::unreadable);
     if (!fs::exists(st))
         return readfaultwhy(path, treadfault::missing);
     if (!fs::is_regular_file(st))

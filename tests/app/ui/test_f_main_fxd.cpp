@@ -573,7 +573,7 @@ TEST_F(mainwindowfxd, APartitionIsCutAtBackslashesOnly)
 // before the range, ends the chart with its message whatever the column's feature.
 TEST_F(mainwindowfxd, AFormulaThatFailsBeforeTheRangeEndsTheVerticalChart)
 {
-    thirtydraws(); // 一位 is 10 at draw 8 only among draws 6..12
+    thirtydraws(); // 一位 is 10 at draw 9 only among draws 6..12
     start();
     for (const uint8_t feature : {uint8_t(0), uint8_t(1), uint8_t(9)}) {
         titem_data_info column;
@@ -587,9 +587,9 @@ TEST_F(mainwindowfxd, AFormulaThatFailsBeforeTheRangeEndsTheVerticalChart)
         ver.cb_ver_zsd_from->setCurrentIndex(0);
         ver.cb_ver_zsd_to->setCurrentIndex(11);
         notes.messages.clear();
-        ver.cb_ver_zsd_from->setCurrentIndex(feature == 9 ? 9 : 8);
+        ver.cb_ver_zsd_from->setCurrentIndex(feature == 9 ? 10 : 9);
         QApplication::processEvents();
-        EXPECT_EQ(ver.cb_ver_zsd_from->currentText().toStdString(), feature == 9 ? "2009010" : "2009009");
+        EXPECT_EQ(ver.cb_ver_zsd_from->currentText().toStdString(), feature == 9 ? "2009011" : "2009010");
         EXPECT_EQ(notes.messages, std::vector<std::string>{"被零除"}) << int(feature);
         EXPECT_EQ(ver.chart().vergrid.datainfo.count, 0) << int(feature);
         if (feature == 1) {
@@ -599,8 +599,8 @@ TEST_F(mainwindowfxd, AFormulaThatFailsBeforeTheRangeEndsTheVerticalChart)
 }
 
 // The draw itself is evaluated before the draws before it: 100/(z_num1-10)*1000000000
-// overflows at draws 9 and 10 and divides by zero at draw 8.
-TEST_F(mainwindowfxd, DISABLED_TheVerticalChartShowsTheFirstFaultInTheDrawsOrder)
+// divides by zero at draw 9 and overflows at draws 10 and 11.
+TEST_F(mainwindowfxd, TheVerticalChartShowsTheFirstFaultInTheDrawsOrder)
 {
     thirtydraws();
     start();
@@ -615,7 +615,7 @@ TEST_F(mainwindowfxd, DISABLED_TheVerticalChartShowsTheFirstFaultInTheDrawsOrder
         ver.cb_ver_zsd_from->setCurrentIndex(0);
         ver.cb_ver_zsd_to->setCurrentIndex(11);
         notes.messages.clear();
-        ver.cb_ver_zsd_from->setCurrentIndex(feature == 9 ? 9 : 8);
+        ver.cb_ver_zsd_from->setCurrentIndex(feature == 9 ? 10 : 9);
         QApplication::processEvents();
         EXPECT_EQ(notes.messages, std::vector<std::string>{"整数溢出"}) << int(feature);
         EXPECT_EQ(ver.chart().vergrid.datainfo.count, 0) << int(feature);
@@ -624,7 +624,7 @@ TEST_F(mainwindowfxd, DISABLED_TheVerticalChartShowsTheFirstFaultInTheDrawsOrder
 
 // 保存图表系统 and 保存当前分类图表 onto a chosen file that is no well-formed XML: the reader's
 // error with the file named; the file and the library stay as they were.
-TEST_F(mainwindowfxd, DISABLED_TheChartSavesRefuseAChosenFileThatIsNoXml)
+TEST_F(mainwindowfxd, TheChartSavesRefuseAChosenFileThatIsNoXml)
 {
     thirtydraws();
     start();
@@ -633,16 +633,18 @@ TEST_F(mainwindowfxd, DISABLED_TheChartSavesRefuseAChosenFileThatIsNoXml)
     column.str_zb = "z_num1";
     Tf_ver_zsd& ver = showverchart(main(), pub(), column);
     const std::string broken = "<ver_grid><grid_class0>";
-    for (QAction* command : {ver.n_savetbsys, ver.n_savecurclass}) {
+    const std::pair<QAction*, std::string> commands[] = {{ver.n_savetbsys, "save/mine.tbx"},
+                                                         {ver.n_savecurclass, "save/mine.ltb"}};
+    for (const auto& [command, chosen] : commands) {
         SCOPED_TRACE(command->text().toStdString());
-        folder.write("save/mine.tbx", broken);
+        folder.write(chosen, broken);
         notes.messages.clear();
-        notes.files.push_back(folder.file("save/mine.tbx"));
+        notes.files = {folder.file(chosen)};
         command->trigger();
         QApplication::processEvents();
-        EXPECT_EQ(notes.messages, std::vector<std::string>{"图表文件“" + folder.file("save/mine.tbx") +
+        EXPECT_EQ(notes.messages, std::vector<std::string>{"图表文件“" + folder.file(chosen) +
                                                            "”无法读取：XML格式不正确（第1行第23列）。未保存，该文件未改变。"});
-        EXPECT_EQ(folder.read("save/mine.tbx"), broken);
+        EXPECT_EQ(folder.read(chosen), broken);
         ASSERT_EQ(pub().grid_admin.setting.gridcount(), 1);
         EXPECT_EQ(pub().grid_admin.setting.grids[0].str_grid_mm, "图A");
         EXPECT_EQ(pub().grid_admin.classes.classnames, std::vector<std::string>{"常用"});

@@ -692,7 +692,7 @@ TEST_F(mainstatetest, ADrawKeptAfterARefusedSaveStaysThroughTheKindDialog)
 // What the program never said it keeps does not hold the kind dialog: a draw file refused at
 // its load (nothing read, nothing to write), and a damaged file whose draws are as loaded and
 // whose backup is refused (so it is not rewritten).
-TEST_F(mainstatetest, DISABLED_TheKindDialogOpensOverAFileNotReadOrDamagedAndUnchanged)
+TEST_F(mainstatetest, TheKindDialogOpensOverAFileNotReadOrDamagedAndUnchanged)
 {
     const std::string draws = drawfilebytes(2009001, 2);
     struct tcase {
@@ -702,6 +702,7 @@ TEST_F(mainstatetest, DISABLED_TheKindDialogOpensOverAFileNotReadOrDamagedAndUnc
     for (const tcase& c : {tcase{"refused at its load", true}, tcase{"damaged, its backup refused", false}}) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove_all(folder.file("database"));
+        std::filesystem::remove(folder.file("save/datainfo.ini")); // each start at kind 0
         const std::string original = draws + std::string(100, '\x01');
         if (c.refused)
             folder.write("database/basedata0.rec/x", "");
@@ -782,6 +783,8 @@ public:
     tunreadable(const ttempfolder& folder, const std::string& relative)
         : root_(folder.path()), path_(folder.file(relative)), asroot_(::geteuid() == 0)
     {
+        struct stat st {};
+        mode_ = ::stat(path_.c_str(), &st) == 0 ? st.st_mode & 07777 : 0644;
         if (asroot_)
             chownall(nobody);
         ::chmod(path_.c_str(), 0);
@@ -796,7 +799,7 @@ public:
             static_cast<void>(::setfsuid(0));
             chownall(0);
         }
-        ::chmod(path_.c_str(), 0644);
+        ::chmod(path_.c_str(), mode_); // a folder can be searched again
     }
     tunreadable(const tunreadable&) = delete;
     tunreadable& operator=(const tunreadable&) = delete;
@@ -811,6 +814,7 @@ private:
     }
     std::string root_, path_;
     bool asroot_;
+    mode_t mode_;
 };
 
 // 保存用户配置 with a file of save/ it cannot read names that file and why, and writes nothing.
@@ -850,12 +854,14 @@ TEST_F(mainstatetest, APackedConfigurationNamesAFolderOfSaveItCannotReadAndWhy)
 // 载入用户配置 that cannot copy a file or folder of the old save/ names it and why, changes
 // nothing, and leaves no staging folder behind: a copied folder gets its mode only once its
 // contents are in, so the load's own failure removes its copy at once.
-TEST_F(mainstatetest, DISABLED_ALoadThatCannotCopyTheOldSaveNamesWhatAndWhyAndLeavesNothingBehind)
+TEST_F(mainstatetest, ALoadThatCannotCopyTheOldSaveNamesWhatAndWhyAndLeavesNothingBehind)
 {
     start();
     ttempfolder elsewhere;
     elsewhere.write("save/user.txt", "the pack's");
-    ASSERT_EQ(compressfolder(elsewhere.file("save"), elsewhere.file("cfg.sst")), sst_packed);
+    // The pack lies in the program folder, which the other user of tunreadable may read.
+    std::filesystem::create_directories(folder.file("shut"));
+    ASSERT_EQ(compressfolder(elsewhere.file("save"), folder.file("shut/cfg.sst")), sst_packed);
     folder.write("save/mine/notes.txt", "mine");
     folder.write("save/secret.txt", "mine");
     for (const char* unreadable : {"save/mine", "save/secret.txt"}) {
@@ -863,7 +869,7 @@ TEST_F(mainstatetest, DISABLED_ALoadThatCannotCopyTheOldSaveNamesWhatAndWhyAndLe
         notes.messages.clear();
         {
             const tunreadable closed(folder, unreadable);
-            notes.files = {elsewhere.file("cfg.sst")};
+            notes.files = {folder.file("shut/cfg.sst")};
             main().n_loadset->trigger();
         }
         EXPECT_EQ(notes.messages, std::vector<std::string>{std::string("载入用户配置失败：无法复制") + unreadable +
@@ -874,6 +880,17 @@ TEST_F(mainstatetest, DISABLED_ALoadThatCannotCopyTheOldSaveNamesWhatAndWhyAndLe
         EXPECT_FALSE(std::filesystem::exists(folder.file("save.bak")));
     }
     EXPECT_EQ(folder.read("save/mine/notes.txt"), "mine");
+    EXPECT_EQ(folder.read("save/secret.txt"), "mine");
+
+    // A pack the program may not even look at is named with its cause, not said to be missing.
+    notes.messages.clear();
+    {
+        const tunreadable closed(folder, "shut");
+        notes.files = {folder.file("shut/cfg.sst")};
+        main().n_loadset->trigger();
+    }
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"载入用户配置失败：无法读取文件" + folder.file("shut/cfg.sst") +
+                                                       "，原因：没有权限。"});
     EXPECT_EQ(folder.read("save/secret.txt"), "mine");
 }
 

@@ -1941,7 +1941,7 @@ TEST_F(swapstarttest, TheStartActsOnlyOnAMarkerTheLoadWrote)
 // save a link whose load was killed between its two renames (a file system without an
 // exchange): the link leads nowhere, and the start says where both configurations are, in
 // one message, before the readers of save/ say anything.
-TEST_F(swapstarttest, DISABLED_ALinkedSaveLeftDanglingByAKilledLoadIsToldWithBothFoldersFirst)
+TEST_F(swapstarttest, ALinkedSaveLeftDanglingByAKilledLoadIsToldWithBothFoldersFirst)
 {
     userfolder();
     const std::string pack = loadedpack();
