@@ -99,17 +99,32 @@ int32_t wholecount(const ttdsh& t, ttdshtab tab)
     return t.filecapacity(tab);
 }
 
-int32_t importgs(tfaarray& a, int32_t fa, const std::vector<std::string>& file, int32_t limit, bool skipblank)
+namespace {
+
+// step(k, n, line) for each line of file an import takes, in order: k its index in the file,
+// n its line in the scheme (1-based, blank lines skipped when asked).
+template <class F>
+void forimportedlines(const tfaarray& a, const std::vector<std::string>& file, int32_t limit, bool skipblank, F&& step)
 {
     const int32_t lines = std::min({limit, a.capacity(), static_cast<int32_t>(file.size())});
     int32_t n = 0;
     for (int32_t k = 0; k < lines; ++k) {
         const std::string& line = file[static_cast<std::size_t>(k)];
-        if (skipblank && trim(line).empty())
-            continue;
-        a.line(fa, ++n) = line;
+        if (!(skipblank && trim(line).empty()))
+            step(k, ++n, line);
     }
-    return n;
+}
+
+} // namespace
+
+int32_t importgs(tfaarray& a, int32_t fa, const std::vector<std::string>& file, int32_t limit, bool skipblank)
+{
+    int32_t count = 0;
+    forimportedlines(a, file, limit, skipblank, [&](int32_t, int32_t n, const std::string& line) {
+        a.line(fa, n) = line;
+        count = n;
+    });
+    return count;
 }
 
 int32_t importoverflowline(const tfaarray& a, int32_t fa, const std::vector<std::string>& file, int32_t limit,
@@ -117,21 +132,16 @@ int32_t importoverflowline(const tfaarray& a, int32_t fa, const std::vector<std:
 {
     uint64_t bytes = tdshfilebytes(head) + tdshfilebytes(a.filelines(perscheme));
     int32_t over = 0;
-    const int32_t lines = std::min({limit, a.capacity(), static_cast<int32_t>(file.size())});
-    int32_t n = 0;
-    for (int32_t k = 0; k < lines; ++k) {
-        const std::string& line = file[static_cast<std::size_t>(k)];
-        if (skipblank && trim(line).empty())
-            continue;
-        if (++n > perscheme)
-            continue; // a line the file does not hold
+    forimportedlines(a, file, limit, skipblank, [&](int32_t k, int32_t n, const std::string& line) {
+        if (n > perscheme)
+            return; // a line the file does not hold
         const bool fitted = tdshfilefits(bytes);
         bytes = bytes - gbklength(a.line(fa, n)) + gbklength(line);
         if (fitted && !tdshfilefits(bytes))
             over = k + 1;
         else if (tdshfilefits(bytes))
             over = 0;
-    }
+    });
     if (over == 0 && !tdshfilefits(bytes))
         over = 1; // over before the import already
     return over;

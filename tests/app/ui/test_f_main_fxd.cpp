@@ -95,6 +95,25 @@ protected:
         QApplication::processEvents();
         return *main().f_fxd;
     }
+    // The vertical chart of one trend column of formula with feature over draws 1..12, then with
+    // its range starting at the draw of index from: the messages are those of that change alone.
+    Tf_ver_zsd& verchartfrom(const char* caption, const char* formula, uint8_t feature, int from)
+    {
+        titem_data_info column;
+        column.str_caption = caption;
+        column.str_zb = formula;
+        column.gridtype = gt_trend;
+        column.i_qz_from = 0;
+        column.i_qz_to = 20;
+        column.tzstyle = feature;
+        Tf_ver_zsd& ver = showverchart(main(), pub(), column);
+        ver.cb_ver_zsd_from->setCurrentIndex(0);
+        ver.cb_ver_zsd_to->setCurrentIndex(11);
+        notes.messages.clear();
+        ver.cb_ver_zsd_from->setCurrentIndex(from);
+        QApplication::processEvents();
+        return ver;
+    }
 };
 
 // Types text key by key (keyClicks knows ASCII only).
@@ -569,26 +588,14 @@ TEST_F(mainwindowfxd, APartitionIsCutAtBackslashesOnly)
     savescreenshot(t, "main_fxd_extend2_blank_zone");
 }
 
-// 纵向走势 over draws 9..12 of thirty: a column's formula that fails only at draw 8, the draw
-// before the range, ends the chart with its message whatever the column's feature.
+// 纵向走势 over draws 10..12 of thirty (11..12 for feature 9): a column's formula that fails
+// only at draw 9, before the range, ends the chart with its message whatever the feature.
 TEST_F(mainwindowfxd, AFormulaThatFailsBeforeTheRangeEndsTheVerticalChart)
 {
     thirtydraws(); // 一位 is 10 at draw 9 only among draws 6..12
     start();
     for (const uint8_t feature : {uint8_t(0), uint8_t(1), uint8_t(9)}) {
-        titem_data_info column;
-        column.str_caption = "商";
-        column.str_zb = "100/(z_num1-10)";
-        column.gridtype = gt_trend;
-        column.i_qz_from = 0;
-        column.i_qz_to = 20;
-        column.tzstyle = feature;
-        Tf_ver_zsd& ver = showverchart(main(), pub(), column);
-        ver.cb_ver_zsd_from->setCurrentIndex(0);
-        ver.cb_ver_zsd_to->setCurrentIndex(11);
-        notes.messages.clear();
-        ver.cb_ver_zsd_from->setCurrentIndex(feature == 9 ? 10 : 9);
-        QApplication::processEvents();
+        Tf_ver_zsd& ver = verchartfrom("商", "100/(z_num1-10)", feature, feature == 9 ? 10 : 9);
         EXPECT_EQ(ver.cb_ver_zsd_from->currentText().toStdString(), feature == 9 ? "2009011" : "2009010");
         EXPECT_EQ(notes.messages, std::vector<std::string>{"被零除"}) << int(feature);
         EXPECT_EQ(ver.chart().vergrid.datainfo.count, 0) << int(feature);
@@ -605,18 +612,7 @@ TEST_F(mainwindowfxd, TheVerticalChartShowsTheFirstFaultInTheDrawsOrder)
     thirtydraws();
     start();
     for (const uint8_t feature : {uint8_t(0), uint8_t(5), uint8_t(9)}) {
-        titem_data_info column;
-        column.str_caption = "积";
-        column.str_zb = "100/(z_num1-10)*1000000000";
-        column.gridtype = gt_trend;
-        column.i_qz_to = 20;
-        column.tzstyle = feature;
-        Tf_ver_zsd& ver = showverchart(main(), pub(), column);
-        ver.cb_ver_zsd_from->setCurrentIndex(0);
-        ver.cb_ver_zsd_to->setCurrentIndex(11);
-        notes.messages.clear();
-        ver.cb_ver_zsd_from->setCurrentIndex(feature == 9 ? 10 : 9);
-        QApplication::processEvents();
+        Tf_ver_zsd& ver = verchartfrom("积", "100/(z_num1-10)*1000000000", feature, feature == 9 ? 10 : 9);
         EXPECT_EQ(notes.messages, std::vector<std::string>{"整数溢出"}) << int(feature);
         EXPECT_EQ(ver.chart().vergrid.datainfo.count, 0) << int(feature);
     }

@@ -127,6 +127,14 @@ protected:
             replace(f.schemes, "str_num_param=\"", "str_num_param=\"300\\");
         return f;
     }
+    // The refused files of f packed alone as old/old.sst; the program folder then has no save/.
+    void packrefusedalone(const trefusedfiles& f, const ttempfolder& old)
+    {
+        old.write(f.plans, folder.read(f.plans));
+        old.write(f.schemes, folder.read(f.schemes));
+        ASSERT_EQ(compressfolder(old.file("save"), old.file("old.sst")), sst_packed);
+        std::filesystem::remove_all(folder.file("save"));
+    }
 };
 
 // The fix/kill page's formula sets in the main window: 导入公式文件 reads only the tab's lines
@@ -1320,10 +1328,7 @@ TEST_F(mainstatetest, ARefusedNodeOfALoadedPackIsSaidOnceAfterTheNotice)
 {
     const trefusedfiles f = refusenodes(true, true);
     ttempfolder old;
-    old.write(f.plans, folder.read(f.plans));
-    old.write(f.schemes, folder.read(f.schemes));
-    ASSERT_EQ(compressfolder(old.file("save"), old.file("old.sst")), sst_packed);
-    std::filesystem::remove_all(folder.file("save"));
+    packrefusedalone(f, old);
     start();
     ASSERT_EQ(pub().cur_cpindex, 0);
     notes.messages.clear();
@@ -1344,10 +1349,7 @@ TEST_F(mainstatetest, AnOlderPackWithARefusedNodeLoadsWholeAtEitherKind)
 {
     const trefusedfiles f = refusenodes(true, true);
     ttempfolder old;
-    old.write(f.plans, folder.read(f.plans));
-    old.write(f.schemes, folder.read(f.schemes));
-    ASSERT_EQ(compressfolder(old.file("save"), old.file("old.sst")), sst_packed);
-    std::filesystem::remove_all(folder.file("save"));
+    packrefusedalone(f, old);
     start();
     for (const int kind : {0, 2}) {
         SCOPED_TRACE(kind);
