@@ -1373,21 +1373,27 @@ TEST_F(mainstatetest, AnOlderPackWithARefusedNodeLoadsWholeAtEitherKind)
 // the close says nothing was dropped, and kind 2's plans stay in their node.
 TEST_F(mainstatetest, ListsKeptThroughAKindChangeAfterARefusedLoadAreNoChangeOfTheUsers)
 {
-    for (const bool page : {false, true}) {
-        SCOPED_TRACE(page);
+    // The plans page never shown, or first shown before the change of kind, at kind 2, or after.
+    enum class tpage { never, before, between, after };
+    for (const tpage page : {tpage::never, tpage::before, tpage::between, tpage::after}) {
+        SCOPED_TRACE(static_cast<int>(page));
         std::filesystem::remove_all(folder.file("save"));
         const trefusedfiles f = refusenodes(true, true);
         notes = {};
         start();
         ASSERT_EQ(pub().cur_cpindex, 0);
-        if (page) {
+        if (page == tpage::before) {
             main().n_zhgl->trigger();
             QApplication::processEvents();
         }
         switchto(2);
+        if (page == tpage::between) {
+            main().n_zhgl->trigger();
+            QApplication::processEvents();
+        }
         edit("乙");
         switchto(0);
-        if (page) {
+        if (page != tpage::never) {
             main().n_zhgl->trigger();
             QApplication::processEvents();
             QListWidget* items = main().f_zhgl->lb_ssjh_item_style;
