@@ -417,9 +417,10 @@ void fbd_clearpicks(const tpublic& pub, tfbd& f)
 
 bool fbd_lwrset(tpublic& pub, std::string_view qs, std::string_view cold, std::string_view hot)
 {
-    const auto values = lwrgroupvalues(qs, cold, hot);
+    std::string fault;
+    const auto values = lwrgroupvalues(qs, cold, hot, fault);
     if (!values) {
-        pub.notifier->showmessage(lwr_badvalue);
+        pub.notifier->showmessage(fault);
         return false;
     }
     pub.lwr_qs = (*values)[0];

@@ -300,9 +300,10 @@ std::array<int32_t, 3> lwrgroup(const tpublic& pub, tlwrgroup group)
 
 bool setlwrgroup(tpublic& pub, tlwrgroup group, std::string_view qs, std::string_view cold, std::string_view hot)
 {
-    const auto values = lwrgroupvalues(qs, cold, hot);
+    std::string fault;
+    const auto values = lwrgroupvalues(qs, cold, hot, fault);
     if (!values) {
-        pub.notifier->showmessage(lwr_badvalue);
+        pub.notifier->showmessage(fault);
         return false;
     }
     for (std::size_t i = 0; i < 3; ++i) {

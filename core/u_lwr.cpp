@@ -151,15 +151,22 @@ void readlwrset(tpublic& pub, bool tell)
     readlwrlines(pub, lwr_groupsettings, tell);
 }
 
-std::optional<std::array<int32_t, 3>> lwrgroupvalues(std::string_view qs, std::string_view cold, std::string_view hot)
+std::optional<std::array<int32_t, 3>> lwrgroupvalues(std::string_view qs, std::string_view cold, std::string_view hot,
+                                                     std::string& fault)
 {
     const std::string_view texts[3] = {qs, cold, hot};
     std::array<int32_t, 3> values{};
     for (int i = 0; i < 3; ++i) {
         const std::optional<int32_t> v = textint(texts[i]);
-        // A window of 0 draws counts nothing: every number is cold.
-        if (!v || *v < 0 || *v > lwr_maxwindow)
+        if (!v) {
+            fault = notintmsg(trim(texts[i]));
             return std::nullopt;
+        }
+        // A window of 0 draws counts nothing: every number is cold.
+        if (*v < 0 || *v > lwr_maxwindow) {
+            fault = lwr_badvalue;
+            return std::nullopt;
+        }
         values[static_cast<std::size_t>(i)] = *v;
     }
     return values;

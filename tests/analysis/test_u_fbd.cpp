@@ -230,7 +230,9 @@ TEST_F(fbdtest, SettingsAreCheckedTogetherAndWrittenToTheKey)
         EXPECT_EQ(pub.lwr_coldcs, 3);
     }
     EXPECT_EQ(notes.messages.size(), std::size(bad));
-    EXPECT_EQ(notes.messages[0], "请输入0到255之间的整数");
+    EXPECT_EQ(notes.messages[0], "'x' 不是有效的整数值");
+    EXPECT_EQ(notes.messages[1], "请输入0到255之间的整数");
+    EXPECT_EQ(notes.messages[4], "'2.5' 不是有效的整数值");
     EXPECT_TRUE(fbd_lwrset(pub, " 12", "0", "255"));
     EXPECT_EQ(pub.lwr_qs, 12);
     EXPECT_EQ(pub.lwr_hotcs, 255);

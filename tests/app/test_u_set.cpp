@@ -183,11 +183,16 @@ TEST_F(setlogic, ColdWarmHotGroupsAreCheckedBeforeAnyIsTaken)
     EXPECT_EQ(lwrgroup(pub, tlwrgroup::tail), (std::array<int32_t, 3>{8, 2, 5}));
 
     const std::string file = folder.read("save/lwrset.lwr");
-    for (const auto& bad : std::vector<std::array<const char*, 3>>{{"x", "1", "2"}, {"300", "1", "2"}, {"-1", "1", "2"},
-                                                                  {"9", "1", "256"}}) {
+    // The first faulty box is told: a text that is no whole number with the conversion error.
+    const std::pair<std::array<const char*, 3>, const char*> bad[] = {
+        {{"x", "1", "2"}, "'x' 不是有效的整数值"},      {{"300", "y", "2"}, "请输入0到255之间的整数"},
+        {{"-1", "1", "2"}, "请输入0到255之间的整数"},   {{"9", "1", "256"}, "请输入0到255之间的整数"},
+        {{"9", " 2.5 ", "z"}, "'2.5' 不是有效的整数值"},
+    };
+    for (const auto& [boxes, said] : bad) {
         notes.messages.clear();
-        EXPECT_FALSE(setlwrgroup(pub, tlwrgroup::indicator, bad[0], bad[1], bad[2]));
-        EXPECT_EQ(notes.messages, std::vector<std::string>{"请输入0到255之间的整数"});
+        EXPECT_FALSE(setlwrgroup(pub, tlwrgroup::indicator, boxes[0], boxes[1], boxes[2]));
+        EXPECT_EQ(notes.messages, std::vector<std::string>{said});
     }
     EXPECT_EQ(lwrgroup(pub, tlwrgroup::indicator), (std::array<int32_t, 3>{8, 0, 2}));
     EXPECT_EQ(folder.read("save/lwrset.lwr"), file);

@@ -417,7 +417,7 @@ TEST_F(fxdviews, TheDistributionChartPicksScrollsOnTheFifthWheelMessageAndSetsCo
     };
     settings("20", "x", "6");
     EXPECT_EQ(pub.lwr_qs, 30);
-    EXPECT_EQ(notes.messages.back(), "请输入0到255之间的整数");
+    EXPECT_EQ(notes.messages.back(), "'x' 不是有效的整数值");
     settings("3", "0", "2");
     EXPECT_EQ(pub.lwr_qs, 3);
     EXPECT_EQ(QSettings(QSettings::NativeFormat, QSettings::UserScope, "software", "115zezidede").value("hotcs").toInt(), 2);

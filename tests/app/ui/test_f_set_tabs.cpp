@@ -102,8 +102,9 @@ TEST_F(settabstest, TheColdWarmHotRowsChangeTheirGroupAndTheFile)
     // A bad value, or 取消, writes nothing.
     const std::string file = folder.read("save/lwrset.lwr");
     lwrrow(page->b_zbwlwr, {"x", "0", "2"});
-    EXPECT_EQ(notes.messages.back(), "请输入0到255之间的整数");
+    EXPECT_EQ(notes.messages.back(), "'x' 不是有效的整数值");
     lwrrow(page->b_zbwlwr, {"300", "0", "2"});
+    EXPECT_EQ(notes.messages.back(), "请输入0到255之间的整数");
     lwrrow(page->b_zbwlwr, {"9", "0", "2"}, false);
     EXPECT_EQ(folder.read("save/lwrset.lwr"), file);
     EXPECT_EQ(pub.lwr_x, 8);
