@@ -85,15 +85,16 @@ std::string firstsentence(const std::string& text, std::size_t from)
     return end == std::string::npos ? text : text.substr(0, end);
 }
 
-// The whole file into bytes: 0, or the system's error (errno) of the open or read.
-int readwhole(const std::string& path, std::string& bytes)
+// The file into bytes, up to one byte past cap (enough to tell it is too large): 0, or the
+// system's error (errno) of the open or read.
+int readupto(const std::string& path, std::size_t cap, std::string& bytes)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return errno;
     int error = 0;
     char buffer[65536];
-    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) != 0;) {
+    for (ssize_t n; bytes.size() <= cap && (n = ::read(fd, buffer, sizeof buffer)) != 0;) {
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -540,7 +541,7 @@ std::string tconfigcheck::beforepack(const std::string& relative, const std::str
         return {};
     // The user's file is read once, here: a fault in it is the file's, wherever the check runs.
     std::string bytes;
-    if (const int error = readwhole(file, bytes); error != 0)
+    if (const int error = readupto(file, reader.cap, bytes); error != 0)
         return withcause(readfaultcause(treadfault::unreadable, shownname(relative), reader.cap),
                          errorcause(error).empty() ? writefaultcause(error) : errorcause(error));
     if (bytes.size() > reader.cap)
