@@ -783,19 +783,19 @@ TEST_F(mainstatetest, APackedConfigurationThatCannotBeWrittenNamesItsFileAndCaus
     std::filesystem::permissions(target, std::filesystem::perms::owner_all);
 }
 
-// A file of save/ the program may not read. Root passes every permission check: while this
-// lasts the program checks files as another user (its file-system user id), who owns the
-// folder but not that file.
+// A file of save/ the program may not read (or, with another mode, not write). Root passes
+// every permission check: while this lasts the program checks files as another user (its
+// file-system user id), who owns the folder but not that file.
 class tunreadable {
 public:
-    tunreadable(const ttempfolder& folder, const std::string& relative)
+    tunreadable(const ttempfolder& folder, const std::string& relative, mode_t mode = 0)
         : root_(folder.path()), path_(folder.file(relative)), asroot_(::geteuid() == 0)
     {
         struct stat st {};
         mode_ = ::stat(path_.c_str(), &st) == 0 ? st.st_mode & 07777 : 0644;
         if (asroot_)
             chownall(nobody);
-        ::chmod(path_.c_str(), 0);
+        ::chmod(path_.c_str(), mode);
         if (asroot_) {
             static_cast<void>(::lchown(path_.c_str(), 0, 0));
             static_cast<void>(::setfsuid(nobody));
@@ -889,6 +889,21 @@ TEST_F(mainstatetest, ALoadThatCannotCopyTheOldSaveNamesWhatAndWhyAndLeavesNothi
     }
     EXPECT_EQ(folder.read("save/mine/notes.txt"), "mine");
     EXPECT_EQ(folder.read("save/secret.txt"), "mine");
+
+    // A program folder it may read but not write: the load cannot make its staging folder
+    // beside save/, names the folder and the cause, and changes nothing.
+    notes.messages.clear();
+    {
+        const tunreadable readonly(folder, "", 0555);
+        notes.files = {folder.file("shut/cfg.sst")};
+        main().n_loadset->trigger();
+    }
+    std::string parent = folder.path();
+    while (parent.size() > 1 && parent.back() == '/')
+        parent.pop_back();
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"载入用户配置失败：无法在" + parent +
+                                                       "中创建临时文件夹，原因：没有权限。原有配置未改变。"});
+    EXPECT_FALSE(fileexists(folder.file("save/user.txt")));
 
     // A pack the program may not even look at is named with its cause, not said to be missing.
     notes.messages.clear();
