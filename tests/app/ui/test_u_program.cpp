@@ -1948,9 +1948,11 @@ TEST_F(swapstarttest, ALinkedSaveLeftDanglingByAKilledLoadIsToldWithBothFoldersF
     fs::rename(folder.file("save"), outside.file("target"));
     fs::create_directory_symlink(outside.file("target"), folder.file("save"));
     ASSERT_TRUE(loadkilledafter(folder.file("save"), pack, 2, false));
+    // The unpacking's own folder of the same form may lie beside it: the swap's holds its marker.
     std::string staging;
     for (const auto& e : fs::directory_iterator(outside.path()))
-        if (e.path().filename().string().starts_with(".target.sst"))
+        if (e.path().filename().string().starts_with(".target.sst") &&
+            fs::exists(fs::symlink_status(e.path() / ".save.swap")))
             staging = e.path().string();
     ASSERT_FALSE(staging.empty());
     notes = {};
