@@ -45,8 +45,9 @@ std::optional<std::string> readcapped(const std::string& path, std::size_t maxby
 {
     std::error_code ec;
     const fs::path file(path);
-    if (!fs::is_regular_file(file, ec)) {
-        error = fs::exists(file, ec) ? "不是普通文件" : "文件不存在";
+    if (const fs::file_status st = fs::status(file, ec); !fs::is_regular_file(st)) {
+        // Nothing there, or a folder on the way that may not be searched: readfaultwhy tells which.
+        error = fs::exists(st) ? "不是普通文件" : readfaultwhy(path, maxbytes);
         return std::nullopt;
     }
     if (const std::uintmax_t size = fs::file_size(file, ec); ec || size > maxbytes) {

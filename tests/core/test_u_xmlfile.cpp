@@ -8,6 +8,10 @@
 
 #include <filesystem>
 
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 TEST(xmlfile, WrittenInGbkUnderTheGb2312DeclarationAndReadBack)
@@ -82,6 +86,21 @@ TEST(xmlfile, BrokenOrMissingFilesAreReported)
         EXPECT_FALSE(readxmlfile(dir.file(c.name), doc, error)) << c.name;
         EXPECT_TRUE(error.starts_with(c.error)) << c.name << ": " << error;
     }
+
+    // A file behind a folder that may not be searched is not said to be missing. Root passes
+    // every permission check: the look is made as another user (the file-system user id).
+    dir.write("shut/x.xml", "<r/>");
+    ASSERT_EQ(::chmod(dir.file("shut").c_str(), 0), 0);
+    const bool asroot = ::geteuid() == 0;
+    if (asroot)
+        (void)::setfsuid(65534);
+    error.clear();
+    const bool read = readxmlfile(dir.file("shut/x.xml"), doc, error);
+    if (asroot)
+        (void)::setfsuid(0);
+    ::chmod(dir.file("shut").c_str(), 0755);
+    EXPECT_FALSE(read);
+    EXPECT_EQ(error, "没有权限");
 }
 
 // Damaged and hostile files cost time in proportion to the limits, not to themselves, and the
