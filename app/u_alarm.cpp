@@ -129,18 +129,12 @@ talarmlist loadalarmset(const std::string& path, std::string* fault)
             *fault = shown + "中的警报个数i_count无效。警报未读入，本次不会改写该文件。";
         return list;
     }
-    // Every alarm counted must be there, and no text longer than the program ever writes:
-    // a file that claims more is damaged and stays as it is.
+    // An alarm whose section is missing reads as an empty one, as every key of it defaults;
+    // no text may be longer than the program ever writes: such a file is damaged and stays
+    // as it is.
     list.resize(std::size_t(n));
     for (int32_t i = 0; i < n; ++i) {
         const std::string s = "data" + std::to_string(i);
-        if (!ini.sectionexists(s)) {
-            list.clear();
-            if (fault)
-                *fault = "警报设置文件" + path + "中的警报个数i_count为" + std::to_string(n) + "，但其中只有" +
-                         std::to_string(i) + "个警报。警报未读入，本次不会改写该文件。";
-            return list;
-        }
         talarminfodata& d = list[std::size_t(i)];
         // Compound formulas grow long: read whole what savealarmset wrote.
         for (auto [key, text] : {std::pair{"str_caption", &d.str_caption}, std::pair{"str_zb", &d.str_zb},
@@ -159,9 +153,10 @@ talarmlist loadalarmset(const std::string& path, std::string* fault)
     return list;
 }
 
-bool savealarmset(const std::string& path, const talarmlist& list)
+namespace {
+
+void writealarms(tinifile& ini, const talarmlist& list)
 {
-    tinifile ini(path);
     ini.writeinteger("basic", "i_count", int32_t(list.size()));
     for (std::size_t i = 0; i < list.size(); ++i) {
         const std::string s = "data" + std::to_string(i);
@@ -170,7 +165,22 @@ bool savealarmset(const std::string& path, const talarmlist& list)
         ini.writestring(s, "str_param", list[i].str_param);
         ini.writeinteger(s, "bln_addition", list[i].bln_addition ? 1 : 0);
     }
+}
+
+} // namespace
+
+bool savealarmset(const std::string& path, const talarmlist& list)
+{
+    tinifile ini(path);
+    writealarms(ini, list);
     return ini.updatefile(tsavewhen::changed);
+}
+
+std::string alarmsetbytes(const talarmlist& list)
+{
+    tinifile ini({}); // no file: the list alone
+    writealarms(ini, list);
+    return ini.text();
 }
 
 // The alarm history: its slots of at most alarm_maxcount alarms each.

@@ -4,6 +4,7 @@
 // list edits of the settings page. No widgets: the pop-up and the list only show this.
 #include <array>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -39,22 +40,25 @@ struct talarms {
     std::vector<int32_t> broken;
     // The history file did not parse: reported once, and never written over until it loads.
     bool calcbroken = false;
-    // The condition file of which nothing could be read: never written over until it loads.
-    std::string setkept;
+    // The condition files of which nothing could be read: never written over until one loads.
+    std::set<std::string> setkept;
 };
 
 // save/alarm_set_p<zcount><fcount>.ini of the current play way.
 std::string alarmsetpath(const tpublic& pub);
 std::string alarmcalcpath(const tpublic& pub);
 
-// A missing file gives an empty list and is not created. A file that is there but of which
-// nothing can be read (refused, no "i_count" within 0..alarm_maxcount, fewer alarms than
-// "i_count" counts, or a text longer than the program writes) gives an empty
-// list and, in fault, why for the user: it must not be written over. fault is empty otherwise.
+// A missing file gives an empty list and is not created. An alarm counted by "i_count" whose
+// section is missing is an empty one (texts empty, flag clear). A file that is there but of
+// which nothing can be read (refused, no "i_count" within 0..alarm_maxcount, or a text longer
+// than the program writes) gives an empty list and, in fault, why for the user: it must not
+// be written over. fault is empty otherwise.
 talarmlist loadalarmset(const std::string& path, std::string* fault = nullptr);
 // "i_count" and data0.. in order; sections of an earlier, longer list stay. A file that holds
 // the same already is left as it is.
 [[nodiscard]] bool savealarmset(const std::string& path, const talarmlist& list);
+// The list as savealarmset writes it into a file of its own.
+std::string alarmsetbytes(const talarmlist& list);
 
 // A new history file: b_cur 0 and ten empty slots.
 [[nodiscard]] bool newalarmcalc(const std::string& path);

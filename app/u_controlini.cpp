@@ -41,9 +41,11 @@ tcontrolchoices readcontrolini(const tpublic& pub, std::string* fault)
     return c;
 }
 
-bool writecontrolini(tpublic& pub, const tcontrolchoices& choices)
+namespace {
+
+// False when a count could not be taken: its old key stays, the rest is written.
+bool writechoices(tinifile& ini, const tcontrolchoices& choices)
 {
-    tinifile ini(controlinifile(pub));
     bool ok = true;
     for (std::size_t i = 0; i < controlini_tabs.size(); ++i) {
         const tcontrolinitab& t = controlini_tabs[i];
@@ -56,6 +58,22 @@ bool writecontrolini(tpublic& pub, const tcontrolchoices& choices)
         if (t.haslbxs)
             ini.writeinteger(section, keyof(t, "lbxs"), choices[i].lbxs);
     }
+    return ok;
+}
+
+} // namespace
+
+std::string controlinibytes(const tcontrolchoices& choices)
+{
+    tinifile ini({}); // no file: the choices alone
+    (void)writechoices(ini, choices);
+    return ini.text();
+}
+
+bool writecontrolini(tpublic& pub, const tcontrolchoices& choices)
+{
+    tinifile ini(controlinifile(pub));
+    const bool ok = writechoices(ini, choices);
     if (!ini.updatefile(tsavewhen::changed)) {
         const std::string path = controlinifile(pub);
         pub.notifier->showmessage(savefaultmessage(path, "“" + path + "”"));

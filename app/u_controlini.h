@@ -38,10 +38,12 @@ using tcontrolchoices = std::array<tcontrolchoice, controlini_tabs.size()>;
 
 constexpr char controlini_readerror[] = "读入窗体参数时出现错误！";
 constexpr char controlini_saveerror[] = "保存窗体参数时出现错误！";
-// The close over a file that was not read, when the user changed a choice since.
-constexpr char controlini_notkept[] = "设置文件save/control.ini未能读取，不会改写它：定胆杀号页面本次更改的选择未保存。";
+// What the user changes in the page while the file is not read, in the message that says it is lost.
+constexpr char controlini_what[] = "定胆杀号页面的选择";
 
 std::string controlinifile(const tpublic& pub);
+// The choices as writecontrolini writes them into a file of their own.
+std::string controlinibytes(const tcontrolchoices& choices);
 
 // The choices of the file; a key that is missing or no integer gives its default. A file that
 // is there but was not read (too large, unreadable) gives every default and, in fault, the

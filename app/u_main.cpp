@@ -10,6 +10,7 @@
 #include "u_predict.h"
 #include "u_savefault.h"
 #include "u_property.h"
+#include "u_refusedsaves.h"
 #include "u_startup.h"
 #include "u_statefiles.h"
 #include "u_text.h"
@@ -46,10 +47,35 @@ void reportfailure(tpublic& pub, F&& step)
     }
 }
 
+// The settings as savedatainfo writes them: every field, the kind in force as the current one.
+tcpdatainfo settingswritten(const tpublic& pub)
+{
+    tcpdatainfo info = pub.cpdatainfo;
+    info.b_cur_cpindex = pub.cur_cpindex < cp_kindcount ? pub.cur_cpindex : 0;
+    return info;
+}
+
+// The kinds as their file holds them. The labels follow from each kind's name and type as the
+// kind comes into force: no change of the user's.
+std::string kindswritten(const tpublic& pub)
+{
+    std::string bytes;
+    for (tcpstyle cp : pub.cpstylelist) {
+        cp.zh_label.clear();
+        cp.spec_label.clear();
+        bytes += encodecpstyle(cp, pub.defcpindex);
+    }
+    return bytes;
+}
+
 void savesettings(tpublic& pub)
 {
-    if (pub.datainfo_keep)
-        return; // the file was not read: it stays as it is, as the load said
+    if (pub.datainfo_keep) {
+        // The file was not read: it stays as it is, as the load said; what the user changed
+        // since is lost, and that is said.
+        (void)refusedsaves().skipped(*pub.notifier, datainfopath(pub.exepath), settingswritten(pub), "设置");
+        return;
+    }
     if (!savedatainfo(pub.cpdatainfo, pub.cur_cpindex, pub.exepath)) {
         const std::string path = datainfopath(pub.exepath);
         pub.notifier->showmessage(savefaultmessage(path, "“" + path + "”"));
@@ -206,8 +232,21 @@ void reloaduserconfig(tpublic& pub)
     loadmagicgs(pub);
 }
 
+void settlerefusedsettings(tpublic& pub)
+{
+    if (pub.datainfo_keep)
+        refusedsaves().settle(datainfopath(pub.exepath), settingswritten(pub));
+}
+
+void settlerefusedkinds(tpublic& pub)
+{
+    if (const std::string file = pub.path(cpstyle_file); isrefusedfile(file))
+        refusedsaves().settle(file, kindswritten(pub));
+}
+
 void shutdownsaves(tpublic& pub, const std::function<void()>& savecontrols, const std::function<void()>& savealarms)
 {
+    refusedsaves().closing();
     // An empty table over an empty file that the user made read-only has nothing to keep:
     // it is left alone rather than failing every close for the sake of the forecast row.
     const std::string& drawfile = pub.basedm.filename();
@@ -234,4 +273,8 @@ void shutdownsaves(tpublic& pub, const std::function<void()>& savecontrols, cons
         savealarms();
     (void)saveselfzbcollect(pub);
     (void)savevergrid(pub);
+    // The close does not write the kinds (only 确定修改 does, and says when it cannot): what
+    // they lose is said.
+    if (const std::string file = pub.path(cpstyle_file); isrefusedfile(file))
+        (void)refusedsaves().skipped(*pub.notifier, file, kindswritten(pub), "彩种设置");
 }

@@ -87,6 +87,13 @@ std::string sstfilename(std::string name);
 // plan-formula library, the number-property tables and the magic formulas.
 void reloaduserconfig(tpublic& pub);
 
+// Once the start or a packed configuration's load is done: the settings, when their file was
+// refused at its read, are taken as they stand, so that only what the user changes after
+// counts as lost.
+void settlerefusedsettings(tpublic& pub);
+// The same for the kinds, once the start is done (their file is read only by the start).
+void settlerefusedkinds(tpublic& pub);
+
 // The saves of shutdown that exist so far, in their order: the raw draws sorted by issue
 // (an empty table as one forecast row; never when the draw file could not be read), the
 // window's controls (savecontrols), the settings, the prediction schemes, the plans, the

@@ -3,6 +3,7 @@
 #include "u_errors.h"
 #include "u_files.h"
 #include "u_mlszhset.h"
+#include "u_refusedsaves.h"
 #include "u_savefault.h"
 #include "u_text.h"
 #include "u_xmlfile.h"
@@ -67,13 +68,6 @@ bool writestatefile(tpublic& pub, const std::string& path, const QDomDocument& d
 void reportload(tpublic& pub, const std::string& path, const ezizerror& e)
 {
     pub.notifier->showmessage("文件“" + path + "”无法载入：" + e.what() + "。原有数据未改变，也不会改写文件中的这部分。");
-}
-
-// What a save that skips a refused load says when the user made something since: it is not
-// kept. Only a list that differs from the one the refused load left counts.
-void reportdropped(tpublic& pub, const std::string& path, const char* what)
-{
-    pub.notifier->showmessage("文件“" + path + "”未能载入，为保护原文件不改写它，之后新建或修改的" + what + "没有保存。");
 }
 
 // Where data came from: the node it was loaded from (its key), or, marked so, that node's
@@ -210,18 +204,12 @@ void writeschemes(QDomElement mls, const std::vector<tmlszh_fa>& list)
     }
 }
 
-// Whether two lists write the same file content.
-bool samestoredschemes(const std::vector<tmlszh_fa>& a, const std::vector<tmlszh_fa>& b)
+// The list as savemlszhfa writes it into its node.
+std::string schemebytes(const std::vector<tmlszh_fa>& list)
 {
-    const auto sameitem = [](const tmlszh_fa_data& x, const tmlszh_fa_data& y) {
-        return x.zb == y.zb && x.caption == y.caption && x.gs == y.gs && x.gs_caption == y.gs_caption &&
-               mlszhnumparam(x) == mlszhnumparam(y);
-    };
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](const tmlszh_fa& x, const tmlszh_fa& y) {
-        const int32_t n = std::clamp(x.count, 0, mlszh_maxitems);
-        return x.name == y.name && n == std::clamp(y.count, 0, mlszh_maxitems) &&
-               std::equal(x.items.begin(), x.items.begin() + n, y.items.begin(), sameitem);
-    });
+    QDomDocument doc = newxmldocument("mls");
+    writeschemes(doc.documentElement(), list);
+    return xmlbytes(doc);
 }
 
 uint8_t asbyte(int32_t v, const char* field)
@@ -318,14 +306,26 @@ void readssjhset(const QDomElement& p, tzhgl_ssjh_item& set)
         set.items[i].mm.clear();
 }
 
-// Whether two sets write the same file content: the stored setting bytes and the items in use.
-bool samestoredset(const tzhgl_ssjh_item& a, const tzhgl_ssjh_item& b)
+// The set into the "p" element, replacing what it held.
+void writessjhset(QDomElement p, const tzhgl_ssjh_item& set)
 {
-    const int32_t n = a.itemcount();
-    return n == b.itemcount() &&
-           std::all_of(ssjh_flags.begin(), ssjh_flags.end(),
-                       [&](const tssjhflag& f) { return (a.set[f.at] != 0) == (b.set[f.at] != 0); }) &&
-           std::equal(a.items.begin(), a.items.begin() + n, b.items.begin());
+    clearchildren(p);
+    for (const tssjhflag& f : ssjh_flags)
+        writexmlbool(p, f.attr, set.set[f.at] != 0);
+    const int32_t n = set.itemcount();
+    for (int32_t i = 0; i < n; ++i) {
+        QDomElement e = p.ownerDocument().createElement(indexed("zhgl_ssjh_items", i));
+        writessjhitem(e, set.items[static_cast<std::size_t>(i)]);
+        p.appendChild(e);
+    }
+}
+
+// The set as savessjh writes it into its node.
+std::string ssjhbytes(const tzhgl_ssjh_item& set)
+{
+    QDomDocument doc = newxmldocument("p");
+    writessjhset(doc.documentElement(), set);
+    return xmlbytes(doc);
 }
 
 // A kind as the user knows it.
@@ -383,6 +383,7 @@ bool loadmlszhfa(tpublic& pub, const std::string& path)
     if (!openstatefile(pub, path, [&] { return newpredictxml(pub, path); }, predictlimits, doc)) {
         pub.mlszh_fa_from = refusedfrom(schemekey(path, pub.cur_cpindex));
         pub.mlszh_fa_refused = pub.mlszh_fa_list;
+        refusedsaves().settle(path, schemebytes(pub.mlszh_fa_list));
         return false;
     }
     const QDomElement cpstyle = xmlnode(doc.documentElement(), "cpstyle");
@@ -398,6 +399,7 @@ bool loadmlszhfa(tpublic& pub, const std::string& path)
         reportload(pub, path, e);
         pub.mlszh_fa_from = refusedfrom(schemekey(path, pub.cur_cpindex));
         pub.mlszh_fa_refused = pub.mlszh_fa_list;
+        refusedsaves().settle(path, schemebytes(pub.mlszh_fa_list));
         return false;
     }
     pub.mlszh_fa_from = schemekey(path, pub.cur_cpindex);
@@ -409,9 +411,8 @@ bool savemlszhfa(tpublic& pub)
     const auto from = schemenode(pub.mlszh_fa_from);
     if (!from) {
         // Nothing loaded, or a refused load that said so: only what was made since is news.
-        const auto refused = schemenode(refusedkey(pub.mlszh_fa_from));
-        if (refused && !samestoredschemes(pub.mlszh_fa_list, pub.mlszh_fa_refused))
-            reportdropped(pub, refused->first, "魔力定杀方案");
+        if (const auto refused = schemenode(refusedkey(pub.mlszh_fa_from)))
+            refusedsaves().skipped(*pub.notifier, refused->first, schemebytes(pub.mlszh_fa_list), "魔力定杀方案");
         return false;
     }
     const auto& [path, cpindex] = *from;
@@ -474,6 +475,7 @@ bool loadssjh(tpublic& pub)
     if (!openstatefile(pub, path, [&] { return newzhglxml(pub); }, zhgllimits, doc)) {
         pub.zhgl_ssjh_from = refusedfrom(ssjhkey(pub));
         pub.zhgl_ssjh_refused = pub.zhgl_ssjh;
+        refusedsaves().settle(path, ssjhbytes(pub.zhgl_ssjh));
         return false;
     }
     const QDomElement cpstyle = xmlnode(doc.documentElement(), "cpstyle");
@@ -490,6 +492,7 @@ bool loadssjh(tpublic& pub)
         reportload(pub, path, e);
         pub.zhgl_ssjh_from = refusedfrom(ssjhkey(pub));
         pub.zhgl_ssjh_refused = pub.zhgl_ssjh;
+        refusedsaves().settle(path, ssjhbytes(pub.zhgl_ssjh));
         return false;
     }
     pub.zhgl_ssjh = std::move(set);
@@ -503,32 +506,27 @@ bool savessjh(tpublic& pub)
     const std::string path = zhglxmlfile(pub);
     if (!from) {
         // Nothing loaded, or a refused load that said so: only what was made since is news.
-        if (isrefused(pub.zhgl_ssjh_from) && !samestoredset(pub.zhgl_ssjh, pub.zhgl_ssjh_refused))
-            reportdropped(pub, path, "计划");
+        if (isrefused(pub.zhgl_ssjh_from))
+            refusedsaves().skipped(*pub.notifier, path, ssjhbytes(pub.zhgl_ssjh), "计划");
         return false;
     }
     QDomDocument doc;
     if (!openstatefile(pub, path, [&] { return newzhglxml(pub); }, zhgllimits, doc))
         return false;
-    QDomElement p = ssjhnode(xmlnode(doc.documentElement(), "cpstyle"), from->first, from->second);
-    clearchildren(p);
-    for (const tssjhflag& f : ssjh_flags)
-        writexmlbool(p, f.attr, pub.zhgl_ssjh.set[f.at] != 0);
-    const int32_t n = pub.zhgl_ssjh.itemcount();
-    for (int32_t i = 0; i < n; ++i) {
-        QDomElement e = doc.createElement(indexed("zhgl_ssjh_items", i));
-        writessjhitem(e, pub.zhgl_ssjh.items[static_cast<std::size_t>(i)]);
-        p.appendChild(e);
-    }
+    writessjhset(ssjhnode(xmlnode(doc.documentElement(), "cpstyle"), from->first, from->second), pub.zhgl_ssjh);
     return writestatefile(pub, path, doc);
 }
 
 void settlerefusedlists(tpublic& pub)
 {
-    if (isrefused(pub.zhgl_ssjh_from))
+    if (isrefused(pub.zhgl_ssjh_from)) {
         pub.zhgl_ssjh_refused = pub.zhgl_ssjh;
-    if (isrefused(pub.mlszh_fa_from))
+        refusedsaves().settle(zhglxmlfile(pub), ssjhbytes(pub.zhgl_ssjh));
+    }
+    if (const auto refused = schemenode(refusedkey(pub.mlszh_fa_from))) {
         pub.mlszh_fa_refused = pub.mlszh_fa_list;
+        refusedsaves().settle(refused->first, schemebytes(pub.mlszh_fa_list));
+    }
 }
 
 // ---- both, judged whole

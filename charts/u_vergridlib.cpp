@@ -2,6 +2,7 @@
 
 #include "u_errors.h"
 #include "u_files.h"
+#include "u_refusedsaves.h"
 #include "u_savefault.h"
 #include "u_xmlfile.h"
 
@@ -250,11 +251,24 @@ bool loadgridlib(tpublic& pub, const std::string& path, bool createmissing)
 namespace {
 
 // Every class of the library under the document's root, then the document into path.
-bool savelibraryin(const tpublic& pub, const std::string& path, QDomDocument doc)
+void writelibrary(const tpublic& pub, QDomDocument& doc)
 {
     for (int32_t c = 0; c < pub.grid_admin.classes.classcount(); ++c)
         writeclass(doc, pub.grid_admin, c, c);
+}
+
+bool savelibraryin(const tpublic& pub, const std::string& path, QDomDocument doc)
+{
+    writelibrary(pub, doc);
     return savereported(pub, path, doc);
+}
+
+// The library as savevergrid writes it.
+std::string vergridbytes(const tpublic& pub)
+{
+    QDomDocument doc = newxmldocument(rootname);
+    writelibrary(pub, doc);
+    return xmlbytes(doc);
 }
 
 } // namespace
@@ -313,16 +327,20 @@ void loadvergrid(tpublic& pub)
 {
     pub.grid_admin_file = vergridfile(pub);
     pub.grid_admin_loadfailed = !loadgridlib(pub, pub.path(pub.grid_admin_file), true);
-    if (pub.grid_admin_loadfailed)
+    if (pub.grid_admin_loadfailed) {
         pub.grid_admin = tgrid_admin{};
+        refusedsaves().settle(pub.path(pub.grid_admin_file), vergridbytes(pub));
+    }
 }
 
 bool savevergrid(tpublic& pub, bool force)
 {
     if (pub.grid_admin_file.empty())
         pub.grid_admin_file = vergridfile(pub);
-    if (pub.grid_admin_loadfailed && !force)
+    if (pub.grid_admin_loadfailed && !force) {
+        (void)refusedsaves().skipped(*pub.notifier, pub.path(pub.grid_admin_file), vergridbytes(pub), "图表");
         return false;
+    }
     // The play way's own file is written whole: whether it may be is decided above, by its load.
     if (!savelibraryin(pub, pub.path(pub.grid_admin_file), newxmldocument(rootname)))
         return false;

@@ -337,10 +337,8 @@ void tinifile::deletekey(std::string_view section, std::string_view key)
     std::erase_if(s->lines, [&](const tline& line) { return line.iskey && line.fold == want; });
 }
 
-bool tinifile::updatefile(tsavewhen when)
+std::string tinifile::text() const
 {
-    if (unreadable_)
-        return false;
     std::string bytes;
     auto put = [&bytes](const std::string& raw) {
         bytes += raw;
@@ -353,7 +351,12 @@ bool tinifile::updatefile(tsavewhen when)
         for (const tline& line : s.lines)
             put(line.raw);
     }
-    return savefileatomic(filename_, bytes, when);
+    return bytes;
+}
+
+bool tinifile::updatefile(tsavewhen when)
+{
+    return !unreadable_ && savefileatomic(filename_, text(), when);
 }
 
 std::string inireadfault(const tinifile& ini, std::string_view shown)

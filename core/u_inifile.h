@@ -60,6 +60,8 @@ public:
     // is never written over: memory holds none of its keys. With tsavewhen::changed a file
     // that holds the same bytes already is left as it is.
     [[nodiscard]] bool updatefile(tsavewhen when = tsavewhen::always);
+    // The bytes updatefile writes.
+    std::string text() const;
     // There but not read: it could not be read, or it is over inifile_maxbytes (toolarge).
     bool unreadable() const { return unreadable_; }
     bool toolarge() const { return toolarge_; }

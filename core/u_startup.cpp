@@ -5,6 +5,7 @@
 #include "u_errors.h"
 #include "u_files.h"
 #include "u_notice.h"
+#include "u_refusedsaves.h"
 #include "u_savefault.h"
 #include "u_lwr.h"
 #include "u_workdm.h"
@@ -132,6 +133,7 @@ void loadsettings(tpublic& pub)
 
 void loadstartup(tpublic& pub)
 {
+    refusedsaves().clear(); // a new run: nothing refused yet
     loadsettings(pub);
     std::string fault;
     pub.proc_bbh = loadprocinfo(pub.exepath, &fault);

@@ -217,7 +217,7 @@ bool readxmlfile(const std::string& path, QDomDocument& doc, std::string& error,
     return true;
 }
 
-bool savexmlfile(const std::string& path, const QDomDocument& doc)
+std::string xmlbytes(const QDomDocument& doc)
 {
     // Everything but a declaration the document may carry: ours goes first.
     QString body;
@@ -227,8 +227,12 @@ bool savexmlfile(const std::string& path, const QDomDocument& doc)
             continue;
         writenode(writer, n);
     }
-    const std::string bytes = utf8togbk(xmldeclaration + body.toStdString());
-    return savefileatomic(path, bytes, tsavewhen::changed);
+    return utf8togbk(xmldeclaration + body.toStdString());
+}
+
+bool savexmlfile(const std::string& path, const QDomDocument& doc)
+{
+    return savefileatomic(path, xmlbytes(doc), tsavewhen::changed);
 }
 
 std::vector<QDomElement> xmlchildren(const QDomNode& node)

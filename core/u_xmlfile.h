@@ -34,6 +34,8 @@ struct txmllimits {
 // attributes in name order, replacing the file only when the whole text was written. A file
 // that already holds exactly that text is left alone. False when it could not be written.
 [[nodiscard]] bool savexmlfile(const std::string& path, const QDomDocument& doc);
+// The bytes savexmlfile writes for the document.
+std::string xmlbytes(const QDomDocument& doc);
 
 // The element children of a node, in document order (text and comments skipped).
 std::vector<QDomElement> xmlchildren(const QDomNode& node);

@@ -5,6 +5,7 @@
 #include "u_notice.h"
 #include "u_notifier.h"
 #include "u_public.h"
+#include "u_refusedsaves.h"
 #include "u_savefault.h"
 #include "u_text.h"
 
@@ -205,7 +206,9 @@ bool readzbcollectfile(const std::string& path, std::vector<tzbcollect_node>& gr
     return true;
 }
 
-bool writezbcollectfile(const std::string& path, const std::vector<tzbcollect_node>& groups, int32_t count)
+namespace {
+
+std::vector<std::string> zbcollectlines(const std::vector<tzbcollect_node>& groups, int32_t count)
 {
     std::vector<std::string> lines;
     const std::size_t n = std::min<std::size_t>(groups.size(), count > 0 ? count : 0);
@@ -216,7 +219,29 @@ bool writezbcollectfile(const std::string& path, const std::vector<tzbcollect_no
             if (const auto item = writableitem(node.item(i)))
                 lines.push_back(item->zb_name + std::string(itemgap) + item->zb_code);
     }
-    return savetextlines(path, lines, tsavewhen::changed);
+    return lines;
+}
+
+// The lines the save of the user's collection writes.
+std::vector<std::string> selfzbcollectlines(const tpublic& s)
+{
+    return zbcollectlines(s.zbcollect.selfgroups, s.zbcollect.selfcount);
+}
+
+std::vector<std::string> ssjhgslibrarylines(const tpublic& s)
+{
+    std::vector<std::string> lines;
+    lines.reserve(s.ssjh_gs_library.size());
+    for (const tzhgl_ssjh_gs_library& r : s.ssjh_gs_library)
+        lines.push_back(ssjhgslibraryline(r));
+    return lines;
+}
+
+} // namespace
+
+bool writezbcollectfile(const std::string& path, const std::vector<tzbcollect_node>& groups, int32_t count)
+{
+    return savetextlines(path, zbcollectlines(groups, count), tsavewhen::changed);
 }
 
 std::string syszbcollectname(int32_t zcount, int32_t fcount)
@@ -256,13 +281,17 @@ void loadselfzbcollect(tpublic& s)
     else if (!ok)
         s.notifier->showmessage("缺少自定义指标集的相关文件。");
     s.zbcollect.selfcount = static_cast<int32_t>(s.zbcollect.selfgroups.size());
+    if (s.zbcollect.selfunreadable)
+        refusedsaves().settle(file, selfzbcollectlines(s));
 }
 
 bool saveselfzbcollect(tpublic& s)
 {
     const std::string file = s.path(std::string(selffile));
     if (s.zbcollect.selfunreadable) {
-        shownotice(*s.notifier, keptfilenotice("自定义指标集文件" + std::string(selffile)));
+        // Only a collection as the refused load left it is no loss.
+        if (!refusedsaves().skipped(*s.notifier, file, selfzbcollectlines(s), "自定义指标"))
+            shownotice(*s.notifier, keptfilenotice("自定义指标集文件" + std::string(selffile)));
         return false;
     }
     if (s.zbcollect.selfdamaged) {
@@ -339,8 +368,10 @@ void loadssjhgslibrary(tpublic& s)
     const std::vector<std::string> lines = readtextlines(s.path(std::string(libraryfile)), listfile_maxbytes, fault);
     if (fault != treadfault::none) {
         s.ssjh_gs_library_keep = fault != treadfault::missing;
-        if (s.ssjh_gs_library_keep)
+        if (s.ssjh_gs_library_keep) {
             s.notifier->showmessage(readfaultmessage(fault, s.path(std::string(libraryfile)), libraryfile, listfile_maxbytes));
+            refusedsaves().settle(s.path(std::string(libraryfile)), ssjhgslibrarylines(s));
+        }
         return;
     }
     int32_t broken = 0;
@@ -360,13 +391,16 @@ void loadssjhgslibrary(tpublic& s)
     }
     s.ssjh_gs_library_keep = lost > 0 && s.ssjh_gs_library.empty();
     s.ssjh_gs_library_damaged = lost > 0 && !s.ssjh_gs_library.empty();
+    if (s.ssjh_gs_library_keep)
+        refusedsaves().settle(s.path(std::string(libraryfile)), ssjhgslibrarylines(s));
 }
 
 bool savessjhgslibrary(tpublic& s)
 {
     const std::string file = s.path(std::string(libraryfile));
     if (s.ssjh_gs_library_keep) {
-        shownotice(*s.notifier, keptfilenotice("计划公式库文件" + std::string(libraryfile)));
+        if (!refusedsaves().skipped(*s.notifier, file, ssjhgslibrarylines(s), "计划公式"))
+            shownotice(*s.notifier, keptfilenotice("计划公式库文件" + std::string(libraryfile)));
         return false;
     }
     if (s.ssjh_gs_library_damaged) {
@@ -374,12 +408,8 @@ bool savessjhgslibrary(tpublic& s)
             return false;
         s.ssjh_gs_library_damaged = false;
     }
-    std::vector<std::string> lines;
-    lines.reserve(s.ssjh_gs_library.size());
-    for (const tzhgl_ssjh_gs_library& r : s.ssjh_gs_library)
-        lines.push_back(ssjhgslibraryline(r));
     (void)makefolders(std::filesystem::path(file).parent_path().string()); // the save below names the failure
-    if (savetextlines(file, lines, tsavewhen::changed))
+    if (savetextlines(file, ssjhgslibrarylines(s), tsavewhen::changed))
         return true;
     s.notifier->showmessage(savefaultmessage(file, "“" + file + "”"));
     return false;

@@ -304,6 +304,8 @@ void Tf_main::FormShow()
     if (ending())
         return;
     loaded_ = true;
+    settlerefusedsettings(pub_);
+    settlerefusedkinds(pub_);
     startdirup();
 
     localserver_ = new tlocalserver(
@@ -652,6 +654,8 @@ void Tf_main::n_loadsetClick()
     broadcast(wm_datachanged);
     broadcast(wm_zbsetchanged);
     broadcast(wm_selfzbchanged);
+    settlerefusedlists(pub_);
+    settlerefusedsettings(pub_);
 }
 
 void Tf_main::n_gxsjqClick()

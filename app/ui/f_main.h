@@ -379,7 +379,6 @@ private:
     std::unique_ptr<tbusviews> zhviews_;
     bool shown_ = false;
     bool controlini_keep_ = false; // control.ini was not read: the close leaves it as it is
-    tcontrolchoices controlini_shown_{}; // the page's choices as shown after the read, to tell a change
     tcontrolchoices controlchoices() const;
     // The docked page of each tab; a tab without its page stays hidden.
     std::array<QWidget*, 8> pages_{};

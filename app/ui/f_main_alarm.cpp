@@ -5,6 +5,7 @@
 #include "f_zh.h"
 #include "u_main.h"
 #include "u_notice.h"
+#include "u_refusedsaves.h"
 #include "u_savefault.h"
 
 #include <QTimer>
@@ -27,9 +28,15 @@ void Tf_main::loadalarmset(const std::string& path)
     const std::string file = path.empty() ? alarmshapepath_ : path;
     std::string fault;
     alarms.alarm_list = ::loadalarmset(file, &fault);
-    alarms.setkept = fault.empty() ? std::string() : file;
-    if (!fault.empty())
+    if (fault.empty()) {
+        alarms.setkept.erase(file);
+    } else {
+        alarms.setkept.insert(file);
         pub_.notifier->showmessage(fault);
+        // What the user adds from here on cannot be written there, and is said to be lost.
+        if (path.empty())
+            refusedsaves().settle(file, alarmsetbytes(alarms.alarm_list));
+    }
     alarms.broken.clear();
 }
 
@@ -37,7 +44,9 @@ void Tf_main::savealarmset(const std::string& path)
 {
     // The list goes to the shape it was loaded for, even before a shape change is told.
     const std::string file = path.empty() ? alarmshapepath_ : path;
-    if (file != alarms.setkept && !::savealarmset(file, alarms.alarm_list))
+    if (alarms.setkept.count(file) != 0)
+        refusedsaves().skipped(*pub_.notifier, file, alarmsetbytes(alarms.alarm_list), "警报条件");
+    else if (!::savealarmset(file, alarms.alarm_list))
         pub_.notifier->showmessage(savefaultmessage(file, "“" + file + "”"));
 }
 

@@ -5,6 +5,7 @@
 
 #include "f_tdsh.h"
 #include "u_controlini.h"
+#include "u_refusedsaves.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -44,7 +45,8 @@ void Tf_main::loadcontrolini()
         if (controlini_tabs[i].haslbxs)
             ok = setchoice(u.cb_lbxs, choices[i].lbxs) && ok;
     }
-    controlini_shown_ = controlchoices();
+    if (controlini_keep_) // what the user changes from here on is lost, and said so
+        refusedsaves().settle(controlinifile(pub_), controlinibytes(controlchoices()));
     if (!ok)
         pub_.notifier->showmessage(controlini_readerror);
 }
@@ -67,9 +69,8 @@ void Tf_main::savecontrolini()
         return;
     const tcontrolchoices choices = controlchoices();
     if (controlini_keep_) {
-        // The file stays as it is, as the read said; a choice made since is lost, and said so.
-        if (choices != controlini_shown_)
-            pub_.notifier->showmessage(controlini_notkept);
+        // The file stays as it is, as the read said.
+        (void)refusedsaves().skipped(*pub_.notifier, controlinifile(pub_), controlinibytes(choices), controlini_what);
         return;
     }
     (void)writecontrolini(pub_, choices); // reported, the other keys written

@@ -72,14 +72,13 @@ TEST_F(alarmtest, conditionsfileperplaywayshape)
         EXPECT_TRUE(loadalarmset(path).empty()) << count;
     }
 
-    // A count beyond the alarms present, or a text no alarm of the program holds, is damage:
-    // nothing is read (no empty alarms made up) and the reason names the file.
+    // A count beyond the alarms of the program, or a text no alarm of the program holds, is
+    // damage: nothing is read and the reason names the file.
     const struct {
         std::string text;
         const char* why;
     } damaged[] = {
-        {"[basic]\r\ni_count=10000\r\n", "只有0个警报"},
-        {"[basic]\r\ni_count=3\r\n[data0]\r\nstr_caption=a\r\n[data1]\r\nstr_caption=b\r\n", "只有2个警报"},
+        {"[basic]\r\ni_count=10001\r\n[data0]\r\nstr_caption=a\r\n", "i_count无效"},
         {"[basic]\r\ni_count=1\r\n[data0]\r\nstr_caption=" + std::string((1 << 20) + 1, 'x') + "\r\n",
          "第1个警报的str_caption超过1MB"},
     };
@@ -90,6 +89,43 @@ TEST_F(alarmtest, conditionsfileperplaywayshape)
         EXPECT_NE(fault.find(d.why), std::string::npos) << fault;
         EXPECT_NE(fault.find(path), std::string::npos) << fault;
     }
+}
+
+// Every alarm the count names whose section is missing, past the last one or in a gap, reads
+// as an empty alarm, and a save writes the list whole.
+TEST_F(alarmtest, AlarmsCountedWithoutTheirSectionsReadAsEmptyAlarms)
+{
+    pub.zcount = 8;
+    pub.fcount = 0;
+    const std::string path = alarmsetpath(pub);
+    const talarminfodata empty;
+    const struct {
+        const char* what;
+        std::string text;
+        talarmlist read;
+    } cases[] = {
+        {"none there", "[basic]\r\ni_count=3\r\n", {empty, empty, empty}},
+        {"the last missing", "[basic]\r\ni_count=3\r\n[data0]\r\nstr_caption=a\r\n[data1]\r\nstr_caption=b\r\n",
+         {alarm("a", ""), alarm("b", ""), empty}},
+        {"a gap", "[basic]\r\ni_count=3\r\n[data0]\r\nstr_caption=a\r\nbln_addition=1\r\n[data2]\r\nstr_zb=z_num1=2\r\n",
+         {alarm("a", "", "", true), empty, alarm("", "z_num1=2")}},
+        {"the most there may be", "[basic]\r\ni_count=10000\r\n", talarmlist(10000)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.write("save/alarm_set_p80.ini", c.text);
+        std::string fault = "not cleared";
+        EXPECT_EQ(loadalarmset(path, &fault), c.read);
+        EXPECT_EQ(fault, "");
+    }
+    talarmlist added = cases[2].read;
+    added.push_back(alarm("新", "z_num1=3"));
+    folder.write("save/alarm_set_p80.ini", cases[2].text);
+    ASSERT_TRUE(savealarmset(path, added));
+    const std::string text = gbktoutf8(folder.read("save/alarm_set_p80.ini"));
+    for (const char* s : {"i_count=4", "[data1]", "[data3]", "str_caption=新"})
+        EXPECT_NE(text.find(s), std::string::npos) << s << text;
+    EXPECT_EQ(loadalarmset(path), added);
 }
 
 TEST_F(alarmtest, historyroundtrip)

@@ -2,6 +2,7 @@
 #include "u_errors.h"
 #include "u_public.h"
 #include "u_zbcollect.h"
+#include "u_refusedsaves.h"
 #include "ziz_testing.h"
 #include "ziz_teststate.h"
 
@@ -175,9 +176,16 @@ TEST_F(ZbCollect, AUserFileThatCouldNotBeReadIsNeverSavedOver)
     loadselfzbcollect(s);
     EXPECT_TRUE(s.zbcollect.selfunreadable);
     notifier.messages.clear();
-    addselfgroup("new");
+    // As the refused load left it: kept as it is, no loss.
     EXPECT_FALSE(saveselfzbcollect(s));
     EXPECT_EQ(notifier.messages, (std::vector<std::string>{"自定义指标集文件save/selfzbcollect.zbc无法读取，为保护原文件，本次未保存。"}));
+    // A group the user added since is lost, and said so, once.
+    notifier.messages.clear();
+    addselfgroup("new");
+    EXPECT_FALSE(saveselfzbcollect(s));
+    EXPECT_FALSE(saveselfzbcollect(s));
+    EXPECT_EQ(notifier.messages,
+              (std::vector<std::string>{droppedchangesmessage(dir.file("save/selfzbcollect.zbc"), "自定义指标")}));
     EXPECT_EQ(dir.read("save/selfzbcollect.zbc/keep"), "x");
 
     std::filesystem::remove_all(dir.file("save/selfzbcollect.zbc"));

@@ -26,6 +26,7 @@
 #include "u_mlszhset.h"
 #include "u_predict.h"
 #include "u_program.h"
+#include "u_refusedsaves.h"
 #include "ziz_planitem.h"
 #include "ziz_qtapp.h"
 #include "ziz_testing.h"
@@ -295,7 +296,7 @@ TEST_F(mainstatetest, AControlFileTooLargeIsSaidOnceAtStartAndKept)
     close();
     EXPECT_EQ(count(said), 1);
     EXPECT_EQ(count("保存窗体参数时出现错误！"), 0);
-    EXPECT_EQ(count(controlini_notkept), 0) << "nothing changed";
+    EXPECT_EQ(count(droppedchangesmessage(controlinifile(pub()), controlini_what)), 0) << "nothing changed";
     EXPECT_TRUE(folder.read("save/control.ini") == big);
 }
 
@@ -310,8 +311,11 @@ TEST_F(mainstatetest, AnUnreadableControlFileIsSaidWithItsCauseAndTheCloseSaysWh
               1);
     main().n_tdsh->trigger();
     tab(ttdshtab::selfsh).cb_fa->setCurrentIndex(4);
+    const std::string lost = droppedchangesmessage(controlinifile(pub()), controlini_what);
+    main().n_saveset->trigger(); // cancelled at its file dialog, after the saves
+    EXPECT_EQ(count(lost), 1) << "at the first save that skips it";
     close();
-    EXPECT_EQ(count(controlini_notkept), 1);
+    EXPECT_EQ(count(lost), 2) << "and again at the close";
     EXPECT_TRUE(std::filesystem::is_directory(folder.file("save/control.ini/x")));
 }
 

@@ -1,0 +1,28 @@
+#include "u_refusedsaves.h"
+
+#include "u_notifier.h"
+
+std::string droppedchangesmessage(const std::string& path, std::string_view what)
+{
+    return "文件“" + path + "”未能载入，为保护原文件不改写它，之后新建或修改的" + std::string(what) + "没有保存。";
+}
+
+void trefusedsaves::tell(tnotifier& n, tentry& e, const std::string& path, std::string_view what)
+{
+    bool& told = closing_ ? e.toldatclose : e.told;
+    if (!told)
+        n.showmessage(droppedchangesmessage(path, what));
+    told = true;
+}
+
+void trefusedsaves::clear()
+{
+    entries_.clear();
+    closing_ = false;
+}
+
+trefusedsaves& refusedsaves()
+{
+    static trefusedsaves r;
+    return r;
+}

@@ -1,0 +1,62 @@
+#pragma once
+// What the user makes after one of the program's files was refused at its read. Such a file
+// is not written until it has been read again, so whatever memory holds for it beyond what
+// its load left cannot be kept: the save that skips it says so, once in the run, and the
+// close says it once more while it still holds. Only a change counts: content as the
+// refused load left it (settled) is no loss, and the load said why it was not read.
+//
+// Content is what decides the file's bytes as its writer writes them: the bytes themselves,
+// or the lines or record it writes whole; it is compared with ==.
+#include <any>
+#include <map>
+#include <string>
+#include <string_view>
+
+class tnotifier;
+
+// "文件“<path>”未能载入，为保护原文件不改写它，之后新建或修改的<what>没有保存。"
+std::string droppedchangesmessage(const std::string& path, std::string_view what);
+
+class trefusedsaves {
+public:
+    // What memory holds for path once its refused load has settled; replaces an earlier
+    // baseline (a later load of the same file).
+    template <class T>
+    void settle(const std::string& path, T content)
+    {
+        entries_[path].settled = std::move(content);
+    }
+    // A save skipped path while memory holds content for it, what the user makes there named
+    // by what ("计划", "警报条件"). Said when it differs from the settled content: at the
+    // first such save of the run, and at the first of the close. Whether it differs (then the
+    // user's work is lost, said now or before); false without a baseline.
+    template <class T>
+    bool skipped(tnotifier& n, const std::string& path, const T& content, std::string_view what)
+    {
+        const auto it = entries_.find(path);
+        if (it == entries_.end())
+            return false;
+        if (const T* settled = std::any_cast<T>(&it->second.settled); settled && *settled == content)
+            return false;
+        tell(n, it->second, path, what);
+        return true;
+    }
+    // From here on the saves are the close's.
+    void closing() { closing_ = true; }
+    // A new run: no file refused yet.
+    void clear();
+
+private:
+    struct tentry {
+        std::any settled;
+        bool told = false;
+        bool toldatclose = false;
+    };
+    void tell(tnotifier& n, tentry& e, const std::string& path, std::string_view what);
+    std::map<std::string, tentry> entries_;
+    bool closing_ = false;
+};
+
+// The run's register, beside the register of refused files (isrefusedfile): one program a
+// process, and its start clears it.
+trefusedsaves& refusedsaves();
