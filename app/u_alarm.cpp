@@ -178,7 +178,7 @@ bool savealarmset(const std::string& path, const talarmlist& list)
 
 std::string alarmsetbytes(const talarmlist& list)
 {
-    tinifile ini({}); // no file: the list alone
+    tinifile ini{std::string()}; // no file: the list alone
     writealarms(ini, list);
     return ini.text();
 }

@@ -65,7 +65,7 @@ bool writechoices(tinifile& ini, const tcontrolchoices& choices)
 
 std::string controlinibytes(const tcontrolchoices& choices)
 {
-    tinifile ini({}); // no file: the choices alone
+    tinifile ini{std::string()}; // no file: the choices alone
     (void)writechoices(ini, choices);
     return ini.text();
 }

@@ -168,6 +168,7 @@ TEST_F(refusedsavestest, ASettingChangedAfterItsFileWasRefusedIsSaidOnceAndAtThe
     const std::string big(inifile_maxbytes + 1, ';');
     for (const bool change : {true, false}) {
         SCOPED_TRACE(change ? "changed" : "unchanged");
+        fs::remove(folder.file("save/datainfo.ini")); // the last row's start refused it: another file is written
         folder.write("save/datainfo.ini", big);
         notes = {};
         start();
