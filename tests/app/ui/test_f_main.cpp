@@ -24,6 +24,7 @@
 #include "u_localcmd.h"
 #include "u_main.h"
 #include "u_program.h"
+#include "u_refusedsaves.h"
 #include "u_zh.h"
 #include "ziz_mainwindow.h"
 #include "ziz_qtapp.h"
@@ -792,7 +793,7 @@ TEST_F(mainwindowtest, TheDrawDatabaseWindowOpensFromTheMenuAndThePagesHearOfIt)
 }
 
 // A settings file no settings file is that large: said once, defaults used, and the file
-// is as it was after the close, with no further message about it.
+// is as it was after the close, which says the user's change since is not kept.
 TEST_F(mainwindowtest, ASettingsFileOverTheLimitIsNeitherReadNorWrittenOver)
 {
     std::string huge = "[cp0]\r\nstr_playway_site=321\r\n";
@@ -809,7 +810,8 @@ TEST_F(mainwindowtest, ASettingsFileOverTheLimitIsNeitherReadNorWrittenOver)
     notes.answers = {tanswer::yes};
     main().close();
     EXPECT_FALSE(main().isVisible());
-    EXPECT_EQ(aboutsettings(), 1);
+    EXPECT_EQ(aboutsettings(), 2);
+    EXPECT_EQ(notes.messages.back(), droppedchangesmessage(folder.file("save/datainfo.ini"), "设置"));
     EXPECT_TRUE(folder.read("save/datainfo.ini") == huge);
 }
 
