@@ -64,6 +64,11 @@ bool writestatefile(tpublic& pub, const std::string& path, const QDomDocument& d
     return false;
 }
 
+tsaved savedif(bool ok)
+{
+    return ok ? tsaved::written : tsaved::failed;
+}
+
 void reportload(tpublic& pub, const std::string& path, const ezizerror& e)
 {
     pub.notifier->showmessage("文件“" + path + "”无法载入：" + e.what() + "。原有数据未改变，也不会改写文件中的这部分。");
@@ -390,6 +395,7 @@ bool loadmlszhfa(tpublic& pub, const std::string& path)
         // No kinds at all: the list stays, and is what the next save writes here (there is
         // nothing in the file it could write over).
         pub.mlszh_fa_from = schemekey(path, pub.cur_cpindex);
+        pub.mlszh_fa_refused = pub.mlszh_fa_list;
         return true;
     }
     try {
@@ -401,10 +407,16 @@ bool loadmlszhfa(tpublic& pub, const std::string& path)
         return false;
     }
     pub.mlszh_fa_from = schemekey(path, pub.cur_cpindex);
+    pub.mlszh_fa_refused = pub.mlszh_fa_list;
     return true;
 }
 
-bool savemlszhfa(tpublic& pub)
+bool mlszhsettled(const tpublic& pub)
+{
+    return samestoredschemes(pub.mlszh_fa_list, pub.mlszh_fa_refused);
+}
+
+tsaved savemlszhfa(tpublic& pub)
 {
     const auto from = schemenode(pub.mlszh_fa_from);
     if (!from) {
@@ -412,14 +424,17 @@ bool savemlszhfa(tpublic& pub)
         const auto refused = schemenode(refusedkey(pub.mlszh_fa_from));
         if (refused && !samestoredschemes(pub.mlszh_fa_list, pub.mlszh_fa_refused))
             reportdropped(pub, refused->first, "魔力定杀方案");
-        return false;
+        return tsaved::nothing;
     }
     const auto& [path, cpindex] = *from;
     QDomDocument doc;
     if (!openstatefile(pub, path, [&] { return newpredictxml(pub, path); }, predictlimits, doc))
-        return false;
+        return tsaved::failed;
     writeschemes(mlsnode(xmlnode(doc.documentElement(), "cpstyle"), cpindex), pub.mlszh_fa_list);
-    return writestatefile(pub, path, doc);
+    const tsaved saved = savedif(writestatefile(pub, path, doc));
+    if (saved == tsaved::written)
+        pub.mlszh_fa_refused = pub.mlszh_fa_list;
+    return saved;
 }
 
 bool clonemlszhfa(tpublic& pub, const std::string& path)
@@ -433,8 +448,10 @@ bool clonemlszhfa(tpublic& pub, const std::string& path)
         writeschemes(mlsnode(cpstyle, c), pub.mlszh_fa_list);
     if (!writestatefile(pub, path, doc))
         return false;
-    if (pub.cur_cpindex < kinds)
+    if (pub.cur_cpindex < kinds) {
         pub.mlszh_fa_from = schemekey(path, pub.cur_cpindex);
+        pub.mlszh_fa_refused = pub.mlszh_fa_list;
+    }
     return true;
 }
 
@@ -481,6 +498,7 @@ bool loadssjh(tpublic& pub)
         // No kinds at all: the set stays, and is what the next save writes here (there is
         // nothing in the file it could write over).
         pub.zhgl_ssjh_from = ssjhkey(pub);
+        pub.zhgl_ssjh_refused = pub.zhgl_ssjh;
         return true;
     }
     tzhgl_ssjh_item set = pub.zhgl_ssjh;
@@ -494,10 +512,16 @@ bool loadssjh(tpublic& pub)
     }
     pub.zhgl_ssjh = std::move(set);
     pub.zhgl_ssjh_from = ssjhkey(pub);
+    pub.zhgl_ssjh_refused = pub.zhgl_ssjh;
     return true;
 }
 
-bool savessjh(tpublic& pub)
+bool ssjhsettled(const tpublic& pub)
+{
+    return samestoredset(pub.zhgl_ssjh, pub.zhgl_ssjh_refused);
+}
+
+tsaved savessjh(tpublic& pub)
 {
     const auto from = ssjhnodeof(pub.zhgl_ssjh_from);
     const std::string path = zhglxmlfile(pub);
@@ -505,11 +529,11 @@ bool savessjh(tpublic& pub)
         // Nothing loaded, or a refused load that said so: only what was made since is news.
         if (isrefused(pub.zhgl_ssjh_from) && !samestoredset(pub.zhgl_ssjh, pub.zhgl_ssjh_refused))
             reportdropped(pub, path, "计划");
-        return false;
+        return tsaved::nothing;
     }
     QDomDocument doc;
     if (!openstatefile(pub, path, [&] { return newzhglxml(pub); }, zhgllimits, doc))
-        return false;
+        return tsaved::failed;
     QDomElement p = ssjhnode(xmlnode(doc.documentElement(), "cpstyle"), from->first, from->second);
     clearchildren(p);
     for (const tssjhflag& f : ssjh_flags)
@@ -520,15 +544,16 @@ bool savessjh(tpublic& pub)
         writessjhitem(e, pub.zhgl_ssjh.items[static_cast<std::size_t>(i)]);
         p.appendChild(e);
     }
-    return writestatefile(pub, path, doc);
+    const tsaved saved = savedif(writestatefile(pub, path, doc));
+    if (saved == tsaved::written)
+        pub.zhgl_ssjh_refused = pub.zhgl_ssjh;
+    return saved;
 }
 
 void settlerefusedlists(tpublic& pub)
 {
-    if (isrefused(pub.zhgl_ssjh_from))
-        pub.zhgl_ssjh_refused = pub.zhgl_ssjh;
-    if (isrefused(pub.mlszh_fa_from))
-        pub.mlszh_fa_refused = pub.mlszh_fa_list;
+    pub.zhgl_ssjh_refused = pub.zhgl_ssjh;
+    pub.mlszh_fa_refused = pub.mlszh_fa_list;
 }
 
 // ---- both, judged whole
