@@ -73,6 +73,8 @@ protected:
         case tcommand::permstyle:
             whenshown<Tf_perm_style>(main().f_perm_style, [&](Tf_perm_style& d) {
                 opened = d.isVisible();
+                if (!opened)
+                    return; // held before its dialog: nothing to click
                 QTest::mouseClick(d.rb_zx->isChecked() ? d.rb_dx : d.rb_zx, Qt::LeftButton);
                 QTest::mouseClick(d.b_ok, Qt::LeftButton);
             });
@@ -82,6 +84,8 @@ protected:
             const bool three = pub().curdatainfo().str_playway_site == "123+67";
             whenshown<Tf_playway>(main().f_playway, [&](Tf_playway& d) {
                 opened = d.isVisible();
+                if (!opened)
+                    return; // held before its dialog: nothing to click
                 d.e_name->setText(three ? "五加二" : "前三");
                 d.e_site->setText(three ? "12345+67" : "123+67");
                 QTest::mouseClick(d.b_ok, Qt::LeftButton);
@@ -93,6 +97,8 @@ protected:
             const int kind = pub().cur_cpindex == 0 ? 5 : 0;
             whenshown<Tf_cpstyle>(main().f_cpstyle, [&](Tf_cpstyle& d) {
                 opened = d.isVisible();
+                if (!opened)
+                    return; // held before its dialog: nothing to click
                 QTest::mouseClick(d.rb[kind], Qt::LeftButton);
                 QTest::mouseClick(d.b_ok, Qt::LeftButton);
             });
@@ -242,8 +248,9 @@ TEST_F(savestoptest, AChangeWhoseSaveFailedHoldsTheCommandThatWouldReadItsFileAg
             EXPECT_EQ(count(std::string(c.notdone) + reload_keptmsg), 1);
             EXPECT_TRUE(state() == before);
             EXPECT_FALSE(ondisk(file, text));
-            if (n == 1)
+            if (n == 1) {
                 EXPECT_TRUE(savescreenshot(main(), "f_main_savestop"));
+            }
         }
         close();
         EXPECT_FALSE(main().unsaved());
@@ -273,10 +280,9 @@ TEST_F(savestoptest, NoCommandIsHeldOnAReadOnlyFolderWhenNothingChanged)
                     EXPECT_FALSE(said(notdone)) << notes.messages.front();
                 EXPECT_FALSE(said(reload_keptmsg));
             }
-        EXPECT_TRUE(savescreenshot(main(), "f_main_savestop_readonly"));
-        notes.answers = {tanswer::yes};
-        main().close();
     }
+    EXPECT_TRUE(savescreenshot(main(), "f_main_savestop_readonly"));
+    close();
 }
 
 // Draws kept after their writes failed go to the file at the close. When they sort after the
