@@ -174,7 +174,7 @@ int32_t gxsjqadd(tpublic& pub, std::string_view qs, std::string_view zh, std::st
         return 0;
     pub.basedm.settimetext(std::string(timetext));
     const int32_t recno = pub.basedm.recno();
-    (void)savenewdraw(pub, recno); // a failure is said; the draw stays in memory for the close
+    (void)savenewdraw(pub); // a failure is said; the draw stays in memory for the close
     keepreplaceddrawfile(pub);
     return recno;
 }

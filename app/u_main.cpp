@@ -144,24 +144,60 @@ std::string adddraw(tpublic& pub, std::string_view qh, std::string_view nums, st
         return drawentry_existsmsg;
     pub.basedm.settimetext(std::string(time));
     // "ok" only once the file holds it: a kill after the answer must not lose it.
-    return savenewdraw(pub, pub.basedm.recno());
+    return savenewdraw(pub);
 }
 
-void savepagestate(tpublic& pub)
+bool savebeforereload(tpublic& pub, const std::vector<treloadsave>& saves, std::string_view notdone)
 {
     // Each save reports its own failure; the next file is saved all the same.
-    (void)savessjh(pub);
-    (void)savemlszhfa(pub);
+    bool held = false;
+    for (const treloadsave& s : saves) {
+        const bool settled = s.settled(); // a save that writes settles what it wrote
+        held = (s.save() == tsaved::failed && !settled) || held;
+    }
+    if (!held || notdone.empty())
+        return true;
+    pub.notifier->showmessage(std::string(notdone) + reload_keptmsg);
+    return false;
+}
+
+std::vector<treloadsave> pagestatesaves(tpublic& pub)
+{
+    return {{[&pub] { return ssjhsettled(pub); }, [&pub] { return savessjh(pub); }},
+            {[&pub] { return mlszhsettled(pub); }, [&pub] { return savemlszhfa(pub); }}};
+}
+
+treloadsave vergridsave(tpublic& pub, std::string& librarysettled)
+{
+    return {[&pub, &librarysettled] { return vergridtext(pub.grid_admin) == librarysettled; },
+            [&pub, &librarysettled] {
+                const tsaved saved = savevergrid(pub);
+                if (saved == tsaved::written)
+                    librarysettled = vergridtext(pub.grid_admin);
+                return saved;
+            }};
+}
+
+bool savepagestate(tpublic& pub, std::string_view notdone)
+{
+    return savebeforereload(pub, pagestatesaves(pub), notdone);
+}
+
+bool saveconfig(tpublic& pub, const std::vector<treloadsave>& reread, std::string_view notdone)
+{
+    // What the change does not read anew never holds it; each save reports its own failure.
+    savesettings(pub);
+    (void)saveselfzbcollect(pub);
+    (void)savessjhgslibrary(pub);
+    return savebeforereload(pub, reread, notdone);
 }
 
 void saveconfig(tpublic& pub)
 {
-    savesettings(pub);
-    savepagestate(pub);
-    // Each save reports its own failure; the next file is saved all the same.
-    (void)saveselfzbcollect(pub);
-    (void)savessjhgslibrary(pub);
-    (void)savevergrid(pub);
+    std::string settled;
+    std::vector<treloadsave> reread = pagestatesaves(pub);
+    reread.push_back(vergridsave(pub, settled));
+    (void)saveconfig(pub, reread, {}); // never stops: reported
 }
 
 bool applycpstylechange(tpublic& pub)

@@ -3,11 +3,13 @@
 // pages, appending a draw that arrives from outside, and the saves and reloads around a
 // change of kind or play way, a packed configuration and shutdown.
 #include "u_public.h"
+#include "u_saved.h"
 
 #include <array>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The eight tabs of the main window's tab strip, in order.
 struct tmaintab {
@@ -51,18 +53,44 @@ std::string cpdatainfotext(const tpublic& pub);
 // otherwise the reason, also when the write failed (the draw then stays in memory).
 std::string adddraw(tpublic& pub, std::string_view qh, std::string_view nums, std::string_view time);
 
-// The plans and the prediction schemes to the nodes they came from: the pages reload them
-// at every wm_playwaychanged.
-void savepagestate(tpublic& pub);
+// What a change of kind, play way or number order did not do, said after the message of a
+// save that failed (the draws', or the one below's) ...
+constexpr char cpstyle_notchanged[] = "彩种未切换。";
+constexpr char playway_notchanged[] = "玩法未切换。";
+constexpr char permstyle_notchanged[] = "排列方式未改变。";
+// ... and, for the plans, schemes, chart library and alarms, what stays.
+constexpr char reload_keptmsg[] =
+    "新建或修改的内容仍保留在本软件中，腾出空间或恢复写入权限后可再试，退出时会再次保存。";
+
+// One file that a change of kind, play way or number order reads anew over memory: whether
+// memory holds what it held once settled (nothing of the user's since), and its save.
+struct treloadsave {
+    std::function<bool()> settled;
+    std::function<tsaved()> save;
+};
+// Runs every save, each saying its own failure. A file whose save failed while memory holds
+// something of the user's would be read over the only copy: then, with notdone not empty,
+// notdone and reload_keptmsg are said once and the result is false, and the command changes
+// nothing (the close writes it). A file refused at its load, or whose bytes need no write, or
+// that was never loaded, never holds the command.
+[[nodiscard]] bool savebeforereload(tpublic& pub, const std::vector<treloadsave>& saves, std::string_view notdone);
+
+// What a change of kind, play way or number order reads anew, as savebeforereload saves it:
+// the plans and the prediction schemes (the pages reload them at every wm_playwaychanged),
+// and with librarysettled the chart library, settled as that text holds it (vergridtext;
+// set by the caller once the change is done, and by a save that writes).
+std::vector<treloadsave> pagestatesaves(tpublic& pub);
+treloadsave vergridsave(tpublic& pub, std::string& librarysettled);
+
+// The plans and the prediction schemes to the nodes they came from, as savebeforereload.
+[[nodiscard]] bool savepagestate(tpublic& pub, std::string_view notdone = {});
 
 // The current configuration, saved before a change of kind or play way: the settings, the
-// plans, the prediction schemes, the user's indicator collection, the plan-formula library
-// and the chart library. Failures are reported.
+// user's indicator collection, the plan-formula library, then reread as savebeforereload
+// saves it (with notdone, the change's stop). Failures are reported.
+[[nodiscard]] bool saveconfig(tpublic& pub, const std::vector<treloadsave>& reread, std::string_view notdone);
+// The same with the plans, the prediction schemes and the chart library, never stopping.
 void saveconfig(tpublic& pub);
-
-// Follows the message of a draw save that failed before the kind dialog: the kind, its draws
-// and what the user entered stay, for the close to write.
-constexpr char cpstyle_notchanged[] = "彩种未切换。";
 
 // After the kind dialog ended with OK: the kind's draws, working set, system indicators,
 // zone tables and chart library. The raw draws of the kind left were saved by the caller before. False when

@@ -65,6 +65,11 @@ bool writestatefile(tpublic& pub, const std::string& path, const QDomDocument& d
     return false;
 }
 
+tsaved savedif(bool ok)
+{
+    return ok ? tsaved::written : tsaved::failed;
+}
+
 void reportload(tpublic& pub, const std::string& path, const ezizerror& e)
 {
     pub.notifier->showmessage("文件“" + path + "”无法载入：" + e.what() + "。原有数据未改变，也不会改写文件中的这部分。");
@@ -391,6 +396,7 @@ bool loadmlszhfa(tpublic& pub, const std::string& path)
         // No kinds at all: the list stays, and is what the next save writes here (there is
         // nothing in the file it could write over).
         pub.mlszh_fa_from = schemekey(path, pub.cur_cpindex);
+        pub.mlszh_fa_refused = pub.mlszh_fa_list;
         return true;
     }
     try {
@@ -403,24 +409,33 @@ bool loadmlszhfa(tpublic& pub, const std::string& path)
         return false;
     }
     pub.mlszh_fa_from = schemekey(path, pub.cur_cpindex);
+    pub.mlszh_fa_refused = pub.mlszh_fa_list;
     return true;
 }
 
-bool savemlszhfa(tpublic& pub)
+bool mlszhsettled(const tpublic& pub)
+{
+    return schemebytes(pub.mlszh_fa_list) == schemebytes(pub.mlszh_fa_refused);
+}
+
+tsaved savemlszhfa(tpublic& pub)
 {
     const auto from = schemenode(pub.mlszh_fa_from);
     if (!from) {
         // Nothing loaded, or a refused load that said so: only what was made since is news.
         if (const auto refused = schemenode(refusedkey(pub.mlszh_fa_from)))
             refusedsaves().skipped(*pub.notifier, refused->first, schemebytes(pub.mlszh_fa_list), "魔力定杀方案");
-        return false;
+        return tsaved::nothing;
     }
     const auto& [path, cpindex] = *from;
     QDomDocument doc;
     if (!openstatefile(pub, path, [&] { return newpredictxml(pub, path); }, predictlimits, doc))
-        return false;
+        return tsaved::failed;
     writeschemes(mlsnode(xmlnode(doc.documentElement(), "cpstyle"), cpindex), pub.mlszh_fa_list);
-    return writestatefile(pub, path, doc);
+    const tsaved saved = savedif(writestatefile(pub, path, doc));
+    if (saved == tsaved::written)
+        pub.mlszh_fa_refused = pub.mlszh_fa_list;
+    return saved;
 }
 
 bool clonemlszhfa(tpublic& pub, const std::string& path)
@@ -434,8 +449,10 @@ bool clonemlszhfa(tpublic& pub, const std::string& path)
         writeschemes(mlsnode(cpstyle, c), pub.mlszh_fa_list);
     if (!writestatefile(pub, path, doc))
         return false;
-    if (pub.cur_cpindex < kinds)
+    if (pub.cur_cpindex < kinds) {
         pub.mlszh_fa_from = schemekey(path, pub.cur_cpindex);
+        pub.mlszh_fa_refused = pub.mlszh_fa_list;
+    }
     return true;
 }
 
@@ -483,6 +500,7 @@ bool loadssjh(tpublic& pub)
         // No kinds at all: the set stays, and is what the next save writes here (there is
         // nothing in the file it could write over).
         pub.zhgl_ssjh_from = ssjhkey(pub);
+        pub.zhgl_ssjh_refused = pub.zhgl_ssjh;
         return true;
     }
     tzhgl_ssjh_item set = pub.zhgl_ssjh;
@@ -497,10 +515,16 @@ bool loadssjh(tpublic& pub)
     }
     pub.zhgl_ssjh = std::move(set);
     pub.zhgl_ssjh_from = ssjhkey(pub);
+    pub.zhgl_ssjh_refused = pub.zhgl_ssjh;
     return true;
 }
 
-bool savessjh(tpublic& pub)
+bool ssjhsettled(const tpublic& pub)
+{
+    return ssjhbytes(pub.zhgl_ssjh) == ssjhbytes(pub.zhgl_ssjh_refused);
+}
+
+tsaved savessjh(tpublic& pub)
 {
     const auto from = ssjhnodeof(pub.zhgl_ssjh_from);
     const std::string path = zhglxmlfile(pub);
@@ -508,25 +532,26 @@ bool savessjh(tpublic& pub)
         // Nothing loaded, or a refused load that said so: only what was made since is news.
         if (isrefused(pub.zhgl_ssjh_from))
             refusedsaves().skipped(*pub.notifier, path, ssjhbytes(pub.zhgl_ssjh), "计划");
-        return false;
+        return tsaved::nothing;
     }
     QDomDocument doc;
     if (!openstatefile(pub, path, [&] { return newzhglxml(pub); }, zhgllimits, doc))
-        return false;
+        return tsaved::failed;
     writessjhset(ssjhnode(xmlnode(doc.documentElement(), "cpstyle"), from->first, from->second), pub.zhgl_ssjh);
-    return writestatefile(pub, path, doc);
+    const tsaved saved = savedif(writestatefile(pub, path, doc));
+    if (saved == tsaved::written)
+        pub.zhgl_ssjh_refused = pub.zhgl_ssjh;
+    return saved;
 }
 
 void settlerefusedlists(tpublic& pub)
 {
-    if (isrefused(pub.zhgl_ssjh_from)) {
-        pub.zhgl_ssjh_refused = pub.zhgl_ssjh;
+    pub.zhgl_ssjh_refused = pub.zhgl_ssjh;
+    pub.mlszh_fa_refused = pub.mlszh_fa_list;
+    if (isrefused(pub.zhgl_ssjh_from))
         refusedsaves().settle(zhglxmlfile(pub), ssjhbytes(pub.zhgl_ssjh));
-    }
-    if (const auto refused = schemenode(refusedkey(pub.mlszh_fa_from))) {
-        pub.mlszh_fa_refused = pub.mlszh_fa_list;
+    if (const auto refused = schemenode(refusedkey(pub.mlszh_fa_from)))
         refusedsaves().settle(refused->first, schemebytes(pub.mlszh_fa_list));
-    }
 }
 
 // ---- both, judged whole

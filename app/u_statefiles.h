@@ -9,6 +9,7 @@
 // loaded from, so a node that failed to load is not overwritten with what memory holds.
 #include "u_predict.h"
 #include "u_public.h"
+#include "u_saved.h"
 #include "u_ssjhstore.h"
 
 #include <string>
@@ -31,9 +32,12 @@ void setmlszhnumparam(tmlszh_fa_data& item, const std::string& text);
 [[nodiscard]] bool loadmlszhfa(tpublic& pub, const std::string& path);
 // The list into the node of the file and kind it was loaded from (the current ones unless
 // they changed without a reload), the other kinds untouched. A list never loaded, or whose
-// load was refused (and said so then), is not written; when it differs from what the refused
-// load left, the save says that what was made since is not kept.
-[[nodiscard]] bool savemlszhfa(tpublic& pub);
+// load was refused (and said so then), is not written (nothing); when it differs from what the
+// refused load left, the save says that what was made since is not kept.
+[[nodiscard]] tsaved savemlszhfa(tpublic& pub);
+// Whether the list is as it stood once settled (settlestatelists) or last written: what a
+// failed save of anything else would leave in memory alone.
+bool mlszhsettled(const tpublic& pub);
 // The list into the node of every kind of the file.
 [[nodiscard]] bool clonemlszhfa(tpublic& pub, const std::string& path);
 
@@ -50,11 +54,14 @@ std::string zhglxmlfile(const tpublic& pub);
 [[nodiscard]] bool loadssjh(tpublic& pub);
 // zhgl_ssjh into the node it was loaded from, every other node untouched; as savemlszhfa,
 // nothing when it was never loaded or its load was refused.
-[[nodiscard]] bool savessjh(tpublic& pub);
+[[nodiscard]] tsaved savessjh(tpublic& pub);
+// The same as mlszhsettled, for the plan set.
+bool ssjhsettled(const tpublic& pub);
 
-// Once a change of kind or play way has run every page's own handlers (a page shows its
-// item, and fills in what the item leaves to it): the plans and schemes a refused load left
-// in memory are taken as they stand, so that only what the user changes after counts.
+// Once a change of kind, play way or number order has run every page's own handlers (a page
+// shows its item, and fills in what the item leaves to it): the plans and schemes, refused
+// or loaded, are taken as they stand (their settled copies), so that only what the user
+// changes after counts: a refused load's save says it is not kept, a failed save holds it.
 void settlerefusedlists(tpublic& pub);
 
 // ---- both, judged whole

@@ -333,19 +333,27 @@ void loadvergrid(tpublic& pub)
     }
 }
 
-bool savevergrid(tpublic& pub, bool force)
+tsaved savevergrid(tpublic& pub, bool force)
 {
     if (pub.grid_admin_file.empty())
         pub.grid_admin_file = vergridfile(pub);
     if (pub.grid_admin_loadfailed && !force) {
         (void)refusedsaves().skipped(*pub.notifier, pub.path(pub.grid_admin_file), vergridbytes(pub), "图表");
-        return false;
+        return tsaved::nothing;
     }
     // The play way's own file is written whole: whether it may be is decided above, by its load.
     if (!savelibraryin(pub, pub.path(pub.grid_admin_file), newxmldocument(rootname)))
-        return false;
+        return tsaved::failed;
     pub.grid_admin_loadfailed = false;
-    return true;
+    return tsaved::written;
+}
+
+std::string vergridtext(const tgrid_admin& lib)
+{
+    QDomDocument doc = newxmldocument(rootname);
+    for (int32_t c = 0; c < lib.classes.classcount(); ++c)
+        writeclass(doc, lib, c, c);
+    return doc.toString(-1).toStdString();
 }
 
 bool addgrid(tpublic& pub, const tgrid_item& chart)

@@ -4,6 +4,7 @@
 // one "grid<k>" per chart, in that one "grid_item<i>" per column. Reading takes the
 // children by position and is all or nothing: a file with a fault changes nothing.
 #include "u_public.h"
+#include "u_saved.h"
 
 #include <cstdint>
 #include <string>
@@ -45,7 +46,9 @@ void loadvergrid(tpublic& pub);
 // Saves the library to the file it came from (before a change, packing and shutdown).
 // Nothing is written when that file failed to load, unless force is set; else the file is
 // written whole, without reading it first.
-[[nodiscard]] bool savevergrid(tpublic& pub, bool force = false);
+[[nodiscard]] tsaved savevergrid(tpublic& pub, bool force = false);
+// The library as its file holds it: what a save writes, without the fields painting derives.
+std::string vergridtext(const tgrid_admin& lib);
 
 // ---- library commands of the chart tab (indexes are checked; false changes nothing)
 

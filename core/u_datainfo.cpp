@@ -16,8 +16,8 @@ namespace {
 using tzhjhlist = decltype(tcpdatainfo::zhjh);
 constexpr char datainfofile[] = "save/datainfo.ini";
 constexpr char procinfofile[] = "database/procinfo.ini";
-// One value holds all twenty combined plans.
-constexpr std::size_t zhjh_maxbytes = std::tuple_size_v<tzhjhlist> * inifile_maxvalue;
+// A text is read back whole, as long as it was typed: the file's own cap bounds it.
+constexpr std::size_t datainfo_maxtext = inifile_maxbytes;
 
 // A field of the record, whatever its type.
 using tref = std::variant<uint8_t*, int32_t*, bool*, std::string*, tzhjhlist*>;
@@ -210,9 +210,9 @@ void readfield(const tinifile& ini, std::string_view section, std::string_view k
         } else if constexpr (std::is_same_v<T, bool>) {
             *p = ini.readbool(section, key, d);
         } else if constexpr (std::is_same_v<T, std::string>) {
-            *p = ini.readstring(section, key, d);
+            *p = ini.readstring(section, key, d, datainfo_maxtext);
         } else {
-            splitzhjh(ini.readstring(section, key, "", zhjh_maxbytes), *p);
+            splitzhjh(ini.readstring(section, key, "", datainfo_maxtext), *p);
         }
     }, field);
 }

@@ -270,7 +270,7 @@ bool addentrydraw(tpublic& pub, std::string_view issuetext, const tdrawentry& en
         return false;
     // A failure is reported; the draw stays in memory.
     if (pub.basedm.recordcount() > before) {
-        (void)savenewdraw(pub, pub.basedm.recno());
+        (void)savenewdraw(pub);
         keepreplaceddrawfile(pub);
     } else {
         (void)savebasedm(pub);

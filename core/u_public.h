@@ -203,8 +203,8 @@ struct tpublic : tmycompilerslot {
     // The plan-file element the set was loaded from; empty until a load succeeded, so a
     // save never writes a set over an element it did not come from.
     std::string zhgl_ssjh_from;
-    // The set as it stood after a refused load: what a save that skips the refused element
-    // finds changed since was made by the user and cannot be kept, which it says.
+    // The set as settled after its load and the pages' handlers, or as last written: what a
+    // save finds changed since is the user's (not kept after a refused load: said; held).
     tzhgl_ssjh_item zhgl_ssjh_refused;
 
     // The vertical trend chart library of the current play setting, the file it was loaded
@@ -220,7 +220,7 @@ struct tpublic : tmycompilerslot {
     std::vector<tmlszh_fa> mlszh_fa_list;
     // The scheme file and kind node the list was loaded from, for the same reason.
     std::string mlszh_fa_from;
-    // The list as it stood after a refused load, for the same reason.
+    // The list as it stood once settled, for the same reasons.
     std::vector<tmlszh_fa> mlszh_fa_refused;
 
     // The formula of the series the indicator analysis window shows last (empty when the

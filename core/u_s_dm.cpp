@@ -192,16 +192,20 @@ bool t_s_dm::savedondisk() const
 
 tappend t_s_dm::appendlast()
 {
+    const int32_t from = savedcount_; // the file holds records 1..from
     const int32_t n = count_;
-    if (n < 1 || !stamp_ || !savedsorted_ || savedcount_ != n - 1 || firstchanged_ < n ||
-        (n > 1 && !byissue(store_[n - 1], store_[n])))
+    if (!stamp_ || !savedsorted_ || from < 0 || from >= n || firstchanged_ <= from)
         return tappend::notasexpected;
-    const auto bytesof = [this](int32_t r) {
-        return std::string_view(reinterpret_cast<const char*>(&store_[r]), sizeof(tdraw_rec));
+    for (int32_t r = std::max(from, 1) + 1; r <= n; ++r)
+        if (!byissue(store_[r - 1], store_[r]))
+            return tappend::notasexpected;
+    const auto bytesof = [this](int32_t r, int32_t count) {
+        return std::string_view(reinterpret_cast<const char*>(&store_[r]), std::size_t(count) * sizeof(tdraw_rec));
     };
     std::optional<tfilestamp> stamp = stamp_;
-    const tappend done = appendfileexact(filename_, uint64_t(n - 1) * sizeof(tdraw_rec),
-                                         n > 1 ? bytesof(n - 1) : std::string_view(), bytesof(n), stamp);
+    const tappend done = appendfileexact(filename_, uint64_t(from) * sizeof(tdraw_rec),
+                                         from > 0 ? bytesof(from, 1) : std::string_view(), bytesof(from + 1, n - from),
+                                         stamp);
     if (done == tappend::written)
         marksaved(stamp, true);
     else if (done == tappend::failed)

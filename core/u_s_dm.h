@@ -93,9 +93,9 @@ public:
     // kept a file held open is copied at once. A write error throws efileerror.
     void sortandsave();
     void sortandsave(tsaveover& kept);
-    // Appends the last record to the file (appendfileexact) when it alone was added since the
-    // file held the table, it sorts after the record before it, and the file is still the one
-    // read or written (its stamp); notasexpected, with nothing written, otherwise.
+    // Appends the last records, those added since the file held the table (appendfileexact),
+    // when none it holds changed, each sorts after the one before, and the file is still the
+    // one read or written (stamp, size, last record); notasexpected, nothing written, else.
     [[nodiscard]] tappend appendlast();
 
     // How many changes the records have had: every method that changes a record, the count

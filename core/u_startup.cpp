@@ -85,15 +85,31 @@ std::string replacedfilenotice(const std::string& path, const std::string& backu
            backup + "”。";
 }
 
-// The whole table to its file. Empty when written; otherwise why not, said to the user (a
-// write error followed by tail) unless the load or the backup said it already. A draw file
-// another program changed meanwhile is kept beside itself (said), or held for
-// keepreplaceddrawfile. backuptail follows the message of a backup that failed.
+// The table to its file. Empty when written; otherwise why not, said to the user (a write
+// error followed by tail) unless the load or the backup said it already. Draws added after
+// the last one the file holds, which it still holds as read or written, are appended: a
+// disk with room for them need not have room for a second copy of the whole file. Else the
+// whole table is written; a draw file another program changed meanwhile is kept beside
+// itself (said), or held for keepreplaceddrawfile. backuptail follows the message of a
+// backup that failed.
 std::string writebasedm(tpublic& pub, std::string_view tail, std::string_view backuptail = {})
 {
     const std::string& path = pub.basedm.filename();
     if (pub.basedm_loadfailed)
         return drawentry_loadfailedmsg; // said when it was loaded
+    if (!pub.basedm_damaged) {
+        switch (pub.basedm.appendlast()) {
+        case tappend::written:
+            return {};
+        case tappend::failed: {
+            const std::string why = savefaultmessage(path, "“" + path + "”");
+            pub.notifier->showmessage(why + std::string(tail));
+            return why;
+        }
+        case tappend::notasexpected:
+            break; // the file is no longer what was loaded, or a draw sorts before its end
+        }
+    }
     if (pub.basedm_damaged) {
         if (!keepdamagedfile(*pub.notifier, path, "数据文件")) {
             if (!backuptail.empty())
@@ -193,28 +209,11 @@ void keepreplaceddrawfile(tpublic& pub)
         shownotice(*pub.notifier, replacedfilenotice(path, backup));
 }
 
-std::string savenewdraw(tpublic& pub, int32_t recno)
+std::string savenewdraw(tpublic& pub)
 {
-    t_s_dm& dm = pub.basedm;
-    const std::string& path = dm.filename();
-    if (path.empty())
+    if (pub.basedm.filename().empty())
         return {}; // a table without a file is never saved
-    // The table decides whether the file holds every record but this one, as read or
-    // written, and whether it is still that file.
-    if (recno == dm.recordcount() && !pub.basedm_damaged && !pub.basedm_loadfailed) {
-        switch (dm.appendlast()) {
-        case tappend::written:
-            return {};
-        case tappend::failed: {
-            const std::string why = savefaultmessage(path, "“" + path + "”");
-            pub.notifier->showmessage(why + newdraw_keptmsg);
-            return why;
-        }
-        case tappend::notasexpected:
-            break; // the file is no longer what was loaded: written whole
-        }
-    }
-    return writebasedm(pub, newdraw_keptmsg);
+    return writebasedm(pub, newdraw_keptmsg, newdraw_keptmsg);
 }
 
 bool changecpstyle(tpublic& pub)

@@ -19,7 +19,8 @@ std::string basedatafile(int cpindex);
 // Sorts the raw draws by issue and rewrites their file, unless the file could not be read
 // when it was loaded (basedm_loadfailed): the table is then no copy of it and the file is
 // kept. Nothing is sorted, read or written while the table knows its file holds it
-// (t_s_dm::savedondisk). A file that held pieces that are no draws (basedm_damaged, reported
+// (t_s_dm::savedondisk); draws added after the file's last one, which it still holds as read
+// or written, are appended instead (t_s_dm::appendlast), the same file as a whole save makes. A file that held pieces that are no draws (basedm_damaged, reported
 // when it was loaded) is first kept byte for byte beside itself ("<file>.bak", keepbackup),
 // and not rewritten when that fails. A file another program changed or replaced since the
 // table read or wrote it is kept beside itself as well (a hard link, else a copy), and the
@@ -35,16 +36,16 @@ std::string basedatafile(int cpindex);
 // refused at its load, or a damaged file whose draws are as loaded, never gives false.
 [[nodiscard]] bool savebasedmbeforereload(tpublic& pub, uint64_t loadedchanges, std::string_view refused);
 
-// A draw just stored in basedm as record recno (storedraw) goes to the draw file before the
-// program says it is taken, so that no kill after that loses it. When it is the table's last
-// record and the file holds exactly the table without it (t_s_dm::appendlast: the table's
-// own count of changes, and the file's stamp checked on disk) it is appended and flushed;
+// A draw just stored in basedm (storedraw) goes to the draw file before the program says it
+// is taken, so that no kill after that loses it. When it sorts last and the file holds
+// exactly the table without the draws added since (t_s_dm::appendlast: the table's own
+// count of changes, and the file's stamp checked on disk) they are appended and flushed;
 // otherwise the whole table is saved as savebasedm saves it (a cut piece at the file's end
 // is never written after). Empty when the file holds it; otherwise why not, said to the user
 // as well. The draw stays in memory either way, for the close to save. A replaced draw file
 // that only a copy can keep is left to keepreplaceddrawfile, for the caller to run once the
 // sender of the draw has its answer.
-[[nodiscard]] std::string savenewdraw(tpublic& pub, int32_t recno);
+[[nodiscard]] std::string savenewdraw(tpublic& pub);
 
 // The draw file a whole save replaced after another program had changed it, where the file
 // system gave no hard link to keep it: copied beside itself now, and the user told where

@@ -300,6 +300,7 @@ void Tf_main::FormShow()
     broadcast(wm_playwaychanged);
     broadcast(wm_datachanged);
     broadcast(wm_zbsetchanged);
+    settlestate();
     dockfirstpage();
     if (ending())
         return;
@@ -489,10 +490,10 @@ void Tf_main::n_cpstyleClick()
 {
     {
         const twaitnotice wait(*pub_.notifier, wait_saveconfig);
-        saveconfig(pub_);
-        // The draws of the kind being left: the new kind's file is read over the table. A draw
-        // the user was told is kept, which cannot be written now, stays with its kind.
-        if (!savebasedmbeforereload(pub_, basedmloaded_, cpstyle_notchanged))
+        // The new kind's files are read over memory: what the user made that cannot be
+        // written now stays with its kind, and so do the draws the user was told are kept.
+        const bool saved = saveconfig(pub_, rereadsaves(), cpstyle_notchanged);
+        if (!savebasedmbeforereload(pub_, basedmloaded_, cpstyle_notchanged) || !saved)
             return;
     }
     // The dialog always ends with OK, its kind current. A session that ends meanwhile
@@ -513,7 +514,7 @@ void Tf_main::n_cpstyleClick()
         broadcast(wm_playwaychanged);
         broadcast(wm_datachanged);
         broadcast(wm_zbsetchanged);
-        settlerefusedlists(pub_);
+        settlestate();
         pub_.workdm.last();
         pub_.workdm.moveby(-9);
         showcpdatainfo();
@@ -522,11 +523,19 @@ void Tf_main::n_cpstyleClick()
     f_xgzh->setnumbers(pub_.zcount, pub_.fcount, q(pub_.curcp().zh_label), q(pub_.curcp().spec_label));
 }
 
+void Tf_main::settlestate()
+{
+    settlerefusedlists(pub_);
+    alarmsettled_ = alarms.alarm_list;
+    librarysettled_ = vergridtext(pub_.grid_admin);
+}
+
 void Tf_main::n_playwayClick()
 {
     {
         const twaitnotice wait(*pub_.notifier, wait_saveconfig);
-        saveconfig(pub_);
+        if (!saveconfig(pub_, rereadsaves(), playway_notchanged))
+            return; // the play way's files would be read over what only memory holds
     }
     f_playway->preset(pub_.curdatainfo().str_playway_site);
     if (f_playway->exec() != QDialog::Accepted)
@@ -537,7 +546,7 @@ void Tf_main::n_playwayClick()
     broadcast(wm_playwaychanged);
     broadcast(wm_datachanged);
     broadcast(wm_zbsetchanged);
-    settlerefusedlists(pub_);
+    settlestate();
     showcpdatainfo();
 }
 
@@ -548,11 +557,14 @@ void Tf_main::n_perm_styleClick()
     if (f_perm_style->exec() != QDialog::Accepted)
         return;
     const twaitnotice wait(*pub_.notifier, wait_config);
-    savepagestate(pub_); // the pages reload theirs at the broadcast
+    // The pages reload theirs at the broadcast: not over what only memory holds.
+    if (!savepagestate(pub_, permstyle_notchanged))
+        return;
     // Reported; the pages reload with the working set as it is.
     (void)applypermstyle(pub_, f_perm_style->rb_zx->isChecked() ? 1 : 0);
     broadcast(wm_playwaychanged);
     broadcast(wm_datachanged);
+    settlestate();
 }
 
 void Tf_main::n_playselClick()
@@ -560,9 +572,9 @@ void Tf_main::n_playselClick()
     {
         const twaitnotice wait(*pub_.notifier, wait_saveconfig);
         (void)savevergrid(pub_); // reported
-        savealarmset();
+        (void)savealarmset(); // reported
         playsound("sound/mousedown.wav");
-        savepagestate(pub_);
+        (void)savepagestate(pub_); // reported; nothing is read anew
     }
     f_playsel->playtype = pub_.curdatainfo().b_playsel;
     f_playsel->exec();
@@ -579,8 +591,8 @@ void Tf_main::n_savesetClick()
     }
     // Everything held in memory goes into save/ first: the pack is what a close would leave.
     savecontrolini();
-    saveconfig(pub_);
-    savealarmset();
+    (void)saveconfig(pub_); // reported; the pack takes what save/ holds
+    (void)savealarmset();
     savealarmcalc();
     const std::string chosen = pub_.notifier->pickfilein("保存用户配置", filter_sst, pub_.exepath, true);
     if (chosen.empty())
@@ -654,7 +666,7 @@ void Tf_main::n_loadsetClick()
     broadcast(wm_datachanged);
     broadcast(wm_zbsetchanged);
     broadcast(wm_selfzbchanged);
-    settlerefusedlists(pub_);
+    settlestate();
     settlerefusedsettings(pub_);
 }
 

@@ -10,6 +10,7 @@
 #include "u_controlini.h"
 #include "u_groupforms.h"
 #include "u_indicatorforms.h"
+#include "u_main.h"
 #include "u_public.h"
 #include "u_selfzbshell.h"
 #include "u_searchcond.h"
@@ -247,7 +248,7 @@ public:
     // An empty path is the current shape's file. A save that fails is reported, naming the
     // file and why, as every other save is.
     void loadalarmset(const std::string& path = {});
-    void savealarmset(const std::string& path = {});
+    tsaved savealarmset(const std::string& path = {});
     void newalarmcalc();
     void loadalarmcalc();
     void savealarmcalc();
@@ -319,6 +320,15 @@ private:
     void followalarmshape();
     void createalarms();
     std::string alarmshapepath_; // the file the list in memory belongs to
+    // The list as its shape's file gave it, or as last written there; the chart library as
+    // its file held it after the last change (vergridtext).
+    talarmlist alarmsettled_;
+    std::string librarysettled_;
+    // What a change of kind or play way saves before it reads anything anew: the plans, the
+    // schemes, the chart library and the alarms (the dialog may change the shape).
+    std::vector<treloadsave> rereadsaves();
+    // After a change's broadcasts: what the pages hold now is no one's work yet.
+    void settlestate();
 
     void n_cpstyleClick();
     void n_playwayClick();

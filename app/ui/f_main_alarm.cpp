@@ -7,6 +7,7 @@
 #include "u_notice.h"
 #include "u_refusedsaves.h"
 #include "u_savefault.h"
+#include "u_vergridlib.h"
 
 #include <QTimer>
 
@@ -28,6 +29,8 @@ void Tf_main::loadalarmset(const std::string& path)
     const std::string file = path.empty() ? alarmshapepath_ : path;
     std::string fault;
     alarms.alarm_list = ::loadalarmset(file, &fault);
+    if (path.empty())
+        alarmsettled_ = alarms.alarm_list;
     if (fault.empty()) {
         alarms.setkept.erase(file);
     } else {
@@ -40,21 +43,39 @@ void Tf_main::loadalarmset(const std::string& path)
     alarms.broken.clear();
 }
 
-void Tf_main::savealarmset(const std::string& path)
+tsaved Tf_main::savealarmset(const std::string& path)
 {
     // The list goes to the shape it was loaded for, even before a shape change is told.
     const std::string file = path.empty() ? alarmshapepath_ : path;
-    if (alarms.setkept.count(file) != 0)
+    if (alarms.setkept.count(file) != 0) {
         refusedsaves().skipped(*pub_.notifier, file, alarmsetbytes(alarms.alarm_list), "警报条件");
-    else if (!::savealarmset(file, alarms.alarm_list))
+        return tsaved::nothing;
+    }
+    if (!::savealarmset(file, alarms.alarm_list)) {
         pub_.notifier->showmessage(savefaultmessage(file, "“" + file + "”"));
+        return tsaved::failed;
+    }
+    if (path.empty())
+        alarmsettled_ = alarms.alarm_list;
+    return tsaved::written;
+}
+
+std::vector<treloadsave> Tf_main::rereadsaves()
+{
+    std::vector<treloadsave> saves = pagestatesaves(pub_);
+    saves.push_back(vergridsave(pub_, librarysettled_));
+    saves.push_back({[this] { return alarms.alarm_list == alarmsettled_; }, [this] { return savealarmset(); }});
+    return saves;
 }
 
 void Tf_main::followalarmshape()
 {
     if (alarmsetpath(pub_) == alarmshapepath_)
         return;
-    savealarmset();
+    // The change that brought the new shape saved the list before (and stopped when it could
+    // not); a change made since, by whatever path, still goes to its own shape first.
+    if (alarms.alarm_list != alarmsettled_)
+        (void)savealarmset();
     loadalarmset();
 }
 

@@ -100,6 +100,20 @@ void tlocalserver::close(const std::string& reason)
     closing_ = reason;
     while (!queue_.empty())
         answer(queue_.pop().first, closing_);
+    // What a sender sent while a command held the loop has not been read: the program may end
+    // before the loop runs again, so it is read now, without waiting, and answered the same.
+    std::vector<uint64_t> open;
+    for (const auto& [id, c] : connections_)
+        open.push_back(id);
+    for (const uint64_t id : open) {
+        const auto it = connections_.find(id);
+        if (it == connections_.end())
+            continue; // dropped while an earlier one was answered
+        QLocalSocket* socket = it->second.socket;
+        (void)socket->waitForReadyRead(0);
+        if (socket->bytesAvailable() > 0)
+            onreadyread(id);
+    }
 }
 
 void tlocalserver::onnewconnection()

@@ -59,20 +59,20 @@ TEST_F(refusals, EachRefusingSaveIsSilentOnlyWhereItsLoadSpoke)
     };
     const tcase cases[] = {
         {"plans never loaded: nothing of the user's to save", [](refusals&) {},
-         [](refusals& t) { return savessjh(t.pub); }, ""},
+         [](refusals& t) { return savessjh(t.pub) == tsaved::written; }, ""},
         {"plans refused at their load",
          [](refusals& t) {
              t.nofile("save/zhgl_xml_file.xml");
              EXPECT_FALSE(loadssjh(t.pub));
          },
-         [](refusals& t) { return savessjh(t.pub); }, ""},
-        {"schemes never loaded", [](refusals&) {}, [](refusals& t) { return savemlszhfa(t.pub); }, ""},
+         [](refusals& t) { return savessjh(t.pub) == tsaved::written; }, ""},
+        {"schemes never loaded", [](refusals&) {}, [](refusals& t) { return savemlszhfa(t.pub) == tsaved::written; }, ""},
         {"schemes refused at their load",
          [](refusals& t) {
              t.nofile(t.relative(predictxmlfile(t.pub)));
              EXPECT_FALSE(loadmlszhfa(t.pub, predictxmlfile(t.pub)));
          },
-         [](refusals& t) { return savemlszhfa(t.pub); }, ""},
+         [](refusals& t) { return savemlszhfa(t.pub) == tsaved::written; }, ""},
         {"play ways refused at their load",
          [](refusals& t) {
              t.nofile(playway_file);
@@ -84,7 +84,7 @@ TEST_F(refusals, EachRefusingSaveIsSilentOnlyWhereItsLoadSpoke)
              t.nofile(vergridfile(t.pub));
              loadvergrid(t.pub);
          },
-         [](refusals& t) { return savevergrid(t.pub); }, ""},
+         [](refusals& t) { return savevergrid(t.pub) == tsaved::written; }, ""},
         {"own indicators refused at their load",
          [](refusals& t) {
              t.nofile("save/selfzbcollect.zbc");
@@ -125,8 +125,8 @@ TEST_F(refusals, PlansAndSchemesGoWhereTheyCameFromAfterAChangeWithoutAReload)
     pub.mlszh_fa_list = {fa};
     pub.cur_cpindex = 5;
     pub.zcount = 4;
-    EXPECT_TRUE(savessjh(pub));
-    EXPECT_TRUE(savemlszhfa(pub));
+    EXPECT_EQ(savessjh(pub), tsaved::written);
+    EXPECT_EQ(savemlszhfa(pub), tsaved::written);
     EXPECT_TRUE(notes.messages.empty());
 
     const auto node = [this](const std::string& path, const QString& at) {

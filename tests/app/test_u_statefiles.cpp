@@ -108,7 +108,7 @@ TEST_F(predictfiletest, SchemesGoIntoTheirKindAndComeBackEqual)
     a.items[1].caption = "全码";
     a.items[1].qzto = 9;
     pub->mlszh_fa_list = {a, scheme("乙", 0)};
-    ASSERT_TRUE(savemlszhfa(*pub));
+    ASSERT_EQ(savemlszhfa(*pub), tsaved::written);
 
     const QDomDocument doc = document(relative);
     const QDomElement mls = at(doc, "cpstyle/cp4/mls");
@@ -144,7 +144,7 @@ TEST_F(predictfiletest, NumberPartsShortOrBroken)
 {
     ASSERT_TRUE(loadmlszhfa(*pub, path));
     pub->mlszh_fa_list = {scheme("甲", 1)};
-    ASSERT_TRUE(savemlszhfa(*pub));
+    ASSERT_EQ(savemlszhfa(*pub), tsaved::written);
     const std::string good = folder.read(relative);
     struct tcase {
         const char* param;
@@ -169,7 +169,7 @@ TEST_F(predictfiletest, NumberPartsShortOrBroken)
             EXPECT_NE(notes.messages[0].find("cp4/mls/mlszh_fa0/data0"), std::string::npos) << notes.messages[0];
             EXPECT_EQ(pub->mlszh_fa_list[0].name, "留") << "the list stays as before the load";
             // A node that failed to load is not written over.
-            EXPECT_FALSE(savemlszhfa(*pub));
+            EXPECT_NE(savemlszhfa(*pub), tsaved::written);
             EXPECT_EQ(folder.read(relative), text);
         }
     }
@@ -190,7 +190,7 @@ TEST_F(predictfiletest, LimitsAndBrokenFilesChangeNothing)
     folder.write(relative, "<predict><cpstyle><cp4>");
     notes.messages.clear();
     EXPECT_FALSE(loadmlszhfa(*pub, path));
-    EXPECT_FALSE(savemlszhfa(*pub));
+    EXPECT_NE(savemlszhfa(*pub), tsaved::written);
     EXPECT_FALSE(clonemlszhfa(*pub, path));
     EXPECT_EQ(notes.messages.size(), 2u) << "said by the load and the clone, not by the automatic save";
     EXPECT_EQ(folder.read(relative), "<predict><cpstyle><cp4>");
@@ -254,7 +254,7 @@ TEST_F(statefilestest, HostileStateFilesAreRefusedWithTheirLineAndNeverWrittenOv
         EXPECT_EQ(notes.messages, std::vector<std::string>{"文件“" + path + "”无法读取：" + c.error + "，也不会改写它。"});
         EXPECT_EQ(pub->mlszh_fa_list[0].name, "内存");
         EXPECT_EQ(pub->zhgl_ssjh.items[0].mm, "内存");
-        EXPECT_FALSE(c.relative == predict ? savemlszhfa(*pub) : savessjh(*pub));
+        EXPECT_NE(c.relative == predict ? savemlszhfa(*pub) : savessjh(*pub), tsaved::written);
         EXPECT_FALSE(c.relative == predict && clonemlszhfa(*pub, path));
         if (!c.bytes.empty()) {
             EXPECT_TRUE(folder.read(c.relative) == c.bytes) << c.error;
@@ -293,7 +293,7 @@ TEST_F(statefilestest, SomethingThatIsNoFileIsNamedAndLeftAsItIs)
             const fs::file_status before = fs::symlink_status(path);
             notes.messages.clear();
             EXPECT_FALSE(predict ? loadmlszhfa(*pub, path) : loadssjh(*pub)) << c.what;
-            EXPECT_FALSE(predict ? clonemlszhfa(*pub, path) : savessjh(*pub)) << c.what;
+            EXPECT_FALSE(predict ? clonemlszhfa(*pub, path) : savessjh(*pub) == tsaved::written) << c.what;
             ASSERT_FALSE(notes.messages.empty()) << c.what;
             for (const std::string& m : notes.messages) {
                 EXPECT_NE(m.find(path + "”" + c.what), std::string::npos) << m;
@@ -374,7 +374,7 @@ TEST_F(planfiletest, ItemsUpToTheFirstNamelessOneAreSavedAndComeBack)
     pub->zhgl_ssjh.items[1].gs[19] = "z_hz \\ 2"; // a blank and the separator survive
     pub->zhgl_ssjh.items[3] = item("丁");
     pub->zhgl_ssjh.set[ssjh_nolong] = 0;
-    ASSERT_TRUE(savessjh(*pub));
+    ASSERT_EQ(savessjh(*pub), tsaved::written);
 
     const QDomDocument doc = document("save/zhgl_xml_file.xml");
     const QDomElement p = at(doc, "cpstyle/cp2/ssjh/p3");
@@ -409,7 +409,7 @@ TEST_F(planfiletest, AFileWithoutKindsKeepsTheSetAndTheNextSaveWritesIt)
     EXPECT_TRUE(loadssjh(*pub)) << "nothing of the kind to take, which is no fault";
     EXPECT_EQ(pub->zhgl_ssjh.items[0].mm, "甲");
     pub->zhgl_ssjh.items[1] = item("乙");
-    ASSERT_TRUE(savessjh(*pub));
+    ASSERT_EQ(savessjh(*pub), tsaved::written);
     EXPECT_EQ(xmlchildren(at(document("save/zhgl_xml_file.xml"), "cpstyle/cp2/ssjh/p3")).size(), 2u);
     pub->zhgl_ssjh = {};
     ASSERT_TRUE(loadssjh(*pub));
@@ -421,7 +421,7 @@ TEST_F(planfiletest, AFaultyElementIsReportedAndNeitherTakenNorWrittenOver)
 {
     ASSERT_TRUE(loadssjh(*pub));
     pub->zhgl_ssjh.items[0] = item("甲");
-    ASSERT_TRUE(savessjh(*pub));
+    ASSERT_EQ(savessjh(*pub), tsaved::written);
     const std::string good = folder.read("save/zhgl_xml_file.xml");
     struct tcase {
         std::string from, to, where;
@@ -444,7 +444,7 @@ TEST_F(planfiletest, AFaultyElementIsReportedAndNeitherTakenNorWrittenOver)
         EXPECT_NE(notes.messages[0].find("cp2/ssjh/p3/zhgl_ssjh_items0"), std::string::npos) << notes.messages[0];
         EXPECT_NE(notes.messages[0].find(c.where), std::string::npos) << notes.messages[0];
         EXPECT_EQ(pub->zhgl_ssjh.items[0].mm, "内存");
-        EXPECT_FALSE(savessjh(*pub));
+        EXPECT_NE(savessjh(*pub), tsaved::written);
         EXPECT_EQ(folder.read("save/zhgl_xml_file.xml"), text);
     }
 }
@@ -455,7 +455,7 @@ TEST_F(planfiletest, StrayBytesInANameSurviveAndAnUnchangedFileIsNotRewritten)
 {
     ASSERT_TRUE(loadssjh(*pub));
     pub->zhgl_ssjh.items[0] = item("甲");
-    ASSERT_TRUE(savessjh(*pub));
+    ASSERT_EQ(savessjh(*pub), tsaved::written);
     std::string text = folder.read("save/zhgl_xml_file.xml");
     const std::string name = utf8togbk("str_ssjh_mm=\"甲\"");
     ASSERT_NE(text.find(name), std::string::npos);
@@ -465,7 +465,7 @@ TEST_F(planfiletest, StrayBytesInANameSurviveAndAnUnchangedFileIsNotRewritten)
 
     ASSERT_TRUE(loadssjh(*pub));
     pub->zhgl_ssjh.items[1] = item("乙");
-    ASSERT_TRUE(savessjh(*pub));
+    ASSERT_EQ(savessjh(*pub), tsaved::written);
     EXPECT_NE(folder.read("save/zhgl_xml_file.xml").find(stray), std::string::npos) << "kept byte for byte";
 
     const std::string saved = folder.read("save/zhgl_xml_file.xml");
@@ -473,7 +473,7 @@ TEST_F(planfiletest, StrayBytesInANameSurviveAndAnUnchangedFileIsNotRewritten)
     savefileatomic_beforerename = [&](const std::string&) { return ++writes > 0; };
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(loadssjh(*pub));
-        EXPECT_TRUE(savessjh(*pub));
+        EXPECT_EQ(savessjh(*pub), tsaved::written);
     }
     savefileatomic_beforerename = nullptr;
     EXPECT_EQ(writes, 0);
@@ -487,7 +487,7 @@ TEST_F(planfiletest, AMissingPositionNodeLoadsEmptyAndASaveAddsIt)
     ASSERT_TRUE(loadssjh(*pub));
     EXPECT_EQ(pub->zhgl_ssjh.itemcount(), 0);
     pub->zhgl_ssjh.items[0] = item("甲");
-    ASSERT_TRUE(savessjh(*pub));
+    ASSERT_EQ(savessjh(*pub), tsaved::written);
     EXPECT_EQ(xmlchildren(at(document("save/zhgl_xml_file.xml"), "cpstyle/cp2/ssjh/p3")).size(), 1u);
 }
 

@@ -184,9 +184,9 @@ TEST_F(vergridlibtest, AFileThatFailedToLoadIsNotSavedOverUnlessForced)
     EXPECT_TRUE(pub.grid_admin_loadfailed);
     EXPECT_EQ(pub.grid_admin.setting.gridcount(), 0);
     threecharts(pub);
-    EXPECT_FALSE(savevergrid(pub));
+    EXPECT_NE(savevergrid(pub), tsaved::written);
     EXPECT_EQ(folder.read("save/vergrid_p30.vg"), bytes);
-    EXPECT_TRUE(savevergrid(pub, true));
+    EXPECT_EQ(savevergrid(pub, true), tsaved::written);
     EXPECT_NE(folder.read("save/vergrid_p30.vg"), bytes);
     EXPECT_FALSE(pub.grid_admin_loadfailed);
 }
@@ -308,7 +308,7 @@ TEST_F(vergridlibtest, SomethingOtherThanAFileAtTheLibraryPathIsLeftAlone)
         ASSERT_EQ(notes.messages.size(), 1u) << k;
         EXPECT_NE(notes.messages[0].find("vergrid_p52.vg”无法载入：这不是一个普通文件"), std::string::npos)
             << notes.messages[0];
-        EXPECT_FALSE(savevergrid(pub, false)) << k;
+        EXPECT_NE(savevergrid(pub, false), tsaved::written) << k;
         threecharts(pub);
         EXPECT_FALSE(importgridclass(pub, lib)) << k;
         EXPECT_EQ(pub.grid_admin.setting.gridcount(), 3) << k;

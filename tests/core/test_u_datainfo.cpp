@@ -285,18 +285,28 @@ TEST_F(DataInfo, AFileOverTheLimitIsNotReadAndKept)
     EXPECT_FALSE(fileexists(dir.file("save/datainfo.ini.bak")));
 }
 
-TEST_F(DataInfo, LongTextsAreCutButTheCombinedPlansKeepTheirRoom)
+// What the settings boxes let the user type, the file gives back whole at the next start:
+// the texts a save writes, and a long one put there by hand, within the file's own cap.
+TEST_F(DataInfo, LongTextsAreReadBackWholeAndTheCombinedPlansKeepTheirRoom)
 {
-    std::string plans;
-    for (int i = 0; i < 20; ++i)
-        plans += (i ? "|" : "") + std::string("组") + std::to_string(i) + "$" + std::string(100, 'p');
-    dir.write("save/datainfo.ini", utf8togbk("[cp0]\r\nstr_playway_name=" + std::string(std::size_t{2} << 20, 'w') +
-                                             "\r\n[normal]\r\nstr_zhjh_set=" + plans + "\r\n"));
+    tcpdatainfo saved;
+    saved.str_jhcs_hint = std::string(3000, 'h') + "提示";
+    saved.str_jhcs_jhqm = "签名" + std::string(1500, 'q');
+    saved.str_deliver_qqlist = std::string(20000, '1');
+    for (std::size_t i = 0; i < saved.zhjh.size(); ++i)
+        saved.zhjh[i] = {"组" + std::to_string(i), std::string(2000, 'p')};
+    ASSERT_TRUE(savedatainfo(saved, 0, dir.path()));
     tcpdatainfo info;
     EXPECT_EQ(loaddatainfo(info, dir.path()).message, "");
-    EXPECT_EQ(info.cp[0].str_playway_name, std::string(inifile_maxvalue, 'w'));
+    EXPECT_EQ(info.str_jhcs_hint, saved.str_jhcs_hint);
+    EXPECT_EQ(info.str_jhcs_jhqm, saved.str_jhcs_jhqm);
+    EXPECT_EQ(info.str_deliver_qqlist, saved.str_deliver_qqlist);
     EXPECT_EQ(info.zhjh[19].name, "组19");
-    EXPECT_EQ(info.zhjh[19].content, std::string(100, 'p'));
+    EXPECT_EQ(info.zhjh[19].content, std::string(2000, 'p'));
+
+    dir.write("save/datainfo.ini", utf8togbk("[cp0]\r\nstr_playway_name=" + std::string(std::size_t{2} << 20, 'w') + "\r\n"));
+    EXPECT_EQ(loaddatainfo(info, dir.path()).message, "");
+    EXPECT_EQ(info.cp[0].str_playway_name, std::string(std::size_t{2} << 20, 'w'));
 }
 
 // A file of something else: the program's defaults, and the user's file kept as it was.

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <vector>
+
 namespace {
 
 tdraw_rec rec(int32_t issue, int32_t first = 0)
@@ -496,5 +498,47 @@ TEST(DrawTable, AFileChangedUnderTheTableIsKeptByTheNextWholeSave)
         dm.sortandsave(kept);
         EXPECT_EQ(kept.backup, "");
         EXPECT_FALSE(std::filesystem::exists(path + ".bak2"));
+    }
+}
+
+// The draws added since the file held the table go to its end together, once they all sort
+// after its last draw and none of its own changed; otherwise nothing is appended.
+TEST(DrawTable, TheDrawsAddedSinceTheFileHeldTheTableAreAppendedTogether)
+{
+    struct tcase {
+        const char* what;
+        std::vector<int32_t> added;
+        bool editfirst; // a draw the file holds changed as well
+        tappend result;
+    };
+    const tcase cases[] = {
+        {"two after the last", {3, 4}, false, tappend::written},
+        {"one before the last", {3, 1}, false, tappend::notasexpected},
+        {"after the last, and an edit", {3, 4}, true, tappend::notasexpected},
+    };
+    for (const tcase& c : cases) {
+        SCOPED_TRACE(c.what);
+        ttempfolder dir;
+        const std::string original = bytesof({rec(1, 1), rec(2, 2)});
+        dir.write("database/basedata0.rec", original);
+        t_s_dm dm;
+        dm.setfilename(dir.file("database/basedata0.rec"));
+        dm.loadfromfile();
+        for (const int32_t issue : c.added) {
+            dm.append();
+            dm.setfield(0, issue);
+        }
+        if (c.editfirst) {
+            dm.setrecno(1);
+            dm.edit();
+            dm.setfield(1, 9);
+        }
+        EXPECT_EQ(dm.appendlast(), c.result);
+        if (c.result == tappend::written) {
+            EXPECT_EQ(dir.read("database/basedata0.rec"), bytesof({rec(1, 1), rec(2, 2), rec(3), rec(4)}));
+            EXPECT_TRUE(dm.savedondisk());
+        } else {
+            EXPECT_EQ(dir.read("database/basedata0.rec"), original);
+        }
     }
 }

@@ -117,7 +117,7 @@ protected:
     // shown as it is when the user comes back to the page.
     Tf_zhgl& showplanitems()
     {
-        EXPECT_TRUE(savessjh(pub()));
+        EXPECT_EQ(savessjh(pub()), tsaved::written);
         showpage("ts_zhgl");
         Tf_zhgl& z = *main().f_zhgl;
         z.wm_playwaychanged(); // the page reads the plan set

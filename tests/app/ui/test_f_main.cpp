@@ -889,14 +889,15 @@ TEST_F(mainwindowtest, AFaultyStartFileIsToldOnceAndLeftAsItWas)
 // keeps within the screen.
 TEST_F(mainwindowtest, AHugePlayWayNameKeepsTheWindowOnTheScreen)
 {
-    folder.write("save/datainfo.ini", "[cp0]\r\nstr_playway_name=" + std::string(std::size_t{2} << 20, 'W') + "\r\n");
+    const std::string name(std::size_t{2} << 20, 'W'); // read back whole, as a save wrote it
+    folder.write("save/datainfo.ini", "[cp0]\r\nstr_playway_name=" + name + "\r\n");
     start();
-    EXPECT_EQ(pub().curdatainfo().str_playway_name, std::string(inifile_maxvalue, 'W'));
+    EXPECT_TRUE(pub().curdatainfo().str_playway_name == name);
     QApplication::processEvents();
     const QRect screen = main().screen()->availableGeometry();
     EXPECT_LE(main().minimumSizeHint().width(), screen.width());
     EXPECT_LE(main().frameGeometry().width(), screen.width());
-    EXPECT_NE(main().l_status2_info2->text().indexOf(q(std::string(inifile_maxvalue, 'W'))), -1)
+    EXPECT_NE(main().l_status2_info2->text().indexOf(q(name)), -1)
         << "the label keeps the whole text; only its painting is cut";
     ASSERT_TRUE(QDir().mkpath(ZIZ_SCREENSHOT_DIR));
     EXPECT_TRUE(main().grab().save(QString(ZIZ_SCREENSHOT_DIR) + "/main_longplayway.png"));

@@ -204,7 +204,7 @@ TEST_F(handbacks, TheKillTabRunsOnTheFormulasEachSenderHandsBack)
 TEST_F(handbacks, TheMagicKillRunPredictsWithWhatTheOptimiserHandsBack)
 {
     pub().mlszh_fa_list = {magicandformulascheme(10)};
-    ASSERT_TRUE(savemlszhfa(pub()));
+    ASSERT_EQ(savemlszhfa(pub()), tsaved::written);
     main().n_predict->trigger();
     Tf_predict& page = *main().f_predict;
     page.wm_playwaychanged();
@@ -258,7 +258,7 @@ TEST_F(handbacks, ThePlanRunsOnTheFormulaTheLibraryHandsBack)
     Tf_zhgl& page = *main().f_zhgl;
     ASSERT_TRUE(loadssjh(pub()));
     setplanitem(pub().zhgl_ssjh.items[0], "测试", "不定位胆码", 8, "1");
-    ASSERT_TRUE(savessjh(pub()));
+    ASSERT_EQ(savessjh(pub()), tsaved::written);
     page.wm_playwaychanged();
     // The item chosen as the user clicks it: its settings fill the page's controls.
     QListWidget* items = page.lb_ssjh_item_style;

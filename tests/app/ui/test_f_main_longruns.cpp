@@ -118,7 +118,7 @@ public: // the cases name the commands
     {
         tpublic& p = program->pub();
         p.mlszh_fa_list = {magicandformulascheme(33)};
-        ASSERT_TRUE(savemlszhfa(p));
+        ASSERT_EQ(savemlszhfa(p), tsaved::written);
         main().n_predict->trigger();
         Tf_predict& page = *main().f_predict;
         page.wm_playwaychanged();

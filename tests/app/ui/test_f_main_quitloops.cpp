@@ -307,7 +307,7 @@ public: // the rows name the commands
         fa.items[0].qzto = 10;
         fa.items[0].caption = "全码";
         pub().mlszh_fa_list = {fa};
-        ASSERT_TRUE(savemlszhfa(pub())); // where the page reads its schemes
+        ASSERT_EQ(savemlszhfa(pub()), tsaved::written); // where the page reads its schemes
         main().n_predict->trigger();
         main().broadcast(wm_playwaychanged); // the page reads its schemes again
         QApplication::processEvents();

@@ -3,6 +3,7 @@
 // 玩法设置, a change of kind, packed configurations and the close.
 #include "ziz_mainwindow.h"
 #include "dialog_testing.h"
+#include "fulldisk_testing.h"
 #include "f_collectgs.h"
 #include "f_cpstyle.h"
 #include "f_gxsjq.h"
@@ -520,29 +521,6 @@ TEST_F(mainstatetest, TheCloseWritesThePageChoicesFirstAndTheChartLibraryLast)
     EXPECT_TRUE(ondisk("save/zhgl_xml_file.xml", "计划甲"));
     EXPECT_TRUE(ondisk(vergridfile(), "分类甲"));
 }
-
-// Saves of the close that fail as a full disk would make them: the files whose name holds
-// one of these texts. tried notes the temporary file of every save that came to writing.
-class tfulldisk {
-public:
-    std::vector<std::string> tried;
-
-    explicit tfulldisk(std::vector<std::string> names)
-    {
-        savefileatomic_beforerename = [this, names = std::move(names)](const std::string& temp) {
-            tried.push_back(temp);
-            for (const std::string& n : names)
-                if (temp.find(n) != std::string::npos) {
-                    errno = ENOSPC;
-                    return false;
-                }
-            return true;
-        };
-    }
-    ~tfulldisk() { savefileatomic_beforerename = nullptr; }
-    tfulldisk(const tfulldisk&) = delete;
-    tfulldisk& operator=(const tfulldisk&) = delete;
-};
 
 // Each file the close writes, changed and then made to fail: the close names the file and
 // the cause, in a box, or on standard error once the session has ended, and counts it.

@@ -301,6 +301,28 @@ TEST_F(localservertest, CloseAnswersEveryWaitingLineAndEveryLaterOne)
     EXPECT_FALSE(trawclient(name).connected) << "no new senders";
 }
 
+// A quit signal can come while a command holds the loop: what a sender wrote meanwhile was
+// never read, and the program ends before the loop runs again. The close reads it then, without
+// waiting, and answers each line as it answers the waiting ones; none of them runs.
+TEST_F(localservertest, CloseAnswersTheLinesASenderSentThatWereNotYetRead)
+{
+    const QString name = server->servername();
+    trawclient taken(name);
+    ASSERT_TRUE(taken.connected);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server->connectioncount() == 1; }, 3000));
+    taken.send("reload\nadddraw\t2009001\t1\n"); // the loop does not run: nothing reads it
+    trawclient late(name);                          // nor takes this one
+    ASSERT_TRUE(late.connected);
+    late.send("reload\n");
+
+    server->close(localcmd_closingmsg);
+    server.reset(); // the program ends without its loop running again
+    const std::string closing = "error 软件正在退出\n";
+    EXPECT_EQ(taken.arrived(), closing + closing);
+    EXPECT_EQ(late.arrived(), closing);
+    EXPECT_TRUE(ran.empty());
+}
+
 TEST_F(localservertest, ASilentConnectionIsClosedAfterTheTimeOut)
 {
     server->setidletimeout(300);
