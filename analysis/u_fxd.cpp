@@ -50,29 +50,32 @@ bool wholenumber(std::string_view text, int32_t& value)
     return b != e && ec == std::errc() && end == e;
 }
 
-bool fxd_range(const tpublic& pub, std::string_view fromtext, std::string_view totext, int32_t& from, int32_t& to)
+std::string fxd_rangeerror(const tpublic& pub, std::string_view fromtext, std::string_view totext, int32_t& from,
+                           int32_t& to)
 {
     int32_t recs[2] = {};
     const std::string_view texts[2] = {fromtext, totext};
     for (int i = 0; i < 2; ++i) {
         int32_t issue = 0;
-        if (!wholenumber(texts[i], issue)) {
-            pub.notifier->showmessage(notintmsg(trim(texts[i])));
-            return false;
-        }
+        if (!wholenumber(texts[i], issue))
+            return notintmsg(trim(texts[i]));
         recs[i] = findissue(pub.workdm, issue);
-        if (recs[i] == 0) {
-            pub.notifier->showmessage("期号" + trim(texts[i]) + "不存在");
-            return false;
-        }
+        if (recs[i] == 0)
+            return "期号" + trim(texts[i]) + "不存在";
     }
-    if (recs[0] > recs[1]) {
-        pub.notifier->showmessage("起始期号不能大于终止期号");
-        return false;
-    }
+    if (recs[0] > recs[1])
+        return "起始期号不能大于终止期号";
     from = recs[0];
     to = recs[1];
-    return true;
+    return {};
+}
+
+bool fxd_range(const tpublic& pub, std::string_view fromtext, std::string_view totext, int32_t& from, int32_t& to)
+{
+    const std::string error = fxd_rangeerror(pub, fromtext, totext, from, to);
+    if (!error.empty())
+        pub.notifier->showmessage(error);
+    return error.empty();
 }
 
 bool fxd_writeforecast(tpublic& pub, const std::vector<int32_t>& picks, std::string_view message)

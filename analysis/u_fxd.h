@@ -107,6 +107,9 @@ bool wholenumber(std::string_view text, int32_t& value);
 // lie before "from" ("起始期号不能大于终止期号"); otherwise the message is shown and false
 // returned.
 [[nodiscard]] bool fxd_range(const tpublic& pub, std::string_view fromtext, std::string_view totext, int32_t& from, int32_t& to);
+// The same check without a message: what fxd_range would say, "" for a range it takes.
+std::string fxd_rangeerror(const tpublic& pub, std::string_view fromtext, std::string_view totext, int32_t& from,
+                           int32_t& to);
 
 // ---- forecast row
 

@@ -176,6 +176,8 @@ QWidget* Tf_hns::buildoper()
     order->addStretch();
     grid->addLayout(order, 2, 0, 1, 2);
     connect(cb_sort, &QComboBox::activated, this, [this] { cb_sortChange(); });
+    // A typed name acts as soon as it names an order of the list.
+    ontypedvalue(cb_sort, [this] { return cb_sort->findText(cb_sort->currentText()) >= 0; }, [this] { cb_sortChange(); });
     connect(rb_hns_static, &QRadioButton::clicked, this, [this] { modechosen(); });
     connect(rb_hns_dynamic, &QRadioButton::clicked, this, [this] { modechosen(); });
     connect(combo_hns_dynamic, &QComboBox::activated, this, [this] { if (rb_hns_dynamic->isChecked()) modechosen(); });

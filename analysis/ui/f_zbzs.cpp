@@ -149,13 +149,13 @@ void Tf_zbzs::buildleft()
         onnumberentered(c, [this] { refresh_zbzs(); });
         // Every typed change redraws once the text is a usable number; a text that is not
         // waits for Enter, which reports it, so that no message interrupts the typing.
-        connect(c->lineEdit(), &QLineEdit::textEdited, this, [this, c](const QString& text) {
-            int32_t v = 0;
-            if (!wholenumber(text.toStdString(), v) || (c == cb_zbzs_ys && v == 0))
-                return;
-            c->lineEdit()->setModified(false);
-            refresh_zbzs();
-        });
+        ontypedvalue(
+            c,
+            [this, c] {
+                int32_t v = 0;
+                return wholenumber(c->currentText().toStdString(), v) && !(c == cb_zbzs_ys && v == 0);
+            },
+            [this] { refresh_zbzs(); });
     }
     connect(cb_zbzs_showzbtz, &QComboBox::currentIndexChanged, this, [this] { cb_zbzs_showzbtzChange(); });
     connect(b_zbzs_refresh, &QPushButton::clicked, this, [this] { b_zbzs_refreshClick(); });

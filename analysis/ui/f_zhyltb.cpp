@@ -258,6 +258,21 @@ Tf_zhyltb::Tf_zhyltb(tpublic& pub, tfxdstate& fxd, QWidget* parent) : QWidget(pa
             }
         });
     }
+    // A typed issue fills the table at once while the two issues make a range; any other
+    // text waits for Enter, which refuses it.
+    for (QComboBox* box : {cb_zhyltb_startfrom, cb_zhyltb_to})
+        ontypedvalue(
+            box,
+            [this] {
+                int32_t from = 0, to = 0;
+                return fxd_rangeerror(pub_, cb_zhyltb_startfrom->currentText().toStdString(),
+                                      cb_zhyltb_to->currentText().toStdString(), from, to)
+                    .empty();
+            },
+            [this, fill] {
+                typed_ = false;
+                fill();
+            });
     // A typed text filters too: one that names no item admits no number.
     connect(cb_specshow, &QComboBox::currentTextChanged, this, fill);
     connect(cb_sortaccofq, &QComboBox::currentIndexChanged, this, fill);

@@ -183,7 +183,7 @@ void Tf_main::buildlayout()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    PageControl1 = named(new QTabBar(central), "PageControl1");
+    PageControl1 = named(new tpagestrip(central), "PageControl1");
     PageControl1->setDocumentMode(true);
     PageControl1->setExpanding(false);
     for (const tmaintab& t : main_tabs) {

@@ -15,6 +15,7 @@
 #include "u_selfzbshell.h"
 #include "u_searchcond.h"
 #include "u_news.h"
+#include "u_pagestrip.h"
 
 #include <QMainWindow>
 
@@ -32,7 +33,6 @@ class QMenu;
 class QMenuBar;
 class QStatusBar;
 class QSystemTrayIcon;
-class QTabBar;
 class QTimer;
 class QWidget;
 class Tf_addsj;
@@ -205,7 +205,7 @@ public:
     void applyskin();
     // The application's minimize handler while b_min_tray is set: the window goes to the tray.
     void minimizetotray();
-    QTabBar* PageControl1;
+    tpagestrip* PageControl1;
     QWidget* Panel1;
     QStatusBar* StatusBar2;
     QLabel* l_status2_info1;

@@ -114,11 +114,9 @@ void Tf_main::buildmenu()
     n_ggroll->setCheckable(true);
     n_ggroll->setChecked(true);
 
-    // A click on a tab runs its page's menu item; selectpage never does.
-    connect(PageControl1, &QTabBar::tabBarClicked, this, [this](int index) {
-        if (index != PageControl1->currentIndex())
-            pagecontrol1Change(index);
-    });
+    // A change of the current tab by the user (click, wheel, arrow key) runs its page's menu
+    // item; selectpage and the hiding of tabs never do.
+    PageControl1->userchanged = [this](int index) { pagecontrol1Change(index); };
     // Enabled at the first showing, when every dialog exists.
     setenabledcommands(false);
 }

@@ -1,11 +1,15 @@
 #include "u_formparts.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QEvent>
 #include <QMenu>
@@ -99,4 +103,44 @@ void popuponpress(QPushButton* button, QMenu* menu)
     button->installEventFilter(filter);
     // The keyboard's press (Space) reaches the button itself.
     QObject::connect(button, &QPushButton::pressed, filter, &tpopuponpress::popup);
+}
+
+void ontypedvalue(QComboBox* box, std::function<bool()> valid, std::function<void()> act)
+{
+    QLineEdit* edit = box->lineEdit();
+    QObject::connect(edit, &QLineEdit::textEdited, box, [box, edit, valid = std::move(valid), act = std::move(act)] {
+        if (!valid())
+            return;
+        edit->setModified(false);
+        const int item = box->findText(box->currentText());
+        if (item >= 0 && item != box->currentIndex()) {
+            const QSignalBlocker quiet(box);
+            const int caret = edit->cursorPosition();
+            box->setCurrentIndex(item);
+            edit->setCursorPosition(caret);
+        }
+        act();
+    });
+}
+
+void ontextchange(QComboBox* box, std::function<bool()> valid, std::function<void()> change)
+{
+    struct tstate {
+        bool typed = false;   // the text change now reported was typed
+        bool refused = false; // the text shown was typed and not taken
+    };
+    auto state = std::make_shared<tstate>();
+    QLineEdit* edit = box->lineEdit();
+    // The edit reports a typed text before it reports the change of text.
+    QObject::connect(edit, &QLineEdit::textEdited, box, [state] { state->typed = true; });
+    QObject::connect(box, &QComboBox::currentTextChanged, box, [state, valid, change] {
+        const bool typed = std::exchange(state->typed, false);
+        state->refused = typed && !valid();
+        if (!state->refused)
+            change();
+    });
+    QObject::connect(edit, &QLineEdit::returnPressed, box, [state, change] {
+        if (std::exchange(state->refused, false))
+            change();
+    });
 }

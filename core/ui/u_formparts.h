@@ -5,11 +5,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
 
+class QComboBox;
 class QGridLayout;
 class QHeaderView;
 class QHBoxLayout;
@@ -55,3 +57,13 @@ std::vector<int> selectedrows(const QListWidget* list);
 // on it, as a drop-down button does, and at the keyboard's press; the press is the button's
 // whole action.
 void popuponpress(QPushButton* button, QMenu* menu);
+
+// A typed change of an editable combo's text runs act at once when valid takes the text. A
+// text it does not take changes nothing and shows nothing while the user types; Enter and
+// the buttons keep their refusals. A taken text that is one of the items first becomes the
+// chosen item, as a pick would, so that Enter on it does not act a second time.
+void ontypedvalue(QComboBox* box, std::function<bool()> valid, std::function<void()> act);
+// Every change of an editable combo's text, typed, picked or set, runs change; a typed text
+// that valid does not take changes nothing and shows nothing while the user types, and
+// Enter on it runs change, which refuses it.
+void ontextchange(QComboBox* box, std::function<bool()> valid, std::function<void()> change);

@@ -87,6 +87,15 @@ void Tf_quickqz::showEvent(QShowEvent* event)
     focusmode();
 }
 
+void Tf_quickqz::setVisible(bool visible)
+{
+    QDialog::setVisible(visible);
+    // The showing ends by telling the focused edit it was tabbed into, which selects its
+    // whole text: the caret goes back after the last character once that has happened.
+    if (visible)
+        focusmode();
+}
+
 void Tf_quickqz::focusmode()
 {
     if (rb_qz->isChecked()) {

@@ -27,6 +27,7 @@ public:
     int32_t cgmin = 0, cgmax = 0;
 
     void setzbpxz(tzbpxzview* view);
+    void setVisible(bool visible) override;
 
     QRadioButton* rb_qz;
     QLineEdit* e_qz;

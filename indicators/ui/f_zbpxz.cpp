@@ -52,6 +52,20 @@ QComboBox* zbpxzissuecombo(QWidget* parent, const char* name, QAbstractItemModel
     return cb;
 }
 
+void ontypedissues(QComboBox* from, QComboBox* to, const std::function<void()>& refresh)
+{
+    for (QComboBox* cb : {from, to})
+        ontypedvalue(
+            cb,
+            [from, to] {
+                bool whole[2] = {false, false};
+                from->currentText().toInt(&whole[0]);
+                to->currentText().toInt(&whole[1]);
+                return whole[0] && whole[1];
+            },
+            refresh);
+}
+
 // A drop-down list of fixed items.
 QComboBox* zbpxzlistcombo(QWidget* parent, const char* name, const QStringList& items, int current)
 {

@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -402,6 +403,8 @@ class QAbstractItemModel;
 // only, nothing typed is added) and a drop-down list of fixed items.
 QComboBox* zbpxzissuecombo(QWidget* parent, const char* name, QAbstractItemModel* model);
 QComboBox* zbpxzlistcombo(QWidget* parent, const char* name, const QStringList& items, int current);
+// A typed change of either issue of a range runs refresh once both are whole numbers.
+void ontypedissues(QComboBox* from, QComboBox* to, const std::function<void()>& refresh);
 // The display counts of the images that run along the draws: "显示36期" .. "显示66期".
 QStringList zbpxzshowqs();
 // The horizontal scroll bar under an image: large change 10.

@@ -7,6 +7,7 @@
 #include "f_zbcode.h"
 #include "u_errors.h"
 #include "u_formparts.h"
+#include "u_text.h"
 #include "u_ftcchart.h"
 #include "u_public.h"
 #include "u_tablemodel.h"
@@ -192,7 +193,7 @@ void Tf_zbpxz::createftc()
         if (!filling_)
             ftcsignal();
     };
-    connect(cb_ftc_dxd, &QComboBox::currentTextChanged, this, table);
+    ontextchange(cb_ftc_dxd, [this] { return textint(cb_ftc_dxd->currentText().toStdString()).has_value(); }, table);
     connect(cb_ftc_showstyle, &QComboBox::currentIndexChanged, this, table);
     connect(cb_ftc_limit_y, &QCheckBox::clicked, this, [this] {
         cb_ftc_y_max->setEnabled(cb_ftc_limit_y->isChecked());

@@ -124,6 +124,11 @@ void Tf_zbpxz::createtxd()
             if (!filling_)
                 txdtable();
         });
+    // The table takes the draws from the first issue at or after a typed start.
+    ontypedissues(cb_txd_startfrom, cb_txd_to, [this] {
+        if (!filling_)
+            txdtable();
+    });
     connect(b_txd, &QPushButton::clicked, this, &Tf_zbpxz::txdtable);
     connect(b_txd_set, &QPushButton::clicked, this, &Tf_zbpxz::b_txd_setClick);
     connect(b_txd_fqfw, &QPushButton::clicked, this, [this] {

@@ -153,6 +153,10 @@ void Tf_zbpxz::createylfbd()
             if (!filling_)
                 ylfbdrefresh();
         });
+    ontypedissues(cb_ylfbd_startfrom, cb_ylfbd_to, [this] {
+        if (!filling_)
+            ylfbdrefresh();
+    });
     connect(cb_showzx, &QCheckBox::clicked, this, &Tf_zbpxz::ylfbdrefresh);
     connect(b_ylfbd, &QPushButton::clicked, this, &Tf_zbpxz::ylfbdtable);
 }

@@ -253,7 +253,17 @@ void Tf_fazh::buildpage(int index, const char* key)
     connect(p.refresh, &QPushButton::clicked, this, [this, index] { evaluate(index); });
     connect(p.style, &QComboBox::activated, this, [this, index] { stylechange(index); });
     connect(p.gsgs, &QComboBox::activated, this, [this, index] { countchange(index); });
-    connect(p.gsgs->lineEdit(), &QLineEdit::returnPressed, this, [this, index] { countchange(index); });
+    // A typed whole number counts at once; any other text waits for Enter.
+    ontypedvalue(
+        p.gsgs, [gsgs = p.gsgs] { return textint(gsgs->currentText().toStdString()).has_value(); },
+        [this, index] { countchange(index); });
+    connect(p.gsgs->lineEdit(), &QLineEdit::returnPressed, this, [this, index] {
+        QLineEdit* typed = pages[static_cast<std::size_t>(index)].gsgs->lineEdit();
+        if (!typed->isModified())
+            return;
+        typed->setModified(false);
+        countchange(index);
+    });
     connect(p.lbxs, &QComboBox::activated, this, [this, index] { orderchange(index); });
     connect(p.fazhset, &QPushButton::clicked, this, [this, index] { fazhsetclick(index); });
     connect(p.filtercond, &QPushButton::clicked, this, [this] {

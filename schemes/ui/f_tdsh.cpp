@@ -170,8 +170,17 @@ void Tf_tdsh::buildtab(ttdshtab t)
     if (u.cb_lbxs)
         connect(u.cb_lbxs, &QComboBox::activated, this, [this, t] { schemechanged(t); });
     connect(u.cb_gsgs, &QComboBox::activated, this, [this, t] { countchanged(t); });
-    // A typed count that is one of the items arrives as activated; any other is refused.
-    // The combo hands the Return key to its edit again: the modified flag lets one through.
+    // A typed count acts as soon as it is a count the scheme holds; any other text waits,
+    // silent, for Enter, which refuses it. The combo hands the Return key to its edit again:
+    // the modified flag lets one through.
+    ontypedvalue(
+        u.cb_gsgs,
+        [this, t] {
+            bool whole = false;
+            const int n = tab(t).cb_gsgs->currentText().trimmed().toInt(&whole);
+            return whole && n >= 1 && n <= tdsh_.fa(t).capacity();
+        },
+        [this, t] { countchanged(t); });
     connect(u.cb_gsgs->lineEdit(), &QLineEdit::returnPressed, this, [this, t] {
         QLineEdit* typed = tab(t).cb_gsgs->lineEdit();
         if (!typed->isModified())

@@ -353,6 +353,16 @@ TEST_F(fxdtrends, TheNumberOmissionTrendAndItsAnalysis)
     QTest::keyClick(d.cb_dgqzylzs->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(notes.messages.back(), "'ab' 不是有效的整数值");
     EXPECT_EQ(d.dgqzyl_series.items.size(), 4u);
+
+    // A typed number draws at once, without Enter; a text that is none waits silently.
+    const std::size_t said = notes.messages.size();
+    d.cb_dgqzylzs->lineEdit()->selectAll();
+    QTest::keyClick(d.cb_dgqzylzs->lineEdit(), Qt::Key_Backspace);
+    QTest::keyClicks(d.cb_dgqzylzs->lineEdit(), "1");
+    EXPECT_EQ(d.dgqzyl_series.items.size(), 6u) << "1 comes in draws 1, 4, 5, 6, 8 and 9";
+    QTest::keyClicks(d.cb_dgqzylzs->lineEdit(), "x");
+    EXPECT_EQ(d.dgqzyl_series.items.size(), 6u);
+    EXPECT_EQ(notes.messages.size(), said);
 }
 
 TEST_F(fxdtrends, TheDataTablesFillOnTheirSubTabs)

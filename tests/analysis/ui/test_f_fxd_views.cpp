@@ -189,6 +189,17 @@ TEST_F(fxdviews, TheOmissionTableOfTheWorkedExampleAndItsRangeChecks)
     yl().cb_zhyltb_to->setEditText("2024003");
     QTest::mouseClick(yl().b_zhyltb, Qt::LeftButton);
     EXPECT_EQ(yl().sg_zhyltb->model()->rowCount(), 2 + 6);
+
+    // An issue typed without Enter fills the table once the two issues make a range; until
+    // then nothing changes and nothing is said.
+    notes.messages.clear();
+    yl().cb_zhyltb_to->lineEdit()->selectAll();
+    QTest::keyClicks(yl().cb_zhyltb_to->lineEdit(), "2024001");
+    EXPECT_EQ(yl().sg_zhyltb->model()->rowCount(), 2 + 6) << "2024001 lies before the start";
+    yl().cb_zhyltb_to->lineEdit()->selectAll();
+    QTest::keyClicks(yl().cb_zhyltb_to->lineEdit(), "2024004");
+    EXPECT_EQ(yl().sg_zhyltb->model()->rowCount(), 3 + 6);
+    EXPECT_EQ(notes.messages, std::vector<std::string>{});
 }
 
 TEST_F(fxdviews, TheZoneCountIsCheckedWhenEnteredAndARefusedOneKeepsTheBands)

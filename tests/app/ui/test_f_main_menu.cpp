@@ -3,6 +3,7 @@
 // the wait notice's texts, a program folder without pictures, and the close.
 #include "ziz_mainwindow.h"
 #include "f_main.h"
+#include "f_predict.h"
 #include "f_tdsh.h"
 #include "f_zh.h"
 #include "f_zhgl.h"
@@ -30,10 +31,12 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -191,6 +194,40 @@ TEST_F(mainmenutest, DockingFromTheMenuAndTheTabs)
     EXPECT_EQ(currenttab(), "统计区");
     EXPECT_TRUE(main().f_tdsh->isVisible());
     EXPECT_EQ(heard(click), before + 3);
+}
+
+// A wheel step or an arrow key on the tab strip changes the current tab as a click does, and
+// the tab's page comes to the front with it.
+TEST_F(mainmenutest, TheTabStripsWheelAndKeysBringTheirPage)
+{
+    start();
+    ASSERT_EQ(currenttab(), "追号攻略");
+    QTabBar* strip = main().PageControl1;
+    const auto wheel = [strip](int steps) {
+        QWheelEvent e(QPointF(strip->tabRect(0).center()), QPointF(strip->mapToGlobal(strip->tabRect(0).center())),
+                      QPoint(), QPoint(0, -120 * steps), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(strip, &e);
+    };
+    const struct {
+        const char* how;
+        std::function<void()> act;
+        const char* tab;
+        QWidget* page;
+    } cases[] = {
+        {"wheel down", [&] { wheel(1); }, "预测集锦", main().f_predict},
+        {"right arrow", [&] { QTest::keyClick(strip, Qt::Key_Right); }, "定胆杀号", main().f_tdsh},
+        {"left arrow", [&] { QTest::keyClick(strip, Qt::Key_Left); }, "预测集锦", main().f_predict},
+        {"wheel up", [&] { wheel(-1); }, "追号攻略", main().f_zhgl},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        const std::size_t before = heard(click);
+        c.act();
+        EXPECT_EQ(currenttab(), c.tab);
+        EXPECT_TRUE(c.page->isVisible());
+        EXPECT_EQ(heard(click), before + 1) << "docked by its menu item";
+    }
+    EXPECT_TRUE(savescreenshot(main(), "f_main_tabkeys"));
 }
 
 TEST_F(mainmenutest, TheOrdinaryPlayWayHidesItsPagesItemsAndSeparators)

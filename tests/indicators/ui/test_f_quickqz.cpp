@@ -1,4 +1,5 @@
 // Quick values of a common indicator, typed or as a range; the plain value list 取值.
+#include "f_fqfw.h"
 #include "f_hint.h"
 #include "f_quickqz.h"
 #include "f_xtqz.h"
@@ -9,11 +10,13 @@
 #include "ziz_teststate.h"
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -64,6 +67,59 @@ TEST_F(quickqztest, AnInvalidNumberKeepsTheDialogOpen)
     });
     EXPECT_EQ(notes.messages, std::vector<std::string>{"'4--10' 不是有效的整数值"});
     EXPECT_EQ(values(), (std::vector<int32_t>{2, 4})) << "取消 and refusals keep the values";
+}
+
+// Where the caret stands in each dialog whose showing places it, once the dialog is the
+// active window, and what the user's typing then does.
+TEST_F(quickqztest, TheCaretStandsWhereTheShowingPutsIt)
+{
+    Tf_fqfw fqfw(pub);
+    fqfw.me_zbqzfrom->setText("1");
+    fqfw.me_zbqzto->setText("16");
+    hint->m_hint->setPlainText("第1行\n第2行");
+    struct tcase {
+        const char* name;
+        QDialog* dialog;
+        std::function<void()> act; // after the showing, before the typing
+        QWidget* focus;
+        int caret;
+        const char* typed;    // into the focused edit; nullptr: nothing typed
+        const char* expected; // the edit's text then
+    };
+    const std::vector<tcase> cases = {
+        {"取值 on showing", dlg.get(), [] {}, dlg->e_qz, 3, " 9", "5 6 9"},
+        {"取值 clicked again", dlg.get(),
+         [&] {
+             clickbutton(dlg->rb_setfw);
+             clickbutton(dlg->rb_qz);
+         },
+         dlg->e_qz, 3, " 9", "5 6 9"},
+        {"提示", hint.get(), [] {}, hint->m_hint, 0, nullptr, nullptr},
+        {"取值范围及分区", &fqfw, [] {}, fqfw.Memo1, 0, nullptr, nullptr},
+    };
+    for (const tcase& c : cases) {
+        SCOPED_TRACE(c.name);
+        dlg->e_qz->setText("5 6");
+        dlg->rb_qz->setChecked(true);
+        execwith(*c.dialog, [&](QDialog& d) {
+            d.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+            c.act();
+            EXPECT_EQ(QApplication::focusWidget(), c.focus);
+            if (auto* edit = qobject_cast<QLineEdit*>(c.focus)) {
+                EXPECT_EQ(edit->cursorPosition(), c.caret);
+                EXPECT_FALSE(edit->hasSelectedText());
+            } else if (auto* memo = qobject_cast<QPlainTextEdit*>(c.focus)) {
+                EXPECT_EQ(memo->textCursor().position(), c.caret);
+                EXPECT_FALSE(memo->textCursor().hasSelection());
+            }
+            if (c.typed) {
+                QTest::keyClicks(QApplication::focusWidget(), c.typed);
+                EXPECT_EQ(static_cast<QLineEdit*>(c.focus)->text(), c.expected);
+                EXPECT_TRUE(savescreenshot(d, "quickqz_typed"));
+            }
+        });
+    }
 }
 
 TEST_F(quickqztest, RangeMode)

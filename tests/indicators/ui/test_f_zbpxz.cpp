@@ -122,6 +122,49 @@ TEST_F(zbpxzform, OccurrenceTabOrdersBarsAndCountsTheStretch)
     EXPECT_EQ(f.tjlist.tjqs, 18);
 }
 
+// On the two count tabs a typed text that is not yet a count or an issue says nothing while
+// it is typed; Enter refuses it, and a text that counts recounts at once.
+TEST_F(zbpxzform, ATypedStretchCountsOnceItIsWhole)
+{
+    draws(30, [](int32_t i) { return i % 5; });
+    Tf_zbpxz f(pub);
+    f.show();
+    f.setseries(range(0, 4, "和值"));
+    const struct {
+        QWidget* tab;
+        QRadioButton* mode;
+        QComboBox* box;
+        const char* whole; // a text that counts, and the draws then counted
+        double counted;
+        tzbpxzcharts* charts;
+    } cases[] = {
+        {f.ts_tjt, f.rb_tjt_nearqs, f.combo_tjt_nearqs, "12", 12, f.appcs},
+        {f.ts_tjt, f.rb_tjt_self, f.me_from, "2009021", 10, f.appcs},
+        {f.ts_fxtj, f.rb_fxtj_nearqs, f.combo_fxtj_nearqs, "7", 7, f.fxtj},
+        {f.ts_fxtj, f.rb_fxtj_self, f.cb_fxtj_from, "2009026", 5, f.fxtj},
+    };
+    const auto counted = [](tzbpxzcharts* charts) {
+        double total = 0;
+        for (double v : charts->barvalues())
+            total += v;
+        return total;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box->objectName().toStdString());
+        clicktab(f, c.tab);
+        QTest::mouseClick(c.mode, Qt::LeftButton);
+        notes.messages.clear();
+        c.box->lineEdit()->selectAll();
+        QTest::keyClick(c.box->lineEdit(), Qt::Key_Backspace);
+        EXPECT_EQ(notes.messages, std::vector<std::string>{}) << "nothing said while typing";
+        QTest::keyClick(c.box->lineEdit(), Qt::Key_Return);
+        EXPECT_EQ(notes.messages, std::vector<std::string>{"'' 不是有效的整数值"});
+        QTest::keyClicks(c.box->lineEdit(), c.whole);
+        EXPECT_EQ(counted(c.charts), c.counted);
+        EXPECT_EQ(notes.messages.size(), 1u);
+    }
+}
+
 TEST_F(zbpxzform, OccurrenceBarsPageAndNegativeValues)
 {
     draws(12, [](int32_t i) { return i % 5 - 2; });

@@ -436,6 +436,63 @@ TEST_F(zbpxzlastform, CharacteristicsComponentsFlagsAndRange)
     EXPECT_EQ(std::make_pair(f.minvalue, f.maxvalue), std::make_pair(0, 16));
 }
 
+// A typed issue rebuilds the omission and the characteristics tables once both issues are
+// whole numbers; while one is not, the table stays and nothing is said.
+TEST_F(zbpxzlastform, ATypedIssueRebuildsTheRangeTables)
+{
+    draws(10, [](int32_t i) { return i; });
+    Tf_zbpxz f(pub);
+    wire(f);
+    f.resize(1100, 600);
+    f.show();
+    f.setseries(range(0, 10, "值"));
+    const struct {
+        QWidget* tab;
+        QComboBox* from;
+        QComboBox* to;
+        QTableView* grid;
+        int headrows, footrows;
+    } tabs[] = {{f.ts_ylfbd, f.cb_ylfbd_startfrom, f.cb_ylfbd_to, f.sg_ylfbd, 1, ylfbd_footrows},
+                {f.ts_txd, f.cb_txd_startfrom, f.cb_txd_to, f.sg_txd, 2, 1}};
+    for (const auto& t : tabs) {
+        SCOPED_TRACE(t.grid->objectName().toStdString());
+        t.from->setCurrentIndex(0);
+        t.to->setCurrentIndex(t.to->count() - 1);
+        clicktab(f, t.tab);
+        QAbstractItemModel* m = t.grid->model();
+        const auto drawrows = [&] { // the issues of the first and the last draw row
+            const int last = m->rowCount() - 1 - t.footrows;
+            return std::make_tuple(last - t.headrows + 1, m->index(t.headrows, 0).data().toString(),
+                                   m->index(last, 0).data().toString());
+        };
+        EXPECT_EQ(drawrows(), std::make_tuple(10, QString("2009001"), QString("2009010")));
+        const struct {
+            QComboBox* box;
+            const char* typed;
+            int draws;
+            const char* first;
+            const char* last;
+        } cases[] = {
+            {t.to, "2009005", 5, "2009001", "2009005"},
+            {t.to, "", 5, "2009001", "2009005"},
+            {t.to, "-", 5, "2009001", "2009005"},
+            {t.to, "2009007", 7, "2009001", "2009007"},
+            {t.from, "2009003", 5, "2009003", "2009007"},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.box->objectName().toStdString() + " " + c.typed);
+            c.box->lineEdit()->selectAll();
+            if (*c.typed)
+                QTest::keyClicks(c.box->lineEdit(), c.typed);
+            else
+                QTest::keyClick(c.box->lineEdit(), Qt::Key_Backspace);
+            EXPECT_EQ(drawrows(), std::make_tuple(c.draws, QString(c.first), QString(c.last)));
+        }
+        screenshot(f, "zbpxz_typed_" + t.grid->objectName());
+    }
+    EXPECT_TRUE(notes.messages.empty());
+}
+
 TEST_F(zbpxzlastform, OmissionAndCharacteristicsTablesKeepTheirFixedRowsAndColumnsInSight)
 {
     draws(8, [](int32_t i) { return i * 5; });

@@ -151,6 +151,44 @@ TEST_F(tdshpagetest, ATypedCountIsCheckedBeforeItRefillsTheLines)
     EXPECT_EQ(grid(ttdshtab::hmsh).colcount, 16);
 }
 
+// A count typed without Enter acts at once while it is a count the scheme holds; any other
+// text changes nothing and says nothing until Enter refuses it.
+TEST_F(tdshpagetest, ATypedCountActsOnceItIsACount)
+{
+    digitdraws(20);
+    Tf_tdsh& p = open();
+    ttdshtabui& u = p.tab(ttdshtab::hmsh);
+    const auto type = [&](const QString& text) {
+        u.cb_gsgs->lineEdit()->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(u.cb_gsgs->lineEdit(), Qt::Key_Backspace);
+        else
+            QTest::keyClicks(u.cb_gsgs->lineEdit(), text);
+    };
+    const struct {
+        const char* typed;
+        int lines; // in the line selector, and the formulas back-tested, after the typing
+    } cases[] = {{"8", 8}, {"", 8}, {"x", 8}, {"0", 8}, {"61", 6}, {"12", 12}, {"-3", 12}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        type(c.typed);
+        EXPECT_EQ(u.cb_line->count(), c.lines);
+        EXPECT_EQ(u.cb_line->currentText(), "1");
+        EXPECT_EQ(grid(ttdshtab::hmsh).colcount, c.lines + 8);
+        EXPECT_EQ(notes.messages, std::vector<std::string>{});
+    }
+    QTest::keyClick(u.cb_gsgs->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"公式个数必须是1到60之间的整数"}) << "Enter refuses -3";
+    EXPECT_EQ(u.cb_line->count(), 12);
+
+    // Enter on a count already taken does not test it again: a line chosen since stays.
+    type("9");
+    choose(u.cb_line, 4);
+    QTest::keyClick(u.cb_gsgs->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(u.cb_line->currentText(), "5");
+    EXPECT_EQ(notes.messages.size(), 1u);
+}
+
 TEST_F(tdshpagetest, AShapeChoiceReloadsItsSchemesAndTestsThem)
 {
     digitdraws(30);

@@ -1,0 +1,22 @@
+#include "u_pagestrip.h"
+
+#include <QEvent>
+
+bool tpagestrip::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::Shortcut:
+        break;
+    default:
+        return QTabBar::event(event);
+    }
+    const int before = currentIndex();
+    const bool handled = QTabBar::event(event);
+    if (currentIndex() != before && userchanged)
+        userchanged(currentIndex());
+    return handled;
+}
