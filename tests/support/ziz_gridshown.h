@@ -3,6 +3,7 @@
 // fixed rows and columns) lies on top at a point: the way to check that fixed cells stay in
 // view while the grid scrolls.
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 class QTableView;
@@ -11,3 +12,7 @@ class QTableView;
 QString shownat(const QTableView& grid, QPoint p);
 // The point of the grid where the cell (row, col) lies when nothing is scrolled.
 QPoint cellpoint(const QTableView& grid, int row, int col);
+// Where the text of the cell (row, col) of the model is painted: the box of the pixels that
+// differ from the cell's background (its colour at the cell's lower left), relative to the
+// cell's top left; empty when the cell is not in view or shows nothing.
+QRect textink(QTableView& grid, int row, int col);

@@ -12,11 +12,13 @@
 #include "u_files.h"
 #include "u_issuerange.h"
 #include "zntj_testing.h"
+#include "ziz_gridshown.h"
 #include "ziz_modal.h"
 #include "ziz_qtapp.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -179,6 +181,20 @@ TEST_F(zntjwindowtest, DuplexGridColoursAndTheOptimiser)
     EXPECT_EQ(z.sg_fstj->model()->index(0, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(251, 183, 166));
     EXPECT_EQ(z.m_fstj->toPlainText(), "中出0个红码共1次");
     EXPECT_TRUE(savescreenshot(z, "f_zntj_duplex"));
+    // Texts centred across, 4 pixels below the cell's top.
+    z.sg_fstj->verticalHeader()->setDefaultSectionSize(60);
+    QApplication::processEvents();
+    ASSERT_EQ(z.sg_fstj->rowHeight(1), 60);
+    const QFontMetrics fm = z.sg_fstj->fontMetrics();
+    for (const int col : {1, 3, 4}) {
+        const QRect ink = textink(*z.sg_fstj, 1, col);
+        ASSERT_FALSE(ink.isEmpty()) << col;
+        EXPECT_GE(ink.top(), 4) << col;
+        EXPECT_LT(ink.top(), 4 + fm.ascent()) << col << ": not centred down the cell";
+        const int right = z.sg_fstj->columnWidth(col) - 1 - (ink.right() + 1);
+        EXPECT_LE(std::abs(ink.left() - right), 3) << col << ": " << ink.left() << " " << right;
+    }
+    z.sg_fstj->verticalHeader()->setDefaultSectionSize(fm.height() + 8);
 
     // A duplex of more numbers than a draw holds, up to the whole zone.
     for (const auto& [typed, count] : {std::pair{"5", 5}, std::pair{"12", 10}}) {
