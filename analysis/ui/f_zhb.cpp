@@ -399,7 +399,7 @@ void Tf_zhb::handvalues(const tselfzbnode& row, const std::string& picked)
                        row, *pub_.notifier))
         return;
     if (pub_.zhadder)
-        pub_.zhadder->showfqselfzblist();
+        pub_.zhadder->addselfzbline(true, line);
     pub_.notifier->showmessage(head + pub_.curcp().spec_label +
                                "过滤的自定义指标条件中。如果点击超强组号中的过滤按钮即可得到组号结果。");
 }
