@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <QTableView>
 
+#include <cstdlib>
+
 QString shownat(const QTableView& grid, QPoint p)
 {
     QWidget* w = grid.childAt(p);
@@ -39,4 +41,17 @@ QRect textink(QTableView& grid, int row, int col)
             if (image.pixel(x, y) != back)
                 ink |= QRect(x, y, 1, 1);
     return ink.translated(-cell.topLeft());
+}
+
+::testing::AssertionResult texttopcentred(QTableView& grid, int row, int col)
+{
+    const QRect ink = textink(grid, row, col);
+    if (ink.isEmpty())
+        return ::testing::AssertionFailure() << "no text painted in cell " << row << "," << col;
+    const int ascent = grid.fontMetrics().ascent();
+    const int right = grid.columnWidth(col) - 1 - (ink.right() + 1);
+    if (ink.top() < 4 || ink.top() >= 4 + ascent || std::abs(ink.left() - right) > 3)
+        return ::testing::AssertionFailure() << "cell " << row << "," << col << ": text from " << ink.left() << ","
+                                             << ink.top() << ", " << right << " pixels to the right";
+    return ::testing::AssertionSuccess();
 }

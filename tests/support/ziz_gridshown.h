@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QString>
 
+#include <gtest/gtest.h>
+
 class QTableView;
 
 // The text of the cell on screen at p (in the grid's own coordinates); "?" when no cell is there.
@@ -16,3 +18,6 @@ QPoint cellpoint(const QTableView& grid, int row, int col);
 // differ from the cell's background (its colour at the cell's lower left), relative to the
 // cell's top left; empty when the cell is not in view or shows nothing.
 QRect textink(QTableView& grid, int row, int col);
+// Whether that text starts 4 pixels below the cell's top (its first ink within the line's
+// ascent from there) and is centred across the cell, within 3 pixels.
+::testing::AssertionResult texttopcentred(QTableView& grid, int row, int col);

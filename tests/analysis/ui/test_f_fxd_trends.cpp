@@ -422,12 +422,7 @@ TEST_F(fxdtrends, TheDataTablesWriteAtTheTopOfTheirCellsAndTakeTheirSamplesWidth
         QApplication::processEvents();
         ASSERT_EQ(t.grid->rowHeight(0), 60);
         ASSERT_FALSE(t.grid->model()->index(0, t.textcol).data().toString().isEmpty());
-        const QRect ink = textink(*t.grid, 0, t.textcol);
-        ASSERT_FALSE(ink.isEmpty());
-        EXPECT_GE(ink.top(), 4);
-        EXPECT_LT(ink.top(), 4 + fm.ascent()) << "not centred down the cell";
-        const int right = t.grid->columnWidth(t.textcol) - 1 - (ink.right() + 1);
-        EXPECT_LE(std::abs(ink.left() - right), 3) << ink.left() << " " << right;
+        EXPECT_TRUE(texttopcentred(*t.grid, 0, t.textcol));
     }
     savescreenshot(*page, "fxd_cgsjb_toptexts");
 }

@@ -422,13 +422,7 @@ TEST_F(mainwindowxsxk, TheCountsAreWrittenAtTheTopOfTheirCells)
     grid.scrollTo(m.index(row, col));
     QApplication::processEvents();
     ASSERT_EQ(grid.rowHeight(row), 60);
-    const QFontMetrics fm = grid.fontMetrics();
-    const QRect ink = textink(grid, row, col);
-    ASSERT_FALSE(ink.isEmpty());
-    EXPECT_GE(ink.top(), 4);
-    EXPECT_LT(ink.top(), 4 + fm.ascent()) << "not centred down the cell";
-    const int right = grid.columnWidth(col) - 1 - (ink.right() + 1);
-    EXPECT_LE(std::abs(ink.left() - right), 3) << ink.left() << " " << right;
+    EXPECT_TRUE(texttopcentred(grid, row, col));
     EXPECT_TRUE(savescreenshot(main(), "main_moredb_xsxk_tall"));
 }
 

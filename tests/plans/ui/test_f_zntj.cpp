@@ -185,16 +185,9 @@ TEST_F(zntjwindowtest, DuplexGridColoursAndTheOptimiser)
     z.sg_fstj->verticalHeader()->setDefaultSectionSize(60);
     QApplication::processEvents();
     ASSERT_EQ(z.sg_fstj->rowHeight(1), 60);
-    const QFontMetrics fm = z.sg_fstj->fontMetrics();
-    for (const int col : {1, 3, 4}) {
-        const QRect ink = textink(*z.sg_fstj, 1, col);
-        ASSERT_FALSE(ink.isEmpty()) << col;
-        EXPECT_GE(ink.top(), 4) << col;
-        EXPECT_LT(ink.top(), 4 + fm.ascent()) << col << ": not centred down the cell";
-        const int right = z.sg_fstj->columnWidth(col) - 1 - (ink.right() + 1);
-        EXPECT_LE(std::abs(ink.left() - right), 3) << col << ": " << ink.left() << " " << right;
-    }
-    z.sg_fstj->verticalHeader()->setDefaultSectionSize(fm.height() + 8);
+    for (const int col : {1, 3, 4})
+        EXPECT_TRUE(texttopcentred(*z.sg_fstj, 1, col));
+    z.sg_fstj->verticalHeader()->setDefaultSectionSize(z.sg_fstj->fontMetrics().height() + 8);
 
     // A duplex of more numbers than a draw holds, up to the whole zone.
     for (const auto& [typed, count] : {std::pair{"5", 5}, std::pair{"12", 10}}) {
