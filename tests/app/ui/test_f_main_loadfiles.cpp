@@ -8,6 +8,7 @@
 #include "f_zh.h"
 #include "u_files.h"
 #include "u_zhresultmenu.h"
+#include "u_zh.h"
 #include "u_zhsetmenu.h"
 
 #include <QAction>
