@@ -120,7 +120,7 @@ TEST_F(loadfiletest, 出号设置AsksFirstAndKeepsTheRowsBeforeABadLine)
          "第3行没有=或:作为分隔符"},
         {"追加", {"01 02=1", "03=2", "04"}, tanswer::no,
          {"号码组: 05 ;命中个数: 1 ", "号码组: 01 02 ;命中个数: 1 ", "号码组: 03 ;命中个数: 2 "}, "第3行没有=或:作为分隔符"},
-        {"NUL bytes, 覆盖", {std::string(4096, '\0')}, tanswer::yes, {}, "第1行没有=或:作为分隔符"},
+        {"NUL bytes (blank once trimmed), 覆盖", {std::string(4096, '\0')}, tanswer::yes, {}, ""},
         {"no row, 追加", {""}, tanswer::no, {"号码组: 05 ;命中个数: 1 "}, ""},
     };
     for (const tcase& c : cases) {

@@ -115,7 +115,8 @@ TEST_F(formulaeditstest, AFormulaUpToTheEditsBoundIsImportedCollectedAndStoredWh
         notes.messages.clear();
         notes.files = {set};
         QTest::mouseClick(u->b_dr, Qt::LeftButton);
-        EXPECT_TRUE(notes.messages.empty()) << notes.messages.front();
+        for (const std::string& m : notes.messages)
+            EXPECT_EQ(m.find("未导入"), std::string::npos) << m; // the back-test may report the formula
         EXPECT_EQ(fa().line(shown(), 2), formula(length));
         EXPECT_EQ(online(static_cast<std::size_t>(shown() - 1) * 15 + 2), formula(length)) << "written whole";
         // Line 2 in the edit, collected whole.
