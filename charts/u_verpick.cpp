@@ -234,18 +234,14 @@ int32_t conditiontable(const tpublic& pub, const std::string& formula)
     return pub.fcount == 1 ? 1 : 2;
 }
 
-bool appendcondition(tpublic& pub, int32_t table, tselfzbnode row)
+bool appendcondition(tpublic& pub, int32_t table, tselfzbnode row, const std::string& line)
 {
     tselfzb* tables[] = {&pub.selfzb_list, &pub.lhselfzb_list, &pub.fqselfzb_list};
     int32_t* counts[] = {&pub.selfzb_count, &pub.lhselfzb_count, &pub.fqselfzb_count};
     if (!appendcondrow(*tables[table], *counts[table], std::move(row), *pub.notifier))
         return false;
-    if (pub.zhadder) {
-        if (table == 0)
-            pub.zhadder->showselfzblist();
-        else
-            pub.zhadder->showfqselfzblist();
-    }
+    if (pub.zhadder) // the page tells the special tables apart by the kind, as conditiontable does
+        pub.zhadder->addselfzbline(table != 0, line);
     return true;
 }
 
@@ -315,8 +311,8 @@ void ver_zq(tverzsd& v, int32_t i, int32_t c, const std::string& prefix, tchartl
         if (!hitcountinput(item, prefix, pick, notifier) || !links.choosehitcount(pick))
             return;
         tselfzbnode row{pick.condcaption, pick.condformula, uint8_t(pick.tolerance ? 1 : 0), pick.hits};
-        const std::string name = row.name;
-        if (appendcondition(pub, 0, std::move(row)))
+        const std::string name = row.name, line = hitlisttext(row);
+        if (appendcondition(pub, 0, std::move(row), line))
             notifier.showmessage(name + "的过滤取值已设置好,可在超强组号的自定义指标中查看");
         return;
     }
@@ -346,7 +342,7 @@ void ver_zq(tverzsd& v, int32_t i, int32_t c, const std::string& prefix, tchartl
     const int32_t table = conditiontable(pub, cond.formula);
     tselfzbnode row{pick.name, cond.formula, uint8_t(pick.tolerance ? 1 : 0), checkedvalues(pick.items, pick.checked)};
     const std::string text = valuelisttext(row);
-    if (appendcondition(pub, table, std::move(row)))
+    if (appendcondition(pub, table, std::move(row), text))
         notifier.showmessage(valueconditionmessage(pub, table, text));
 }
 

@@ -53,8 +53,9 @@ std::vector<int32_t> checkedvalues(const std::vector<std::string>& items, const 
 // The table a value condition of formula goes to: 0 selfzb_list, 1 lhselfzb_list, 2
 // fqselfzb_list.
 int32_t conditiontable(const tpublic& pub, const std::string& formula);
-// Appends the row through the filter's one append routine; false after its message.
-[[nodiscard]] bool appendcondition(tpublic& pub, int32_t table, tselfzbnode row);
+// Appends the row through the filter's one append routine and adds line to the table's list
+// as it stands (the list is not rebuilt); false after its message.
+[[nodiscard]] bool appendcondition(tpublic& pub, int32_t table, tselfzbnode row, const std::string& line);
 // The list line of a value condition and the message after it.
 std::string valuelisttext(const tselfzbnode& row);
 std::string valueconditionmessage(tpublic& pub, int32_t table, const std::string& listtext);

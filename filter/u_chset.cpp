@@ -186,26 +186,11 @@ bool loadchsfile(tzhpage& page, bool tails, const std::string& folder)
     const std::string file = pub.notifier->pickfilein(title, filter, folder, false);
     if (file.empty())
         return false;
-    // Read and checked whole before the question: a file that cannot be taken changes nothing,
-    // whichever way the user would have answered.
+    // Only a file that cannot be read as a whole (a pipe or device, over its cap, unreadable)
+    // is refused before the question; a bad line ends the load at that line.
     const auto lines = readlinesortell(*pub.notifier, file, file, "文件" + file + "无法读取！");
     if (!lines)
         return false;
-    bool anyrow = false;
-    for (std::size_t i = 0; i < lines->size(); ++i) {
-        tselfcond_item row;
-        std::string error;
-        const tchsread read = readchsline((*lines)[i], tails, static_cast<int32_t>(i + 1), row, error);
-        if (read == tchsread::bad) {
-            pub.notifier->showmessage(error);
-            return false;
-        }
-        anyrow = anyrow || read == tchsread::row;
-    }
-    if (!anyrow) {
-        pub.notifier->showmessage("文件" + file + "中没有" + (tails ? w : "出号") + "设置条件，未载入。");
-        return false;
-    }
     const tanswer answer =
         pub.notifier->ask("如果需覆盖载入请选“是”，如果需追加载入请选“否”。", "选择", taskbuttons::yesno);
     return loadchslines(page, tails, *lines, answer == tanswer::yes);

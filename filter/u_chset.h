@@ -41,7 +41,8 @@ tchstable chstable(tpublic& pub, bool tails);
 // row beyond the table's capacity) ends the read with its message, the rows before it kept.
 // The list is rebuilt either way. False after a message.
 [[nodiscard]] bool loadchslines(tzhpage& page, bool tails, const std::vector<std::string>& lines, bool replace);
-// 保存 / 载入 through the file dialogs; false when cancelled or refused.
+// 保存 / 载入 through the file dialogs; false when cancelled or refused. 载入 refuses a file
+// it cannot read whole before asking 覆盖/追加, then reads its lines as loadchslines does.
 [[nodiscard]] bool savechsfile(tzhpage& page, bool tails);
 [[nodiscard]] bool loadchsfile(tzhpage& page, bool tails, const std::string& folder);
 // 清除 after asking.

@@ -278,8 +278,8 @@ bool ttjfz::loadfz(const std::string& path)
         return false;
     }
     e_fzcaption = f[0];
-    cb_rc = trim(f[1]) == "1";
-    rb_retain = trim(f[2]) == "1";
+    cb_rc = f[1] == "1";
+    rb_retain = f[2] == "1";
     e_rcfrom = f[3];
     e_rcto = f[4];
     clear();

@@ -189,3 +189,39 @@ tquickqzvalues quickqzfromrange(std::string_view from, std::string_view to)
         q.values[std::size_t(q.valuecount++)] = static_cast<int32_t>(v);
     return q;
 }
+
+namespace {
+
+// UTF-16 units of a UTF-8 text, as a text box counts them: one per character, two past U+FFFF.
+std::size_t utf16units(std::string_view text)
+{
+    std::size_t n = 0;
+    for (const char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        n += (b & 0xC0) == 0x80 ? 0 : b >= 0xF0 ? 2 : 1;
+    }
+    return n;
+}
+
+} // namespace
+
+std::optional<std::string> textsrfromlines(const std::vector<std::string>& lines, std::size_t maxchars,
+                                           std::string& error)
+{
+    std::string text;
+    std::size_t own = 0;
+    for (const std::string& line : lines) {
+        text += line + " ";
+        own += utf16units(line);
+    }
+    const std::size_t units = utf16units(text);
+    if (units <= maxchars)
+        return text;
+    if (units - 1 <= maxchars) {
+        text.pop_back();
+        return text;
+    }
+    error = std::string("文件中的文字") + (own > maxchars ? "" : "连同行间的空格") + "超过" + std::to_string(maxchars) +
+            "个字符，未载入。";
+    return std::nullopt;
+}

@@ -19,6 +19,14 @@ constexpr int32_t choice_maxtyped = 2001;
 // ("4--10", "1.5") raises econverterror, more than 2001 numbers erangeerror.
 std::vector<int32_t> parsechoicetext(std::string_view text);
 
+// What 载入 puts into 文本方式输入 from a file's lines: every line followed by one blank.
+// The box's bound maxchars (UTF-16 units) applies to that text without its last blank,
+// which is left off when only it would not fit (reading the box appends one anyway).
+// Nothing, with error, when the text is still longer; error says whether the file's own
+// text is, or only with the blanks between its lines.
+std::optional<std::string> textsrfromlines(const std::vector<std::string>& lines, std::size_t maxchars,
+                                           std::string& error);
+
 // Two-way switches: off, or its first or second button (奇数/偶数, 质数/合数, 升/降).
 enum class tpairtool : uint8_t { off, first, second };
 

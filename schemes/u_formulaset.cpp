@@ -21,19 +21,8 @@ std::optional<std::vector<std::string>> readformulaset(const std::string& path, 
     return std::nullopt;
 }
 
-namespace {
-
-// Characters of a UTF-8 text: every byte but a continuation byte begins one.
-std::size_t charcount(const std::string& text)
-{
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
-} // namespace
-
 std::optional<std::vector<std::string>> readformulasetlines(const std::string& path, int32_t count,
-                                                            tnotifier& notifier)
+                                                            const std::string& schemepath, tnotifier& notifier)
 {
     constexpr std::size_t anysize = std::numeric_limits<std::size_t>::max();
     const auto unreadable = [&](treadfault fault) {
@@ -46,46 +35,42 @@ std::optional<std::vector<std::string>> readformulasetlines(const std::string& p
     std::FILE* f = openfilecapped(path, anysize, fault, size);
     if (!f)
         return unreadable(fault);
-    // A GBK character takes at most two bytes, and "\n" is never the second byte of one, so
-    // the raw bytes split at "\n" and a line past twice the limit is too long undecoded.
-    constexpr std::size_t maxlinebytes = 2 * static_cast<std::size_t>(gsline_maxchars) + 1;
+    // Lines are kept whole; only a text the scheme's file could not hold (each line with its
+    // line break) ends the read, so memory stays within that cap whatever the file's size.
     std::vector<std::string> lines;
     std::string raw;
-    bool toolong = false;
+    uint64_t stored = 0;
+    bool toolarge = false;
     char buf[65536];
     const auto endline = [&] {
         if (!raw.empty() && raw.back() == '\r')
             raw.pop_back();
-        std::string line = gbktoutf8(raw);
+        lines.push_back(gbktoutf8(raw));
         raw.clear();
-        toolong = charcount(line) > static_cast<std::size_t>(gsline_maxchars);
-        lines.push_back(std::move(line));
     };
-    const auto wanted = [&] { return !toolong && static_cast<int32_t>(lines.size()) < count; };
+    const auto wanted = [&] { return !toolarge && static_cast<int32_t>(lines.size()) < count; };
     std::size_t n = 0;
     while (wanted() && (n = std::fread(buf, 1, sizeof buf, f)) > 0) {
         for (std::size_t i = 0; i < n && wanted(); ++i) {
-            if (buf[i] == '\n') {
-                endline();
-            } else if (raw.size() < maxlinebytes) {
+            const bool end = buf[i] == '\n';
+            stored += !end ? 1 : raw.ends_with('\r') ? 1 : 2; // stored with CR LF
+            toolarge = !tdshfilefits(stored);
+            if (!end)
                 raw.push_back(buf[i]);
-            } else {
-                toolong = true;
-                lines.emplace_back(); // counted: the message names this line
-            }
+            else if (!toolarge)
+                endline();
         }
     }
     const bool failed = std::ferror(f) != 0;
     std::fclose(f);
     if (failed)
         return unreadable(treadfault::unreadable);
-    if (wanted() && !raw.empty())
-        endline(); // the last line without its line break
-    if (toolong) {
-        notifier.showmessage("文件" + path + "的第" + std::to_string(lines.size()) + "行超过" +
-                             std::to_string(gsline_maxchars) + "个字符，未导入。");
+    if (toolarge) {
+        notifier.showmessage(importtoolarge(path, static_cast<int32_t>(lines.size()) + 1, schemepath));
         return std::nullopt;
     }
+    if (wanted() && !raw.empty())
+        endline(); // the last line without its line break
     return lines;
 }
 

@@ -27,10 +27,12 @@ class tnotifier;
 // at once; a longer one lags.
 constexpr int32_t gsline_maxchars = longedit_maxchars;
 
-// The first count lines of a formula set, for 导入公式文件: only those lines are read, so the
-// file may be of any size. Nothing, after a message, when the file cannot be read or one of
-// those lines is longer than gsline_maxchars ("文件" + path + "的第k行超过65536个字符，未导入。").
+// The first count lines of a formula set, for 导入公式文件, each read whole: only those lines
+// are read, so the file may be of any size. Nothing, after a message, when the file cannot be
+// read or those lines with their line breaks pass the cap of the scheme's file schemepath
+// (importtoolarge, naming the line at which they pass it).
 [[nodiscard]] std::optional<std::vector<std::string>> readformulasetlines(const std::string& path, int32_t count,
+                                                                          const std::string& schemepath,
                                                                           tnotifier& notifier);
 
 // How many file lines 导入公式文件 reads into a tab (大底推荐: 1000 whatever the style), and

@@ -5,6 +5,7 @@
 #include "u_fixedgrid.h"
 #include "u_public.h"
 #include "u_tablemodel.h"
+#include "u_toptextcells.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -71,6 +72,7 @@ Tf_cgd::Tf_cgd(tpublic& pub, QWidget* parent) : QWidget(parent), pub_(pub)
         };
         models_[i] = model;
         grids_[i]->setModel(model);
+        grids_[i]->setItemDelegate(new ttoptextcells(grids_[i]));
         (new QVBoxLayout(sheet))->addWidget(grids_[i]);
         pc_sjb->addTab(sheet, sheetcaptions[i]);
     }
@@ -140,7 +142,7 @@ void Tf_cgd::setwidths(int i)
     for (const twidth& w : widths)
         if (w.table == i)
             for (int off = w.from; off <= w.to; ++off)
-                grid->setColumnWidth(h + off, fm.horizontalAdvance(w.sample) + 8);
+                grid->setColumnWidth(h + off, fm.horizontalAdvance(w.sample));
     if (i == 2) // the next lists: every number once, and the three captions
         grid->setColumnWidth(5, fm.horizontalAdvance("01,") * std::max(pub_.zmax, 1) +
                                     fm.horizontalAdvance("冷号： 温号： 热号：   "));

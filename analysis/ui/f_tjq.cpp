@@ -5,6 +5,7 @@
 #include "u_issuemodel.h"
 #include "u_public.h"
 #include "u_tjqmodel.h"
+#include "u_toptextcells.h"
 #include "u_zbpxz.h"
 
 #include <QButtonGroup>
@@ -58,6 +59,7 @@ Tf_tjq::Tf_tjq(tpublic& pub, Tf_edit* edit, QWidget* parent) : QWidget(parent), 
     sg_yltj = named(new QTableView(gb_result), "sg_yltj");
     model = new ttjqmodel(tjq_, sg_yltj);
     sg_yltj->setModel(model);
+    sg_yltj->setItemDelegate(new ttoptextcells(sg_yltj));
     sg_yltj->verticalHeader()->hide();
     sg_yltj->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     sg_yltj->verticalHeader()->setDefaultSectionSize(sg_yltj->fontMetrics().height() + 8);

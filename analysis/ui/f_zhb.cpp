@@ -16,6 +16,7 @@
 #include "u_savefault.h"
 #include "u_selfcond.h"
 #include "u_text.h"
+#include "u_toptextcells.h"
 #include "u_zbpxz.h"
 #include "u_zbzhfx.h"
 #include "u_zhadder.h"
@@ -113,6 +114,7 @@ QWidget* Tf_zhb::buildtable()
     sg_zhb1 = named(new QTableView(page), "sg_zhb1");
     model_ = new tzhbmodel(this);
     sg_zhb1->setModel(model_);
+    sg_zhb1->setItemDelegate(new ttoptextcells(sg_zhb1));
     sg_zhb1->horizontalHeader()->hide();
     sg_zhb1->verticalHeader()->hide();
     sg_zhb1->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -156,6 +158,7 @@ QWidget* Tf_zhb::buildkill()
     sg_shaccozhb1 = named(new tfixedtableview(page), "sg_shaccozhb1");
     shacco = new QStandardItemModel(sg_shaccozhb1);
     sg_shaccozhb1->setModel(shacco);
+    sg_shaccozhb1->setItemDelegate(new ttoptextcells(sg_shaccozhb1));
     sg_shaccozhb1->horizontalHeader()->hide();
     sg_shaccozhb1->verticalHeader()->hide();
     sg_shaccozhb1->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -396,7 +399,7 @@ void Tf_zhb::handvalues(const tselfzbnode& row, const std::string& picked)
                        row, *pub_.notifier))
         return;
     if (pub_.zhadder)
-        pub_.zhadder->showfqselfzblist();
+        pub_.zhadder->addselfzbline(true, line);
     pub_.notifier->showmessage(head + pub_.curcp().spec_label +
                                "过滤的自定义指标条件中。如果点击超强组号中的过滤按钮即可得到组号结果。");
 }

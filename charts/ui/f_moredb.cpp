@@ -10,6 +10,7 @@
 #include "u_shownlist.h"
 #include "u_tablemodel.h"
 #include "u_text.h"
+#include "u_toptextcells.h"
 #include "u_vergridlib.h"
 #include "u_workdm.h"
 
@@ -209,6 +210,7 @@ void Tf_moredb::buildglfx()
     glfxmodel_->header = [this](int c) { return m_.glfx.headers[std::size_t(c)]; };
     sg_glfx = named(new QTableView(ts_glfx), "sg_glfx");
     sg_glfx->setModel(glfxmodel_);
+    sg_glfx->setItemDelegate(new ttoptextcells(sg_glfx));
     sg_glfx->verticalHeader()->hide();
     sg_glfx->verticalHeader()->setDefaultSectionSize(22);
     sg_glfx->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -310,6 +312,7 @@ void Tf_moredb::buildxsxk()
     xsxkmodel_->foreground = [](int, int) { return clblack; };
     sg_xsxk = named(new tfixedtableview(ts_xsxk), "sg_xsxk");
     sg_xsxk->setModel(xsxkmodel_);
+    sg_xsxk->setItemDelegate(new ttoptextcells(sg_xsxk));
     sg_xsxk->freeze(1, 1); // the numbers stay in view while the matrix scrolls
     sg_xsxk->horizontalHeader()->hide();
     sg_xsxk->verticalHeader()->hide();

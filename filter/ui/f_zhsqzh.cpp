@@ -71,7 +71,8 @@ Tf_zhsqzh::Tf_zhsqzh(tpublic& pub, Tf_xgzh& xgzh, Tf_printzh& printzh, QWidget* 
     item("添加组号", "MenuItem7", [this] { entergroup(true); });
     item("删除组号", "MenuItem8", [this] { (void)logic.deletezh(ticketrow(sg_sqzh)); });
     item("修改组号", "MenuItem9", [this] { entergroup(false); });
-    showtickets();
+    // The label keeps its bare caption until a command rebuilds the grid.
+    sqzhmodel->reload();
 }
 
 void Tf_zhsqzh::showtickets()
@@ -82,14 +83,14 @@ void Tf_zhsqzh::showtickets()
 
 void Tf_zhsqzh::b_kszhClick()
 {
-    (void)logic.b_kszhclick(cb_sqzh_style->currentText().toStdString()); // refused with its message; the tickets stay
-    showtickets();
+    if (logic.b_kszhclick(cb_sqzh_style->currentText().toStdString())) // else refused with its message; the tickets stay
+        showtickets();
 }
 
 void Tf_zhsqzh::b_zh_jxhmClick()
 {
-    (void)logic.b_zh_jxhmclick(me_zh_jxzh->text().toStdString()); // refused with its message
-    showtickets();
+    if (logic.b_zh_jxhmclick(me_zh_jxzh->text().toStdString())) // else refused with its message
+        showtickets();
 }
 
 void Tf_zhsqzh::Button14Click()

@@ -172,16 +172,14 @@ void Tf_getchoiceextend_plus::b_textsr_loadClick()
                                              readfaultwhy(file, fault)));
         return;
     }
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + " ";
     // The box would cut a longer text silently, and the numbers at its end with it.
-    const QString shown = q(text);
-    if (shown.size() > tools->e_textsr->maxLength()) {
-        pub_.notifier->showmessage("文件中的文字超过" + std::to_string(tools->e_textsr->maxLength()) + "个字符，未载入。");
+    std::string error;
+    const auto text = textsrfromlines(lines, static_cast<std::size_t>(tools->e_textsr->maxLength()), error);
+    if (!text) {
+        pub_.notifier->showmessage(error);
         return;
     }
-    tools->e_textsr->setText(shown);
+    tools->e_textsr->setText(q(*text));
 }
 
 void Tf_getchoiceextend_plus::b_textsr_saveClick()

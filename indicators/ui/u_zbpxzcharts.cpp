@@ -165,7 +165,7 @@ void tzbpxzcharts::fill(const std::vector<tchartpoint>& points, int32_t firstx, 
     if (largest >= 0 && points[std::size_t(largest)].count > 0) {
         QPieSlice* slice = pieseries_->slices().at(largest);
         slice->setExploded(true);
-        slice->setExplodeDistanceFactor(0.1);
+        slice->setExplodeDistanceFactor(pie_explode);
     }
     piedepth_->update();
     barset_->append(values);

@@ -29,6 +29,8 @@ class tzbpxzcharts : public QObject {
     Q_OBJECT
 public:
     static constexpr int perpage = 20;
+    // How far the largest slice stands out of the pie, as a share of its radius.
+    static constexpr qreal pie_explode = 0.2;
 
     // Two charts titled pietitle and bartitle, and the bar chart's scroll bar.
     tzbpxzcharts(QWidget* parent, const QString& pietitle, const QString& bartitle);

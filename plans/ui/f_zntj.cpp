@@ -18,6 +18,7 @@
 #include "u_quitflag.h"
 #include "u_savefault.h"
 #include "u_text.h"
+#include "u_toptextcells.h"
 #include "u_updown.h"
 
 #include <QComboBox>
@@ -217,6 +218,7 @@ void Tf_zntj::buildduplex()
     sg_fstj = named(new QTableView(p), "sg_fstj");
     fs_model = new tfsgridmodel(sg_fstj);
     sg_fstj->setModel(fs_model);
+    sg_fstj->setItemDelegate(new ttoptextcells(sg_fstj));
     sg_fstj->horizontalHeader()->hide();
     sg_fstj->verticalHeader()->hide();
     sg_fstj->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -187,12 +187,12 @@ void Tf_tdsh::drgs(ttdshtab t)
     const std::string chosen = pub_.notifier->pickfilein(gsset_opentitle, gsset_filter, pub_.path(gsset_folder), false);
     if (chosen.empty())
         return;
-    const auto lines = readformulasetlines(chosen, importlimit(t), *pub_.notifier);
-    if (!lines)
-        return;
     // An import that would make the tab's file larger than its load reads is refused whole.
     const bool scs = t == ttdshtab::selfsh;
     const std::string schemepath = scs ? tdsh_.selfsh_file : tdsh_.filename(t);
+    const auto lines = readformulasetlines(chosen, importlimit(t), schemepath, *pub_.notifier);
+    if (!lines)
+        return;
     if (!schemepath.empty()) {
         const int32_t perscheme = scs ? tdsh_.fa_selfsh.capacity() : tdsh_.filecapacity(t);
         const std::vector<std::string> head =

@@ -53,6 +53,10 @@ public:
     void addforselfcond_ws() override {}
     void showselfzblist() override { calls.push_back("list"); }
     void showfqselfzblist() override { calls.push_back("fqlist"); }
+    void addselfzbline(bool special, const std::string& line) override
+    {
+        calls.push_back((special ? "fqline " : "line ") + line);
+    }
 };
 
 class verpicktest : public vergridtest {
@@ -174,7 +178,7 @@ TEST_F(verpicktest, ValueConditionsThroughTheChooser)
     EXPECT_EQ(valuelisttext(pub.selfzb_list[1]), "图A之和值奇偶  取值: 1  ");
     EXPECT_EQ(notes.messages, strings{"过滤条件设置结果是：图A之和值奇偶  取值: 1  。现已成功导出到超强组号的自定义指标条件中。"
                                       "如果点击超强组号中的过滤按钮即可得到组号结果。"});
-    EXPECT_EQ(adder.calls, strings{"list"});
+    EXPECT_EQ(adder.calls, strings{"line 图A之和值奇偶  取值: 1  "}); // the line as added, no rebuild
 
     tselfzbnode row{"名", "z_hz", 1, {1, 3}};
     EXPECT_EQ(valuelisttext(row), "名  取值: 1  3    容错");
@@ -217,6 +221,7 @@ TEST_F(verpicktest, SpecialNumberConditionsAndRefusals)
     ver_zq(v, 0, firstcol(0), "", links);
     EXPECT_EQ(pub.lhselfzb_count, 1);
     EXPECT_EQ(pub.lhselfzb_list[1].code, "jo(f_num1)");
+    EXPECT_EQ(adder.calls, strings{"fqline 和值奇偶  取值: 0  "});
     EXPECT_EQ(notes.messages.back().find("过滤条件设置结果是：和值奇偶  取值: 0  。现已成功导出到超强组号的蓝号自定义指标条件中"), 0u);
     pub.fcount = 2;
     EXPECT_EQ(conditiontable(pub, "f_num1"), 2);
@@ -252,6 +257,7 @@ TEST_F(verpicktest, HitCountConditionsOfDistributionColumns)
     ASSERT_EQ(pub.selfzb_count, 1);
     EXPECT_EQ(pub.selfzb_list[1].values, (std::vector<int32_t>{1, 2}));
     EXPECT_EQ(hitlisttext(pub.selfzb_list[1]), "图A之分布：号码组  容错  取值: 1 2 ");
+    EXPECT_EQ(adder.calls, strings{"line 图A之分布：号码组  容错  取值: 1 2 "});
     EXPECT_EQ(notes.messages.back(), "图A之分布：号码组的过滤取值已设置好,可在超强组号的自定义指标中查看");
 
     titem_data_info& d = v.vergrid.datainfo.items[1];

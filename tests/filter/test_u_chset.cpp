@@ -67,6 +67,61 @@ TEST_F(ChSet, RowsAreSavedAsLinesAndLoadedBack)
     EXPECT_EQ(numbers(s.selfcond_list[4]), (std::vector<std::string>{"10", "11"}));
 }
 
+// 载入 asks 覆盖/追加 first and then reads line by line: a bad line (no separator, or past a
+// range) ends the load there, the rows read before it kept and shown.
+TEST_F(ChSet, ALoadAsksFirstAndEndsAtItsFirstBadLine)
+{
+    std::string many;
+    for (int n = 1; n <= 50; ++n)
+        many += std::to_string(n) + " ";
+    struct tcase {
+        const char* name;
+        std::vector<std::string> file;
+        tanswer answer;
+        std::vector<std::string> rows; // first numbers of the rows afterwards
+        std::string told;              // empty: no message
+    };
+    const tcase cases[] = {
+        {"覆盖, no separator in line 3", {"01 02=1", "03=1", "04 05", "06=1"}, tanswer::yes, {"1", "3"},
+         "第3行没有=或:作为分隔符"},
+        {"追加, no separator in line 3", {"01 02=1", "03=1", "04 05", "06=1"}, tanswer::no, {"9", "1", "3"},
+         "第3行没有=或:作为分隔符"},
+        {"覆盖, a number above 255 in line 3", {"01=1", "", "1 256=1", "2=1"}, tanswer::yes, {"1"}, "第3行的号码256超过255"},
+        {"追加, 50 numbers in line 3", {"01=1", "02=1", many + "=1"}, tanswer::no, {"9", "1", "2"}, "第3行的号码超过49个"},
+        {"覆盖, a bad first line", {"x"}, tanswer::yes, {}, "第1行没有=或:作为分隔符"},
+        {"覆盖, no row", {"", "  "}, tanswer::yes, {}, ""},
+        {"追加, no row", {}, tanswer::no, {"9"}, ""},
+    };
+    for (const tcase& c : cases) {
+        SCOPED_TRACE(c.name);
+        s.selfcond_count = 0;
+        hitrow(false, {9}, {1});
+        page->showselfcondlist();
+        ASSERT_TRUE(savetextlines(dir.file("p.chs"), c.file));
+        notes.messages.clear();
+        notes.questions.clear();
+        notes.files = {dir.file("p.chs")};
+        notes.answers = {c.answer};
+        (void)loadchsfile(*page, false, dir.path());
+        EXPECT_EQ(notes.questions, std::vector<std::string>{"如果需覆盖载入请选“是”，如果需追加载入请选“否”。"});
+        EXPECT_EQ(notes.messages, c.told.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.told});
+        std::vector<std::string> firsts;
+        for (int32_t r = 1; r <= s.selfcond_count; ++r)
+            firsts.push_back(numbers(s.selfcond_list[static_cast<std::size_t>(r)]).front());
+        EXPECT_EQ(firsts, c.rows);
+        EXPECT_EQ(page->lb_selfcond.size(), c.rows.size()); // the list rebuilt
+    }
+    // Past the 500 rows of 尾号设置: the rows up to the limit stay.
+    s.selfcond_ws_count = 0;
+    ASSERT_TRUE(savetextlines(dir.file("w.whs"), std::vector<std::string>(502, "1=1")));
+    notes.messages.clear();
+    notes.files = {dir.file("w.whs")};
+    notes.answers = {tanswer::yes};
+    EXPECT_FALSE(loadchsfile(*page, true, dir.path()));
+    EXPECT_EQ(s.selfcond_ws_count, 500);
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"第501行：条件已达到500条的上限，不能再添加。"});
+}
+
 TEST_F(ChSet, LinesAreReadByTheirSeparatorAndTags)
 {
     struct tcase {

@@ -192,6 +192,24 @@ TEST_F(CondGroup, FzFilesRoundTripAndBrokenOnesChangeNothing)
     EXPECT_EQ(loaded.row(1).count(), 0);
     EXPECT_EQ(loaded.lb_tjfz, editor.lb_tjfz);
 
+    // Lines 2 and 3 tick only when they are "1" exactly, whatever line end they have.
+    const struct {
+        std::string bytes;
+        bool rc, retain;
+    } flags[] = {
+        {"C\r\n1\r\n1\r\n0\r\n1\r\n", true, true},
+        {"C\n1\n1\n0\n1\n", true, true},
+        {"C\r\n 1\r\n1 \r\n0\r\n1\r\n", false, false},
+        {"C\r\n1\t\r\n01\r\n0\r\n1\r\n", false, false},
+    };
+    for (const auto& f : flags) {
+        dir.write("save/flags.fz", f.bytes);
+        ASSERT_TRUE(loaded.loadfz(dir.file("save/flags.fz"))) << f.bytes;
+        EXPECT_EQ(loaded.cb_rc, f.rc) << f.bytes;
+        EXPECT_EQ(loaded.rb_retain, f.retain) << f.bytes;
+    }
+    ASSERT_TRUE(loaded.loadfz(path));
+
     const struct {
         std::vector<std::string> file;
     } broken[] = {

@@ -24,12 +24,12 @@ TEST_F(formulasettest, FormulaSetFilesThatCannotBeRead)
                                                         readfaultmessage(treadfault::notregular, dir, dir, listfile_maxbytes)}));
 }
 
-// 导入公式文件 reads only the lines it takes, from a file of any size; a line longer than a
-// scheme line holds ends it, naming the file and the line.
+// 导入公式文件 reads only the lines it takes, each whole, from a file of any size; only a text
+// past the scheme file's cap ends it, naming the file, the line and the scheme's file.
 TEST_F(formulasettest, ImportReadsOnlyTheLinesItTakes)
 {
-    const std::string path = folder.file("save/set.txt");
-    const std::string longline(static_cast<std::size_t>(gsline_maxchars) + 1, '7');
+    const std::string path = folder.file("save/set.txt"), scheme = folder.file("save/scheme.txt");
+    const std::string longline(70000, '7');
     struct tcase {
         std::string bytes;
         int32_t count;
@@ -41,28 +41,29 @@ TEST_F(formulasettest, ImportReadsOnlyTheLinesItTakes)
         {"a\nb\nc", 3, std::vector<std::string>{"a", "b", "c"}},
         {"a\r\n\r", 5, std::vector<std::string>{"a", ""}},
         {"", 5, std::vector<std::string>{}},
-        {"1\r\n2\r\n" + std::string(listfile_maxbytes, 'x'), 2, std::vector<std::string>{"1", "2"}},
+        {"1\r\n2\r\n" + std::string(file_maxbytes, 'x'), 2, std::vector<std::string>{"1", "2"}},
         {"1\r\n" + longline + "\r\n", 1, std::vector<std::string>{"1"}},
-        {"1\r\n" + longline + "\r\n", 2, std::nullopt},
-        {"1\r\n" + std::string(listfile_maxbytes, 'x'), 3, std::nullopt},
-        {"1\r\n" + std::string(static_cast<std::size_t>(gsline_maxchars), '7'), 3,
-         std::vector<std::string>{"1", std::string(static_cast<std::size_t>(gsline_maxchars), '7')}},
+        {"1\r\n" + longline + "\r\n", 2, std::vector<std::string>{"1", longline}},
+        {"1\r\n" + longline, 3, std::vector<std::string>{"1", longline}},
+        {"1\r\n" + std::string(file_maxbytes - 5, 'x') + "\r\n", 3,
+         std::vector<std::string>{"1", std::string(file_maxbytes - 5, 'x')}},
+        {"1\r\n" + std::string(file_maxbytes - 4, 'x') + "\r\n", 3, std::nullopt},
         {"\xd6\xd0\r\n", 1, std::vector<std::string>{"中"}},
     };
     for (const tcase& c : cases) {
         folder.write("save/set.txt", c.bytes);
         notes.messages.clear();
-        const auto read = readformulasetlines(path, c.count, notes);
-        EXPECT_EQ(read, c.want) << c.bytes.substr(0, 20) << " " << c.count;
+        const auto read = readformulasetlines(path, c.count, scheme, notes);
+        EXPECT_TRUE(read == c.want) << c.bytes.substr(0, 20) << " " << c.count;
         if (!c.want) {
-            EXPECT_EQ(notes.messages, std::vector<std::string>{"文件" + path + "的第2行超过" + std::to_string(gsline_maxchars) + "个字符，未导入。"});
+            EXPECT_EQ(notes.messages, std::vector<std::string>{importtoolarge(path, 2, scheme)});
         } else {
             EXPECT_TRUE(notes.messages.empty());
         }
     }
     notes.messages.clear();
     const std::string missing = folder.file("save/none.txt");
-    EXPECT_EQ(readformulasetlines(missing, 5, notes), std::nullopt);
+    EXPECT_EQ(readformulasetlines(missing, 5, scheme, notes), std::nullopt);
     EXPECT_EQ(notes.messages, std::vector<std::string>{"无法读取文件" + missing + "，原因：文件不存在。"});
 }
 

@@ -3,7 +3,10 @@
 // fixed rows and columns) lies on top at a point: the way to check that fixed cells stay in
 // view while the grid scrolls.
 #include <QPoint>
+#include <QRect>
 #include <QString>
+
+#include <gtest/gtest.h>
 
 class QTableView;
 
@@ -11,3 +14,10 @@ class QTableView;
 QString shownat(const QTableView& grid, QPoint p);
 // The point of the grid where the cell (row, col) lies when nothing is scrolled.
 QPoint cellpoint(const QTableView& grid, int row, int col);
+// Where the text of the cell (row, col) of the model is painted: the box of the pixels that
+// differ from the cell's background (its colour at the cell's lower left), relative to the
+// cell's top left; empty when the cell is not in view or shows nothing.
+QRect textink(QTableView& grid, int row, int col);
+// Whether that text starts 4 pixels below the cell's top (its first ink within the line's
+// ascent from there) and is centred across the cell, within 3 pixels.
+::testing::AssertionResult texttopcentred(QTableView& grid, int row, int col);

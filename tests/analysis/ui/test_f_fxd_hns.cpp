@@ -18,6 +18,7 @@
 #include "ziz_gridshown.h"
 #include "u_hnsimage.h"
 #include "u_public.h"
+#include "u_zhb.h"
 #include "u_zhbmodel.h"
 #include "ziz_qtapp.h"
 #include "ziz_testing.h"
@@ -431,7 +432,10 @@ TEST_F(fxdhns, TheConversionTableAndItsColumnTools)
     EXPECT_EQ(model->text(0, 2), "号加一");
     EXPECT_EQ(model->text(1, 2), "3");
 
-    // With special numbers the question decides the table.
+    // With special numbers the question decides the table; the page's list gets the row's
+    // own line.
+    tfakeadder adder;
+    pub.zhadder = &adder;
     pub.fcount = 1;
     notes.answers = {tanswer::no};
     whenopen(picker.get(), [&] {
@@ -443,6 +447,8 @@ TEST_F(fxdhns, TheConversionTableAndItsColumnTools)
     EXPECT_EQ(notes.questions[0], "选择\"是\"则导至红球过滤，选择\"否\"则导至蓝球过滤");
     ASSERT_EQ(pub.lhselfzb_count, 1);
     EXPECT_EQ(pub.lhselfzb_list[1].code, "z_num1+1");
+    EXPECT_EQ(adder.lines, (std::vector<std::pair<bool, std::string>>{{true, zhb_selfzbline(pub.lhselfzb_list[1])}}));
+    pub.zhadder = nullptr;
 }
 
 TEST_F(fxdhns, KillValuesAreJudgedAgainstTheNextDraw)

@@ -27,6 +27,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -399,6 +400,41 @@ TEST_F(fxdtrends, TheDataTablesFillOnTheirSubTabs)
     adddraw(pub.workdm, 2024003, {1, 2, 3, 4});
     page->onmessage(fxd_datachanged);
     EXPECT_EQ(c.sg_cgsjb3->model()->rowCount(), 3);
+}
+
+// Every text of the three tables starts 4 pixels below its cell's top, centred across; the
+// listed columns are as wide as their sample texts.
+TEST_F(fxdtrends, TheDataTablesWriteAtTheTopOfTheirCellsAndTakeTheirSamplesWidths)
+{
+    open(4, 11, {{2, 4, 9, 10}, {3, 4, 8, 11}});
+    choose(tab_cgd);
+    Tf_cgd& c = *page->ts_cgd;
+    struct tcase {
+        QTableView* grid;
+        int textcol; // a cell of row 0 with a text
+        std::vector<std::pair<int, const char*>> widths;
+    };
+    const tcase cases[] = {
+        {c.sg_cgsjb, 5, {{10, "01 02 03 04 05 06 07"}, {17, "01,11 | 02,22 | 03,33 | 04 44"},
+                         {18, "01,02,03,04,05,06,07"}, {19, "最大邻位间距"}, {26, "01,02,03,04,05,06,07"}}},
+        {c.sg_cgsjb2, 6, {{8, " 0 0 0 0 0 0 0 0 0 0 0 "}}},
+        {c.sg_cgsjb3, 1, {{1, "红码冷温热比"}, {2, "红码本期开奖冷号"}, {4, "红码本期开奖冷号"}}},
+    };
+    for (int i = 0; i < 3; ++i) {
+        const tcase& t = cases[i];
+        SCOPED_TRACE(i);
+        c.pc_sjb->setCurrentIndex(i);
+        QApplication::processEvents();
+        const QFontMetrics fm = t.grid->fontMetrics();
+        for (const auto& [col, sample] : t.widths)
+            EXPECT_EQ(t.grid->columnWidth(col), fm.horizontalAdvance(QString::fromUtf8(sample))) << col;
+        t.grid->verticalHeader()->setDefaultSectionSize(60);
+        QApplication::processEvents();
+        ASSERT_EQ(t.grid->rowHeight(0), 60);
+        ASSERT_FALSE(t.grid->model()->index(0, t.textcol).data().toString().isEmpty());
+        EXPECT_TRUE(texttopcentred(*t.grid, 0, t.textcol));
+    }
+    savescreenshot(*page, "fxd_cgsjb_toptexts");
 }
 
 } // namespace

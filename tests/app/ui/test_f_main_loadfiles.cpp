@@ -1,12 +1,14 @@
 // Files the user picks for a load that are no text files of the command: 载入组号 and the 载入
 // of 出号设置 on the number-group page, 追加载入 of 极限条件搜索. Each says what is wrong with the
-// file and leaves its list as it was; 出号设置 asks 覆盖 or 追加 only of a file it can take.
+// file and leaves its list as it was; 出号设置 asks 覆盖 or 追加 only of a file it can read, and
+// then keeps the rows read before a bad line.
 #include "ziz_mainwindow.h"
 #include "ziz_modal.h"
 #include "f_searchcond.h"
 #include "f_zh.h"
 #include "u_files.h"
 #include "u_zhresultmenu.h"
+#include "u_zh.h"
 #include "u_zhsetmenu.h"
 
 #include <QAction>
@@ -77,9 +79,6 @@ TEST_F(loadfiletest, AFileThatCannotBeTakenIsToldByWhatIsWrongAndChangesNothing)
         {"出号设置 of a pipe", pipe, &loadfiletest::loadchs, notfile},
         {"出号设置 of a device", device, &loadfiletest::loadchs, notfile},
         {"出号设置 of a huge file", huge, &loadfiletest::loadchs, toolarge},
-        {"出号设置 of NUL bytes", nul, &loadfiletest::loadchs, refused + "中没有出号设置条件，未载入。"},
-        {"出号设置 with a bad line", [](const std::string& p) { ASSERT_TRUE(savetextlines(p, {"01 02=1", "03"})); },
-         &loadfiletest::loadchs, "第2行没有=或:作为分隔符"},
         {"追加载入 of a pipe", pipe, &loadfiletest::appendlist, notfile},
         {"追加载入 of a device", device, &loadfiletest::appendlist, notfile},
         {"追加载入 of a huge file", huge, &loadfiletest::appendlist, toolarge},
@@ -103,6 +102,42 @@ TEST_F(loadfiletest, AFileThatCannotBeTakenIsToldByWhatIsWrongAndChangesNothing)
         EXPECT_EQ(main().indicatorforms.f_searchcond->m_searchcond->toPlainText(), "和值    z_hz");
     }
     std::filesystem::remove(path);
+}
+
+TEST_F(loadfiletest, 出号设置AsksFirstAndKeepsTheRowsBeforeABadLine)
+{
+    start();
+    const std::string path = folder.file("picked.chs");
+    struct tcase {
+        const char* name;
+        std::vector<std::string> file;
+        tanswer answer;
+        std::vector<std::string> lines;
+        std::string told;
+    };
+    const tcase cases[] = {
+        {"覆盖", {"01 02=1", "03=2", "04"}, tanswer::yes, {"号码组: 01 02 ;命中个数: 1 ", "号码组: 03 ;命中个数: 2 "},
+         "第3行没有=或:作为分隔符"},
+        {"追加", {"01 02=1", "03=2", "04"}, tanswer::no,
+         {"号码组: 05 ;命中个数: 1 ", "号码组: 01 02 ;命中个数: 1 ", "号码组: 03 ;命中个数: 2 "}, "第3行没有=或:作为分隔符"},
+        {"NUL bytes (blank once trimmed), 覆盖", {std::string(4096, '\0')}, tanswer::yes, {}, ""},
+        {"no row, 追加", {""}, tanswer::no, {"号码组: 05 ;命中个数: 1 "}, ""},
+    };
+    for (const tcase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(savetextlines(path, c.file));
+        fill();
+        main().f_zh->page.showselfcondlist();
+        notes.messages.clear();
+        notes.questions.clear();
+        notes.files = {path};
+        notes.answers = {c.answer};
+        loadchs();
+        EXPECT_EQ(notes.questions, std::vector<std::string>{"如果需覆盖载入请选“是”，如果需追加载入请选“否”。"});
+        EXPECT_EQ(notes.messages, c.told.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.told});
+        EXPECT_EQ(main().f_zh->page.lb_selfcond, c.lines);
+        EXPECT_EQ(pub().selfcond_count, static_cast<int32_t>(c.lines.size()));
+    }
 }
 
 } // namespace

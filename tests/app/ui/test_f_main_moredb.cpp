@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QHeaderView>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -404,6 +405,25 @@ TEST_F(mainwindowxsxk, TheNumbersStayInViewWhileTheMatrixScrolls)
     const QPoint lastcolumn = grid.viewport()->mapTo(&grid, QPoint(grid.columnViewportPosition(49) + 3, 3));
     EXPECT_EQ(shownat(grid, lastcolumn), "49");
     EXPECT_TRUE(savescreenshot(main(), "main_moredb_xsxk_scrolled"));
+}
+
+// The counts are written centred across their cells, 4 pixels below the top.
+TEST_F(mainwindowxsxk, TheCountsAreWrittenAtTheTopOfTheirCells)
+{
+    tfixedtableview& grid = *page().sg_xsxk;
+    const QAbstractItemModel& m = *grid.model();
+    int row = 0, col = 0;
+    for (int r = 2; r < m.rowCount() && row == 0; ++r)
+        for (int c = 2; c < m.columnCount() && row == 0; ++c)
+            if (!m.index(r, c).data().toString().isEmpty())
+                row = r, col = c;
+    ASSERT_GT(row, 0) << "a count to look at";
+    grid.verticalHeader()->setDefaultSectionSize(60);
+    grid.scrollTo(m.index(row, col));
+    QApplication::processEvents();
+    ASSERT_EQ(grid.rowHeight(row), 60);
+    EXPECT_TRUE(texttopcentred(grid, row, col));
+    EXPECT_TRUE(savescreenshot(main(), "main_moredb_xsxk_tall"));
 }
 
 // A moved scroll bar writes its position into the window box: choosing "所有" or showing the

@@ -140,7 +140,7 @@ protected:
 };
 
 // The fix/kill page's formula sets in the main window: 导入公式文件 reads only the tab's lines
-// of a file of any size and refuses a line longer than a scheme line holds; 保存公式组 with 否
+// of a file of any size, each whole, also one longer than the formula edit; 保存公式组 with 否
 // after an empty import writes an empty set, and a count past the scheme is refused as
 // 0..15; the collection window shows centred on the screen, not over the page.
 TEST_F(mainstatetest, FormulaSetsOfAnySizeAnEmptySetAndTheCollectionOnTheScreen)
@@ -183,9 +183,8 @@ TEST_F(mainstatetest, FormulaSetsOfAnySizeAnEmptySetAndTheCollectionOnTheScreen)
     notes.messages.clear();
     notes.files = {longline};
     QTest::mouseClick(u.b_dr, Qt::LeftButton);
-    EXPECT_EQ(notes.messages, std::vector<std::string>{"文件" + longline + "的第2行超过" + std::to_string(gsline_maxchars) + "个字符，未导入。"});
-    EXPECT_EQ(scheme(), formulas);
-    EXPECT_EQ(u.cb_gsgs->currentText().toStdString(), "15");
+    EXPECT_EQ(scheme()[1], std::string(static_cast<std::size_t>(gsline_maxchars) + 1, '7')); // kept whole
+    EXPECT_EQ(u.cb_gsgs->currentText().toStdString(), "2");
 
     folder.write("save/empty.txt", "");
     notes.files = {folder.file("save/empty.txt")};

@@ -104,40 +104,29 @@ protected:
     static std::string formula(std::size_t n) { return "z_hz" + std::string(n - 6, ' ') + "+0"; }
 };
 
-// The formula edits take formulas up to their bound whole: an import, a collection and
-// 确认修改 keep them; a longer import line is refused, naming the line.
+// An import keeps every line whole, also one longer than the formula edits show (the edit
+// shows it cut); the collection and the scheme's file keep it whole.
 TEST_F(formulaeditstest, AFormulaUpToTheEditsBoundIsImportedCollectedAndStoredWhole)
 {
     const std::string set = folder.file("save/set.txt");
-    struct tcase {
-        std::size_t length;
-        bool imported;
-    };
-    const tcase cases[] = {{40000, true}, {static_cast<std::size_t>(gsline_maxchars), true},
-                           {static_cast<std::size_t>(gsline_maxchars) + 1, false}};
-    for (const tcase& c : cases) {
-        SCOPED_TRACE(c.length);
-        const std::string before = fa().line(shown(), 2);
-        folder.write("save/set.txt", "z_hw\r\n" + formula(c.length) + "\r\n");
+    for (const std::size_t length : {std::size_t{40000}, static_cast<std::size_t>(gsline_maxchars), std::size_t{70000}}) {
+        SCOPED_TRACE(length);
+        folder.write("save/set.txt", "z_hw\r\n" + formula(length) + "\r\n");
         notes.messages.clear();
         notes.files = {set};
         QTest::mouseClick(u->b_dr, Qt::LeftButton);
-        if (!c.imported) {
-            EXPECT_EQ(notes.messages, std::vector<std::string>{"文件" + set + "的第2行超过" +
-                                                               std::to_string(gsline_maxchars) + "个字符，未导入。"});
-            EXPECT_EQ(fa().line(shown(), 2), before);
-            continue;
-        }
-        EXPECT_EQ(fa().line(shown(), 2), formula(c.length));
-        EXPECT_EQ(online(static_cast<std::size_t>(shown() - 1) * 15 + 2), formula(c.length)) << "written whole";
+        for (const std::string& m : notes.messages)
+            EXPECT_EQ(m.find("未导入"), std::string::npos) << m; // the back-test may report the formula
+        EXPECT_EQ(fa().line(shown(), 2), formula(length));
+        EXPECT_EQ(online(static_cast<std::size_t>(shown() - 1) * 15 + 2), formula(length)) << "written whole";
         // Line 2 in the edit, collected whole.
         u->cb_line->setCurrentIndex(1);
         emit u->cb_line->activated(1);
-        EXPECT_EQ(u->e->text().size(), static_cast<qsizetype>(c.length));
+        EXPECT_EQ(u->e->text().size(), static_cast<qsizetype>(std::min<std::size_t>(length, gsline_maxchars)));
         QTest::mouseClick(u->b_collect, Qt::LeftButton);
         Tf_collectgs& collection = *page->f_collectgs;
         ASSERT_GT(collection.l_gs->count(), 0);
-        EXPECT_EQ(collection.l_gs->item(collection.l_gs->count() - 1)->text().size(), static_cast<qsizetype>(c.length));
+        EXPECT_EQ(collection.l_gs->item(collection.l_gs->count() - 1)->text().size(), static_cast<qsizetype>(length));
         collection.close();
     }
 }

@@ -204,8 +204,10 @@ TEST_F(zhspecform, DoubleZoneMatchAndPrizeCheck)
     open(1);
     Tf_zhsqzh& t = *form->sqzh;
     form->p_hmzh->setCurrentWidget(form->ts_sqzh);
+    EXPECT_EQ(t.l_sqzh_zs->text(), "投注结果：") << "the bare caption until the grid is rebuilt";
     click(t.b_kszh);
     EXPECT_EQ(notes.messages.back(), "主区没有过滤结果，请先在主区号码中得出过滤结果");
+    EXPECT_EQ(t.l_sqzh_zs->text(), "投注结果：") << "a refused match rebuilds nothing";
     s.zh_result_count = 2;
     s.zh_result->row(1) = {3, 8, 15, 22, 27, 33};
     s.zh_result->row(2) = {1, 2, 4, 5, 6, 7};

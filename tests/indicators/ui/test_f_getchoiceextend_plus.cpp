@@ -181,6 +181,54 @@ TEST_F(pickertest, TypedValuesLoadAndSave)
     EXPECT_EQ(dlg->tools->e_textsr->text(), "1 2 3 ");
 }
 
+// A full box saved by 保存 loads back whole; a file is refused only when its text, without the
+// last blank 载入 adds, is longer than the box, and the message says whether the file's own
+// text is or only its lines with the blanks between them.
+TEST_F(pickertest, AFullBoxSavedLoadsBackAndOnlyALongerTextIsRefused)
+{
+    click(dlg->tools->cb_textsr);
+    const int max = dlg->tools->e_textsr->maxLength();
+    ASSERT_EQ(max, 65536);
+    QString full;
+    for (int i = 0; i < max / 2; ++i)
+        full += "1 ";
+    dlg->tools->e_textsr->setText(full);
+    ASSERT_EQ(dlg->tools->e_textsr->text().size(), max);
+    notes.files = {folder.file("full.txt")};
+    click(dlg->tools->b_textsr_save);
+    dlg->tools->e_textsr->setText("4");
+    notes.messages.clear();
+    notes.files = {folder.file("full.txt")};
+    click(dlg->tools->b_textsr_load);
+    EXPECT_TRUE(notes.messages.empty()) << notes.messages.front();
+    EXPECT_EQ(dlg->tools->e_textsr->text(), full);
+    EXPECT_TRUE(savescreenshot(*dlg, "f_getchoiceextend_plus_fulltext"));
+
+    const std::string half(static_cast<std::size_t>(max / 2), '2');
+    struct tcase {
+        std::vector<std::string> lines;
+        std::string says; // empty: loaded
+        QString shown;
+    };
+    const tcase cases[] = {
+        {{std::string(static_cast<std::size_t>(max) - 1, '3')}, "", QString(max - 1, '3') + " "},
+        {{std::string(static_cast<std::size_t>(max), '3')}, "", QString(max, '3')},
+        {{std::string(static_cast<std::size_t>(max) + 1, '3')}, "文件中的文字超过65536个字符，未载入。", "4"},
+        {{half, half}, "文件中的文字连同行间的空格超过65536个字符，未载入。", "4"},
+        {{"1", "2", "3"}, "", "1 2 3 "},
+    };
+    for (const tcase& c : cases) {
+        SCOPED_TRACE(c.lines.size());
+        ASSERT_TRUE(savetextlines(folder.file("in.txt"), c.lines));
+        dlg->tools->e_textsr->setText("4");
+        notes.messages.clear();
+        notes.files = {folder.file("in.txt")};
+        click(dlg->tools->b_textsr_load);
+        EXPECT_EQ(notes.messages, c.says.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.says});
+        EXPECT_EQ(dlg->tools->e_textsr->text(), c.shown);
+    }
+}
+
 // A file of 载入 or 保存 that fails keeps the standard text and names the file and the cause.
 TEST_F(pickertest, TypedValuesFileFaultsNameTheFileAndTheCause)
 {

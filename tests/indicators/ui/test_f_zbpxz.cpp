@@ -9,11 +9,15 @@
 #include "u_zbpxzpaint.h"
 #include "zbpxzform_testing.h"
 
+#include <QChart>
+#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPieSeries>
+#include <QPieSlice>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -106,6 +110,14 @@ TEST_F(zbpxzform, OccurrenceTabOrdersBarsAndCountsTheStretch)
     EXPECT_EQ(f.appcs->barlabels(), (std::vector<std::string>{"5", "2", "4", "3", "6"}));
     QTest::mouseClick(f.rb_appcs_xsbfb, Qt::LeftButton);
     EXPECT_EQ(f.appcs->slicelabels().back(), "6 33.33%");
+    // The largest slice (the first of the two largest) stands out by a fifth of the radius.
+    std::vector<std::pair<std::string, qreal>> exploded;
+    for (QAbstractSeries* series : f.appcs->pie->chart()->series())
+        if (auto* pie = qobject_cast<QPieSeries*>(series))
+            for (const QPieSlice* slice : pie->slices())
+                if (slice->isExploded())
+                    exploded.emplace_back(slice->label().toStdString(), slice->explodeDistanceFactor());
+    EXPECT_EQ(exploded, (std::vector<std::pair<std::string, qreal>>{{"3 33.33%", 0.2}}));
     screenshot(f, "zbpxz_tjt");
 
     // 自定义 from the 5th draw to the 3rd counts nothing.

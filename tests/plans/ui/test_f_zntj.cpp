@@ -12,11 +12,13 @@
 #include "u_files.h"
 #include "u_issuerange.h"
 #include "zntj_testing.h"
+#include "ziz_gridshown.h"
 #include "ziz_modal.h"
 #include "ziz_qtapp.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -179,6 +181,14 @@ TEST_F(zntjwindowtest, DuplexGridColoursAndTheOptimiser)
     EXPECT_EQ(z.sg_fstj->model()->index(0, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(251, 183, 166));
     EXPECT_EQ(z.m_fstj->toPlainText(), "中出0个红码共1次");
     EXPECT_TRUE(savescreenshot(z, "f_zntj_duplex"));
+    // Texts centred across, 4 pixels below the cell's top.
+    const int rowheight = z.sg_fstj->verticalHeader()->defaultSectionSize();
+    z.sg_fstj->verticalHeader()->setDefaultSectionSize(60);
+    QApplication::processEvents();
+    ASSERT_EQ(z.sg_fstj->rowHeight(1), 60);
+    for (const int col : {1, 3, 4})
+        EXPECT_TRUE(texttopcentred(*z.sg_fstj, 1, col));
+    z.sg_fstj->verticalHeader()->setDefaultSectionSize(rowheight);
 
     // A duplex of more numbers than a draw holds, up to the whole zone.
     for (const auto& [typed, count] : {std::pair{"5", 5}, std::pair{"12", 10}}) {
