@@ -6,6 +6,8 @@
 // Layout (little-endian): byte 3, "zsf", version byte 1, int32 L, L bytes of index text
 // (GBK, one "path|length" line per file, subfolders joined by "\", CRLF after each), then
 // the streams in index order.
+#include "u_folderswap.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -182,45 +184,6 @@ struct tsstunpack {
                          const tsstcheck& check = {}, tsstunpack* unpack = nullptr,
                          const std::function<tsstprogrampath(const std::string& relative)>& programpath = {});
 
-// What a start found of a swap of the folder (uncompressfolder) that a kill stopped midway.
-struct tsstrecovery {
-    enum tkind {
-        none,       // nothing to do: no swap was stopped, or nothing of it is left to put back
-        frombackup, // the folder was missing: the backup the swap had made (folder) is put back,
-                    // the configuration in force before the load
-        fromstaging, // the folder was missing and no backup named: the complete new folder the
-                     // swap had built (folder, a staging folder) is put in place
-        backupkept, // the folder was in place: the old one is kept as the backup (folder)
-        unsure,     // a marker (marker) the start cannot prove the swap's own: nothing moved; the
-                    // folder it names (folder, may be empty) is kept by the cleaning
-        besidelink, // the folder is a link leading nowhere: a swap of its target stopped between
-                    // its renames; the marked staging folder (folder) and the backup it names
-                    // (backup, empty when none is there) stand beside the target (target)
-    };
-    tkind kind = none;
-    std::string folder;
-    std::string marker;
-    std::string backup;
-    std::string target;
-};
-
-// Finishes a swap of folder that a kill stopped, by the marker the swap leaves in the new
-// folder, acting only on a marker provably the swap's own: a regular file of this user (never
-// through a link) whose names are of the swap's forms. With no folder, a marker in a staging
-// folder that names that very folder puts back the backup it names (or, when none is named,
-// that staging folder). With the folder in place, its marker must also name a staging folder
-// (or, once that is gone, the backup) that is a real folder of this user of the device and
-// inode the marker recorded for the old folder: the old one still there becomes the backup.
-// Any other marker is named (unsure) and nothing moves. To run at the start, before the
-// leftovers go.
-tsstrecovery recoverswap(const std::string& folder);
-
-// Test hooks of the swap: called after each of its steps (0: the pack's files unpacked into
-// the staging folder, before their check; 1: the marker written, then each rename, then the
-// marker removed), and, when set, the file system taken as offering no
-// exchange of two folders.
-extern void (*swapstep_fortest)(int step);
-extern bool swapnoexchange_fortest;
 
 // Appends the file's zlib stream (level 9) to output; the number of bytes appended, -1 when
 // the file cannot be read. read, when given, receives the number of the file's bytes packed.

@@ -639,12 +639,12 @@ TEST_F(Sst, ALoadKilledAtAnyStepOfItsSwapLeavesTheOldOrTheNewFolder)
         // The cleaning alone keeps every staging folder and backup while the folder is missing.
         const auto killed = snapshot(dir.path());
         if (c.foldergone) {
-            EXPECT_EQ(removeleftovers(dir.path()), 0);
+            EXPECT_EQ(removeswapleftovers(save), 0);
             EXPECT_EQ(snapshot(dir.path()), killed);
         }
         const tsstrecovery recovery = recoverswap(save);
         EXPECT_EQ(recovery.kind, c.recovered);
-        removeleftovers(dir.path());
+        removeswapleftovers(save);
         EXPECT_EQ(snapshot(save), c.isnew ? (c.existed ? loaded : std::map<std::string, std::string>{{"a.ini", "new a"}}) : old);
         const bool backedup = c.isnew && c.existed;
         if (backedup) {
@@ -724,7 +724,7 @@ TEST_F(Sst, TheCleaningRemovesItsStagingFolderOfClosedSubfoldersAndKeepsTheMarke
     if (child == 0) {
         if (::geteuid() == 0 && (::setgid(nobody) != 0 || ::setuid(nobody) != 0))
             ::_exit(99);
-        ::_exit(removeleftovers(dir.path()));
+        ::_exit(removeswapleftovers(dir.file("save")));
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
