@@ -812,6 +812,15 @@ std::string swaprecoverymessage(const tsstrecovery& recovery)
     return {};
 }
 
+std::string swapstartmessage(const tsstrecovery& recovery, const tswapcleaning& cleaning)
+{
+    std::string text = recovery.kind == tsstrecovery::unsure && cleaning.markerremoved ? std::string()
+                                                                                       : swaprecoverymessage(recovery);
+    for (const auto& [folder, kept] : cleaning.kept)
+        text += std::string(text.empty() ? "" : "\n") + "上次载入用户配置中断时留下的文件夹" + folder + "已改名为" + kept + "保留。";
+    return text;
+}
+
 int removecheckleftovers(const std::string& programfolder)
 {
     std::error_code ec;

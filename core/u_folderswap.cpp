@@ -1,5 +1,6 @@
 #include "u_folderswap.h"
 
+#include "u_compression.h"
 #include "u_leftovers.h"
 #include "u_text.h"
 
@@ -10,6 +11,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -540,17 +542,177 @@ tsstrecovery recoverswap(const std::string& folder)
     return done;
 }
 
-int removeswapleftovers(const std::string& folder)
+namespace {
+
+// Whether the regular file name in the folder a (a descriptor) holds exactly the bytes of the
+// file of that name in the folder b (-1: none there): both regular files (no link followed,
+// nothing opened blocking) of one size, within cap; read in blocks, never whole.
+bool samefile(int a, int b, const char* name, const struct stat& ast, int64_t cap)
 {
+    struct stat bst {};
+    if (b < 0 || ast.st_size > cap || ::fstatat(b, name, &bst, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(bst.st_mode) ||
+        bst.st_size != ast.st_size)
+        return false;
+    constexpr int flags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    const int fa = ::openat(a, name, flags), fb = ::openat(b, name, flags);
+    bool same = fa >= 0 && fb >= 0;
+    struct stat oa {}, ob {};
+    same = same && ::fstat(fa, &oa) == 0 && ::fstat(fb, &ob) == 0 && S_ISREG(oa.st_mode) && S_ISREG(ob.st_mode) &&
+           oa.st_size == ast.st_size && ob.st_size == ast.st_size;
+    std::array<char, 65536> ba {}, bb {};
+    while (same) {
+        const ssize_t na = ::read(fa, ba.data(), ba.size());
+        if (na <= 0) {
+            same = na == 0 && ::read(fb, bb.data(), 1) == 0;
+            break;
+        }
+        ssize_t got = 0;
+        while (got < na) {
+            const ssize_t nb = ::read(fb, bb.data() + got, static_cast<std::size_t>(na - got));
+            if (nb <= 0)
+                break;
+            got += nb;
+        }
+        same = got == na && std::equal(ba.begin(), ba.begin() + na, bb.begin());
+    }
+    if (fa >= 0)
+        ::close(fa);
+    if (fb >= 0)
+        ::close(fb);
+    return same;
+}
+
+// Whether every regular file under the folder a (a descriptor, taken over) equals the file at
+// the same path under b (-1: none): a link, a special file or a folder that cannot be read
+// makes them unequal; folders without files count for nothing.
+bool sametree(int a, int b, const std::string& prefix, const tfilecap& cap)
+{
+    DIR* dir = ::fdopendir(a);
+    if (!dir) {
+        ::close(a);
+        return false;
+    }
+    bool same = true;
+    std::vector<std::string> names;
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string_view n = e->d_name;
+        if (n != "." && n != "..")
+            names.emplace_back(n);
+    }
+    const int dfd = ::dirfd(dir);
+    for (const std::string& n : names) {
+        struct stat st {};
+        if (!same || ::fstatat(dfd, n.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            same = same && errno == ENOENT; // gone meanwhile
+            continue;
+        }
+        const std::string relative = prefix + n;
+        if (S_ISDIR(st.st_mode)) {
+            constexpr int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+            const int sub = ::openat(dfd, n.c_str(), flags);
+            const int other = b < 0 ? -1 : ::openat(b, n.c_str(), flags);
+            same = sub >= 0 && sametree(sub, other, relative + "/", cap);
+            if (other >= 0)
+                ::close(other);
+        } else {
+            same = S_ISREG(st.st_mode) && samefile(dfd, b, n.c_str(), st, cap ? cap(relative) : tsstlimits{}.entry);
+        }
+    }
+    ::closedir(dir);
+    return same;
+}
+
+// Whether the staging folder's files are all, byte for byte, in one of the folders.
+bool redundant(const fs::path& staging, const std::vector<fs::path>& folders, const tfilecap& cap)
+{
+    constexpr int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+    for (const fs::path& folder : folders) {
+        const int a = ::open(staging.c_str(), flags);
+        if (a < 0)
+            return false;
+        const int b = ::open(folder.c_str(), flags);
+        const bool same = b >= 0 && sametree(a, b, {}, cap);
+        if (b >= 0)
+            ::close(b);
+        if (same)
+            return true;
+    }
+    return false;
+}
+
+// A staging folder the load itself left with its own marker, naming that very folder and
+// recording the identity of the folder in force: the new folder of a load killed before its
+// swap, whose files are root's and the pack's.
+bool provablyleft(const fs::path& root, const std::string& name)
+{
+    const std::optional<tswapmarker> m = readswapmarker(root, root.parent_path() / name);
+    return m && !m->older && m->staging == name && m->isold(root);
+}
+
+// Renames folder to the next free backup name of root, never over anything; the new path,
+// empty when it could not be renamed.
+fs::path renametobackup(const fs::path& root, const fs::path& folder)
+{
+    for (int tries = 0; tries < 1000; ++tries) {
+        const fs::path to = freebackupname(root);
+        if (::renameat2(AT_FDCWD, folder.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+            return to;
+        if (errno != EEXIST)
+            return {};
+    }
+    return {};
+}
+
+// Removes the entry at the marker's name in folder when it is a regular file or a link (the
+// link itself); never a folder. Whether it went.
+bool removemarker(const fs::path& folder)
+{
+    const fs::path marker = folder / leftover_swapmarker;
+    struct stat st {};
+    return ::lstat(marker.c_str(), &st) == 0 && (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) &&
+           ::unlink(marker.c_str()) == 0;
+}
+
+} // namespace
+
+tswapcleaning removeswapleftovers(const std::string& folder, const tfilecap& cap)
+{
+    tswapcleaning done;
     const fs::path root = withoutslash(folder);
+    const fs::path parent = root.parent_path();
     // Only beside a real folder: without one, a staging folder may be all that is left of it.
     struct stat st {};
     if (::lstat(root.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
-        return 0;
+        return done;
+    // What a staging folder may merely repeat: the folder in force, or one of its backups.
+    std::vector<fs::path> folders = {root};
+    std::vector<std::string> backups;
+    std::error_code ec;
+    for (fs::directory_iterator it(parent, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+        if (const std::string name = it->path().filename().string(); backupname(root, name) && ownfolder(it->path()))
+            backups.push_back(name);
+    std::sort(backups.begin(), backups.end());
+    for (const std::string& name : backups)
+        folders.push_back(parent / name);
     const std::string marked = swapmarkerstaging(root);
-    int removed = 0;
-    for (const std::string& name : stagingfolders(root))
-        if (name != marked)
-            removed += removeownfolder(root.parent_path() / name) ? 1 : 0;
-    return removed;
+    bool markedjudged = false, anyjudged = false;
+    for (const std::string& name : stagingfolders(root)) {
+        const fs::path staging = parent / name;
+        if (provablyleft(root, name) || redundant(staging, folders, cap)) {
+            done.removed += removeownfolder(staging) ? 1 : 0;
+        } else {
+            // Anything else may be all there is of a configuration: kept under a backup name.
+            const fs::path kept = renametobackup(root, staging);
+            if (kept.empty())
+                continue;
+            (void)removemarker(kept);
+            done.kept.emplace_back(staging.string(), kept.string());
+        }
+        anyjudged = true;
+        markedjudged = markedjudged || name == marked;
+    }
+    // The marker of save/ whose folder is dealt with would only be named again at every start.
+    if (marked.empty() ? anyjudged && !done.kept.empty() : markedjudged)
+        done.markerremoved = removemarker(root);
+    return done;
 }

@@ -3,7 +3,9 @@
 // the new folder built beside the old one in a staging folder, the marker it carries, the swap
 // itself, the start's recovery of a swap a kill stopped, and the cleaning of the staging
 // folders beside it. One unit decides what a staging folder is and whether it may go.
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -81,11 +83,29 @@ struct tsstrecovery {
 // leftovers go.
 tsstrecovery recoverswap(const std::string& folder);
 
-// Removes the staging folders beside folder (the program folder's save/) that belong to this
-// user, never through a link; while folder is no real folder (missing, a link, a file) they
-// stay: one may be all that is left of it (recoverswap); and the one a marker in it names
-// stays. The number removed.
-int removeswapleftovers(const std::string& folder);
+// The largest file at a path (relative, '/' between folders) that is read to compare it.
+using tfilecap = std::function<int64_t(const std::string& relative)>;
+
+// What the cleaning did with the staging folders beside a folder.
+struct tswapcleaning {
+    int removed = 0;
+    // Staging folders kept under a backup name: the folder and the name it now has.
+    std::vector<std::pair<std::string, std::string>> kept;
+    bool markerremoved = false; // the marker in the folder, whose folder was dealt with
+};
+
+// Judges the staging folders of this user beside folder (the program folder's save/), after
+// recoverswap, never through a link. One goes only when it is provably redundant: it holds the
+// load's own marker naming that very folder and recording the identity of the folder now in
+// force (the new folder of a load killed before its swap), or every regular file in it equals,
+// byte for byte, the file at the same path in one folder, folder itself or one of its backups
+// (sizes first; a file over cap, a link or a special file is unequal; nothing is followed or
+// opened blocking). Any other is renamed, never over anything, to the next free backup name
+// of folder, its marker removed. A marker in folder whose staging folder was dealt with then
+// goes too, when it is a regular file or a link (never a folder); so does one that names none
+// when a folder was kept. While folder is no real folder (missing, a link, a file) everything
+// stays: a staging folder may be all that is left of it. cap none: the pack's entry limit.
+tswapcleaning removeswapleftovers(const std::string& folder, const tfilecap& cap = {});
 
 // Test hooks of the swap: called after each of its steps (0: the pack's files unpacked into
 // the staging folder, before their check; 1: the marker written, then each rename, then the
