@@ -37,10 +37,10 @@ struct tpackfile {
 
 // Every regular file under folder in pack order: name order, a subfolder's files where the
 // subfolder is met. Links, special files and what bears a name the swap and the start keep
-// for themselves (reserved, when given, receives those) are no part of the configuration.
+// for themselves (leftout, when given, receives those) are no part of the configuration.
 // False when a folder could not be listed: pack (when given) names it.
 bool listpackfiles(const fs::path& folder, const std::string& prefix, std::vector<tpackfile>& files,
-                   tsstpack* pack = nullptr, std::vector<std::string>* reserved = nullptr)
+                   tsstpack* pack = nullptr, std::vector<tsstunfit>* leftout = nullptr)
 {
     std::error_code ec;
     std::vector<fs::directory_entry> entries;
@@ -57,15 +57,17 @@ bool listpackfiles(const fs::path& folder, const std::string& prefix, std::vecto
     for (const fs::directory_entry& e : entries) {
         const std::string name = e.path().filename().string();
         if (isreservedentry(prefix + name)) {
-            if (reserved)
-                reserved->push_back(prefix + name);
+            if (leftout)
+                leftout->push_back({prefix + name, tsstunfitkind::reserved, 0, {}, {}});
             continue;
         }
         const fs::file_status st = e.symlink_status(ec);
-        if (fs::is_directory(st) && !listpackfiles(e.path(), prefix + name + "/", files, pack, reserved))
+        if (fs::is_directory(st) && !listpackfiles(e.path(), prefix + name + "/", files, pack, leftout))
             return false;
         if (fs::is_regular_file(st))
             files.push_back({prefix + name, e.path()});
+        else if (!fs::is_directory(st) && leftout && !ec)
+            leftout->push_back({prefix + name, fs::is_symlink(st) ? tsstunfitkind::link : tsstunfitkind::special, 0, {}, {}});
     }
     return true;
 }
@@ -441,11 +443,8 @@ int32_t decompressfile(const std::string& filename, std::string_view input, int6
 std::vector<tsstunfit> unpackablefiles(const std::string& folder, const tsstlimits& limits, const tsstrules& rules)
 {
     std::vector<tpackfile> files;
-    std::vector<std::string> reserved;
-    listpackfiles(withoutslash(folder), "", files, nullptr, &reserved);
     std::vector<tsstunfit> unfit;
-    for (std::string& relative : reserved)
-        unfit.push_back({std::move(relative), tsstunfitkind::reserved, 0, {}, {}});
+    listpackfiles(withoutslash(folder), "", files, nullptr, &unfit);
     for (tsstunfit& f : unfitfiles(files, limits, rules))
         unfit.push_back(std::move(f));
     return unfit;
@@ -535,6 +534,7 @@ int32_t uncompressfolder(const std::string& folder, const std::string& source, c
     // Check the whole index against the bytes present before anything is written.
     const std::vector<std::string> lines = indexlines(gbktoutf8(std::string_view(b).substr(sst_headersize, l)));
     std::vector<tentry> entries;
+    std::size_t reserved = 0, leftout = 0; // entries left out for a reserved name, for a program file
     std::string outside; // the first entry whose path leads outside the folder
     std::size_t pos = sst_headersize + static_cast<std::size_t>(l);
     for (const std::string& line : lines) {
@@ -553,6 +553,7 @@ int32_t uncompressfolder(const std::string& folder, const std::string& source, c
         }
         // A name the swap and the start keep for themselves never comes in: named, left out.
         if (isreservedentry(slashed(path))) {
+            ++reserved;
             if (unpack)
                 unpack->reserved.push_back(slashed(path));
         } else {
@@ -571,11 +572,14 @@ int32_t uncompressfolder(const std::string& folder, const std::string& source, c
     };
     if (!outside.empty())
         return unplaceable(outside, tsstunplacedkind::outside, {});
+    // No entry left: every one with data bore a reserved name, or some were left out otherwise.
+    const auto nothingleft = [&reserved, &leftout, count] { return reserved > 0 && leftout == 0 ? sst_allreserved : count; };
     // A folder where the program reads a file would stand in its way at every start.
     if (programpath)
         std::erase_if(entries, [&](const tentry& e) {
             for (std::size_t at = e.path.find('/'); at != std::string::npos; at = e.path.find('/', at + 1))
                 if (programpath(e.path.substr(0, at)) == tsstprogrampath::file) {
+                    ++leftout;
                     if (unpack)
                         unpack->leftout.push_back(e.path);
                     return true;
@@ -583,7 +587,7 @@ int32_t uncompressfolder(const std::string& folder, const std::string& source, c
             return false;
         });
     if (entries.empty())
-        return count;
+        return nothingleft();
 
     std::error_code ec;
     fs::path root = withoutslash(folder);
@@ -600,15 +604,16 @@ int32_t uncompressfolder(const std::string& folder, const std::string& source, c
         e.target = *target;
     }
     // Spelled as the folder spells a name, an entry may come to bear a reserved one.
-    std::erase_if(entries, [unpack](const tentry& e) {
+    std::erase_if(entries, [unpack, &reserved](const tentry& e) {
         if (!isreservedentry(e.target))
             return false;
+        ++reserved;
         if (unpack)
             unpack->reserved.push_back(e.path);
         return true;
     });
     if (entries.empty())
-        return count;
+        return nothingleft();
     // A path of the packed file that cannot be made (a name too long ...) is damage; any
     // other failed write is the disk's or the folder's.
     const auto notwritable = [unpack](int error) {
@@ -660,6 +665,13 @@ int32_t uncompressfolder(const std::string& folder, const std::string& source, c
     std::string backup;
     tcopied copied;
     if (int error = 0; !swapin(root, temp.path(), paths, backup, error, copied)) {
+        if (copied.away) { // the old folder is at its backup name, the new one marked beside it
+            if (unpack) {
+                unpack->writeerror = error;
+                unpack->away = copied.away;
+            }
+            return sst_notwritable;
+        }
         // A file or folder of the old one that could not be copied, or the marker's name taken:
         // named with the cause, whatever the error.
         if (error != 0 && (copied.failed || copied.stagingfailed)) {

@@ -34,6 +34,8 @@ constexpr int32_t sst_notwritable = -5; // a file or folder could not be written
                                         // the folder is untouched
 constexpr int32_t sst_unplaceable = -6; // an entry has no place in the folder (tsstunpack::unplaced):
                                         // the folder is untouched
+constexpr int32_t sst_allreserved = -7; // every entry bears a name the swap keeps (tsstunpack::reserved):
+                                        // nothing to load, the folder is untouched
 
 constexpr std::size_t sst_blocksize = 16534;
 
@@ -87,6 +89,8 @@ enum class tsstunfitkind {
     refused,  // the load's check refuses it (why): the load would refuse the whole pack
     reserved, // a file or folder at a name the swap and the start keep for themselves
               // (isreservedentry): it never steers them, so it is never packed
+    link,     // a symbolic link: what it leads to is no part of the folder, never packed
+    special,  // a pipe, socket or device: no file to pack
 };
 
 // A file under a folder that a pack of it could not bring back as it is.
@@ -99,14 +103,14 @@ struct tsstunfit {
     std::string why;      // refused: what the check said
 };
 
-// The regular files under folder, in pack order, that a pack would leave out or a load would
-// not bring back as they are: one over limits.entry or rules.cap; a name that GBK cannot hold
-// (the index is GBK) or that holds "|", "\", ":" or a control character; one whose path
-// differs from another's only in the case of ASCII letters, which a load (taking a file of any
-// case for its name) would make one file or move into the other's folder (the program's own
-// spelling is kept, else the earlier one); one in a folder named like a file of the program's
-// or named like a folder of the program's, which a load could not place where the program
-// keeps its own; one the load's check refuses.
+// The entries under folder, in pack order, that a pack would leave out or a load would not
+// bring back as they are: a link, a special file, one at a reserved name; a regular file over
+// limits.entry or rules.cap; a name that GBK cannot hold (the index is GBK) or that holds
+// "|", "\", ":" or a control character; one whose path differs from another's only in the case
+// of ASCII letters, which a load (taking a file of any case for its name) would make one file
+// or move into the other's folder (the program's own spelling is kept, else the earlier one);
+// one in a folder named like a file of the program's or named like a folder of the program's,
+// which a load could not place where the program keeps its own; one the load's check refuses.
 std::vector<tsstunfit> unpackablefiles(const std::string& folder, const tsstlimits& limits = {},
                                        const tsstrules& rules = {});
 
@@ -163,6 +167,8 @@ struct tsstunpack {
     // Entries left out because their path uses as a folder a name the program keeps a file
     // under (programpath): as packed, '/' between folders.
     std::vector<std::string> leftout;
+    // sst_notwritable: the swap could not undo itself; where the old folder and the new one are.
+    std::optional<tcopied::taway> away;
 };
 
 // Unpacks source over folder: files the packed file holds are replaced, others are left
@@ -179,7 +185,10 @@ struct tsstunpack {
 // without data unpacks nothing. An entry or the whole inflating past the limits is damage
 // (sst_damaged), and so is an index of more entries with data than limits.files. An entry
 // whose path uses as a folder a name programpath gives as a file of the program's is left
-// out (tsstunpack::leftout), whatever the folder holds now.
+// out (tsstunpack::leftout), whatever the folder holds now. A pack whose every entry with data
+// bears a reserved name has nothing to load (sst_allreserved). When the swap can neither finish
+// nor undo itself (tsstunpack::away), the folder is missing until the next start or
+// restoreheldaway puts the old one back.
 [[nodiscard]] int32_t uncompressfolder(const std::string& folder, const std::string& source, const tsstlimits& limits = {},
                          const tsstcheck& check = {}, tsstunpack* unpack = nullptr,
                          const std::function<tsstprogrampath(const std::string& relative)>& programpath = {});

@@ -20,6 +20,7 @@ namespace fs = std::filesystem;
 
 void (*swapstep_fortest)(int step) = nullptr;
 bool swapnoexchange_fortest = false;
+int (*swaprename_fortest)(const std::string& from, const std::string& to) = nullptr;
 
 namespace {
 
@@ -106,6 +107,23 @@ int copytree(const fs::path& from, const fs::path& to, const std::string& prefix
     return ec.value();
 }
 
+
+// The folders a swap could not put back (their old folder left at a backup name): the folder
+// and its backup.
+std::vector<std::pair<std::string, std::string>>& heldaway()
+{
+    static std::vector<std::pair<std::string, std::string>> away;
+    return away;
+}
+
+// Renames one folder (flags as renameat2 takes them); 0, or the error number.
+int plainrename(const fs::path& from, const fs::path& to, unsigned flags = 0)
+{
+    if (swaprename_fortest)
+        if (const int error = swaprename_fortest(from.string(), to.string()); error != 0)
+            return error;
+    return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), flags) == 0 ? 0 : errno;
+}
 
 // Exchanges two folders in one step; false, with errno, when that fails.
 bool exchangefolders(const fs::path& a, const fs::path& b)
@@ -450,20 +468,53 @@ bool swapin(const fs::path& root, const std::string& staged, const std::vector<s
         writeerror = error;
         return false;
     }
-    fs::rename(root, kept, ec);
-    if (ec) {
-        writeerror = ec.value();
+    if ((writeerror = plainrename(root, kept)) != 0)
         return false;
-    }
     swapstep(2);
-    fs::rename(nextroot, root, ec);
-    if (ec) {
-        writeerror = ec.value();
-        fs::rename(kept, root, ec);
+    if ((writeerror = plainrename(nextroot, root)) != 0) {
+        if (plainrename(kept, root) == 0)
+            return false;
+        // Neither way: the marked new folder and its marker stay, so that the next start puts
+        // the old one back, and until then nothing makes root again.
+        next.release();
+        copied.away = {kept.string(), nextroot.string()};
+        heldaway().emplace_back(root.string(), kept.string());
         return false;
     }
     swapstep(3);
     return done(4);
+}
+
+namespace {
+
+// Whether nothing at all stands at path.
+bool absent(const std::string& path)
+{
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) != 0 && errno == ENOENT;
+}
+
+} // namespace
+
+bool isheldaway(const std::string& path)
+{
+    const fs::path p = withoutslash(path).lexically_normal();
+    for (const auto& [root, backup] : heldaway()) {
+        const fs::path r = fs::path(root).lexically_normal();
+        const auto [end, at] = std::mismatch(r.begin(), r.end(), p.begin(), p.end());
+        if (end == r.end() && absent(root))
+            return true;
+    }
+    return false;
+}
+
+bool restoreheldaway()
+{
+    // One that something else has put in place meanwhile needs no holding either.
+    std::erase_if(heldaway(), [](const std::pair<std::string, std::string>& away) {
+        return plainrename(away.second, away.first, RENAME_NOREPLACE) == 0 || !absent(away.first);
+    });
+    return heldaway().empty();
 }
 
 

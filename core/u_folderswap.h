@@ -41,6 +41,13 @@ struct tcopied {
     bool stagingfailed = false;         // the new folder could not be made beside the old one
     // The copied folders and the modes they get once everything is in, innermost first.
     std::vector<std::pair<std::filesystem::path, std::filesystem::perms>> modes;
+    // The swap removed the old folder and could neither put the new one in its place nor the
+    // old one back: where the old one (backup) and the marked new one (staging) now are.
+    struct taway {
+        std::string backup;
+        std::string staging;
+    };
+    std::optional<taway> away;
 };
 
 // The new folder, a copy of root (when it is there) with the files staged (paths, relative)
@@ -49,6 +56,14 @@ struct tcopied {
 // writeerror then holds the error number of a write that failed (0 when none did).
 bool swapin(const std::filesystem::path& root, const std::string& staged, const std::vector<std::string>& paths,
             std::string& backup, int& writeerror, tcopied& copied);
+
+// Whether path is, or lies in, a missing folder whose swap this run could not undo
+// (tcopied::away): nothing makes such a folder again before restoreheldaway, so that the next
+// start puts the old one back by the marker.
+bool isheldaway(const std::string& path);
+// At the close: renames each such folder's backup back into its place once more, never over
+// anything; one that went back, or is in place again, is held no more. Whether none is held.
+bool restoreheldaway();
 
 // What a start found of a swap of the folder (swapin) that a kill stopped midway.
 struct tsstrecovery {
@@ -113,5 +128,8 @@ tswapcleaning removeswapleftovers(const std::string& folder, const tfilecap& cap
 // exchange of two folders.
 extern void (*swapstep_fortest)(int step);
 extern bool swapnoexchange_fortest;
+// When set, called before each plain rename of the swap's folders (and of restoreheldaway):
+// an error number to fail that rename with, 0 to let it run.
+extern int (*swaprename_fortest)(const std::string& from, const std::string& to);
 // Calls swapstep_fortest, when set.
 void swapstep(int step);

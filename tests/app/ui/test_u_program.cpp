@@ -2204,4 +2204,136 @@ TEST_F(swapstarttest, TheStartRemovesAStagingFolderOnlyWhenItRepeatsWhatIsKept)
     fs::remove_all(folder.file("save/big.bin"));
 }
 
+// The renames fail where they lead to save/ (a hook): a load without an exchange that can
+// neither put its folder in place nor the old one back.
+std::string wayback_save;
+int failintosave(const std::string&, const std::string& to)
+{
+    return to == wayback_save ? EACCES : 0;
+}
+
+// A load whose way back fails keeps the old folder at its backup and the marked new one, says
+// where each is, and no saver makes save/ again; the close tries the way back once more (made
+// to fail too, or not), and the next start has the former configuration in save/.
+TEST_F(swapstarttest, ALoadWhoseWayBackFailsKeepsBothAndTheFormerComesBack)
+{
+    struct thooks {
+        ~thooks()
+        {
+            swapnoexchange_fortest = false;
+            swaprename_fortest = nullptr;
+        }
+    } hooks;
+    userfolder();
+    const std::string pack = loadedpack();
+    wayback_save = folder.file("save");
+    for (const bool closefails : {true, false}) {
+        SCOPED_TRACE(closefails ? "the close's way back fails too" : "the close puts it back");
+        notes = {};
+        std::unique_ptr<tprogram> program = tprogram::start(folder.path(), &notes);
+        ASSERT_TRUE(program);
+        program->show();
+        swapnoexchange_fortest = true;
+        swaprename_fortest = failintosave;
+        notes.messages.clear();
+        notes.files = {pack};
+        program->mainwindow().n_loadset->trigger();
+        std::string staging;
+        for (const auto& e : fs::directory_iterator(folder.path()))
+            if (fs::exists(fs::symlink_status(e.path() / ".save.swap")))
+                staging = e.path().string();
+        ASSERT_FALSE(staging.empty());
+        EXPECT_EQ(containing(notes.messages, "载入用户配置"),
+                  std::vector<std::string>{"载入用户配置失败：没有权限。原有配置现在在" + backup + "，载入的配置在" + staging +
+                                           "；下次启动本软件时会恢复原有配置。"});
+        EXPECT_FALSE(fs::exists(fs::symlink_status(folder.file("save"))));
+        EXPECT_EQ(folder.read("save.bak/selfzbcollect.zbc"), "<<<mine\r\nsum    z_hz\r\n");
+        EXPECT_EQ(readfilebytes(staging + "/selfzbcollect.zbc").value_or(""), "<<<loaded\r\nsum    z_hz\r\n");
+        EXPECT_EQ(program->pub().zbcollect.selfgroups[0].zb_group, "mine");
+
+        if (!closefails)
+            swaprename_fortest = nullptr;
+        notes.messages.clear();
+        closeprogram(*program);
+        program.reset();
+        swaprename_fortest = nullptr;
+        swapnoexchange_fortest = false;
+        EXPECT_EQ(fs::exists(fs::symlink_status(folder.file("save"))), !closefails);
+        EXPECT_TRUE(containing(notes.messages, "退出时已重新创建").empty());
+        EXPECT_EQ(containing(notes.messages, "未能保存").empty(), !closefails);
+
+        EXPECT_EQ(startandshow(), "mine");
+        EXPECT_EQ(containing(notes.messages, "上次载入用户配置"),
+                  closefails ? std::vector<std::string>{"上次载入用户配置时程序中断，save文件夹不在了：已将载入前的配置从" +
+                                                        backup + "恢复为save。"}
+                             : std::vector<std::string>{});
+        EXPECT_EQ(swapnames(), std::set<std::string>{});
+    }
+}
+
+// 保存用户配置 names the links and special files of save/ it leaves out, and 否 writes nothing.
+TEST_F(swapstarttest, TheSaveNamesTheLinksAndSpecialFilesItLeavesOut)
+{
+    std::unique_ptr<tprogram> program = tprogram::start(folder.path(), &notes);
+    ASSERT_TRUE(program);
+    program->show();
+    fs::rename(folder.file("save/tdsh"), outside.file("synced"));
+    fs::create_directory_symlink(outside.file("synced"), folder.file("save/tdsh"));
+    fs::remove(folder.file("save/hnssort.txt"));
+    ASSERT_EQ(::mkfifo(folder.file("save/hnssort.txt").c_str(), 0600), 0);
+    notes.messages.clear();
+    notes.questions.clear();
+    notes.files = {folder.file("mine")};
+    notes.answers = {tanswer::no};
+    program->mainwindow().n_saveset->trigger();
+    ASSERT_EQ(notes.questions.size(), 1u);
+    for (const char* named : {"save/tdsh是符号链接，不会保存到用户配置中\n", "save/hnssort.txt不是普通文件，不会保存到用户配置中\n"})
+        EXPECT_NE(notes.questions[0].find(named), std::string::npos) << notes.questions[0];
+    EXPECT_FALSE(fs::exists(folder.file("mine.sst")));
+    fs::remove(folder.file("save/hnssort.txt"));
+    closeprogram(*program);
+}
+
+// save/ removed while the program runs: the close makes it and save/tdsh once before its
+// savers, so that every one writes, and says so.
+TEST_F(swapstarttest, TheCloseMakesAGoneSaveOnceAndSaysSo)
+{
+    std::unique_ptr<tprogram> program = tprogram::start(folder.path(), &notes);
+    ASSERT_TRUE(program);
+    program->show();
+    fs::remove_all(folder.file("save"));
+    notes.messages.clear();
+    closeprogram(*program);
+    program.reset();
+    EXPECT_EQ(containing(notes.messages, "文件夹save"),
+              std::vector<std::string>{"文件夹save在本软件运行期间不在了，退出时已重新创建，其中只有本次运行的配置。"});
+    EXPECT_TRUE(containing(notes.messages, "未能保存").empty());
+    EXPECT_TRUE(fs::is_directory(folder.file("save/tdsh")));
+    EXPECT_TRUE(fs::exists(folder.file("save/control.ini")));
+}
+
+// A pack whose every entry bears a reserved name has nothing to load: it is refused, naming
+// them, and nothing is read again.
+TEST_F(swapstarttest, APackOfReservedNamesOnlyIsRefusedAndNothingIsReadAgain)
+{
+    userfolder();
+    std::unique_ptr<tprogram> program = tprogram::start(folder.path(), &notes);
+    ASSERT_TRUE(program);
+    program->show();
+    const auto before = snapshot(folder.file("save"));
+    outside.write("reserved.sst", handpack({{".save.swap", "x"}, {"sub\\.a.txt.sstAb12Cd\\y.txt", "y"}}));
+    folder.write("save/selfzbcollect.zbc", "<<<ondisk\r\nsum    z_hz\r\n"); // read again only by a reload
+    notes.messages.clear();
+    notes.files = {outside.file("reserved.sst")};
+    program->mainwindow().n_loadset->trigger();
+    EXPECT_EQ(containing(notes.messages, "用户配置"),
+              std::vector<std::string>{"载入用户配置失败：用户配置中的save/.save.swap、save/sub/.a.txt.sstAb12Cd/y.txt"
+                                       "都使用了本软件保留的名称，没有可载入的内容。原有配置未改变。"});
+    EXPECT_EQ(program->pub().zbcollect.selfgroups[0].zb_group, "mine");
+    EXPECT_EQ(swapnames(), std::set<std::string>{});
+    folder.write("save/selfzbcollect.zbc", before.at("selfzbcollect.zbc"));
+    EXPECT_EQ(snapshot(folder.file("save")), before);
+    closeprogram(*program);
+}
+
 } // namespace
