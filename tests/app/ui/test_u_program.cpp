@@ -2001,78 +2001,49 @@ TEST_F(swapstarttest, AFolderTheStartCannotProveRedundantBecomesABackupNamedOnce
         const std::size_t at = marker.find("staging=") + 8;
         return marker.substr(at, marker.find('\n', at) - at);
     };
+    const std::string marker = folder.file("save/.save.swap");
+    const auto notmarker = [&] { fs::remove(marker); };
+    // What stands at the marker's name after the kill; none: a second folder marking itself.
     struct tcase {
         const char* what;
-        std::function<std::string()> make; // the folder to be kept
-        const char* kept;                  // the collection it holds
-        const char* shown;                 // the collection the first start shows
+        std::function<void(const std::string& staging)> atmarker;
     };
     const tcase cases[] = {
-        {"an older build's marker",
-         [&] {
-             const std::string staging = killedafterexchange();
-             folder.write("save/.save.swap", swapmarkertext("save.bak", staging));
-             return staging;
-         },
-         "mine", "loaded"},
+        {"an older build's marker", [&](const std::string& s) { folder.write("save/.save.swap", swapmarkertext("save.bak", s)); }},
         {"a marker whose identity no longer matches",
-         [&] {
-             const std::string staging = killedafterexchange();
-             folder.write("save/.save.swap", swapmarkertext("save.bak", staging, swapmarkeridentity(folder.file("database"))));
-             return staging;
-         },
-         "mine", "loaded"},
+         [&](const std::string& s) {
+             folder.write("save/.save.swap", swapmarkertext("save.bak", s, swapmarkeridentity(folder.file("database"))));
+         }},
         {"a link at the marker",
-         [&] {
-             const std::string staging = killedafterexchange();
-             fs::remove(folder.file("save/.save.swap"));
-             fs::create_symlink(outside.file("mine.txt"), folder.file("save/.save.swap"));
-             return staging;
-         },
-         "mine", "loaded"},
+         [&](const std::string&) {
+             notmarker();
+             fs::create_symlink(outside.file("mine.txt"), marker);
+         }},
         {"a pipe at the marker",
-         [&] {
-             const std::string staging = killedafterexchange();
-             fs::remove(folder.file("save/.save.swap"));
-             EXPECT_EQ(::mkfifo(folder.file("save/.save.swap").c_str(), 0600), 0);
-             return staging;
-         },
-         "mine", "loaded"},
+         [&](const std::string&) {
+             notmarker();
+             EXPECT_EQ(::mkfifo(marker.c_str(), 0600), 0);
+         }},
         {"a folder at the marker",
-         [&] {
-             const std::string staging = killedafterexchange();
-             fs::remove(folder.file("save/.save.swap"));
+         [&](const std::string&) {
+             notmarker();
              folder.write("save/.save.swap/x.txt", "x");
-             return staging;
-         },
-         "mine", "loaded"},
-        {"an empty marker",
-         [&] {
-             const std::string staging = killedafterexchange();
-             folder.write("save/.save.swap", "");
-             return staging;
-         },
-         "mine", "loaded"},
-        {"the marker removed",
-         [&] {
-             const std::string staging = killedafterexchange();
-             fs::remove(folder.file("save/.save.swap"));
-             return staging;
-         },
-         "mine", "loaded"},
-        {"a second folder marking itself, no save/",
-         [&] {
-             EXPECT_TRUE(loadkilledafter(folder.file("save"), pack, 2, false));
-             std::string first;
-             for (const auto& e : fs::directory_iterator(folder.path()))
-                 if (fs::exists(fs::symlink_status(e.path() / ".save.swap")))
-                     first = e.path().filename().string();
-             const std::string second = ".save.sstzzzzzz";
-             fs::copy(folder.file(first), folder.file(second), fs::copy_options::recursive);
-             folder.write(second + "/.save.swap", swapmarkertext("save.bak", second));
-             return second;
-         },
-         "loaded", "mine"},
+         }},
+        {"an empty marker", [&](const std::string&) { folder.write("save/.save.swap", ""); }},
+        {"the marker removed", [&](const std::string&) { notmarker(); }},
+        {"a second folder marking itself, no save/", {}},
+    };
+    // A load killed between its renames, and a copy of its new folder marking itself.
+    const auto secondfolder = [&] {
+        EXPECT_TRUE(loadkilledafter(folder.file("save"), pack, 2, false));
+        std::string first;
+        for (const auto& e : fs::directory_iterator(folder.path()))
+            if (fs::exists(fs::symlink_status(e.path() / ".save.swap")))
+                first = e.path().filename().string();
+        const std::string second = ".save.sstzzzzzz";
+        fs::copy(folder.file(first), folder.file(second), fs::copy_options::recursive);
+        folder.write(second + "/.save.swap", swapmarkertext("save.bak", second));
+        return second;
     };
     outside.write("mine.txt", "the user's");
     for (const tcase& c : cases) {
@@ -2081,15 +2052,19 @@ TEST_F(swapstarttest, AFolderTheStartCannotProveRedundantBecomesABackupNamedOnce
             if (const std::string n = e.path().filename().string(); n == "save" || n.starts_with(".save.") || n.starts_with("save."))
                 fs::remove_all(e.path());
         fs::copy(pristine.file("save"), folder.file("save"), fs::copy_options::recursive);
-        const std::string staging = c.make();
+        const std::string staging = c.atmarker ? killedafterexchange() : secondfolder();
+        if (c.atmarker)
+            c.atmarker(staging);
         const std::string kept = keptmessage(folder.file(staging), backup);
+        // The folder kept holds the former configuration, or the copy of the loaded one.
+        const char* former = c.atmarker ? "mine" : "loaded";
         std::vector<std::string> said;
-        EXPECT_EQ(startandshow(), c.shown);
+        EXPECT_EQ(startandshow(), c.atmarker ? "loaded" : "mine");
         for (const std::string& m : containing(notes.messages, "上次载入用户配置中断时留下的文件夹"))
             said.push_back(m);
         ASSERT_EQ(said.size(), 1u);
         EXPECT_NE(said[0].find(kept), std::string::npos) << said[0];
-        EXPECT_EQ(folder.read("save.bak/selfzbcollect.zbc"), std::string("<<<") + c.kept + "\r\nsum    z_hz\r\n");
+        EXPECT_EQ(folder.read("save.bak/selfzbcollect.zbc"), std::string("<<<") + former + "\r\nsum    z_hz\r\n");
         EXPECT_FALSE(fs::exists(fs::symlink_status(folder.file("save.bak/.save.swap"))));
         if (std::string(c.what) == "a folder at the marker") {
             EXPECT_EQ(folder.read("save/.save.swap/x.txt"), "x");
@@ -2109,7 +2084,7 @@ TEST_F(swapstarttest, AFolderTheStartCannotProveRedundantBecomesABackupNamedOnce
             EXPECT_EQ(startandshow(), "loaded");
             EXPECT_TRUE(containing(notes.messages, "已改名为").empty());
         }
-        EXPECT_EQ(folder.read("save.bak/selfzbcollect.zbc"), std::string("<<<") + c.kept + "\r\nsum    z_hz\r\n");
+        EXPECT_EQ(folder.read("save.bak/selfzbcollect.zbc"), std::string("<<<") + former + "\r\nsum    z_hz\r\n");
         EXPECT_EQ(swapnames().count("save.bak"), 1u);
     }
 }
