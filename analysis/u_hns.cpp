@@ -265,8 +265,7 @@ std::vector<std::string> hns_sortnames(const std::string& savefolder, tnotifier&
     std::vector<std::string> names = {"常规行列式"};
     for (int32_t n = 1; n <= 10; ++n)
         names.push_back("内置行列式" + std::to_string(n));
-    std::error_code ec;
-    std::filesystem::create_directories(savefolder, ec);
+    (void)makefolders(savefolder); // the save below names the failure
     if (!savetextlines(path, names)) {
         notifier.showmessage(withsavefaultcause("无法写入文件：save/hnssort.txt", path));
         return {};

@@ -6,6 +6,7 @@
 #include "u_cpstyle.h"
 #include "u_errors.h"
 #include "u_files.h"
+#include "u_folderswap.h"
 #include "u_lwr.h"
 #include "u_predict.h"
 #include "u_savefault.h"
@@ -19,9 +20,12 @@
 #include "u_zbcollect.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <span>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -282,6 +286,15 @@ void settlerefusedkinds(tpublic& pub)
 
 void shutdownsaves(tpublic& pub, const std::function<void()>& savecontrols, const std::function<void()>& savealarms)
 {
+    // A load that could not undo itself left save/ at a backup: put back once more, else none
+    // is made and the next start puts it back. save/ gone otherwise is made once again before
+    // the savers, so that every one writes rather than a few making parts of it.
+    const std::string save = pub.path("save");
+    struct stat st {};
+    if (isheldaway(save))
+        (void)restoreheldaway();
+    else if (::lstat(save.c_str(), &st) != 0 && errno == ENOENT && makefolders(pub.path("save/tdsh")))
+        pub.notifier->showmessage("文件夹save在本软件运行期间不在了，退出时已重新创建，其中只有本次运行的配置。");
     refusedsaves().closing();
     // An empty table over an empty file that the user made read-only has nothing to keep:
     // it is left alone rather than failing every close for the sake of the forecast row.

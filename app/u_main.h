@@ -127,6 +127,7 @@ void settlerefusedkinds(tpublic& pub);
 // window's controls (savecontrols), the settings, the prediction schemes, the plans, the
 // plan-formula library, the alarm conditions and history (savealarms), the user's
 // indicator collection and the chart library. Each failure is reported and the next save
-// still runs.
+// still runs. Before them, save/ gone while the program ran is made again, and said; one a
+// load left at a backup is put back (restoreheldaway), else not made.
 void shutdownsaves(tpublic& pub, const std::function<void()>& savecontrols = {},
                    const std::function<void()>& savealarms = {});

@@ -624,8 +624,20 @@ tuserconfigload loaduserconfig(const tpublic& pub, const std::string& source)
                                    },
                                    &unpack, programpathof);
     std::error_code ec;
+    const auto names = [](const std::vector<std::string>& relatives) {
+        std::string text;
+        for (const std::string& relative : relatives)
+            text += (text.empty() ? "" : "、") + shownname(printablename(relative));
+        return text;
+    };
     if (load.result == sst_refused)
         load.message = failedmsg + unpack.refusal + unchangedmsg;
+    else if (load.result == sst_notwritable && unpack.away)
+        load.message = failedmsg + writefaultcause(unpack.writeerror) + "。原有配置现在在" + unpack.away->backup +
+                       "，载入的配置在" + unpack.away->staging + "；下次启动本软件时会恢复原有配置。";
+    else if (load.result == sst_allreserved)
+        load.message = failedmsg + ("用户配置中的" + names(unpack.reserved)) + "都使用了本软件保留的名称，没有可载入的内容。" +
+                       unchangedmsg;
     else if (load.result == sst_notwritable && unpack.writepath && unpack.writeerror == EEXIST &&
              *unpack.writepath == leftover_swapmarker)
         load.message = failedmsg + shownname(*unpack.writepath) + "已存在，这是本软件载入时专用的名称。" + unchangedmsg;
@@ -659,12 +671,6 @@ tuserconfigload loaduserconfig(const tpublic& pub, const std::string& source)
                         std::string("以下计划或方案无法载入，其文件已按原样放入save中：\n") + lines;
     }
     // Names the program keeps for its swap never come in from a pack nor go into the new save/.
-    const auto names = [](const std::vector<std::string>& relatives) {
-        std::string text;
-        for (const std::string& relative : relatives)
-            text += (text.empty() ? "" : "、") + shownname(printablename(relative));
-        return text;
-    };
     if (load.result > 0 && !unpack.reserved.empty())
         load.message += (load.message.empty() ? "用户配置已载入。" : "\n") + std::string("用户配置中的") +
                         names(unpack.reserved) + "使用了本软件保留的名称，没有载入。";
@@ -737,6 +743,10 @@ std::string unpackableconfigquestion(const tpublic& pub, std::string* notice, st
         const std::string shown = shownname(printablename(f.relative));
         if (f.kind == tsstunfitkind::reserved) {
             text += shown + "使用了本软件保留的名称";
+        } else if (f.kind == tsstunfitkind::link) {
+            text += shown + "是符号链接，不会保存到用户配置中";
+        } else if (f.kind == tsstunfitkind::special) {
+            text += shown + "不是普通文件，不会保存到用户配置中";
         } else if (f.kind == tsstunfitkind::toolarge) {
             text += readfaultcause(treadfault::toolarge, shown, static_cast<std::size_t>(f.cap));
         } else if (f.kind == tsstunfitkind::refused) {
@@ -810,6 +820,15 @@ std::string swaprecoverymessage(const tsstrecovery& recovery)
         break;
     }
     return {};
+}
+
+std::string swapstartmessage(const tsstrecovery& recovery, const tswapcleaning& cleaning)
+{
+    std::string text = recovery.kind == tsstrecovery::unsure && cleaning.markerremoved ? std::string()
+                                                                                       : swaprecoverymessage(recovery);
+    for (const auto& [folder, kept] : cleaning.kept)
+        text += std::string(text.empty() ? "" : "\n") + "上次载入用户配置中断时留下的文件夹" + folder + "已改名为" + kept + "保留。";
+    return text;
 }
 
 int removecheckleftovers(const std::string& programfolder)

@@ -62,6 +62,9 @@ tuserconfigload loaduserconfig(const tpublic& pub, const std::string& source);
 // What the start says of a load of a packed configuration that a kill stopped (recoverswap of
 // save/): which configuration it put in place, or where the old one is kept; empty for none.
 std::string swaprecoverymessage(const tsstrecovery& recovery);
+// The same with what the cleaning after it kept (a line each): a marker it removed is not
+// named, its folder is.
+std::string swapstartmessage(const tsstrecovery& recovery, const tswapcleaning& cleaning);
 
 // Removes the scratch program folders of checks that a killed run left in the temporary
 // folder, or beside save/ in programfolder: only folders of that name and this user, none

@@ -23,21 +23,12 @@
 
 namespace fs = std::filesystem;
 
-void (*swapstep_fortest)(int step) = nullptr;
-bool swapnoexchange_fortest = false;
 
 namespace {
 
 constexpr char sst_tag[] = {3, 'z', 's', 'f'};
 constexpr char sst_version = 1;
 constexpr std::size_t sst_headersize = 9; // tag, version, L
-// The lines of a swap's marker: the backup it is about to make, its staging folder, and the
-// device and inode of the old folder (the exchange moves names, not inodes). A marker of the
-// first two lines alone is an older build's.
-constexpr std::string_view swapmarker_backup = "backup=";
-constexpr std::string_view swapmarker_staging = "staging=";
-constexpr std::string_view swapmarker_device = "device=";
-constexpr std::string_view swapmarker_inode = "inode=";
 
 struct tpackfile {
     std::string relative; // '/' between folders
@@ -46,10 +37,10 @@ struct tpackfile {
 
 // Every regular file under folder in pack order: name order, a subfolder's files where the
 // subfolder is met. Links, special files and what bears a name the swap and the start keep
-// for themselves (reserved, when given, receives those) are no part of the configuration.
+// for themselves (leftout, when given, receives those) are no part of the configuration.
 // False when a folder could not be listed: pack (when given) names it.
 bool listpackfiles(const fs::path& folder, const std::string& prefix, std::vector<tpackfile>& files,
-                   tsstpack* pack = nullptr, std::vector<std::string>* reserved = nullptr)
+                   tsstpack* pack = nullptr, std::vector<tsstunfit>* leftout = nullptr)
 {
     std::error_code ec;
     std::vector<fs::directory_entry> entries;
@@ -66,15 +57,17 @@ bool listpackfiles(const fs::path& folder, const std::string& prefix, std::vecto
     for (const fs::directory_entry& e : entries) {
         const std::string name = e.path().filename().string();
         if (isreservedentry(prefix + name)) {
-            if (reserved)
-                reserved->push_back(prefix + name);
+            if (leftout)
+                leftout->push_back({prefix + name, tsstunfitkind::reserved, 0, {}, {}});
             continue;
         }
         const fs::file_status st = e.symlink_status(ec);
-        if (fs::is_directory(st) && !listpackfiles(e.path(), prefix + name + "/", files, pack, reserved))
+        if (fs::is_directory(st) && !listpackfiles(e.path(), prefix + name + "/", files, pack, leftout))
             return false;
         if (fs::is_regular_file(st))
             files.push_back({prefix + name, e.path()});
+        else if (!fs::is_directory(st) && leftout && !ec)
+            leftout->push_back({prefix + name, fs::is_symlink(st) ? tsstunfitkind::link : tsstunfitkind::special, 0, {}, {}});
     }
     return true;
 }
@@ -318,377 +311,6 @@ private:
     std::map<std::string, std::pair<std::string, bool>> made_;
 };
 
-// 0, or the error number of the failed write.
-int movefile(const fs::path& from, const fs::path& to)
-{
-    std::error_code ec;
-    fs::create_directories(to.parent_path(), ec);
-    if (ec)
-        return ec.value();
-    fs::rename(from, to, ec);
-    if (!ec)
-        return 0;
-    // Another file system: copy, then drop the source.
-    ec.clear();
-    fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
-    return ec.value();
-}
-
-class ttempfolder_guard {
-public:
-    explicit ttempfolder_guard(std::string path) : path_(std::move(path)) {}
-    ~ttempfolder_guard()
-    {
-        if (!path_.empty())
-            (void)removeownfolder(path_); // a copied folder without write permission goes too
-    }
-    const std::string& path() const { return path_; }
-    // Kept: it holds what must outlive the run.
-    void release() { path_.clear(); }
-
-private:
-    std::string path_;
-};
-
-std::string maketempfolder(const fs::path& beside)
-{
-    std::string tmpl = tempbeside(beside.string(), leftover_stagingmarker);
-    return mkdtemp(tmpl.data()) ? tmpl : std::string();
-}
-
-// "<root>.bak", or "<root>.bak1" ... when that is taken.
-fs::path freebackupname(const fs::path& root)
-{
-    std::error_code ec;
-    for (int n = 0;; ++n) {
-        fs::path name = root;
-        name += ".bak" + (n == 0 ? std::string() : std::to_string(n));
-        if (!fs::exists(fs::symlink_status(name, ec)))
-            return name;
-    }
-}
-
-// What a copy of the old folder into the new one left behind in the backup.
-struct tcopied {
-    std::vector<std::string> notcopied; // pipes, sockets, devices
-    std::vector<std::string> reserved;  // entries at names the swap and the start keep (isreservedentry)
-    std::optional<std::string> failed;  // the file or folder whose copy failed ("" for from itself)
-    bool stagingfailed = false;         // the new folder could not be made beside the old one
-    // The copied folders and the modes they get once everything is in, innermost first.
-    std::vector<std::pair<fs::path, fs::perms>> modes;
-};
-
-// Copies the tree under from into the folder to: folders, regular files, links as links. A
-// pipe, socket or device is no file to copy (reading a pipe waits for a writer), nor is an
-// entry at a reserved name: their paths go to copied. The folders keep the mode they are made
-// with (copied.modes holds theirs, to be given once everything is in), so that a folder
-// without write permission never blocks its own copy nor the removal of a copy that failed. 0, or the error number of a copy that failed, whose
-// file or folder copied.failed names.
-int copytree(const fs::path& from, const fs::path& to, const std::string& prefix, tcopied& copied)
-{
-    std::error_code ec;
-    std::string at = prefix.empty() ? prefix : prefix.substr(0, prefix.size() - 1); // from itself
-    fs::directory_iterator it(from, ec);
-    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
-        const fs::path target = to / it->path().filename();
-        const std::string relative = prefix + it->path().filename().string();
-        at = relative;
-        if (isreservedentry(relative)) {
-            copied.reserved.push_back(relative);
-            continue;
-        }
-        const fs::file_status st = it->symlink_status(ec);
-        if (ec)
-            break;
-        if (fs::is_symlink(st)) {
-            fs::copy_symlink(it->path(), target, ec);
-        } else if (fs::is_directory(st)) {
-            fs::create_directory(target, ec);
-            if (ec)
-                break;
-            if (const int error = copytree(it->path(), target, relative + "/", copied); error != 0)
-                return error;
-            copied.modes.emplace_back(target, st.permissions());
-        } else if (fs::is_regular_file(st)) {
-            fs::copy_file(it->path(), target, ec);
-        } else {
-            copied.notcopied.push_back(relative);
-        }
-        if (ec)
-            break;
-    }
-    if (ec)
-        copied.failed = at;
-    return ec.value();
-}
-
-void swapstep(int step)
-{
-    if (swapstep_fortest)
-        swapstep_fortest(step);
-}
-
-// Exchanges two folders in one step; false, with errno, when that fails.
-bool exchangefolders(const fs::path& a, const fs::path& b)
-{
-    if (swapnoexchange_fortest) {
-        errno = EINVAL;
-        return false;
-    }
-    return ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0;
-}
-
-// The file system offers no exchange of two folders (an older kernel, a network or FAT file system).
-bool noexchange(int error)
-{
-    return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP || error == ENOTSUP;
-}
-
-// The marker inside the new folder: the backup the swap is about to make (none when there is
-// no old folder), the staging folder's name, beside root, and the old folder's device and
-// inode (old, when there is one). Made by the swap itself, never through what stands at its
-// name, and on the disk with its folder's entry before the swap goes on. 0, or the error
-// number (EEXIST: something already stands at the marker's name).
-int writeswapmarker(const fs::path& folder, const std::string& backup, const std::string& staging, const struct stat* old)
-{
-    std::string text = std::string(swapmarker_backup) + backup + "\n" + std::string(swapmarker_staging) + staging + "\n" +
-                       std::string(swapmarker_device) + (old ? std::to_string(old->st_dev) : std::string()) + "\n" +
-                       std::string(swapmarker_inode) + (old ? std::to_string(old->st_ino) : std::string()) + "\n";
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (dir < 0)
-        return errno;
-    const int fd = ::openat(dir, std::string(leftover_swapmarker).c_str(),
-                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    int error = fd < 0 ? errno : 0;
-    for (std::size_t done = 0; error == 0 && done < text.size();) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno != EINTR)
-            error = errno;
-        done += n > 0 ? static_cast<std::size_t>(n) : 0;
-    }
-    if (error == 0 && ::fsync(fd) != 0)
-        error = errno;
-    if (fd >= 0 && ::close(fd) != 0 && error == 0)
-        error = errno;
-    if (error == 0 && ::fsync(dir) != 0)
-        error = errno;
-    ::close(dir);
-    if (error != 0 && error != EEXIST)
-        ::unlink((folder / leftover_swapmarker).c_str());
-    return error;
-}
-
-// A name beside root that a swap of root may have given: its backup, or its staging folder.
-bool backupname(const fs::path& root, const std::string& name)
-{
-    const std::string stem = root.filename().string() + ".bak";
-    return name.starts_with(stem) &&
-           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(stem.size()), name.end(),
-                       [](unsigned char c) { return std::isdigit(c) != 0; });
-}
-
-bool stagingname(const fs::path& root, const std::string& name)
-{
-    const std::string pattern = fs::path(tempbeside(root.string(), leftover_stagingmarker)).filename().string();
-    constexpr std::size_t random = 6; // the XXXXXX of the pattern
-    return name.size() == pattern.size() && name.starts_with(pattern.substr(0, pattern.size() - random)) &&
-           isleftoverstaging(name);
-}
-
-// A real folder (no link) of this user; id, when given, receives what lstat gives.
-bool ownfolder(const fs::path& p, struct stat* id = nullptr)
-{
-    struct stat st {};
-    const bool own = ::lstat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid();
-    if (own && id)
-        *id = st;
-    return own;
-}
-
-// A swap's marker as read back.
-struct tswapmarker {
-    std::string backup;  // may be empty: a swap without an old folder
-    std::string staging;
-    bool older = false;      // two lines: an older build's, which recorded no identity
-    bool identified = false; // the old folder's device and inode are recorded
-    dev_t device = 0;
-    ino_t inode = 0;
-
-    // Whether p is the old folder the marker recorded: a real folder of this user.
-    bool isold(const fs::path& p) const
-    {
-        struct stat st {};
-        return identified && ownfolder(p, &st) && st.st_dev == device && st.st_ino == inode;
-    }
-};
-
-template <class T>
-bool decimal(std::string_view text, T& value)
-{
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return !text.empty() && ec == std::errc() && end == text.data() + text.size();
-}
-
-// The marker of a swap of root inside folder, when it is a regular file of this user (never
-// read through a link) whose names are of the swap's forms: of this build (four lines) or of
-// an older one (two). found, when given, tells whether anything at all stands at its name.
-std::optional<tswapmarker> readswapmarker(const fs::path& root, const fs::path& folder, bool* found = nullptr)
-{
-    const fs::path marker = folder / leftover_swapmarker;
-    struct stat st {};
-    const bool there = ::lstat(marker.c_str(), &st) == 0;
-    if (found)
-        *found = there;
-    if (!there || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
-        return std::nullopt;
-    const int fd = ::open(marker.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
-    std::string text(4096, '\0');
-    const ssize_t got = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid()
-                            ? ::read(fd, text.data(), text.size())
-                            : -1;
-    ::close(fd);
-    if (got < 0)
-        return std::nullopt;
-    text.resize(static_cast<std::size_t>(got));
-    const std::vector<std::string> lines = indexlines(text);
-    constexpr std::array<std::string_view, 4> keys = {swapmarker_backup, swapmarker_staging, swapmarker_device,
-                                                      swapmarker_inode};
-    if (lines.size() != 2 && lines.size() != keys.size())
-        return std::nullopt;
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        if (!lines[i].starts_with(keys[i]))
-            return std::nullopt;
-    tswapmarker m;
-    m.backup = lines[0].substr(swapmarker_backup.size());
-    m.staging = lines[1].substr(swapmarker_staging.size());
-    if (!(m.backup.empty() || backupname(root, m.backup)) || !stagingname(root, m.staging))
-        return std::nullopt;
-    m.older = lines.size() == 2;
-    if (!m.older) {
-        const std::string_view device = std::string_view(lines[2]).substr(swapmarker_device.size());
-        const std::string_view inode = std::string_view(lines[3]).substr(swapmarker_inode.size());
-        if (device.empty() && inode.empty() && m.backup.empty())
-            return m; // no old folder: nothing to identify
-        if (!decimal(device, m.device) || !decimal(inode, m.inode) || m.backup.empty())
-            return std::nullopt;
-        m.identified = true;
-    }
-    return m;
-}
-
-// The new folder, a copy of root (when it is there) with the staged files in at their places,
-// built beside root and swapped into its place; the old root becomes the backup. The swap
-// leaves no moment without root: the two folders are exchanged in one step where the file
-// system offers it, else renamed one after the other. Before either, a marker in the new folder
-// names the backup and the staging folder, so that a start after a kill at any step finds
-// root, the old or the new, and the backup (recoverswap). False, with root as it was, when any
-// step fails; writeerror then holds the error number of a write that failed (0 when none did).
-bool swapin(const fs::path& root, const std::string& staged, const std::vector<std::string>& paths,
-            std::string& backup, int& writeerror, tcopied& copied)
-{
-    std::error_code ec;
-    struct stat old {};
-    const bool existed = ::lstat(root.c_str(), &old) == 0;
-    if (existed && !S_ISDIR(old.st_mode))
-        return false;
-    ttempfolder_guard next(maketempfolder(root));
-    if (next.path().empty()) {
-        writeerror = errno;
-        copied.stagingfailed = true;
-        return false;
-    }
-    const fs::path nextroot(next.path());
-    if (existed && (writeerror = copytree(root, nextroot, "", copied)) != 0)
-        return false;
-    // The new folder's own mode: a mode without the owner's write comes last of all, once its
-    // marker is gone again.
-    const fs::perms topmode = existed ? static_cast<fs::perms>(old.st_mode & 07777)
-                                      : fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                            fs::perms::others_read | fs::perms::others_exec;
-    // The places were found in root, of which nextroot is a copy.
-    for (const std::string& path : paths)
-        if ((writeerror = movefile(fs::path(staged) / path, nextroot / path)) != 0)
-            return false;
-
-    const fs::path kept = existed ? freebackupname(root) : fs::path();
-    if ((writeerror = writeswapmarker(nextroot, kept.filename().string(), nextroot.filename().string(),
-                                      existed ? &old : nullptr)) != 0) {
-        if (writeerror == EEXIST)
-            copied.failed = std::string(leftover_swapmarker);
-        return false;
-    }
-    // Everything is in: the copied folders get their modes.
-    for (const auto& [folder, mode] : copied.modes)
-        fs::permissions(folder, mode, ec);
-    const bool writable = (topmode & fs::perms::owner_write) != fs::perms::none;
-    if (writable)
-        fs::permissions(nextroot, topmode, ec);
-    swapstep(1);
-    const auto done = [&](int step) {
-        fs::remove(root / leftover_swapmarker, ec);
-        if (!writable)
-            fs::permissions(root, topmode, ec);
-        swapstep(step);
-        backup = kept.string();
-        return true;
-    };
-    if (!existed) {
-        fs::rename(nextroot, root, ec);
-        if (ec) {
-            writeerror = ec.value();
-            return false;
-        }
-        swapstep(2);
-        return done(3);
-    }
-    if (exchangefolders(nextroot, root)) {
-        swapstep(2);
-        // nextroot now holds the old folder.
-        fs::rename(nextroot, kept, ec);
-        if (ec) {
-            writeerror = ec.value();
-            if (exchangefolders(nextroot, root))
-                return false; // the new one goes with the staging folder
-            // Both stay as they are: the marker in root lets the next start keep the old one.
-            if (!writable)
-                fs::permissions(root, topmode, ec);
-            next.release();
-            backup = nextroot.string();
-            return true;
-        }
-        swapstep(3);
-        return done(4);
-    }
-    if (const int error = errno; !noexchange(error)) {
-        writeerror = error;
-        return false;
-    }
-    fs::rename(root, kept, ec);
-    if (ec) {
-        writeerror = ec.value();
-        return false;
-    }
-    swapstep(2);
-    fs::rename(nextroot, root, ec);
-    if (ec) {
-        writeerror = ec.value();
-        fs::rename(kept, root, ec);
-        return false;
-    }
-    swapstep(3);
-    return done(4);
-}
-
-fs::path withoutslash(const std::string& folder)
-{
-    std::string f = folder;
-    while (f.size() > 1 && (f.back() == '/' || f.back() == '\\'))
-        f.pop_back();
-    return fs::path(f);
-}
-
 } // namespace
 
 int32_t compressfile(const std::string& filename, std::string& output, int64_t* read)
@@ -821,11 +443,8 @@ int32_t decompressfile(const std::string& filename, std::string_view input, int6
 std::vector<tsstunfit> unpackablefiles(const std::string& folder, const tsstlimits& limits, const tsstrules& rules)
 {
     std::vector<tpackfile> files;
-    std::vector<std::string> reserved;
-    listpackfiles(withoutslash(folder), "", files, nullptr, &reserved);
     std::vector<tsstunfit> unfit;
-    for (std::string& relative : reserved)
-        unfit.push_back({std::move(relative), tsstunfitkind::reserved, 0, {}, {}});
+    listpackfiles(withoutslash(folder), "", files, nullptr, &unfit);
     for (tsstunfit& f : unfitfiles(files, limits, rules))
         unfit.push_back(std::move(f));
     return unfit;
@@ -915,6 +534,7 @@ int32_t uncompressfolder(const std::string& folder, const std::string& source, c
     // Check the whole index against the bytes present before anything is written.
     const std::vector<std::string> lines = indexlines(gbktoutf8(std::string_view(b).substr(sst_headersize, l)));
     std::vector<tentry> entries;
+    std::size_t reserved = 0, leftout = 0; // entries left out for a reserved name, for a program file
     std::string outside; // the first entry whose path leads outside the folder
     std::size_t pos = sst_headersize + static_cast<std::size_t>(l);
     for (const std::string& line : lines) {
@@ -933,6 +553,7 @@ int32_t uncompressfolder(const std::string& folder, const std::string& source, c
         }
         // A name the swap and the start keep for themselves never comes in: named, left out.
         if (isreservedentry(slashed(path))) {
+            ++reserved;
             if (unpack)
                 unpack->reserved.push_back(slashed(path));
         } else {
@@ -951,11 +572,14 @@ int32_t uncompressfolder(const std::string& folder, const std::string& source, c
     };
     if (!outside.empty())
         return unplaceable(outside, tsstunplacedkind::outside, {});
+    // No entry left: every one with data bore a reserved name, or some were left out otherwise.
+    const auto nothingleft = [&reserved, &leftout, count] { return reserved > 0 && leftout == 0 ? sst_allreserved : count; };
     // A folder where the program reads a file would stand in its way at every start.
     if (programpath)
         std::erase_if(entries, [&](const tentry& e) {
             for (std::size_t at = e.path.find('/'); at != std::string::npos; at = e.path.find('/', at + 1))
                 if (programpath(e.path.substr(0, at)) == tsstprogrampath::file) {
+                    ++leftout;
                     if (unpack)
                         unpack->leftout.push_back(e.path);
                     return true;
@@ -963,7 +587,7 @@ int32_t uncompressfolder(const std::string& folder, const std::string& source, c
             return false;
         });
     if (entries.empty())
-        return count;
+        return nothingleft();
 
     std::error_code ec;
     fs::path root = withoutslash(folder);
@@ -980,15 +604,16 @@ int32_t uncompressfolder(const std::string& folder, const std::string& source, c
         e.target = *target;
     }
     // Spelled as the folder spells a name, an entry may come to bear a reserved one.
-    std::erase_if(entries, [unpack](const tentry& e) {
+    std::erase_if(entries, [unpack, &reserved](const tentry& e) {
         if (!isreservedentry(e.target))
             return false;
+        ++reserved;
         if (unpack)
             unpack->reserved.push_back(e.path);
         return true;
     });
     if (entries.empty())
-        return count;
+        return nothingleft();
     // A path of the packed file that cannot be made (a name too long ...) is damage; any
     // other failed write is the disk's or the folder's.
     const auto notwritable = [unpack](int error) {
@@ -1040,6 +665,13 @@ int32_t uncompressfolder(const std::string& folder, const std::string& source, c
     std::string backup;
     tcopied copied;
     if (int error = 0; !swapin(root, temp.path(), paths, backup, error, copied)) {
+        if (copied.away) { // the old folder is at its backup name, the new one marked beside it
+            if (unpack) {
+                unpack->writeerror = error;
+                unpack->away = copied.away;
+            }
+            return sst_notwritable;
+        }
         // A file or folder of the old one that could not be copied, or the marker's name taken:
         // named with the cause, whatever the error.
         if (error != 0 && (copied.failed || copied.stagingfailed)) {
@@ -1060,128 +692,6 @@ int32_t uncompressfolder(const std::string& folder, const std::string& source, c
         unpack->reservedold = std::move(copied.reserved);
     }
     return count;
-}
-
-namespace {
-
-// A marker that is not provably a swap's own: named, with the folder it names, and nothing moves.
-tsstrecovery unsuremarker(const fs::path& marker, const fs::path& folder, const std::string& named)
-{
-    return {tsstrecovery::unsure, named.empty() ? std::string() : (folder / named).string(), marker.string(), {}, {}};
-}
-
-// The swap's staging folders of root, as found beside it: real folders of this user.
-std::vector<std::string> stagingfolders(const fs::path& root)
-{
-    std::vector<std::string> found;
-    std::error_code ec;
-    for (fs::directory_iterator it(root.parent_path(), ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (stagingname(root, name) && ownfolder(it->path()))
-            found.push_back(name);
-    }
-    std::sort(found.begin(), found.end());
-    return found;
-}
-
-// root a link leading nowhere: a swap of its target killed between its two renames leaves the
-// marked staging folder and the backup beside the target. They are only found: which of them
-// the link should lead to is the user's to say.
-tsstrecovery besidelink(const fs::path& root)
-{
-    std::error_code ec;
-    fs::path target = fs::read_symlink(root, ec);
-    if (ec || target.empty() || fs::exists(fs::symlink_status(root.parent_path() / target, ec)))
-        return {};
-    if (target.is_relative())
-        target = root.parent_path() / target;
-    target = withoutslash(target.lexically_normal().string());
-    for (const std::string& name : stagingfolders(target)) {
-        const std::optional<tswapmarker> m = readswapmarker(target, target.parent_path() / name);
-        if (!m || m->staging != name)
-            continue;
-        const fs::path backup = target.parent_path() / m->backup;
-        return {tsstrecovery::besidelink, (target.parent_path() / name).string(), {},
-                !m->backup.empty() && ownfolder(backup) ? backup.string() : std::string(), target.string()};
-    }
-    return {};
-}
-
-} // namespace
-
-tsstrecovery recoverswap(const std::string& folder)
-{
-    const fs::path root = withoutslash(folder);
-    const fs::path parent = root.parent_path();
-    std::error_code ec;
-    struct stat st {};
-    if (::lstat(root.c_str(), &st) == 0) {
-        if (S_ISLNK(st.st_mode))
-            return besidelink(root);
-        if (!S_ISDIR(st.st_mode))
-            return {};
-        // A swap killed after root was put in place: the old folder becomes the backup, if it
-        // is still in the staging folder, and the marker goes. Only a marker the swap wrote,
-        // naming the old folder by its identity, moves anything.
-        bool found = false;
-        const std::optional<tswapmarker> m = readswapmarker(root, root, &found);
-        if (!found)
-            return {};
-        const fs::path marker = root / leftover_swapmarker;
-        if (!m || m->older)
-            return unsuremarker(marker, parent, m ? m->staging : swapmarkerstaging(root));
-        const fs::path staging = parent / m->staging;
-        const bool stagingthere = fs::exists(fs::symlink_status(staging, ec));
-        if (m->backup.empty()) {
-            // A swap without an old folder: its staging folder became root.
-            if (stagingthere)
-                return unsuremarker(marker, parent, m->staging);
-            fs::remove(marker, ec);
-            return {};
-        }
-        fs::path kept = parent / m->backup;
-        if (stagingthere) {
-            if (!m->isold(staging))
-                return unsuremarker(marker, parent, m->staging);
-            if (fs::exists(fs::symlink_status(kept, ec)))
-                kept = freebackupname(root);
-            fs::rename(staging, kept, ec);
-            if (ec)
-                return {}; // the marker stays for the next start
-        } else if (!m->isold(kept)) {
-            return unsuremarker(marker, parent, m->backup);
-        }
-        fs::remove(marker, ec);
-        return {tsstrecovery::backupkept, kept.string(), {}, {}, {}};
-    }
-    // No root: a swap killed between its renames. The backup its marker names is the folder
-    // that was in force; without one, the marked staging folder is the complete new one. Only
-    // a marker that names the very folder it lies in is the swap's.
-    tsstrecovery done;
-    for (const std::string& name : stagingfolders(root)) {
-        bool found = false;
-        const fs::path marker = parent / name / leftover_swapmarker;
-        const std::optional<tswapmarker> m = readswapmarker(root, parent / name, &found);
-        if (!found)
-            continue;
-        if (!m || m->staging != name) {
-            if (done.kind == tsstrecovery::none)
-                done = unsuremarker(marker, parent, m ? m->staging : swapmarkerstaging(parent / name));
-            continue;
-        }
-        const fs::path backup = parent / m->backup;
-        if (!m->backup.empty() && (m->identified ? m->isold(backup) : ownfolder(backup))) {
-            fs::rename(backup, root, ec);
-            if (!ec)
-                return {tsstrecovery::frombackup, backup.string(), {}, {}, {}};
-        }
-        fs::rename(parent / name, root, ec);
-        if (!ec) {
-            fs::remove(root / leftover_swapmarker, ec);
-            return {tsstrecovery::fromstaging, (parent / name).string(), {}, {}, {}};
-        }
-    }
-    return done;
 }
 
 std::string strbefore(std::string_view text, std::string_view separator)

@@ -6,6 +6,8 @@
 // Layout (little-endian): byte 3, "zsf", version byte 1, int32 L, L bytes of index text
 // (GBK, one "path|length" line per file, subfolders joined by "\", CRLF after each), then
 // the streams in index order.
+#include "u_folderswap.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -32,6 +34,8 @@ constexpr int32_t sst_notwritable = -5; // a file or folder could not be written
                                         // the folder is untouched
 constexpr int32_t sst_unplaceable = -6; // an entry has no place in the folder (tsstunpack::unplaced):
                                         // the folder is untouched
+constexpr int32_t sst_allreserved = -7; // every entry bears a name the swap keeps (tsstunpack::reserved):
+                                        // nothing to load, the folder is untouched
 
 constexpr std::size_t sst_blocksize = 16534;
 
@@ -85,6 +89,8 @@ enum class tsstunfitkind {
     refused,  // the load's check refuses it (why): the load would refuse the whole pack
     reserved, // a file or folder at a name the swap and the start keep for themselves
               // (isreservedentry): it never steers them, so it is never packed
+    link,     // a symbolic link: what it leads to is no part of the folder, never packed
+    special,  // a pipe, socket or device: no file to pack
 };
 
 // A file under a folder that a pack of it could not bring back as it is.
@@ -97,14 +103,14 @@ struct tsstunfit {
     std::string why;      // refused: what the check said
 };
 
-// The regular files under folder, in pack order, that a pack would leave out or a load would
-// not bring back as they are: one over limits.entry or rules.cap; a name that GBK cannot hold
-// (the index is GBK) or that holds "|", "\", ":" or a control character; one whose path
-// differs from another's only in the case of ASCII letters, which a load (taking a file of any
-// case for its name) would make one file or move into the other's folder (the program's own
-// spelling is kept, else the earlier one); one in a folder named like a file of the program's
-// or named like a folder of the program's, which a load could not place where the program
-// keeps its own; one the load's check refuses.
+// The entries under folder, in pack order, that a pack would leave out or a load would not
+// bring back as they are: a link, a special file, one at a reserved name; a regular file over
+// limits.entry or rules.cap; a name that GBK cannot hold (the index is GBK) or that holds
+// "|", "\", ":" or a control character; one whose path differs from another's only in the case
+// of ASCII letters, which a load (taking a file of any case for its name) would make one file
+// or move into the other's folder (the program's own spelling is kept, else the earlier one);
+// one in a folder named like a file of the program's or named like a folder of the program's,
+// which a load could not place where the program keeps its own; one the load's check refuses.
 std::vector<tsstunfit> unpackablefiles(const std::string& folder, const tsstlimits& limits = {},
                                        const tsstrules& rules = {});
 
@@ -161,6 +167,8 @@ struct tsstunpack {
     // Entries left out because their path uses as a folder a name the program keeps a file
     // under (programpath): as packed, '/' between folders.
     std::vector<std::string> leftout;
+    // sst_notwritable: the swap could not undo itself; where the old folder and the new one are.
+    std::optional<tcopied::taway> away;
 };
 
 // Unpacks source over folder: files the packed file holds are replaced, others are left
@@ -177,50 +185,14 @@ struct tsstunpack {
 // without data unpacks nothing. An entry or the whole inflating past the limits is damage
 // (sst_damaged), and so is an index of more entries with data than limits.files. An entry
 // whose path uses as a folder a name programpath gives as a file of the program's is left
-// out (tsstunpack::leftout), whatever the folder holds now.
+// out (tsstunpack::leftout), whatever the folder holds now. A pack whose every entry with data
+// bears a reserved name has nothing to load (sst_allreserved). When the swap can neither finish
+// nor undo itself (tsstunpack::away), the folder is missing until the next start or
+// restoreheldaway puts the old one back.
 [[nodiscard]] int32_t uncompressfolder(const std::string& folder, const std::string& source, const tsstlimits& limits = {},
                          const tsstcheck& check = {}, tsstunpack* unpack = nullptr,
                          const std::function<tsstprogrampath(const std::string& relative)>& programpath = {});
 
-// What a start found of a swap of the folder (uncompressfolder) that a kill stopped midway.
-struct tsstrecovery {
-    enum tkind {
-        none,       // nothing to do: no swap was stopped, or nothing of it is left to put back
-        frombackup, // the folder was missing: the backup the swap had made (folder) is put back,
-                    // the configuration in force before the load
-        fromstaging, // the folder was missing and no backup named: the complete new folder the
-                     // swap had built (folder, a staging folder) is put in place
-        backupkept, // the folder was in place: the old one is kept as the backup (folder)
-        unsure,     // a marker (marker) the start cannot prove the swap's own: nothing moved; the
-                    // folder it names (folder, may be empty) is kept by the cleaning
-        besidelink, // the folder is a link leading nowhere: a swap of its target stopped between
-                    // its renames; the marked staging folder (folder) and the backup it names
-                    // (backup, empty when none is there) stand beside the target (target)
-    };
-    tkind kind = none;
-    std::string folder;
-    std::string marker;
-    std::string backup;
-    std::string target;
-};
-
-// Finishes a swap of folder that a kill stopped, by the marker the swap leaves in the new
-// folder, acting only on a marker provably the swap's own: a regular file of this user (never
-// through a link) whose names are of the swap's forms. With no folder, a marker in a staging
-// folder that names that very folder puts back the backup it names (or, when none is named,
-// that staging folder). With the folder in place, its marker must also name a staging folder
-// (or, once that is gone, the backup) that is a real folder of this user of the device and
-// inode the marker recorded for the old folder: the old one still there becomes the backup.
-// Any other marker is named (unsure) and nothing moves. To run at the start, before the
-// leftovers go.
-tsstrecovery recoverswap(const std::string& folder);
-
-// Test hooks of the swap: called after each of its steps (0: the pack's files unpacked into
-// the staging folder, before their check; 1: the marker written, then each rename, then the
-// marker removed), and, when set, the file system taken as offering no
-// exchange of two folders.
-extern void (*swapstep_fortest)(int step);
-extern bool swapnoexchange_fortest;
 
 // Appends the file's zlib stream (level 9) to output; the number of bytes appended, -1 when
 // the file cannot be read. read, when given, receives the number of the file's bytes packed.

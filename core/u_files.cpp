@@ -1,6 +1,7 @@
 #include "u_files.h"
 
 #include "u_codec.h"
+#include "u_folderswap.h"
 #include "u_leftovers.h"
 #include "u_notice.h"
 #include "u_notifier.h"
@@ -123,6 +124,8 @@ bool fileexists(const std::string& path)
 bool makefolders(const std::string& path)
 {
     std::error_code ec;
+    if (isheldaway(path)) // a load that could not undo itself: the next start puts it back
+        return fs::is_directory(path, ec);
     fs::create_directories(path, ec);
     return fs::is_directory(path, ec);
 }

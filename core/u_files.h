@@ -33,6 +33,8 @@ std::string programresource(const std::string& folder, std::string_view relative
 std::string resolvepath(const std::string& folder, std::string_view relative);
 
 bool fileexists(const std::string& path);
+// Makes the folder and those above it, except in a folder a load could not put back
+// (isheldaway). Whether it is a folder now.
 [[nodiscard]] bool makefolders(const std::string& path);
 
 // Every file is read through readfilecapped: only a regular file (a link to /dev/zero or a

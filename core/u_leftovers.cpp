@@ -130,33 +130,6 @@ bool isreservedentry(std::string_view relative)
     }
 }
 
-std::string swapmarkerstaging(const fs::path& unpackfolder)
-{
-    constexpr std::string_view line = "staging=";
-    const int fd = ::open((unpackfolder / leftover_swapmarker).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return {};
-    struct stat st {};
-    std::string text(4096, '\0');
-    ssize_t got = -1;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
-        got = ::read(fd, text.data(), text.size());
-    ::close(fd);
-    text.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
-    for (std::size_t at = 0; at < text.size();) {
-        std::size_t end = text.find('\n', at);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string_view l(text.data() + at, end - at);
-        if (l.ends_with('\r'))
-            l.remove_suffix(1);
-        if (l.starts_with(line))
-            return std::string(l.substr(line.size()));
-        at = end + 1;
-    }
-    return {};
-}
-
 std::string tempbeside(const std::string& path, std::string_view marker)
 {
     constexpr std::size_t namemax = 255;
@@ -193,7 +166,7 @@ bool isleftoverstaging(std::string_view name)
 int removeleftovers(const std::string& programfolder)
 {
     const fs::path root(programfolder);
-    std::vector<fs::path> files, folders;
+    std::vector<fs::path> files;
     for (std::string_view folder : leftover_savefolders) {
         // A folder reached through a link leads elsewhere: its files are not this program's to judge.
         if (reachedwithoutlinks(root, folder))
@@ -210,29 +183,10 @@ int removeleftovers(const std::string& programfolder)
         return isleftovertempfile(name) &&
                std::any_of(leftover_programfiles.begin(), leftover_programfiles.end(), own) && ours(p, false);
     });
-    const std::string staging = "." + std::string(leftover_unpackfolder) + std::string(leftover_stagingmarker);
-    std::error_code ec;
-    // Only beside a real folder: without one, a staging folder may be all that is left of it.
-    struct stat unpack {};
-    if (::lstat((root / leftover_unpackfolder).c_str(), &unpack) == 0 && S_ISDIR(unpack.st_mode)) {
-        const std::string marked = swapmarkerstaging(root / leftover_unpackfolder);
-        entries(root, folders, [&staging, &marked](const fs::path& p) {
-            const std::string name = p.filename().string();
-            return name.size() == staging.size() + tempsuffix && name.starts_with(staging) &&
-                   isleftoverstaging(name) && name != marked && ours(p, true);
-        });
-    }
     int removed = 0;
+    std::error_code ec;
     for (const fs::path& f : files)
         removed += fs::remove(f, ec) ? 1 : 0;
-    if (folders.empty())
-        return removed;
-    const int rootfd = ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (rootfd < 0)
-        return removed;
-    for (const fs::path& f : folders)
-        removed += removeowntree(rootfd, f.filename().c_str()) ? 1 : 0;
-    ::close(rootfd);
     return removed;
 }
 

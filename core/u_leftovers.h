@@ -46,20 +46,12 @@ constexpr std::string_view leftover_swapmarker = ".save.swap";
 // a staging folder at any depth.
 bool isreservedentry(std::string_view relative);
 
-// The staging folder a marker in the unpacked folder names (its "staging=" line), whether or
-// not the start could act on it; empty when there is no such marker (a regular file, never
-// read through a link).
-std::string swapmarkerstaging(const std::filesystem::path& unpackfolder);
-
 // Removes from the program folder (with a trailing '/') the save temporaries directly inside
-// leftover_savefolders, those of leftover_programfiles in the program folder itself, and the
-// staging folders beside leftover_unpackfolder that belong to this user: only regular files
-// and real folders of those names, never what a link leads to (a link is neither followed nor
-// removed, nor a folder walked that is reached through a link at any level); a staging
-// folder's own subfolders are made writable to its owner first, so that a copy of a folder
-// without write permission goes too. While leftover_unpackfolder is no real folder (missing, a
-// link, a file), its staging folders stay: one may be all that is left of it (recoverswap);
-// and the one a marker in it names stays. The number removed.
+// leftover_savefolders and those of leftover_programfiles in the program folder itself: only
+// regular files of this user of those names, never what a link leads to (a link is neither
+// followed nor removed, nor a folder walked that is reached through a link at any level). The
+// staging folders beside leftover_unpackfolder are the swap's to judge (u_folderswap). The
+// number removed.
 int removeleftovers(const std::string& programfolder);
 
 // Removes a folder the run made itself (a real folder, never a link) with all it holds, making

@@ -639,12 +639,12 @@ TEST_F(Sst, ALoadKilledAtAnyStepOfItsSwapLeavesTheOldOrTheNewFolder)
         // The cleaning alone keeps every staging folder and backup while the folder is missing.
         const auto killed = snapshot(dir.path());
         if (c.foldergone) {
-            EXPECT_EQ(removeleftovers(dir.path()), 0);
+            EXPECT_EQ(removeswapleftovers(save).removed, 0);
             EXPECT_EQ(snapshot(dir.path()), killed);
         }
         const tsstrecovery recovery = recoverswap(save);
         EXPECT_EQ(recovery.kind, c.recovered);
-        removeleftovers(dir.path());
+        removeswapleftovers(save);
         EXPECT_EQ(snapshot(save), c.isnew ? (c.existed ? loaded : std::map<std::string, std::string>{{"a.ini", "new a"}}) : old);
         const bool backedup = c.isnew && c.existed;
         if (backedup) {
@@ -696,16 +696,18 @@ TEST_F(Sst, WhatThePackWouldPutWhereTheProgramKeepsItsOwnIsListedAndLeftOut)
                                                                   {"tdsh2/x.txt", "tdsh2/x.txt"}}));
 }
 
-// The start's cleaning removes a staging folder of its own whose copied subfolders its owner
-// may neither write nor read (a load's copy of such folders), opening each without following
-// a link; it keeps the one a marker in save/ names, acted on or not. It runs as a user whom
-// permissions bind (root is not bound: the child becomes nobody).
+// The start's cleaning removes a staging folder the load left with its own marker (naming that
+// very folder and the save/ in force) even when its copied subfolders its owner may neither
+// write nor read (a load's copy of such folders), opening each without following a link; the
+// one an unprovable marker in save/ names is kept under a backup name, and that marker goes.
+// It runs as a user whom permissions bind (root is not bound: the child becomes nobody).
 TEST_F(Sst, TheCleaningRemovesItsStagingFolderOfClosedSubfoldersAndKeepsTheMarkedOne)
 {
     ttempfolder outside;
     outside.write("kept/x.txt", "the user's");
     dir.write("save/a.ini", "a");
     dir.write(".save.sstAb12Cd/closed/x.txt", "x");
+    dir.write(".save.sstAb12Cd/.save.swap", swapmarkertext("save.bak", ".save.sstAb12Cd", swapmarkeridentity(save)));
     dir.write(".save.sstAb12Cd/readonly/deeper/y.txt", "y");
     fs::create_directory_symlink(outside.file("kept"), dir.file(".save.sstAb12Cd/readonly/link"));
     dir.write(".save.sstMark12/z.txt", "mine");
@@ -724,14 +726,16 @@ TEST_F(Sst, TheCleaningRemovesItsStagingFolderOfClosedSubfoldersAndKeepsTheMarke
     if (child == 0) {
         if (::geteuid() == 0 && (::setgid(nobody) != 0 || ::setuid(nobody) != 0))
             ::_exit(99);
-        ::_exit(removeleftovers(dir.path()));
+        ::_exit(removeswapleftovers(dir.file("save")).removed);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1);
     EXPECT_FALSE(fs::exists(fs::symlink_status(dir.file(".save.sstAb12Cd"))));
-    EXPECT_EQ(dir.read(".save.sstMark12/z.txt"), "mine");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir.file(".save.sstMark12"))));
+    EXPECT_EQ(dir.read("save.bak/z.txt"), "mine");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir.file("save/.save.swap"))));
     EXPECT_EQ(outside.read("kept/x.txt"), "the user's");
     if (::geteuid() == 0) // the folder goes back to its owner's removal
         for (const auto& e : fs::recursive_directory_iterator(dir.path()))

@@ -802,6 +802,9 @@ TEST_F(programtest, WhatAKilledRunLeftBehindGoesAtTheNextStartAndIsNeverPacked)
     };
     for (const std::string& f : leftovers)
         folder.write(f, std::string(1000, 'x'));
+    // The new folder of a load killed before its swap, marked as the load marks it.
+    folder.write(".save.sstQwErTy/.save.swap",
+                 swapmarkertext("save.bak", ".save.sstQwErTy", swapmarkeridentity(folder.file("save"))));
     // Look-alikes that are not the program's: kept, and what links lead to is untouched.
     folder.write("save/.notes.tmp12345", "five letters");
     folder.write("save/notes.tmpAb12Cd", "no dot");
@@ -1329,6 +1332,8 @@ TEST_F(programtest, TheStartUpCleaningTouchesOnlyTheFoldersTheProgramSavesInto)
     };
     for (const std::string& f : ours)
         folder.write(f, "half a save");
+    folder.write(".save.sstQwErTy/.save.swap",
+                 swapmarkertext("save.bak", ".save.sstQwErTy", swapmarkeridentity(folder.file("save"))));
     for (const std::string& f : others)
         folder.write(f, "another program's " + f);
     std::unique_ptr<tprogram> program = tprogram::start(folder.path(), &notes);
@@ -1749,6 +1754,10 @@ protected:
         EXPECT_EQ(compressfolder(other.file("save"), other.file("cfg.sst")), sst_packed);
         return other.file("cfg.sst");
     }
+    static std::string keptmessage(const std::string& staging, const std::string& kept)
+    {
+        return "上次载入用户配置中断时留下的文件夹" + staging + "已改名为" + kept + "保留。";
+    }
     static std::string unsuremessage(const std::string& marker, const std::string& named)
     {
         return "发现上次载入用户配置留下的标记" + marker + "，但无法确认它是本软件所写，没有按它移动任何文件夹；它所指的" +
@@ -1850,8 +1859,9 @@ TEST_F(swapstarttest, NamesTheSwapKeepsAreNamedAtTheSaveAndTheLoadAndLeftOut)
 
 // The start acts only on a marker the load wrote: one in save/ must name, by the device and
 // inode the load recorded, the folder it would move; one in a staging folder must name that
-// very folder. Any other is named with the folder it names, nothing moves, and the cleaning
-// keeps that folder; while save is no real folder, every staging folder stays.
+// very folder. Any other moves nothing into save/: beside a real save/ the folder it names is
+// kept under a backup name and named, and the marker goes; while save is no real folder,
+// every staging folder stays and the marker is named.
 TEST_F(swapstarttest, TheStartActsOnlyOnAMarkerTheLoadWrote)
 {
     userfolder();
@@ -1864,6 +1874,7 @@ TEST_F(swapstarttest, TheStartActsOnlyOnAMarkerTheLoadWrote)
         std::string said;  // the start's notice, empty for none
         const char* shown; // the collection the start shows; null: save/ is no folder
         std::set<std::string> left;
+        const char* keptas = nullptr; // where the folder mine is kept, when renamed
     };
     const std::string other = folder.file("database");
     const tcase cases[] = {
@@ -1872,13 +1883,13 @@ TEST_F(swapstarttest, TheStartActsOnlyOnAMarkerTheLoadWrote)
              folder.write("save/.save.swap", swapmarkertext("save.bak", mine));
              folder.write(mine + "/user.txt", "mine");
          },
-         unsuremessage(folder.file("save/.save.swap"), folder.file(mine)), "mine", {mine}},
+         keptmessage(folder.file(mine), backup), "mine", {"save.bak"}, "save.bak"},
         {"a marker in save/ recording another folder",
          [&] {
              folder.write(mine + "/user.txt", "mine");
              folder.write("save/.save.swap", swapmarkertext("save.bak", mine, swapmarkeridentity(other)));
          },
-         unsuremessage(folder.file("save/.save.swap"), folder.file(mine)), "mine", {mine}},
+         keptmessage(folder.file(mine), backup), "mine", {"save.bak"}, "save.bak"},
         {"a pack's marker in a staging folder naming another, no save/",
          [&] {
              fs::rename(folder.file("save"), folder.file(".save.sstAb12Cd"));
@@ -1894,7 +1905,9 @@ TEST_F(swapstarttest, TheStartActsOnlyOnAMarkerTheLoadWrote)
              folder.write(".save.sstNew123/.save.swap", swapmarkertext("save.bak", ".save.sstNew123"));
              fs::rename(folder.file("save"), backup);
          },
-         "上次载入用户配置时程序中断，save文件夹不在了：已将载入前的配置从" + backup + "恢复为save。", "mine", {}},
+         "上次载入用户配置时程序中断，save文件夹不在了：已将载入前的配置从" + backup + "恢复为save。\n" +
+             keptmessage(folder.file(".save.sstNew123"), backup),
+         "mine", {"save.bak"}},
         {"save a dangling link beside a marked staging folder",
          [&] {
              fs::rename(folder.file("save"), folder.file(".save.sstAb12Cd"));
@@ -1933,8 +1946,11 @@ TEST_F(swapstarttest, TheStartActsOnlyOnAMarkerTheLoadWrote)
         if (c.shown) {
             EXPECT_NE(readfilebytes(folder.file("save/zhgl_xml_file.xml")).value_or(""), "<bad");
         }
-        EXPECT_EQ(snapshot(folder.file(mine)), before);
+        EXPECT_EQ(snapshot(folder.file(c.keptas ? c.keptas : mine)), before);
         EXPECT_EQ(swapnames(), c.left);
+        if (c.keptas) {
+            EXPECT_FALSE(fs::exists(fs::symlink_status(folder.file("save/.save.swap"))));
+        }
     }
 }
 
@@ -1965,6 +1981,334 @@ TEST_F(swapstarttest, ALinkedSaveLeftDanglingByAKilledLoadIsToldWithBothFoldersF
     program.reset();
     EXPECT_EQ(outside.read("target.bak/selfzbcollect.zbc"), "<<<mine\r\nsum    z_hz\r\n");
     EXPECT_EQ(readfilebytes(staging + "/selfzbcollect.zbc").value_or(""), "<<<loaded\r\nsum    z_hz\r\n");
+}
+
+// A load killed right after its exchange leaves the former configuration in its staging folder;
+// a start that cannot prove the marker in save/ (an older build's, one whose identity no longer
+// matches as after a copy, one it cannot read, none at all) or that finds a second folder
+// marking itself never removes that folder: it is renamed to the next free save.bak<N> and named
+// once, and it stays through a load and the starts after it.
+TEST_F(swapstarttest, AFolderTheStartCannotProveRedundantBecomesABackupNamedOnceAndStays)
+{
+    userfolder();
+    ttempfolder pristine;
+    fs::copy(folder.file("save"), pristine.file("save"), fs::copy_options::recursive);
+    const std::string pack = loadedpack();
+    // The staging folder the killed exchange left with the former configuration.
+    const auto killedafterexchange = [&] {
+        EXPECT_TRUE(loadkilledafter(folder.file("save"), pack, 2, true));
+        const std::string marker = folder.read("save/.save.swap");
+        const std::size_t at = marker.find("staging=") + 8;
+        return marker.substr(at, marker.find('\n', at) - at);
+    };
+    const std::string marker = folder.file("save/.save.swap");
+    const auto notmarker = [&] { fs::remove(marker); };
+    // What stands at the marker's name after the kill; none: a second folder marking itself.
+    struct tcase {
+        const char* what;
+        std::function<void(const std::string& staging)> atmarker;
+    };
+    const tcase cases[] = {
+        {"an older build's marker", [&](const std::string& s) { folder.write("save/.save.swap", swapmarkertext("save.bak", s)); }},
+        {"a marker whose identity no longer matches",
+         [&](const std::string& s) {
+             folder.write("save/.save.swap", swapmarkertext("save.bak", s, swapmarkeridentity(folder.file("database"))));
+         }},
+        {"a link at the marker",
+         [&](const std::string&) {
+             notmarker();
+             fs::create_symlink(outside.file("mine.txt"), marker);
+         }},
+        {"a pipe at the marker",
+         [&](const std::string&) {
+             notmarker();
+             EXPECT_EQ(::mkfifo(marker.c_str(), 0600), 0);
+         }},
+        {"a folder at the marker",
+         [&](const std::string&) {
+             notmarker();
+             folder.write("save/.save.swap/x.txt", "x");
+         }},
+        {"an empty marker", [&](const std::string&) { folder.write("save/.save.swap", ""); }},
+        {"the marker removed", [&](const std::string&) { notmarker(); }},
+        {"a second folder marking itself, no save/", {}},
+    };
+    // A load killed between its renames, and a copy of its new folder marking itself.
+    const auto secondfolder = [&] {
+        EXPECT_TRUE(loadkilledafter(folder.file("save"), pack, 2, false));
+        std::string first;
+        for (const auto& e : fs::directory_iterator(folder.path()))
+            if (fs::exists(fs::symlink_status(e.path() / ".save.swap")))
+                first = e.path().filename().string();
+        const std::string second = ".save.sstzzzzzz";
+        fs::copy(folder.file(first), folder.file(second), fs::copy_options::recursive);
+        folder.write(second + "/.save.swap", swapmarkertext("save.bak", second));
+        return second;
+    };
+    outside.write("mine.txt", "the user's");
+    for (const tcase& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& e : fs::directory_iterator(folder.path()))
+            if (const std::string n = e.path().filename().string(); n == "save" || n.starts_with(".save.") || n.starts_with("save."))
+                fs::remove_all(e.path());
+        fs::copy(pristine.file("save"), folder.file("save"), fs::copy_options::recursive);
+        const std::string staging = c.atmarker ? killedafterexchange() : secondfolder();
+        if (c.atmarker)
+            c.atmarker(staging);
+        const std::string kept = keptmessage(folder.file(staging), backup);
+        // The folder kept holds the former configuration, or the copy of the loaded one.
+        const char* former = c.atmarker ? "mine" : "loaded";
+        std::vector<std::string> said;
+        EXPECT_EQ(startandshow(), c.atmarker ? "loaded" : "mine");
+        for (const std::string& m : containing(notes.messages, "上次载入用户配置中断时留下的文件夹"))
+            said.push_back(m);
+        ASSERT_EQ(said.size(), 1u);
+        EXPECT_NE(said[0].find(kept), std::string::npos) << said[0];
+        EXPECT_EQ(folder.read("save.bak/selfzbcollect.zbc"), std::string("<<<") + former + "\r\nsum    z_hz\r\n");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(folder.file("save.bak/.save.swap"))));
+        if (std::string(c.what) == "a folder at the marker") {
+            EXPECT_EQ(folder.read("save/.save.swap/x.txt"), "x");
+        }
+        EXPECT_EQ(outside.read("mine.txt"), "the user's");
+
+        // A load, then two more starts: nothing more is said of it, and it stays.
+        notes = {};
+        std::unique_ptr<tprogram> program = tprogram::start(folder.path(), &notes);
+        ASSERT_TRUE(program);
+        program->show();
+        notes.files = {pack};
+        program->mainwindow().n_loadset->trigger();
+        closeprogram(*program);
+        program.reset();
+        for (int start = 0; start < 2; ++start) {
+            EXPECT_EQ(startandshow(), "loaded");
+            EXPECT_TRUE(containing(notes.messages, "已改名为").empty());
+        }
+        EXPECT_EQ(folder.read("save.bak/selfzbcollect.zbc"), std::string("<<<") + former + "\r\nsum    z_hz\r\n");
+        EXPECT_EQ(swapnames().count("save.bak"), 1u);
+    }
+}
+
+// The start removes a staging folder whose every file equals, byte for byte, the file at the
+// same path in save/ or in one save.bak*; one whose files are split between them, one holding
+// a file over its reader's cap (a 2 GiB sparse file, never read whole) or a link is kept under
+// a backup name and named. A folder at the marker's name in save/ is never removed.
+TEST_F(swapstarttest, TheStartRemovesAStagingFolderOnlyWhenItRepeatsWhatIsKept)
+{
+    userfolder();
+    ttempfolder pristine;
+    fs::copy(folder.file("save"), pristine.file("save"), fs::copy_options::recursive);
+    const std::string staging = ".save.sstAb12Cd";
+    const auto copysave = [&] { fs::copy(folder.file("save"), folder.file(staging), fs::copy_options::recursive); };
+    const auto sparse = [&](const std::string& relative) {
+        std::ofstream(folder.file(relative)).close();
+        fs::resize_file(folder.file(relative), std::uintmax_t{2} << 30);
+    };
+    struct tcase {
+        const char* what;
+        std::function<void()> make;
+        const char* keptas; // null: removed
+    };
+    const tcase cases[] = {
+        {"equal to save/", copysave, nullptr},
+        {"equal to a backup",
+         [&] {
+             folder.write("save.bak/a.txt", "a");
+             folder.write(staging + "/a.txt", "a");
+         },
+         nullptr},
+        {"split between save/ and a backup",
+         [&] {
+             copysave();
+             folder.write("save.bak/a.txt", "a");
+             folder.write(staging + "/a.txt", "a");
+         },
+         "save.bak1"},
+        {"one file of another size",
+         [&] {
+             copysave();
+             folder.write(staging + "/control.ini", "[tdsh]\r\n");
+         },
+         "save.bak"},
+        {"a file over its reader's cap",
+         [&] {
+             copysave();
+             sparse("save/big.bin");
+             sparse(staging + "/big.bin");
+         },
+         "save.bak"},
+        {"a link",
+         [&] {
+             copysave();
+             fs::create_symlink(folder.file("save/control.ini"), folder.file(staging + "/link.ini"));
+         },
+         "save.bak"},
+        {"a folder at the marker's name in save/",
+         [&] {
+             copysave();
+             folder.write(staging + "/mine.txt", "mine");
+             folder.write("save/.save.swap/x.txt", "x");
+         },
+         "save.bak"},
+    };
+    for (const tcase& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& e : fs::directory_iterator(folder.path()))
+            if (const std::string n = e.path().filename().string(); n == "save" || n.starts_with(".save.") || n.starts_with("save."))
+                fs::remove_all(e.path());
+        fs::copy(pristine.file("save"), folder.file("save"), fs::copy_options::recursive);
+        c.make();
+        std::set<std::string> before = swapnames();
+        startandshow();
+        const std::vector<std::string> said = containing(notes.messages, "已改名为");
+        std::set<std::string> after = before;
+        after.erase(staging);
+        if (c.keptas) {
+            after.insert(c.keptas);
+            ASSERT_EQ(said.size(), 1u);
+            EXPECT_NE(said[0].find(keptmessage(folder.file(staging), folder.file(c.keptas))), std::string::npos) << said[0];
+        } else {
+            EXPECT_TRUE(said.empty());
+        }
+        EXPECT_EQ(swapnames(), after);
+        if (std::string(c.what) == "a folder at the marker's name in save/") {
+            EXPECT_EQ(folder.read("save/.save.swap/x.txt"), "x");
+            EXPECT_EQ(folder.read("save.bak/mine.txt"), "mine");
+        }
+    }
+    fs::remove_all(folder.file("save/big.bin"));
+}
+
+// The renames fail where they lead to save/ (a hook): a load without an exchange that can
+// neither put its folder in place nor the old one back.
+std::string wayback_save;
+int failintosave(const std::string&, const std::string& to)
+{
+    return to == wayback_save ? EACCES : 0;
+}
+
+// A load whose way back fails keeps the old folder at its backup and the marked new one, says
+// where each is, and no saver makes save/ again; the close tries the way back once more (made
+// to fail too, or not), and the next start has the former configuration in save/.
+TEST_F(swapstarttest, ALoadWhoseWayBackFailsKeepsBothAndTheFormerComesBack)
+{
+    struct thooks {
+        ~thooks()
+        {
+            swapnoexchange_fortest = false;
+            swaprename_fortest = nullptr;
+        }
+    } hooks;
+    userfolder();
+    const std::string pack = loadedpack();
+    wayback_save = folder.file("save");
+    for (const bool closefails : {true, false}) {
+        SCOPED_TRACE(closefails ? "the close's way back fails too" : "the close puts it back");
+        notes = {};
+        std::unique_ptr<tprogram> program = tprogram::start(folder.path(), &notes);
+        ASSERT_TRUE(program);
+        program->show();
+        swapnoexchange_fortest = true;
+        swaprename_fortest = failintosave;
+        notes.messages.clear();
+        notes.files = {pack};
+        program->mainwindow().n_loadset->trigger();
+        std::string staging;
+        for (const auto& e : fs::directory_iterator(folder.path()))
+            if (fs::exists(fs::symlink_status(e.path() / ".save.swap")))
+                staging = e.path().string();
+        ASSERT_FALSE(staging.empty());
+        EXPECT_EQ(containing(notes.messages, "载入用户配置"),
+                  std::vector<std::string>{"载入用户配置失败：没有权限。原有配置现在在" + backup + "，载入的配置在" + staging +
+                                           "；下次启动本软件时会恢复原有配置。"});
+        EXPECT_FALSE(fs::exists(fs::symlink_status(folder.file("save"))));
+        EXPECT_EQ(folder.read("save.bak/selfzbcollect.zbc"), "<<<mine\r\nsum    z_hz\r\n");
+        EXPECT_EQ(readfilebytes(staging + "/selfzbcollect.zbc").value_or(""), "<<<loaded\r\nsum    z_hz\r\n");
+        EXPECT_EQ(program->pub().zbcollect.selfgroups[0].zb_group, "mine");
+
+        if (!closefails)
+            swaprename_fortest = nullptr;
+        notes.messages.clear();
+        closeprogram(*program);
+        program.reset();
+        swaprename_fortest = nullptr;
+        swapnoexchange_fortest = false;
+        EXPECT_EQ(fs::exists(fs::symlink_status(folder.file("save"))), !closefails);
+        EXPECT_TRUE(containing(notes.messages, "退出时已重新创建").empty());
+        EXPECT_EQ(containing(notes.messages, "未能保存").empty(), !closefails);
+
+        EXPECT_EQ(startandshow(), "mine");
+        EXPECT_EQ(containing(notes.messages, "上次载入用户配置"),
+                  closefails ? std::vector<std::string>{"上次载入用户配置时程序中断，save文件夹不在了：已将载入前的配置从" +
+                                                        backup + "恢复为save。"}
+                             : std::vector<std::string>{});
+        EXPECT_EQ(swapnames(), std::set<std::string>{});
+    }
+}
+
+// 保存用户配置 names the links and special files of save/ it leaves out, and 否 writes nothing.
+TEST_F(swapstarttest, TheSaveNamesTheLinksAndSpecialFilesItLeavesOut)
+{
+    std::unique_ptr<tprogram> program = tprogram::start(folder.path(), &notes);
+    ASSERT_TRUE(program);
+    program->show();
+    fs::rename(folder.file("save/tdsh"), outside.file("synced"));
+    fs::create_directory_symlink(outside.file("synced"), folder.file("save/tdsh"));
+    fs::remove(folder.file("save/hnssort.txt"));
+    ASSERT_EQ(::mkfifo(folder.file("save/hnssort.txt").c_str(), 0600), 0);
+    notes.messages.clear();
+    notes.questions.clear();
+    notes.files = {folder.file("mine")};
+    notes.answers = {tanswer::no};
+    program->mainwindow().n_saveset->trigger();
+    ASSERT_EQ(notes.questions.size(), 1u);
+    for (const char* named : {"save/tdsh是符号链接，不会保存到用户配置中\n", "save/hnssort.txt不是普通文件，不会保存到用户配置中\n"})
+        EXPECT_NE(notes.questions[0].find(named), std::string::npos) << notes.questions[0];
+    EXPECT_FALSE(fs::exists(folder.file("mine.sst")));
+    fs::remove(folder.file("save/hnssort.txt"));
+    closeprogram(*program);
+}
+
+// save/ removed while the program runs: the close makes it and save/tdsh once before its
+// savers, so that every one writes, and says so.
+TEST_F(swapstarttest, TheCloseMakesAGoneSaveOnceAndSaysSo)
+{
+    std::unique_ptr<tprogram> program = tprogram::start(folder.path(), &notes);
+    ASSERT_TRUE(program);
+    program->show();
+    fs::remove_all(folder.file("save"));
+    notes.messages.clear();
+    closeprogram(*program);
+    program.reset();
+    EXPECT_EQ(containing(notes.messages, "文件夹save"),
+              std::vector<std::string>{"文件夹save在本软件运行期间不在了，退出时已重新创建，其中只有本次运行的配置。"});
+    EXPECT_TRUE(containing(notes.messages, "未能保存").empty());
+    EXPECT_TRUE(fs::is_directory(folder.file("save/tdsh")));
+    EXPECT_TRUE(fs::exists(folder.file("save/control.ini")));
+}
+
+// A pack whose every entry bears a reserved name has nothing to load: it is refused, naming
+// them, and nothing is read again.
+TEST_F(swapstarttest, APackOfReservedNamesOnlyIsRefusedAndNothingIsReadAgain)
+{
+    userfolder();
+    std::unique_ptr<tprogram> program = tprogram::start(folder.path(), &notes);
+    ASSERT_TRUE(program);
+    program->show();
+    const auto before = snapshot(folder.file("save"));
+    outside.write("reserved.sst", handpack({{".save.swap", "x"}, {"sub\\.a.txt.sstAb12Cd\\y.txt", "y"}}));
+    folder.write("save/selfzbcollect.zbc", "<<<ondisk\r\nsum    z_hz\r\n"); // read again only by a reload
+    notes.messages.clear();
+    notes.files = {outside.file("reserved.sst")};
+    program->mainwindow().n_loadset->trigger();
+    EXPECT_EQ(containing(notes.messages, "用户配置"),
+              std::vector<std::string>{"载入用户配置失败：用户配置中的save/.save.swap、save/sub/.a.txt.sstAb12Cd/y.txt"
+                                       "都使用了本软件保留的名称，没有可载入的内容。原有配置未改变。"});
+    EXPECT_EQ(program->pub().zbcollect.selfgroups[0].zb_group, "mine");
+    EXPECT_EQ(swapnames(), std::set<std::string>{});
+    folder.write("save/selfzbcollect.zbc", before.at("selfzbcollect.zbc"));
+    EXPECT_EQ(snapshot(folder.file("save")), before);
+    closeprogram(*program);
 }
 
 } // namespace
