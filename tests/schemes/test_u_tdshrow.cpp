@@ -15,19 +15,55 @@ TEST_F(tdshrowtest, RowClicksListTheRowsValues)
 {
     const tfxgrid g = backtest(t, ttdshtab::hmsh, {"3", "z_num1", "7"}, 5);
     const ttabvalues v = clickvalues(t, ttdshtab::hmsh);
-    EXPECT_EQ(rowlisttext(g, ttdshtab::hmsh, forecastrow(g), v), "03 07 ") << "00 lies outside 1..10";
-    EXPECT_EQ(rowlisttext(g, ttdshtab::hmsh, 2, v), "02 03 07 ");
-    EXPECT_EQ(rowlisttext(g, ttdshtab::hmsh, 0, v), "");
-    EXPECT_EQ(rowlisttext(g, ttdshtab::hmsh, 6, v), "") << "the repeated captions";
+    EXPECT_EQ(rowlisttext(g, ttdshtab::hmsh, forecastrow(g), v, gridformulas(g, ttdshtab::hmsh)), "03 07 ") << "00 lies outside 1..10";
+    EXPECT_EQ(rowlisttext(g, ttdshtab::hmsh, 2, v, gridformulas(g, ttdshtab::hmsh)), "02 03 07 ");
+    EXPECT_EQ(rowlisttext(g, ttdshtab::hmsh, 0, v, gridformulas(g, ttdshtab::hmsh)), "");
+    EXPECT_EQ(rowlisttext(g, ttdshtab::hmsh, 6, v, gridformulas(g, ttdshtab::hmsh)), "") << "the repeated captions";
 
     // 红码杀尾 writes plain values and two blanks; 自定义杀 skips a cell without a value.
     const tfxgrid sw = backtest(t, ttdshtab::hmsw, {"3", "z_num1", "3"}, 5);
-    EXPECT_EQ(rowlisttext(sw, ttdshtab::hmsw, 3, clickvalues(t, ttdshtab::hmsw)), "1  3  ");
+    EXPECT_EQ(rowlisttext(sw, ttdshtab::hmsw, 3, clickvalues(t, ttdshtab::hmsw), gridformulas(sw, ttdshtab::hmsw)), "1  3  ");
     tfxgrid self;
     self.resize(9, 5);
     self.cell(4, 1) = "12    正确";
     self.cell(5, 1) = "";
-    EXPECT_EQ(rowlisttext(self, ttdshtab::selfsh, 1, clickvalues(t, ttdshtab::selfsh)), "12  ");
+    EXPECT_EQ(rowlisttext(self, ttdshtab::selfsh, 1, clickvalues(t, ttdshtab::selfsh), gridformulas(self, ttdshtab::selfsh)), "12  ");
+}
+
+// The tools take N from the count box as it stands, kept within the formulas the grid
+// holds; a text that is no whole number is the conversion error, and a row statistic checks
+// its row before it reads the box.
+TEST_F(tdshrowtest, TheToolsTakeTheCountBoxsNumberUpToTheGridsFormulas)
+{
+    const tfxgrid g = backtest(t, ttdshtab::hmsh, {"3", "z_num1", "7"}, 5);
+    const struct {
+        const char* typed;
+        std::optional<int32_t> n;
+        const char* list; // the forecast row's click
+        const char* message;
+    } cases[] = {
+        {"1", 1, "03 ", ""},
+        {" 2 ", 2, "03 ", ""},
+        {"99", 3, "03 07 ", ""},
+        {"-3", 0, "", ""},
+        {"abc", std::nullopt, nullptr, "'abc' 不是有效的整数值"},
+        {"", std::nullopt, nullptr, "'' 不是有效的整数值"},
+    };
+    const ttabvalues v = clickvalues(t, ttdshtab::hmsh);
+    for (const auto& c : cases) {
+        std::string message;
+        const std::optional<int32_t> n = gridcount(g, ttdshtab::hmsh, c.typed, message);
+        EXPECT_EQ(n, c.n) << c.typed;
+        EXPECT_EQ(message, c.message) << c.typed;
+        if (n)
+            EXPECT_EQ(rowlisttext(g, ttdshtab::hmsh, forecastrow(g), v, *n), c.list) << c.typed;
+        const trowstat stat = rowstat(g, ttdshtab::hmsh, forecastrow(g), tabvalues(t, ttdshtab::hmsh), c.typed);
+        EXPECT_EQ(stat.message, c.message) << c.typed;
+        EXPECT_EQ(stat.bynumber.empty(), !n) << c.typed;
+    }
+    EXPECT_EQ(rowstat(g, ttdshtab::hmsh, forecastrow(g), tabvalues(t, ttdshtab::hmsh), "1").bycount.rfind("3（1）；1（0）；", 0), 0u)
+        << "formula 1 alone";
+    EXPECT_EQ(rowstat(g, ttdshtab::hmsh, 0, tabvalues(t, ttdshtab::hmsh), "abc").message, rowstat_norow);
 }
 
 TEST_F(tdshrowtest, TheBigBaseListsItsNumbersPaddedAndJoined)
@@ -35,12 +71,12 @@ TEST_F(tdshrowtest, TheBigBaseListsItsNumbersPaddedAndJoined)
     setkind(5, false, 3, 0);
     setdraws({{0, 4, 5}, {3, 1, 0}, {2, 2, 2}}, 2024001);
     const tfxgrid g = backtest(t, ttdshtab::ddtj, {"45", "310"}, 2024001);
-    EXPECT_EQ(rowlisttext(g, ttdshtab::ddtj, 1, clickvalues(t, ttdshtab::ddtj)), "045,310");
+    EXPECT_EQ(rowlisttext(g, ttdshtab::ddtj, 1, clickvalues(t, ttdshtab::ddtj), gridformulas(g, ttdshtab::ddtj)), "045,310");
 
     // 组六: the statistics list only numbers with rising digits.
     t.ddtjstyle = 1;
     const tfxgrid z6 = backtest(t, ttdshtab::ddtj, {"1", "1"}, 2024001);
-    const trowstat stat = rowstat(z6, ttdshtab::ddtj, 1, tabvalues(t, ttdshtab::ddtj));
+    const trowstat stat = rowstat(z6, ttdshtab::ddtj, 1, tabvalues(t, ttdshtab::ddtj), "60");
     EXPECT_EQ(stat.bynumber.rfind("000（0）；001（0）；", 0), 0u);
     EXPECT_NE(stat.bynumber.find("012（2）；"), std::string::npos);
     EXPECT_EQ(stat.bynumber.find("210（"), std::string::npos);
@@ -50,13 +86,13 @@ TEST_F(tdshrowtest, TheBigBaseListsItsNumbersPaddedAndJoined)
 TEST_F(tdshrowtest, StatisticsOfTheForecastRow)
 {
     const tfxgrid g = backtest(t, ttdshtab::hmsh, {"5", "9", "5", "2", "9", "5"}, 5);
-    const trowstat stat = rowstat(g, ttdshtab::hmsh, forecastrow(g), tabvalues(t, ttdshtab::hmsh));
+    const trowstat stat = rowstat(g, ttdshtab::hmsh, forecastrow(g), tabvalues(t, ttdshtab::hmsh), "60");
     EXPECT_EQ(stat.bynumber, "1（0）；2（1）；3（0）；4（0）；5（3）；6（0）；7（0）；8（0）；9（2）；10（0）；");
     EXPECT_EQ(stat.bycount, "5（3）；9（2）；2（1）；1（0）；3（0）；4（0）；6（0）；7（0）；8（0）；10（0）；");
     EXPECT_EQ(stat.caption, "第预测期期　　　　多公式运算结果频率统计");
     EXPECT_TRUE(stat.message.empty());
     for (int32_t row : {-1, 0, g.rowcount - 2, g.rowcount - 1})
-        EXPECT_EQ(rowstat(g, ttdshtab::hmsh, row, tabvalues(t, ttdshtab::hmsh)).message, rowstat_norow) << row;
+        EXPECT_EQ(rowstat(g, ttdshtab::hmsh, row, tabvalues(t, ttdshtab::hmsh), "60").message, rowstat_norow) << row;
 }
 
 TEST_F(tdshrowtest, StatisticsOfAWholeCustomRangeListEveryValueByCount)
@@ -67,7 +103,7 @@ TEST_F(tdshrowtest, StatisticsOfAWholeCustomRangeListEveryValueByCount)
     self.resize(9, 5);
     self.cell(4, 1) = "7";
     self.cell(5, 1) = "7    正确";
-    const trowstat stat = rowstat(self, ttdshtab::selfsh, 1, tabvalues(t, ttdshtab::selfsh));
+    const trowstat stat = rowstat(self, ttdshtab::selfsh, 1, tabvalues(t, ttdshtab::selfsh), "60");
     EXPECT_EQ(stat.bycount.rfind("7（2）；0（0）；1（0）；", 0), 0u);
     EXPECT_NE(stat.bycount.find("1999（0）；2000（0）；"), std::string::npos) << "all 2001 values";
 }
