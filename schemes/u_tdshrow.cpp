@@ -182,17 +182,20 @@ trowstat rowstat(const tfxgrid& g, ttdshtab tab, int32_t row, const ttabvalues& 
     return out;
 }
 
-std::optional<std::vector<int32_t>> accuracyorder(const tfxgrid& g, ttdshtab tab, bool descending,
-                                                  std::string& message)
+std::optional<std::vector<int32_t>> accuracyorder(const tfxgrid& g, ttdshtab tab, std::string_view gsgs,
+                                                  bool descending, std::string& message)
 {
     message.clear();
+    const std::optional<int32_t> n = gridcount(g, tab, gsgs, message);
+    if (!n)
+        return std::nullopt;
     if (gridformulas(g, tab) == 0) {
         // A grid never back-tested (自定义杀 has no start of its own): its empty cell is read.
         message = notintmsg("");
         return std::nullopt;
     }
     tsortseqlist keys;
-    eachformula(g, tab, g.rowcount - 1, gridformulas(g, tab), [&](int32_t i, const std::string& cell) {
+    eachformula(g, tab, g.rowcount - 1, *n, [&](int32_t i, const std::string& cell) {
         if (!message.empty())
             return;
         const std::string text = trim(cell);
@@ -213,7 +216,8 @@ bool plsort_rowrefused(const tfxgrid& g, ttdshtab tab, int32_t row)
 }
 
 std::optional<std::vector<int32_t>> frequencyorder(const tfxgrid& g, ttdshtab tab, int32_t row,
-                                                   const ttabvalues& v, bool descending, std::string& message)
+                                                   const ttabvalues& v, std::string_view gsgs, bool descending,
+                                                   std::string& message)
 {
     message.clear();
     if (plsort_rowrefused(g, tab, row)) {
@@ -224,16 +228,19 @@ std::optional<std::vector<int32_t>> frequencyorder(const tfxgrid& g, ttdshtab ta
         message = notintmsg("");
         return std::nullopt;
     }
+    const std::optional<int32_t> n = gridcount(g, tab, gsgs, message);
+    if (!n)
+        return std::nullopt;
     // A cell without a value (a formula that failed) ends the order with the conversion
     // message, before the scheme is touched.
     if (!v.named) {
         const int32_t first = gridlayout(tab).first;
-        message = novaluemessage(g, row, first, first + gridformulas(g, tab) - 1);
+        message = novaluemessage(g, row, first, first + *n - 1);
         if (!message.empty())
             return std::nullopt;
     }
     std::vector<std::string> texts;
-    eachformula(g, tab, row, gridformulas(g, tab), [&](int32_t, const std::string& cell) { texts.push_back(valuetext(cell)); });
+    eachformula(g, tab, row, *n, [&](int32_t, const std::string& cell) { texts.push_back(valuetext(cell)); });
     // Formulas agree when their value texts are equal: the same integer or state name.
     std::map<std::string, int32_t> count;
     for (const std::string& t : texts)

@@ -325,7 +325,9 @@ void Tf_tdsh::gszqlsort(ttdshtab t)
     if (t != ttdshtab::selfsh)
         runfx(t);
     std::string message;
-    reorder(t, accuracyorder(tab(t).model->grid(), t, answer == tanswer::yes, message), message);
+    reorder(t, accuracyorder(tab(t).model->grid(), t, tab(t).cb_gsgs->currentText().toStdString(), answer == tanswer::yes,
+                             message),
+            message);
 }
 
 void Tf_tdsh::gsplsort(ttdshtab t)
@@ -348,7 +350,8 @@ void Tf_tdsh::gsplsort(ttdshtab t)
     if (t == ttdshtab::xtjs && !getxtjskind(pub_, tdsh_.xtjschoice, tdsh_.xtjszb, kind))
         return;
     std::string message;
-    reorder(t, frequencyorder(u.model->grid(), t, row, tabvalues(tdsh_, t, &kind), answer == tanswer::yes, message),
+    reorder(t, frequencyorder(u.model->grid(), t, row, tabvalues(tdsh_, t, &kind), u.cb_gsgs->currentText().toStdString(),
+                              answer == tanswer::yes, message),
             message);
 }
 

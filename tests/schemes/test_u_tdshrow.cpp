@@ -112,8 +112,8 @@ TEST_F(tdshrowtest, AccuracyOrderIsStableBothWays)
 {
     const tfxgrid g = backtest(t, ttdshtab::hmsh, {"3", "z_num1", "7"}, 5);
     std::string message;
-    EXPECT_EQ(accuracyorder(g, ttdshtab::hmsh, true, message), (std::vector<int32_t>{1, 3, 2}));
-    EXPECT_EQ(accuracyorder(g, ttdshtab::hmsh, false, message), (std::vector<int32_t>{2, 1, 3}));
+    EXPECT_EQ(accuracyorder(g, ttdshtab::hmsh, "60", true, message), (std::vector<int32_t>{1, 3, 2}));
+    EXPECT_EQ(accuracyorder(g, ttdshtab::hmsh, "60", false, message), (std::vector<int32_t>{2, 1, 3}));
 
     // Lines 4 on stay where they were.
     for (int32_t j = 1; j <= 5; ++j)
@@ -122,9 +122,15 @@ TEST_F(tdshrowtest, AccuracyOrderIsStableBothWays)
     EXPECT_EQ(t.fa_hmsh.filelines(60)[0] + t.fa_hmsh.filelines(60)[1] + t.fa_hmsh.filelines(60)[2], "37z_num1");
     EXPECT_EQ(t.fa_hmsh.line(1, 4), "x4");
 
+    // The count box names the formulas: the first two, or none read for a text that is no
+    // whole number.
+    EXPECT_EQ(accuracyorder(g, ttdshtab::hmsh, "2", true, message), (std::vector<int32_t>{1, 2}));
+    EXPECT_FALSE(accuracyorder(g, ttdshtab::hmsh, "abc", true, message));
+    EXPECT_EQ(message, "'abc' 不是有效的整数值");
+
     tfxgrid empty;
     empty.resize(9, 5);
-    EXPECT_FALSE(accuracyorder(empty, ttdshtab::selfsh, true, message));
+    EXPECT_FALSE(accuracyorder(empty, ttdshtab::selfsh, "60", true, message));
     EXPECT_FALSE(message.empty());
 }
 
@@ -133,30 +139,34 @@ TEST_F(tdshrowtest, FrequencyOrderCountsEqualValuesOnTheRow)
     const tfxgrid g = backtest(t, ttdshtab::hmsh, {"5", "9", "5", "2", "9", "5"}, 5);
     const ttabvalues v = tabvalues(t, ttdshtab::hmsh);
     std::string message;
-    EXPECT_EQ(frequencyorder(g, ttdshtab::hmsh, forecastrow(g), v, true, message),
+    EXPECT_EQ(frequencyorder(g, ttdshtab::hmsh, forecastrow(g), v, "60", true, message),
               (std::vector<int32_t>{1, 3, 6, 2, 5, 4}));
-    EXPECT_EQ(frequencyorder(g, ttdshtab::hmsh, forecastrow(g), v, false, message),
+    EXPECT_EQ(frequencyorder(g, ttdshtab::hmsh, forecastrow(g), v, "60", false, message),
               (std::vector<int32_t>{4, 2, 5, 1, 3, 6}));
     // On a draw row the verdict is not part of the value: 05 正确 and 05 agree.
     const tfxgrid d = backtest(t, ttdshtab::hmsh, {"3", "5", "3", "7", "3"}, 5);
-    EXPECT_EQ(frequencyorder(d, ttdshtab::hmsh, 2, v, true, message), (std::vector<int32_t>{1, 3, 5, 2, 4}));
-    EXPECT_EQ(frequencyorder(d, ttdshtab::hmsh, 2, v, false, message), (std::vector<int32_t>{2, 4, 1, 3, 5}));
+    EXPECT_EQ(frequencyorder(d, ttdshtab::hmsh, 2, v, "60", true, message), (std::vector<int32_t>{1, 3, 5, 2, 4}));
+    EXPECT_EQ(frequencyorder(d, ttdshtab::hmsh, 2, v, "60", false, message), (std::vector<int32_t>{2, 4, 1, 3, 5}));
 
-    EXPECT_FALSE(frequencyorder(g, ttdshtab::hmsh, 0, v, true, message));
+    EXPECT_FALSE(frequencyorder(g, ttdshtab::hmsh, 0, v, "60", true, message));
     EXPECT_EQ(message, plsort_norow);
+    EXPECT_EQ(frequencyorder(d, ttdshtab::hmsh, 2, v, "3", true, message), (std::vector<int32_t>{1, 3, 2}))
+        << "formulas 1..3 only";
+    EXPECT_FALSE(frequencyorder(d, ttdshtab::hmsh, 2, v, "x", true, message));
+    EXPECT_EQ(message, "'x' 不是有效的整数值");
     tfxgrid self;
     self.resize(9, 5);
     self.cell(4, 1) = "3";
-    EXPECT_FALSE(frequencyorder(self, ttdshtab::selfsh, 1, v, true, message)) << "formula 2 has no value";
+    EXPECT_FALSE(frequencyorder(self, ttdshtab::selfsh, 1, v, "60", true, message)) << "formula 2 has no value";
     EXPECT_EQ(message, "'' 不是有效的整数值");
 
     // A grid never back-tested: 自定义杀 reads it as it stands, the other tabs ask for a row.
     const tfxgrid untested;
     EXPECT_FALSE(plsort_rowrefused(untested, ttdshtab::selfsh, 1));
     EXPECT_TRUE(plsort_rowrefused(untested, ttdshtab::hmsh, 1));
-    EXPECT_FALSE(frequencyorder(untested, ttdshtab::selfsh, 1, v, true, message));
+    EXPECT_FALSE(frequencyorder(untested, ttdshtab::selfsh, 1, v, "60", true, message));
     EXPECT_EQ(message, "'' 不是有效的整数值");
-    EXPECT_FALSE(accuracyorder(untested, ttdshtab::selfsh, true, message));
+    EXPECT_FALSE(accuracyorder(untested, ttdshtab::selfsh, "60", true, message));
     EXPECT_EQ(message, "'' 不是有效的整数值");
 }
 

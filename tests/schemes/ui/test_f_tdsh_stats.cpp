@@ -131,7 +131,7 @@ TEST_F(tdshstats, MultiIssueCountReadsTheTabsCountAsTyped)
         tlines shown;
         whenshown<Tf_tdsh_tj>(d, [&](Tf_tdsh_tj& dlg) {
             shown = memo(dlg.m_tj);
-            EXPECT_TRUE(savescreenshot(dlg, std::string("f_tdsh_tj_typed_") + (c.messages.empty() ? "count" : "notint")));
+            EXPECT_TRUE(savescreenshot(dlg, QString("f_tdsh_tj_typed_") + (c.messages.empty() ? "count" : "notint")));
         });
         click(p.b_hmsh_tj);
         shown.resize(std::min(shown.size(), c.memo.size()));
