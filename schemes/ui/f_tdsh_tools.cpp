@@ -267,8 +267,9 @@ bool Tf_tdsh::eventFilter(QObject* watched, QEvent* event)
 
 std::optional<int32_t> Tf_tdsh::gridcount(ttdshtab t)
 {
+    const ttdshtabui& u = tab(t);
     std::string why;
-    const std::optional<int32_t> n = ::gridcount(tab(t).model->grid(), t, tab(t).cb_gsgs->currentText().toStdString(), why);
+    const std::optional<int32_t> n = ::gridcount(u.model->grid(), t, u.cb_gsgs->currentText().toStdString(), why);
     if (!n)
         pub_.notifier->showmessage(why);
     return n;
@@ -325,9 +326,8 @@ void Tf_tdsh::gszqlsort(ttdshtab t)
     if (t != ttdshtab::selfsh)
         runfx(t);
     std::string message;
-    reorder(t, accuracyorder(tab(t).model->grid(), t, tab(t).cb_gsgs->currentText().toStdString(), answer == tanswer::yes,
-                             message),
-            message);
+    const std::string gsgs = tab(t).cb_gsgs->currentText().toStdString();
+    reorder(t, accuracyorder(tab(t).model->grid(), t, gsgs, answer == tanswer::yes, message), message);
 }
 
 void Tf_tdsh::gsplsort(ttdshtab t)
@@ -350,8 +350,8 @@ void Tf_tdsh::gsplsort(ttdshtab t)
     if (t == ttdshtab::xtjs && !getxtjskind(pub_, tdsh_.xtjschoice, tdsh_.xtjszb, kind))
         return;
     std::string message;
-    reorder(t, frequencyorder(u.model->grid(), t, row, tabvalues(tdsh_, t, &kind), u.cb_gsgs->currentText().toStdString(),
-                              answer == tanswer::yes, message),
+    const std::string gsgs = u.cb_gsgs->currentText().toStdString();
+    reorder(t, frequencyorder(u.model->grid(), t, row, tabvalues(tdsh_, t, &kind), gsgs, answer == tanswer::yes, message),
             message);
 }
 

@@ -15,19 +15,21 @@ TEST_F(tdshrowtest, RowClicksListTheRowsValues)
 {
     const tfxgrid g = backtest(t, ttdshtab::hmsh, {"3", "z_num1", "7"}, 5);
     const ttabvalues v = clickvalues(t, ttdshtab::hmsh);
-    EXPECT_EQ(rowlisttext(g, ttdshtab::hmsh, forecastrow(g), v, gridformulas(g, ttdshtab::hmsh)), "03 07 ") << "00 lies outside 1..10";
-    EXPECT_EQ(rowlisttext(g, ttdshtab::hmsh, 2, v, gridformulas(g, ttdshtab::hmsh)), "02 03 07 ");
-    EXPECT_EQ(rowlisttext(g, ttdshtab::hmsh, 0, v, gridformulas(g, ttdshtab::hmsh)), "");
-    EXPECT_EQ(rowlisttext(g, ttdshtab::hmsh, 6, v, gridformulas(g, ttdshtab::hmsh)), "") << "the repeated captions";
+    const int32_t n = gridformulas(g, ttdshtab::hmsh);
+    EXPECT_EQ(rowlisttext(g, ttdshtab::hmsh, forecastrow(g), v, n), "03 07 ") << "00 lies outside 1..10";
+    EXPECT_EQ(rowlisttext(g, ttdshtab::hmsh, 2, v, n), "02 03 07 ");
+    EXPECT_EQ(rowlisttext(g, ttdshtab::hmsh, 0, v, n), "");
+    EXPECT_EQ(rowlisttext(g, ttdshtab::hmsh, 6, v, n), "") << "the repeated captions";
 
     // 红码杀尾 writes plain values and two blanks; 自定义杀 skips a cell without a value.
     const tfxgrid sw = backtest(t, ttdshtab::hmsw, {"3", "z_num1", "3"}, 5);
-    EXPECT_EQ(rowlisttext(sw, ttdshtab::hmsw, 3, clickvalues(t, ttdshtab::hmsw), gridformulas(sw, ttdshtab::hmsw)), "1  3  ");
+    EXPECT_EQ(rowlisttext(sw, ttdshtab::hmsw, 3, clickvalues(t, ttdshtab::hmsw), gridformulas(sw, ttdshtab::hmsw)),
+              "1  3  ");
     tfxgrid self;
     self.resize(9, 5);
     self.cell(4, 1) = "12    正确";
     self.cell(5, 1) = "";
-    EXPECT_EQ(rowlisttext(self, ttdshtab::selfsh, 1, clickvalues(t, ttdshtab::selfsh), gridformulas(self, ttdshtab::selfsh)), "12  ");
+    EXPECT_EQ(rowlisttext(self, ttdshtab::selfsh, 1, clickvalues(t, ttdshtab::selfsh), 2), "12  ");
 }
 
 // The tools take N from the count box as it stands, kept within the formulas the grid
@@ -61,8 +63,8 @@ TEST_F(tdshrowtest, TheToolsTakeTheCountBoxsNumberUpToTheGridsFormulas)
         EXPECT_EQ(stat.message, c.message) << c.typed;
         EXPECT_EQ(stat.bynumber.empty(), !n) << c.typed;
     }
-    EXPECT_EQ(rowstat(g, ttdshtab::hmsh, forecastrow(g), tabvalues(t, ttdshtab::hmsh), "1").bycount.rfind("3（1）；1（0）；", 0), 0u)
-        << "formula 1 alone";
+    const trowstat one = rowstat(g, ttdshtab::hmsh, forecastrow(g), tabvalues(t, ttdshtab::hmsh), "1");
+    EXPECT_EQ(one.bycount.rfind("3（1）；1（0）；", 0), 0u) << "formula 1 alone";
     EXPECT_EQ(rowstat(g, ttdshtab::hmsh, 0, tabvalues(t, ttdshtab::hmsh), "abc").message, rowstat_norow);
 }
 
@@ -71,7 +73,7 @@ TEST_F(tdshrowtest, TheBigBaseListsItsNumbersPaddedAndJoined)
     setkind(5, false, 3, 0);
     setdraws({{0, 4, 5}, {3, 1, 0}, {2, 2, 2}}, 2024001);
     const tfxgrid g = backtest(t, ttdshtab::ddtj, {"45", "310"}, 2024001);
-    EXPECT_EQ(rowlisttext(g, ttdshtab::ddtj, 1, clickvalues(t, ttdshtab::ddtj), gridformulas(g, ttdshtab::ddtj)), "045,310");
+    EXPECT_EQ(rowlisttext(g, ttdshtab::ddtj, 1, clickvalues(t, ttdshtab::ddtj), 2), "045,310");
 
     // 组六: the statistics list only numbers with rising digits.
     t.ddtjstyle = 1;
