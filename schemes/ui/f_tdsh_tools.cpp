@@ -22,6 +22,7 @@
 #include "u_zhadder.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QToolButton>
 #include <QMouseEvent>
 #include <QTextBlock>
 #include <QPlainTextEdit>
