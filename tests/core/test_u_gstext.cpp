@@ -147,7 +147,7 @@ TEST(GsText, AReversedRangeHidesEveryLabel)
     EXPECT_EQ(dlg.gb_oper_top, 105);
     EXPECT_EQ(dlg.clientheight, 155);
     layoutchoicelabels(dlg, 250, 50, 0);
-    EXPECT_EQ(dlg.groupbox1_top, 65 + 40) << "label 50 stands in the third row";
+    EXPECT_EQ(dlg.groupbox1_top, 40) << "label 50 was never placed: its top is still 0";
 }
 
 TEST(GsText, ClearSelfCondEmptiesEachTableAlone)
