@@ -255,7 +255,11 @@ void applyrule(teditorstate& s, teditclick click)
 void applyeditrule(teditorstate& s, teditclick click)
 {
     applyrule(s, click);
-    // A column of features or of words has no digit count, whichever rule ran last.
+    // A kind button's row decides the digit count by itself (数据单列, 走势图, 分布图 and 分组图
+    // enable it whatever else is ticked). After a box's rule a column of features or of words
+    // has none, whichever box ran last: so a column shown again keeps it off.
+    if (!isboxclick(click))
+        return;
     if (s[ec_tz].checked || s[ec_wz].checked) {
         if (s[ec_szws].checked) {
             s[ec_szws].checked = false;
@@ -283,7 +287,7 @@ int32_t batchadd(tpublic& pub, tgrid_item& chart, const tcolumnform& form, const
     int32_t added = 0;
     for (std::size_t n = 0; n < lines.size(); ++n) {
         const std::string line = trim(lines[n]);
-        const std::size_t blank = line.find_first_of(" \t");
+        const std::size_t blank = line.find(' '); // a tab is no separator
         if (blank == std::string::npos)
             continue;
         tcolumnform f = form;

@@ -118,9 +118,9 @@ int32_t getshowqs(std::string_view caption)
 
 void layoutchoicelabels(tchoicelayout& dlg, uint8_t first, uint8_t last, int32_t value)
 {
-    // Labels past the hundredth do not exist; a reversed range has no last label to hang
-    // the groups under.
-    if (last >= choicelabelcount || first > last)
+    // Labels past the hundredth do not exist. A reversed range shows no label and hangs the
+    // groups under label last where it stands.
+    if (last >= choicelabelcount)
         throw erangeerror();
     dlg.minvalue = first;
     dlg.maxvalue = last;

@@ -63,8 +63,8 @@ struct tchoicelayout {
 };
 
 // Shows labels first..last, 20 to a row, with the two groups and the dialog's height fitted
-// below them. first..last must lie within the 100 labels: otherwise erangeerror and the
-// layout is left as it was.
+// below them (below label last's current top when first > last: no label shows). last must
+// be one of the 100 labels: otherwise erangeerror and the layout is left as it was.
 void layoutchoicelabels(tchoicelayout& dlg, uint8_t first, uint8_t last, int32_t value);
 
 // Empty the 出号设置 and 尾号设置 tables: every row's number count and the row count to 0.

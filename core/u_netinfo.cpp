@@ -61,8 +61,10 @@ std::string_view taggedview(std::string_view text, std::string_view tag)
     if (start == std::string_view::npos)
         return {};
     const std::size_t from = start + open.size();
-    const std::size_t end = text.find(close, from);
-    if (end == std::string_view::npos)
+    // The end is the first ":T" of the whole text; one before the value's start ends it
+    // empty.
+    const std::size_t end = text.find(close);
+    if (end == std::string_view::npos || end < from)
         return {};
     return text.substr(from, end - from);
 }

@@ -44,8 +44,9 @@ struct tnetinfo {
     tnoticeinfo news2;
 };
 
-// Empty when the tag, or its end after it, is missing. At most netinfo_maxvalue bytes,
-// never ending inside a character.
+// The text between the first "T:" and the first ":T" of the whole text: empty when either
+// is missing or the end comes before the start. At most netinfo_maxvalue bytes, never
+// ending inside a character.
 std::string gettaggedvalue(std::string_view text, std::string_view tag);
 // Items written "{{{" title "|||" body "}}}" one after another; an item without "}}}"
 // is the last and has no body. Current item 0.

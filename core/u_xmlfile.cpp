@@ -281,7 +281,7 @@ int32_t readxmlint(const QDomElement& e, const char* name, int32_t def)
     try {
         return czbparam(text);
     } catch (const econverterror&) {
-        throw econverterror(attrplace(e, name) + "“" + text + "”不是有效的整数值");
+        throw econverterror(attrplace(e, name) + notintmsg(text));
     }
 }
 

@@ -58,8 +58,9 @@ std::string refusal(const tscfasettings& s)
 {
     if (s.count < 1 || s.count > maxcount)
         return "公式个数必须在1到" + std::to_string(maxcount) + "之间";
-    if (s.hsqs < 0 || s.hsqs > maxhsqs)
-        return "回溯期数必须在0到" + std::to_string(maxhsqs) + "之间";
+    // Each candidate sums L terms: a huge L is refused; a negative one combines no draw.
+    if (s.hsqs > maxhsqs)
+        return "回溯期数不能大于" + std::to_string(maxhsqs);
     // The modulus is to - from + 1: a range upside down would divide by zero or fold wrongly.
     if (s.to < s.from)
         return range_upsidedown;
@@ -76,10 +77,13 @@ std::string refusal(const tscfasettings& s)
 
 } // namespace
 
-std::string tscfasearch::start(const tscfasettings& s)
+std::string tscfasearch::start(const tscfasettings& given)
 {
-    if (std::string message = refusal(s); !message.empty())
+    if (std::string message = refusal(given); !message.empty())
         return message;
+    // k = 1..L is empty for a negative L: the candidate is c0 alone, as for L = 0.
+    tscfasettings s = given;
+    s.hsqs = std::max(s.hsqs, 0);
     tnodeptr indicator, target;
     try {
         indicator = pub_.mycompiler.compile(s.zbcode);

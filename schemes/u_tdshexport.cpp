@@ -30,10 +30,10 @@ std::vector<std::string> xlsxrow(const tfxgrid& g, int32_t r)
     return row;
 }
 
-std::vector<std::string> exportlines(const tfxgrid& g, ttdshtab tab)
+std::vector<std::string> exportlines(const tfxgrid& g, ttdshtab tab, int32_t n)
 {
     const bool tail = tab == ttdshtab::hmsw;
-    const int32_t n = gridformulas(g, tab), first = gridlayout(tab).first;
+    const int32_t first = gridlayout(tab).first;
     std::string header = " 期 数 ";
     for (int32_t i = 1; i <= n; ++i)
         header += "公式" + std::to_string(i) + " ";

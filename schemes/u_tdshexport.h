@@ -11,8 +11,9 @@
 std::vector<std::string> xlsxrow(const tfxgrid& g, int32_t r);
 
 // The text export of 蓝码杀号, 副区定胆 (two characters and five blanks per value) and
-// 红码杀尾 (one and six): the header line, then one line per draw row and the forecast row.
-std::vector<std::string> exportlines(const tfxgrid& g, ttdshtab tab);
+// 红码杀尾 (one and six) of formulas 1..n (as gridcount reads them): the header line, then one
+// line per draw row and the forecast row.
+std::vector<std::string> exportlines(const tfxgrid& g, ttdshtab tab, int32_t n);
 // The chosen name with ".txt" appended unless it holds ".txt" anywhere.
 std::string withtxt(const std::string& name);
 

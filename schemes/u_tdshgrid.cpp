@@ -3,6 +3,7 @@
 #include "u_errors.h"
 #include "u_text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -31,6 +32,16 @@ const tgridlayout& gridlayout(ttdshtab t)
 int32_t gridformulas(const tfxgrid& g, ttdshtab t)
 {
     return g.rowcount < 4 ? 0 : std::max(0, g.colcount - gridlayout(t).extra);
+}
+
+std::optional<int32_t> gridcount(const tfxgrid& g, ttdshtab t, std::string_view text, std::string& message)
+{
+    const std::optional<int32_t> n = textint(text);
+    if (!n) {
+        message = notintmsg(text);
+        return std::nullopt;
+    }
+    return std::clamp(*n, 0, gridformulas(g, t));
 }
 
 int32_t griddraws(const tfxgrid& g)

@@ -28,6 +28,11 @@ const tgridlayout& gridlayout(ttdshtab t);
 
 // The formulas a built grid holds (0 for an empty grid).
 int32_t gridformulas(const tfxgrid& g, ttdshtab t);
+// N of the tab's formula-count box as the grid's tools read it: the box's whole number, kept
+// within the formulas the grid holds (the box may have changed since the back-test); none,
+// with message set to the conversion error, for a text that is no whole number.
+[[nodiscard]] std::optional<int32_t> gridcount(const tfxgrid& g, ttdshtab t, std::string_view text,
+                                               std::string& message);
 // Draw rows of a built grid: rows 1..D, the forecast row D + 1.
 int32_t griddraws(const tfxgrid& g);
 inline int32_t forecastrow(const tfxgrid& g) { return griddraws(g) + 1; }

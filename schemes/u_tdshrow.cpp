@@ -50,12 +50,12 @@ std::string num(int64_t v)
     return std::to_string(v);
 }
 
-// The formulas' columns of a row: (formula number, cell).
+// The cells of formulas 1..n of a row: (formula number, cell).
 template <class F>
-void eachformula(const tfxgrid& g, ttdshtab tab, int32_t row, F&& f)
+void eachformula(const tfxgrid& g, ttdshtab tab, int32_t row, int32_t n, F&& f)
 {
     const int32_t first = gridlayout(tab).first;
-    for (int32_t i = 1; i <= gridformulas(g, tab); ++i)
+    for (int32_t i = 1; i <= n; ++i)
         f(i, g.cell(first + i - 1, row));
 }
 
@@ -117,12 +117,12 @@ std::string valuelabel(const ttabvalues& v, int32_t value)
     return num(value);
 }
 
-std::string rowlisttext(const tfxgrid& g, ttdshtab tab, int32_t row, const ttabvalues& v)
+std::string rowlisttext(const tfxgrid& g, ttdshtab tab, int32_t row, const ttabvalues& v, int32_t n)
 {
     const tmemoitem& item = memoitems[static_cast<std::size_t>(tab)];
     std::vector<int32_t> values;
     if (row != 0 && isbodyrow(g, row))
-        eachformula(g, tab, row, [&](int32_t, const std::string& cell) {
+        eachformula(g, tab, row, n, [&](int32_t, const std::string& cell) {
             if (const std::optional<int32_t> x = cellvalue(cell); x && *x >= v.lo && *x <= v.hi)
                 values.push_back(*x);
         });
@@ -146,16 +146,19 @@ std::string xtjsrowtext(const tfxgrid& g, int32_t row)
     return trim(g.cell(col, row));
 }
 
-trowstat rowstat(const tfxgrid& g, ttdshtab tab, int32_t row, const ttabvalues& v)
+trowstat rowstat(const tfxgrid& g, ttdshtab tab, int32_t row, const ttabvalues& v, std::string_view gsgs)
 {
     trowstat out;
     if (!isbodyrow(g, row)) {
         out.message = rowstat_norow;
         return out;
     }
+    const std::optional<int32_t> n = gridcount(g, tab, gsgs, out.message);
+    if (!n)
+        return out;
     const int32_t top = tallytop(tab);
     std::vector<int32_t> tally(static_cast<std::size_t>(top) + 1, 0);
-    eachformula(g, tab, row, [&](int32_t, const std::string& cell) {
+    eachformula(g, tab, row, *n, [&](int32_t, const std::string& cell) {
         if (const std::optional<int32_t> x = readvalue(cell, v); x && *x >= 0 && *x <= top)
             ++tally[static_cast<std::size_t>(*x)];
     });
@@ -179,17 +182,20 @@ trowstat rowstat(const tfxgrid& g, ttdshtab tab, int32_t row, const ttabvalues& 
     return out;
 }
 
-std::optional<std::vector<int32_t>> accuracyorder(const tfxgrid& g, ttdshtab tab, bool descending,
-                                                  std::string& message)
+std::optional<std::vector<int32_t>> accuracyorder(const tfxgrid& g, ttdshtab tab, std::string_view gsgs,
+                                                  bool descending, std::string& message)
 {
     message.clear();
+    const std::optional<int32_t> n = gridcount(g, tab, gsgs, message);
+    if (!n)
+        return std::nullopt;
     if (gridformulas(g, tab) == 0) {
         // A grid never back-tested (自定义杀 has no start of its own): its empty cell is read.
         message = notintmsg("");
         return std::nullopt;
     }
     tsortseqlist keys;
-    eachformula(g, tab, g.rowcount - 1, [&](int32_t i, const std::string& cell) {
+    eachformula(g, tab, g.rowcount - 1, *n, [&](int32_t i, const std::string& cell) {
         if (!message.empty())
             return;
         const std::string text = trim(cell);
@@ -210,7 +216,8 @@ bool plsort_rowrefused(const tfxgrid& g, ttdshtab tab, int32_t row)
 }
 
 std::optional<std::vector<int32_t>> frequencyorder(const tfxgrid& g, ttdshtab tab, int32_t row,
-                                                   const ttabvalues& v, bool descending, std::string& message)
+                                                   const ttabvalues& v, std::string_view gsgs, bool descending,
+                                                   std::string& message)
 {
     message.clear();
     if (plsort_rowrefused(g, tab, row)) {
@@ -221,16 +228,19 @@ std::optional<std::vector<int32_t>> frequencyorder(const tfxgrid& g, ttdshtab ta
         message = notintmsg("");
         return std::nullopt;
     }
+    const std::optional<int32_t> n = gridcount(g, tab, gsgs, message);
+    if (!n)
+        return std::nullopt;
     // A cell without a value (a formula that failed) ends the order with the conversion
     // message, before the scheme is touched.
     if (!v.named) {
         const int32_t first = gridlayout(tab).first;
-        message = novaluemessage(g, row, first, first + gridformulas(g, tab) - 1);
+        message = novaluemessage(g, row, first, first + *n - 1);
         if (!message.empty())
             return std::nullopt;
     }
     std::vector<std::string> texts;
-    eachformula(g, tab, row, [&](int32_t, const std::string& cell) { texts.push_back(valuetext(cell)); });
+    eachformula(g, tab, row, *n, [&](int32_t, const std::string& cell) { texts.push_back(valuetext(cell)); });
     // Formulas agree when their value texts are equal: the same integer or state name.
     std::map<std::string, int32_t> count;
     for (const std::string& t : texts)

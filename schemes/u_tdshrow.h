@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct tpublic;
@@ -29,29 +30,31 @@ ttabvalues clickvalues(const ttdsh& t, ttdshtab tab);
 std::string valuelabel(const ttabvalues& v, int32_t value);
 
 // The memo line of a row click (every tab but the shape tab): the values in lo..hi that
-// the row's formulas give, ascending, each as the tab writes it; a header row gives an
-// empty line. Cells without a value are skipped.
-std::string rowlisttext(const tfxgrid& g, ttdshtab tab, int32_t row, const ttabvalues& v);
+// the row's formulas 1..n give (n as gridcount reads it), ascending, each as the tab writes
+// it; a header row gives an empty line. Cells without a value are skipped.
+std::string rowlisttext(const tfxgrid& g, ttdshtab tab, int32_t row, const ttabvalues& v, int32_t n);
 // The shape tab: the row's list cell, trimmed.
 std::string xtjsrowtext(const tfxgrid& g, int32_t row);
 
-// 当前行频率统计 of one row. Empty texts and a message when the row is not a body row.
+// 当前行频率统计 of one row over the formulas the count box gsgs names (gridcount). Empty
+// texts and a message when the row is not a body row or gsgs holds no whole number.
 struct trowstat {
     std::string bynumber, bycount, caption, message;
 };
-trowstat rowstat(const tfxgrid& g, ttdshtab tab, int32_t row, const ttabvalues& v);
+trowstat rowstat(const tfxgrid& g, ttdshtab tab, int32_t row, const ttabvalues& v, std::string_view gsgs);
 
-// The new order of the first n formulas as their old line numbers 1..n: stable, high to
-// low when descending. None, with message set, when a cell has no number where one is read
-// or the row is not a body row.
-[[nodiscard]] std::optional<std::vector<int32_t>> accuracyorder(const tfxgrid& g, ttdshtab tab, bool descending,
-                                                  std::string& message);
+// The new order of the first n formulas (n of the count box gsgs, as gridcount reads it) as
+// their old line numbers 1..n: stable, high to low when descending. None, with message set,
+// when gsgs or a cell has no number where one is read or the row is not a body row.
+[[nodiscard]] std::optional<std::vector<int32_t>> accuracyorder(const tfxgrid& g, ttdshtab tab, std::string_view gsgs,
+                                                  bool descending, std::string& message);
 // Whether the frequency order refuses row before it asks (plsort_norow): a row outside the
 // draws and the forecast. The 自定义杀 grid before its first back-test has no rows and is
 // read as it stands, so its empty cell fails the conversion instead.
 [[nodiscard]] bool plsort_rowrefused(const tfxgrid& g, ttdshtab tab, int32_t row);
 [[nodiscard]] std::optional<std::vector<int32_t>> frequencyorder(const tfxgrid& g, ttdshtab tab, int32_t row,
-                                                   const ttabvalues& v, bool descending, std::string& message);
+                                                   const ttabvalues& v, std::string_view gsgs, bool descending,
+                                                   std::string& message);
 // Lines 1..order.size() of scheme fa put into that order; the lines after them stay.
 void applyorder(tfaarray& a, int32_t fa, const std::vector<int32_t>& order);
 

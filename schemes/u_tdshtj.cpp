@@ -88,16 +88,20 @@ void tjsummary(std::vector<std::string>& out, const ttjtable& t, int32_t a, int3
     }
 }
 
-ttjreport tdshtj(const tpublic& pub, const tfxgrid& g, int32_t f, int32_t n, ttjband band)
+ttjreport tdshtj(const tpublic& pub, const tfxgrid& g, std::string_view gsgs, int32_t n, ttjband band)
 {
     ttjreport r;
     if (n > griddraws(g) + 1) {
         r.message = tj_toomany;
         return r;
     }
+    r.cleared = true;
+    const std::optional<int32_t> f = gridcount(g, ttdshtab::hmsh, gsgs, r.message);
+    if (!f)
+        return r;
     const auto [lo, hi] = numberrange(pub);
     const auto text = [&pub](int32_t v) { return tjnumber(pub, v); };
-    const int32_t last = lastcolumn(g, ttdshtab::hmsh, 3, f);
+    const int32_t last = *f + 2; // formula i stands in column i + 2
     ttjtable cnt, kept;
     clear(cnt, tj_numbertop);
     clear(kept, tj_numbertop);

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct tpublic;
@@ -43,12 +44,15 @@ std::string tjbandline(const ttjtable& t, int32_t a, int32_t b, ttjband band,
 void tjsummary(std::vector<std::string>& out, const ttjtable& t, int32_t a, int32_t b,
                const std::function<std::string(int32_t)>& text, std::optional<int32_t> drawn = std::nullopt);
 
-// The report of 多期统计 over the 不定位杀号 grid g with its first f formulas, or the refusal.
+// The report of 多期统计 over the 不定位杀号 grid g with the formulas its count box gsgs
+// names (gridcount), or the refusal. The memo is cleared before the count is read, so a
+// count that is no whole number leaves it cleared (cleared and message both set).
 struct ttjreport {
     std::vector<std::string> lines;
     std::string message;
+    bool cleared = false;
 };
-ttjreport tdshtj(const tpublic& pub, const tfxgrid& g, int32_t f, int32_t n, ttjband band);
+ttjreport tdshtj(const tpublic& pub, const tfxgrid& g, std::string_view gsgs, int32_t n, ttjband band);
 
 inline constexpr char tj_toomany[] = "统计期数不能大于定胆杀号中的显示期数!";
 

@@ -17,19 +17,32 @@ std::string num(int64_t v)
     return std::to_string(v);
 }
 
-// The forecast values of the grid's formulas; none, after the integer-conversion message,
-// when a cell has no value (a custom-kill formula that failed).
-std::optional<std::vector<int32_t>> forecastvalues(tpublic& s, const tfxgrid& g, ttdshtab tab)
+// N of the count box gsgs (gridcount); none after the conversion error.
+std::optional<int32_t> forecastcount(tpublic& s, const tfxgrid& g, ttdshtab tab, std::string_view gsgs)
+{
+    std::string why;
+    const std::optional<int32_t> n = gridcount(g, tab, gsgs, why);
+    if (!n)
+        s.notifier->showmessage(why);
+    return n;
+}
+
+// The forecast values of formulas 1..N; none, after the integer-conversion message, when
+// gsgs is no whole number or a cell has no value (a custom-kill formula that failed).
+std::optional<std::vector<int32_t>> forecastvalues(tpublic& s, const tfxgrid& g, ttdshtab tab, std::string_view gsgs)
 {
     std::vector<int32_t> values;
+    const std::optional<int32_t> n = forecastcount(s, g, tab, gsgs);
+    if (!n)
+        return std::nullopt;
     if (g.rowcount < 4)
         return values;
-    const int32_t first = gridlayout(tab).first, row = forecastrow(g), n = gridformulas(g, tab);
-    if (const std::string why = novaluemessage(g, row, first, first + n - 1); !why.empty()) {
+    const int32_t first = gridlayout(tab).first, row = forecastrow(g);
+    if (const std::string why = novaluemessage(g, row, first, first + *n - 1); !why.empty()) {
         s.notifier->showmessage(why);
         return std::nullopt;
     }
-    for (int32_t i = 1; i <= n; ++i)
+    for (int32_t i = 1; i <= *n; ++i)
         values.push_back(*cellvalue(g.cell(first + i - 1, row)));
     return values;
 }
@@ -58,12 +71,13 @@ std::string joined(const std::vector<int32_t>& values, const char* after)
 }
 
 // 出号设置 of the forecast: its numbers of zmin..zmax, the accepted count hits(count).
-void convtoselfcond(ttdsh& t, const tfxgrid& g, ttdshtab tab, bool fix, const std::string& caption)
+void convtoselfcond(ttdsh& t, const tfxgrid& g, std::string_view gsgs, ttdshtab tab, bool fix,
+                    const std::string& caption)
 {
     tpublic& s = t.pub;
     if (!s.zhadder)
         return;
-    const auto values = forecastvalues(s, g, tab);
+    const auto values = forecastvalues(s, g, tab, gsgs);
     if (!values)
         return;
     const std::vector<int32_t> numbers = pick(*values, s.zmin, s.zmax, true);
@@ -159,22 +173,22 @@ std::optional<int32_t> statevalue(const std::string& cell, const txtjskind& kind
 
 } // namespace
 
-void hmsh_convtocond(ttdsh& t, const tfxgrid& g, const std::string& caption)
+void hmsh_convtocond(ttdsh& t, const tfxgrid& g, std::string_view gsgs, const std::string& caption)
 {
-    convtoselfcond(t, g, ttdshtab::hmsh, false, caption);
+    convtoselfcond(t, g, gsgs, ttdshtab::hmsh, false, caption);
 }
 
-void hmtd_convtocond(ttdsh& t, const tfxgrid& g, const std::string& caption)
+void hmtd_convtocond(ttdsh& t, const tfxgrid& g, std::string_view gsgs, const std::string& caption)
 {
-    convtoselfcond(t, g, ttdshtab::hmtd, true, caption);
+    convtoselfcond(t, g, gsgs, ttdshtab::hmtd, true, caption);
 }
 
-void lmsh_convtocond(ttdsh& t, const tfxgrid& g)
+void lmsh_convtocond(ttdsh& t, const tfxgrid& g, std::string_view gsgs)
 {
     tpublic& s = t.pub;
     if (!s.zhadder || s.fcount == 0)
         return;
-    const auto values = forecastvalues(s, g, ttdshtab::lmsh);
+    const auto values = forecastvalues(s, g, ttdshtab::lmsh, gsgs);
     if (!values)
         return;
     const std::vector<int32_t> kept = pick(*values, s.fmin, s.fmax, false);
@@ -193,12 +207,12 @@ void lmsh_convtocond(ttdsh& t, const tfxgrid& g)
     s.notifier->showmessage("预测期" + label + "杀号后剩余号码已成功导至超强组号中的" + label + "过滤结果栏。");
 }
 
-void fqtd_convtocond(ttdsh& t, const tfxgrid& g)
+void fqtd_convtocond(ttdsh& t, const tfxgrid& g, std::string_view gsgs)
 {
     tpublic& s = t.pub;
     if (!s.zhadder)
         return;
-    const auto values = forecastvalues(s, g, ttdshtab::fqtd);
+    const auto values = forecastvalues(s, g, ttdshtab::fqtd, gsgs);
     if (!values)
         return;
     const std::vector<int32_t> fixed = pick(*values, 1, s.fmax, true);
@@ -209,7 +223,7 @@ void fqtd_convtocond(ttdsh& t, const tfxgrid& g)
     s.zhadder->showplace(tzhplace::fqgl);
 }
 
-void selfsh_convtocond(ttdsh& t, const tfxgrid& g, const std::string& zbcaption)
+void selfsh_convtocond(ttdsh& t, const tfxgrid& g, std::string_view gsgs, const std::string& zbcaption)
 {
     tpublic& s = t.pub;
     if (!s.zhadder)
@@ -218,7 +232,7 @@ void selfsh_convtocond(ttdsh& t, const tfxgrid& g, const std::string& zbcaption)
         s.notifier->showmessage("暂不提供副区指标的过滤条件转换,请手工设置。");
         return;
     }
-    const auto values = forecastvalues(s, g, ttdshtab::selfsh);
+    const auto values = forecastvalues(s, g, ttdshtab::selfsh, gsgs);
     if (!values)
         return;
     std::vector<int32_t> killed;
@@ -275,7 +289,7 @@ void ddtj_zztz(ttdsh& t, const std::vector<std::string>& memo)
                             "利用继续过滤进一步缩小投注注数。");
 }
 
-void xtjs_yctogl(ttdsh& t, const tfxgrid& g)
+void xtjs_yctogl(ttdsh& t, const tfxgrid& g, std::string_view gsgs)
 {
     tpublic& s = t.pub;
     if (!s.zhadder || g.rowcount < 4)
@@ -283,10 +297,13 @@ void xtjs_yctogl(ttdsh& t, const tfxgrid& g)
     txtjskind kind;
     if (!getxtjskind(s, t.xtjschoice, t.xtjszb, kind) || !xtjs_rangefits(s, kind))
         return;
+    const std::optional<int32_t> n = forecastcount(s, g, ttdshtab::xtjs, gsgs);
+    if (!n)
+        return;
     const txtnames names = getxtnames(t.xtjschoice);
     std::vector<int32_t> killed;
     const int32_t first = gridlayout(ttdshtab::xtjs).first, row = forecastrow(g);
-    for (int32_t i = 1; i <= gridformulas(g, ttdshtab::xtjs); ++i)
+    for (int32_t i = 1; i <= *n; ++i)
         if (const auto v = statevalue(g.cell(first + i - 1, row), kind, names))
             killed.push_back(*v);
     if (!convtoselfzb(s, kind.name, kind.formula, pick(killed, kind.min, kind.max, false), forecastline, askrc(s)))

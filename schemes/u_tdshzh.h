@@ -3,29 +3,32 @@
 // condition row, the special zone's numbers, the blue-number result or result groups. Each
 // command reads everything first and refuses a cell or memo item it cannot read before any
 // table changes; the rows go through pub.zhadder, the questions and messages through the
-// notifier. Nothing happens while the number-group page does not exist.
+// notifier. Nothing happens while the number-group page does not exist. gsgs is the text of
+// the tab's formula-count box: the forecast of its formulas 1..N is handed (gridcount), and
+// a text that is no whole number ends the command with the conversion error.
 #include "u_tdshgrid.h"
 #include "u_xtjs.h"
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // 预测转至过滤 of 不定位杀号 and 不定位定胆 (caption: the tab's caption).
-void hmsh_convtocond(ttdsh& t, const tfxgrid& g, const std::string& caption);
-void hmtd_convtocond(ttdsh& t, const tfxgrid& g, const std::string& caption);
+void hmsh_convtocond(ttdsh& t, const tfxgrid& g, std::string_view gsgs, const std::string& caption);
+void hmtd_convtocond(ttdsh& t, const tfxgrid& g, std::string_view gsgs, const std::string& caption);
 // 蓝码杀号: the numbers not killed, selectable in 副区过滤 (two special numbers) or the
 // blue-number result (one).
-void lmsh_convtocond(ttdsh& t, const tfxgrid& g);
+void lmsh_convtocond(ttdsh& t, const tfxgrid& g, std::string_view gsgs);
 // 副区定胆: the fixed numbers of 副区过滤.
-void fqtd_convtocond(ttdsh& t, const tfxgrid& g);
+void fqtd_convtocond(ttdsh& t, const tfxgrid& g, std::string_view gsgs);
 // 自定义杀: the indicator's range less the killed values; zbcaption the name edit's text.
-void selfsh_convtocond(ttdsh& t, const tfxgrid& g, const std::string& zbcaption);
+void selfsh_convtocond(ttdsh& t, const tfxgrid& g, std::string_view gsgs, const std::string& zbcaption);
 // 大底推荐 from the list memo's lines: 形成条件 and 转至投注.
 void ddtj_convtocond(ttdsh& t, const std::vector<std::string>& memo);
 void ddtj_zztz(ttdsh& t, const std::vector<std::string>& memo);
 // The shape tab's 预测转至过滤.
-void xtjs_yctogl(ttdsh& t, const tfxgrid& g);
+void xtjs_yctogl(ttdsh& t, const tfxgrid& g, std::string_view gsgs);
 
 // Whether the kind's range fits one condition row (selfshrangeerror); false after the
 // message. A common indicator may range over millions of values, each one a chooser item.

@@ -102,7 +102,7 @@ void Tf_fqfw::apply()
         return;
     }
     if (zd && (*n < 1 || *n > fqfw_maxzones)) {
-        pub_.notifier->showmessage("请输入整数");
+        pub_.notifier->showmessage("指定分区必须是1到" + std::to_string(fqfw_maxzones) + "之间的整数");
         return;
     }
     QStringList lines;

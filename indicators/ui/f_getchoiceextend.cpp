@@ -74,6 +74,11 @@ bool Tf_getchoiceextend::layoutchoicelabels(int32_t first, int32_t last, int32_t
     tchoicelayout layout;
     layout.groupbox1_height = GroupBox1->height();
     layout.gb_oper_height = gb_oper->height();
+    // The tiles where they stand: a reversed range hangs the groups under tile last as it is.
+    for (int i = 0; i < choicelabelcount; ++i) {
+        const QLabel* l = valuelabels[std::size_t(i)];
+        layout.labels[std::size_t(i)] = {!l->isHidden(), l->x(), l->y()};
+    }
     try {
         if (first < 0 || last >= choicelabelcount)
             throw erangeerror();

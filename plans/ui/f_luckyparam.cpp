@@ -19,6 +19,7 @@ Tf_luckyparam::Tf_luckyparam(tpublic& pub, Tf_hint& hint, QWidget* parent) : QDi
     setWindowTitle("幸运数字");
     e_lucky = named(new QLineEdit(this), "e_lucky");
     ud_lucky = new tupdown(e_lucky, this);
+    ud_lucky->setrange(1, 100);
     b_hint = named(new QPushButton("提示", this), "b_hint");
     limitedit(e_lucky, 100, "幸运数字取值范围是1~100", *pub.notifier);
     auto* row = new QHBoxLayout;

@@ -3,6 +3,7 @@
 #include "f_qh.h"
 #include "f_zhgl_ssjh_editor.h"
 #include "f_zhgl_ssjh_gs_library.h"
+#include "u_errors.h"
 #include "u_flowlayout.h"
 #include "u_files.h"
 #include "u_formparts.h"
@@ -124,6 +125,7 @@ QWidget* Tf_zhgl::buildssjh()
     rb_ssjh_qs->setChecked(true);
     e_ssjh_qs = numberedit(box, "e_ssjh_qs", 50);
     ud_ssjh_qs = named(new tupdown(e_ssjh_qs, box), "ud_ssjh_qs");
+    ud_ssjh_qs->setstrict(true); // an empty box stops the press with the conversion error
     cb_ssjh_fix_qsq = named(new QCheckBox("固定起始期", box), "cb_ssjh_fix_qsq");
     e_ssjh_fix_qsq = named(new QLineEdit(box), "e_ssjh_fix_qsq");
     e_ssjh_fix_qsq->setReadOnly(true); // chosen from the draws with a click
@@ -468,7 +470,13 @@ void Tf_zhgl::combo_ssjh_dym_zdzxChange()
 
 void Tf_zhgl::ud_ssjh_qsMouseDown()
 {
-    e_ssjh_fix_qsq->setText(QString::number(windowstartissue(pub_.workdm, editint(e_ssjh_qs))));
+    const std::string periods = e_ssjh_qs->text().toStdString();
+    const std::optional<int32_t> qs = textint(periods);
+    if (!qs) {
+        pub_.notifier->showmessage(notintmsg(periods));
+        return;
+    }
+    e_ssjh_fix_qsq->setText(QString::number(windowstartissue(pub_.workdm, *qs)));
     applyssjh();
 }
 

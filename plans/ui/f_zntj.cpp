@@ -135,6 +135,7 @@ void Tf_zntj::buildsingle()
     QWidget* p = ts_dztj;
     e_tjzs = named(new QLineEdit("100", p), "e_tjzs");
     ud_tjzs = new tupdown(e_tjzs, p);
+    ud_tjzs->setrange(1, zntj_maxbets);
     limitedit(e_tjzs, zntj_maxbets, "推荐注数取值范围是1~1000注", *pub_.notifier);
     cb_fa = schemelist(p, "cb_fa");
     cb_ycqh = named(new QComboBox(p), "cb_ycqh");
@@ -269,6 +270,7 @@ void Tf_zntj::showEvent(QShowEvent* event)
 {
     exportreq = {};
     space_ = zntjspace(pub_);
+    ud_fstj_zh->setrange(1, std::max(space_.n, 1)); // a duplex names at most every number of its zone
     {
         const QSignalBlocker b1(cb_ycqh), b2(cb_fstj_qsq), b3(cb_fa), b4(cb_fstj_fa);
         std::vector<int32_t> issues = pub_.workdm.issues();

@@ -25,7 +25,9 @@ tupdown::tupdown(QLineEdit* buddy, QWidget* parent) : QWidget(parent), buddy_(bu
 
 void tupdown::step(int delta)
 {
-    const long long v = buddy_->text().trimmed().toLongLong() + static_cast<long long>(delta) * increment_;
-    buddy_->setText(QString::number(std::clamp<long long>(v, minimum_, maximum_)));
+    bool whole = false;
+    const long long v = buddy_->text().trimmed().toLongLong(&whole) + static_cast<long long>(delta) * increment_;
+    if (whole || !strict_)
+        buddy_->setText(QString::number(std::clamp<long long>(v, minimum_, maximum_)));
     emit pressed();
 }

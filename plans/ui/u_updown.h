@@ -22,6 +22,9 @@ public:
         maximum_ = maximum;
     }
     void setincrement(int increment) { increment_ = increment; }
+    // A press on an edit that holds no whole number leaves it as it is (the owner, told as
+    // always, refuses the text) instead of stepping from 0.
+    void setstrict(bool strict) { strict_ = strict; }
 
 signals:
     void pressed();
@@ -33,4 +36,5 @@ private:
     int minimum_ = 0;
     int maximum_ = 999999999;
     int increment_ = 1;
+    bool strict_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "f_fazh_set.h"
 #include "u_dialogparts.h"
+#include "u_errors.h"
 #include "u_fixedgrid.h"
 #include "u_formparts.h"
 #include "u_issuemodel.h"
@@ -301,12 +302,18 @@ void Tf_fazh::settab(const QString& count, int order, int32_t style, const std::
     e_fabj_zbz->setVisible(style == fazh_selfsh);
 }
 
-tfazhparams Tf_fazh::params(int page) const
+std::optional<tfazhparams> Tf_fazh::params(int page) const
 {
     const tpage& p = pages[static_cast<std::size_t>(page)];
+    const std::string count = p.gsgs->currentText().toStdString();
+    const std::optional<int32_t> n = textint(count);
+    if (!n) {
+        pub_.notifier->showmessage(notintmsg(count));
+        return std::nullopt;
+    }
     tfazhparams r;
     r.style = std::max(p.style->currentIndex(), 0);
-    r.n = std::max(p.gsgs->currentText().trimmed().toInt(), 0);
+    r.n = std::max(*n, 0);
     r.mode = std::max(p.lbxs->currentIndex(), 0);
     r.selected = fazh_selected;
     r.zbcode = p.e_zbm->text().toStdString();
@@ -340,8 +347,11 @@ void Tf_fazh::dofabj()
     const QString ycq = cb_fabj_ycq->currentText();
     const int32_t qh = ycq == predicttext || ycq.isEmpty() ? qh_predict : ycq.toInt();
     tpage& p = pages[0];
-    showgrid(p, ::dofabj(tdsh_, params(0), qh));
-    if (params(0).style == fazh_selfsh)
+    const std::optional<tfazhparams> r = params(0); // nothing is evaluated without a count
+    if (!r)
+        return;
+    showgrid(p, ::dofabj(tdsh_, *r, qh));
+    if (r->style == fazh_selfsh)
         e_fabj_zbz->setText(QString::fromStdString(p.result.zbvalue));
     if (!p.result.g.message.empty())
         pub_.notifier->showmessage(p.result.g.message);
@@ -350,10 +360,13 @@ void Tf_fazh::dofabj()
 void Tf_fazh::dofazh()
 {
     tpage& p = pages[1];
+    const std::optional<tfazhparams> r = params(1);
+    if (!r)
+        return;
     tfazhgrid result;
     try {
         twaitnotice wait(*pub_.notifier, fazh_wait);
-        result = ::dofazh(tdsh_, params(1), cb_fazh_qsq->currentText().toInt());
+        result = ::dofazh(tdsh_, *r, cb_fazh_qsq->currentText().toInt());
     } catch (const equit&) {
         return; // the session ends: the grid keeps what it showed, the close follows
     }

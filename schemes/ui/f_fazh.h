@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,7 +76,8 @@ protected:
 
 private:
     void buildpage(int page, const char* key);
-    tfazhparams params(int page) const;
+    // The page's settings; none, after the conversion error, when its count is no whole number.
+    std::optional<tfazhparams> params(int page) const;
     void evaluate(int page);
     void showgrid(tpage& p, tfazhgrid result);
     void countchange(int page);

@@ -204,6 +204,8 @@ private:
     void enabletools(ttdshtab t);
     // The selected grid row, -1 for none.
     int32_t selectedrow(ttdshtab t) const;
+    // N of the tab's count box for the grid's tools; none after the conversion error.
+    std::optional<int32_t> gridcount(ttdshtab t);
     QWidget* buildxtjschoice(QWidget* parent);
     void FormShow();
 

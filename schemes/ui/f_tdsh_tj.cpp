@@ -50,7 +50,9 @@ void Tf_tdsh_tj::b_starttjClick()
     if (!hi)
         return;
     ttdshtabui& u = page_.tab(ttdshtab::hmsh);
-    const ttjreport r = tdshtj(pub_, u.model->grid(), u.cb_gsgs->currentText().trimmed().toInt(), *n, {*lo, *hi});
+    const ttjreport r = tdshtj(pub_, u.model->grid(), u.cb_gsgs->currentText().toStdString(), *n, {*lo, *hi});
+    if (r.cleared)
+        m_tj->clear();
     if (!r.message.empty()) {
         pub_.notifier->showmessage(r.message);
         return;

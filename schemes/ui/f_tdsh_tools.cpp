@@ -22,6 +22,7 @@
 #include "u_zhadder.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -265,23 +266,35 @@ bool Tf_tdsh::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+std::optional<int32_t> Tf_tdsh::gridcount(ttdshtab t)
+{
+    const ttdshtabui& u = tab(t);
+    std::string why;
+    const std::optional<int32_t> n = ::gridcount(u.model->grid(), t, u.cb_gsgs->currentText().toStdString(), why);
+    if (!n)
+        pub_.notifier->showmessage(why);
+    return n;
+}
+
 void Tf_tdsh::gridmousedown(ttdshtab t, const QModelIndex& cell)
 {
     ttdshtabui& u = tab(t);
     const tfxgrid& g = u.model->grid();
-    if (!cell.isValid() || g.colcount <= 4 || g.cell(4, cell.row()).empty())
+    // The count is read before the press looks at the cell.
+    const std::optional<int32_t> n = gridcount(t);
+    if (!n || !cell.isValid() || g.colcount <= 4 || g.cell(4, cell.row()).empty())
         return;
     if (t != ttdshtab::xtjs && cell.row() != 0 && isbodyrow(g, cell.row())) {
         // A formula that failed leaves no value: the press ends, the memo keeps its text.
         const int32_t first = gridlayout(t).first;
-        const std::string why = novaluemessage(g, cell.row(), first, first + gridformulas(g, t) - 1);
+        const std::string why = novaluemessage(g, cell.row(), first, first + *n - 1);
         if (!why.empty()) {
             pub_.notifier->showmessage(why);
             return;
         }
     }
     const std::string line = t == ttdshtab::xtjs ? xtjsrowtext(g, cell.row())
-                                                 : rowlisttext(g, t, cell.row(), clickvalues(tdsh_, t));
+                                                 : rowlisttext(g, t, cell.row(), clickvalues(tdsh_, t), *n);
     u.m_hm->setPlainText(q(line));
     u.m_hm->moveCursor(QTextCursor::Start);
     if (t == ttdshtab::ddtj) {
@@ -296,7 +309,8 @@ void Tf_tdsh::jqclick(ttdshtab t)
     txtjskind kind;
     if (t == ttdshtab::xtjs && !getxtjskind(pub_, tdsh_.xtjschoice, tdsh_.xtjszb, kind))
         return;
-    const trowstat stat = rowstat(tab(t).model->grid(), t, selectedrow(t), tabvalues(tdsh_, t, &kind));
+    const trowstat stat = rowstat(tab(t).model->grid(), t, selectedrow(t), tabvalues(tdsh_, t, &kind),
+                                  tab(t).cb_gsgs->currentText().toStdString());
     if (!stat.message.empty()) {
         pub_.notifier->showmessage(stat.message);
         return;
@@ -313,7 +327,8 @@ void Tf_tdsh::gszqlsort(ttdshtab t)
     if (t != ttdshtab::selfsh)
         runfx(t);
     std::string message;
-    reorder(t, accuracyorder(tab(t).model->grid(), t, answer == tanswer::yes, message), message);
+    const std::string gsgs = tab(t).cb_gsgs->currentText().toStdString();
+    reorder(t, accuracyorder(tab(t).model->grid(), t, gsgs, answer == tanswer::yes, message), message);
 }
 
 void Tf_tdsh::gsplsort(ttdshtab t)
@@ -336,7 +351,8 @@ void Tf_tdsh::gsplsort(ttdshtab t)
     if (t == ttdshtab::xtjs && !getxtjskind(pub_, tdsh_.xtjschoice, tdsh_.xtjszb, kind))
         return;
     std::string message;
-    reorder(t, frequencyorder(u.model->grid(), t, row, tabvalues(tdsh_, t, &kind), answer == tanswer::yes, message),
+    const std::string gsgs = u.cb_gsgs->currentText().toStdString();
+    reorder(t, frequencyorder(u.model->grid(), t, row, tabvalues(tdsh_, t, &kind), gsgs, answer == tanswer::yes, message),
             message);
 }
 
@@ -356,12 +372,13 @@ void Tf_tdsh::convtocondclick(ttdshtab t)
     syncchoices();
     const tfxgrid& g = tab(t).model->grid();
     const std::string caption = pc_tdsh->tabText(static_cast<int>(t)).toStdString();
+    const std::string gsgs = tab(t).cb_gsgs->currentText().toStdString();
     switch (t) {
-    case ttdshtab::hmsh: hmsh_convtocond(tdsh_, g, caption); break;
-    case ttdshtab::hmtd: hmtd_convtocond(tdsh_, g, caption); break;
-    case ttdshtab::lmsh: lmsh_convtocond(tdsh_, g); break;
-    case ttdshtab::fqtd: fqtd_convtocond(tdsh_, g); break;
-    case ttdshtab::selfsh: selfsh_convtocond(tdsh_, g, storedtext(e_selfsh_zb_caption).toStdString()); break;
+    case ttdshtab::hmsh: hmsh_convtocond(tdsh_, g, gsgs, caption); break;
+    case ttdshtab::hmtd: hmtd_convtocond(tdsh_, g, gsgs, caption); break;
+    case ttdshtab::lmsh: lmsh_convtocond(tdsh_, g, gsgs); break;
+    case ttdshtab::fqtd: fqtd_convtocond(tdsh_, g, gsgs); break;
+    case ttdshtab::selfsh: selfsh_convtocond(tdsh_, g, gsgs, storedtext(e_selfsh_zb_caption).toStdString()); break;
     case ttdshtab::ddtj: ddtj_convtocond(tdsh_, memolines(tab(t).m_hm)); break;
     default: break;
     }
@@ -390,7 +407,8 @@ void Tf_tdsh::filterclick(ttdshtab t)
 void Tf_tdsh::n_yctoglClick()
 {
     syncchoices();
-    xtjs_yctogl(tdsh_, tab(ttdshtab::xtjs).model->grid());
+    ttdshtabui& u = tab(ttdshtab::xtjs);
+    xtjs_yctogl(tdsh_, u.model->grid(), u.cb_gsgs->currentText().toStdString());
 }
 
 void Tf_tdsh::n_glcondClick()
@@ -424,7 +442,10 @@ void Tf_tdsh::exportclick(ttdshtab t)
     const std::string chosen = pub_.notifier->pickfilein(dialog.title, dialog.filter, pub_.path("save"), true);
     if (chosen.empty())
         return;
+    const std::optional<int32_t> n = gridcount(t); // before the file is made
+    if (!n)
+        return;
     const std::string name = withtxt(chosen);
-    if (!savetextlines(name, exportlines(g, t)))
+    if (!savetextlines(name, exportlines(g, t, *n)))
         pub_.notifier->showmessage(savefaultmessage(name, name));
 }

@@ -109,6 +109,12 @@ TEST_F(grideditortest, BulkAdditions)
     EXPECT_EQ((std::pair{chart.items[1].i_qz_from, chart.items[1].i_qz_to}), (std::pair{2, 5}));
     EXPECT_EQ(notes.messages, strings{"第4行指标代码有误"});
 
+    // A line is cut at its first blank only: a tab is part of the title or the code.
+    chart.items.clear();
+    EXPECT_EQ(batchadd(pub, chart, form(gt_value), {"和尾\tz_hw", "和值\t z_hz"}, notes), 1);
+    EXPECT_EQ(listlines(), strings{"和值"});
+    EXPECT_EQ(chart.items[0].str_zb, "z_hz");
+
     chart.items.clear();
     tcolumnform f = form(gt_distribution, "和值");
     f.szws = true;
@@ -191,6 +197,25 @@ TEST_F(grideditortest, EnablingRules)
     keepkinddisabled(s, gt_empty);
     EXPECT_FALSE(s[ec_szws].enabled || s[ec_wz].enabled || s[ec_tz].enabled || s[ec_from].enabled);
     EXPECT_TRUE(s[ec_to].enabled);
+}
+
+// 数据单列, 走势图, 分布图 and 分组图 enable 数值指定位数 whatever else is ticked; a box ticked
+// after them takes it away again.
+TEST_F(grideditortest, TheKindButtonsEnableTheDigitCount)
+{
+    for (const teditclick kind : {teditclick::sjd, teditclick::zsd, teditclick::fbd, teditclick::fzd})
+        for (const teditctl box : {ec_tz, ec_wz}) {
+            teditorstate s;
+            s[box].checked = true;
+            applyeditrule(s, box == ec_tz ? teditclick::tz : teditclick::wz);
+            ASSERT_FALSE(s[ec_szws].enabled);
+            applyeditrule(s, kind);
+            EXPECT_TRUE(s[ec_szws].enabled) << int(kind) << " " << int(box);
+            EXPECT_FALSE(s[ec_szws].checked);
+            applyeditrule(s, teditclick::szws);
+            if (s[box].checked)
+                EXPECT_FALSE(s[ec_szws].enabled) << "a box's rule keeps a column of features or words without it";
+        }
 }
 
 TEST_F(grideditortest, SubChartFiles)

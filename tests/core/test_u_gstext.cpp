@@ -124,10 +124,30 @@ TEST(GsText, ChoiceLabelsBeyondTheHundredFailAndChangeNothing)
     EXPECT_EQ(dlg.labels[99].top, 4 * 30 + 5);
     const tchoicelayout before = dlg;
     EXPECT_THROW(layoutchoicelabels(dlg, 0, 100, 0), erangeerror);
-    EXPECT_THROW(layoutchoicelabels(dlg, 9, 8, 0), erangeerror);
     EXPECT_EQ(dlg.curvalue, 7);
     EXPECT_TRUE(dlg.labels[99].visible);
     EXPECT_EQ(dlg.clientheight, before.clientheight);
+}
+
+// A reversed range hides every label and hangs the groups under label last where it stood.
+TEST(GsText, AReversedRangeHidesEveryLabel)
+{
+    tchoicelayout dlg;
+    dlg.groupbox1_height = 50;
+    dlg.gb_oper_height = 40;
+    layoutchoicelabels(dlg, 1, 45, 0);
+    ASSERT_EQ(dlg.labels[8].top, 5);
+    layoutchoicelabels(dlg, 9, 8, 3);
+    for (const tchoicelabel& l : dlg.labels)
+        EXPECT_FALSE(l.visible);
+    EXPECT_EQ(std::make_pair(dlg.minvalue, dlg.maxvalue), std::make_pair(9, 8));
+    EXPECT_EQ(dlg.curvalue, 3);
+    EXPECT_TRUE(dlg.groupbox1_visible);
+    EXPECT_EQ(dlg.groupbox1_top, 45) << "label 8's top plus 40";
+    EXPECT_EQ(dlg.gb_oper_top, 105);
+    EXPECT_EQ(dlg.clientheight, 155);
+    layoutchoicelabels(dlg, 250, 50, 0);
+    EXPECT_EQ(dlg.groupbox1_top, 40) << "label 50 was never placed: its top is still 0";
 }
 
 TEST(GsText, ClearSelfCondEmptiesEachTableAlone)

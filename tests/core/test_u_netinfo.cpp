@@ -81,7 +81,22 @@ TEST(NetInfoText, TaggedValues)
 
     EXPECT_EQ(gettaggedvalue("video:only the start", "video"), "");
     EXPECT_EQ(gettaggedvalue("only the end:video", "video"), "");
-    EXPECT_EQ(gettaggedvalue("x:video video:v:video", "video"), "v"); // the end is sought after the start
+    // The end is the first ":T" of the whole text: one before the start gives an empty value,
+    // for the news lists the same.
+    const struct {
+        const char* text;
+        const char* value;
+    } ends[] = {
+        {"x:video video:v:video", ""},
+        {"video:video", ""},
+        {"video::video", ""},
+        {"video:v:video:video", "v"},
+        {"a video:v:video b", "v"},
+    };
+    for (const auto& c : ends)
+        EXPECT_EQ(gettaggedvalue(c.text, "video"), c.value) << c.text;
+    EXPECT_EQ(parsenetinfo(":21info1 " + news(21, "info1", "{{{a|||b}}}")).news1.count, 0);
+    EXPECT_EQ(parsenetinfo(news(21, "info1", "{{{a|||b}}}") + ":21info1").news1.count, 1);
 }
 
 // A one-shot HTTP server on 127.0.0.1 that answers every request with one scripted

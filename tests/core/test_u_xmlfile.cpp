@@ -216,7 +216,7 @@ TEST(xmlfile, TypedReadersGiveTheDefaultOrRefuseWhatIsNoValueOfTheirType)
         readxmlint(e, "x", 0);
         FAIL() << "no integer";
     } catch (const econverterror& x) {
-        EXPECT_NE(std::string(x.what()).find("r/p3"), std::string::npos) << x.what();
+        EXPECT_EQ(std::string(x.what()), "元素“r/p3”的属性x：'3x' 不是有效的整数值") << "the place, then the one wording";
     }
 }
 

@@ -49,6 +49,24 @@ TEST_F(scfatest, CandidateTextAndItsDirectValueAgreeWithTheCompiledFormula)
     EXPECT_EQ(search.candidatevalue(2), (4 * 6 + 5) % 6 + 2);
 }
 
+// A negative look-back combines no earlier draw: the candidate is c0 alone. Above 1000 the
+// settings are refused.
+TEST_F(scfatest, ANegativeLookBackLeavesTheConstantAlone)
+{
+    tscfasearch search(pub, scripted({5, 9, 9}));
+    tscfasettings s = killsearch(-3, 1);
+    s.zbcode = "z_hz";
+    s.from = 2;
+    s.to = 7;
+    ASSERT_EQ(search.start(s), "");
+    search.newgs();
+    EXPECT_EQ(search.coef(), std::vector<int32_t>{5});
+    EXPECT_EQ(search.candidatetext(), "(5)%6+2");
+    EXPECT_EQ(search.candidatevalue(4), 5 % 6 + 2);
+    s.hsqs = 1001;
+    EXPECT_EQ(tscfasearch(pub, scripted({1})).start(s), "回溯期数不能大于1000");
+}
+
 TEST_F(scfatest, RuleThreeRollsBackARejectedCandidate)
 {
     // Kill 4 misses 2024008; kill 8 misses 2024005 and 2024008 and is rejected there; kill

@@ -23,16 +23,19 @@ tfxgrid lmshgrid(const std::vector<std::string>& formulas)
 TEST_F(tdshexporttest, TextLinesKeepTheFirstCharactersOfEachValue)
 {
     const tfxgrid g = lmshgrid({"03    正确", "11"});
-    EXPECT_EQ(exportlines(g, ttdshtab::lmsh),
+    EXPECT_EQ(exportlines(g, ttdshtab::lmsh, gridformulas(g, ttdshtab::lmsh)),
               (std::vector<std::string>{" 期 数 公式1 公式2 ", "2024005  03     11     ", "预测期   07     07     "}));
     tfxgrid wide = lmshgrid({"123"});
-    EXPECT_EQ(exportlines(wide, ttdshtab::lmsh)[1], "2024005  12     ");
+    EXPECT_EQ(exportlines(wide, ttdshtab::lmsh, gridformulas(wide, ttdshtab::lmsh))[1], "2024005  12     ");
     // 红码杀尾 (ColCount N + 8): one character and six blanks.
     tfxgrid tails;
     tails.resize(9, 5);
     tails.cell(1, 1) = "2024005";
     tails.cell(3, 1) = "3    正确";
-    EXPECT_EQ(exportlines(tails, ttdshtab::hmsw)[1], "2024005  3      ");
+    EXPECT_EQ(exportlines(tails, ttdshtab::hmsw, gridformulas(tails, ttdshtab::hmsw))[1], "2024005  3      ");
+    // Formulas 1..n only: the count box may name fewer than the grid holds.
+    EXPECT_EQ(exportlines(g, ttdshtab::lmsh, 1),
+              (std::vector<std::string>{" 期 数 公式1 ", "2024005  03     ", "预测期   07     "}));
 
     const std::pair<const char*, const char*> names[] = {{"kill", "kill.txt"}, {"a.txt.bak", "a.txt.bak"},
                                                          {"a.TXT", "a.TXT.txt"}, {"b.csv", "b.csv.txt"}};

@@ -25,16 +25,23 @@ TEST_F(tdshtjtest, MultiIssueCountKeepsTheBandAndSumsUp)
 {
     setscheme(ttdshtab::hmsh, 1, {"3", "z_num1", "7"});
     const tfxgrid& g = run(ttdshtab::hmsh, 1, 3, 2024005);
-    const ttjreport r = tdshtj(pub, g, 3, 2, {1, 100});
+    const ttjreport r = tdshtj(pub, g, "3", 2, {1, 100});
     EXPECT_EQ(r.lines, (tlines{"03 04 07 ", "03 07 ", "针对以上结果的二次统计", "====总共5次，平均1次====",
                                "共0次：01,02,05,06,08,09,10,", "共1次：04,", "共2次：03,07,"}));
-    EXPECT_EQ(tdshtj(pub, g, 3, 2, {2, 100}).lines,
+    EXPECT_EQ(tdshtj(pub, g, "3", 2, {2, 100}).lines,
               (tlines{"", "", "针对以上结果的二次统计", "====总共0次，平均0次====", "共0次：01,02,03,04,05,06,07,08,09,10,"}));
-    const ttjreport toomany = tdshtj(pub, g, 3, 6, {1, 100});
+    const ttjreport toomany = tdshtj(pub, g, "3", 6, {1, 100});
     EXPECT_EQ(toomany.message, "统计期数不能大于定胆杀号中的显示期数!");
     EXPECT_TRUE(toomany.lines.empty());
     // n 0: only the summary; a count above the grid's formulas reads the formulas it has.
-    EXPECT_EQ(tdshtj(pub, g, 60, 0, {1, 100}).lines.size(), 3u);
+    EXPECT_EQ(tdshtj(pub, g, "60", 0, {1, 100}).lines.size(), 3u);
+    EXPECT_FALSE(toomany.cleared) << "refused before the memo is cleared";
+    // A count that is no whole number: the memo is cleared first, then the conversion error.
+    const ttjreport typed = tdshtj(pub, g, "abc", 2, {1, 100});
+    EXPECT_TRUE(typed.cleared);
+    EXPECT_EQ(typed.message, "'abc' 不是有效的整数值");
+    EXPECT_TRUE(typed.lines.empty());
+    EXPECT_EQ(tdshtj(pub, g, "1", 2, {1, 100}).lines[1], "03 ") << "formula 1 alone";
 }
 
 TEST_F(tdshtjtest, SummaryRoundsHalfUpAndValuesOutsideTheTableAreSkipped)

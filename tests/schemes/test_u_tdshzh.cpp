@@ -74,7 +74,7 @@ TEST_F(tdshzhtest, KillAndFixForecastsBecomeNumberRows)
 {
     const tfxgrid g = backtest(t, ttdshtab::hmsh, {"3", "z_num1", "7"}, 5);
     notes.answers = {tanswer::yes};
-    hmsh_convtocond(t, g, "红码杀号");
+    hmsh_convtocond(t, g, "60", "红码杀号");
     ASSERT_EQ(pub.selfcond_count, 1);
     EXPECT_EQ(numbers(1), (std::vector<int32_t>{3, 7}));
     EXPECT_EQ(pub.selfcond_list[1].hits, std::vector<int32_t>{0});
@@ -88,7 +88,7 @@ TEST_F(tdshzhtest, KillAndFixForecastsBecomeNumberRows)
 
     const tfxgrid fix = backtest(t, ttdshtab::hmtd, {"2", "8", "8", "5"}, 5);
     notes.answers = {tanswer::no};
-    hmtd_convtocond(t, fix, "红码定胆");
+    hmtd_convtocond(t, fix, "60", "红码定胆");
     EXPECT_EQ(numbers(2), (std::vector<int32_t>{2, 5, 8}));
     EXPECT_EQ(pub.selfcond_list[2].hits, std::vector<int32_t>{3});
     EXPECT_EQ(adder.lines.back(), "号码组: 2  5  8  ;出现个数: 3  ");
@@ -96,10 +96,47 @@ TEST_F(tdshzhtest, KillAndFixForecastsBecomeNumberRows)
     // A full table: the refusal, no row and no line.
     pub.selfcond_count = selfcond_rows;
     notes.messages.clear();
-    hmsh_convtocond(t, g, "红码杀号");
+    hmsh_convtocond(t, g, "60", "红码杀号");
     EXPECT_EQ(pub.selfcond_count, selfcond_rows);
     EXPECT_EQ(adder.lines.size(), 2u);
     EXPECT_EQ(notes.messages, std::vector<std::string>{condtablefull(selfcond_rows)});
+}
+
+// Every hand-over of a forecast takes the formulas the count box names: a whole number past
+// the grid's formulas hands them all, a text that is no whole number is refused before any
+// table changes.
+TEST_F(tdshzhtest, HandOversTakeTheCountBoxsFormulas)
+{
+    const tfxgrid g = backtest(t, ttdshtab::hmsh, {"3", "z_num1", "7"}, 5);
+    const struct {
+        const char* typed;
+        std::vector<int32_t> numbers; // of the row added; none when refused
+        const char* message;
+    } cases[] = {
+        {"1", {3}, nullptr},
+        {"99", {3, 7}, nullptr},
+        {"abc", {}, "'abc' 不是有效的整数值"},
+    };
+    for (const auto& c : cases) {
+        const int32_t before = pub.selfcond_count;
+        notes.messages.clear();
+        notes.questions.clear();
+        notes.answers = {tanswer::no};
+        hmsh_convtocond(t, g, c.typed, "红码杀号");
+        if (c.message) {
+            EXPECT_EQ(pub.selfcond_count, before) << c.typed;
+            EXPECT_EQ(notes.messages, std::vector<std::string>{c.message}) << c.typed;
+            EXPECT_TRUE(notes.questions.empty()) << "no question asked";
+        } else {
+            ASSERT_EQ(pub.selfcond_count, before + 1) << c.typed;
+            EXPECT_EQ(numbers(pub.selfcond_count), c.numbers) << c.typed;
+        }
+    }
+    // The custom kill reads the box the same way.
+    notes.messages.clear();
+    selfsh_convtocond(t, g, "x2", "");
+    EXPECT_EQ(pub.selfzb_count, 0);
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"'x2' 不是有效的整数值"});
 }
 
 TEST_F(tdshzhtest, SpecialNumberKillsAndFixes)
@@ -109,13 +146,13 @@ TEST_F(tdshzhtest, SpecialNumberKillsAndFixes)
     pub.curcp().spec_label = "蓝球";
     setdraws({{1, 2, 3, 5}, {4, 5, 6, 7}}, 1);
     const tfxgrid g = backtest(t, ttdshtab::lmsh, {"4", "9"}, 1);
-    lmsh_convtocond(t, g);
+    lmsh_convtocond(t, g, "60");
     EXPECT_EQ(adder.blue, (std::vector<int32_t>{1, 2, 3, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16}));
     EXPECT_EQ(adder.places.back(), tzhplace::bluefilter);
     EXPECT_EQ(notes.messages.back(), "预测期蓝球杀号后剩余号码已成功导至超强组号中的蓝球过滤结果栏。");
 
     pub.fcount = 2;
-    lmsh_convtocond(t, g);
+    lmsh_convtocond(t, g, "60");
     EXPECT_FALSE(adder.fqdm);
     EXPECT_FALSE(adder.fqflags[4]);
     EXPECT_TRUE(adder.fqflags[5]);
@@ -124,7 +161,7 @@ TEST_F(tdshzhtest, SpecialNumberKillsAndFixes)
 
     const tfxgrid fix = backtest(t, ttdshtab::fqtd, {"4", "9"}, 1);
     notes.messages.clear();
-    fqtd_convtocond(t, fix);
+    fqtd_convtocond(t, fix, "60");
     EXPECT_TRUE(adder.fqdm);
     EXPECT_EQ(adder.fqtext, "4  9  ");
     EXPECT_TRUE(adder.fqflags[9]);
@@ -137,7 +174,7 @@ TEST_F(tdshzhtest, CustomKillGivesTheRangeLessTheKills)
     t.selfsh_qzfrom = 1, t.selfsh_qzto = 10;
     const tfxgrid g = backtest(t, ttdshtab::selfsh, {"2", "6", "6"}, 5);
     notes.answers = {tanswer::no};
-    selfsh_convtocond(t, g, "首号");
+    selfsh_convtocond(t, g, "60", "首号");
     ASSERT_EQ(pub.selfzb_count, 1);
     EXPECT_EQ(pub.selfzb_list[1].code, "z_num1");
     EXPECT_EQ(pub.selfzb_list[1].values, (std::vector<int32_t>{1, 3, 4, 5, 7, 8, 9, 10}));
@@ -155,7 +192,7 @@ TEST_F(tdshzhtest, CustomKillGivesTheRangeLessTheKills)
     for (const auto& [code, message] : refused) {
         t.selfsh_zbcode = code;
         notes.questions.clear();
-        selfsh_convtocond(t, broken, "");
+        selfsh_convtocond(t, broken, "60", "");
         EXPECT_EQ(notes.messages.back(), message);
         EXPECT_TRUE(notes.questions.empty());
         EXPECT_EQ(pub.selfzb_count, 1);
@@ -197,8 +234,11 @@ TEST_F(tdshzhtest, ShapeForecastsAndTheChoosersItems)
                                     [](const txtjsshape& s) { return std::string(s.caption) == "组选大中小"; });
     t.xtjschoice = static_cast<int32_t>(shape - xtjs_shapes.begin());
     const tfxgrid g = backtest(t, ttdshtab::xtjs, {"3", "4"}, 2024001);
+    xtjs_yctogl(t, g, "x2");
+    EXPECT_EQ(pub.selfzb_count, 0) << "a count that is no whole number";
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"'x2' 不是有效的整数值"});
     notes.answers = {tanswer::no};
-    xtjs_yctogl(t, g);
+    xtjs_yctogl(t, g, "60");
     ASSERT_EQ(pub.selfzb_count, 1);
     EXPECT_EQ(pub.selfzb_list[1].code, "e_dzx(z_num1%10,z_num2%10,z_num3%10,1,0)");
     EXPECT_EQ(adder.lines.back(), "组选大中小 取值: 0 1 2 5 6 7 8 9 ");
@@ -227,7 +267,7 @@ TEST_F(tdshzhtest, ACommonIndicatorWiderThanAConditionRowIsRefused)
     const tfxgrid g = backtest(t, ttdshtab::xtjs, {"7000", "ref(z_hz,1)*1000"}, 3);
     ASSERT_TRUE(g.filled) << g.message;
     notes.answers = {tanswer::no};
-    xtjs_yctogl(t, g);
+    xtjs_yctogl(t, g, "60");
     EXPECT_EQ(pub.selfzb_count, 0);
     EXPECT_TRUE(notes.questions.empty());
     EXPECT_EQ(notes.messages, (std::vector<std::string>{wide, wide}));

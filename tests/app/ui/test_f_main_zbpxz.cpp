@@ -172,7 +172,7 @@ TEST_F(mainwindowzbpxzcharts, TheRangeDialogTakesTheRangeWhenItRefusesTheZoneCou
     whenvisible<Tf_fqfw>(&d, [&](Tf_fqfw& d) {
         const struct {
             const char *from, *to, *n;
-        } cases[] = {{"2", "9", "abc"}, {"3", "8", "0"}, {"4", "7", "1001"}};
+        } cases[] = {{"2", "9", "abc"}, {"3", "8", "0"}, {"5", "6", "-3"}, {"4", "7", "1001"}};
         for (const auto& c : cases) {
             d.me_zbqzfrom->setText(c.from);
             d.me_zbqzto->setText(c.to);
@@ -187,9 +187,11 @@ TEST_F(mainwindowzbpxzcharts, TheRangeDialogTakesTheRangeWhenItRefusesTheZoneCou
     });
     notes.messages.clear();
     QTest::mouseClick(f.b_txd_fqfw, Qt::LeftButton);
-    EXPECT_EQ(taken, (std::vector<std::pair<int32_t, int32_t>>{{2, 9}, {3, 8}, {4, 7}}));
-    // A count that is no whole number fails its conversion; one outside the zones is refused.
-    EXPECT_EQ(notes.messages, (std::vector<std::string>{"'abc' 不是有效的整数值", "请输入整数", "请输入整数"}));
+    EXPECT_EQ(taken, (std::vector<std::pair<int32_t, int32_t>>{{2, 9}, {3, 8}, {5, 6}, {4, 7}}));
+    // A count that is no whole number fails its conversion; a whole number outside the zones
+    // is refused as one.
+    const std::string outside = "指定分区必须是1到1000之间的整数";
+    EXPECT_EQ(notes.messages, (std::vector<std::string>{"'abc' 不是有效的整数值", outside, outside, outside}));
     EXPECT_EQ(std::make_pair(f.minvalue, f.maxvalue), std::make_pair(4, 7)) << "the window's range";
     f.hide();
 }

@@ -185,10 +185,15 @@ TEST_F(grideditorui, AFeatureColumnTakesNoDigitCount)
                       ed->lb_grid->visualItemRect(ed->lb_grid->item(1)).center());
     EXPECT_TRUE(ed->cb_tz_style->isChecked());
     EXPECT_FALSE(ed->cb_szws->isEnabled()) << "a feature column shown again";
-    ed->rb_grid[gt_trend]->click();
-    EXPECT_FALSE(ed->cb_szws->isEnabled()) << "after its kind's rule";
     QTest::mouseClick(ed->cb_tz_style, Qt::LeftButton);
     EXPECT_TRUE(ed->cb_szws->isEnabled()) << "an ordinary column again";
+    // The kind buttons enable it whatever else is ticked.
+    QTest::mouseClick(ed->cb_tz_style, Qt::LeftButton);
+    ASSERT_FALSE(ed->cb_szws->isEnabled());
+    ed->rb_grid[gt_trend]->click();
+    EXPECT_TRUE(ed->cb_szws->isEnabled()) << "走势图's rule";
+    EXPECT_TRUE(ed->cb_tz_style->isChecked());
+    EXPECT_TRUE(savescreenshot(*ed, "f_grid_editor_kind_digits"));
     ed->hide();
 }
 

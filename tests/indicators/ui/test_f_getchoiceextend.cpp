@@ -73,6 +73,17 @@ TEST_F(tilestest, ARangeBeyondTheTilesIsRefused)
     EXPECT_FALSE(tile(10)->isHidden());
 }
 
+TEST_F(tilestest, AReversedRangeShowsNoTileAndNoMessage)
+{
+    ASSERT_TRUE(dlg->layoutchoicelabels(1, 45, 0));
+    EXPECT_TRUE(dlg->layoutchoicelabels(30, 29, 0));
+    EXPECT_TRUE(notes.messages.empty());
+    for (int i = 0; i < 100; ++i)
+        EXPECT_TRUE(tile(i)->isHidden()) << i;
+    EXPECT_EQ(dlg->GroupBox1->y(), 35 + 40) << "below tile 29 where it stood";
+    EXPECT_TRUE(savescreenshot(*dlg, "getchoiceextend_reversed"));
+}
+
 TEST_F(tilestest, FlagsPresetTheSelectionAndClicksToggle)
 {
     ASSERT_TRUE(dlg->layoutchoicelabels(1, 10, 0));

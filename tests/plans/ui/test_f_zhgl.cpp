@@ -96,6 +96,14 @@ TEST_F(zhglpagetest, TheItemsPlanHistoryAndSavingItsFormula)
     EXPECT_EQ(p.e_ssjh_qs->text(), "3");
     EXPECT_EQ(p.e_ssjh_fix_qsq->text(), "2024006");
     EXPECT_TRUE(memo()[0].startsWith("24006-")) << memo()[0].toStdString();
+    // An empty period box stops the press with the conversion error: nothing is stepped or run.
+    p.e_ssjh_qs->clear();
+    notes.messages.clear();
+    click(p.ud_ssjh_qs->b_up);
+    EXPECT_EQ(p.e_ssjh_qs->text(), "");
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"'' 不是有效的整数值"});
+    EXPECT_EQ(p.e_ssjh_fix_qsq->text(), "2024006");
+    p.e_ssjh_qs->setText("3");
 
     // A typed count applies at the key's release; unticking the sort shows the plan unsorted.
     p.e_ssjh_hmgs->setFocus();

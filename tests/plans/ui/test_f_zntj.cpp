@@ -11,6 +11,7 @@
 #include "f_zntj.h"
 #include "u_files.h"
 #include "u_issuerange.h"
+#include "u_updown.h"
 #include "zntj_testing.h"
 #include "ziz_gridshown.h"
 #include "ziz_modal.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QToolButton>
 #include <QMouseEvent>
 #include <QTextBlock>
 #include <QPlainTextEdit>
@@ -139,6 +141,38 @@ TEST_F(zntjwindowtest, KnockLuckyNumberAndBetCountLimits)
     QTest::keyClicks(z.e_tjzs, "1500");
     EXPECT_EQ(z.e_tjzs->text(), "1000");
     EXPECT_EQ(notes.messages.back(), "推荐注数取值范围是1~1000注");
+}
+
+// The up-downs stop at the ends of their ranges without a message: 推荐注数 1..1000,
+// 推荐号码个数 1..the zone's numbers, 幸运数字 1..100.
+TEST_F(zntjwindowtest, UpDownsStopAtTheirEnds)
+{
+    Tf_zntj& z = open({2, 10}, {2, 10});
+    const int32_t zone = pub.zmax - pub.zmin + 1;
+    const auto ends = [this](QLineEdit* e, tupdown* ud, int32_t lo, int32_t hi, const char* name) {
+        const struct {
+            int32_t from;
+            QAbstractButton* arrow;
+            int32_t to;
+        } steps[] = {{lo, ud->b_down, lo}, {lo + 1, ud->b_down, lo}, {hi, ud->b_up, hi}, {hi - 1, ud->b_up, hi}};
+        for (const auto& s : steps) {
+            e->setText(QString::number(s.from));
+            click(s.arrow);
+            EXPECT_EQ(e->text().toInt(), s.to) << name << " from " << s.from;
+        }
+        EXPECT_TRUE(notes.messages.empty()) << name;
+    };
+    ends(z.e_tjzs, z.ud_tjzs, 1, 1000, "推荐注数");
+    ends(z.e_fstj_zh, z.ud_fstj_zh, 1, zone, "推荐号码个数");
+    bool shown = false;
+    whenvisible<Tf_luckyparam>(z.f_luckyparam, [&](Tf_luckyparam& d) {
+        ends(d.e_lucky, d.ud_lucky, 1, 100, "幸运数字");
+        EXPECT_TRUE(savescreenshot(d, "f_zntj_luckyparam_ends"));
+        shown = true;
+        QTest::mouseClick(d.b_cancel, Qt::LeftButton);
+    });
+    click(z.b_luckyparam);
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(zntjwindowtest, HistoryCheckOverARangeOfTargets)

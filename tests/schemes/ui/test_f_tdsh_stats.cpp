@@ -106,6 +106,40 @@ TEST_F(tdshstats, MultiIssueCountFillsItsMemoOnShowing)
     EXPECT_EQ(d->e_tjqs->text(), "1");
 }
 
+// 开始统计 clears its memo before it reads the tab's formula count as the box holds it; a
+// count that is no whole number then ends it with the conversion error.
+TEST_F(tdshstats, MultiIssueCountReadsTheTabsCountAsTyped)
+{
+    Tf_tdsh& p = issuepage();
+    scheme(ttdshtab::hmsh, 1, {"3", "z_num1", "7"}, 4);
+    Tf_tdsh_tj* d = p.f_tdsh_tj;
+    d->e_tjqs->setText("2");
+    d->e_tjcs_from->setText("1");
+    QComboBox* count = p.tab(ttdshtab::hmsh).cb_gsgs;
+    const struct {
+        const char* typed;
+        tlines memo, messages;
+    } cases[] = {
+        {"abc", {""}, {"'abc' 不是有效的整数值"}},
+        {"1", {"03 ", "03 ", "针对以上结果的二次统计"}, {}},
+    };
+    for (const auto& c : cases) {
+        d->m_tj->setPlainText("旧的结果");
+        count->lineEdit()->selectAll();
+        QTest::keyClicks(count->lineEdit(), c.typed);
+        notes.messages.clear();
+        tlines shown;
+        whenshown<Tf_tdsh_tj>(d, [&](Tf_tdsh_tj& dlg) {
+            shown = memo(dlg.m_tj);
+            EXPECT_TRUE(savescreenshot(dlg, QString("f_tdsh_tj_typed_") + (c.messages.empty() ? "count" : "notint")));
+        });
+        click(p.b_hmsh_tj);
+        shown.resize(std::min(shown.size(), c.memo.size()));
+        EXPECT_EQ(shown, c.memo) << c.typed;
+        EXPECT_EQ(notes.messages, c.messages) << c.typed;
+    }
+}
+
 TEST_F(tdshstats, RandomStatisticsRandomiseSaveAndStoreOnClosing)
 {
     Tf_tdsh& p = issuepage();
@@ -283,6 +317,34 @@ TEST_F(tdshstats, SchemeComparisonFromTheMenuTakesTheTabsChoices)
     showtab(ttdshtab::ddtj);
     p.n_fazh->trigger();
     EXPECT_EQ(notes.messages, (tlines{"大底推荐尚不支持方案综合。"}));
+}
+
+// 方案比较 and 方案组合 read their formula count when they evaluate: a count that is no whole
+// number is the conversion error, and nothing is evaluated: the grid keeps what it showed.
+TEST_F(tdshstats, SchemeComparisonRefusesACountThatIsNoWholeNumber)
+{
+    Tf_tdsh& p = issuepage();
+    scheme(ttdshtab::hmsh, 1, {"3", "5"}, 6);
+    Tf_fazh* f = p.f_fazh;
+    whenshown<Tf_fazh>(f, [&](Tf_fazh& dlg) {
+        for (int page : {0, 1}) {
+            dlg.PageControl1->setCurrentIndex(page);
+            Tf_fazh::tpage& t = dlg.pages[static_cast<std::size_t>(page)];
+            const tfxgrid before = t.result.g;
+            ASSERT_GT(before.rowcount, 1) << page;
+            t.gsgs->lineEdit()->selectAll();
+            QTest::keyClicks(t.gsgs->lineEdit(), "abc");
+            notes.messages.clear();
+            click(t.refresh);
+            EXPECT_EQ(notes.messages, tlines{"'abc' 不是有效的整数值"}) << page;
+            EXPECT_EQ(t.result.g.cells(), before.cells()) << page;
+            EXPECT_EQ(cell(t.sg, 1, page == 0 ? 1 : 3), before.cell(page == 0 ? 1 : 3, 1)) << page;
+            if (page == 1)
+                EXPECT_TRUE(savescreenshot(dlg, "f_fazh_notint"));
+        }
+    });
+    showtab(ttdshtab::hmsh);
+    p.n_fazh->trigger();
 }
 
 TEST_F(tdshstats, TheCombinationGridIsAViewOfItsResultWithNoItemPerCell)

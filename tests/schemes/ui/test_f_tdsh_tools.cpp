@@ -172,6 +172,48 @@ TEST_F(tdshtools, ForecastsGoToTheNumberGroupPage)
     EXPECT_EQ(notes.messages.back(), condtablefull(selfcond_rows));
 }
 
+// The grid's tools read the count as the box holds it, typed and not yet applied: the row
+// press, the row statistics and the hand-over take formulas 1..N; a text that is no whole
+// number is refused with the conversion error and changes nothing.
+TEST_F(tdshtools, TheToolsReadTheCountTypedIntoTheBox)
+{
+    Tf_tdsh& p = killpage({"3", "z_num1", "7"});
+    Tf_zh& z = numbergroups();
+    QComboBox* count = p.tab(ttdshtab::hmsh).cb_gsgs;
+    const auto type = [count](const char* text) {
+        count->lineEdit()->setFocus();
+        count->lineEdit()->selectAll();
+        QTest::keyClicks(count->lineEdit(), text);
+    };
+    press(ttdshtab::hmsh, 2, 5);
+    ASSERT_EQ(memo(ttdshtab::hmsh), "03 07 ");
+
+    type("abc");
+    notes.messages.clear();
+    press(ttdshtab::hmsh, 2, 4);
+    p.n_currow_pltj->trigger();
+    click(p.tab(ttdshtab::hmsh).b_convtocond);
+    EXPECT_EQ(notes.messages, std::vector<std::string>(3, "'abc' 不是有效的整数值"));
+    EXPECT_EQ(memo(ttdshtab::hmsh), "03 07 ") << "the press changed nothing";
+    EXPECT_EQ(z.lb_selfcond->count(), 0);
+    EXPECT_TRUE(notes.questions.empty());
+
+    type("1");
+    press(ttdshtab::hmsh, 2, 5);
+    EXPECT_EQ(memo(ttdshtab::hmsh), "03 ") << "formula 1 alone";
+    std::string bynumber;
+    whenshown<Tf_resultjq>(p.f_resultjq, [&](Tf_resultjq& d) {
+        bynumber = d.m_resultjq_1->toPlainText().toStdString();
+        click(d.Button1);
+    });
+    p.n_currow_pltj->trigger();
+    EXPECT_EQ(bynumber, "1（0）；2（0）；3（1）；4（0）；5（0）；6（0）；7（0）；8（0）；9（0）；10（0）；");
+    notes.answers = {tanswer::no};
+    click(p.tab(ttdshtab::hmsh).b_convtocond);
+    EXPECT_EQ(items(z.lb_selfcond), std::vector<std::string>{"号码组: 3 ;出现个数:0 "});
+    EXPECT_TRUE(savescreenshot(p, "f_tdsh_tools_typedcount"));
+}
+
 TEST_F(tdshtools, TheBigBaseMemoGoesToTheResultList)
 {
     digitdraws(10);
@@ -328,6 +370,21 @@ TEST_F(tdshtools, ExportsAsTextAndWorkbook)
     EXPECT_EQ(lines("save/kill.txt"), (std::vector<std::string>{" 期 数 公式1 公式2 ", "2024005  03     11     ",
                                                                "2024006  03     11     ", "预测期   03     11     "}));
     EXPECT_TRUE(savescreenshot(p, "f_tdsh_tools_lmsh"));
+    // The export takes the count as typed: "abc" makes no file, "1" one formula's column.
+    QComboBox* count = p.tab(ttdshtab::lmsh).cb_gsgs;
+    const std::pair<const char*, std::vector<std::string>> typings[] = {{"abc", {"'abc' 不是有效的整数值"}},
+                                                                      {"1", {}}};
+    for (const auto& [typed, messages] : typings) {
+        count->lineEdit()->selectAll();
+        QTest::keyClicks(count->lineEdit(), typed);
+        notes.messages.clear();
+        notes.files = {folder.file(std::string("save/typed") + typed)};
+        click(p.tab(ttdshtab::lmsh).b_export);
+        EXPECT_EQ(notes.messages, messages) << typed;
+    }
+    EXPECT_FALSE(fileexists(folder.file("save/typedabc.txt")));
+    EXPECT_EQ(lines("save/typed1.txt"),
+              (std::vector<std::string>{" 期 数 公式1 ", "2024005  03     ", "2024006  03     ", "预测期   03     "}));
 
     std::string opened;
     openworkbook = [&opened](const std::string& path) {
