@@ -873,6 +873,15 @@ TEST_F(mainstatetest, ALoadThatCannotCopyTheOldSaveNamesWhatAndWhyAndLeavesNothi
     }
     EXPECT_EQ(notes.messages, std::vector<std::string>{"载入用户配置失败：无法读取文件" + folder.file("shut/cfg.sst") +
                                                        "，原因：没有权限。"});
+    // Nor one it may not read: that says nothing of what the file holds.
+    notes.messages.clear();
+    {
+        const tunreadable closed(folder, "shut/cfg.sst");
+        notes.files = {folder.file("shut/cfg.sst")};
+        main().n_loadset->trigger();
+    }
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"载入用户配置失败：无法读取文件" + folder.file("shut/cfg.sst") +
+                                                       "，原因：没有权限。"});
     EXPECT_EQ(folder.read("save/secret.txt"), "mine");
 }
 
