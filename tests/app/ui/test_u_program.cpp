@@ -1141,7 +1141,7 @@ TEST_F(programtest, ASignalAtAnyBoxClosesThroughTheSavesAndReportsWhatFailedOnSt
     EXPECT_FALSE(session.hung);
     EXPECT_TRUE(session.afterend.empty()) << session.afterend.front();
     EXPECT_TRUE(main.closed());
-    EXPECT_NE(reported.find("riVAvudoz: 文件“" + datainfopath(program->pub().exepath) + "”未能保存：所在的文件夹不存在。"),
+    EXPECT_NE(reported.find("riVAvudoz: 文件“" + datainfopath(program->pub().exepath) + "”未能保存：" + folder.file("save") + "不是文件夹。"),
               std::string::npos)
         << reported;
     program.reset();
