@@ -111,7 +111,7 @@ std::string knownsavefaultcause(const std::string& path)
     const tcause there = causeatpath(path);
     // What stands at the name says it; else a look that cannot tell (a closed folder, a dangling
     // link or a file on the way) says why before the folder's checks, which it would mislead.
-    const bool named = there == tcause::brokenlink || there == tcause::notafile || there == tcause::refused;
+    const bool named = there == tcause::brokenlink || there == tcause::notafile;
     if (const tfileprobe probe = probefile(path); !named && probe.state == tfilestate::cannottell)
         return probe.cause;
     if (there != tcause::unknown)
