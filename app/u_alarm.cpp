@@ -197,7 +197,7 @@ bool newalarmcalc(const std::string& path)
 
 std::string loadalarmcalc(const std::string& path, talarms& a)
 {
-    if (!fileexists(path))
+    if (filemissing(path))
         (void)newalarmcalc(path); // one it cannot make is reported by the read below
     QDomDocument doc;
     std::string error;
@@ -234,7 +234,7 @@ bool savealarmcalc(const std::string& path, const talarms& a, std::string* fault
         return false; // said when it was read
     // A missing file is written as a new one would be, in one save.
     QDomDocument doc = newxmldocument(calc_root);
-    if (std::string error; fileexists(path) && !readxmlfile(path, doc, error, calclimits)) {
+    if (std::string error; !filemissing(path) && !readxmlfile(path, doc, error, calclimits)) {
         if (fault)
             *fault = "警报历史文件" + path + "无法读取，将不会改写它：" + error;
         return false;

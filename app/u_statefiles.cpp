@@ -48,7 +48,7 @@ std::string readstatefile(const std::string& path, const std::string& shown, con
 bool openstatefile(tpublic& pub, const std::string& path, const std::function<bool()>& make, const txmllimits& limits,
                    QDomDocument& doc)
 {
-    if (irregularfile(path).empty() && !fileexists(path) && !make())
+    if (filemissing(path) && !make())
         return false;
     const std::string why = readstatefile(path, path, limits, doc);
     if (why.empty())

@@ -144,7 +144,7 @@ std::string stage(const std::string& folder, const tupdate_rec& file, std::vecto
     const fs::path parent = target.parent_path();
     std::error_code ec;
     if (!makefolders(parent.string()) || !iswritable(parent.string()) || fs::is_directory(target, ec) ||
-        (fs::exists(target, ec) && !iswritable(target.string())))
+        (!filemissing(target.string()) && !iswritable(target.string())))
         return withsavefaultcause(failed, target.string());
     const std::string name = (parent / ("." + target.filename().string() + ".updt~")).string();
     if (!savefileatomic(name, *bytes))

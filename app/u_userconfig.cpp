@@ -654,9 +654,9 @@ tuserconfigload loaduserconfig(const tpublic& pub, const std::string& source)
         load.message = failedmsg + writefaultcause(unpack.writeerror) + "。" + unchangedmsg;
     else if (load.result == sst_unplaceable)
         load.message = failedmsg + unplacedmessage(unpack) + unchangedmsg;
-    else if (load.result <= 0 && !fs::exists(source, ec) && ec) // not even looked at: a folder on its path is shut
-        load.message = failedmsg + withcause("无法读取文件" + source, readfaultwhy(source));
-    else if (load.result <= 0 && !fs::exists(source, ec))
+    else if (load.result <= 0 && readfaultnow(source, SIZE_MAX) == treadfault::unreadable) // a shut folder, no permission
+        load.message = failedmsg + withcause("无法读取文件" + source, readfaultwhy(source, treadfault::unreadable));
+    else if (load.result <= 0 && filemissing(source))
         load.message = failedmsg + ("文件" + source) + "不存在。";
     else if (load.result <= 0 && fs::is_directory(source, ec))
         load.message = failedmsg + source + "是文件夹，不是用户配置文件。";

@@ -833,7 +833,7 @@ bool loadtyzsdstyle(tmoredb& m, int32_t k)
         return false;
     const std::string relative = tyzsdstylefile(k);
     const std::string path = pub.path(relative);
-    if (!fileexists(path) && !savelines(pub, relative, jzlines(defaultjzmatrix(m.tyzsd_styles[std::size_t(k)]), tjzform::twodigit)))
+    if (filemissing(path) && !savelines(pub, relative, jzlines(defaultjzmatrix(m.tyzsd_styles[std::size_t(k)]), tjzform::twodigit)))
         return false;
     const std::optional<tjzmatrix> file = readjzfile(path);
     if (!file) {

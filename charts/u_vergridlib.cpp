@@ -71,8 +71,11 @@ std::string loadfailure(const std::string& path, const std::string& why)
 // is neither read, nor created, nor written over; the message says so rather than "missing".
 bool refusednonfile(const tpublic& pub, const std::string& path)
 {
-    std::error_code ec;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec)) || fileexists(path))
+    if (const tfileprobe probe = probefile(path); probe.state == tfilestate::cannottell) {
+        pub.notifier->showmessage(loadfailure(path, probe.cause + "，不会读取或改写它"));
+        return true;
+    }
+    if (filemissing(path) || fileexists(path))
         return false;
     pub.notifier->showmessage(loadfailure(path, "这不是一个普通文件（文件夹、管道或无效的链接），不会读取或改写它"));
     return true;
@@ -146,7 +149,7 @@ void writeclass(QDomDocument& doc, const tgrid_admin& lib, int32_t c, int32_t at
 // is the user's, not ours to replace: false, reported, nothing written.
 bool targetdocument(const tpublic& pub, const std::string& path, QDomDocument& doc)
 {
-    if (!fileexists(path)) {
+    if (filemissing(path)) {
         doc = newxmldocument(rootname);
         return true;
     }
@@ -219,7 +222,7 @@ bool loadgridlib(tpublic& pub, const std::string& path, bool createmissing)
 {
     if (refusednonfile(pub, path))
         return false;
-    if (!fileexists(path)) {
+    if (filemissing(path)) {
         if (!createmissing) {
             pub.notifier->showmessage("图表文件“" + path + "”不存在。图表库未改变。");
             return false;
@@ -283,7 +286,7 @@ bool importgridclass(tpublic& pub, const std::string& path)
 {
     if (refusednonfile(pub, path))
         return false;
-    if (!fileexists(path)) {
+    if (filemissing(path)) {
         pub.notifier->showmessage("图表文件“" + path + "”不存在。图表库未改变。");
         return false;
     }

@@ -87,9 +87,14 @@ bool writecpstyles(tpublic& pub, uint8_t defcpindex)
     (void)makefolders(file.substr(0, file.find_last_of('/') + 1)); // the save below names the failure
     if (savefileatomic(file, bytes))
         return true;
+    // Refused at the start's read: only the next start reads it, whatever stands there now.
+    if (const std::string refused = refusedfilemessage(file, cpstyle_file); !refused.empty()) {
+        pub.notifier->showmessage(refused + "彩种设置未保存。重新启动本软件后会读入该文件。");
+        return false;
+    }
     // A file that is there but cannot be read (a folder, a pipe, a link to a device) is named
     // as such: "cannot write" would send the user looking for a permission problem.
-    const std::string why = readfaultmessage(readfilecapped(file, listfile_maxbytes).fault, file, cpstyle_file,
+    const std::string why = readfaultmessage(readfaultnow(file, listfile_maxbytes), file, cpstyle_file,
                                              listfile_maxbytes);
     pub.notifier->showmessage(
         why.empty() ? withsavefaultcause("无法写入彩种文件" + std::string(cpstyle_file) + "，彩种设置未保存。", file)

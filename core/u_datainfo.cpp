@@ -329,7 +329,7 @@ bool savedatainfo(const tcpdatainfo& info, int cur_cpindex, const std::string& f
 double loadprocinfo(const std::string& folder, std::string* fault)
 {
     const std::string path = procinfopath(folder);
-    if (!fileexists(path)) {
+    if (filemissing(path)) {
         // A fresh installation: version 1, in the integer key the first release wrote.
         makeparent(path);
         tinifile ini(path);

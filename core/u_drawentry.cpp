@@ -67,8 +67,7 @@ bool drawfilewritable(const std::string& file)
     if (file.empty())
         return true; // a table without a file is never saved
     const std::string folder = std::filesystem::path(file).parent_path().string();
-    std::error_code ec;
-    return (!std::filesystem::exists(file, ec) || iswritable(file)) && iswritable(folder.empty() ? "." : folder);
+    return (filemissing(file) || iswritable(file)) && iswritable(folder.empty() ? "." : folder);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <set>
 #include <tuple>
@@ -92,7 +93,7 @@ std::string resolvepath(const std::string& folder, std::string_view relative)
     for (const std::string& part : splitpath(relative)) {
         fs::path exact = p / part;
         std::error_code ec;
-        if (!fs::exists(exact, ec) && fs::is_directory(p, ec)) {
+        if (!fs::exists(fs::symlink_status(exact, ec)) && fs::is_directory(p, ec)) {
             const std::string want = lower(part);
             for (const auto& entry : fs::directory_iterator(p, ec)) {
                 if (lower(entry.path().filename().string()) == want) {
@@ -121,6 +122,69 @@ bool fileexists(const std::string& path)
     return fs::is_regular_file(path, ec);
 }
 
+namespace {
+
+// The cause of a failed look (errno) at p; on is p's name when p is not the file asked for.
+std::string lookcause(int error, const std::string& on)
+{
+    if (error == ENOENT)
+        return on + "是指向不存在位置的符号链接";
+    if (error == ELOOP)
+        return on + "是循环的符号链接";
+    const std::string cause = errorcause(error);
+    return cause.empty() ? "读取时出错，请检查磁盘" : cause;
+}
+
+// The first folder on the way to path that is no folder, for ENOTDIR.
+std::string notafolderon(const std::string& path)
+{
+    fs::path at;
+    for (const fs::path& part : fs::path(path).parent_path()) {
+        at /= part;
+        struct stat st {};
+        if (::stat(at.c_str(), &st) == 0 && !S_ISDIR(st.st_mode))
+            return at.string();
+    }
+    return fs::path(path).parent_path().string();
+}
+
+tfileprobe probeat(const std::string& path, bool name)
+{
+    const std::string on = name ? std::string() : path;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0) {
+        if (!S_ISLNK(st.st_mode) || ::stat(path.c_str(), &st) == 0)
+            return {};
+        return {tfilestate::cannottell, lookcause(errno, on)};
+    }
+    const int error = errno;
+    if (error == ENOTDIR)
+        return {tfilestate::cannottell, notafolderon(path) + "不是文件夹"};
+    if (error != ENOENT)
+        return {tfilestate::cannottell, lookcause(error, on)};
+    // The name is not in its folder: missing when that folder is a real one or missing itself.
+    const fs::path parent = fs::path(path).parent_path();
+    if (parent.empty() || parent == fs::path(path))
+        return {tfilestate::missing, {}};
+    if (::stat(parent.c_str(), &st) == 0)
+        return S_ISDIR(st.st_mode) ? tfileprobe{tfilestate::missing, {}}
+                                   : tfileprobe{tfilestate::cannottell, parent.string() + "不是文件夹"};
+    const tfileprobe up = probeat(parent.string(), false);
+    return up.state == tfilestate::there ? tfileprobe{tfilestate::cannottell, lookcause(ENOENT, parent.string())} : up;
+}
+
+} // namespace
+
+tfileprobe probefile(const std::string& path)
+{
+    return probeat(path, true);
+}
+
+bool filemissing(const std::string& path)
+{
+    return probefile(path).state == tfilestate::missing;
+}
+
 bool makefolders(const std::string& path)
 {
     std::error_code ec;
@@ -132,19 +196,75 @@ bool makefolders(const std::string& path)
 
 namespace {
 
-// Files refused when they were read, by device, inode and change time: a file put in its
-// place later (even one given the freed inode) is another file and may be written.
+struct trefusal {
+    treadfault fault = treadfault::unreadable;
+    std::string cause;
+    std::size_t maxbytes = 0;
+};
+
+// Files refused when they were read. A program file by its path; any other by device, inode
+// and change time: a file put in its place later (even one given the freed inode) is another
+// file and may be written.
 class trefusedfiles {
 public:
-    void add(const struct stat& st)
+    void addfolder(const std::string& folder)
+    {
+        std::string key = pathkey(folder);
+        if (!key.ends_with('/'))
+            key.push_back('/');
+        const std::lock_guard lock(mutex_);
+        folders_.insert(std::move(key));
+    }
+    bool inprogramfolder(const std::string& key) const
     {
         const std::lock_guard lock(mutex_);
-        files_.insert(key(st));
+        return std::any_of(folders_.begin(), folders_.end(), [&key](const std::string& f) { return key.starts_with(f); });
+    }
+    void add(const std::string& path, const struct stat* st, trefusal why)
+    {
+        const std::string k = pathkey(path);
+        const bool program = inprogramfolder(k);
+        const std::lock_guard lock(mutex_);
+        if (program)
+            paths_[k] = std::move(why);
+        else if (st)
+            files_.insert(key(*st));
+    }
+    void remove(const std::string& path)
+    {
+        const std::string k = pathkey(path);
+        const std::lock_guard lock(mutex_);
+        paths_.erase(k);
+    }
+    void clear(const std::string& folder)
+    {
+        std::string k = pathkey(folder);
+        if (!k.ends_with('/'))
+            k.push_back('/');
+        const std::lock_guard lock(mutex_);
+        std::erase_if(paths_, [&k](const auto& entry) { return entry.first.starts_with(k); });
+    }
+    // The program file's refusal when its path is on the register.
+    std::optional<trefusal> path(const std::string& path) const
+    {
+        const std::string k = pathkey(path);
+        const std::lock_guard lock(mutex_);
+        const auto it = paths_.find(k);
+        return it == paths_.end() ? std::nullopt : std::optional<trefusal>(it->second);
     }
     bool has(const struct stat& st) const
     {
         const std::lock_guard lock(mutex_);
         return files_.contains(key(st));
+    }
+
+    static std::string pathkey(const std::string& path)
+    {
+        fs::path p(path);
+        std::error_code ec;
+        if (!p.is_absolute())
+            p = fs::absolute(p, ec);
+        return p.lexically_normal().string();
     }
 
 private:
@@ -153,6 +273,8 @@ private:
 
     mutable std::mutex mutex_;
     std::set<tkey> files_;
+    std::map<std::string, trefusal> paths_;
+    std::set<std::string> folders_;
 };
 
 trefusedfiles& refusedfiles()
@@ -161,10 +283,18 @@ trefusedfiles& refusedfiles()
     return files;
 }
 
-treadfault refuse(const struct stat& st, treadfault fault)
+treadfault refuse(const std::string& path, const struct stat* st, treadfault fault, std::size_t maxbytes)
 {
-    refusedfiles().add(st);
+    // The cause as the read met it: the message of a later refused save names it.
+    const bool program = isprogramfile(path);
+    refusedfiles().add(path, st, {fault, program ? readfaultwhy(path, fault) : std::string(), maxbytes});
     return fault;
+}
+
+// Whether the file at path, found as st, was refused at a read and may not be written.
+bool refusedat(const std::string& path, const struct stat& st)
+{
+    return isprogramfile(path) ? refusedfiles().path(path).has_value() : refusedfiles().has(st);
 }
 
 std::string sizetext(std::size_t bytes)
@@ -174,24 +304,33 @@ std::string sizetext(std::size_t bytes)
 
 } // namespace
 
-std::FILE* openfilecapped(const std::string& path, std::size_t maxbytes, treadfault& fault, uint64_t& size)
+namespace {
+
+// Opens as openfilecapped does; record puts a refused file on the register.
+std::FILE* opencapped(const std::string& path, std::size_t maxbytes, treadfault& fault, uint64_t& size, bool record)
 {
     size = 0;
     // Non-blocking: opening a pipe must not wait for a writer.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     struct stat st {};
     if (fd < 0) {
+        // Missing only when nothing stands there: a closed folder or a dangling link cannot tell.
+        const bool missing = errno == ENOENT && filemissing(path);
         const bool there = ::stat(path.c_str(), &st) == 0;
-        fault = !there ? treadfault::missing : refuse(st, treadfault::unreadable);
+        fault = missing ? treadfault::missing : treadfault::unreadable;
+        if (!missing && record)
+            refuse(path, there ? &st : nullptr, fault, maxbytes);
         return nullptr;
     }
     fault = treadfault::none;
     if (::fstat(fd, &st) != 0)
         fault = treadfault::unreadable;
     else if (!S_ISREG(st.st_mode))
-        fault = refuse(st, treadfault::notregular);
+        fault = treadfault::notregular;
     else if (static_cast<uint64_t>(st.st_size) > maxbytes)
-        fault = refuse(st, treadfault::toolarge);
+        fault = treadfault::toolarge;
+    if (fault != treadfault::none && record)
+        refuse(path, fault == treadfault::unreadable ? nullptr : &st, fault, maxbytes);
     std::FILE* f = fault == treadfault::none ? ::fdopen(fd, "rb") : nullptr;
     if (!f) {
         ::close(fd);
@@ -201,6 +340,22 @@ std::FILE* openfilecapped(const std::string& path, std::size_t maxbytes, treadfa
     }
     size = static_cast<uint64_t>(st.st_size);
     return f;
+}
+
+} // namespace
+
+std::FILE* openfilecapped(const std::string& path, std::size_t maxbytes, treadfault& fault, uint64_t& size)
+{
+    return opencapped(path, maxbytes, fault, size, true);
+}
+
+treadfault readfaultnow(const std::string& path, std::size_t maxbytes)
+{
+    treadfault fault = treadfault::none;
+    uint64_t size = 0;
+    if (std::FILE* f = opencapped(path, maxbytes, fault, size, false))
+        std::fclose(f);
+    return fault;
 }
 
 tfileread readfilecapped(const std::string& path, std::size_t maxbytes)
@@ -221,9 +376,9 @@ tfileread readfilecapped(const std::string& path, std::size_t maxbytes)
     if (std::ferror(f) || !statted)
         r.fault = treadfault::unreadable;
     else if (r.bytes.size() > maxbytes)
-        r.fault = refuse(st, treadfault::toolarge);
-    if (r.fault == treadfault::unreadable && statted)
-        refuse(st, treadfault::unreadable);
+        r.fault = treadfault::toolarge;
+    if (!r.ok())
+        refuse(path, statted ? &st : nullptr, r.fault, maxbytes);
     std::fclose(f);
     if (!r.ok())
         r.bytes.clear();
@@ -261,10 +416,52 @@ std::string readfaultmessage(treadfault fault, const std::string& path, std::str
     return cause + "，未读取，也不会改写它。";
 }
 
+void addprogramfolder(const std::string& folder)
+{
+    refusedfiles().addfolder(folder);
+}
+
+bool isprogramfile(const std::string& path)
+{
+    return refusedfiles().inprogramfolder(trefusedfiles::pathkey(path));
+}
+
 bool isrefusedfile(const std::string& path)
 {
+    if (isprogramfile(path))
+        return refusedfiles().path(path) && !filemissing(path);
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && refusedfiles().has(st);
+}
+
+void addrefusedfile(const std::string& path, treadfault fault, std::string cause, std::size_t maxbytes)
+{
+    struct stat st {};
+    const bool there = ::stat(path.c_str(), &st) == 0;
+    refusedfiles().add(path, there ? &st : nullptr, {fault, std::move(cause), maxbytes});
+}
+
+void removerefusedfile(const std::string& path)
+{
+    refusedfiles().remove(path);
+}
+
+void clearrefusedfiles(const std::string& folder)
+{
+    refusedfiles().clear(folder);
+}
+
+std::string refusedfilemessage(const std::string& path, std::string_view shown)
+{
+    if (!isrefusedfile(path))
+        return {};
+    const std::optional<trefusal> why = refusedfiles().path(path);
+    if (!why)
+        return withcause("文件" + std::string(shown) + "无法读取，也不会改写它", readfaultwhy(path, treadfault::unreadable));
+    if (why->fault != treadfault::unreadable)
+        return readfaultcause(why->fault, shown, why->maxbytes) + "，未读取，也不会改写它。";
+    return withcause("文件" + std::string(shown) + "无法读取，也不会改写它",
+                     why->cause.empty() ? readfaultwhy(path, why->fault) : why->cause);
 }
 
 std::string irregularfile(const std::string& path)
@@ -525,11 +722,18 @@ bool savefileatomic(const std::string& path, std::string_view bytes, tsavewhen w
         over.written = filestampof(path);
         return true;
     }
+    // A program file is never made through a dangling link or past a closed folder, and one
+    // refused at its read is made only where nothing stands, never replacing what appears.
+    const bool program = isprogramfile(path);
+    const tfilestate state = program ? probefile(path).state : tfilestate::there;
+    const bool refusedpath = program && refusedfiles().path(path).has_value();
+    if (state == tfilestate::cannottell || (refusedpath && state != tfilestate::missing))
+        return savefailed(path, 0);
     const fs::path target = followlinks(path);
     const std::string targetname = target.string();
     struct stat old {};
     const bool replacing = ::stat(targetname.c_str(), &old) == 0;
-    if (replacing && (!S_ISREG(old.st_mode) || refusedfiles().has(old) || !maywrite(targetname, old)))
+    if (replacing && (!S_ISREG(old.st_mode) || refusedat(path, old) || !maywrite(targetname, old)))
         return savefailed(path, 0);
     const bool keep = replacing && over.ours && stampof(old) != *over.ours;
     std::string temp = tempbeside(targetname, leftover_tempmarker);
@@ -572,7 +776,7 @@ bool savefileatomic(const std::string& path, std::string_view bytes, tsavewhen w
         }
         ok = step(!over.backup.empty() || static_cast<bool>(over.held));
     }
-    ok = ok && step(std::rename(temp.c_str(), targetname.c_str()) == 0);
+    ok = ok && step(refusedpath ? renamenoreplace(temp, targetname) : std::rename(temp.c_str(), targetname.c_str()) == 0);
     if (!ok) {
         std::remove(temp.c_str());
         if (!over.backup.empty())
@@ -584,6 +788,8 @@ bool savefileatomic(const std::string& path, std::string_view bytes, tsavewhen w
     }
     if (lastfailure.path == path)
         lastfailure = {};
+    if (refusedpath)
+        removerefusedfile(path);
     return true;
 }
 
@@ -601,7 +807,7 @@ tappend appendfileexact(const std::string& path, uint64_t size, std::string_view
     if (fd < 0)
         return tappend::notasexpected; // the whole save tells why
     struct stat st {};
-    bool fits = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && !refusedfiles().has(st) && maywrite(path, st) &&
+    bool fits = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && !refusedat(path, st) && maywrite(path, st) &&
                 static_cast<uint64_t>(st.st_size) == size && last.size() <= size && (!stamp || stampof(st) == *stamp);
     if (fits && !last.empty()) {
         std::string tail(last.size(), '\0');
@@ -676,7 +882,7 @@ std::vector<std::string> splitlines(const std::string& bytes)
 
 bool keepdamagedfile(tnotifier& notifier, const std::string& path, std::string_view kind)
 {
-    if (!fileexists(path))
+    if (filemissing(path))
         return true;
     const std::string backup = keepbackup(path);
     const std::string name = std::string(kind) + "“" + path + "”";
@@ -789,8 +995,7 @@ bool loadlistfile(tnotifier& notifier, const std::string& path, const std::vecto
                   std::vector<std::string>& lines)
 {
     lines.clear();
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
+    if (filemissing(path)) {
         (void)makefolders(std::filesystem::path(path).parent_path().string()); // the save below names the failure
         if (!savetextlines(path, defaults)) {
             notifier.showmessage(withsavefaultcause("无法创建文件" + path, path));
@@ -799,8 +1004,10 @@ bool loadlistfile(tnotifier& notifier, const std::string& path, const std::vecto
     }
     treadfault fault = treadfault::none;
     lines = readtextlines(path, listfile_maxbytes, fault);
-    if (fault == treadfault::none)
+    if (fault == treadfault::none) {
+        removerefusedfile(path); // read whole: what a save writes comes from these lines
         return true;
+    }
     notifier.showmessage(readfaultmessage(fault, path, path, listfile_maxbytes, true));
     return false;
 }

@@ -33,6 +33,20 @@ std::string programresource(const std::string& folder, std::string_view relative
 std::string resolvepath(const std::string& folder, std::string_view relative);
 
 bool fileexists(const std::string& path);
+
+// What a look at a path finds. Missing only when the name itself is not in a real folder
+// (lstat gives ENOENT there, or for a folder on the way that is missing itself in its own);
+// a folder that may not be searched, a dangling link at the name or on the way, a file where
+// a folder should be, a loop or a failing disk cannot tell, and say why (cause).
+enum class tfilestate : uint8_t { there, missing, cannottell };
+struct tfileprobe {
+    tfilestate state = tfilestate::there;
+    std::string cause; // for cannottell: "没有权限", "/a/b是指向不存在位置的符号链接", "/a/b不是文件夹" ...
+};
+tfileprobe probefile(const std::string& path);
+// Whether nothing at all stands at path (probefile's missing): only then may a file be made.
+bool filemissing(const std::string& path);
+
 // Makes the folder and those above it, except in a folder a load could not put back
 // (isheldaway). Whether it is a folder now.
 [[nodiscard]] bool makefolders(const std::string& path);
@@ -70,8 +84,28 @@ std::string readfaultmessage(treadfault fault, const std::string& path, std::str
 // The fault alone, without what the program does about it ("文件save/x.txt大于4MB").
 std::string readfaultcause(treadfault fault, std::string_view shown, std::size_t maxbytes);
 
-// A file that was refused when it was read in this run and is still the same file.
+// Files refused at a read are never written over until they have been read. A file of a
+// program folder is kept by its path (as the program names it): whatever is put there later,
+// even the same file given its permission back, is not written until a load takes the path
+// off again (removerefusedfile) or nothing at all stands there; then a save makes the file
+// without replacing what appeared meanwhile and takes the path off. Any other file (one the
+// user picked) is kept by device, inode and change time: a file put in its place is another.
+void addprogramfolder(const std::string& folder);
+bool isprogramfile(const std::string& path);
+// This path was refused at a read in this run and may not be written yet.
 bool isrefusedfile(const std::string& path);
+// Puts a path on the register (a reader that refused a file by its content, not its read)
+// and takes it off (a load that read it whole).
+void addrefusedfile(const std::string& path, treadfault fault = treadfault::unreadable, std::string cause = {},
+                    std::size_t maxbytes = 0);
+void removerefusedfile(const std::string& path);
+// Takes every path under the folder off, for a start that reads them all afresh.
+void clearrefusedfiles(const std::string& folder);
+// The message of the read that refused the file, for a writer that may not write it ("文件x
+// 无法读取，也不会改写它，原因：没有权限。"); empty when it may be written.
+std::string refusedfilemessage(const std::string& path, std::string_view shown);
+// The fault a read of path would meet now, without reading it and without changing the register.
+treadfault readfaultnow(const std::string& path, std::size_t maxbytes);
 
 // What stands at path in place of a file that can be read and written ("是管道", "是符号链接，
 // 指向文件夹", "是循环的符号链接" ...). Empty for a regular file (also behind a link), for

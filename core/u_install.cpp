@@ -112,8 +112,8 @@ void installprogramfiles(const std::string& folder)
         if (ec || relative.empty())
             continue;
         const std::string to = resolvepath(folder.empty() || folder.back() == '/' ? folder : folder + '/', relative);
-        if (fileexists(to))
-            continue;
+        if (!filemissing(to))
+            continue; // the user's, or behind what cannot be told: never written over
         // A file that cannot be copied is still found beside the executable.
         (void)makefolders(fs::path(to).parent_path().string());
         if (const auto bytes = readfilebytes(it->path().string()))

@@ -95,8 +95,7 @@ constexpr std::array<int32_t, lwr_groupsettings> lwr_pagedefaults{30, 2, 8, 16, 
 void readlwrlines(tpublic& pub, int count, bool tell)
 {
     const std::string path = pub.path(lwrfile);
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
+    if (filemissing(path)) {
         std::vector<std::string> defaults;
         if (count == lwr_groupsettings)
             for (int32_t v : lwr_pagedefaults)

@@ -6,6 +6,7 @@ tpublic::tpublic(const std::string& folder, tnotifier* n)
     : exepath(folder.empty() || folder.back() == '/' ? folder : folder + "/"),
       notifier(n ? n : &silentnotifier())
 {
+    addprogramfolder(exepath); // its files refused at a read are kept by path
     for (t_s_dm* dm : {&basedm, &jgcldm, &workdm, &holddm, &bhdm, &bhtempdm})
         dm->setnotifier(notifier);
     for (const toperpriority& o : operpriorities)

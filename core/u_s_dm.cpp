@@ -113,8 +113,7 @@ void t_s_dm::reserve(int32_t n)
 
 bool t_s_dm::loadfromfile(tquitcheck quit)
 {
-    std::error_code ec;
-    if (!std::filesystem::exists(filename_, ec) && !savefileatomic(filename_, {}))
+    if (filemissing(filename_) && !savefileatomic(filename_, {}))
         throw efileerror(withsavefaultcause("无法创建数据文件：" + filename_, filename_));
     treadfault fault = treadfault::none;
     uint64_t size = 0;

@@ -48,7 +48,7 @@ constexpr std::array<tcauserow, 15> causes = {{
     {tcause::notafile, {EISDIR, 0}, "不是普通文件（是文件夹、管道或设备）"},
     {tcause::linkloop, {ELOOP, 0}, "是循环的符号链接"},
     {tcause::nametoolong, {ENAMETOOLONG, 0}, "名称过长"},
-    {tcause::brokenlink, {0, 0}, "是指向不存在位置的链接"},
+    {tcause::brokenlink, {0, 0}, "是指向不存在位置的符号链接"},
     {tcause::refused, {0, 0}, "读取时未能完整读取，为保护原文件不会改写它"},
     {tcause::readonlyfile, {0, 0}, "文件是只读的"},
     {tcause::foldernotwritable, {0, 0}, "所在的文件夹不可写入"},
@@ -75,7 +75,7 @@ tcause causeatpath(const std::string& path)
         return tcause::brokenlink;
     if (there && !fs::is_regular_file(st))
         return tcause::notafile;
-    if (there && isrefusedfile(path))
+    if (isrefusedfile(path))
         return tcause::refused;
     if (there && !iswritable(path))
         return tcause::readonlyfile;
@@ -108,7 +108,13 @@ std::string knownsavefaultcause(const std::string& path)
 {
     // What is there says the most; a full disk or any other error of the write shows only in
     // what the system said while writing.
-    if (const tcause there = causeatpath(path); there != tcause::unknown)
+    const tcause there = causeatpath(path);
+    // What stands at the name says it; else a look that cannot tell (a closed folder, a dangling
+    // link or a file on the way) says why before the folder's checks, which it would mislead.
+    const bool named = there == tcause::brokenlink || there == tcause::notafile;
+    if (const tfileprobe probe = probefile(path); !named && probe.state == tfilestate::cannottell)
+        return probe.cause;
+    if (there != tcause::unknown)
         return textof(there);
     return errorcause(savefailure(path));
 }
@@ -134,6 +140,9 @@ std::string readfaultwhy(const std::string& path, treadfault fault)
     case treadfault::unreadable:
         break;
     }
+    // A look that cannot tell says why: a closed folder, a dangling link, a file on the way.
+    if (const tfileprobe probe = probefile(path); probe.state == tfilestate::cannottell)
+        return probe.cause;
     // The reader keeps no error number: opening once more tells a refused permission from a
     // failing disk. Non-blocking, so that a pipe put there meanwhile never waits.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
@@ -147,14 +156,14 @@ std::string readfaultwhy(const std::string& path, treadfault fault)
 
 std::string readfaultwhy(const std::string& path, std::size_t maxbytes)
 {
+    // A look refused on the way (a folder that may not be searched) says nothing of the file.
+    const tfileprobe probe = probefile(path);
+    if (probe.state == tfilestate::cannottell)
+        return probe.cause;
+    if (probe.state == tfilestate::missing)
+        return readfaultwhy(path, treadfault::missing);
     std::error_code ec;
     const fs::file_status st = fs::status(path, ec);
-    // A look refused on the way (a folder that may not be searched) says nothing of the file.
-    const bool looked = !ec || ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory;
-    if (!looked)
-        return readfaultwhy(path, treadfault::unreadable);
-    if (!fs::exists(st))
-        return readfaultwhy(path, treadfault::missing);
     if (!fs::is_regular_file(st))
         return readfaultwhy(path, treadfault::notregular);
     if (const auto size = fs::file_size(path, ec); !ec && size > maxbytes)
@@ -197,6 +206,6 @@ std::string withsavefaultcause(std::string_view text, const std::string& path)
 
 std::string withreadfaultcause(std::string_view text, const std::string& path, std::size_t maxbytes)
 {
-    const treadfault fault = readfilecapped(path, maxbytes).fault;
+    const treadfault fault = readfaultnow(path, maxbytes);
     return fault == treadfault::none ? std::string(text) : withcause(text, readfaultwhy(path, fault));
 }

@@ -48,10 +48,13 @@ std::optional<std::string> readcapped(const std::string& path, std::size_t maxby
     if (const fs::file_status st = fs::status(file, ec); !fs::is_regular_file(st)) {
         // Nothing there, or a folder on the way that may not be searched: readfaultwhy tells which.
         error = fs::exists(st) ? "不是普通文件" : readfaultwhy(path, maxbytes);
+        if (!filemissing(path)) // refused as readfilecapped refuses: never written over until read
+            addrefusedfile(path, fs::exists(st) ? treadfault::notregular : treadfault::unreadable, error, maxbytes);
         return std::nullopt;
     }
     if (const std::uintmax_t size = fs::file_size(file, ec); ec || size > maxbytes) {
         error = ec ? readfaultwhy(path, treadfault::unreadable) : "文件大于" + std::to_string(maxbytes >> 20) + "MB";
+        addrefusedfile(path, ec ? treadfault::unreadable : treadfault::toolarge, error, maxbytes);
         return std::nullopt;
     }
     std::optional<std::string> bytes = readfilebytes(path);

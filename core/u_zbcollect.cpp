@@ -253,8 +253,8 @@ std::string syszbcollectpath(const tpublic& s)
 {
     const std::string relative = "database/" + syszbcollectname(s.zcount, s.fcount);
     const std::string file = s.path(relative);
-    if (fileexists(file))
-        return file;
+    if (!filemissing(file))
+        return file; // a file that cannot be told is named with its cause by the read
     // The collections are the program's own read-only files, built with it.
     const std::string own = resolvepath(executablefolder(), relative);
     return fileexists(own) ? own : file;

@@ -637,7 +637,7 @@ void tzhpage::restorelast()
     }
     restorering.pop();
     const std::string file = pub.exepath + restorepointname(restorering.newest);
-    if (!fileexists(file)) {
+    if (filemissing(file)) {
         pub.notifier->showmessage("恢复上一次过滤条件的相关文件不存在：" + restorepointname(restorering.newest));
         return;
     }

@@ -188,8 +188,7 @@ namespace {
 // a folder or pipe of that name is named as what it is by the load.
 void loadfixedzhfile(tzhpage& page, const std::string& file, const char* missing)
 {
-    std::error_code ec;
-    if (std::filesystem::exists(std::filesystem::symlink_status(file, ec)))
+    if (!filemissing(file))
         (void)page.loadzhfile(file); // reported
     else
         page.pub.notifier->showmessage(missing);
@@ -228,8 +227,8 @@ bool batchfilter(tzhpage& page, const std::vector<std::string>& files)
     // list holds, also when the files before it were missing.
     for (std::size_t i = 0; i < files.size(); ++i) {
         const std::string& file = files[i];
-        if (!fileexists(file))
-            continue;
+        if (filemissing(file))
+            continue; // one that cannot be told is named with its cause by the load
         // Every finished run writes a restore point, so the ring moves exactly when a run got
         // to its end; one that stopped has said why.
         const int32_t before = page.restorering.newest;

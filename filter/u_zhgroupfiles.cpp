@@ -290,7 +290,7 @@ bool groupfilesetop(const std::vector<std::string>& files, tsetop op, std::vecto
     std::vector<std::string> a;
     for (std::size_t f = 0; f < files.size(); ++f) {
         const std::string& path = files[f];
-        if (!fileexists(path)) {
+        if (filemissing(path)) {
             notifier.showmessage("文件" + path + "不存在！");
             return false;
         }

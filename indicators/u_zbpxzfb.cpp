@@ -164,7 +164,7 @@ std::vector<std::string> tylinesfromrows(const ttyrows& rows, int32_t n)
 ttyrows loadtyrows(tpublic& s, int32_t n)
 {
     const std::string path = s.path(tyzsdfile(n));
-    if (!fileexists(path)) {
+    if (filemissing(path)) {
         const std::vector<std::string> lines = tyzsddefault(n);
         if (!savetextlines(path, lines))
             s.notifier->showmessage(withsavefaultcause("无法创建文件" + path, path));
@@ -183,8 +183,7 @@ bool savetyrows(tpublic& s, int32_t n, const ttyrows& rows)
     const std::string path = s.path(tyzsdfile(n));
     // The rows of a file that could not be read are the defaults: writing them would wipe
     // the other charts of that file.
-    treadfault fault = treadfault::none;
-    (void)readtextlines(path, file_maxbytes, fault); // only whether it reads
+    const treadfault fault = readfaultnow(path, file_maxbytes); // only whether it reads
     if (fault == treadfault::toolarge || fault == treadfault::unreadable) {
         s.notifier->showmessage(withcause("无法读取文件" + path, readfaultwhy(path, fault)) + "田野走势图的修改未保存。");
         return false;

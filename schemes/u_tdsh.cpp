@@ -169,8 +169,7 @@ std::string ttdsh::filename(ttdshtab t)
 
 bool tdshpathmissing(const std::string& path)
 {
-    std::error_code ec;
-    return !std::filesystem::exists(path, ec);
+    return filemissing(path);
 }
 
 namespace {
@@ -205,6 +204,7 @@ bool ttdsh::loadfile(const std::string& path, tfaarray& a, int32_t perscheme, co
         return false;
     }
     unreadable_.erase(path);
+    removerefusedfile(path); // read whole into the schemes: what a save writes comes from it
     a.setfilelines(lines, perscheme);
     return true;
 }

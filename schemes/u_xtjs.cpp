@@ -134,7 +134,7 @@ bool savextjszblist(tpublic& pub, const std::vector<std::string>& lines)
     const std::string path = pub.path(xtjs_zbfile);
     if (!tdshpathmissing(path)) {
         // What cannot be read (a folder, a pipe, a file too large) is not written over.
-        const treadfault fault = readfilecapped(path, listfile_maxbytes).fault;
+        const treadfault fault = readfaultnow(path, listfile_maxbytes);
         if (fault != treadfault::none) {
             pub.notifier->showmessage(readfaultmessage(fault, path, path, listfile_maxbytes, true));
             return false;

@@ -488,7 +488,7 @@ void Tf_hns::cb_sortChange()
     } else if (text != customorder) {
         const int slot = cb_sort->itemText(cb_sort->currentIndex()) == text ? cb_sort->currentIndex() : cb_sort->findText(text);
         const std::string path = hns_slotpath(pub_.path("save"), slot);
-        if (slot < 1 || !fileexists(path))
+        if (slot < 1 || filemissing(path))
             return;
         const std::optional<thnsjz> jz = hns_readjz(path);
         if (!jz) {

@@ -90,6 +90,9 @@ tprogram::tprogram(const std::string& exepath, tnotifier* notifier, const std::s
     auto splash = std::make_unique<Tf_runpic>();
     splash->showpainted();
     nameapplication();
+    // A start reads every file afresh: none of the folder's is refused yet (a program of the
+    // same folder before this one, in this process, may have refused some).
+    clearrefusedfiles(exepath);
     // Before anything reads the folder: a first start finds a complete installation.
     installprogramfiles(exepath);
     // What the start found of a stopped load comes before what the readers of save/ say.

@@ -58,8 +58,7 @@ void Tf_wz_replace::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     const std::optional<std::vector<std::string>> rules = loadwzrules(filename, notifier_);
-    std::error_code ec;
-    unreadable_ = !rules && std::filesystem::exists(std::filesystem::path(filename), ec);
+    unreadable_ = !rules && !filemissing(filename);
     if (!rules)
         return; // a missing or unreadable file keeps what the list holds
     ListBox1->clear();

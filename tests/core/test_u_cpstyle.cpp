@@ -154,13 +154,14 @@ TEST_F(cpstyletest, AShortFileGivesItsWholeRecordsAndDefaultsForTheRest)
 
 TEST_F(cpstyletest, ATableThatCannotBeCreatedIsReportedAndTheDefaultsServe)
 {
-    // "database" is a file: the folder, and so the table, cannot be made.
+    // "database" is a file: whether the table is there cannot be told, so it is not made.
     std::filesystem::remove_all(folder.file("database"));
     folder.write("database", "");
     EXPECT_FALSE(loadcpstyles(pub));
     EXPECT_EQ(pub.cpstylelist[9].cpname, "自定义彩种9");
     ASSERT_EQ(notes.messages.size(), 1u);
-    EXPECT_NE(notes.messages[0].find("无法写入彩种文件"), std::string::npos);
+    EXPECT_EQ(notes.messages[0], "文件database/cps.typ无法读取，也不会改写它，原因：" + folder.file("database") +
+                                     "不是文件夹。本次使用默认的彩种设置。");
     EXPECT_EQ(folder.read("database"), "");
 }
 

@@ -1,5 +1,6 @@
 #include "u_files.h"
 #include "u_leftovers.h"
+#include "u_savefault.h"
 #include "ziz_testing.h"
 
 #include <gtest/gtest.h>
@@ -399,4 +400,114 @@ TEST(Files, ADamagedFileIsKeptBesideItselfAndTheUserTold)
                                                        "”已原样备份为“" + dir.file("save/x.zbc.bak") + "”。"});
     EXPECT_TRUE(keepdamagedfile(notes, dir.file("save/none.zbc"), "x")); // nothing to keep
     EXPECT_EQ(notes.messages.size(), 1u);
+}
+
+// Missing is what nothing at all stands at: a closed folder, a dangling link at the name or on
+// the way, a file where a folder should be and a loop cannot tell, and say why.
+TEST(Files, AFileIsMissingOnlyWhenNothingStandsThere)
+{
+    namespace fs = std::filesystem;
+    ttempfolder dir;
+    dir.write("save/a.txt", "a");
+    dir.write("save/afile", "a");
+    fs::create_symlink(dir.file("nowhere/x.txt"), dir.file("save/dangling"));
+    fs::create_symlink(dir.file("nowhere"), dir.file("save/via"));
+    fs::create_symlink("loop", dir.file("save/loop"));
+    fs::create_directories(dir.file("save/shut"));
+    struct tcase {
+        const char* relative;
+        tfilestate state;
+        std::string cause;
+    };
+    const tcase cases[] = {
+        {"save/a.txt", tfilestate::there, ""},
+        {"save/none.txt", tfilestate::missing, ""},
+        {"gone/deeper/x.txt", tfilestate::missing, ""},
+        {"save/dangling", tfilestate::cannottell, "是指向不存在位置的符号链接"},
+        {"save/via/x.txt", tfilestate::cannottell, dir.file("save/via") + "是指向不存在位置的符号链接"},
+        {"save/afile/x.txt", tfilestate::cannottell, dir.file("save/afile") + "不是文件夹"},
+        {"save/loop", tfilestate::cannottell, "是循环的符号链接"},
+        {"save/shut/x.txt", tfilestate::cannottell, "没有权限"},
+    };
+    const tunreadable shut(dir, "save/shut");
+    for (const tcase& c : cases) {
+        const std::string path = dir.file(c.relative);
+        const tfileprobe probe = probefile(path);
+        EXPECT_EQ(probe.state, c.state) << c.relative;
+        EXPECT_EQ(probe.cause, c.cause) << c.relative;
+        EXPECT_EQ(filemissing(path), c.state == tfilestate::missing) << c.relative;
+        const treadfault fault = readfilecapped(path, 1024).fault;
+        if (c.state == tfilestate::cannottell) {
+            EXPECT_EQ(fault, treadfault::unreadable) << c.relative;
+            EXPECT_EQ(readfaultmessage(fault, path, c.relative, 1024),
+                      "文件" + std::string(c.relative) + "无法读取，也不会改写它，原因：" + c.cause + "。");
+        }
+    }
+}
+
+// A program file refused at its read is not written while anything stands at its path: not
+// once it may be read again, not once the user put another file there. Where nothing stands
+// the save makes it, never over a file that appeared meanwhile, and may then write it again.
+TEST(Files, AProgramFileRefusedAtItsReadIsWrittenOnlyWhereNothingStands)
+{
+    ttempfolder dir;
+    addprogramfolder(dir.path());
+    const std::string path = dir.file("save/a.txt");
+    dir.write("save/a.txt", "mine");
+    {
+        const tunreadable shut(dir, "save/a.txt");
+        EXPECT_EQ(readfilecapped(path, 1024).fault, treadfault::unreadable);
+    }
+    EXPECT_TRUE(isrefusedfile(path));
+    EXPECT_FALSE(savefileatomic(path, "defaults"));
+    EXPECT_EQ(dir.read("save/a.txt"), "mine");
+    EXPECT_EQ(refusedfilemessage(path, "save/a.txt"), "文件save/a.txt无法读取，也不会改写它，原因：没有权限。");
+    EXPECT_EQ(savefaultcause(path), "读取时未能完整读取，为保护原文件不会改写它");
+    EXPECT_EQ(appendfileexact(path, 4, "mine", "+"), tappend::notasexpected);
+
+    dir.write("save/a.txt", "theirs"); // the user's file put in its place
+    EXPECT_FALSE(savefileatomic(path, "defaults"));
+    EXPECT_EQ(dir.read("save/a.txt"), "theirs");
+
+    std::filesystem::remove(path);
+    EXPECT_FALSE(isrefusedfile(path)) << "nothing stands there";
+    savefileatomic_beforerename = [&path](const std::string&) {
+        std::FILE* f = std::fopen(path.c_str(), "wb"); // appears while the save is under way
+        std::fputs("appeared", f);
+        std::fclose(f);
+        return true;
+    };
+    EXPECT_FALSE(savefileatomic(path, "made"));
+    savefileatomic_beforerename = nullptr;
+    EXPECT_EQ(dir.read("save/a.txt"), "appeared");
+
+    std::filesystem::remove(path);
+    ASSERT_TRUE(savefileatomic(path, "made"));
+    EXPECT_FALSE(isrefusedfile(path));
+    ASSERT_TRUE(savefileatomic(path, "made again"));
+    EXPECT_EQ(dir.read("save/a.txt"), "made again");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.file("save")), {}), 1) << "no temporary left";
+}
+
+// A program file behind a dangling link or a file on its way is neither read, nor made: no
+// save writes outside the program folder, and a list file is not made anew.
+TEST(Files, AProgramFileThatCannotBeToldIsNeitherMadeNorWrittenOutside)
+{
+    namespace fs = std::filesystem;
+    ttempfolder dir, outside;
+    addprogramfolder(dir.path());
+    fs::create_symlink(outside.file("made.txt"), dir.file("save/linked.txt"));
+    EXPECT_FALSE(savefileatomic(dir.file("save/linked.txt"), "defaults"));
+    EXPECT_FALSE(fs::exists(outside.file("made.txt")));
+    EXPECT_EQ(savefaultcause(dir.file("save/linked.txt")), "是指向不存在位置的符号链接");
+
+    dir.write("save/tdsh", "a file, not a folder");
+    tscriptednotifier notes;
+    std::vector<std::string> lines;
+    EXPECT_FALSE(loadlistfile(notes, dir.file("save/tdsh/list.txt"), {"x"}, lines));
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"文件" + dir.file("save/tdsh/list.txt") +
+                                                       "无法读取，也不会改写它，原因：" + dir.file("save/tdsh") +
+                                                       "不是文件夹。"});
+    EXPECT_EQ(dir.read("save/tdsh"), "a file, not a folder");
+    EXPECT_TRUE(isrefusedfile(dir.file("save/tdsh/list.txt")));
 }

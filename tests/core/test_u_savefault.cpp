@@ -41,7 +41,7 @@ TEST(savefault, TheMessageNamesWhatIsAtThePath)
         {"folder", [&] { std::filesystem::create_directories(path); }, "不是普通文件（是文件夹、管道或设备）"},
         {"fifo", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }, "不是普通文件（是文件夹、管道或设备）"},
         {"link to nowhere", [&] { std::filesystem::create_symlink(folder.file("gone/y.txt"), path); },
-         "是指向不存在位置的链接"},
+         "是指向不存在位置的符号链接"},
         {"read-only file", [&] {
              folder.write("save/x.txt", "a");
              std::filesystem::permissions(path, std::filesystem::perms::owner_read);

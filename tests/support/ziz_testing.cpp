@@ -5,6 +5,9 @@
 #include "u_files.h"
 
 #include <zlib.h>
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -178,7 +181,11 @@ ttempfolder::~ttempfolder()
 void ttempfolder::write(const std::string& relative, const std::string& bytes) const
 {
     fs::create_directories(fs::path(file(relative)).parent_path());
-    if (!savefileatomic(file(relative), bytes))
+    // The user's own write: over a file the program refused, as an editor puts a new one there.
+    const std::string path = file(relative);
+    const bool refused = isrefusedfile(path);
+    const std::string to = refused ? path + ".userwrite" : path;
+    if (!savefileatomic(to, bytes) || (refused && std::rename(to.c_str(), path.c_str()) != 0))
         throw std::runtime_error("cannot write " + relative);
 }
 
@@ -186,6 +193,42 @@ std::string ttempfolder::read(const std::string& relative) const
 {
     auto bytes = readfilebytes(file(relative));
     return bytes ? *bytes : std::string();
+}
+
+namespace {
+constexpr uid_t nobody = 65534;
+}
+
+tunreadable::tunreadable(const ttempfolder& folder, const std::string& relative, unsigned mode)
+    : root_(folder.path()), path_(folder.file(relative)), asroot_(::geteuid() == 0)
+{
+    struct stat st {};
+    mode_ = ::stat(path_.c_str(), &st) == 0 ? st.st_mode & 07777 : 0644;
+    if (asroot_)
+        chownall(nobody);
+    ::chmod(path_.c_str(), mode);
+    if (asroot_) {
+        static_cast<void>(::lchown(path_.c_str(), 0, 0));
+        static_cast<void>(::setfsuid(nobody));
+    }
+}
+
+tunreadable::~tunreadable()
+{
+    if (asroot_) {
+        static_cast<void>(::setfsuid(0));
+        chownall(0);
+    }
+    ::chmod(path_.c_str(), mode_); // a folder can be searched again
+}
+
+void tunreadable::chownall(unsigned user) const
+{
+    static_cast<void>(::lchown(root_.c_str(), user, user));
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(root_, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec))
+        static_cast<void>(::lchown(it->path().c_str(), user, user));
 }
 
 tanswer tscriptednotifier::ask(const std::string& text, const std::string& caption, taskbuttons set)

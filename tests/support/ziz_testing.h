@@ -43,6 +43,24 @@ private:
     std::string path_;
 };
 
+// A file or folder of the program folder the program may not read (or, with another mode,
+// not write; a folder with mode 0 may not be searched). Root passes every permission check:
+// while this lasts the program checks files as another user (its file-system user id), who
+// owns the program folder but not that file.
+class tunreadable {
+public:
+    tunreadable(const ttempfolder& folder, const std::string& relative, unsigned mode = 0);
+    ~tunreadable();
+    tunreadable(const tunreadable&) = delete;
+    tunreadable& operator=(const tunreadable&) = delete;
+
+private:
+    void chownall(unsigned user) const;
+    std::string root_, path_;
+    bool asroot_;
+    unsigned mode_;
+};
+
 class tscriptednotifier final : public tnotifier {
 public:
     std::vector<std::string> messages;

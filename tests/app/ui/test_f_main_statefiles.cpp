@@ -18,6 +18,7 @@
 #include "u_codec.h"
 #include "u_compression.h"
 #include "u_controlini.h"
+#include "u_cpstyle.h"
 #include "u_datainfo.h"
 #include "u_files.h"
 #include "u_formulaset.h"
@@ -764,48 +765,6 @@ TEST_F(mainstatetest, APackedConfigurationThatCannotBeWrittenNamesItsFileAndCaus
     std::filesystem::permissions(target, std::filesystem::perms::owner_all);
 }
 
-// A file of save/ the program may not read (or, with another mode, not write). Root passes
-// every permission check: while this lasts the program checks files as another user (its
-// file-system user id), who owns the folder but not that file.
-class tunreadable {
-public:
-    tunreadable(const ttempfolder& folder, const std::string& relative, mode_t mode = 0)
-        : root_(folder.path()), path_(folder.file(relative)), asroot_(::geteuid() == 0)
-    {
-        struct stat st {};
-        mode_ = ::stat(path_.c_str(), &st) == 0 ? st.st_mode & 07777 : 0644;
-        if (asroot_)
-            chownall(nobody);
-        ::chmod(path_.c_str(), mode);
-        if (asroot_) {
-            static_cast<void>(::lchown(path_.c_str(), 0, 0));
-            static_cast<void>(::setfsuid(nobody));
-        }
-    }
-    ~tunreadable()
-    {
-        if (asroot_) {
-            static_cast<void>(::setfsuid(0));
-            chownall(0);
-        }
-        ::chmod(path_.c_str(), mode_); // a folder can be searched again
-    }
-    tunreadable(const tunreadable&) = delete;
-    tunreadable& operator=(const tunreadable&) = delete;
-
-private:
-    static constexpr uid_t nobody = 65534;
-    void chownall(uid_t user) const
-    {
-        static_cast<void>(::lchown(root_.c_str(), user, user));
-        for (const auto& e : std::filesystem::recursive_directory_iterator(root_))
-            static_cast<void>(::lchown(e.path().c_str(), user, user));
-    }
-    std::string root_, path_;
-    bool asroot_;
-    mode_t mode_;
-};
-
 // 保存用户配置 with a file of save/ it cannot read names that file and why, and writes nothing.
 TEST_F(mainstatetest, APackedConfigurationNamesAFileOfSaveItCannotReadAndWhy)
 {
@@ -890,6 +849,15 @@ TEST_F(mainstatetest, ALoadThatCannotCopyTheOldSaveNamesWhatAndWhyAndLeavesNothi
     notes.messages.clear();
     {
         const tunreadable closed(folder, "shut");
+        notes.files = {folder.file("shut/cfg.sst")};
+        main().n_loadset->trigger();
+    }
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"载入用户配置失败：无法读取文件" + folder.file("shut/cfg.sst") +
+                                                       "，原因：没有权限。"});
+    // Nor one it may not read: that says nothing of what the file holds.
+    notes.messages.clear();
+    {
+        const tunreadable closed(folder, "shut/cfg.sst");
         notes.files = {folder.file("shut/cfg.sst")};
         main().n_loadset->trigger();
     }
@@ -1489,6 +1457,75 @@ TEST_F(mainstatetest, PlansAndSchemesMadeAfterARefusedLoadAreSaidNotToBeKept)
             EXPECT_TRUE(folder.read(relative) == before);
         }
     }
+}
+
+// A folder that may not be searched at the start hides files, it does not make them missing:
+// the start names each with its cause and makes none, and once the folder may be searched
+// again the save commands leave the user's files as they are and say so.
+TEST_F(mainstatetest, FilesBehindAFolderShutAtTheStartAreNeitherMadeNorWrittenOver)
+{
+    threedraws();
+    ASSERT_TRUE(makefolders(folder.file("save/tdsh")));
+    ASSERT_TRUE(savetextlines(folder.file("save/tdsh/lmsh0.txt"), std::vector<std::string>(80, "ref(z_hw,1)")));
+    std::string kinds;
+    for (int n = 0; n < cp_kindcount; ++n) {
+        tcpstyle cp = defaultcpstyle(n);
+        cp.cpname = "我的彩种" + std::to_string(n);
+        kinds += encodecpstyle(cp, 0);
+    }
+    folder.write("database/cps.typ", kinds);
+    const std::string scheme = folder.read("save/tdsh/lmsh0.txt");
+    const std::string draws = folder.read("database/basedata0.rec");
+    {
+        const tunreadable tdsh(folder, "save/tdsh");
+        start();
+    }
+    EXPECT_TRUE(containing(notes.messages, "未能保存").empty());
+    EXPECT_EQ(containing(notes.messages, "lmsh0.txt无法读取，也不会改写它，原因：没有权限").size(), 1u);
+    notes.messages.clear();
+    main().n_tdsh->trigger();
+    main().f_tdsh->pc_tdsh->setCurrentIndex(static_cast<int>(ttdshtab::lmsh));
+    tab(ttdshtab::lmsh).e->setText("z_num1");
+    QTest::mouseClick(tab(ttdshtab::lmsh).b_save, Qt::LeftButton);
+    EXPECT_EQ(containing(notes.messages, "lmsh0.txt无法读取，也不会改写它，原因：没有权限").size(), 1u);
+    EXPECT_TRUE(folder.read("save/tdsh/lmsh0.txt") == scheme);
+    close();
+    program.reset();
+
+    notes = {};
+    {
+        const tunreadable database(folder, "database");
+        start();
+    }
+    EXPECT_TRUE(containing(notes.messages, "无法写入彩种文件").empty());
+    EXPECT_TRUE(containing(notes.messages, "无法创建数据文件").empty());
+    EXPECT_EQ(containing(notes.messages, "文件database/cps.typ无法读取，也不会改写它，原因：没有权限。").size(), 1u);
+    notes.messages.clear();
+    whenshown<Tf_cpstyle>(main().f_cpstyle, [](Tf_cpstyle& d) {
+        QTest::mouseClick(d.Button1, Qt::LeftButton);
+        QTest::mouseClick(d.b_ok, Qt::LeftButton);
+    });
+    main().n_cpstyle->trigger();
+    EXPECT_EQ(containing(notes.messages, "重新启动本软件后会读入该文件。"),
+              std::vector<std::string>{"文件database/cps.typ无法读取，也不会改写它，原因：没有权限。彩种设置未保存。"
+                                       "重新启动本软件后会读入该文件。"});
+    close();
+    program.reset();
+    EXPECT_TRUE(folder.read("database/cps.typ") == kinds);
+    EXPECT_TRUE(folder.read("database/basedata0.rec") == draws);
+
+    // The next start reads them, and what it read is written again.
+    notes = {};
+    start();
+    EXPECT_EQ(pub().cpstylelist[0].cpname, "我的彩种0");
+    whenshown<Tf_cpstyle>(main().f_cpstyle, [](Tf_cpstyle& d) {
+        d.e_cpmm->setText("改过");
+        QTest::mouseClick(d.Button1, Qt::LeftButton);
+        QTest::mouseClick(d.b_ok, Qt::LeftButton);
+    });
+    main().n_cpstyle->trigger();
+    EXPECT_TRUE(containing(notes.messages, "也不会改写它").empty());
+    EXPECT_NE(folder.read("database/cps.typ").find(utf8togbk("改过")), std::string::npos);
 }
 
 } // namespace

@@ -556,7 +556,7 @@ TEST_F(programtest, TheRealProgramEndsWhenItsCloseIsDoneWithTheClosesStatus)
         reported.append(buffer, static_cast<std::size_t>(n));
     ::close(errpipe[0]);
     EXPECT_NE(reported.find("riVAvudoz: 文件“"), std::string::npos) << reported;
-    EXPECT_NE(reported.find("save/datainfo.ini”未能保存：所在的文件夹不存在。"), std::string::npos) << reported;
+    EXPECT_NE(reported.find("save/datainfo.ini”未能保存：" + home.file("save") + "不是文件夹。"), std::string::npos) << reported;
 
     std::vector<int32_t> issues = {2009001, 2009002};
     if (answer == "ok\n")
@@ -1144,7 +1144,7 @@ TEST_F(programtest, ASignalAtAnyBoxClosesThroughTheSavesAndReportsWhatFailedOnSt
     EXPECT_FALSE(session.hung);
     EXPECT_TRUE(session.afterend.empty()) << session.afterend.front();
     EXPECT_TRUE(main.closed());
-    EXPECT_NE(reported.find("riVAvudoz: 文件“" + datainfopath(program->pub().exepath) + "”未能保存：所在的文件夹不存在。"),
+    EXPECT_NE(reported.find("riVAvudoz: 文件“" + datainfopath(program->pub().exepath) + "”未能保存：" + folder.file("save") + "不是文件夹。"),
               std::string::npos)
         << reported;
     program.reset();
