@@ -90,7 +90,7 @@ void BM_tdsh_rowclick(benchmark::State& st)
     const ttabvalues v = clickvalues(*b.page, ttdshtab::hmsh);
     QPlainTextEdit memo;
     for (auto _ : st)
-        memo.setPlainText(QString::fromStdString(rowlisttext(b.grid, ttdshtab::hmsh, forecastrow(b.grid), v)));
+        memo.setPlainText(QString::fromStdString(rowlisttext(b.grid, ttdshtab::hmsh, forecastrow(b.grid), v, gridformulas(b.grid, ttdshtab::hmsh))));
 }
 BENCHMARK(BM_tdsh_rowclick)->Unit(benchmark::kMicrosecond);
 
