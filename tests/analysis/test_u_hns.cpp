@@ -102,7 +102,9 @@ TEST_F(hns, AnOrderListThatCannotBeReadOrMadeIsAFileError)
 {
     folder.write("blocked", "not a folder");
     EXPECT_TRUE(hns_sortnames(folder.path() + "blocked/save", notes).empty());
-    EXPECT_EQ(notes.messages, std::vector<std::string>{"无法写入文件：save/hnssort.txt，原因：所在的文件夹不存在。"});
+    // A file where a folder should be cannot tell whether the list is there: named, not made.
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"文件save/hnssort.txt无法读取，也不会改写它，原因：" +
+                                                       folder.path() + "blocked不是文件夹。"});
 }
 
 TEST_F(hns, MatrixFiles)

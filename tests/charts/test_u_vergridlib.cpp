@@ -306,7 +306,9 @@ TEST_F(vergridlibtest, SomethingOtherThanAFileAtTheLibraryPathIsLeftAlone)
         EXPECT_TRUE(pub.grid_admin_loadfailed) << k;
         EXPECT_EQ(pub.grid_admin.setting.gridcount(), 0) << k;
         ASSERT_EQ(notes.messages.size(), 1u) << k;
-        EXPECT_NE(notes.messages[0].find("vergrid_p52.vg”无法载入：这不是一个普通文件"), std::string::npos)
+        // A dangling link cannot tell whether a library is there and is named so.
+        const std::string why = k + 1 == makers.size() ? "是指向不存在位置的符号链接" : "这不是一个普通文件";
+        EXPECT_NE(notes.messages[0].find("vergrid_p52.vg”无法载入：" + why), std::string::npos)
             << notes.messages[0];
         EXPECT_NE(savevergrid(pub, false), tsaved::written) << k;
         threecharts(pub);

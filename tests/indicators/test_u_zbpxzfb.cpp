@@ -185,10 +185,11 @@ TEST_F(zbpxzfbtest, FieldFileReadsShortFilesLfAndGbkAndWritesOnlyItsRows)
 
 TEST_F(zbpxzfbtest, AFieldFileThatCannotBeCreatedOrWrittenIsReported)
 {
+    // A folder at the file's name is something standing there: refused at the read, not made.
     std::filesystem::create_directory(folder.file("database/tyzsd5.txt"));
     const ttyrows rows = loadtyrows(pub, 5);
     ASSERT_EQ(notes.messages.size(), 1u);
-    EXPECT_NE(notes.messages[0].find("无法创建文件"), std::string::npos);
+    EXPECT_NE(notes.messages[0].find("无法读取文件"), std::string::npos) << notes.messages[0];
     EXPECT_EQ(rows[0][4], "05") << "the default rows stand in";
     EXPECT_FALSE(savetyrows(pub, 5, rows));
     EXPECT_NE(notes.messages.back().find("无法写入文件"), std::string::npos);
