@@ -254,15 +254,15 @@ bool loadgridlib(tpublic& pub, const std::string& path, bool createmissing)
 namespace {
 
 // Every class of the library under the document's root, then the document into path.
-void writelibrary(const tpublic& pub, QDomDocument& doc)
+void writelibrary(const tgrid_admin& lib, QDomDocument& doc)
 {
-    for (int32_t c = 0; c < pub.grid_admin.classes.classcount(); ++c)
-        writeclass(doc, pub.grid_admin, c, c);
+    for (int32_t c = 0; c < lib.classes.classcount(); ++c)
+        writeclass(doc, lib, c, c);
 }
 
 bool savelibraryin(const tpublic& pub, const std::string& path, QDomDocument doc)
 {
-    writelibrary(pub, doc);
+    writelibrary(pub.grid_admin, doc);
     return savereported(pub, path, doc);
 }
 
@@ -270,7 +270,7 @@ bool savelibraryin(const tpublic& pub, const std::string& path, QDomDocument doc
 std::string vergridbytes(const tpublic& pub)
 {
     QDomDocument doc = newxmldocument(rootname);
-    writelibrary(pub, doc);
+    writelibrary(pub.grid_admin, doc);
     return xmlbytes(doc);
 }
 
@@ -354,8 +354,7 @@ tsaved savevergrid(tpublic& pub, bool force)
 std::string vergridtext(const tgrid_admin& lib)
 {
     QDomDocument doc = newxmldocument(rootname);
-    for (int32_t c = 0; c < lib.classes.classcount(); ++c)
-        writeclass(doc, lib, c, c);
+    writelibrary(lib, doc);
     return doc.toString(-1).toStdString();
 }
 
