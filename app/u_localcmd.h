@@ -24,6 +24,7 @@ constexpr std::size_t localcmd_maxline = 1024;          // bytes of one command 
 constexpr std::size_t localcmd_maxconnections = 16;     // more are answered "error" and closed
 constexpr std::size_t localcmd_maxqueued = 64;          // lines of one connection waiting for a dialog
 constexpr std::size_t localcmd_maxunread = 64 * 1024;   // answer bytes a sender may leave unread
+constexpr std::size_t localcmd_readahead = 64 * 1024;   // bytes read ahead of a connection whose lines wait
 constexpr int localcmd_idlems = 60000;                  // a connection silent this long is closed
 constexpr int localcmd_backlog = 1024;                  // connects the system holds until they are answered
 constexpr char localcmd_busymsg[] = "忙，请稍后再试";

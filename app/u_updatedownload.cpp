@@ -80,7 +80,16 @@ void tupdatedownload::get(const QUrl& address)
         if (reply_)
             onprogress(reply_->bytesAvailable());
     });
-    connect(reply_, &QNetworkReply::finished, this, &tupdatedownload::onfinished);
+    // The outcome is handed on from the event loop, not inside the reply's signal: a box its
+    // receiver opens would run the reply's deferred delete under that signal. The number tells
+    // a late call of a hop that was aborted from the current one.
+    connect(
+        reply_, &QNetworkReply::finished, this,
+        [this, asked = ++requests_] {
+            if (asked == requests_)
+                onfinished();
+        },
+        Qt::QueuedConnection);
 }
 
 void tupdatedownload::redirect(const QUrl& target)

@@ -64,6 +64,7 @@ private:
 
     QNetworkAccessManager* manager_;
     QNetworkReply* reply_ = nullptr;
+    quint64 requests_ = 0; // hops asked for so far; the current one is this number
     QString server_;
     int hops_ = 0;   // redirects followed
     QUrl at_;        // the address the current hop was asked for

@@ -7,6 +7,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+
 namespace {
 constexpr int probetimeoutms = 200;
 constexpr int retryms = 250;
@@ -106,20 +108,30 @@ void tlocalserver::close(const std::string& reason)
     for (const auto& [id, c] : connections_)
         open.push_back(id);
     for (const uint64_t id : open) {
-        const auto it = connections_.find(id);
-        if (it == connections_.end())
-            continue; // dropped while an earlier one was answered
-        QLocalSocket* socket = it->second.socket;
-        (void)socket->waitForReadyRead(0);
-        if (socket->bytesAvailable() > 0)
-            onreadyread(id);
+        takeheld(id);
+        endtoolong(id);
+        for (;;) {
+            const auto it = connections_.find(id);
+            if (it == connections_.end() || it->second.gone)
+                break; // dropped while an earlier line was answered
+            QLocalSocket* socket = it->second.socket;
+            // Its readyRead may read the bytes itself; what is left is read here.
+            if (socket->bytesAvailable() == 0 && !socket->waitForReadyRead(0))
+                break;
+            readlines(id);
+        }
     }
+}
+
+std::size_t tlocalserver::connectioncount() const
+{
+    return static_cast<std::size_t>(
+        std::count_if(connections_.begin(), connections_.end(), [](const auto& c) { return !c.second.gone; }));
 }
 
 void tlocalserver::onnewconnection()
 {
     while (QLocalSocket* socket = server_->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         if (!ispeerallowed(socketpeeruid(static_cast<int>(socket->socketDescriptor())), owneruid_)) {
             // Only the user who runs the program may send it draws, whatever the file allows.
             socket->abort();
@@ -127,14 +139,17 @@ void tlocalserver::onnewconnection()
             continue;
         }
         if (connections_.size() >= localcmd_maxconnections) {
+            // Never served: it goes once its answer has left.
+            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
             socket->write(replybytes(localcmd_fullmsg));
             socket->disconnectFromServer();
             continue;
         }
         const uint64_t id = ++lastid_;
+        socket->setReadBufferSize(static_cast<qint64>(localcmd_readahead));
         auto* idle = new QTimer(socket);
         idle->setSingleShot(true);
-        connections_.emplace(id, tconnection{socket, idle, {}});
+        connections_.emplace(id, tconnection{socket, idle, {}, {}, false, false});
         connect(idle, &QTimer::timeout, this, [this, id] { onidle(id); });
         connect(socket, &QLocalSocket::readyRead, this, [this, id] { onreadyread(id); });
         connect(socket, &QLocalSocket::disconnected, this, [this, id] { dropconnection(id); });
@@ -144,53 +159,84 @@ void tlocalserver::onnewconnection()
 
 void tlocalserver::onreadyread(uint64_t id)
 {
-    auto it = connections_.find(id);
-    if (it == connections_.end())
+    const auto it = connections_.find(id);
+    if (it == connections_.end() || it->second.gone)
         return;
     it->second.idle->start(idlems_);
-    const QByteArray bytes = it->second.socket->readAll();
-    tlocalcmdreader& reader = it->second.reader;
-    const std::vector<std::string> lines = reader.feed(std::string_view(bytes.constData(), bytes.size()));
-    const bool overflowed = reader.overflowed();
-    queuelines(id, lines);
-    if (!connections_.contains(id))
-        return;
-    if (overflowed) {
-        answer(id, "命令太长");
-        if (auto c = connections_.find(id); c != connections_.end())
-            c->second.socket->disconnectFromServer();
-    }
+    if (!it->second.held.empty() && !closed_)
+        return; // its waiting lines go first; what it sends stays in the socket meanwhile
+    readlines(id);
 }
 
-void tlocalserver::queuelines(uint64_t id, const std::vector<std::string>& lines)
+void tlocalserver::readlines(uint64_t id)
 {
-    // The lines of one read wait together, so that reloads among them fold into one run; a
-    // connection's full share runs before more of its lines are taken, unless a dialog holds
-    // them back. A command run meanwhile may end the program (close).
-    for (const std::string& line : lines) {
-        if (!closed_ && queue_.push(id, line))
+    auto it = connections_.find(id);
+    if (it == connections_.end() || it->second.gone)
+        return;
+    const QByteArray bytes = it->second.socket->readAll();
+    tlocalcmdreader& reader = it->second.reader;
+    const bool overflowed = reader.overflowed(); // answered already, or about to be
+    for (std::string& line : reader.feed(std::string_view(bytes.constData(), bytes.size())))
+        it->second.held.push_back(std::move(line));
+    it->second.toolong = it->second.toolong || (!overflowed && reader.overflowed());
+    takeheld(id);
+    endtoolong(id);
+}
+
+void tlocalserver::endtoolong(uint64_t id)
+{
+    const auto it = connections_.find(id);
+    if (it == connections_.end() || !it->second.toolong || it->second.gone || !it->second.held.empty() ||
+        queue_.queued(id) > 0 || (running_ && runningid_ == id))
+        return; // the lines before the long one are answered first
+    it->second.toolong = false;
+    answer(id, "命令太长");
+    if (const auto c = connections_.find(id); c != connections_.end())
+        c->second.socket->disconnectFromServer();
+}
+
+void tlocalserver::takeheld(uint64_t id)
+{
+    for (;;) {
+        const auto it = connections_.find(id);
+        if (it == connections_.end() || it->second.held.empty())
+            break;
+        std::deque<std::string>& held = it->second.held;
+        if (!closed_ && queue_.push(id, held.front())) {
+            held.pop_front();
             continue;
-        if (!closed_) {
-            runpending();
-            if (!connections_.contains(id))
-                return; // dropped meanwhile
-            if (!closed_ && queue_.push(id, line))
-                continue;
         }
-        answer(id, closed_ ? closing_ : std::string(localcmd_busymsg));
-        if (!connections_.contains(id))
-            return; // dropped for leaving its answers unread
+        // A connection's full share runs before more of its lines are taken, unless a dialog
+        // holds the queue: then there is no telling when, and the sender is told to come back.
+        if (!closed_ && !QApplication::activeModalWidget())
+            break;
+        held.pop_front();
+        answer(id, closed_ ? closing_ : std::string(localcmd_busymsg)); // may drop the connection
     }
-    runpending();
+    schedule();
+}
+
+void tlocalserver::resumeheld()
+{
+    std::vector<uint64_t> waiting;
+    for (const auto& [id, c] : connections_)
+        if (!c.held.empty())
+            waiting.push_back(id);
+    for (const uint64_t id : waiting) {
+        takeheld(id);
+        const auto it = connections_.find(id);
+        if (it != connections_.end() && it->second.held.empty() && it->second.socket->bytesAvailable() > 0)
+            readlines(id); // what it sent while its lines waited
+    }
 }
 
 void tlocalserver::onidle(uint64_t id)
 {
     const auto it = connections_.find(id);
-    if (it == connections_.end())
+    if (it == connections_.end() || it->second.gone)
         return;
     // Waiting for an answer is no idling.
-    if (queue_.queued(id) > 0 || (running_ && runningid_ == id)) {
+    if (queue_.queued(id) > 0 || !it->second.held.empty() || (running_ && runningid_ == id)) {
         it->second.idle->start(idlems_);
         return;
     }
@@ -200,23 +246,61 @@ void tlocalserver::onidle(uint64_t id)
 void tlocalserver::dropconnection(uint64_t id)
 {
     queue_.drop(id);
-    connections_.erase(id);
+    const auto it = connections_.find(id);
+    if (it == connections_.end())
+        return;
+    tconnection& c = it->second;
+    c.held.clear();
+    c.idle->stop();
+    if (running_ && runningid_ == id) {
+        c.gone = true; // its command is still under way: the socket stays until it is done
+        return;
+    }
+    QLocalSocket* socket = c.socket;
+    connections_.erase(it);
+    socket->disconnect(this);
+    socket->deleteLater();
+}
+
+void tlocalserver::reapgone(uint64_t id)
+{
+    const auto it = connections_.find(id);
+    if (it != connections_.end() && it->second.gone) {
+        it->second.gone = false;
+        dropconnection(id);
+    }
 }
 
 void tlocalserver::answer(uint64_t id, const std::string& reason)
 {
-    const auto it = connections_.find(id);
-    if (it == connections_.end())
+    auto it = connections_.find(id);
+    if (it == connections_.end() || it->second.gone)
         return; // the sender has gone
     QLocalSocket* socket = it->second.socket;
     socket->write(replybytes(reason));
     socket->flush(); // now, not when the event loop next runs: a long run may follow
+    it = connections_.find(id); // a failed write ends the connection
+    if (it == connections_.end() || it->second.gone)
+        return;
     if (static_cast<std::size_t>(socket->bytesToWrite()) > localcmd_maxunread) {
         // It sends and never reads.
         dropconnection(id);
         socket->abort();
-        socket->deleteLater();
     }
+}
+
+void tlocalserver::schedule()
+{
+    if (scheduled_ || running_ || closed_ || queue_.empty())
+        return; // a run under way picks up what was queued when its command ends
+    scheduled_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            scheduled_ = false;
+            runpending();
+        },
+        Qt::QueuedConnection);
 }
 
 void tlocalserver::runpending()
@@ -224,7 +308,10 @@ void tlocalserver::runpending()
     if (running_)
         return; // the command running now picks these up when it ends
     running_ = true;
-    while (!queue_.empty()) {
+    for (;;) {
+        resumeheld();
+        if (queue_.empty())
+            break;
         if (QApplication::activeModalWidget()) {
             retry_->start();
             break;
@@ -240,9 +327,12 @@ void tlocalserver::runpending()
                     answer(id, reason);
                 answered = true;
             });
+            runningid_ = 0;
         }
         if (!answered)
             answer(id, why);
+        reapgone(id);
+        endtoolong(id);
         if (why.empty() && cmd.kind == tlocalcmdkind::reload) {
             // The reloads that waited behind this one find the draws it just rebuilt.
             for (const uint64_t folded : queue_.popreloads())

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <string>
@@ -52,7 +53,7 @@ public:
     // A connection that sends nothing for this long is closed (localcmd_idlems).
     void setidletimeout(int ms) { idlems_ = ms; }
     // What the server holds now: open connections and lines waiting.
-    std::size_t connectioncount() const { return connections_.size(); }
+    std::size_t connectioncount() const;
     std::size_t queuedcount() const { return queue_.size(); }
 
 private:
@@ -60,16 +61,37 @@ private:
         QLocalSocket* socket;
         QTimer* idle;
         tlocalcmdreader reader;
+        // Lines read while the connection's share of the queue was full and no dialog held
+        // the queue: they wait for their turn rather than being refused, and the socket is
+        // not read further meanwhile (its read buffer is bounded).
+        std::deque<std::string> held;
+        // The sender left while its command ran: the socket goes once the command is done.
+        bool gone = false;
+        // A line was too long: once the lines before it are answered, so is it, and the
+        // connection ends.
+        bool toolong = false;
     };
 
     void onnewconnection();
     void onreadyread(uint64_t id);
-    // Queues the lines of one read and runs what may run; after close answers them.
-    void queuelines(uint64_t id, const std::vector<std::string>& lines);
+    // Reads what the socket holds and takes its complete lines (takeheld).
+    void readlines(uint64_t id);
+    // Answers the too long line of a connection whose earlier lines are all answered.
+    void endtoolong(uint64_t id);
+    // Moves the connection's held lines into the queue while its share has room; under a
+    // dialog the rest is answered busy, after the close closing_.
+    void takeheld(uint64_t id);
+    // Connections whose lines waited for room: their turn after a command.
+    void resumeheld();
     void onidle(uint64_t id);
     void dropconnection(uint64_t id);
+    // A connection whose sender left during its own command, once that command is done.
+    void reapgone(uint64_t id);
     // Writes the answer line; a sender that leaves too much unread is dropped.
     void answer(uint64_t id, const std::string& reason);
+    // The queue runs from the event loop, never inside a signal of a socket: a command may
+    // open a box whose loop ends the very connection whose signal would still be running.
+    void schedule();
     void runpending();
 
     std::string exepath_;
@@ -80,12 +102,14 @@ private:
     QLocalServer* server_;
     QTimer* retry_; // looks again whether the modal window has gone
     int idlems_ = localcmd_idlems;
-    // Connections by a number of their own: a command run may end any of them.
+    // Connections by a number of their own: a command run may end any of them, so each is
+    // found again by its number after every command.
     std::map<uint64_t, tconnection> connections_;
     uint64_t lastid_ = 0;
     tlocalcmdqueue queue_;
-    bool running_ = false;  // a command is being carried out (it may open a message box)
-    bool closed_ = false;   // close ran: lines are answered closing_, not run
+    bool scheduled_ = false; // a run of the queue is posted to the event loop
+    bool running_ = false;   // a command is being carried out (it may open a message box)
+    bool closed_ = false;    // close ran: lines are answered closing_, not run
     std::string closing_;
-    uint64_t runningid_ = 0; // the connection whose command runs
+    uint64_t runningid_ = 0; // the connection whose command runs; 0: none
 };

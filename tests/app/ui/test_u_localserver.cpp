@@ -147,6 +147,33 @@ TEST_F(localservertest, WaitingReloadsFoldIntoOneAndEveryAnswerLeavesWhenItsComm
     EXPECT_EQ(seenbyadddraw, "ok\nok\nok\n") << "the folded reloads were answered before the draw ran";
 }
 
+// A command runs from the event loop, not inside its socket's signal: a command that lets the
+// loop run (a box) while its sender leaves, and runs the deferred deletes there, still finds the
+// server whole; the socket goes once the command is done, and the next sender is served.
+TEST_F(localservertest, ASenderThatLeavesWhileItsCommandRunsAFullLoopLeavesTheServerWhole)
+{
+    auto client = std::make_unique<trawclient>(server->servername());
+    ASSERT_TRUE(client->connected);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server->connectioncount() == 1; }, 3000));
+    bool left = false;
+    onrun = [&](const tlocalcmd&) {
+        if (left)
+            return;
+        left = true;
+        client.reset(); // the sender goes
+        EXPECT_TRUE(QTest::qWaitFor([&] { return server->connectioncount() == 0; }, 3000));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    client->send("reload\nreload\n");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return left && !client; }, 3000));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(ran, std::vector<std::string>{"reload"}) << "its other line went with it";
+    trawclient next(server->servername());
+    next.send("adddraw\t2009001\t1\n");
+    EXPECT_EQ(next.waitlines(1), "ok\n");
+    EXPECT_EQ(server->connectioncount(), 1u);
+}
+
 // A program killed without closing leaves its socket file behind; the next start in the
 // folder removes it and answers on the name, so senders that compute it reach the program.
 TEST_F(localservertest, TheNextStartTakesOverTheSocketAKilledProgramLeft)
