@@ -132,6 +132,11 @@ protected:
         s.write(QByteArray::fromStdString(line));
         s.flush();
     }
+    // The messages that say a draw is kept after the full disk refused its save.
+    int keptsaid() const
+    {
+        return static_cast<int>(std::count(notes.messages.begin(), notes.messages.end(), full + keptnote));
+    }
     static std::string adddraw(int32_t issue) { return "adddraw\t" + std::to_string(issue) + "\t11,12,13,14,15,16,9\n"; }
 
     // Runs the program on a full disk; once it is shown, `act` (from its event loop). The
@@ -178,6 +183,7 @@ protected:
         EXPECT_TRUE(again);
         if (!again)
             return {};
+        again->show();
         std::vector<int32_t> issues = again->pub().basedm.issues();
         std::sort(issues.begin(), issues.end());
         next.answers = {tanswer::yes};
@@ -211,7 +217,7 @@ TEST_F(localsockettest, ASenderThatLeavesBeforeItsAnswer)
     });
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(left);
-    EXPECT_EQ(std::count(notes.messages.begin(), notes.messages.end(), full + keptnote), 1);
+    EXPECT_EQ(keptsaid(), 1);
     EXPECT_EQ(drawsafterclose(), (std::vector<int32_t>{2009001, 2009002, 2009003}));
 }
 
@@ -222,10 +228,15 @@ TEST_F(localsockettest, ASenderThatLeavesWhileTheKeptBoxIsOpen)
     const int status = run([&] {
         box.whileopen = [&](QDialog& kept) {
             answered = answerof(sender);
-            sender.abort();
-            serversees(0);
             EXPECT_TRUE(savescreenshot(kept, "localsocket_keptbox_b"));
-            kept.accept();
+            sender.abort();
+            // The box's own loop learns that the sender left; the box is answered after.
+            auto* look = new QTimer(&kept);
+            QObject::connect(look, &QTimer::timeout, &kept, [&] {
+                if (server().connectioncount() == 0)
+                    kept.accept();
+            });
+            look->start(0);
         };
         send(sender, adddraw(2009003));
     });
@@ -298,11 +309,11 @@ TEST_F(localsockettest, AQuitSignalWhileTheKeptBoxIsOpenAfterADrawAddedInTheData
             QTest::mouseClick(g.b_return, Qt::LeftButton);
         });
         main().n_gxsjq->trigger();
-        EXPECT_EQ(std::count(notes.messages.begin(), notes.messages.end(), full + keptnote), 1);
+        EXPECT_EQ(keptsaid(), 1);
         send(sender, adddraw(2009004));
     });
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(std::count(notes.messages.begin(), notes.messages.end(), full + keptnote), 2);
+    EXPECT_EQ(keptsaid(), 2);
     EXPECT_EQ(answerof(second), closing);
     EXPECT_EQ(drawsafterclose(), (std::vector<int32_t>{2009001, 2009002, 2009003, 2009004}));
 }

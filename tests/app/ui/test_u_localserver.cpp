@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QDialog>
+#include <QEventLoop>
+#include <QTimer>
 #include <QLocalSocket>
 #include <QTest>
 
@@ -161,8 +163,16 @@ TEST_F(localservertest, ASenderThatLeavesWhileItsCommandRunsAFullLoopLeavesTheSe
             return;
         left = true;
         client.reset(); // the sender goes
-        EXPECT_TRUE(QTest::qWaitFor([&] { return server->connectioncount() == 0; }, 3000));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // A box's own loop, until the server has seen it go.
+        QEventLoop box;
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, &box, [&] {
+            if (server->connectioncount() == 0)
+                box.quit();
+        });
+        look.start(0);
+        box.exec();
+        EXPECT_EQ(server->findChildren<QLocalSocket*>().size(), 1) << "its socket stays while its command runs";
     };
     client->send("reload\nreload\n");
     ASSERT_TRUE(QTest::qWaitFor([&] { return left && !client; }, 3000));
