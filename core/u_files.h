@@ -95,7 +95,7 @@ bool isprogramfile(const std::string& path);
 // This path was refused at a read in this run and may not be written yet.
 bool isrefusedfile(const std::string& path);
 // Puts a path on the register (a reader that refused a file by its content, not its read)
-// and takes it off (a load that read it whole: loadedwhole, or a save where nothing stood).
+// and takes it off (a load that read it whole).
 void addrefusedfile(const std::string& path, treadfault fault = treadfault::unreadable, std::string cause = {},
                     std::size_t maxbytes = 0);
 void removerefusedfile(const std::string& path);
@@ -104,9 +104,6 @@ void clearrefusedfiles(const std::string& folder);
 // The message of the read that refused the file, for a writer that may not write it ("文件x
 // 无法读取，也不会改写它，原因：没有权限。"); empty when it may be written.
 std::string refusedfilemessage(const std::string& path, std::string_view shown);
-// Why the read that put path on the register refused it, as that read found it ("没有权限",
-// "/a/b是指向不存在位置的符号链接", "文件超过了允许的大小" ...); empty when it may be written.
-std::string refusedreadcause(const std::string& path);
 // The fault a read of path would meet now, without reading it and without changing the register.
 treadfault readfaultnow(const std::string& path, std::size_t maxbytes);
 

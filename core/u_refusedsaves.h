@@ -63,6 +63,11 @@ private:
 // process, and its start clears it.
 trefusedsaves& refusedsaves();
 
+// Why the read that put path on the register of refused files refused it, as that read found
+// it ("没有权限", "/a/b是指向不存在位置的符号链接", "文件超过了允许的大小" ...); empty when the file
+// may be written. Kept with that register (u_files), for a save's message.
+std::string refusedreadcause(const std::string& path);
+
 // A loader that fills all the memory its writer writes into path has read the file whole,
 // with no fault and no part refused: the file comes free of both registers, so that its
 // writer writes again what now came from it. Only such a loader calls this; never a shared

@@ -1,6 +1,7 @@
 #include "u_savefault.h"
 
 #include "u_files.h"
+#include "u_refusedsaves.h"
 
 #include <array>
 #include <cerrno>

@@ -149,17 +149,18 @@ protected:
     // 玩法 to 前三 and back: the shape's own files are read again at the way back.
     void playwaythereandback()
     {
-        const tcpdatainfotype now = pub().curdatainfo();
-        for (const auto& [name, site] : {std::pair<std::string, std::string>{"前三", "123+67"},
-                                         std::pair{now.str_playway_name, now.str_playway_site}}) {
-            whenshown<Tf_playway>(main().f_playway, [name, site](Tf_playway& d) {
-                d.e_name->setText(QString::fromStdString(name));
-                d.e_site->setText(QString::fromStdString(site));
+        const std::string name = pub().curdatainfo().str_playway_name;
+        const std::string site = pub().curdatainfo().str_playway_site;
+        const std::pair<std::string, std::string> ways[] = {{"前三", "123+67"}, {name, site}};
+        for (const auto& way : ways) {
+            whenshown<Tf_playway>(main().f_playway, [way](Tf_playway& d) {
+                d.e_name->setText(QString::fromStdString(way.first));
+                d.e_site->setText(QString::fromStdString(way.second));
                 QTest::mouseClick(d.b_ok, Qt::LeftButton);
             });
             main().n_playway->trigger();
         }
-        EXPECT_EQ(pub().curdatainfo().str_playway_site, now.str_playway_site);
+        EXPECT_EQ(pub().curdatainfo().str_playway_site, site);
     }
     // 彩种选择 of kind.
     void cpstyle(int kind)
