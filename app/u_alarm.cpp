@@ -5,6 +5,7 @@
 #include "u_files.h"
 #include "u_inifile.h"
 #include "u_public.h"
+#include "u_refusedsaves.h"
 #include "u_savefault.h"
 #include "u_text.h"
 #include "u_xmlfile.h"
@@ -208,6 +209,7 @@ std::string loadalarmcalc(const std::string& path, talarms& a)
         return "警报历史文件" + path + "无法读取：" + error + "。将不会改写它。";
     }
     a.calcbroken = false;
+    loadedwhole(path); // its save writes the history whole, over a file read whole here
     const std::vector<QDomElement> slotnodes = xmlchildren(doc.documentElement());
     if (slotnodes.empty())
         return {};

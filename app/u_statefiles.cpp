@@ -397,6 +397,7 @@ bool loadmlszhfa(tpublic& pub, const std::string& path)
         // nothing in the file it could write over).
         pub.mlszh_fa_from = schemekey(path, pub.cur_cpindex);
         pub.mlszh_fa_refused = pub.mlszh_fa_list;
+        loadedwhole(path);
         return true;
     }
     try {
@@ -410,6 +411,7 @@ bool loadmlszhfa(tpublic& pub, const std::string& path)
     }
     pub.mlszh_fa_from = schemekey(path, pub.cur_cpindex);
     pub.mlszh_fa_refused = pub.mlszh_fa_list;
+    loadedwhole(path); // the save replaces only this node, in the file as it then reads
     return true;
 }
 
@@ -501,6 +503,7 @@ bool loadssjh(tpublic& pub)
         // nothing in the file it could write over).
         pub.zhgl_ssjh_from = ssjhkey(pub);
         pub.zhgl_ssjh_refused = pub.zhgl_ssjh;
+        loadedwhole(path);
         return true;
     }
     tzhgl_ssjh_item set = pub.zhgl_ssjh;
@@ -516,6 +519,7 @@ bool loadssjh(tpublic& pub)
     pub.zhgl_ssjh = std::move(set);
     pub.zhgl_ssjh_from = ssjhkey(pub);
     pub.zhgl_ssjh_refused = pub.zhgl_ssjh;
+    loadedwhole(path); // the save replaces only this node, in the file as it then reads
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "u_files.h"
 #include "u_gstext.h"
 #include "u_numlist.h"
+#include "u_refusedsaves.h"
 #include "u_savefault.h"
 #include "u_shownlist.h"
 #include "u_text.h"
@@ -809,6 +810,8 @@ std::vector<std::string> loadtyzsdstyles(tpublic& pub)
     if (!lines.empty()) {
         if (const std::string cut = shownlistmessage(tyzsd_stylefile, lines.size()); !cut.empty())
             pub.notifier->showmessage(cut);
+        else
+            loadedwhole(path); // every name shown: its save writes what came from the file
         return lines;
     }
     std::vector<std::string> names = defaultstyles();

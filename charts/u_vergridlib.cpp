@@ -333,6 +333,8 @@ void loadvergrid(tpublic& pub)
     if (pub.grid_admin_loadfailed) {
         pub.grid_admin = tgrid_admin{};
         refusedsaves().settle(pub.path(pub.grid_admin_file), vergridbytes(pub));
+    } else {
+        loadedwhole(pub.path(pub.grid_admin_file)); // the library is the file: the save writes it whole
     }
 }
 

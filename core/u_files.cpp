@@ -5,6 +5,7 @@
 #include "u_leftovers.h"
 #include "u_notice.h"
 #include "u_notifier.h"
+#include "u_refusedsaves.h"
 #include "u_savefault.h"
 
 #include <algorithm>
@@ -451,17 +452,24 @@ void clearrefusedfiles(const std::string& folder)
     refusedfiles().clear(folder);
 }
 
+std::string refusedreadcause(const std::string& path)
+{
+    if (!isrefusedfile(path))
+        return {};
+    const std::optional<trefusal> why = refusedfiles().path(path);
+    if (why && !why->cause.empty())
+        return why->cause;
+    return readfaultwhy(path, why ? why->fault : treadfault::unreadable);
+}
+
 std::string refusedfilemessage(const std::string& path, std::string_view shown)
 {
     if (!isrefusedfile(path))
         return {};
     const std::optional<trefusal> why = refusedfiles().path(path);
-    if (!why)
-        return withcause("文件" + std::string(shown) + "无法读取，也不会改写它", readfaultwhy(path, treadfault::unreadable));
-    if (why->fault != treadfault::unreadable)
+    if (why && why->fault != treadfault::unreadable)
         return readfaultcause(why->fault, shown, why->maxbytes) + "，未读取，也不会改写它。";
-    return withcause("文件" + std::string(shown) + "无法读取，也不会改写它",
-                     why->cause.empty() ? readfaultwhy(path, why->fault) : why->cause);
+    return withcause("文件" + std::string(shown) + "无法读取，也不会改写它", refusedreadcause(path));
 }
 
 std::string irregularfile(const std::string& path)
@@ -1005,7 +1013,7 @@ bool loadlistfile(tnotifier& notifier, const std::string& path, const std::vecto
     treadfault fault = treadfault::none;
     lines = readtextlines(path, listfile_maxbytes, fault);
     if (fault == treadfault::none) {
-        removerefusedfile(path); // read whole: what a save writes comes from these lines
+        loadedwhole(path); // what a save writes comes from these lines
         return true;
     }
     notifier.showmessage(readfaultmessage(fault, path, path, listfile_maxbytes, true));

@@ -3,6 +3,7 @@
 #include "u_errors.h"
 #include "u_files.h"
 #include "u_public.h"
+#include "u_refusedsaves.h"
 #include "u_savefault.h"
 #include "u_text.h"
 
@@ -128,6 +129,9 @@ void readlwrlines(tpublic& pub, int count, bool tell)
         pub.*lwrsettings[i].member = v.value_or(lwrsettings[i].def);
     }
     const std::vector<int> bad = lines ? badlines(*lines, count) : std::vector<int>{};
+    // Only the start's reading fills every setting the save writes; the page's leaves three.
+    if (lines && bad.empty() && count == lwr_settingcount)
+        loadedwhole(path);
     if (!tell)
         return;
     if (!lines) {

@@ -1,5 +1,6 @@
 #include "u_refusedsaves.h"
 
+#include "u_files.h"
 #include "u_notifier.h"
 
 std::string droppedchangesmessage(const std::string& path, std::string_view what)
@@ -25,4 +26,10 @@ trefusedsaves& refusedsaves()
 {
     static trefusedsaves r;
     return r;
+}
+
+void loadedwhole(const std::string& path)
+{
+    removerefusedfile(path);
+    refusedsaves().forget(path);
 }

@@ -41,6 +41,8 @@ public:
         tell(n, it->second, path, what);
         return true;
     }
+    // The file came free (loadedwhole): a later refusal of it starts afresh.
+    void forget(const std::string& path) { entries_.erase(path); }
     // From here on the saves are the close's.
     void closing() { closing_ = true; }
     // A new run: no file refused yet.
@@ -60,3 +62,14 @@ private:
 // The run's register, beside the register of refused files (isrefusedfile): one program a
 // process, and its start clears it.
 trefusedsaves& refusedsaves();
+
+// Why the read that put path on the register of refused files refused it, as that read found
+// it ("没有权限", "/a/b是指向不存在位置的符号链接", "文件超过了允许的大小" ...); empty when the file
+// may be written. Kept with that register (u_files), for a save's message.
+std::string refusedreadcause(const std::string& path);
+
+// A loader that fills all the memory its writer writes into path has read the file whole,
+// with no fault and no part refused: the file comes free of both registers, so that its
+// writer writes again what now came from it. Only such a loader calls this; never a shared
+// reader, and never a writer that reads the file to merge its own fields into it.
+void loadedwhole(const std::string& path);

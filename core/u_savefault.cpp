@@ -1,6 +1,7 @@
 #include "u_savefault.h"
 
 #include "u_files.h"
+#include "u_refusedsaves.h"
 
 #include <array>
 #include <cerrno>
@@ -49,7 +50,7 @@ constexpr std::array<tcauserow, 15> causes = {{
     {tcause::linkloop, {ELOOP, 0}, "是循环的符号链接"},
     {tcause::nametoolong, {ENAMETOOLONG, 0}, "名称过长"},
     {tcause::brokenlink, {0, 0}, "是指向不存在位置的符号链接"},
-    {tcause::refused, {0, 0}, "读取时未能完整读取，为保护原文件不会改写它"},
+    {tcause::refused, {0, 0}, "，为保护原文件不会改写它"}, // after the cause its read met
     {tcause::readonlyfile, {0, 0}, "文件是只读的"},
     {tcause::foldernotwritable, {0, 0}, "所在的文件夹不可写入"},
     {tcause::nofile, {0, 0}, "文件不存在"},
@@ -88,6 +89,15 @@ tcause causeatpath(const std::string& path)
     return tcause::unknown;
 }
 
+// A file refused at its read: the cause that read met, whatever stands there now, so that the
+// user knows what to mend ("读取时没有权限，为保护原文件不会改写它").
+std::string refusedcause(const std::string& path)
+{
+    constexpr std::string_view when = "读取时";
+    const std::string cause = refusedreadcause(path);
+    return (cause.starts_with(when) ? cause : std::string(when) + cause) + textof(tcause::refused);
+}
+
 } // namespace
 
 std::string errorcause(int error)
@@ -114,6 +124,8 @@ std::string knownsavefaultcause(const std::string& path)
     const bool named = there == tcause::brokenlink || there == tcause::notafile;
     if (const tfileprobe probe = probefile(path); !named && probe.state == tfilestate::cannottell)
         return probe.cause;
+    if (there == tcause::refused)
+        return refusedcause(path);
     if (there != tcause::unknown)
         return textof(there);
     return errorcause(savefailure(path));

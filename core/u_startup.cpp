@@ -143,6 +143,8 @@ void loadsettings(tpublic& pub)
 {
     const tdatainfoload loaded = loaddatainfo(pub.cpdatainfo, pub.exepath);
     pub.datainfo_keep = loaded.keep;
+    if (!loaded.keep) // every setting the save writes came from the file, or it holds none
+        loadedwhole(datainfopath(pub.exepath));
     if (!loaded.message.empty())
         pub.notifier->showmessage(loaded.message);
 }

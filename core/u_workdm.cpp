@@ -1,6 +1,7 @@
 #include "u_workdm.h"
 
 #include "u_drawentry.h"
+#include "u_refusedsaves.h"
 #include "u_savefault.h"
 #include "u_text.h"
 
@@ -283,6 +284,7 @@ bool tplaywaylist::load(const tpublic& pub)
         return false;
     }
     lines = std::move(read);
+    loadedwhole(file); // the list is the file: its save writes what came from it
     return true;
 }
 

@@ -283,6 +283,8 @@ void loadselfzbcollect(tpublic& s)
     s.zbcollect.selfcount = static_cast<int32_t>(s.zbcollect.selfgroups.size());
     if (s.zbcollect.selfunreadable)
         refusedsaves().settle(file, selfzbcollectlines(s));
+    else if (ok && read.dropped == 0)
+        loadedwhole(file); // the collection is the file: its save writes what came from it
 }
 
 bool saveselfzbcollect(tpublic& s)
@@ -393,6 +395,8 @@ void loadssjhgslibrary(tpublic& s)
     s.ssjh_gs_library_damaged = lost > 0 && !s.ssjh_gs_library.empty();
     if (s.ssjh_gs_library_keep)
         refusedsaves().settle(s.path(std::string(libraryfile)), ssjhgslibrarylines(s));
+    else if (lost == 0)
+        loadedwhole(s.path(std::string(libraryfile))); // the library is the file, blank lines aside
 }
 
 bool savessjhgslibrary(tpublic& s)

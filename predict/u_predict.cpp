@@ -6,6 +6,7 @@
 #include "u_follow.h"
 #include "u_public.h"
 #include "u_quitflag.h"
+#include "u_refusedsaves.h"
 #include "u_text.h"
 #include "u_workdm.h"
 
@@ -355,6 +356,7 @@ void loadmagicgs(tpublic& pub)
     }
     for (std::size_t i = 0; i < pub.magicgs.size() && i < lines.size(); ++i)
         pub.magicgs[i] = trim(lines[i]);
+    loadedwhole(path); // every formula its save writes came from the file or is the default
 }
 
 std::string mlszhitemtext(const tmlszh_fa_data& item, int32_t n)

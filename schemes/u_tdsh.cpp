@@ -4,6 +4,7 @@
 #include "u_errors.h"
 #include "u_files.h"
 #include "u_public.h"
+#include "u_refusedsaves.h"
 #include "u_savefault.h"
 
 #include <filesystem>
@@ -204,7 +205,7 @@ bool ttdsh::loadfile(const std::string& path, tfaarray& a, int32_t perscheme, co
         return false;
     }
     unreadable_.erase(path);
-    removerefusedfile(path); // read whole into the schemes: what a save writes comes from it
+    loadedwhole(path); // read whole into the schemes: what a save writes comes from it
     a.setfilelines(lines, perscheme);
     return true;
 }

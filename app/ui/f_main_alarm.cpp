@@ -33,6 +33,7 @@ void Tf_main::loadalarmset(const std::string& path)
         alarmsettled_ = alarms.alarm_list;
     if (fault.empty()) {
         alarms.setkept.erase(file);
+        loadedwhole(file); // the list is the file: its save writes what came from it
     } else {
         alarms.setkept.insert(file);
         pub_.notifier->showmessage(fault);

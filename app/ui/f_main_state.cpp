@@ -47,6 +47,8 @@ void Tf_main::loadcontrolini()
     }
     if (controlini_keep_) // what the user changes from here on is lost, and said so
         refusedsaves().settle(controlinifile(pub_), controlinibytes(controlchoices()));
+    else if (ok) // every choice its save writes came from the file
+        loadedwhole(controlinifile(pub_));
     if (!ok)
         pub_.notifier->showmessage(controlini_readerror);
 }

@@ -1,5 +1,6 @@
 #include "u_files.h"
 #include "u_leftovers.h"
+#include "u_refusedsaves.h"
 #include "u_savefault.h"
 #include "ziz_testing.h"
 
@@ -12,6 +13,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -445,6 +447,62 @@ TEST(Files, AFileIsMissingOnlyWhenNothingStandsThere)
     }
 }
 
+// A program file refused at its read and given back: a save names the cause that read met,
+// not what stands there now; once a load read it whole (loadedwhole) it is written again.
+TEST(Files, ARefusedProgramFileNamesTheCauseOfItsReadUntilALoadReadsItWhole)
+{
+    namespace fs = std::filesystem;
+    ttempfolder dir;
+    addprogramfolder(dir.path());
+    struct tcase {
+        const char* what;
+        std::function<void(const std::string& path)> refuse; // leaves a readable file there
+        std::string cause;
+    };
+    const tcase cases[] = {
+        {"no permission",
+         [&dir](const std::string& path) {
+             const tunreadable shut(dir, path.substr(dir.path().size()));
+             EXPECT_EQ(readfilecapped(path, 1024).fault, treadfault::unreadable);
+         },
+         "没有权限"},
+        {"a dangling link",
+         [&dir](const std::string& path) {
+             fs::rename(path, dir.file("kept"));
+             fs::create_symlink(dir.file("nowhere/x.txt"), path);
+             EXPECT_EQ(readfilecapped(path, 1024).fault, treadfault::unreadable);
+             fs::remove(path);
+             fs::rename(dir.file("kept"), path);
+         },
+         "是指向不存在位置的符号链接"},
+        {"a folder",
+         [&dir](const std::string& path) {
+             fs::rename(path, dir.file("kept"));
+             fs::create_directory(path);
+             EXPECT_EQ(readfilecapped(path, 1024).fault, treadfault::notregular);
+             fs::remove(path);
+             fs::rename(dir.file("kept"), path);
+         },
+         "不是普通文件（是文件夹、管道或设备）"},
+    };
+    for (const tcase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = dir.file("save/a.txt");
+        dir.write("save/a.txt", "mine");
+        c.refuse(path);
+        ASSERT_TRUE(isrefusedfile(path));
+        EXPECT_EQ(refusedreadcause(path), c.cause);
+        EXPECT_EQ(savefaultcause(path), "读取时" + c.cause + "，为保护原文件不会改写它");
+        EXPECT_FALSE(savefileatomic(path, "defaults"));
+        EXPECT_EQ(dir.read("save/a.txt"), "mine");
+        loadedwhole(path); // a loader read it whole
+        EXPECT_FALSE(isrefusedfile(path));
+        EXPECT_TRUE(refusedreadcause(path).empty());
+        EXPECT_TRUE(savefileatomic(path, "written"));
+        EXPECT_EQ(dir.read("save/a.txt"), "written");
+    }
+}
+
 // A program file refused at its read is not written while anything stands at its path: not
 // once it may be read again, not once the user put another file there. Where nothing stands
 // the save makes it, never over a file that appeared meanwhile, and may then write it again.
@@ -462,7 +520,7 @@ TEST(Files, AProgramFileRefusedAtItsReadIsWrittenOnlyWhereNothingStands)
     EXPECT_FALSE(savefileatomic(path, "defaults"));
     EXPECT_EQ(dir.read("save/a.txt"), "mine");
     EXPECT_EQ(refusedfilemessage(path, "save/a.txt"), "文件save/a.txt无法读取，也不会改写它，原因：没有权限。");
-    EXPECT_EQ(savefaultcause(path), "读取时未能完整读取，为保护原文件不会改写它");
+    EXPECT_EQ(savefaultcause(path), "读取时没有权限，为保护原文件不会改写它");
     EXPECT_EQ(appendfileexact(path, 4, "mine", "+"), tappend::notasexpected);
 
     dir.write("save/a.txt", "theirs"); // the user's file put in its place

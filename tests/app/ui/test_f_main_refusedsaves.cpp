@@ -1,18 +1,28 @@
 // What the user makes after a file of the program was refused at its read: the file is left
 // as it is, and the loss is said at the first save that skips it and again at the close. An
 // alarm file whose count runs past its sections is no such file: it loads, empty alarms in
-// the places it lacks.
+// the places it lacks. A refused file comes free once a load reads it whole again.
 #include "ziz_mainwindow.h"
 #include "dialog_testing.h"
 #include "f_alarm_set.h"
 #include "f_alarmlist.h"
+#include "f_coldhotset.h"
+#include "f_cpstyle.h"
+#include "f_fxd.h"
+#include "f_hns.h"
+#include "f_hns_save.h"
+#include "f_jzset.h"
 #include "f_main.h"
+#include "f_perm_style.h"
+#include "f_playway.h"
 #include "f_set.h"
 #include "u_alarm.h"
 #include "u_codec.h"
+#include "u_compression.h"
 #include "u_files.h"
 #include "u_inifile.h"
 #include "u_refusedsaves.h"
+#include "u_statefiles.h"
 #include "ziz_modal.h"
 #include "ziz_qtapp.h"
 #include "ziz_teststate.h"
@@ -26,12 +36,15 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -76,6 +89,101 @@ protected:
             });
             main().f_alarmlist->b_alarm_add->click();
             EXPECT_TRUE(savescreenshot(s, "f_set_alarms_added"));
+            s.b_ok->click();
+        });
+        main().n_set->trigger();
+    }
+    bool ondisk(const std::string& relative, const std::string& text) const
+    {
+        return folder.read(relative).find(utf8togbk(text)) != std::string::npos;
+    }
+    std::string shape() { return std::to_string(pub().zcount) + std::to_string(pub().fcount); }
+    // A first start and close on three draws, its save/ packed into cfg.sst; what setup
+    // returns, asked while the program runs.
+    std::string firstrun(const std::function<std::string()>& setup)
+    {
+        program.reset();
+        for (const char* gone : {"save", "save.bak", "cfg.sst"})
+            fs::remove_all(folder.file(gone));
+        threedraws();
+        start();
+        const std::string result = setup();
+        close();
+        program.reset();
+        EXPECT_EQ(compressfolder(folder.file("save"), folder.file("cfg.sst")), sst_packed);
+        return result;
+    }
+    // A start that may not read relative, which is given back once the start (and then) ran.
+    void startrefusing(const std::string& relative, const std::function<void()>& then = {})
+    {
+        notes = {};
+        {
+            const tunreadable shut(folder, relative);
+            start();
+            if (then)
+                then();
+        }
+        const std::string name = fs::path(relative).filename().string();
+        EXPECT_EQ(std::count_if(notes.messages.begin(), notes.messages.end(),
+                                [&](const std::string& m) {
+                                    return m.find(name) != std::string::npos && m.find("没有权限") != std::string::npos;
+                                }),
+                  1)
+            << "the refusal, with its cause";
+    }
+    void loadpack()
+    {
+        notes.files = {folder.file("cfg.sst")};
+        main().n_loadset->trigger();
+        EXPECT_EQ(said("用户配置已载入"), 1);
+    }
+    // 排列方式 to the other order.
+    void permstyle()
+    {
+        whenshown<Tf_perm_style>(main().f_perm_style, [](Tf_perm_style& d) {
+            QTest::mouseClick(d.rb_zx->isChecked() ? d.rb_dx : d.rb_zx, Qt::LeftButton);
+            QTest::mouseClick(d.b_ok, Qt::LeftButton);
+        });
+        main().n_perm_style->trigger();
+    }
+    // 玩法 to 前三 and back: the shape's own files are read again at the way back.
+    void playwaythereandback()
+    {
+        const std::string name = pub().curdatainfo().str_playway_name;
+        const std::string site = pub().curdatainfo().str_playway_site;
+        const std::pair<std::string, std::string> ways[] = {{"前三", "123+67"}, {name, site}};
+        for (const auto& way : ways) {
+            whenshown<Tf_playway>(main().f_playway, [way](Tf_playway& d) {
+                d.e_name->setText(QString::fromStdString(way.first));
+                d.e_site->setText(QString::fromStdString(way.second));
+                QTest::mouseClick(d.b_ok, Qt::LeftButton);
+            });
+            main().n_playway->trigger();
+        }
+        EXPECT_EQ(pub().curdatainfo().str_playway_site, site);
+    }
+    // 彩种选择 of kind.
+    void cpstyle(int kind)
+    {
+        whenshown<Tf_cpstyle>(main().f_cpstyle, [kind](Tf_cpstyle& d) {
+            QTest::mouseClick(d.rb[kind], Qt::LeftButton);
+            QTest::mouseClick(d.b_ok, Qt::LeftButton);
+        });
+        main().n_cpstyle->trigger();
+        EXPECT_EQ(pub().cur_cpindex, kind);
+    }
+    // 参数设置 → 冷温热设置 → 尾号冷温热设置 answered with values; 确定.
+    void settaillwr(const QStringList& values)
+    {
+        whenvisible<Tf_set>(main().f_set, [this, values](Tf_set& s) {
+            s.pc_set->setCurrentWidget(s.ts_lwrset);
+            whenshown<Tf_coldhotset>(main().indicatorforms.f_coldhotset, [values](Tf_coldhotset& d) {
+                d.e_qsfield->setText(values[0]);
+                d.e_cold->setText(values[1]);
+                d.e_hot->setText(values[2]);
+                d.b_ok->click();
+            });
+            QTest::mouseClick(s.b_whlwr, Qt::LeftButton);
             s.b_ok->click();
         });
         main().n_set->trigger();
@@ -191,6 +299,152 @@ TEST_F(refusedsavestest, ASettingChangedAfterItsFileWasRefusedIsSaidOnceAndAtThe
         EXPECT_EQ(said(lost), change ? 2 : 0) << "and again at the close";
         EXPECT_TRUE(folder.read("save/datainfo.ini") == big);
     }
+}
+
+// Each file refused at the start and given back, then read whole again: by the command whose
+// broadcast reads it (the settings have none) or by 载入用户配置. What the user changes after
+// that read is written at the close, and the user's file was not written before it.
+TEST_F(refusedsavestest, AFileRefusedAtTheStartComesFreeWhenItIsReadWholeAgain)
+{
+    enum class tagain { permstyle, playway, loadset };
+    struct tfile {
+        const char* what;
+        std::function<std::string()> relative; // asked of a running program
+        std::function<void(const std::string& text)> change;
+        std::vector<tagain> again;
+    };
+    const tfile files[] = {
+        {"计划", [] { return std::string("save/zhgl_xml_file.xml"); },
+         [this](const std::string& text) { pub().zhgl_ssjh.items[0].mm = text; }, {tagain::permstyle, tagain::loadset}},
+        {"方案", [this] { return "save/predict_xml_file_" + shape() + ".xml"; },
+         [this](const std::string& text) {
+             tmlszh_fa fa;
+             fa.name = text;
+             pub().mlszh_fa_list.push_back(fa);
+         },
+         {tagain::permstyle, tagain::loadset}},
+        {"图表", [this] { return "save/vergrid_p" + shape() + ".vg"; },
+         [this](const std::string& text) { pub().grid_admin.classes.classnames.push_back(text); },
+         {tagain::playway, tagain::loadset}},
+        {"设置", [] { return std::string("save/datainfo.ini"); },
+         [this](const std::string& text) { pub().cpdatainfo.str_jhcs_jxz = text; }, {tagain::loadset}},
+        {"警报", [this] { return alarmsetpath(pub()).substr(folder.path().size()); },
+         [this](const std::string& text) { main().alarms.alarm_list.push_back({text, "z_num1=3", "", false}); },
+         {tagain::playway, tagain::loadset}},
+    };
+    for (const tfile& f : files)
+        for (const tagain again : f.again) {
+            const std::string text = std::string("新") + f.what + std::to_string(static_cast<int>(again));
+            SCOPED_TRACE(text);
+            const std::string relative = firstrun(f.relative);
+            ASSERT_TRUE(fs::is_regular_file(folder.file(relative)));
+            const std::string before = folder.read(relative);
+            startrefusing(relative);
+            switch (again) {
+            case tagain::permstyle:
+                permstyle();
+                break;
+            case tagain::playway:
+                playwaythereandback();
+                break;
+            case tagain::loadset:
+                loadpack();
+                EXPECT_EQ(folder.read("save.bak" + relative.substr(4)), before) << "the user's file, kept as it was";
+                break;
+            }
+            EXPECT_EQ(folder.read(relative), before) << "not written before it was read";
+            f.change(text);
+            close();
+            program.reset();
+            EXPECT_TRUE(ondisk(relative, text)) << "written at the close";
+            EXPECT_EQ(said("未能保存"), 0);
+            EXPECT_EQ(said("没有保存"), 0);
+        }
+}
+
+// A plan file given back and read by 排列方式: the save writes the node of the kind it loaded
+// into the file as it then reads, so a plan made at another kind leaves this kind's as it was.
+TEST_F(refusedsavestest, APlanFileReadAgainKeepsTheOtherKindsNodes)
+{
+    const std::string relative = firstrun([this] {
+        pub().zhgl_ssjh.items[0].mm = "甲种计划";
+        return std::string("save/zhgl_xml_file.xml");
+    });
+    ASSERT_TRUE(ondisk(relative, "甲种计划"));
+    startrefusing(relative);
+    permstyle();
+    EXPECT_EQ(pub().zhgl_ssjh.items[0].mm, "甲种计划");
+    cpstyle(5);
+    pub().zhgl_ssjh.items[0].mm = "乙种计划";
+    close();
+    program.reset();
+    EXPECT_TRUE(ondisk(relative, "甲种计划")) << "the first kind's node";
+    EXPECT_TRUE(ondisk(relative, "乙种计划"));
+    EXPECT_EQ(said("未能保存"), 0);
+}
+
+// A twelve-line cold/warm/hot file refused at the start and given back, then a pack holding
+// another twelve lines loaded: one group set in 参数设置 writes that group and keeps the
+// pack's last three lines, which only the start's reading of all twelve had read.
+TEST_F(refusedsavestest, TheColdWarmHotFileOfALoadedPackKeepsItsLastThreeLines)
+{
+    const std::string pack = "30\r\n3\r\n8\r\n16\r\n0\r\n2\r\n16\r\n0\r\n2\r\n7\r\n1\r\n4\r\n";
+    firstrun([this, &pack] {
+        folder.write("save/lwrset.lwr", pack); // the close leaves it: nothing changed
+        return std::string();
+    });
+    ASSERT_EQ(folder.read("save/lwrset.lwr"), pack);
+    const std::string mine = "30\r\n3\r\n8\r\n16\r\n0\r\n2\r\n16\r\n0\r\n2\r\n9\r\n2\r\n6\r\n";
+    folder.write("save/lwrset.lwr", mine);
+    startrefusing("save/lwrset.lwr");
+    loadpack();
+    settaillwr({"8", "2", "5"});
+    const std::vector<std::string> lines = *readtextlines(folder.file("save/lwrset.lwr"));
+    ASSERT_EQ(lines.size(), 12u);
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 3), (std::vector<std::string>{"8", "2", "5"}))
+        << "the group written";
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 9, lines.end()), (std::vector<std::string>{"7", "1", "4"}))
+        << "the pack's last three lines";
+    EXPECT_EQ(folder.read("save.bak/lwrset.lwr"), mine);
+    close();
+}
+
+// save/hnssort.txt is read only when the 行列式 page is made: the pack's copy that 载入用户配置
+// put in its place is not read again and stays refused. A matrix saved under a name leaves it
+// as the pack had it, and the refusal names the cause its read met.
+TEST_F(refusedsavestest, TheMatrixNamesFileALoadDoesNotReadAgainStaysRefusedWithItsCause)
+{
+    const auto showhns = [this] {
+        main().n_fxd->trigger();
+        main().f_fxd->showtab(tab_hns);
+        QApplication::processEvents();
+    };
+    const std::string relative = firstrun([&showhns] {
+        showhns();
+        return std::string("save/hnssort.txt");
+    });
+    ASSERT_TRUE(fs::is_regular_file(folder.file(relative)));
+    const std::string packed = folder.read(relative);
+    startrefusing(relative, showhns);
+    loadpack();
+    whenmodal<Tf_jzset>([](Tf_jzset& m) {
+        m.cb_jz_c->setCurrentText("2");
+        m.cb_jz_r->setCurrentText("2");
+        m.e_qm->setText("甲");
+        m.jzboxes[0]->setCurrentText("5");
+        m.jzboxes[1]->setCurrentText("12");
+        whenmodal<Tf_hns_save>([](Tf_hns_save& s) {
+            s.rb_1->setChecked(true);
+            s.cb_sort->setCurrentIndex(1);
+            s.b_ok->click();
+        });
+        m.b_ok->click();
+    });
+    QTest::mouseClick(main().f_fxd->ts_hns->b_modrandsx, Qt::LeftButton);
+    EXPECT_EQ(said("hnssort.txt”未能保存：读取时没有权限，为保护原文件不会改写它。"), 1);
+    EXPECT_EQ(said("未能完整读取"), 0);
+    close();
+    EXPECT_EQ(folder.read(relative), packed);
 }
 
 } // namespace
