@@ -188,7 +188,7 @@ bool filemissing(const std::string& path)
 bool makefolders(const std::string& path)
 {
     std::error_code ec;
-    if (isheldaway(path)) // a load that could not undo itself: the next start puts it back
+    if (isheldaway(path)) // a load that could not put its old folder back: nothing is made in it
         return fs::is_directory(path, ec);
     fs::create_directories(path, ec);
     return fs::is_directory(path, ec);
@@ -716,6 +716,9 @@ bool savefileatomic(const std::string& path, std::string_view bytes, tsavewhen w
     over.written.reset();
     over.backup.clear();
     over.held.close();
+    // A folder a load could not put back: nothing is written in it, whatever stands there.
+    if (isheldaway(path))
+        return savefailed(path, 0);
     if (when == tsavewhen::changed && fileholds(path, bytes)) {
         if (lastfailure.path == path)
             lastfailure = {};
