@@ -716,7 +716,8 @@ bool savefileatomic(const std::string& path, std::string_view bytes, tsavewhen w
     over.written.reset();
     over.backup.clear();
     over.held.close();
-    // A folder a load could not put back: nothing is written in it, whatever stands there.
+    // A folder a load could not put back (isheldaway): nothing is written in it, whatever
+    // stands there, until the old folder is in place again.
     if (isheldaway(path))
         return savefailed(path, 0);
     if (when == tsavewhen::changed && fileholds(path, bytes)) {

@@ -176,8 +176,7 @@ enum class tsavewhen : uint8_t { always, changed };
 
 // Writes bytes to a temporary file beside path, flushes it and renames it over path.
 // On any failure the old file is untouched and the temporary file removed; returns false.
-// Never over a file that is no regular file or was refused when it was read, and never in a
-// folder a load could not put back (isheldaway), whatever stands there.
+// Never over a file that is no regular file or was refused when it was read.
 // What the user set on the old file holds: one the user may not write (no write permission,
 // for root no write bit at all) is not replaced, the new file gets the old one's permission
 // bits, and a symbolic link stays while the file it leads to is replaced.
