@@ -294,7 +294,7 @@ void shutdownsaves(tpublic& pub, const std::function<void()>& savecontrols, cons
     const std::string save = pub.path("save");
     struct stat st {};
     if (isheldaway(save)) {
-        if (!restoreheldaway())
+        if (!restoreheldaway(save))
             pub.notifier->showmessage(heldconfigclosemessage(pub));
     } else if (::lstat(save.c_str(), &st) != 0 && errno == ENOENT && makefolders(pub.path("save/tdsh")))
         pub.notifier->showmessage("文件夹save在本软件运行期间不在了，退出时已重新创建，其中只有本次运行的配置。");

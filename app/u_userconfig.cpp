@@ -679,7 +679,7 @@ tuserconfigload loaduserconfig(const tpublic& pub, const std::string& source)
 {
     tuserconfigload load;
     // A load whose way back failed holds save/: only the old folder put back lets another in.
-    if (isheldaway(pub.path("save")) && !restoreheldaway()) {
+    if (isheldaway(pub.path("save")) && !restoreheldaway(pub.path("save"))) {
         load.result = sst_notwritable;
         load.message = failedmsg + heldconfigrefusal(pub) + unchangedmsg;
         return load;

@@ -544,14 +544,24 @@ void settleholds()
 
 } // namespace
 
+namespace {
+
+// Whether path is, or lies in, the hold's folder.
+bool covers(const thold& hold, const std::string& path)
+{
+    const fs::path p = withoutslash(path).lexically_normal();
+    const fs::path r = fs::path(hold.root).lexically_normal();
+    return std::mismatch(r.begin(), r.end(), p.begin(), p.end()).first == r.end();
+}
+
+} // namespace
+
 std::optional<theldaway> heldawayof(const std::string& path)
 {
     const std::lock_guard lock(holdsmutex());
     settleholds();
-    const fs::path p = withoutslash(path).lexically_normal();
     for (const thold& hold : heldaway()) {
-        const fs::path r = fs::path(hold.root).lexically_normal();
-        if (std::mismatch(r.begin(), r.end(), p.begin(), p.end()).first != r.end())
+        if (!covers(hold, path))
             continue;
         struct stat st {};
         return theldaway{hold.root, hold.backup, hold.staging, isholdsold(hold, hold.backup),
@@ -565,14 +575,20 @@ bool isheldaway(const std::string& path)
     return heldawayof(path).has_value();
 }
 
-bool restoreheldaway()
+bool restoreheldaway(const std::string& path)
 {
     const std::lock_guard lock(holdsmutex());
     for (const thold& hold : heldaway())
-        if (isholdsold(hold, hold.backup))
+        if (covers(hold, path) && isholdsold(hold, hold.backup))
             (void)plainrename(hold.backup, hold.root, RENAME_NOREPLACE);
     settleholds();
-    return heldaway().empty();
+    return std::none_of(heldaway().begin(), heldaway().end(), [&path](const thold& hold) { return covers(hold, path); });
+}
+
+void forgetheldaway()
+{
+    const std::lock_guard lock(holdsmutex());
+    heldaway().clear();
 }
 
 namespace {

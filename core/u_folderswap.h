@@ -70,10 +70,12 @@ struct theldaway {
 // The hold path is, or lies in; none when it is held by none.
 std::optional<theldaway> heldawayof(const std::string& path);
 bool isheldaway(const std::string& path);
-// Puts each held folder's old one back into its place, only when the backup is provably that
-// folder and only over nothing; a hold that ends takes its marked new folder with it (the
-// start would remove it as the load's own). Whether none is held.
-bool restoreheldaway();
+// Puts the old folder of the hold of path back into its place, only when the backup is
+// provably that folder and only over nothing; a hold that ends takes its marked new folder
+// with it (the start would remove it as the load's own). Whether path is held no more.
+bool restoreheldaway(const std::string& path);
+// A new run: what a former one held is the start's to find on the disk (recoverswap).
+void forgetheldaway();
 
 // What a start found of a swap of the folder (swapin) that a kill stopped midway.
 struct tsstrecovery {

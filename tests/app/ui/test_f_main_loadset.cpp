@@ -117,6 +117,7 @@ protected:
             close(*first);
         first.reset();
         folder.write("save/selfzbcollect.zbc", "<<<mine\r\nsum    z_hz\r\n");
+        fs::create_directories(outside.file("pack"));
         fs::copy(folder.file("save"), outside.file("pack/save"), fs::copy_options::recursive);
         outside.write("pack/save/selfzbcollect.zbc", "<<<loaded\r\nsum    z_hz\r\n");
         EXPECT_EQ(compressfolder(outside.file("pack/save"), outside.file("pack/cfg.sst")), sst_packed);
@@ -215,7 +216,7 @@ TEST_F(loadsettest, TheWayBackMovesOnlyTheBackupTheLoadMadeAndTellsWhereBothAre)
     struct tcase {
         const char* what;
         std::function<void()> plant;        // done while held, before the close
-        std::function<void(tprogram&)> run; // done while held, through the window
+        std::function<void(tprogram&, const std::string& held)> run; // done while held, through the window
         bool copied = false;
         std::string former, loaded;           // where each is after the starts
         std::string saidatstart;              // what the first start says, in full
@@ -257,10 +258,10 @@ TEST_F(loadsettest, TheWayBackMovesOnlyTheBackupTheLoadMadeAndTellsWhereBothAre)
          "mine"},
         {"a second load",
          {},
-         [&](tprogram& program) {
+         [&](tprogram& program, const std::string& held) {
              load(program, pack);
              EXPECT_EQ(notes.messages, std::vector<std::string>{"载入用户配置失败：原有配置现在在" + backup + "，上次载入的配置在" +
-                                                                staging + "；请先重新启动本软件。原有配置未改变。"});
+                                                                held + "；请先重新启动本软件。原有配置未改变。"});
              EXPECT_EQ(program.pub().zbcollect.selfgroups[0].zb_group, "mine");
          },
          false, folder.file("save"), "", "上次载入用户配置时程序中断，save文件夹不在了：已将载入前的配置从" + backup + "恢复为save。",
@@ -298,7 +299,7 @@ TEST_F(loadsettest, TheWayBackMovesOnlyTheBackupTheLoadMadeAndTellsWhereBothAre)
         if (c.plant)
             c.plant();
         if (c.run)
-            c.run(*program);
+            c.run(*program, held);
         program->pub().zhgl_ssjh.items[0].mm = "计划未存";
         close(*program);
         program.reset();
@@ -329,17 +330,20 @@ TEST_F(loadsettest, TheWayBackMovesOnlyTheBackupTheLoadMadeAndTellsWhereBothAre)
             }
             EXPECT_TRUE(said("已改名为").size() <= (run == 0 ? 1u : 0u)) << ::testing::PrintToString(notes.messages);
             EXPECT_EQ(program->pub().zbcollect.selfgroups[0].zb_group, c.shown);
-            if (run == 0 && std::string(c.what) == "a link at save")
+            if (run == 0 && std::string(c.what) == "a link at save") {
                 EXPECT_TRUE(savescreenshot(program->mainwindow(), "loadset_heldlinkatsave"));
+            }
             close(*program);
             program.reset();
         }
         EXPECT_EQ(collection(c.former), "mine") << c.former;
-        if (!c.loaded.empty())
+        if (!c.loaded.empty()) {
             EXPECT_EQ(collection(c.loaded), "loaded") << c.loaded;
+        }
         EXPECT_EQ(snapshot(outside.file("elsewhere")), outsidebefore);
-        if (std::string(c.what) == "another user's folder at save.bak")
+        if (std::string(c.what) == "another user's folder at save.bak") {
             EXPECT_TRUE(fs::is_empty(backup));
+        }
     }
 }
 
