@@ -224,30 +224,25 @@ TEST_F(loadsettest, TheWayBackMovesOnlyTheBackupTheLoadMadeAndTellsWhereBothAre)
         const char* shown;                    // the collection in force after the starts
     };
     const std::string staging = "<staging>";
+    // The backup moved aside and something else put at its name: nothing moves it.
+    const std::string unprovedstart = "上次载入用户配置时程序中断，save文件夹不在了：已将载入的配置从" + staging +
+                                      "放到save。载入前的配置可能在" + backup + "，但无法确认它是载入时移开的文件夹，已保留，请自行查看。";
+    const std::string unprovedclose = "载入用户配置未能完成，退出时没有把原有配置放回save：" + backup +
+                                      "已不是载入时移开的原有配置，没有移动它；载入的配置在" + staging + "。";
     const tcase cases[] = {
         {"a link at save.bak",
          [&] {
              fs::rename(backup, moved);
              fs::create_directory_symlink(outside.file("elsewhere"), backup);
          },
-         {}, false, moved, folder.file("save"),
-         "上次载入用户配置时程序中断，save文件夹不在了：已将载入的配置从" + staging + "放到save。载入前的配置可能在" + backup +
-             "，但无法确认它是载入时移开的文件夹，已保留，请自行查看。",
-         "载入用户配置未能完成，退出时没有把原有配置放回save：" + backup + "已不是载入时移开的原有配置，没有移动它；载入的配置在" +
-             staging + "。",
-         "loaded"},
+         {}, false, moved, folder.file("save"), unprovedstart, unprovedclose, "loaded"},
         {"another user's folder at save.bak",
          [&] {
              fs::rename(backup, moved);
              fs::create_directory(backup);
              ASSERT_EQ(::chown(backup.c_str(), 4242, 4242), 0);
          },
-         {}, false, moved, folder.file("save"),
-         "上次载入用户配置时程序中断，save文件夹不在了：已将载入的配置从" + staging + "放到save。载入前的配置可能在" + backup +
-             "，但无法确认它是载入时移开的文件夹，已保留，请自行查看。",
-         "载入用户配置未能完成，退出时没有把原有配置放回save：" + backup + "已不是载入时移开的原有配置，没有移动它；载入的配置在" +
-             staging + "。",
-         "loaded"},
+         {}, false, moved, folder.file("save"), unprovedstart, unprovedclose, "loaded"},
         {"a link at save",
          [&] { fs::create_directory_symlink(outside.file("elsewhere"), folder.file("save")); },
          {}, false, folder.file("save"), folder.file("save.bak1"),
