@@ -15,6 +15,7 @@
 #include "u_startup.h"
 #include "u_statefiles.h"
 #include "u_text.h"
+#include "u_userconfig.h"
 #include "u_vergridlib.h"
 #include "u_workdm.h"
 #include "u_zbcollect.h"
@@ -286,14 +287,16 @@ void settlerefusedkinds(tpublic& pub)
 
 void shutdownsaves(tpublic& pub, const std::function<void()>& savecontrols, const std::function<void()>& savealarms)
 {
-    // A load that could not undo itself left save/ at a backup: put back once more, else none
-    // is made and the next start puts it back. save/ gone otherwise is made once again before
+    // A load that could not undo itself left save/ at a backup: put back once more when it is
+    // provably the old folder and nothing stands at save, else nothing is written under save
+    // and the user is told where both are. save/ gone otherwise is made once again before
     // the savers, so that every one writes rather than a few making parts of it.
     const std::string save = pub.path("save");
     struct stat st {};
-    if (isheldaway(save))
-        (void)restoreheldaway();
-    else if (::lstat(save.c_str(), &st) != 0 && errno == ENOENT && makefolders(pub.path("save/tdsh")))
+    if (isheldaway(save)) {
+        if (!restoreheldaway(save))
+            pub.notifier->showmessage(heldconfigclosemessage(pub));
+    } else if (::lstat(save.c_str(), &st) != 0 && errno == ENOENT && makefolders(pub.path("save/tdsh")))
         pub.notifier->showmessage("文件夹save在本软件运行期间不在了，退出时已重新创建，其中只有本次运行的配置。");
     refusedsaves().closing();
     // An empty table over an empty file that the user made read-only has nothing to keep:

@@ -605,6 +605,45 @@ std::string refusednodelines(const std::vector<std::string>& nodes)
     return text;
 }
 
+// An entry left out for a folder on its path named like a program file: which and why.
+std::string leftoutline(const std::string& entry)
+{
+    std::string file; // the first part of its path that is the program's file
+    for (std::size_t at = entry.find('/'); at != std::string::npos && file.empty(); at = entry.find('/', at + 1))
+        if (programpathof(entry.substr(0, at)) == tsstprogrampath::file)
+            file = entry.substr(0, at);
+    return "文件" + shownname(printablename(entry)) + "所在的" + shownname(printablename(file)) + "是本软件的文件名，不能用作文件夹";
+}
+
+std::string shownnames(const std::vector<std::string>& relatives)
+{
+    std::string text;
+    for (const std::string& relative : relatives)
+        text += (text.empty() ? "" : "、") + shownname(printablename(relative));
+    return text;
+}
+
+// A pack of which no entry would be written: each reason it has, before 原有配置未改变。
+std::string nothingtoloadmessage(const tsstunpack& unpack)
+{
+    std::vector<std::string> reasons;
+    const bool onlyreserved = unpack.leftout.empty() && unpack.dataless == 0;
+    if (!unpack.reserved.empty())
+        reasons.push_back("用户配置中的" + shownnames(unpack.reserved) + (onlyreserved ? "都" : "") + "使用了本软件保留的名称");
+    for (std::size_t i = 0; i < std::min(unpack.leftout.size(), shownlines); ++i)
+        reasons.push_back(leftoutline(unpack.leftout[i]));
+    if (unpack.leftout.size() > shownlines)
+        reasons.push_back("……共" + std::to_string(unpack.leftout.size()) + "个文件");
+    if (unpack.dataless > 0)
+        reasons.push_back("用户配置中的文件没有数据，可能已损坏");
+    if (reasons.empty())
+        return "用户配置中没有文件。";
+    std::string text;
+    for (const std::string& reason : reasons)
+        text += (text.empty() ? "" : "；") + reason;
+    return text + "，没有可载入的内容。";
+}
+
 } // namespace
 
 std::string checkconfigfile(const tpublic& pub, const std::string& relative, const std::string& file)
@@ -613,9 +652,38 @@ std::string checkconfigfile(const tpublic& pub, const std::string& relative, con
     return check(relative, file);
 }
 
+std::string heldconfigrefusal(const tpublic& pub)
+{
+    const std::optional<theldaway> held = heldawayof(pub.path("save"));
+    return held ? "原有配置现在在" + held->backup + "，上次载入的配置在" + held->staging + "；请先重新启动本软件。"
+                : std::string();
+}
+
+std::string heldconfigclosemessage(const tpublic& pub)
+{
+    const std::optional<theldaway> held = heldawayof(pub.path("save"));
+    if (!held)
+        return {};
+    std::string text = "载入用户配置未能完成，退出时没有把原有配置放回save：";
+    text += held->backupproved ? "原有配置在" + held->backup + "，"
+                               : held->backup + "已不是载入时移开的原有配置，没有移动它；";
+    text += "载入的配置在" + held->staging + "。";
+    if (held->rootthere)
+        text += "save处现有的不是原有配置，没有改动它。";
+    else if (held->backupproved)
+        text += "下次启动本软件时会恢复原有配置。";
+    return text;
+}
+
 tuserconfigload loaduserconfig(const tpublic& pub, const std::string& source)
 {
     tuserconfigload load;
+    // A load whose way back failed holds save/: only the old folder put back lets another in.
+    if (isheldaway(pub.path("save")) && !restoreheldaway(pub.path("save"))) {
+        load.result = sst_notwritable;
+        load.message = failedmsg + heldconfigrefusal(pub) + unchangedmsg;
+        return load;
+    }
     tsstunpack unpack;
     auto check = std::make_shared<tconfigcheck>(pub);
     load.result = uncompressfolder(pub.path("save"), source, {},
@@ -624,20 +692,13 @@ tuserconfigload loaduserconfig(const tpublic& pub, const std::string& source)
                                    },
                                    &unpack, programpathof);
     std::error_code ec;
-    const auto names = [](const std::vector<std::string>& relatives) {
-        std::string text;
-        for (const std::string& relative : relatives)
-            text += (text.empty() ? "" : "、") + shownname(printablename(relative));
-        return text;
-    };
     if (load.result == sst_refused)
         load.message = failedmsg + unpack.refusal + unchangedmsg;
     else if (load.result == sst_notwritable && unpack.away)
         load.message = failedmsg + writefaultcause(unpack.writeerror) + "。原有配置现在在" + unpack.away->backup +
                        "，载入的配置在" + unpack.away->staging + "；下次启动本软件时会恢复原有配置。";
-    else if (load.result == sst_allreserved)
-        load.message = failedmsg + ("用户配置中的" + names(unpack.reserved)) + "都使用了本软件保留的名称，没有可载入的内容。" +
-                       unchangedmsg;
+    else if (load.result == sst_nothingtoload)
+        load.message = failedmsg + nothingtoloadmessage(unpack) + unchangedmsg;
     else if (load.result == sst_notwritable && unpack.writepath && unpack.writeerror == EEXIST &&
              *unpack.writepath == leftover_swapmarker)
         load.message = failedmsg + shownname(*unpack.writepath) + "已存在，这是本软件载入时专用的名称。" + unchangedmsg;
@@ -673,31 +734,21 @@ tuserconfigload loaduserconfig(const tpublic& pub, const std::string& source)
     // Names the program keeps for its swap never come in from a pack nor go into the new save/.
     if (load.result > 0 && !unpack.reserved.empty())
         load.message += (load.message.empty() ? "用户配置已载入。" : "\n") + std::string("用户配置中的") +
-                        names(unpack.reserved) + "使用了本软件保留的名称，没有载入。";
+                        shownnames(unpack.reserved) + "使用了本软件保留的名称，没有载入。";
     if (load.result > 0 && !unpack.reservedold.empty())
-        load.message += (load.message.empty() ? "用户配置已载入。" : "\n") + names(unpack.reservedold) +
+        load.message += (load.message.empty() ? "用户配置已载入。" : "\n") + shownnames(unpack.reservedold) +
                         "使用了本软件保留的名称，没有复制到新的save中，仍在备份中。";
     if (load.result > 0 && !unpack.leftout.empty()) {
         std::vector<std::string> lines;
-        for (const std::string& entry : unpack.leftout) {
-            std::string file; // the first part of its path that is the program's file
-            for (std::size_t at = entry.find('/'); at != std::string::npos && file.empty(); at = entry.find('/', at + 1))
-                if (programpathof(entry.substr(0, at)) == tsstprogrampath::file)
-                    file = entry.substr(0, at);
-            lines.push_back("文件" + shownname(printablename(entry)) + "所在的" + shownname(printablename(file)) +
-                            "是本软件的文件名，不能用作文件夹");
-        }
+        for (const std::string& entry : unpack.leftout)
+            lines.push_back(leftoutline(entry));
         std::string text = refusednodelines(lines);
         text.pop_back();
         load.message += (load.message.empty() ? "用户配置已载入。" : "\n") +
                         std::string("以下文件没有载入：\n") + text;
     }
-    if (load.result > 0 && !unpack.notcopied.empty()) {
-        std::string names;
-        for (const std::string& relative : unpack.notcopied)
-            names += (names.empty() ? "" : "、") + shownname(printablename(relative));
-        load.message += names + "不是普通文件或文件夹，没有复制到新的save中，仍在备份中。";
-    }
+    if (load.result > 0 && !unpack.notcopied.empty())
+        load.message += shownnames(unpack.notcopied) + "不是普通文件或文件夹，没有复制到新的save中，仍在备份中。";
     return load;
 }
 
@@ -800,13 +851,34 @@ std::string configtoolargemessage()
            "MB，这样的用户配置无法载入。";
 }
 
+namespace {
+
+// A folder that may hold the configuration in force before a load, left where it stands.
+std::string formerkept(const tsstrecovery& recovery)
+{
+    if (recovery.former.empty())
+        return {};
+    return recovery.formerproved ? "载入前的配置在" + recovery.former + "，已保留。"
+                                 : "载入前的配置可能在" + recovery.former + "，但无法确认它是载入时移开的文件夹，已保留，请自行查看。";
+}
+
+} // namespace
+
 std::string swaprecoverymessage(const tsstrecovery& recovery)
 {
     switch (recovery.kind) {
     case tsstrecovery::frombackup:
         return "上次载入用户配置时程序中断，save文件夹不在了：已将载入前的配置从" + recovery.folder + "恢复为save。";
     case tsstrecovery::fromstaging:
-        return "上次载入用户配置时程序中断，save文件夹不在了：已将载入的配置从" + recovery.folder + "放到save。";
+        return "上次载入用户配置时程序中断，save文件夹不在了：已将载入的配置从" + recovery.folder + "放到save。" +
+               formerkept(recovery);
+    case tsstrecovery::heldback:
+        return "上次载入用户配置未能完成，之后放在save处的不是载入前的配置，已改名为" + recovery.target +
+               "保留；已将载入前的配置从" + recovery.folder + "恢复为save，载入的配置在" + recovery.loaded + "。";
+    case tsstrecovery::heldaside:
+        return "上次载入用户配置未能完成，save不是载入前的配置，没有移动它：" +
+               (recovery.former.empty() ? "载入前的配置已不在" + recovery.backup + "。" : formerkept(recovery)) +
+               "载入的配置在" + recovery.loaded + "。";
     case tsstrecovery::backupkept:
         return "上次载入用户配置时程序中断，配置已载入，原来的配置已原样备份在" + recovery.folder + "。";
     case tsstrecovery::unsure:

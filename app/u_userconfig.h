@@ -59,6 +59,15 @@ struct tuserconfigload {
 // reloads what save/ holds.
 tuserconfigload loaduserconfig(const tpublic& pub, const std::string& source);
 
+// While save/ is held by a load whose way back failed (heldawayof): where the former and the
+// loaded configuration are, and that the program must start again first; empty otherwise.
+// 载入用户配置 first tries the way back (restoreheldaway) and is refused with it only when that
+// fails; 保存用户配置 is refused with it.
+std::string heldconfigrefusal(const tpublic& pub);
+// At the close, once its way back failed too: where both configurations are and what the next
+// start does; empty when save/ is held no more.
+std::string heldconfigclosemessage(const tpublic& pub);
+
 // What the start says of a load of a packed configuration that a kill stopped (recoverswap of
 // save/): which configuration it put in place, or where the old one is kept; empty for none.
 std::string swaprecoverymessage(const tsstrecovery& recovery);

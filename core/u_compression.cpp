@@ -534,14 +534,18 @@ int32_t uncompressfolder(const std::string& folder, const std::string& source, c
     // Check the whole index against the bytes present before anything is written.
     const std::vector<std::string> lines = indexlines(gbktoutf8(std::string_view(b).substr(sst_headersize, l)));
     std::vector<tentry> entries;
-    std::size_t reserved = 0, leftout = 0; // entries left out for a reserved name, for a program file
     std::string outside; // the first entry whose path leads outside the folder
     std::size_t pos = sst_headersize + static_cast<std::size_t>(l);
     for (const std::string& line : lines) {
+        if (line.empty())
+            continue;
         const int64_t n = entrylength(line);
         const std::string path = strbefore(line, "|");
-        if (n <= 0 || path.empty())
-            continue; // no data to unpack
+        if (n <= 0 || path.empty()) {
+            if (unpack) // no data to unpack
+                ++unpack->dataless;
+            continue;
+        }
         if (static_cast<uint64_t>(n) > b.size() - pos ||
             entries.size() >= static_cast<std::size_t>(std::max(limits.files, 0)))
             return sst_damaged;
@@ -553,7 +557,6 @@ int32_t uncompressfolder(const std::string& folder, const std::string& source, c
         }
         // A name the swap and the start keep for themselves never comes in: named, left out.
         if (isreservedentry(slashed(path))) {
-            ++reserved;
             if (unpack)
                 unpack->reserved.push_back(slashed(path));
         } else {
@@ -572,14 +575,11 @@ int32_t uncompressfolder(const std::string& folder, const std::string& source, c
     };
     if (!outside.empty())
         return unplaceable(outside, tsstunplacedkind::outside, {});
-    // No entry left: every one with data bore a reserved name, or some were left out otherwise.
-    const auto nothingleft = [&reserved, &leftout, count] { return reserved > 0 && leftout == 0 ? sst_allreserved : count; };
     // A folder where the program reads a file would stand in its way at every start.
     if (programpath)
         std::erase_if(entries, [&](const tentry& e) {
             for (std::size_t at = e.path.find('/'); at != std::string::npos; at = e.path.find('/', at + 1))
                 if (programpath(e.path.substr(0, at)) == tsstprogrampath::file) {
-                    ++leftout;
                     if (unpack)
                         unpack->leftout.push_back(e.path);
                     return true;
@@ -587,7 +587,7 @@ int32_t uncompressfolder(const std::string& folder, const std::string& source, c
             return false;
         });
     if (entries.empty())
-        return nothingleft();
+        return sst_nothingtoload; // loading it would only read the unchanged files over memory
 
     std::error_code ec;
     fs::path root = withoutslash(folder);
@@ -604,16 +604,15 @@ int32_t uncompressfolder(const std::string& folder, const std::string& source, c
         e.target = *target;
     }
     // Spelled as the folder spells a name, an entry may come to bear a reserved one.
-    std::erase_if(entries, [unpack, &reserved](const tentry& e) {
+    std::erase_if(entries, [unpack](const tentry& e) {
         if (!isreservedentry(e.target))
             return false;
-        ++reserved;
         if (unpack)
             unpack->reserved.push_back(e.path);
         return true;
     });
     if (entries.empty())
-        return nothingleft();
+        return sst_nothingtoload; // loading it would only read the unchanged files over memory
     // A path of the packed file that cannot be made (a name too long ...) is damage; any
     // other failed write is the disk's or the folder's.
     const auto notwritable = [unpack](int error) {

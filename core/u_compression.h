@@ -24,7 +24,7 @@ constexpr int32_t sst_toolarge = -3;   // the files together, their number or th
                                        // past what unpacking takes: nothing written
 
 // Results of uncompressfolder besides the number of index lines (> 0).
-constexpr int32_t sst_missing = 0;     // no packed file, one of 4 bytes or fewer, or an empty index
+constexpr int32_t sst_missing = 0;     // no packed file, or one of 4 bytes or fewer
 constexpr int32_t sst_badtag = -1;
 constexpr int32_t sst_badversion = -2;
 constexpr int32_t sst_damaged = -3;    // a length, an entry path or a stream is wrong: the folder
@@ -34,8 +34,9 @@ constexpr int32_t sst_notwritable = -5; // a file or folder could not be written
                                         // the folder is untouched
 constexpr int32_t sst_unplaceable = -6; // an entry has no place in the folder (tsstunpack::unplaced):
                                         // the folder is untouched
-constexpr int32_t sst_allreserved = -7; // every entry bears a name the swap keeps (tsstunpack::reserved):
-                                        // nothing to load, the folder is untouched
+constexpr int32_t sst_nothingtoload = -7; // no entry would be written into the folder (reserved names,
+                                          // under a program file's name, no data, an empty index):
+                                          // the folder is untouched
 
 constexpr std::size_t sst_blocksize = 16534;
 
@@ -167,6 +168,9 @@ struct tsstunpack {
     // Entries left out because their path uses as a folder a name the program keeps a file
     // under (programpath): as packed, '/' between folders.
     std::vector<std::string> leftout;
+    // Index lines that name no file or give it no data (no "|", a length of 0 or no number):
+    // they unpack nothing.
+    std::size_t dataless = 0;
     // sst_notwritable: the swap could not undo itself; where the old folder and the new one are.
     std::optional<tcopied::taway> away;
 };
@@ -185,8 +189,9 @@ struct tsstunpack {
 // without data unpacks nothing. An entry or the whole inflating past the limits is damage
 // (sst_damaged), and so is an index of more entries with data than limits.files. An entry
 // whose path uses as a folder a name programpath gives as a file of the program's is left
-// out (tsstunpack::leftout), whatever the folder holds now. A pack whose every entry with data
-// bears a reserved name has nothing to load (sst_allreserved). When the swap can neither finish
+// out (tsstunpack::leftout), whatever the folder holds now. A pack of which no entry would be
+// written (every one reserved, left out or without data, or none at all) has nothing to load
+// (sst_nothingtoload), and nothing is touched. When the swap can neither finish
 // nor undo itself (tsstunpack::away), the folder is missing until the next start or
 // restoreheldaway puts the old one back.
 [[nodiscard]] int32_t uncompressfolder(const std::string& folder, const std::string& source, const tsstlimits& limits = {},

@@ -189,7 +189,7 @@ bool filemissing(const std::string& path)
 bool makefolders(const std::string& path)
 {
     std::error_code ec;
-    if (isheldaway(path)) // a load that could not undo itself: the next start puts it back
+    if (isheldaway(path)) // a load that could not put its old folder back: nothing is made in it
         return fs::is_directory(path, ec);
     fs::create_directories(path, ec);
     return fs::is_directory(path, ec);
@@ -724,6 +724,10 @@ bool savefileatomic(const std::string& path, std::string_view bytes, tsavewhen w
     over.written.reset();
     over.backup.clear();
     over.held.close();
+    // A folder a load could not put back (isheldaway): nothing is written in it, whatever
+    // stands there, until the old folder is in place again.
+    if (isheldaway(path))
+        return savefailed(path, 0);
     if (when == tsavewhen::changed && fileholds(path, bytes)) {
         if (lastfailure.path == path)
             lastfailure = {};

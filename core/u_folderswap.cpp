@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -108,13 +109,33 @@ int copytree(const fs::path& from, const fs::path& to, const std::string& prefix
 }
 
 
-// The folders a swap could not put back (their old folder left at a backup name): the folder
-// and its backup.
-std::vector<std::pair<std::string, std::string>>& heldaway()
+// A folder a swap could not put back: its old folder left at a backup name, known by the
+// device and inode it had.
+struct thold {
+    std::string root;
+    std::string backup;
+    std::string staging;
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+
+std::vector<thold>& heldaway()
 {
-    static std::vector<std::pair<std::string, std::string>> away;
+    static std::vector<thold> away;
     return away;
 }
+
+// Savers on other threads ask too.
+std::mutex& holdsmutex()
+{
+    static std::mutex m;
+    return m;
+}
+
+// Defined with the cleaning below.
+bool provablyleft(const fs::path& root, const std::string& name);
+fs::path renametobackup(const fs::path& root, const fs::path& folder);
+bool removemarker(const fs::path& folder);
 
 // Renames one folder (flags as renameat2 takes them); 0, or the error number.
 int plainrename(const fs::path& from, const fs::path& to, unsigned flags = 0)
@@ -310,10 +331,22 @@ std::string swapmarkerstaging(const fs::path& unpackfolder)
     return {};
 }
 
+tsstrecovery recovered(tsstrecovery::tkind kind, std::string folder, std::string marker = {}, std::string backup = {},
+                       std::string target = {})
+{
+    tsstrecovery r;
+    r.kind = kind;
+    r.folder = std::move(folder);
+    r.marker = std::move(marker);
+    r.backup = std::move(backup);
+    r.target = std::move(target);
+    return r;
+}
+
 // A marker that is not provably a swap's own: named, with the folder it names, and nothing moves.
 tsstrecovery unsuremarker(const fs::path& marker, const fs::path& folder, const std::string& named)
 {
-    return {tsstrecovery::unsure, named.empty() ? std::string() : (folder / named).string(), marker.string(), {}, {}};
+    return recovered(tsstrecovery::unsure, named.empty() ? std::string() : (folder / named).string(), marker.string());
 }
 
 // The swap's staging folders of root, as found beside it: real folders of this user.
@@ -347,8 +380,8 @@ tsstrecovery besidelink(const fs::path& root)
         if (!m || m->staging != name)
             continue;
         const fs::path backup = target.parent_path() / m->backup;
-        return {tsstrecovery::besidelink, (target.parent_path() / name).string(), {},
-                !m->backup.empty() && ownfolder(backup) ? backup.string() : std::string(), target.string()};
+        return recovered(tsstrecovery::besidelink, (target.parent_path() / name).string(), {},
+                !m->backup.empty() && ownfolder(backup) ? backup.string() : std::string(), target.string());
     }
     return {};
 }
@@ -478,7 +511,8 @@ bool swapin(const fs::path& root, const std::string& staged, const std::vector<s
         // the old one back, and until then nothing makes root again.
         next.release();
         copied.away = {kept.string(), nextroot.string()};
-        heldaway().emplace_back(root.string(), kept.string());
+        const std::lock_guard lock(holdsmutex());
+        heldaway().push_back({root.string(), kept.string(), nextroot.string(), old.st_dev, old.st_ino});
         return false;
     }
     swapstep(3);
@@ -487,36 +521,114 @@ bool swapin(const fs::path& root, const std::string& staged, const std::vector<s
 
 namespace {
 
-// Whether nothing at all stands at path.
-bool absent(const std::string& path)
+// Whether p is the old folder of the hold: a real folder of this user of the recorded identity.
+bool isholdsold(const thold& hold, const std::string& p)
 {
     struct stat st {};
-    return ::lstat(path.c_str(), &st) != 0 && errno == ENOENT;
+    return ownfolder(p, &st) && st.st_dev == hold.device && st.st_ino == hold.inode;
+}
+
+// Ends the holds whose old folder stands in place again (put back by the close or by the
+// user): their marked new folder, the load's own, goes as the start would remove it.
+void settleholds()
+{
+    std::erase_if(heldaway(), [](const thold& hold) {
+        if (!isholdsold(hold, hold.root))
+            return false;
+        const fs::path staging(hold.staging);
+        if (provablyleft(hold.root, staging.filename().string()))
+            (void)removeownfolder(staging);
+        return true;
+    });
 }
 
 } // namespace
 
-bool isheldaway(const std::string& path)
+namespace {
+
+// Whether path is, or lies in, the hold's folder.
+bool covers(const thold& hold, const std::string& path)
 {
     const fs::path p = withoutslash(path).lexically_normal();
-    for (const auto& [root, backup] : heldaway()) {
-        const fs::path r = fs::path(root).lexically_normal();
-        const auto [end, at] = std::mismatch(r.begin(), r.end(), p.begin(), p.end());
-        if (end == r.end() && absent(root))
-            return true;
-    }
-    return false;
+    const fs::path r = fs::path(hold.root).lexically_normal();
+    return std::mismatch(r.begin(), r.end(), p.begin(), p.end()).first == r.end();
 }
 
-bool restoreheldaway()
+} // namespace
+
+std::optional<theldaway> heldawayof(const std::string& path)
 {
-    // One that something else has put in place meanwhile needs no holding either.
-    std::erase_if(heldaway(), [](const std::pair<std::string, std::string>& away) {
-        return plainrename(away.second, away.first, RENAME_NOREPLACE) == 0 || !absent(away.first);
-    });
-    return heldaway().empty();
+    const std::lock_guard lock(holdsmutex());
+    settleholds();
+    for (const thold& hold : heldaway()) {
+        if (!covers(hold, path))
+            continue;
+        struct stat st {};
+        return theldaway{hold.root, hold.backup, hold.staging, isholdsold(hold, hold.backup),
+                         ::lstat(hold.root.c_str(), &st) == 0};
+    }
+    return std::nullopt;
 }
 
+bool isheldaway(const std::string& path)
+{
+    return heldawayof(path).has_value();
+}
+
+bool restoreheldaway(const std::string& path)
+{
+    const std::lock_guard lock(holdsmutex());
+    for (const thold& hold : heldaway())
+        if (covers(hold, path) && isholdsold(hold, hold.backup))
+            (void)plainrename(hold.backup, hold.root, RENAME_NOREPLACE);
+    settleholds();
+    return std::none_of(heldaway().begin(), heldaway().end(), [&path](const thold& hold) { return covers(hold, path); });
+}
+
+void forgetheldaway()
+{
+    const std::lock_guard lock(holdsmutex());
+    heldaway().clear();
+}
+
+namespace {
+
+// root stands, but is not the old folder that a staging folder marking itself recorded: a swap
+// whose way back failed, then something else put at root. The old folder, when its backup
+// provably is it, goes back in place, what stood there kept under a backup name; the marked
+// new folder is kept under a backup name, its marker gone, so that all is said once.
+tsstrecovery heldrecovery(const fs::path& root)
+{
+    const fs::path parent = root.parent_path();
+    for (const std::string& name : stagingfolders(root)) {
+        const std::optional<tswapmarker> m = readswapmarker(root, parent / name);
+        if (!m || !m->identified || m->staging != name || m->isold(root))
+            continue;
+        tsstrecovery done = recovered(tsstrecovery::heldaside, {}, {}, (parent / m->backup).string());
+        struct stat st {};
+        if (::lstat(done.backup.c_str(), &st) == 0) {
+            done.former = done.backup;
+            done.formerproved = m->isold(done.backup);
+        }
+        // The new folder first: the backup's name, freed below, is never given to it.
+        const fs::path kept = renametobackup(root, parent / name);
+        if (!kept.empty())
+            (void)removemarker(kept);
+        const std::string loaded = kept.empty() ? (parent / name).string() : kept.string();
+        if (done.formerproved) {
+            const fs::path aside = renametobackup(root, root);
+            if (!aside.empty() && plainrename(done.backup, root, RENAME_NOREPLACE) == 0)
+                done = recovered(tsstrecovery::heldback, done.backup, {}, done.backup, aside.string());
+            else if (!aside.empty())
+                (void)plainrename(aside, root, RENAME_NOREPLACE); // as it was
+        }
+        done.loaded = loaded;
+        return done;
+    }
+    return {};
+}
+
+} // namespace
 
 tsstrecovery recoverswap(const std::string& folder)
 {
@@ -525,17 +637,19 @@ tsstrecovery recoverswap(const std::string& folder)
     std::error_code ec;
     struct stat st {};
     if (::lstat(root.c_str(), &st) == 0) {
-        if (S_ISLNK(st.st_mode))
-            return besidelink(root);
+        if (S_ISLNK(st.st_mode)) {
+            const tsstrecovery dangling = besidelink(root);
+            return dangling.kind == tsstrecovery::none ? heldrecovery(root) : dangling;
+        }
         if (!S_ISDIR(st.st_mode))
-            return {};
+            return heldrecovery(root);
         // A swap killed after root was put in place: the old folder becomes the backup, if it
         // is still in the staging folder, and the marker goes. Only a marker the swap wrote,
         // naming the old folder by its identity, moves anything.
         bool found = false;
         const std::optional<tswapmarker> m = readswapmarker(root, root, &found);
         if (!found)
-            return {};
+            return heldrecovery(root);
         const fs::path marker = root / leftover_swapmarker;
         if (!m || m->older)
             return unsuremarker(marker, parent, m ? m->staging : swapmarkerstaging(root));
@@ -561,7 +675,7 @@ tsstrecovery recoverswap(const std::string& folder)
             return unsuremarker(marker, parent, m->backup);
         }
         fs::remove(marker, ec);
-        return {tsstrecovery::backupkept, kept.string(), {}, {}, {}};
+        return recovered(tsstrecovery::backupkept, kept.string());
     }
     // No root: a swap killed between its renames. The backup its marker names is the folder
     // that was in force; without one, the marked staging folder is the complete new one. Only
@@ -582,12 +696,18 @@ tsstrecovery recoverswap(const std::string& folder)
         if (!m->backup.empty() && (m->identified ? m->isold(backup) : ownfolder(backup))) {
             fs::rename(backup, root, ec);
             if (!ec)
-                return {tsstrecovery::frombackup, backup.string(), {}, {}, {}};
+                return recovered(tsstrecovery::frombackup, backup.string());
         }
         fs::rename(parent / name, root, ec);
         if (!ec) {
             fs::remove(root / leftover_swapmarker, ec);
-            return {tsstrecovery::fromstaging, (parent / name).string(), {}, {}, {}};
+            tsstrecovery loaded = recovered(tsstrecovery::fromstaging, (parent / name).string());
+            // What stands at the backup's name may be all there is of the old configuration.
+            if (struct stat bst {}; !m->backup.empty() && ::lstat(backup.c_str(), &bst) == 0) {
+                loaded.former = backup.string();
+                loaded.formerproved = m->identified && m->isold(backup);
+            }
+            return loaded;
         }
     }
     return done;

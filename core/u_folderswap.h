@@ -57,13 +57,25 @@ struct tcopied {
 bool swapin(const std::filesystem::path& root, const std::string& staged, const std::vector<std::string>& paths,
             std::string& backup, int& writeerror, tcopied& copied);
 
-// Whether path is, or lies in, a missing folder whose swap this run could not undo
-// (tcopied::away): nothing makes such a folder again before restoreheldaway, so that the next
-// start puts the old one back by the marker.
+// A folder whose swap this run could neither finish nor undo (tcopied::away): held until the
+// old folder, proved by the device and inode the swap recorded, stands in its place again.
+// Until then nothing is written in it, whatever stands at its name.
+struct theldaway {
+    std::string root;    // the folder held
+    std::string backup;  // where the swap left the old one
+    std::string staging; // the marked new one
+    bool backupproved = false; // the old folder itself still stands at backup
+    bool rootthere = false;    // something else stands at root
+};
+// The hold path is, or lies in; none when it is held by none.
+std::optional<theldaway> heldawayof(const std::string& path);
 bool isheldaway(const std::string& path);
-// At the close: renames each such folder's backup back into its place once more, never over
-// anything; one that went back, or is in place again, is held no more. Whether none is held.
-bool restoreheldaway();
+// Puts the old folder of the hold of path back into its place, only when the backup is
+// provably that folder and only over nothing; a hold that ends takes its marked new folder
+// with it (the start would remove it as the load's own). Whether path is held no more.
+bool restoreheldaway(const std::string& path);
+// A new run: what a former one held is the start's to find on the disk (recoverswap).
+void forgetheldaway();
 
 // What a start found of a swap of the folder (swapin) that a kill stopped midway.
 struct tsstrecovery {
@@ -79,12 +91,23 @@ struct tsstrecovery {
         besidelink, // the folder is a link leading nowhere: a swap of its target stopped between
                     // its renames; the marked staging folder (folder) and the backup it names
                     // (backup, empty when none is there) stand beside the target (target)
+        heldback,   // a swap whose way back failed, then something else put at the folder's
+                    // name: that is kept under a backup name (target), the old folder put back
+                    // from its backup (folder), the marked new one kept (loaded)
+        heldaside,  // the same, but the backup (former) is not provably the old folder, or it
+                    // could not be put back: nothing at the folder's name moved, the marked new
+                    // one kept (loaded)
     };
     tkind kind = none;
     std::string folder;
     std::string marker;
     std::string backup;
     std::string target;
+    // fromstaging and heldaside: what stands at the name of the backup the marker records,
+    // left where it is (empty: nothing stands there), and whether it is the old folder itself.
+    std::string former;
+    bool formerproved = false;
+    std::string loaded;
 };
 
 // Finishes a swap of folder that a kill stopped, by the marker the swap leaves in the new
@@ -94,8 +117,9 @@ struct tsstrecovery {
 // that staging folder). With the folder in place, its marker must also name a staging folder
 // (or, once that is gone, the backup) that is a real folder of this user of the device and
 // inode the marker recorded for the old folder: the old one still there becomes the backup.
-// Any other marker is named (unsure) and nothing moves. To run at the start, before the
-// leftovers go.
+// Any other marker is named (unsure) and nothing moves. A folder in place that is not the old
+// one, beside a staging folder marking itself, is what stood there after a swap whose way back
+// failed (heldback, heldaside). To run at the start, before the leftovers go.
 tsstrecovery recoverswap(const std::string& folder);
 
 // The largest file at a path (relative, '/' between folders) that is read to compare it.

@@ -1,6 +1,7 @@
 #include "u_savefault.h"
 
 #include "u_files.h"
+#include "u_folderswap.h"
 #include "u_refusedsaves.h"
 
 #include <array>
@@ -116,6 +117,8 @@ std::string writefaultcause(int error)
 
 std::string knownsavefaultcause(const std::string& path)
 {
+    if (const std::optional<theldaway> held = heldawayof(path))
+        return "载入用户配置未能完成，原有的save仍在" + held->backup;
     // What is there says the most; a full disk or any other error of the write shows only in
     // what the system said while writing.
     const tcause there = causeatpath(path);

@@ -582,6 +582,11 @@ void Tf_main::n_playselClick()
 
 void Tf_main::n_savesetClick()
 {
+    // Held by a load whose way back failed: save/ is not the configuration in force.
+    if (const std::string held = heldconfigrefusal(pub_); !held.empty()) {
+        pub_.notifier->showmessage("用户配置保存失败：" + held);
+        return;
+    }
     // Without save/ the savers below would make parts of it again, and the pack would hold
     // only those: nothing is written.
     const std::string nofolder = "用户配置保存失败：文件夹" + pub_.path("save") + "不存在，或不是文件夹。";

@@ -131,6 +131,7 @@ std::unique_ptr<tprogram> tprogram::start(const std::string& exepath, tnotifier*
     // Held alone now: a load a kill stopped is finished first, so that save/ is there before
     // what a killed run of this folder left behind goes.
     const std::string save = (std::filesystem::path(exepath) / leftover_unpackfolder).string();
+    forgetheldaway();
     const tsstrecovery recovery = recoverswap(save);
     const std::string recovered = swapstartmessage(recovery, removeswapleftovers(save, configfilecap));
     removeleftovers(exepath);

@@ -66,7 +66,7 @@ TEST_F(Sst, AnEmptyFolderPacksToTheBareHeader)
 {
     EXPECT_EQ(compressfolder(save + "/", packed), sst_packed);
     EXPECT_EQ(dir.read("cfg.sst"), std::string("\x03\x7A\x73\x66\x01\x00\x00\x00\x00", 9));
-    EXPECT_EQ(uncompressfolder(save, packed), 0);
+    EXPECT_EQ(uncompressfolder(save, packed), sst_nothingtoload);
 }
 
 TEST_F(Sst, SubfoldersPackAndUnpackToIdenticalBytes)
@@ -146,6 +146,56 @@ TEST_F(Sst, LinesWithoutDataUnpackNothingButCount)
     dir.write("cfg.sst", archive({{"nobar", ""}, {"zero.txt|0", ""}, {"bad.txt|abc", ""}, {"x.txt|" + std::to_string(z.size()), z}}));
     EXPECT_EQ(uncompressfolder(save, packed), 4);
     EXPECT_EQ(snapshot(save), (std::map<std::string, std::string>{{"x.txt", "x"}}));
+}
+
+// A pack of which no entry would be written has nothing to load: refused before anything is
+// made, each reason counted (reserved names, entries under a program file's name, lines
+// without data or without "|", an empty index); one entry that is written beside them loads.
+TEST_F(Sst, APackWithNothingToWriteIsRefusedWithItsReasonsAndTouchesNothing)
+{
+    const std::string z = zstream("x");
+    const auto entry = [&z](const std::string& path) { return std::pair<std::string, std::string>(path + "|" + std::to_string(z.size()), z); };
+    const auto bare = [](const std::string& line) { return std::pair<std::string, std::string>(line, ""); };
+    const auto programpath = [](const std::string& relative) {
+        return relative == "datainfo.ini" ? tsstprogrampath::file : tsstprogrampath::none;
+    };
+    struct tcase {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> entries;
+        std::vector<std::string> reserved, leftout;
+        std::size_t dataless;
+    };
+    const tcase cases[] = {
+        {"a marker and an entry under a program file", {entry(".save.swap"), entry("datainfo.ini\\x.txt")}, {".save.swap"},
+         {"datainfo.ini/x.txt"}, 0},
+        {"entries under a program file only", {entry("datainfo.ini\\x.txt"), entry("datainfo.ini\\y\\z.txt")}, {},
+         {"datainfo.ini/x.txt", "datainfo.ini/y/z.txt"}, 0},
+        {"every entry of length 0", {bare("a.txt|0"), bare("b.txt|0")}, {}, {}, 2},
+        {"lines without a bar", {bare("a.txt"), bare("b.txt")}, {}, {}, 2},
+        {"an empty index", {}, {}, {}, 0},
+    };
+    dir.write("save/datainfo.ini", "[normal]\r\n");
+    const auto before = snapshot(dir.path());
+    for (const tcase& c : cases) {
+        SCOPED_TRACE(c.what);
+        dir.write("cfg.sst", archive(c.entries));
+        tsstunpack unpack;
+        EXPECT_EQ(uncompressfolder(save, packed, {}, {}, &unpack, programpath), sst_nothingtoload);
+        EXPECT_EQ(unpack.reserved, c.reserved);
+        EXPECT_EQ(unpack.leftout, c.leftout);
+        EXPECT_EQ(unpack.dataless, c.dataless);
+        auto after = snapshot(dir.path());
+        after.erase("cfg.sst");
+        EXPECT_EQ(after, before);
+
+        std::vector<std::pair<std::string, std::string>> withone = c.entries;
+        withone.push_back(entry("user.txt"));
+        dir.write("cfg.sst", archive(withone));
+        EXPECT_EQ(uncompressfolder(save, packed, {}, {}, nullptr, programpath), static_cast<int32_t>(withone.size()));
+        EXPECT_EQ(dir.read("save/user.txt"), "x");
+        fs::remove(dir.file("save/user.txt"));
+        fs::remove_all(dir.file("save.bak"));
+    }
 }
 
 TEST_F(Sst, AnUnsafeOrDamagedArchiveWritesNothingAnywhere)

@@ -1,0 +1,383 @@
+// 载入用户配置 through the main window where it must change nothing: a pack of which no entry
+// would be written, and a load whose way back failed, which holds save/ until the former
+// folder, proved by its identity, stands there again.
+#include "f_main.h"
+#include "u_codec.h"
+#include "u_compression.h"
+#include "u_folderswap.h"
+#include "u_program.h"
+#include "ziz_qtapp.h"
+#include "ziz_snapshot.h"
+#include "ziz_testing.h"
+
+#include <QAction>
+#include <QApplication>
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A pack built line by line: each (index line, its data); an entry names its stream's length.
+using tpackline = std::pair<std::string, std::string>;
+tpackline packentry(const std::string& path, const std::string& bytes)
+{
+    uLongf size = compressBound(bytes.size());
+    std::string z(size, '\0');
+    compress2(reinterpret_cast<Bytef*>(z.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size(), 9);
+    z.resize(size);
+    return {path + "|" + std::to_string(z.size()), z};
+}
+std::string packof(const std::vector<tpackline>& lines)
+{
+    std::string index, data;
+    for (const auto& [line, bytes] : lines) {
+        index += line + "\r\n";
+        data += bytes;
+    }
+    const auto length = static_cast<uint32_t>(index.size());
+    return std::string("\x03zsf\x01", 5) + std::string(reinterpret_cast<const char*>(&length), 4) + index + data;
+}
+
+// The renames into save/ fail (a hook): a load without an exchange can neither put its folder
+// in place nor the old one back.
+std::string intosave;
+int failintosave(const std::string&, const std::string& to)
+{
+    return to == intosave ? EACCES : 0;
+}
+
+class loadsettest : public ::testing::Test {
+protected:
+    ttempfolder folder, outside;
+    tscriptednotifier notes;
+    std::string backup = folder.file("save.bak");
+
+    void SetUp() override
+    {
+        ensureqtapp();
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+    void TearDown() override
+    {
+        swapnoexchange_fortest = false;
+        swaprename_fortest = nullptr;
+    }
+    std::unique_ptr<tprogram> start(const std::string& home)
+    {
+        notes = {};
+        std::unique_ptr<tprogram> program = tprogram::start(home, &notes);
+        EXPECT_TRUE(program);
+        if (program)
+            program->show();
+        return program;
+    }
+    void close(tprogram& program)
+    {
+        notes.messages.clear();
+        notes.answers = {tanswer::yes};
+        program.mainwindow().close();
+    }
+    void load(tprogram& program, const std::string& pack)
+    {
+        notes.messages.clear();
+        notes.files = {pack};
+        program.mainwindow().n_loadset->trigger();
+    }
+    std::vector<std::string> said(const std::string& part) const
+    {
+        std::vector<std::string> found;
+        std::copy_if(notes.messages.begin(), notes.messages.end(), std::back_inserter(found),
+                     [&part](const std::string& m) { return m.find(part) != std::string::npos; });
+        return found;
+    }
+    // The collection a configuration folder holds: "mine" (the former) or "loaded".
+    static std::string collection(const std::string& save)
+    {
+        const std::string text = readfilebytes(save + "/selfzbcollect.zbc").value_or("");
+        return text.starts_with("<<<") ? text.substr(3, text.find('\r') - 3) : text;
+    }
+    // The program folder after a whole run, with the user's collection "mine"; and a pack of it
+    // with the collection "loaded".
+    std::string userfolderandpack()
+    {
+        std::unique_ptr<tprogram> first = start(folder.path());
+        if (first)
+            close(*first);
+        first.reset();
+        folder.write("save/selfzbcollect.zbc", "<<<mine\r\nsum    z_hz\r\n");
+        fs::create_directories(outside.file("pack"));
+        fs::copy(folder.file("save"), outside.file("pack/save"), fs::copy_options::recursive);
+        outside.write("pack/save/selfzbcollect.zbc", "<<<loaded\r\nsum    z_hz\r\n");
+        EXPECT_EQ(compressfolder(outside.file("pack/save"), outside.file("pack/cfg.sst")), sst_packed);
+        return outside.file("pack/cfg.sst");
+    }
+    // A load whose way back fails: save/ held at save.bak, the marked new folder (returned)
+    // beside it; the renames into save/ keep failing until allowed.
+    std::string holdaway(tprogram& program, const std::string& pack)
+    {
+        intosave = folder.file("save");
+        swapnoexchange_fortest = true;
+        swaprename_fortest = failintosave;
+        load(program, pack);
+        std::string staging;
+        for (const auto& e : fs::directory_iterator(folder.path()))
+            if (fs::exists(fs::symlink_status(e.path() / ".save.swap")))
+                staging = e.path().string();
+        EXPECT_FALSE(staging.empty());
+        EXPECT_EQ(said("下次启动本软件时会恢复原有配置").size(), 1u);
+        return staging;
+    }
+    static void allow()
+    {
+        swapnoexchange_fortest = false;
+        swaprename_fortest = nullptr;
+    }
+};
+
+// A plan renamed in memory, then packs of which no entry would be written: each is refused
+// naming its reasons, before anything moves (no backup, nothing read again), and the plan is
+// written at the close. The same packs with one real file beside them load.
+TEST_F(loadsettest, APackWithNothingToWriteIsRefusedWithItsReasonsAndChangesNothing)
+{
+    std::unique_ptr<tprogram> program = start(folder.path());
+    ASSERT_TRUE(program);
+    program->pub().zhgl_ssjh.items[0].mm = "计划改名";
+    const std::string unchanged = "，没有可载入的内容。原有配置未改变。";
+    const std::string underfile = "文件save/datainfo.ini/x.txt所在的save/datainfo.ini是本软件的文件名，不能用作文件夹";
+    const std::string nodata = "用户配置中的文件没有数据，可能已损坏";
+    struct tcase {
+        const char* what;
+        std::vector<tpackline> lines;
+        std::string reasons; // after "载入用户配置失败："
+    };
+    const tcase cases[] = {
+        {"the marker's name and an entry under a program file", {packentry(".save.swap", "x"), packentry("datainfo.ini\\x.txt", "x")},
+         "用户配置中的save/.save.swap使用了本软件保留的名称；" + underfile + unchanged},
+        {"entries under program files only", {packentry("datainfo.ini\\x.txt", "x"), packentry("control.ini\\y.txt", "y")},
+         underfile + "；文件save/control.ini/y.txt所在的save/control.ini是本软件的文件名，不能用作文件夹" + unchanged},
+        {"every entry of length 0", {{"a.txt|0", ""}, {"b.txt|0", ""}}, nodata + unchanged},
+        {"index lines without a bar", {{"a.txt", ""}, {"b.txt", ""}}, nodata + unchanged},
+        {"an empty index", {}, "用户配置中没有文件。原有配置未改变。"},
+    };
+    const auto before = snapshot(folder.path());
+    for (const tcase& c : cases) {
+        SCOPED_TRACE(c.what);
+        outside.write("cfg.sst", packof(c.lines));
+        load(*program, outside.file("cfg.sst"));
+        EXPECT_EQ(notes.messages, std::vector<std::string>{"载入用户配置失败：" + c.reasons});
+        EXPECT_EQ(snapshot(folder.path()), before);
+        EXPECT_EQ(program->pub().zhgl_ssjh.items[0].mm, "计划改名");
+    }
+    EXPECT_TRUE(savescreenshot(program->mainwindow(), "loadset_nothingtowrite"));
+    close(*program);
+    program.reset();
+    EXPECT_NE(folder.read("save/zhgl_xml_file.xml").find(utf8togbk("计划改名")), std::string::npos);
+
+    for (const tcase& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + ", one real file beside");
+        std::vector<tpackline> lines = c.lines;
+        lines.push_back(packentry("user.txt", "the pack's"));
+        outside.write("cfg.sst", packof(lines));
+        program = start(folder.path());
+        ASSERT_TRUE(program);
+        load(*program, outside.file("cfg.sst"));
+        EXPECT_EQ(said("用户配置已载入，原来的配置已原样备份在" + backup).size(), 1u) << ::testing::PrintToString(notes.messages);
+        EXPECT_EQ(folder.read("save/user.txt"), "the pack's");
+        close(*program);
+        program.reset();
+        fs::remove_all(backup);
+        fs::remove(folder.file("save/user.txt"));
+    }
+}
+
+// Nothing is written outside the program folder, the former and the loaded configuration stay
+// whole, and the user is told where each is: a link at save.bak (the real backup moved aside),
+// another user's folder there, a link at save, a second load, and the program folder copied.
+TEST_F(loadsettest, TheWayBackMovesOnlyTheBackupTheLoadMadeAndTellsWhereBothAre)
+{
+    const std::string pack = userfolderandpack();
+    outside.write("elsewhere/mine.txt", "outside");
+    const auto outsidebefore = snapshot(outside.file("elsewhere"));
+    const std::string moved = folder.file("moved");
+    ttempfolder copyparent;
+    const std::string copy = copyparent.file("home/");
+    struct tcase {
+        const char* what;
+        std::function<void()> plant;        // done while held, before the close
+        std::function<void(tprogram&, const std::string& held)> run; // done while held, through the window
+        bool copied = false;
+        std::string former, loaded;           // where each is after the starts
+        std::string saidatstart;              // what the first start says, in full
+        std::string closesays;                // what the close says of the hold
+        const char* shown;                    // the collection in force after the starts
+    };
+    const std::string staging = "<staging>";
+    // The backup moved aside and something else put at its name: nothing moves it.
+    const std::string unprovedstart = "上次载入用户配置时程序中断，save文件夹不在了：已将载入的配置从" + staging +
+                                      "放到save。载入前的配置可能在" + backup + "，但无法确认它是载入时移开的文件夹，已保留，请自行查看。";
+    const std::string unprovedclose = "载入用户配置未能完成，退出时没有把原有配置放回save：" + backup +
+                                      "已不是载入时移开的原有配置，没有移动它；载入的配置在" + staging + "。";
+    const tcase cases[] = {
+        {"a link at save.bak",
+         [&] {
+             fs::rename(backup, moved);
+             fs::create_directory_symlink(outside.file("elsewhere"), backup);
+         },
+         {}, false, moved, folder.file("save"), unprovedstart, unprovedclose, "loaded"},
+        {"another user's folder at save.bak",
+         [&] {
+             fs::rename(backup, moved);
+             fs::create_directory(backup);
+             ASSERT_EQ(::chown(backup.c_str(), 4242, 4242), 0);
+         },
+         {}, false, moved, folder.file("save"), unprovedstart, unprovedclose, "loaded"},
+        {"a link at save",
+         [&] { fs::create_directory_symlink(outside.file("elsewhere"), folder.file("save")); },
+         {}, false, folder.file("save"), folder.file("save.bak1"),
+         "上次载入用户配置未能完成，之后放在save处的不是载入前的配置，已改名为" + folder.file("save.bak2") +
+             "保留；已将载入前的配置从" + backup + "恢复为save，载入的配置在" + folder.file("save.bak1") + "。",
+         "载入用户配置未能完成，退出时没有把原有配置放回save：原有配置在" + backup + "，载入的配置在" + staging +
+             "。save处现有的不是原有配置，没有改动它。",
+         "mine"},
+        {"a second load",
+         {},
+         [&](tprogram& program, const std::string& held) {
+             load(program, pack);
+             EXPECT_EQ(notes.messages, std::vector<std::string>{"载入用户配置失败：原有配置现在在" + backup + "，上次载入的配置在" +
+                                                                held + "；请先重新启动本软件。原有配置未改变。"});
+             EXPECT_EQ(program.pub().zbcollect.selfgroups[0].zb_group, "mine");
+         },
+         false, folder.file("save"), "", "上次载入用户配置时程序中断，save文件夹不在了：已将载入前的配置从" + backup + "恢复为save。",
+         "载入用户配置未能完成，退出时没有把原有配置放回save：原有配置在" + backup + "，载入的配置在" + staging +
+             "。下次启动本软件时会恢复原有配置。",
+         "mine"},
+        {"the program folder copied",
+         {}, {}, true, copy + "save.bak", copy + "save",
+         "上次载入用户配置时程序中断，save文件夹不在了：已将载入的配置从" + staging + "放到save。载入前的配置可能在" + copy +
+             "save.bak，但无法确认它是载入时移开的文件夹，已保留，请自行查看。",
+         "载入用户配置未能完成，退出时没有把原有配置放回save：原有配置在" + backup + "，载入的配置在" + staging +
+             "。下次启动本软件时会恢复原有配置。",
+         "loaded"},
+    };
+    ttempfolder pristine;
+    fs::copy(folder.path(), pristine.file("home"), fs::copy_options::recursive);
+    for (const tcase& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder.path());
+        fs::remove_all(copyparent.file("home"));
+        fs::copy(pristine.file("home"), folder.path(), fs::copy_options::recursive);
+        std::unique_ptr<tprogram> program = start(folder.path());
+        ASSERT_TRUE(program);
+        const std::string held = holdaway(*program, pack);
+        const auto named = [&held, &staging](std::string text) {
+            for (std::size_t at; (at = text.find(staging)) != std::string::npos;)
+                text.replace(at, staging.size(), held);
+            return text;
+        };
+        // Held: 保存用户配置 is refused, naming both.
+        notes.messages.clear();
+        program->mainwindow().n_saveset->trigger();
+        EXPECT_EQ(notes.messages, std::vector<std::string>{"用户配置保存失败：原有配置现在在" + backup + "，上次载入的配置在" + held +
+                                                           "；请先重新启动本软件。"});
+        if (c.plant)
+            c.plant();
+        if (c.run)
+            c.run(*program, held);
+        program->pub().zhgl_ssjh.items[0].mm = "计划未存";
+        close(*program);
+        program.reset();
+        allow();
+        EXPECT_EQ(said("载入用户配置未能完成，退出时"), std::vector<std::string>{named(c.closesays)});
+        EXPECT_FALSE(said("未能保存：载入用户配置未能完成，原有的save仍在" + backup).empty()) << ::testing::PrintToString(notes.messages);
+        EXPECT_EQ(snapshot(outside.file("elsewhere")), outsidebefore);
+        EXPECT_EQ(collection(held), "loaded");
+
+        const std::string home = c.copied ? copy : folder.path();
+        if (c.copied) {
+            fs::create_directories(copyparent.file("home"));
+            fs::copy(folder.path(), home, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+        }
+        const std::string heldthere = home + fs::path(held).filename().string();
+        for (int run = 0; run < 2; ++run) {
+            SCOPED_TRACE(run == 0 ? "the first start" : "the second start");
+            program = start(home);
+            ASSERT_TRUE(program);
+            const std::vector<std::string> told = said("上次载入用户配置");
+            if (run == 0) {
+                std::string text = c.saidatstart;
+                for (std::size_t at; (at = text.find(staging)) != std::string::npos;)
+                    text.replace(at, staging.size(), heldthere);
+                EXPECT_EQ(told, std::vector<std::string>{text});
+            } else {
+                EXPECT_EQ(told, std::vector<std::string>{});
+            }
+            EXPECT_TRUE(said("已改名为").size() <= (run == 0 ? 1u : 0u)) << ::testing::PrintToString(notes.messages);
+            EXPECT_EQ(program->pub().zbcollect.selfgroups[0].zb_group, c.shown);
+            if (run == 0 && std::string(c.what) == "a link at save") {
+                EXPECT_TRUE(savescreenshot(program->mainwindow(), "loadset_heldlinkatsave"));
+            }
+            close(*program);
+            program.reset();
+        }
+        EXPECT_EQ(collection(c.former), "mine") << c.former;
+        if (!c.loaded.empty()) {
+            EXPECT_EQ(collection(c.loaded), "loaded") << c.loaded;
+        }
+        EXPECT_EQ(snapshot(outside.file("elsewhere")), outsidebefore);
+        if (std::string(c.what) == "another user's folder at save.bak") {
+            EXPECT_TRUE(fs::is_empty(backup));
+        }
+    }
+}
+
+// While held: 载入用户配置 once the cause is gone first puts the former folder back and then
+// loads; the former folder moved back by hand ends the hold, and the close writes into it.
+TEST_F(loadsettest, TheHoldEndsWhenTheFormerFolderStandsAtSaveAgain)
+{
+    const std::string pack = userfolderandpack();
+    ttempfolder pristine;
+    fs::copy(folder.path(), pristine.file("home"), fs::copy_options::recursive);
+    for (const bool byhand : {false, true}) {
+        SCOPED_TRACE(byhand ? "moved back by hand" : "a load once the cause is gone");
+        fs::remove_all(folder.path());
+        fs::copy(pristine.file("home"), folder.path(), fs::copy_options::recursive);
+        std::unique_ptr<tprogram> program = start(folder.path());
+        ASSERT_TRUE(program);
+        const std::string held = holdaway(*program, pack);
+        allow();
+        if (byhand) {
+            fs::rename(backup, folder.file("save"));
+        } else {
+            load(*program, pack);
+            EXPECT_EQ(said("用户配置已载入，原来的配置已原样备份在" + backup + "。").size(), 1u);
+            EXPECT_EQ(program->pub().zbcollect.selfgroups[0].zb_group, "loaded");
+            EXPECT_EQ(collection(backup), "mine");
+        }
+        program->pub().zhgl_ssjh.items[0].mm = "计划已存";
+        close(*program);
+        program.reset();
+        EXPECT_FALSE(fs::exists(held)); // the load's own new folder went with the hold
+        EXPECT_EQ(said("未能保存"), std::vector<std::string>{});
+        EXPECT_EQ(said("载入用户配置未能完成"), std::vector<std::string>{});
+        EXPECT_NE(folder.read("save/zhgl_xml_file.xml").find(utf8togbk("计划已存")), std::string::npos);
+        EXPECT_EQ(collection(folder.file("save")), byhand ? "mine" : "loaded");
+        program = start(folder.path());
+        ASSERT_TRUE(program);
+        EXPECT_EQ(said("上次载入用户配置"), std::vector<std::string>{});
+        close(*program);
+    }
+}
+
+} // namespace
