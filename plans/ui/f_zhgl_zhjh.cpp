@@ -208,7 +208,7 @@ void Tf_zhgl::b_condClick()
 void Tf_zhgl::b_yctozhClick()
 {
     const int32_t i = currentitem();
-    if (!zhresult->list.yctozh(zhgl_, i, editint(e_ssjh_hmgs), combo_ssjh_style->currentIndex(),
+    if (!zhresult->list.yctozh(zhgl_, i, e_ssjh_hmgs->text().toStdString(), combo_ssjh_style->currentIndex(),
                                cb_ssjh_getzh->isChecked()))
         return;
     zhresult->showgrouplist();
