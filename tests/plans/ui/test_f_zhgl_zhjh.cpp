@@ -105,6 +105,16 @@ TEST_F(zhglpage2test, AnEmptyNumberCountStopsTheForecast)
     click(p.b_yctozh);
     EXPECT_EQ(notes.messages, std::vector<std::string>{"'' 不是有效的整数值"});
     EXPECT_EQ(resultlines().size(), 64);
+
+    // 转至过滤 with the same count adds no condition.
+    trecordingadder adder(pub);
+    pub.zhadder = &adder;
+    notes.messages.clear();
+    notes.answers = {tanswer::yes};
+    click(p.b_cond);
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"'' 不是有效的整数值"});
+    EXPECT_TRUE(adder.lines.empty());
+    pub.zhadder = nullptr;
 }
 
 // A 组选大底 forecast ends with 直转组 on the shown list, under the menu's wait notice.
