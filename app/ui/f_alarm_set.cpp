@@ -116,8 +116,8 @@ Tf_alarm_set::Tf_alarm_set(tpublic& pub, const tindicatorforms& forms, QWidget* 
     l_dm_cs = label(this, "次数");
     e_dm_cs = spin(this, "e_dm_cs", 0, 3);
     cb_dm_onlyone = named(new QCheckBox("重复号码不累加", this), "cb_dm_onlyone");
-    column->addLayout(row({rb_dm, combo_dm_hm, combo_dm_style, label(this, "期数"), e_dm_qs, ud_dm_qs, combo_dm_compare, l_dm_cs,
-                           e_dm_cs, cb_dm_onlyone}));
+    column->addLayout(row({rb_dm, combo_dm_hm, combo_dm_style, label(this, "期数"), e_dm_qs, ud_dm_qs, combo_dm_compare,
+                           l_dm_cs, e_dm_cs, cb_dm_onlyone}));
 
     // 号码组报警
     rb_fs = named(new QRadioButton("号码组报警", this), "rb_fs");

@@ -293,7 +293,7 @@ TEST_F(tdshgs, FormulaSetsInAndOut)
         EXPECT_EQ(notes.files.size(), 1u) << "no file dialog";
     }
     EXPECT_FALSE(std::filesystem::exists(folder.file("save/refused.txt")));
-    choose(p.tab(ttdshtab::hmtd).cb_gsgs, 4);
+    p.tab(ttdshtab::hmtd).cb_gsgs->setEditText("5");
 
     // 保存公式组: 否 the formula count, 是 the whole scheme; ".txt" added unless present.
     for (const auto& [answer, name, written, count] : std::vector<std::tuple<tanswer, std::string, std::string, std::size_t>>{
