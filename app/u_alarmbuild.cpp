@@ -1,6 +1,7 @@
 #include "u_alarmbuild.h"
 
 #include "u_alarm.h"
+#include "u_errors.h"
 #include "u_text.h"
 
 #include <algorithm>
@@ -30,11 +31,24 @@ void add(talarmbuilt& b, std::string formula, std::string caption, std::string p
     b.params.push_back(std::move(param));
 }
 
-talarmbuilt fail(const char* message)
+talarmbuilt fail(std::string message)
 {
     talarmbuilt b;
-    b.error = message;
+    b.error = std::move(message);
     return b;
+}
+
+// A draws edit's text as the number the formula takes, in place of field; the conversion
+// message when it is no whole number. No text: the field stands.
+std::string takedraws(const std::optional<std::string>& text, int32_t& field)
+{
+    if (!text)
+        return {};
+    const std::optional<int32_t> v = textint(*text);
+    if (!v)
+        return notintmsg(trim(*text));
+    field = *v;
+    return {};
 }
 
 void singlenumber(talarmbuilt& b, const talarminput& in, int32_t number, bool any, int32_t zcount)
@@ -70,7 +84,7 @@ talarmbuilt groupalarm(const std::string& code, const std::string& what, const s
     return b;
 }
 
-talarmbuilt pattern(const talarminput& in, const talarmshape& shape)
+talarmbuilt pattern(talarminput in, const talarmshape& shape)
 {
     const int32_t w = std::clamp(in.xt_w, 0, 9), x = std::clamp(in.xt_xt, 0, 9);
     const std::string p = str(w + 1);
@@ -89,6 +103,8 @@ talarmbuilt pattern(const talarminput& in, const talarmshape& shape)
     case 3: e = "zh(z_num" + p + ")"; break;
     default: e = "yy(z_num" + p + ")"; break;
     }
+    if (std::string why = takedraws(in.xt_qstext, in.xt_qs); !why.empty())
+        return fail(std::move(why));
     talarmbuilt b;
     add(b, "combine_num_ylz(" + e + "," + flag + ")>" + str(in.xt_qs - 1),
         std::string("形态报警：") + alarm_positions[w] + "的形态（" + alarm_patterns[x] + "）遗漏" + str(in.xt_qs) + "期以上",
@@ -104,7 +120,7 @@ void splitzbsel(const std::string& sel, std::string& name, std::string& code)
     code = blank == std::string::npos ? sel : trimleft(sel.substr(blank + 1));
 }
 
-talarmbuilt indicator(const talarminput& in)
+talarmbuilt indicator(talarminput in)
 {
     const std::string sel = trim(in.zb_sel);
     if (sel.empty())
@@ -116,6 +132,8 @@ talarmbuilt indicator(const talarminput& in)
     const std::string head = "4@" + name + "@" + code + "@";
     talarmbuilt b;
     if (in.zb_sub == 1) {
+        if (std::string why = takedraws(in.zb_yc_qstext, in.zb_yc_qs); !why.empty())
+            return fail(std::move(why));
         add(b, "combine_ycz(" + code + "," + code + ")>" + str(in.zb_yc_qs - 1),
             "指标遗传警报：" + name + "的当前遗传>=" + str(in.zb_yc_qs) + "期", head + "1@" + str(in.zb_yc_qs));
         return b;
@@ -142,13 +160,17 @@ talarmbuilt buildalarms(const talarminput& in, const talarmshape& shape)
 {
     switch (in.kind) {
     case 0: {
+        // Both types take the number: 出现次数 writes it into the formula as it stands.
+        talarminput v = in;
+        if (std::string why = takedraws(v.dm_qstext, v.dm_qs); !why.empty())
+            return fail(std::move(why));
         talarmbuilt b;
-        if (in.dm_hm > 0) {
-            singlenumber(b, in, in.dm_hm, false, shape.zcount);
+        if (v.dm_hm > 0) {
+            singlenumber(b, v, v.dm_hm, false, shape.zcount);
             return b;
         }
         for (int32_t n = std::max(shape.zmin, 1); n <= std::min(shape.zmax, 49); ++n)
-            singlenumber(b, in, n, true, shape.zcount);
+            singlenumber(b, v, n, true, shape.zcount);
         return b;
     }
     case 1: {

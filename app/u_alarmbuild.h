@@ -2,6 +2,7 @@
 // The alarm builder's logic: formulas, captions and parameter texts from the dialog's
 // fields, and the fields again from a parameter text when an alarm is modified.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,10 @@ struct talarminput {
     int32_t zb_cs_qs = 5;
     std::string zb_cs_compare = ">";
     int32_t zb_cs_cs = 3;
+    // The shown texts of the draws edits whose number the formula takes less one (单码, 形态,
+    // 遗传), when the dialog hands them: the build converts the one its kind uses in place of
+    // the number above, and a text that is no whole number builds nothing.
+    std::optional<std::string> dm_qstext, xt_qstext, zb_yc_qstext;
 };
 
 // What the builder knows of the play way.

@@ -76,8 +76,9 @@ std::string fbdrangeerror(std::string_view mintext, std::string_view maxtext, in
 {
     const std::optional<int32_t> lo = textint(mintext);
     const std::optional<int32_t> hi = textint(maxtext);
+    // The maximum is read first, so it is the one named when neither is a number.
     if (!lo || !hi)
-        return notintmsg(trim(lo ? maxtext : mintext));
+        return notintmsg(trim(hi ? mintext : maxtext));
     if (*hi < *lo)
         return "最大值不能小于最小值";
     if (int64_t(*hi) - *lo >= fbd_maxvalues)

@@ -176,7 +176,11 @@ bool savesearchrows(tzhgl& page, int32_t i, const std::string& startissue, const
     tpublic& pub = page.pub;
     const t_s_dm& dm = pub.workdm;
     const std::optional<int32_t> issue = textint(startissue);
-    const int32_t first = issue ? findissue(dm, *issue) : 0;
+    if (!issue) {
+        pub.notifier->showmessage(notintmsg(trim(startissue)));
+        return false;
+    }
+    const int32_t first = findissue(dm, *issue);
     if (first <= 0) {
         pub.notifier->showmessage("起始期号" + startissue + "不是已开奖的期号，请重新输入。");
         return false;

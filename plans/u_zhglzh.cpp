@@ -202,13 +202,18 @@ bool tzhglgroups::islotto() const
     return islottokind(pub);
 }
 
-bool tzhglgroups::yctozh(tzhgl& z, int32_t i, int32_t h, int32_t style, bool getzh)
+bool tzhglgroups::yctozh(tzhgl& z, int32_t i, std::string_view count, int32_t style, bool getzh)
 {
     if (i < 0 || !zhforecastruns(pub, getzh))
         return false;
+    const std::optional<int32_t> h = textint(count);
+    if (!h) {
+        pub.notifier->showmessage(notintmsg(trim(count)));
+        return false;
+    }
     try {
         tzhglcond cond;
-        if (!makegroupcond(z, i, h, style, cond))
+        if (!makegroupcond(z, i, *h, style, cond))
             return false;
         const auto tree = pub.mycompiler.compile(cond.formula);
         if (!tree)

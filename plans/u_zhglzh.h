@@ -6,6 +6,7 @@
 // its two-digit numbers joined by blanks, a digit group its digits run together.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct tpublic;
@@ -38,9 +39,10 @@ public:
     std::string folder;
 
     bool islotto() const;
-    // b_yctozhClick: false when nothing changed (not run, or a message said why). The window
-    // shows the list and, for 组选大底, then runs 直转组 on it as the menu does.
-    bool yctozh(tzhgl& z, int32_t i, int32_t h, int32_t style, bool getzh);
+    // b_yctozhClick with count the text of 号码个数: false when nothing changed (not run, or a
+    // message said why; a count that is no whole number is refused before the list is touched).
+    // The window shows the list and, for 组选大底, then runs 直转组 on it as the menu does.
+    bool yctozh(tzhgl& z, int32_t i, std::string_view count, int32_t style, bool getzh);
     // The memo's lines: lotto one group a line, digit kinds i_zhgl_zh_count_per_row a line.
     std::vector<std::string> lines() const;
     // "计划组号：n注".

@@ -1,5 +1,6 @@
 #include "u_zntj.h"
 
+#include "u_errors.h"
 #include "u_files.h"
 #include "u_notifier.h"
 #include "u_public.h"
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <limits>
 #include <map>
+#include <optional>
 #include <random>
 
 namespace {
@@ -280,6 +282,23 @@ std::string rewardline(const std::string& line, const tzntj_group& bet, const tz
     if (k > 0)
         out += "中出" + sp.flabel + std::to_string(k) + "个";
     return out;
+}
+
+bool rewardcheck(const tpublic& pub, const tzntj_space& sp, const std::vector<tzntj_group>& bets,
+                 std::string_view issuetext, std::vector<std::string>& lines)
+{
+    const std::optional<int32_t> issue = textint(issuetext);
+    if (!issue) {
+        pub.notifier->showmessage(notintmsg(trim(issuetext)));
+        return false;
+    }
+    const int32_t r = recordofissue(pub, *issue);
+    if (r == 0)
+        return false;
+    const tzntj_group draw = drawgroup(pub, r);
+    for (std::size_t i = 0; i < bets.size() && i < lines.size(); ++i)
+        lines[i] = rewardline(lines[i], bets[i], draw, sp);
+    return true;
 }
 
 tzntj_report historycheck(const tpublic& pub, const tzntj_space& sp, tzntj_fa fa, int32_t count, int32_t from,

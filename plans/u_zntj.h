@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct tpublic;
@@ -69,6 +70,11 @@ std::pair<int32_t, int32_t> hits(const tzntj_group& bet, const tzntj_group& draw
 // The list line after a reward check against draw.
 std::string rewardline(const std::string& line, const tzntj_group& bet, const tzntj_group& draw,
                        const tzntj_space& sp);
+// 对奖: the listed lines with each bet's hits on the draw of the issue typed in the picker.
+// False when nothing changed: after the conversion message for a text that is no whole
+// number, or silently when no working draw has that issue.
+[[nodiscard]] bool rewardcheck(const tpublic& pub, const tzntj_space& sp, const std::vector<tzntj_group>& bets,
+                               std::string_view issuetext, std::vector<std::string>& lines);
 // The history check over the targets with issues from..to: its caption and lines; nothing,
 // not even the caption, when the quit signal ended it.
 struct tzntj_report {

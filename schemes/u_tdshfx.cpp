@@ -592,7 +592,7 @@ tfxgrid tdshfx(ttdsh& t, ttdshtab tab, const tfxparams& p)
     tpublic& s = t.pub;
     trun run(s, p);
     const tfaarray& a = t.fa(tab);
-    if (p.n < 1 || p.n > a.capacity() || p.fa < 1 || p.fa > tdsh_schemes) {
+    if (p.n < 0 || p.n > a.capacity() || p.fa < 1 || p.fa > tdsh_schemes) {
         run.g.message = "公式个数有误";
         return std::move(run.g);
     }

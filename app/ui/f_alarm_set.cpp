@@ -9,6 +9,7 @@
 #include "u_indicatorforms.h"
 #include "u_public.h"
 #include "u_text.h"
+#include "u_updown.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -48,6 +49,18 @@ QSpinBox* spin(QWidget* parent, const char* name, int lo, int value)
     s->setRange(lo, 10000);
     s->setValue(value);
     return s;
+}
+
+// An edit with an up-down of 1..10000 beside it: what is typed stays, as the platform's
+// edits keep it, so 确定 can refuse a text that is no number.
+QLineEdit* drawsedit(QWidget* parent, const char* name, const char* updown, int value, tupdown*& arrows)
+{
+    auto* e = named(new QLineEdit(QString::number(value), parent), name);
+    e->setMaximumWidth(60);
+    arrows = named(new tupdown(e, parent), updown);
+    arrows->setrange(1, 10000);
+    arrows->setstrict(true);
+    return e;
 }
 
 QLineEdit* edit(QWidget* parent, const char* name, const char* text, bool readonly)
@@ -98,13 +111,13 @@ Tf_alarm_set::Tf_alarm_set(tpublic& pub, const tindicatorforms& forms, QWidget* 
     for (int32_t n = 1; n <= 49; ++n)
         combo_dm_hm->addItem(QString::fromStdString(inttostr2(n)));
     combo_dm_style = combo(this, "combo_dm_style", {"遗漏", "出现次数"});
-    e_dm_qs = spin(this, "e_dm_qs", 1, 5);
+    e_dm_qs = drawsedit(this, "e_dm_qs", "ud_dm_qs", 5, ud_dm_qs);
     combo_dm_compare = combo(this, "combo_dm_compare", alarm_compares);
     l_dm_cs = label(this, "次数");
     e_dm_cs = spin(this, "e_dm_cs", 0, 3);
     cb_dm_onlyone = named(new QCheckBox("重复号码不累加", this), "cb_dm_onlyone");
-    column->addLayout(row({rb_dm, combo_dm_hm, combo_dm_style, label(this, "期数"), e_dm_qs, combo_dm_compare, l_dm_cs,
-                           e_dm_cs, cb_dm_onlyone}));
+    column->addLayout(row({rb_dm, combo_dm_hm, combo_dm_style, label(this, "期数"), e_dm_qs, ud_dm_qs, combo_dm_compare,
+                           l_dm_cs, e_dm_cs, cb_dm_onlyone}));
 
     // 号码组报警
     rb_fs = named(new QRadioButton("号码组报警", this), "rb_fs");
@@ -133,8 +146,8 @@ Tf_alarm_set::Tf_alarm_set(tpublic& pub, const tindicatorforms& forms, QWidget* 
     rb_xt = named(new QRadioButton("形态报警", this), "rb_xt");
     combo_xt_w = combo(this, "combo_xt_w", alarm_positions);
     combo_xt_xt = combo(this, "combo_xt_xt", alarm_patterns);
-    e_xt_qs = spin(this, "e_xt_qs", 1, 6);
-    column->addLayout(row({rb_xt, combo_xt_w, combo_xt_xt, label(this, "遗漏期数>="), e_xt_qs}));
+    e_xt_qs = drawsedit(this, "e_xt_qs", "ud_xt_qs", 6, ud_xt_qs);
+    column->addLayout(row({rb_xt, combo_xt_w, combo_xt_xt, label(this, "遗漏期数>="), e_xt_qs, ud_xt_qs}));
 
     // 指标报警
     rb_zb = named(new QRadioButton("指标报警", this), "rb_zb");
@@ -150,8 +163,8 @@ Tf_alarm_set::Tf_alarm_set(tpublic& pub, const tindicatorforms& forms, QWidget* 
     e_zb_yl_qs = spin(zbkinds, "e_zb_yl_qs", 1, 5);
     zbcolumn->addLayout(row({rb_zb_yl, e_zb_yl_z, label(zbkinds, "遗漏期数>="), e_zb_yl_qs}));
     rb_zb_yc = named(new QRadioButton("遗传", zbkinds), "rb_zb_yc");
-    e_zb_yc_qs = spin(zbkinds, "e_zb_yc_qs", 1, 2);
-    zbcolumn->addLayout(row({rb_zb_yc, label(zbkinds, "当前遗传>="), e_zb_yc_qs}));
+    e_zb_yc_qs = drawsedit(zbkinds, "e_zb_yc_qs", "ud_zb_yc_qs", 2, ud_zb_yc_qs);
+    zbcolumn->addLayout(row({rb_zb_yc, label(zbkinds, "当前遗传>="), e_zb_yc_qs, ud_zb_yc_qs}));
     rb_zb_cs = named(new QRadioButton("值出现次数", zbkinds), "rb_zb_cs");
     e_zb_cs_z = edit(zbkinds, "e_zb_cs_z", "1,2", true);
     e_zb_cs_qs = spin(zbkinds, "e_zb_cs_qs", 1, 5);
@@ -208,7 +221,8 @@ talarminput Tf_alarm_set::input() const
             in.kind = k;
     in.dm_hm = std::max(0, combo_dm_hm->currentIndex());
     in.dm_style = std::max(0, combo_dm_style->currentIndex());
-    in.dm_qs = e_dm_qs->value();
+    in.dm_qstext = e_dm_qs->text().toStdString();
+    in.dm_qs = textint(*in.dm_qstext).value_or(0);
     in.dm_compare = text(combo_dm_compare);
     in.dm_cs = e_dm_cs->value();
     in.dm_onlyone = cb_dm_onlyone->isChecked();
@@ -224,12 +238,14 @@ talarminput Tf_alarm_set::input() const
     in.whz_cs = e_whz_cs->value();
     in.xt_w = std::max(0, combo_xt_w->currentIndex());
     in.xt_xt = std::max(0, combo_xt_xt->currentIndex());
-    in.xt_qs = e_xt_qs->value();
+    in.xt_qstext = e_xt_qs->text().toStdString();
+    in.xt_qs = textint(*in.xt_qstext).value_or(0);
     in.zb_sel = e_zb_sel->text().toStdString();
     in.zb_sub = rb_zb_yc->isChecked() ? 1 : rb_zb_cs->isChecked() ? 2 : 0;
     in.zb_yl_z = e_zb_yl_z->text().toStdString();
     in.zb_yl_qs = e_zb_yl_qs->value();
-    in.zb_yc_qs = e_zb_yc_qs->value();
+    in.zb_yc_qstext = e_zb_yc_qs->text().toStdString();
+    in.zb_yc_qs = textint(*in.zb_yc_qstext).value_or(0);
     in.zb_cs_z = e_zb_cs_z->text().toStdString();
     in.zb_cs_qs = e_zb_cs_qs->value();
     in.zb_cs_compare = text(combo_zb_cs_compare);
@@ -245,7 +261,7 @@ void Tf_alarm_set::setinput(const talarminput& in)
     kinds[std::clamp(in.kind, 0, 4)]->setChecked(true);
     combo_dm_hm->setCurrentIndex(in.dm_hm);
     combo_dm_style->setCurrentIndex(in.dm_style);
-    e_dm_qs->setValue(in.dm_qs);
+    e_dm_qs->setText(QString::number(in.dm_qs));
     settext(combo_dm_compare, in.dm_compare);
     e_dm_cs->setValue(in.dm_cs);
     cb_dm_onlyone->setChecked(in.dm_onlyone);
@@ -261,13 +277,13 @@ void Tf_alarm_set::setinput(const talarminput& in)
     e_whz_cs->setValue(in.whz_cs);
     combo_xt_w->setCurrentIndex(in.xt_w);
     combo_xt_xt->setCurrentIndex(in.xt_xt);
-    e_xt_qs->setValue(in.xt_qs);
+    e_xt_qs->setText(QString::number(in.xt_qs));
     e_zb_sel->setText(QString::fromStdString(in.zb_sel));
     QRadioButton* subs[] = {rb_zb_yl, rb_zb_yc, rb_zb_cs};
     subs[std::clamp(in.zb_sub, 0, 2)]->setChecked(true);
     e_zb_yl_z->setText(QString::fromStdString(in.zb_yl_z));
     e_zb_yl_qs->setValue(in.zb_yl_qs);
-    e_zb_yc_qs->setValue(in.zb_yc_qs);
+    e_zb_yc_qs->setText(QString::number(in.zb_yc_qs));
     e_zb_cs_z->setText(QString::fromStdString(in.zb_cs_z));
     e_zb_cs_qs->setValue(in.zb_cs_qs);
     settext(combo_zb_cs_compare, in.zb_cs_compare);
@@ -277,6 +293,8 @@ void Tf_alarm_set::setinput(const talarminput& in)
 
 void Tf_alarm_set::Button1Click()
 {
+    for (QLineEdit* e : {e_dm_qs, e_xt_qs, e_zb_yc_qs})
+        e->setText(e->text().trimmed());
     const talarmshape shape{pub_.zcount, pub_.zmin, pub_.zmax, pub_.curdatainfo().str_playway_name};
     const talarmbuilt b = buildalarms(input(), shape);
     if (!b.error.empty()) {

@@ -15,6 +15,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
+class tupdown;
 struct tindicatorforms;
 struct tpublic;
 
@@ -32,7 +33,11 @@ public:
 
     QRadioButton *rb_dm, *rb_fs, *rb_whz, *rb_xt, *rb_zb;
     QComboBox *combo_dm_hm, *combo_dm_style, *combo_dm_compare;
-    QSpinBox *e_dm_qs, *e_dm_cs;
+    // The draws edits whose number the formula takes less one keep what is typed, an empty
+    // text included, until 确定 converts it.
+    QLineEdit* e_dm_qs;
+    tupdown* ud_dm_qs;
+    QSpinBox* e_dm_cs;
     QLabel* l_dm_cs;
     QCheckBox* cb_dm_onlyone;
     QLineEdit* e_fs_hm;
@@ -44,12 +49,15 @@ public:
     QSpinBox *e_whz_qs, *e_whz_cs;
     QLabel* l_whz_cs;
     QComboBox *combo_xt_w, *combo_xt_xt;
-    QSpinBox* e_xt_qs;
+    QLineEdit* e_xt_qs;
+    tupdown* ud_xt_qs;
     QLineEdit* e_zb_sel;
     QPushButton* b_zb_sel;
     QRadioButton *rb_zb_yl, *rb_zb_yc, *rb_zb_cs;
     QLineEdit *e_zb_yl_z, *e_zb_cs_z;
-    QSpinBox *e_zb_yl_qs, *e_zb_yc_qs, *e_zb_cs_qs, *e_zb_cs_cs;
+    QSpinBox *e_zb_yl_qs, *e_zb_cs_qs, *e_zb_cs_cs;
+    QLineEdit* e_zb_yc_qs;
+    tupdown* ud_zb_yc_qs;
     QComboBox* combo_zb_cs_compare;
     QPushButton* Button1; // 确定
     QPushButton* Button2; // 取消

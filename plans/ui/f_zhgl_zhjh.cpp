@@ -9,6 +9,7 @@
 #include "u_drawentry.h"
 #include "u_drawgrid.h"
 #include "u_formparts.h"
+#include "u_numberedit.h"
 #include "u_public.h"
 #include "u_text.h"
 #include "u_xdochat.h"
@@ -201,14 +202,17 @@ int32_t itemortfirst(QListWidget* list, int32_t i)
 void Tf_zhgl::b_condClick()
 {
     const int32_t i = itemortfirst(lb_ssjh_item_style, currentitem());
-    if (i >= 0)
-        (void)zhgl_condclick(zhgl_, i, editint(e_ssjh_hmgs), combo_ssjh_style->currentIndex()); // a message said why
+    if (i < 0)
+        return;
+    // A count that is no number adds no condition.
+    if (const std::optional<int32_t> h = editnumber(e_ssjh_hmgs, *pub_.notifier))
+        (void)zhgl_condclick(zhgl_, i, *h, combo_ssjh_style->currentIndex()); // a message said why
 }
 
 void Tf_zhgl::b_yctozhClick()
 {
     const int32_t i = currentitem();
-    if (!zhresult->list.yctozh(zhgl_, i, editint(e_ssjh_hmgs), combo_ssjh_style->currentIndex(),
+    if (!zhresult->list.yctozh(zhgl_, i, e_ssjh_hmgs->text().toStdString(), combo_ssjh_style->currentIndex(),
                                cb_ssjh_getzh->isChecked()))
         return;
     zhresult->showgrouplist();

@@ -333,16 +333,8 @@ void Tf_zntj::rewardclick()
 {
     if (qh_.exec() != QDialog::Accepted)
         return;
-    const QString chosen = qh_.cb_qh->currentText();
-    for (int32_t r = 1; r <= pub_.workdm.recordcount(); ++r) {
-        if (QString::number(pub_.workdm.record(r).fields[0]) != chosen)
-            continue;
-        const tzntj_group draw = drawgroup(pub_, r);
-        for (std::size_t i = 0; i < bets.size() && i < lines_.size(); ++i)
-            lines_[i] = rewardline(lines_[i], bets[i], draw, space_);
-        m_dztj->setPlainText((joinlines(lines_)));
-        return;
-    }
+    if (rewardcheck(pub_, space_, bets, qh_.cb_qh->currentText().toStdString(), lines_))
+        m_dztj->setPlainText(joinlines(lines_));
 }
 
 void Tf_zntj::historyclick()

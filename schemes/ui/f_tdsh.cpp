@@ -2,6 +2,7 @@
 
 #include "f_fzsr.h"
 #include "f_zbcollect.h"
+#include "u_errors.h"
 #include "u_formparts.h"
 #include "u_formulaset.h"
 #include "u_fxgridmodel.h"
@@ -11,6 +12,8 @@
 #include "u_quitflag.h"
 #include "u_selfsh.h"
 #include "u_storedvalue.h"
+#include "u_tdshgrid.h"
+#include "u_text.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -189,11 +192,11 @@ void Tf_tdsh::buildtab(ttdshtab t)
         if (tab(t).cb_gsgs->findText(typed->text().trimmed()) < 0)
             formulacount(t);
     });
-    connect(u.cb_qsq, &QComboBox::activated, this, [this, t] { runfx(t); });
+    connect(u.cb_qsq, &QComboBox::activated, this, [this, t] { (void)runfx(t); });
     connect(u.b_save, &QPushButton::clicked, this, [this, t] { save(t); });
     connect(u.b_aux, &QPushButton::clicked, this, [this, t] { auxinput(t); });
     if (u.b_start)
-        connect(u.b_start, &QPushButton::clicked, this, [this, t] { runfx(t); });
+        connect(u.b_start, &QPushButton::clicked, this, [this, t] { (void)runfx(t); });
     // The custom kill works once its indicator is set.
     if (t == ttdshtab::selfsh)
         u.b_save->setEnabled(false);
@@ -261,9 +264,13 @@ int32_t Tf_tdsh::formulacount(ttdshtab t)
 
 std::optional<int32_t> Tf_tdsh::typedcount(ttdshtab t, int32_t least)
 {
-    bool ok = false;
-    const int n = tab(t).cb_gsgs->currentText().trimmed().toInt(&ok);
-    if (ok && n >= least && n <= tdsh_.fa(t).capacity())
+    const std::string text = tab(t).cb_gsgs->currentText().toStdString();
+    const std::optional<int32_t> n = textint(text);
+    if (!n) {
+        pub_.notifier->showmessage(notintmsg(trim(text)));
+        return std::nullopt;
+    }
+    if (*n >= least && *n <= tdsh_.fa(t).capacity())
         return n;
     pub_.notifier->showmessage("公式个数必须是" + std::to_string(least) + "到" + std::to_string(tdsh_.fa(t).capacity()) +
                                "之间的整数");
@@ -281,21 +288,22 @@ void Tf_tdsh::showline(ttdshtab t)
 void Tf_tdsh::schemechanged(ttdshtab t)
 {
     showline(t);
-    runfx(t);
+    (void)runfx(t); // a refusal is reported
 }
 
-void Tf_tdsh::countchanged(ttdshtab t)
+void Tf_tdsh::countchanged(ttdshtab t, int32_t least)
 {
-    const int32_t n = formulacount(t);
+    const std::optional<int32_t> n = typedcount(t, least);
     if (!n)
         return;
-    fillcounts(tab(t).cb_line, n, "1");
+    // A count of 0 leaves line 1 to choose, as the selector's text stays "1" with no lines.
+    fillcounts(tab(t).cb_line, std::max(*n, 1), "1");
     if (t == ttdshtab::selfsh)
         showline(t);
-    runfx(t);
+    (void)runfx(t, least); // a refusal is reported
 }
 
-void Tf_tdsh::save(ttdshtab t)
+void Tf_tdsh::save(ttdshtab t, int32_t least)
 {
     syncchoices();
     const int32_t line = tab(t).cb_line->currentText().toInt();
@@ -308,21 +316,21 @@ void Tf_tdsh::save(ttdshtab t)
             return;
     } else if (!tdsh_.saveline(t, scheme(t), line, text))
         return; // reported (an invalid shape indicator, a file not written): the grid stays on the file
-    runfx(t);
+    (void)runfx(t, least); // a refusal is reported
 }
 
-void Tf_tdsh::runfx(ttdshtab t)
+bool Tf_tdsh::runfx(ttdshtab t, int32_t least)
 {
     ttdshtabui& u = tab(t);
     if (u.cb_qsq->count() == 0)
-        return; // no draws listed yet: the data-changed message fills the periods
-    const int32_t n = formulacount(t);
+        return true; // no draws listed yet: the data-changed message fills the periods
+    const std::optional<int32_t> n = typedcount(t, least);
     if (!n)
-        return;
+        return false;
     syncchoices();
     tfxparams p;
     p.fa = scheme(t);
-    p.n = n;
+    p.n = *n;
     p.startqh = u.cb_qsq->currentText().toInt();
     p.mode = u.cb_lbxs ? u.cb_lbxs->currentIndex() : 0;
     const int d = u.cb_qsq->count() - u.cb_qsq->currentIndex();
@@ -335,9 +343,12 @@ void Tf_tdsh::runfx(ttdshtab t)
         twaitcursor wait;
         grid = tdshfx(tdsh_, t, p);
     } catch (const equit&) {
-        return; // the session ends: the grid keeps what it showed, the close follows
+        return false; // the session ends: the grid keeps what it showed, the close follows
     }
     const std::string message = grid.message;
+    // A run stopped before its rows (the shape kill's invalid state formula, a start issue
+    // gone) leaves no forecast row; a faulty formula is reported after a whole run.
+    const bool ran = grid.rowcount >= 4 && !grid.cell(1, forecastrow(grid)).empty();
     showfxgrid(u.sg, u.model, std::move(grid));
     u.pb->setValue(u.pb->maximum());
     if (t == ttdshtab::fqtd)
@@ -345,6 +356,7 @@ void Tf_tdsh::runfx(ttdshtab t)
     enabletools(t);
     if (!message.empty())
         pub_.notifier->showmessage(message);
+    return ran;
 }
 
 void Tf_tdsh::loadallfa()
@@ -392,7 +404,7 @@ void Tf_tdsh::cb_ddtj_styleChange()
         return;
     }
     afterddtjload();
-    runfx(ttdshtab::ddtj);
+    (void)runfx(ttdshtab::ddtj); // a refusal is reported
 }
 
 void Tf_tdsh::rb_dxjoClick()
@@ -413,7 +425,7 @@ void Tf_tdsh::rb_dxjoClick()
         return;
     }
     afterxtjsload();
-    runfx(ttdshtab::xtjs);
+    (void)runfx(ttdshtab::xtjs); // a refusal is reported
 }
 
 void Tf_tdsh::b_xtjs_zbchooseClick()
@@ -473,7 +485,7 @@ void Tf_tdsh::tabshown(int index)
     const auto t = static_cast<ttdshtab>(index);
     if (t == ttdshtab::selfsh && !tab(t).b_save->isEnabled())
         return;
-    runfx(t);
+    (void)runfx(t); // a refusal is reported
 }
 
 void Tf_tdsh::wm_datachanged()

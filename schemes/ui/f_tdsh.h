@@ -85,8 +85,10 @@ public:
     // The page's answers to the main window's change messages.
     void wm_datachanged();
     void wm_playwaychanged();
-    // The tab's back-test with the choices its controls hold.
-    void runfx(ttdshtab t);
+    // The tab's back-test with the choices its controls hold, its count checked from least
+    // (an imported empty set runs with 0). False when it ran no rows: the count or the shape
+    // kill's state formula or the start issue refused (reported).
+    [[nodiscard]] bool runfx(ttdshtab t, int32_t least = 1);
 
     QTabWidget* pc_tdsh;
     QComboBox* cb_ddtj_style;
@@ -211,8 +213,8 @@ private:
 
     // Handlers shared by every tab.
     void showline(ttdshtab t);
-    void countchanged(ttdshtab t);
-    void save(ttdshtab t);
+    void countchanged(ttdshtab t, int32_t least = 1);
+    void save(ttdshtab t, int32_t least = 1);
     void tabshown(int index);
 
     void afterddtjload();
@@ -224,8 +226,8 @@ private:
     int32_t scheme(ttdshtab t) const;
     // The typed formula count; 0, reported, when it is no number of 1..the tab's lines.
     int32_t formulacount(ttdshtab t);
-    // The same from least (保存公式组 writes a count of 0 as an empty set); nothing, reported
-    // with the range least..the tab's lines, when it is no number of that range.
+    // The same from least (保存公式组 writes a count of 0 as an empty set); nothing when it is
+    // no whole number (the conversion message) or outside least..the tab's lines (the range).
     std::optional<int32_t> typedcount(ttdshtab t, int32_t least);
     void fillcounts(QComboBox* combo, int32_t to, const QString& text);
     void syncchoices();

@@ -128,7 +128,7 @@ void Tf_tdsh_dctj::b_starttjClick()
         ttdsh& t = page_.tdsh();
         if (line >= 1 && line <= t.fa_hmsh.capacity())
             showstored(u.e, QString::fromStdString(t.fa_hmsh.line(s, line)));
-        page_.runfx(ttdshtab::hmsh);
+        (void)page_.runfx(ttdshtab::hmsh); // a refusal is reported
         return u.model->grid();
     };
     h.makegs = [this](int32_t from, int32_t to) { return page_.tdsh().makerandgs(from, to); };

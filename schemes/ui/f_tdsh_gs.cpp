@@ -210,9 +210,10 @@ void Tf_tdsh::drgs(ttdshtab t)
     tdistinctnotifier once(*pub_.notifier);
     const tnotifierswap swap(pub_.notifier, once);
     tab(t).cb_gsgs->setCurrentText(QString::number(n));
-    countchanged(t);
+    // An empty set makes the count 0, which these handlers take without a word.
+    countchanged(t, 0);
     showline(t);
-    save(t);
+    save(t, 0);
 }
 
 void Tf_tdsh::savegsz(ttdshtab t)
@@ -282,7 +283,7 @@ void Tf_tdsh::showselfsh(const std::string& name)
     ttdshtabui& u = tab(ttdshtab::selfsh);
     u.cb_line->setCurrentIndex(0);
     showstored(u.e, q(tdsh_.fa_selfsh.line(scheme(ttdshtab::selfsh), 1)));
-    runfx(ttdshtab::selfsh);
+    (void)runfx(ttdshtab::selfsh); // a refusal is reported
     enableselfsh();
 }
 

@@ -324,8 +324,10 @@ void Tf_tdsh::gszqlsort(ttdshtab t)
     const tanswer answer = pub_.notifier->ask(zqlsort_question, "选择", taskbuttons::yesnocancel);
     if (answer == tanswer::cancel)
         return;
-    if (t != ttdshtab::selfsh)
-        runfx(t);
+    // The count the back-test reads is checked first; a refusal ends the order before the
+    // back-test, the scheme and its file.
+    if (!typedcount(t, 1) || (t != ttdshtab::selfsh && !runfx(t)))
+        return;
     std::string message;
     const std::string gsgs = tab(t).cb_gsgs->currentText().toStdString();
     reorder(t, accuracyorder(tab(t).model->grid(), t, gsgs, answer == tanswer::yes, message), message);
@@ -340,10 +342,11 @@ void Tf_tdsh::gsplsort(ttdshtab t)
         return;
     }
     const tanswer answer = pub_.notifier->ask(plsort_question, "选择", taskbuttons::yesnocancel);
-    if (answer == tanswer::cancel)
+    if (answer == tanswer::cancel || !typedcount(t, 1))
         return;
     if (t != ttdshtab::selfsh) {
-        runfx(t);
+        if (!runfx(t))
+            return;
         u.sg->setCurrentIndex(u.model->index(row, std::max(0, u.sg->currentIndex().column())));
     }
     syncchoices();

@@ -312,6 +312,14 @@ TEST(alarmbuild, refusals)
         {with([](talarminput& i) { i.kind = 4; }), "请先选择指标。"},
         {with([](talarminput& i) { i.kind = 4; i.zb_sel = "a z"; i.zb_yl_z = ""; }), "未选择指标值。"},
         {with([](talarminput& i) { i.kind = 4; i.zb_sel = "a@b z"; }), "指标名称和代码不能含有“@”！"},
+        // A draws text whose number the formula needs is converted: no number, nothing built.
+        {with([](talarminput& i) { i.dm_qstext = ""; }), "'' 不是有效的整数值"},
+        {with([](talarminput& i) { i.dm_style = 1; i.dm_qstext = "abc"; }), "'abc' 不是有效的整数值"},
+        {with([](talarminput& i) { i.kind = 3; i.xt_qstext = " "; }), "'' 不是有效的整数值"},
+        {with([](talarminput& i) { i.kind = 3; i.xt_w = 6; i.xt_xt = 4; i.xt_qstext = ""; }), "龙虎形态只适合前五名！"},
+        {with([](talarminput& i) { i.kind = 4; i.zb_sel = "a z"; i.zb_sub = 1; i.zb_yc_qstext = ""; }),
+         "'' 不是有效的整数值"},
+        {with([](talarminput& i) { i.kind = 4; i.zb_sub = 1; i.zb_yc_qstext = ""; }), "请先选择指标。"},
     };
     for (const auto& [in, message] : cases) {
         const talarmbuilt b = buildalarms(in, plain);
@@ -319,6 +327,10 @@ TEST(alarmbuild, refusals)
         EXPECT_TRUE(b.formulas.empty());
     }
     EXPECT_EQ(buildalarms(with([](talarminput& i) { i.kind = 3; i.xt_xt = 4; }), other).error, "龙虎形态只适合普通玩法！");
+    // A text that is a number stands in for the field.
+    const talarmbuilt b = buildalarms(with([](talarminput& i) { i.kind = 3; i.xt_qstext = " 9 "; }), plain);
+    ASSERT_EQ(b.formulas.size(), 1u);
+    EXPECT_EQ(b.formulas[0], "combine_num_ylz(z_num1<6,0)>8");
 }
 
 TEST(alarmbuild, parametertextsthatdonotfit)

@@ -80,6 +80,8 @@ TEST_F(zbpxzfbtest, UpdateTakesAtMostOneHundredValues)
         {"", "9", "'' 不是有效的整数值"},
         {"1", "9x", "'9x' 不是有效的整数值"},
         {"1", "99999999999", "'99999999999' 不是有效的整数值"},
+        {"a", "b", "'b' 不是有效的整数值"},
+        {"", "x", "'x' 不是有效的整数值"},
     };
     for (const tcase& c : cases) {
         int32_t lo = 77, hi = 77;

@@ -97,7 +97,15 @@ TEST_F(plansearchtest, SortStatisticsAndSaveAll)
     EXPECT_EQ(stat[4], "数字 3 出现 2 次");
 
     const std::vector<trow> found = {{"13.15", "60", "5", "2", "2", "1", "0", "1", "1", "04,06"}};
-    EXPECT_FALSE(savesearchrows(z, 0, "2023001", "定码", found));
+    // A start issue that is no number, or no draw's, appends nothing, with one message each.
+    for (const auto& [start, message] : std::vector<std::pair<std::string, std::string>>{
+             {"", "'' 不是有效的整数值"},
+             {"20x", "'20x' 不是有效的整数值"},
+             {"2023001", "起始期号2023001不是已开奖的期号，请重新输入。"}}) {
+        notes.messages.clear();
+        EXPECT_FALSE(savesearchrows(z, 0, start, "定码", found));
+        EXPECT_EQ(notes.messages, std::vector<std::string>{message}) << start;
+    }
     EXPECT_TRUE(pub.ssjh_gs_library.empty());
     ASSERT_TRUE(savesearchrows(z, 0, "2024001", "定码", found));
     ASSERT_EQ(pub.ssjh_gs_library.size(), 1u);

@@ -35,10 +35,10 @@ TEST_F(plangrouptest, TheForecastListsTheGroupsItsConditionAccepts)
     runas("不定位胆码", "13.15", 2);
     const int32_t draws = pub.workdm.recordcount();
     // Unticked: nothing happens in a lotto kind.
-    EXPECT_FALSE(list.yctozh(z, 0, 2, 0, false));
+    EXPECT_FALSE(list.yctozh(z, 0, "2", 0, false));
     EXPECT_TRUE(list.groups.empty());
 
-    ASSERT_TRUE(list.yctozh(z, 0, 2, 0, true));
+    ASSERT_TRUE(list.yctozh(z, 0, "2", 0, true));
     ASSERT_EQ(list.groups.size(), 64u);
     EXPECT_EQ(list.groups.front(), "01 02 04");
     EXPECT_EQ(list.groups.back(), "06 09 10");
@@ -46,11 +46,11 @@ TEST_F(plangrouptest, TheForecastListsTheGroupsItsConditionAccepts)
     EXPECT_EQ(pub.workdm.recordcount(), draws);
 
     runas("不定位杀码", "13.15", 2);
-    ASSERT_TRUE(list.yctozh(z, 0, 2, 1, true));
+    ASSERT_TRUE(list.yctozh(z, 0, "2", 1, true));
     EXPECT_EQ(list.groups.size(), 56u);
 
     runas("普选", "13.15", 2);
-    EXPECT_FALSE(list.yctozh(z, 0, 2, 0, true));
+    EXPECT_FALSE(list.yctozh(z, 0, "2", 0, true));
     EXPECT_EQ(notes.messages.back(), "指标代码有误！");
     EXPECT_EQ(list.groups.size(), 56u);
 }
@@ -59,7 +59,7 @@ TEST_F(plangrouptest, DigitKindsListGroupsSeveralALine)
 {
     usedigits();
     runas("尾胆", "37", 1);
-    ASSERT_TRUE(list.yctozh(z, 0, 1, 0, false));
+    ASSERT_TRUE(list.yctozh(z, 0, "1", 0, false));
     EXPECT_EQ(list.groups.size(), 216u);
     EXPECT_EQ(list.lines().front(), "013 023 031 032 034");
     EXPECT_EQ(list.countlabel(), "计划组号：216注");
@@ -67,7 +67,7 @@ TEST_F(plangrouptest, DigitKindsListGroupsSeveralALine)
 
     // Kept sorted: the combinations, written as digits too.
     pub.curdatainfo().b_permstyle = 1;
-    ASSERT_TRUE(list.yctozh(z, 0, 1, 0, false));
+    ASSERT_TRUE(list.yctozh(z, 0, "1", 0, false));
     EXPECT_EQ(list.groups.size(), 36u);
     EXPECT_EQ(list.groups.front(), "013");
     pub.curdatainfo().b_permstyle = 0;

@@ -53,6 +53,36 @@ TEST(zntjcomb, HugeSpacesSaturateWithoutWrappingNegative)
         }
 }
 
+// 对奖 converts the picked issue first: a text that is no number ends it with the conversion
+// message, an issue no draw has ends it silently; either way the lines stay.
+TEST_F(zntjtest, TheRewardCheckConvertsItsIssueFirst)
+{
+    drawsA();
+    const tzntj_space sp = zntjspace(pub);
+    const std::vector<tzntj_group> bets = zntjbets(pub, sp, {2, 10}, 9, 3);
+    const strings listed = {"02 04 07 ", "04 07 10 ", "06 09 10 "};
+    const struct {
+        const char* issue;
+        bool checked;
+        strings messages;
+    } cases[] = {
+        {"", false, {"'' 不是有效的整数值"}},
+        {"abc", false, {"'abc' 不是有效的整数值"}},
+        {"2024008x", false, {"'2024008x' 不是有效的整数值"}},
+        {"2024099", false, {}},
+        {" 2024008 ", true, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.issue);
+        notes.messages.clear();
+        strings lines = listed;
+        EXPECT_EQ(rewardcheck(pub, sp, bets, c.issue, lines), c.checked);
+        EXPECT_EQ(notes.messages, c.messages);
+        EXPECT_EQ(lines[0], c.checked ? "02 04 07 －  中出红码1个；" : listed[0]);
+        EXPECT_EQ(lines[2].starts_with(listed[2]), true);
+    }
+}
+
 TEST_F(zntjtest, PlayWaysBeyondTheInt32RangeAreRefused)
 {
     drawsA();

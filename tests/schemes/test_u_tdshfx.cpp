@@ -285,6 +285,15 @@ TEST_F(digittest, AFormulaCountOutsideTheSchemeIsRefused)
     p.startqh = 1;
     p.n = 61;
     EXPECT_EQ(tdshfx(store(), ttdshtab::hmsh, p).message, "公式个数有误");
+    p.n = -1;
+    EXPECT_EQ(tdshfx(store(), ttdshtab::hmsh, p).message, "公式个数有误");
+    // No formulas (an imported empty set): the draws and the forecast row, no formula column.
+    p.n = 0;
+    const tfxgrid none = tdshfx(store(), ttdshtab::hmsh, p);
+    EXPECT_EQ(none.message, "");
+    EXPECT_EQ(none.rowcount, 5);
+    EXPECT_EQ(none.colcount, 8);
+    EXPECT_EQ(none.cell(1, 2), "预测期");
     p.n = 1000;
     store().fa_ddtj.line(1, 1000) = "1";
     EXPECT_EQ(tdshfx(store(), ttdshtab::ddtj, p).message, "第999条公式有误!") << "lines 1..999 are empty";

@@ -292,7 +292,7 @@ TEST_F(alarmlisttest, AddingAnyNumberMakesOneAlarmPerNumber)
         d.rb_dm->setChecked(true);
         d.combo_dm_hm->setCurrentIndex(0);
         d.combo_dm_style->setCurrentText("出现次数");
-        d.e_dm_qs->setValue(4);
+        d.e_dm_qs->setText("4");
         d.e_dm_cs->setValue(1);
         d.cb_dm_onlyone->setChecked(true);
         EXPECT_TRUE(d.e_dm_cs->isVisibleTo(&d));
@@ -305,6 +305,54 @@ TEST_F(alarmlisttest, AddingAnyNumberMakesOneAlarmPerNumber)
     EXPECT_EQ(alarms().alarm_list[3].str_param, "0@4@1@4@>@1@1");
     EXPECT_EQ(list->lb_alarm_set->count(), 6);
     EXPECT_EQ(notes.messages.back(), "任意码条件已转换成6个具体的警报条件。");
+}
+
+// A draws edit whose number the formula takes less one, emptied with the keys: 确定 says the
+// text is no number, keeps the dialog open with the edit as typed and builds nothing.
+TEST_F(alarmlisttest, AnEmptiedDrawsEditBuildsNothing)
+{
+    usekind(pub(), {"测试", 3, 1, 6, 0, 0, 0, 0, 1, "", ""});
+    const struct {
+        const char* name;
+        void (*choose)(Tf_alarm_set&);
+        QLineEdit* Tf_alarm_set::*box;
+    } cases[] = {
+        {"遗漏", [](Tf_alarm_set& d) { d.rb_dm->setChecked(true); d.combo_dm_style->setCurrentText("遗漏"); },
+         &Tf_alarm_set::e_dm_qs},
+        {"形态", [](Tf_alarm_set& d) { d.rb_xt->setChecked(true); }, &Tf_alarm_set::e_xt_qs},
+        {"遗传",
+         [](Tf_alarm_set& d) {
+             d.rb_zb->setChecked(true);
+             d.e_zb_sel->setText("和 z_num1+z_num2");
+             d.rb_zb_yc->setChecked(true);
+         },
+         &Tf_alarm_set::e_zb_yc_qs},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        notes.messages.clear();
+        std::vector<std::string> seen;
+        QString left;
+        bool open = false;
+        whenvisible<Tf_alarm_set>(list->f_alarm_set, [&](Tf_alarm_set& d) {
+            c.choose(d);
+            QLineEdit* box = d.*c.box;
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClick(box, Qt::Key_Backspace);
+            QTest::mouseClick(d.Button1, Qt::LeftButton);
+            seen = notes.messages;
+            left = box->text();
+            open = d.isVisible();
+            box->setText("5"); // the next opening starts from a number again
+            d.Button2->click();
+        });
+        list->b_alarm_addClick();
+        EXPECT_EQ(seen, std::vector<std::string>{"'' 不是有效的整数值"});
+        EXPECT_EQ(left, "");
+        EXPECT_TRUE(open);
+        EXPECT_TRUE(alarms().alarm_list.empty());
+    }
 }
 
 TEST_F(alarmlisttest, CombiningDeletingAndModifying)

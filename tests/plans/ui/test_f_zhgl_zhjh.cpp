@@ -75,6 +75,48 @@ TEST_F(zhglpage2test, TheGroupPanelFollowsItsTickAndItsMenuOpens)
     EXPECT_TRUE(p.zhresult->m_zh_result->toPlainText().isEmpty()) << "unticked: no groups after an apply";
 }
 
+// 预测形成组号 with a 号码个数 that is no number stops at the conversion message: the shown
+// list and its count stay.
+TEST_F(zhglpage2test, AnEmptyNumberCountStopsTheForecast)
+{
+    pub.curdatainfo().b_permstyle = 1;
+    Tf_zhgl& p = open();
+    click(p.cb_ssjh_getzh);
+    ASSERT_EQ(resultlines().size(), 64);
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {{"", "'' 不是有效的整数值"}, {"abc", "'abc' 不是有效的整数值"}, {" ", "'' 不是有效的整数值"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        p.e_ssjh_hmgs->setText(c.text);
+        notes.messages.clear();
+        click(p.b_yctozh);
+        EXPECT_EQ(notes.messages, std::vector<std::string>{c.message});
+        EXPECT_EQ(resultlines().size(), 64);
+        EXPECT_EQ(p.zhresult->l_zh_count->text(), "计划组号：64注");
+    }
+    // Emptied with the keys: typing changes nothing until the command.
+    p.e_ssjh_hmgs->setText("2");
+    p.e_ssjh_hmgs->selectAll();
+    notes.messages.clear();
+    QTest::keyClick(p.e_ssjh_hmgs, Qt::Key_Backspace);
+    EXPECT_TRUE(notes.messages.empty());
+    click(p.b_yctozh);
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"'' 不是有效的整数值"});
+    EXPECT_EQ(resultlines().size(), 64);
+
+    // 转至过滤 with the same count adds no condition.
+    trecordingadder adder(pub);
+    pub.zhadder = &adder;
+    notes.messages.clear();
+    notes.answers = {tanswer::yes};
+    click(p.b_cond);
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"'' 不是有效的整数值"});
+    EXPECT_TRUE(adder.lines.empty());
+    pub.zhadder = nullptr;
+}
+
 // A 组选大底 forecast ends with 直转组 on the shown list, under the menu's wait notice.
 TEST_F(zhglpage2test, AGroupBaseForecastConvertsUnderTheWaitNotice)
 {

@@ -260,10 +260,14 @@ TEST_F(tdshgs, FormulaSetsInAndOut)
 
     // An empty set: the count 0, and the line selector's handler shows the stored line 1
     // again before 确认修改 stores the edit, so the scheme keeps its lines.
+    // The handlers take the count 0 without a word; the back-test lists the draws alone.
     p.tab(ttdshtab::hmsh).e->setText("typed, not confirmed");
     notes.files = {writefile("save/empty.txt", {})};
+    notes.messages.clear();
     click(p.tab(ttdshtab::hmsh).b_dr);
+    EXPECT_EQ(notes.messages, std::vector<std::string>{});
     EXPECT_EQ(p.tab(ttdshtab::hmsh).cb_gsgs->currentText(), "0");
+    EXPECT_EQ(p.tab(ttdshtab::hmsh).model->grid().colcount, 8) << "no formula column";
     EXPECT_EQ(p.tab(ttdshtab::hmsh).e->text(), "z_hz%10");
     EXPECT_EQ(schemelines(ttdshtab::hmsh, 1, 4), (std::vector<std::string>{"z_hz%10", "z_hw", "3", "old"}));
     EXPECT_EQ(lines("save/tdsh/hmsh1.txt")[0], "z_hz%10");
@@ -275,8 +279,23 @@ TEST_F(tdshgs, FormulaSetsInAndOut)
     click(p.tab(ttdshtab::hmsh).b_dr);
     EXPECT_EQ(notes.messages, std::vector<std::string>{"第2条公式有误：无法识别公式“z_hw+”"});
 
-    // 保存公式组: 否 the formula count, 是 the whole scheme; ".txt" added unless present.
+    // 保存公式组 with 否 converts the formula count first: a text that is no number gets the
+    // conversion message, a number past the scheme the range; no file dialog either way.
     showtab(ttdshtab::hmtd);
+    for (const auto& [count, message] : std::vector<std::pair<QString, std::string>>{
+             {"abc", "'abc' 不是有效的整数值"}, {"", "'' 不是有效的整数值"}, {"16", "公式个数必须是0到15之间的整数"}}) {
+        p.tab(ttdshtab::hmtd).cb_gsgs->setEditText(count);
+        notes.messages.clear();
+        notes.answers = {tanswer::no};
+        notes.files = {folder.file("save/refused")};
+        click(p.tab(ttdshtab::hmtd).b_savegsz);
+        EXPECT_EQ(notes.messages, std::vector<std::string>{message}) << count.toStdString();
+        EXPECT_EQ(notes.files.size(), 1u) << "no file dialog";
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.file("save/refused.txt")));
+    p.tab(ttdshtab::hmtd).cb_gsgs->setEditText("5");
+
+    // 保存公式组: 否 the formula count, 是 the whole scheme; ".txt" added unless present.
     for (const auto& [answer, name, written, count] : std::vector<std::tuple<tanswer, std::string, std::string, std::size_t>>{
              {tanswer::no, "save/five", "save/five.txt", 5},
              {tanswer::yes, "save/x.TXT", "save/x.TXT.txt", 15},

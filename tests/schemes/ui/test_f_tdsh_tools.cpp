@@ -299,6 +299,37 @@ TEST_F(tdshtools, ReorderingByAccuracyRewritesTheScheme)
     EXPECT_EQ(schemelines(ttdshtab::hmsh, 3), (std::vector<std::string>{"z_num1", "3", "7"}));
 }
 
+// A count that is no number, or one past the tab's lines, ends either reorder at its one
+// message after the question: nothing is back-tested, reordered or written.
+TEST_F(tdshtools, ABadCountEndsEitherReorderBeforeAnythingChanges)
+{
+    Tf_tdsh& p = killpage({"3", "z_num1", "7", "ref(z_hw,1)"});
+    choose(p.tab(ttdshtab::hmsh).cb_gsgs, 2);
+    press(ttdshtab::hmsh, 3, 5);
+    const std::vector<std::string> file = lines("save/tdsh/hmsh1.txt");
+    const int columns = grid(ttdshtab::hmsh).colcount;
+    const struct {
+        const char* count;
+        const char* message;
+    } cases[] = {{"", "'' 不是有效的整数值"},
+                 {"abc", "'abc' 不是有效的整数值"},
+                 {"70", "公式个数必须是1到60之间的整数"},
+                 {"0", "公式个数必须是1到60之间的整数"}};
+    for (QAction* sort : {p.n_gszqlsort, p.n_gsplsort})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(sort->text().toStdString() + " " + c.count);
+            p.tab(ttdshtab::hmsh).cb_gsgs->setEditText(c.count);
+            notes.messages.clear();
+            notes.answers = {tanswer::yes};
+            sort->trigger();
+            EXPECT_TRUE(notes.answers.empty()) << "asked first";
+            EXPECT_EQ(notes.messages, std::vector<std::string>{c.message});
+            EXPECT_EQ(schemelines(ttdshtab::hmsh, 4), (std::vector<std::string>{"3", "z_num1", "7", "ref(z_hw,1)"}));
+            EXPECT_EQ(lines("save/tdsh/hmsh1.txt"), file);
+            EXPECT_EQ(grid(ttdshtab::hmsh).colcount, columns) << "not back-tested";
+        }
+}
+
 // 自定义杀 has no start of its own: before its first back-test both reorders read its empty
 // grid as it stands, and the first cell read fails the conversion after the question.
 TEST_F(tdshtools, ReordersOfTheCustomKillBeforeItsFirstBackTestFailTheConversion)
