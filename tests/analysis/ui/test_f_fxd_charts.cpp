@@ -338,7 +338,8 @@ TEST_F(fxdcharts, IndicatorCombinationsFromTheCommonList)
     EXPECT_EQ(t.e_zbzhfx[1]->text(), "跨度 z_kd");
     EXPECT_EQ(t.e_zbzhfx[2]->text(), "");
     EXPECT_EQ(t.zbzhfx_formula(), "combine(z_hz,z_kd,0)");
-    t.lb_zbzhfx->setCurrentRow(7);
+    t.lb_zbzhfx->setCurrentRow(6);
+    QTest::keyClick(t.lb_zbzhfx, Qt::Key_Down); // chosen with the keys: the chart follows
     EXPECT_EQ(t.zbzhfx_formula(), "combine(z_hz,z_kd,7)");
     EXPECT_EQ(title(*t.panel->chart), "当前指标组合的跨度的走势图");
 
