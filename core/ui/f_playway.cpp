@@ -111,7 +111,7 @@ void Tf_playway::showlist()
 template <class F>
 void Tf_playway::edit(F&& command)
 {
-    list_.itemindex = ListBox1->currentItem() && ListBox1->currentItem()->isSelected() ? ListBox1->currentRow() : -1;
+    list_.itemindex = chosenrow(ListBox1);
     if (command(*pub_.notifier))
         showlist();
 }
