@@ -323,6 +323,25 @@ TEST_F(fxdcharts, TheChartShowsOnePageAndFramesTheForecast)
     EXPECT_EQ(std::pair(c.window().axismin, c.window().axismax), std::pair(150.0, 219.0));
 }
 
+// A common combination chosen with the keys loads at once, as a clicked one does.
+TEST_F(fxdcharts, ACommonCombinationChosenWithTheKeysLoads)
+{
+    usekind(pub, {"测试", 3, 1, 20, 0, 0, 0, 0, 1, "红球", "蓝球"});
+    pub.zcount = 3;
+    ASSERT_TRUE(fxd_savelist(pub, zbzhfx_stem, {"和跨        z_hz z_kd", "八个        a1 a2 a3 a4 a5 a6 a7 a8"}));
+    open(3, draws(60));
+    choose(tab_zbzhfx);
+    Tf_zbzhfx& t = *page->ts_zbzhfx;
+    ASSERT_EQ(t.e_zbzhfx[0]->text(), "和值 z_hz");
+    t.lb_zbzhfx_style->setFocus();
+    QTest::keyClick(t.lb_zbzhfx_style, Qt::Key_Down);
+    EXPECT_EQ(t.e_zbzhfx[0]->text(), "a1");
+    EXPECT_EQ(t.e_zbzhfx[6]->text(), "a7");
+    QTest::keyClick(t.lb_zbzhfx_style, Qt::Key_Up);
+    EXPECT_EQ(t.e_zbzhfx[0]->text(), "和值 z_hz");
+    EXPECT_EQ(t.e_zbzhfx[2]->text(), "");
+}
+
 TEST_F(fxdcharts, IndicatorCombinationsFromTheCommonList)
 {
     usekind(pub, {"测试", 3, 1, 20, 0, 0, 0, 0, 1, "红球", "蓝球"});

@@ -163,6 +163,27 @@ TEST_F(smalldialogtest, ReplacementRulesThatCannotBeReadAreReportedAndKept)
     dlg.hide();
 }
 
+TEST_F(smalldialogtest, AReplacementRuleChosenWithTheKeysGoesIntoTheEdit)
+{
+    Tf_wz_replace& dlg = *forms.f_wz_replace;
+    dlg.filename = pub.path(wz_replacefile);
+    dlg.show();
+    dlg.ListBox1->clear();
+    for (const char* rule : {"甲", "乙", "丙"})
+        dlg.ListBox1->addItem(rule);
+    dlg.Edit1->setText("丁");
+    QApplication::setActiveWindow(&dlg);
+    dlg.ListBox1->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(dlg.ListBox1->currentRow(), -1);
+    EXPECT_EQ(dlg.Edit1->text(), "丁") << "the focus alone takes no rule";
+    const std::pair<Qt::Key, const char*> steps[] = {{Qt::Key_End, "丙"}, {Qt::Key_Home, "甲"}, {Qt::Key_Down, "乙"}};
+    for (const auto& [key, rule] : steps) {
+        QTest::keyClick(dlg.ListBox1, key);
+        EXPECT_EQ(dlg.Edit1->text().toStdString(), rule);
+    }
+    dlg.Button5->click();
+}
+
 TEST_F(smalldialogtest, ReplacementRuleDeleteRemovesOnlyTheSelectedLine)
 {
     Tf_wz_replace& dlg = *forms.f_wz_replace;

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -133,6 +134,33 @@ TEST_F(zhselforms, TheForecastNumbersAreTypedIntoTheMaskedFields)
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(d.numbers, (std::vector<int32_t>{1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(d.l_addpredict->count(), 1);
+}
+
+TEST_F(zhselforms, AParkedEntryChosenWithTheKeysGoesBackIntoTheField)
+{
+    s.zcount = 5;
+    s.fcount = 1;
+    Tf_addpredict d(s);
+    d.prepare();
+    d.show();
+    for (const char* typed : {"010203040506", "070809101112"}) {
+        d.e_zh->clear();
+        d.e_zh->setFocus();
+        d.e_zh->setCursorPosition(0);
+        QTest::keyClicks(d.e_zh, typed);
+        click(d.Button2); // 暂存
+    }
+    ASSERT_EQ(d.l_addpredict->count(), 2);
+    d.e_zh->clear();
+    const QString empty = d.e_zh->text();
+    QApplication::setActiveWindow(&d);
+    d.l_addpredict->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(d.l_addpredict->currentRow(), -1);
+    EXPECT_EQ(d.e_zh->text(), empty) << "the focus alone puts nothing back";
+    QTest::keyClick(d.l_addpredict, Qt::Key_End);
+    EXPECT_EQ(d.e_zh->text().toStdString(), "07-08-09-10-11:12");
+    QTest::keyClick(d.l_addpredict, Qt::Key_Up);
+    EXPECT_EQ(d.e_zh->text().toStdString(), "01-02-03-04-05:06");
 }
 
 TEST_F(zhselforms, TheKillValueCriteriaOpenAsSet)
