@@ -30,7 +30,20 @@ namespace {
 
 using strings = std::vector<std::string>;
 
-class smalldialogtest : public chartuitest {};
+class smalldialogtest : public chartuitest {
+protected:
+    // The rules dialog shown with the rules 甲, 乙 and 丙 and none chosen.
+    Tf_wz_replace& threerules()
+    {
+        Tf_wz_replace& dlg = *forms.f_wz_replace;
+        dlg.filename = pub.path(wz_replacefile);
+        dlg.show();
+        dlg.ListBox1->clear();
+        for (const char* rule : {"甲", "乙", "丙"})
+            dlg.ListBox1->addItem(rule);
+        return dlg;
+    }
+};
 
 TEST(zbcook, EveryProcessingWrapsTheCode)
 {
@@ -165,12 +178,7 @@ TEST_F(smalldialogtest, ReplacementRulesThatCannotBeReadAreReportedAndKept)
 
 TEST_F(smalldialogtest, AReplacementRuleChosenWithTheKeysGoesIntoTheEdit)
 {
-    Tf_wz_replace& dlg = *forms.f_wz_replace;
-    dlg.filename = pub.path(wz_replacefile);
-    dlg.show();
-    dlg.ListBox1->clear();
-    for (const char* rule : {"甲", "乙", "丙"})
-        dlg.ListBox1->addItem(rule);
+    Tf_wz_replace& dlg = threerules();
     dlg.Edit1->setText("丁");
     QApplication::setActiveWindow(&dlg);
     dlg.ListBox1->setFocus(Qt::TabFocusReason);
@@ -186,12 +194,7 @@ TEST_F(smalldialogtest, AReplacementRuleChosenWithTheKeysGoesIntoTheEdit)
 
 TEST_F(smalldialogtest, ReplacementRuleDeleteRemovesOnlyTheSelectedLine)
 {
-    Tf_wz_replace& dlg = *forms.f_wz_replace;
-    dlg.filename = pub.path(wz_replacefile);
-    dlg.show();
-    dlg.ListBox1->clear();
-    for (const char* rule : {"甲", "乙", "丙"})
-        dlg.ListBox1->addItem(rule);
+    Tf_wz_replace& dlg = threerules();
     QTest::mouseClick(dlg.ListBox1->viewport(), Qt::LeftButton, {},
                       dlg.ListBox1->visualItemRect(dlg.ListBox1->item(0)).center());
     dlg.Button2->click();

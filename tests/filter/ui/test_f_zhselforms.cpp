@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 void click(QAbstractButton* b)
@@ -42,6 +44,16 @@ protected:
         for (int32_t n = 0; n <= 9; ++n)
             rows.push_back({n});
         filldraws(s.workdm, rows, 2024001);
+    }
+    // The forecast dialog of a 5 + 1 kind, shown.
+    std::unique_ptr<Tf_addpredict> openaddpredict()
+    {
+        s.zcount = 5;
+        s.fcount = 1;
+        auto d = std::make_unique<Tf_addpredict>(s);
+        d->prepare();
+        d->show();
+        return d;
     }
 };
 
@@ -116,11 +128,8 @@ TEST_F(zhselforms, TheDataSetDialogBuildsItsFormulaAndCaption)
 
 TEST_F(zhselforms, TheForecastNumbersAreTypedIntoTheMaskedFields)
 {
-    s.zcount = 5;
-    s.fcount = 1;
-    Tf_addpredict d(s);
-    d.prepare();
-    d.show();
+    const std::unique_ptr<Tf_addpredict> dlg = openaddpredict();
+    Tf_addpredict& d = *dlg;
     EXPECT_EQ(d.windowTitle(), "添加预测区数据");
     click(d.b_ok);
     EXPECT_EQ(notes.messages.back(), "所有号码格不能为空或字符");
@@ -138,11 +147,8 @@ TEST_F(zhselforms, TheForecastNumbersAreTypedIntoTheMaskedFields)
 
 TEST_F(zhselforms, AParkedEntryChosenWithTheKeysGoesBackIntoTheField)
 {
-    s.zcount = 5;
-    s.fcount = 1;
-    Tf_addpredict d(s);
-    d.prepare();
-    d.show();
+    const std::unique_ptr<Tf_addpredict> dlg = openaddpredict();
+    Tf_addpredict& d = *dlg;
     for (const char* typed : {"010203040506", "070809101112"}) {
         d.e_zh->clear();
         d.e_zh->setFocus();

@@ -25,18 +25,6 @@ namespace {
 
 class zhglkeystest : public zhglpagetest {
 protected:
-    // Two formulas of the item 测试 around one of another item.
-    void fill()
-    {
-        const char* items[] = {"测试", "别的", "测试"};
-        for (int k = 0; k < 3; ++k) {
-            tzhgl_ssjh_gs_library r;
-            r.lib_item = items[k];
-            r.lib_gs = std::to_string(10 + k) + ".15";
-            r.lib_info = "统计" + std::to_string(k);
-            pub.ssjh_gs_library.push_back(r);
-        }
-    }
     // Opens the library, runs act in it, then presses 载入公式 (act may press another button).
     void library(Tf_zhgl& p, std::function<void(Tf_zhgl_ssjh_gs_library&)> act)
     {
@@ -60,7 +48,7 @@ protected:
 // 载入公式 hands back the formula of the row shown current, however it became current.
 TEST_F(zhglkeystest, TheLibraryLoadsTheFormulaOfTheRowShownCurrent)
 {
-    fill();
+    addlibrary({"测试", "别的", "测试"}); // two formulas of the item around another's
     Tf_zhgl& p = open();
     library(p, [](Tf_zhgl_ssjh_gs_library& d) {
         ASSERT_EQ(d.sg_library->rowCount(), 2);
