@@ -119,6 +119,7 @@ TEST_F(keyclicktest, TakingTheFocusWithNothingChosenChoosesNothing)
     auto* bare = new QListWidget(dlg.get());
     bare->addItems(fruits);
     dlg->layout()->addWidget(bare);
+    bare->show();
     bare->setFocus(Qt::TabFocusReason);
     ASSERT_EQ(bare->currentRow(), 0);
 

@@ -149,11 +149,8 @@ TEST_F(zhselforms, AParkedEntryChosenWithTheKeysGoesBackIntoTheField)
 {
     const std::unique_ptr<Tf_addpredict> dlg = openaddpredict();
     Tf_addpredict& d = *dlg;
-    for (const char* typed : {"010203040506", "070809101112"}) {
-        d.e_zh->clear();
-        d.e_zh->setFocus();
-        d.e_zh->setCursorPosition(0);
-        QTest::keyClicks(d.e_zh, typed);
+    for (const char* entry : {"01-02-03-04-05:06", "03-04-05-06-07:08"}) {
+        d.e_zh->setText(entry);
         click(d.Button2); // 暂存
     }
     ASSERT_EQ(d.l_addpredict->count(), 2);
@@ -164,7 +161,7 @@ TEST_F(zhselforms, AParkedEntryChosenWithTheKeysGoesBackIntoTheField)
     EXPECT_EQ(d.l_addpredict->currentRow(), -1);
     EXPECT_EQ(d.e_zh->text(), empty) << "the focus alone puts nothing back";
     QTest::keyClick(d.l_addpredict, Qt::Key_End);
-    EXPECT_EQ(d.e_zh->text().toStdString(), "07-08-09-10-11:12");
+    EXPECT_EQ(d.e_zh->text().toStdString(), "03-04-05-06-07:08");
     QTest::keyClick(d.l_addpredict, Qt::Key_Up);
     EXPECT_EQ(d.e_zh->text().toStdString(), "01-02-03-04-05:06");
 }
