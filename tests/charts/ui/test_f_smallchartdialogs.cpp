@@ -184,7 +184,8 @@ TEST_F(smalldialogtest, AReplacementRuleChosenWithTheKeysGoesIntoTheEdit)
     dlg.ListBox1->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(dlg.ListBox1->currentRow(), -1);
     EXPECT_EQ(dlg.Edit1->text(), "丁") << "the focus alone takes no rule";
-    const std::pair<Qt::Key, const char*> steps[] = {{Qt::Key_End, "丙"}, {Qt::Key_Home, "甲"}, {Qt::Key_Down, "乙"}};
+    const std::pair<Qt::Key, const char*> steps[] = {
+        {Qt::Key_Down, "甲"}, {Qt::Key_End, "丙"}, {Qt::Key_Home, "甲"}, {Qt::Key_Down, "乙"}};
     for (const auto& [key, rule] : steps) {
         QTest::keyClick(dlg.ListBox1, key);
         EXPECT_EQ(dlg.Edit1->text().toStdString(), rule);

@@ -160,6 +160,8 @@ TEST_F(zhselforms, AParkedEntryChosenWithTheKeysGoesBackIntoTheField)
     d.l_addpredict->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(d.l_addpredict->currentRow(), -1);
     EXPECT_EQ(d.e_zh->text(), empty) << "the focus alone puts nothing back";
+    QTest::keyClick(d.l_addpredict, Qt::Key_Down);
+    EXPECT_EQ(d.e_zh->text().toStdString(), "01-02-03-04-05:06");
     QTest::keyClick(d.l_addpredict, Qt::Key_End);
     EXPECT_EQ(d.e_zh->text().toStdString(), "03-04-05-06-07:08");
     QTest::keyClick(d.l_addpredict, Qt::Key_Up);
