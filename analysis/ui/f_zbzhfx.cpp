@@ -5,6 +5,7 @@
 #include "f_regularzbzhset.h"
 #include "u_clickedit.h"
 #include "u_formparts.h"
+#include "u_keyclick.h"
 #include "u_fxdchartpanel.h"
 #include "u_public.h"
 #include "u_text.h"
@@ -114,7 +115,7 @@ void Tf_zbzhfx::buildleft()
     for (const char* f : zbzhfx_features)
         lb_zbzhfx->addItem(f);
     (new QVBoxLayout(gb_zbzhfx_tz))->addWidget(lb_zbzhfx);
-    connect(lb_zbzhfx, &QListWidget::currentRowChanged, this, [this] { refresh_zbzhfx(); });
+    onchoose(lb_zbzhfx, [this] { refresh_zbzhfx(); });
 
     gb_zbzh_param = named(new QGroupBox("参数（取值范围请参照帮助）", this), "gb_zbzh_param");
     auto* paramgrid = new QGridLayout(gb_zbzh_param);
@@ -141,7 +142,7 @@ void Tf_zbzhfx::buildleft()
     auto* commoncolumn = new QVBoxLayout(common);
     commoncolumn->addWidget(lb_zbzhfx_style);
     commoncolumn->addWidget(b_zbzhfx_set);
-    connect(lb_zbzhfx_style, &QListWidget::itemClicked, this, [this] { lb_zbzhfx_styleClick(); });
+    onchoose(lb_zbzhfx_style, [this] { lb_zbzhfx_styleClick(); });
     connect(b_zbzhfx_set, &QPushButton::clicked, this, [this] { b_zbzhfx_setClick(); });
 
     left->addWidget(boxes);
@@ -207,9 +208,10 @@ void Tf_zbzhfx::typeClick(int type)
 
 void Tf_zbzhfx::lb_zbzhfx_styleClick()
 {
-    const QListWidgetItem* item = lb_zbzhfx_style->currentItem();
-    if (!item)
+    const int row = chosenrow(lb_zbzhfx_style);
+    if (row < 0)
         return;
+    const QListWidgetItem* item = lb_zbzhfx_style->item(row);
     const std::vector<std::string> codes = fxd_linecodes(item->text().toStdString());
     for (std::size_t i = 0; i < e_zbzhfx.size(); ++i)
         e_zbzhfx[i]->setText(i < codes.size() ? q(fxd_boxentry(pub_, codes[i])) : QString());

@@ -5,6 +5,7 @@
 #include "u_bus.h"
 #include "u_errors.h"
 #include "u_formparts.h"
+#include "u_keyclick.h"
 #include "u_lwr.h"
 #include "u_public.h"
 #include "u_text.h"
@@ -457,7 +458,8 @@ void Tf_set::b_fs_addClick()
 
 void Tf_set::b_fs_deleteClick()
 {
-    delete lb_fs->currentItem();
+    if (const int row = chosenrow(lb_fs); row >= 0)
+        delete lb_fs->item(row);
 }
 
 void Tf_set::b_fs_clearClick()

@@ -5,6 +5,7 @@
 #include "u_chartsets.h"
 #include "u_files.h"
 #include "u_formparts.h"
+#include "u_keyclick.h"
 #include "u_gstext.h"
 #include "u_namecheck.h"
 #include "u_savefault.h"
@@ -96,7 +97,7 @@ void Tf_grid_editor::buildcontrols()
     connect(cb_szws, &QCheckBox::clicked, this, [this] { editclick(teditclick::szws); });
 
     lb_grid = named(new QListWidget(this), "lb_grid");
-    connect(lb_grid, &QListWidget::itemClicked, this, [this] { lb_gridClick(); });
+    onchoose(lb_grid, [this] { lb_gridClick(); });
     b_add = button("b_add", "添加", &Tf_grid_editor::b_addClick);
     b_modify = button("b_modify", "修改确认", &Tf_grid_editor::b_modifyClick);
     b_delete = button("b_delete", "删除", &Tf_grid_editor::b_deleteClick);

@@ -2,6 +2,7 @@
 
 #include "u_chartsets.h"
 #include "u_formparts.h"
+#include "u_keyclick.h"
 #include "u_notifier.h"
 #include "u_savefault.h"
 #include "u_text.h"
@@ -39,7 +40,7 @@ Tf_wz_replace::Tf_wz_replace(tnotifier& notifier, QWidget* parent) : QDialog(par
     column->addLayout(row);
     resize(onscreensize({460, 360}));
 
-    connect(ListBox1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { Edit1->setText(item->text()); });
+    onchoose(ListBox1, [this] { Edit1->setText(ListBox1->currentItem()->text()); });
     connect(Button1, &QPushButton::clicked, this,
             [this] { ListBox1->addItem(q(trim(Edit1->text().toStdString()))); });
     // Removes the selected line and leaves none selected, so a second click removes nothing.

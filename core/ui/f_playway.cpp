@@ -1,6 +1,7 @@
 #include "f_playway.h"
 
 #include "u_formparts.h"
+#include "u_keyclick.h"
 #include "u_namecheck.h"
 #include "u_text.h"
 
@@ -46,14 +47,7 @@ Tf_playway::Tf_playway(tpublic& pub, QWidget* parent) : QDialog(parent), pub_(pu
     all->addWidget(ListBox1, 0, 0);
     all->addLayout(side, 0, 1);
 
-    connect(ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
-    // A line chosen with the arrow keys fills the boxes as a click does; lines the dialog
-    // selects itself (showlist, preset) are blocked and fill nothing on their own.
-    // (The focus alone makes a line current without selecting it: that fills nothing.)
-    connect(ListBox1, &QListWidget::itemSelectionChanged, this, [this] {
-        if (ListBox1->currentItem() && ListBox1->currentItem()->isSelected())
-            ListBox1Click();
-    });
+    onchoose(ListBox1, [this] { ListBox1Click(); });
     connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] {
         ListBox1Click();
         b_okClick();
@@ -117,7 +111,7 @@ void Tf_playway::showlist()
 template <class F>
 void Tf_playway::edit(F&& command)
 {
-    list_.itemindex = ListBox1->currentItem() && ListBox1->currentItem()->isSelected() ? ListBox1->currentRow() : -1;
+    list_.itemindex = chosenrow(ListBox1);
     if (command(*pub_.notifier))
         showlist();
 }

@@ -1,6 +1,7 @@
 #include "f_addpredict.h"
 
 #include "u_formparts.h"
+#include "u_keyclick.h"
 #include "u_public.h"
 #include "u_zhselcond.h"
 
@@ -43,7 +44,7 @@ Tf_addpredict::Tf_addpredict(tpublic& pub, QWidget* parent) : QDialog(parent), p
     connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
     connect(Button2, &QPushButton::clicked, this, [this] { l_addpredict->addItem(e_zh->text()); });
     connect(Button3, &QPushButton::clicked, l_addpredict, &QListWidget::clear);
-    connect(l_addpredict, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { e_zh->setText(item->text()); });
+    onchoose(l_addpredict, [this] { e_zh->setText(l_addpredict->currentItem()->text()); });
 }
 
 void Tf_addpredict::prepare()

@@ -3,6 +3,7 @@
 #include "f_zbpxz.h"
 #include "u_filterzs.h"
 #include "u_formparts.h"
+#include "u_keyclick.h"
 #include "u_indicatorforms.h"
 #include "u_checklist.h"
 #include "u_files.h"
@@ -127,7 +128,7 @@ Tf_advbase::Tf_advbase(tpublic& pub, const tindicatorforms& forms, tadvkind kind
         list.clear();
         showlist();
     });
-    connect(ListBox1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { selectrow(ListBox1->row(item)); });
+    onchoose(ListBox1, [this] { selectrow(ListBox1->currentRow()); });
     popuponpress(b_advance, pm1);
     connect(N1, &QAction::triggered, this, &Tf_advbase::N1Click);
     connect(b_save, &QPushButton::clicked, this, &Tf_advbase::b_saveClick);

@@ -2,6 +2,7 @@
 
 #include "u_dialogparts.h"
 #include "u_formparts.h"
+#include "u_keyclick.h"
 #include "u_notifier.h"
 
 #include <QGroupBox>
@@ -93,6 +94,7 @@ Tf_jqys::Tf_jqys(tnotifier& notifier, std::string& folder, QWidget* parent)
     connect(b_modify, &QPushButton::clicked, this, &Tf_jqys::b_modifyClick);
     connect(b_delete, &QPushButton::clicked, this, &Tf_jqys::b_deleteClick);
     connect(b_clear, &QPushButton::clicked, ListBox1, &QListWidget::clear);
+    nochoiceonfocus(ListBox1); // the commands act on a chosen entry only
     connect(b_up, &QPushButton::clicked, this, &Tf_jqys::b_upClick);
     connect(b_down, &QPushButton::clicked, this, &Tf_jqys::b_downClick);
     connect(b_start, &QPushButton::clicked, this, &Tf_jqys::b_startClick);
@@ -126,21 +128,22 @@ void Tf_jqys::b_addClick()
 
 void Tf_jqys::b_modifyClick()
 {
-    QListWidgetItem* item = ListBox1->currentItem();
-    if (!item)
+    const int row = chosenrow(ListBox1);
+    if (row < 0)
         return;
     if (const std::string path = pick(); !path.empty())
-        item->setText(q(path));
+        ListBox1->item(row)->setText(q(path));
 }
 
 void Tf_jqys::b_deleteClick()
 {
-    delete ListBox1->currentItem();
+    if (const int row = chosenrow(ListBox1); row >= 0)
+        delete ListBox1->item(row);
 }
 
 void Tf_jqys::move(int step)
 {
-    const int row = ListBox1->currentRow();
+    const int row = chosenrow(ListBox1);
     const int to = row + step;
     if (row < 0 || to < 0 || to >= ListBox1->count())
         return;

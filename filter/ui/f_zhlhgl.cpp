@@ -2,6 +2,7 @@
 
 #include "u_flowlayout.h"
 #include "u_formparts.h"
+#include "u_keyclick.h"
 #include "u_indicatorforms.h"
 #include "u_public.h"
 #include "u_speccondfile.h"
@@ -212,14 +213,14 @@ void Tf_zhlhgl::bind()
         showstate();
     });
     connect(b_spec_delete, &QPushButton::clicked, this, [this] {
-        (void)logic.deletespec(selectedline()); // refused with its message
+        (void)logic.deletespec(chosenrow(lb_bluefilter)); // refused with its message
         showstate();
     });
     connect(b_lhgl_savecond, &QPushButton::clicked, this, &Tf_zhlhgl::b_lhgl_savecondClick);
     connect(b_lhgl_loadcond, &QPushButton::clicked, this, &Tf_zhlhgl::b_lhgl_loadcondClick);
     pm_lhgl_result->addAction("加到预测区", this, [this] {
         closezbpxz(forms_);
-        (void)logic.addpredict(selectedline()); // refused with its message
+        (void)logic.addpredict(chosenrow(lb_bluefilter)); // refused with its message
     })->setObjectName("n_lhgl_1");
     pm_lhgl_result->addAction("清除预测区", this, [this] {
         closezbpxz(forms_);
@@ -227,12 +228,6 @@ void Tf_zhlhgl::bind()
     })->setObjectName("n_lhgl_2");
     connect(lb_bluefilter, &QListWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { pm_lhgl_result->popup(lb_bluefilter->viewport()->mapToGlobal(at)); });
-}
-
-int32_t Tf_zhlhgl::selectedline() const
-{
-    const QListWidgetItem* item = lb_bluefilter->currentItem();
-    return item && item->isSelected() ? lb_bluefilter->currentRow() : -1;
 }
 
 void Tf_zhlhgl::showstate()

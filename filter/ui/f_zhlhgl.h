@@ -58,7 +58,6 @@ private:
     QWidget* buildrows();
     void pickvalues(int32_t row);
     void bind();
-    int32_t selectedline() const;
 
     tzhpage& page_;
     const tindicatorforms& forms_;

@@ -5,6 +5,7 @@
 #include "f_zbpxz.h"
 #include "u_btree_node.h"
 #include "u_formparts.h"
+#include "u_keyclick.h"
 #include "u_gstext.h"
 #include "u_indicatorforms.h"
 #include "u_public.h"
@@ -61,16 +62,6 @@ bool pickspecvalues(const tindicatorforms& forms, tzhpage& page, const std::stri
     return true;
 }
 
-namespace {
-
-// The list's line that is current and selected, or -1.
-int32_t selectedline(const QListWidget* list)
-{
-    return list->currentItem() && list->currentItem()->isSelected() ? list->currentRow() : -1;
-}
-
-} // namespace
-
 void showspeclines(tzhpage& page, bool blue, QListWidget* list)
 {
     list->clear();
@@ -112,7 +103,7 @@ void specselfzbadd(const tindicatorforms& forms, tzhpage& page, bool blue, QList
 void specselfzbmodify(const tindicatorforms& forms, tzhpage& page, bool blue, QListWidget* list)
 {
     tspeczb table(page, blue);
-    const int32_t line = selectedline(list);
+    const int32_t line = chosenrow(list);
     if (!table.canmodify(line))
         return;
     const tselfzbnode row = table.list[static_cast<std::size_t>(line + 1)];
@@ -130,7 +121,7 @@ void specselfzbmodify(const tindicatorforms& forms, tzhpage& page, bool blue, QL
 void specselfzbdelete(tzhpage& page, bool blue, QListWidget* list)
 {
     tspeczb table(page, blue);
-    if (table.remove(selectedline(list)))
+    if (table.remove(chosenrow(list)))
         showspeclines(page, blue, list);
 }
 

@@ -2,6 +2,7 @@
 
 #include "u_dialogparts.h"
 #include "u_formparts.h"
+#include "u_keyclick.h"
 #include "u_gstext.h"
 #include "u_public.h"
 #include "u_zbpx.h"
@@ -44,8 +45,9 @@ Tf_fzsr::Tf_fzsr(tpublic& pub, QWidget* parent) : QDialog(parent), pub_(pub)
         if (item && !item->data(0, zbcoderole).isNull())
             append(item->data(0, zbcoderole).toString());
     });
-    connect(lb_computor, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        append(q(zbpxoperatortoken(item->text().toStdString())));
+    // As on a click, every line the arrows move to is appended.
+    onchoose(lb_computor, [this] {
+        append(q(zbpxoperatortoken(lb_computor->currentItem()->text().toStdString())));
     });
     connect(b_ok, &QPushButton::clicked, this, &Tf_fzsr::b_okClick);
     connect(b_cancel, &QPushButton::clicked, this, &QDialog::reject);

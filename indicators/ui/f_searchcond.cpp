@@ -7,6 +7,7 @@
 #include "f_zbps.h"
 #include "u_dialogparts.h"
 #include "u_formparts.h"
+#include "u_keyclick.h"
 #include "u_issuemodel.h"
 #include "u_public.h"
 #include "u_zbpxz.h"
@@ -354,7 +355,7 @@ void Tf_searchcond::b_yhzlClick()
 void Tf_searchcond::b_fitcond_zbpxClick()
 {
     if (zbpxz_)
-        (void)sc.fitcondzbpx(m_fitcond->currentRow(), *zbpxz_); // reported
+        (void)sc.fitcondzbpx(chosenrow(m_fitcond), *zbpxz_); // reported
 }
 
 void Tf_searchcond::b_gencondClick()

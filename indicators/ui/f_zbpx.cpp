@@ -7,6 +7,7 @@
 #include "u_catalogue.h"
 #include "u_dialogparts.h"
 #include "u_formparts.h"
+#include "u_keyclick.h"
 #include "u_public.h"
 #include "u_selfzbshell.h"
 #include "u_zbpx.h"
@@ -119,6 +120,7 @@ QWidget* Tf_zbpx::buildselfzb()
     b_editfz = named(new QPushButton("编辑分组", tab), "b_editfz");
     lb_save = named(new QListWidget(tab), "lb_save");
     lb_save->viewport()->installEventFilter(this);
+    onkeychoice(lb_save, [this] { listclick(); });
     b_simplemodify = named(new QPushButton("简易编辑", tab), "b_simplemodify");
     b_dcselfzb = named(new QPushButton("导出", tab), "b_dcselfzb");
     b_drselfzb = named(new QPushButton("导入", tab), "b_drselfzb");

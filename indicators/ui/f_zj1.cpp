@@ -2,6 +2,7 @@
 
 #include "u_dialogparts.h"
 #include "u_formparts.h"
+#include "u_keyclick.h"
 #include "u_public.h"
 #include "u_zbpxztxd.h"
 
@@ -22,7 +23,8 @@ void fill(QListWidget* list, const std::vector<std::string>& items)
 // Moves the selected item of from to the end of to; the first item of from is selected.
 void moveselected(QListWidget* from, QListWidget* to)
 {
-    QListWidgetItem* item = from->currentItem();
+    const int row = chosenrow(from);
+    QListWidgetItem* item = row >= 0 ? from->item(row) : nullptr;
     if (!item || item->text().isEmpty())
         return;
     to->addItem(item->text());

@@ -3,6 +3,7 @@
 #include "f_dztj_set.h"
 #include "u_errors.h"
 #include "u_formparts.h"
+#include "u_keyclick.h"
 #include "u_notifier.h"
 #include "u_public.h"
 
@@ -93,7 +94,7 @@ void Tf_dztj_yh::addclick()
 
 void Tf_dztj_yh::deleteclick()
 {
-    const int row = l_tjcs->currentRow();
+    const int row = chosenrow(l_tjcs);
     if (row < 0 || row >= static_cast<int>(conds_.size())) {
         pub_.notifier->showmessage("请先在下面列表中选择要删除的项");
         return;

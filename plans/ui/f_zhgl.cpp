@@ -7,6 +7,7 @@
 #include "u_flowlayout.h"
 #include "u_files.h"
 #include "u_formparts.h"
+#include "u_keyclick.h"
 #include "u_openlink.h"
 #include "u_public.h"
 #include "u_quitflag.h"
@@ -218,7 +219,7 @@ QWidget* Tf_zhgl::buildssjh()
 
     // Every handler that changes something ends in the apply step.
     const auto apply = [this] { applyssjh(); };
-    connect(lb_ssjh_item_style, &QListWidget::currentRowChanged, this, [this] {
+    onchoose(lb_ssjh_item_style, [this] {
         showssjhitem();
         applyssjh();
     });
@@ -251,10 +252,7 @@ QWidget* Tf_zhgl::buildssjh()
     connect(b_ssjh_loadgs, &QPushButton::clicked, this, &Tf_zhgl::b_ssjh_loadgsClick);
     connect(b_ssjh_savegs, &QPushButton::clicked, this, &Tf_zhgl::b_ssjh_savegsClick);
     connect(b_ssjh_scwz, &QPushButton::clicked, this, &Tf_zhgl::b_ssjh_scwzClick);
-    connect(b_ssjh_more, &QPushButton::pressed, this, [this] {
-        pm->popup(b_ssjh_more->mapToGlobal(QPoint(0, b_ssjh_more->height())));
-        b_ssjh_more->setDown(false);
-    });
+    popuponpress(b_ssjh_more, pm);
     connect(n_ssjh_save_set, &QAction::triggered, this, &Tf_zhgl::n_ssjh_save_setClick);
     connect(n_ssjh_load_set, &QAction::triggered, this, &Tf_zhgl::n_ssjh_load_setClick);
     connectssjh2();

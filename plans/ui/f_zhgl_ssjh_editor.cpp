@@ -3,6 +3,7 @@
 #include "f_zbchoose.h"
 #include "u_files.h"
 #include "u_formparts.h"
+#include "u_keyclick.h"
 #include "u_public.h"
 #include "u_savefault.h"
 #include "u_storedvalue.h"
@@ -81,11 +82,14 @@ Tf_zhgl_ssjh_editor::Tf_zhgl_ssjh_editor(tpublic& pub, Tf_zbchoose* zbchoose, QW
     resize(560, 420);
 
     connect(combo_jhlx, &QComboBox::currentIndexChanged, this, &Tf_zhgl_ssjh_editor::combo_jhlxChange);
-    connect(lb_jhxm, &QListWidget::itemClicked, this, &Tf_zhgl_ssjh_editor::lb_jhxmClick);
+    onchoose(lb_jhxm, [this] { lb_jhxmClick(); });
     connect(b_sel, &QPushButton::clicked, this, &Tf_zhgl_ssjh_editor::b_selClick);
     connect(b_add, &QPushButton::clicked, this, &Tf_zhgl_ssjh_editor::b_addClick);
     connect(b_modify, &QPushButton::clicked, this, &Tf_zhgl_ssjh_editor::b_modifyClick);
-    connect(b_delete, &QPushButton::clicked, this, [this] { delete lb_jhxm->currentItem(); });
+    connect(b_delete, &QPushButton::clicked, this, [this] {
+        if (const int row = chosenrow(lb_jhxm); row >= 0)
+            delete lb_jhxm->item(row);
+    });
     connect(b_clear, &QPushButton::clicked, lb_jhxm, &QListWidget::clear);
     connect(b_up, &QPushButton::clicked, this, [this] { move(-1); });
     connect(b_down, &QPushButton::clicked, this, [this] { move(1); });
@@ -124,9 +128,10 @@ void Tf_zhgl_ssjh_editor::combo_jhlxChange()
 
 void Tf_zhgl_ssjh_editor::lb_jhxmClick()
 {
-    const QListWidgetItem* item = lb_jhxm->currentItem();
-    if (!item)
+    const int row = chosenrow(lb_jhxm);
+    if (row < 0)
         return;
+    const QListWidgetItem* item = lb_jhxm->item(row);
     const tjhxmfields f = splitjhxmline(item->text().toStdString());
     e_jhmm->setText(q(f.name));
     {
@@ -185,18 +190,18 @@ void Tf_zhgl_ssjh_editor::additem(const std::string& line, int32_t source)
 void Tf_zhgl_ssjh_editor::b_modifyClick()
 {
     e_jhmm->setText(e_jhmm->text().trimmed());
-    QListWidgetItem* item = lb_jhxm->currentItem();
-    if (!item) {
+    const int row = chosenrow(lb_jhxm);
+    if (row < 0) {
         pub_.notifier->showmessage("请先在右边列表中选择要修改的计划项目。");
         return;
     }
     if (const auto line = controlsline())
-        item->setText(q(*line)); // the line keeps the item it came from
+        lb_jhxm->item(row)->setText(q(*line)); // the line keeps the item it came from
 }
 
 void Tf_zhgl_ssjh_editor::move(int by)
 {
-    const int row = lb_jhxm->currentRow();
+    const int row = chosenrow(lb_jhxm);
     if (row < 0 || row + by < 0 || row + by >= lb_jhxm->count())
         return;
     QListWidgetItem* item = lb_jhxm->takeItem(row);

@@ -1,6 +1,7 @@
 #include "f_zhgl_ssjh_gs_library.h"
 
 #include "u_formparts.h"
+#include "u_keyclick.h"
 #include "u_public.h"
 #include "u_zbcollect.h"
 #include "u_zhgl_ssjh_gs_library.h"
@@ -77,7 +78,7 @@ Tf_zhgl_ssjh_gs_library::Tf_zhgl_ssjh_gs_library(tpublic& pub, QWidget* parent) 
     resize(820, 480);
 
     connect(combo_jhmm, &QComboBox::currentIndexChanged, this, &Tf_zhgl_ssjh_gs_library::filter);
-    connect(sg_library, &QTableWidget::cellClicked, this, [this](int row, int) { sg_libraryClick(row); });
+    onchoose(sg_library, [this](int row, int) { sg_libraryClick(row); });
     connect(b_clearall, &QPushButton::clicked, this, &Tf_zhgl_ssjh_gs_library::b_clearallClick);
     connect(b_delete, &QPushButton::clicked, this, &Tf_zhgl_ssjh_gs_library::b_deleteClick);
     connect(b_load, &QPushButton::clicked, this, &QDialog::accept);
@@ -92,8 +93,8 @@ void Tf_zhgl_ssjh_gs_library::setitems(const QStringList& names, int current)
         combo_jhmm->addItems(names);
         combo_jhmm->setCurrentIndex(current);
     }
-    Memo1->clear();
     filter();
+    Memo1->clear();
 }
 
 void Tf_zhgl_ssjh_gs_library::filter()
@@ -115,8 +116,11 @@ void Tf_zhgl_ssjh_gs_library::filter()
             sg_library->setItem(r, c, item);
         }
     }
-    if (!rows.empty())
+    // The formula follows the row shown current, so that 载入公式 hands back what is shown.
+    if (!rows.empty()) {
         sg_library->setCurrentCell(static_cast<int>(rows.size()) - 1, 1);
+        sg_libraryClick(static_cast<int>(rows.size()) - 1);
+    }
 }
 
 void Tf_zhgl_ssjh_gs_library::sg_libraryClick(int row)

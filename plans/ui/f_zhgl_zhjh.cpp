@@ -9,6 +9,7 @@
 #include "u_drawentry.h"
 #include "u_drawgrid.h"
 #include "u_formparts.h"
+#include "u_keyclick.h"
 #include "u_numberedit.h"
 #include "u_public.h"
 #include "u_text.h"
@@ -18,7 +19,6 @@
 #include "u_zhgljh.h"
 #include "u_zhglresult.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -110,12 +110,7 @@ QWidget* Tf_zhgl::buildzhjh()
     columns->addWidget(p_zhjh_ifshow);
     columns->addWidget(sg_zhjh_kjh);
 
-    // Every click rebuilds; a change by the keyboard too, a click's own change once.
-    connect(lb_zhjh_group, &QListWidget::currentRowChanged, this, [this] {
-        if (QApplication::mouseButtons() == Qt::NoButton)
-            showzhjh();
-    });
-    connect(lb_zhjh_group, &QListWidget::itemClicked, this, [this] { showzhjh(); });
+    onchoose(lb_zhjh_group, [this] { showzhjh(); });
     connect(b_zhjh_qf, &QPushButton::clicked, this, &Tf_zhgl::deliverjh);
     connect(b_fahz, &QPushButton::clicked, this, [this] {
         f_jhfatj->prepare();

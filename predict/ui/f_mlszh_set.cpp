@@ -4,6 +4,7 @@
 #include "f_selfsh_set.h"
 #include "f_zbchoose.h"
 #include "u_formparts.h"
+#include "u_keyclick.h"
 #include "u_gstext.h"
 #include "u_indicatorforms.h"
 #include "u_namecheck.h"
@@ -12,7 +13,6 @@
 #include "u_text.h"
 #include "u_tjgs.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -134,13 +134,7 @@ Tf_mlszh_set::Tf_mlszh_set(tpublic& pub, const tindicatorforms& forms, QWidget* 
         data.clear();
         refill();
     });
-    // A line chosen with the keyboard shows its item as a clicked one does.
-    connect(lb_mlszh, &QListWidget::currentRowChanged, this, [this] {
-        if (QApplication::mouseButtons() == Qt::NoButton && lb_mlszh->currentItem() &&
-            lb_mlszh->currentItem()->isSelected())
-            lb_mlszhClick();
-    });
-    connect(lb_mlszh, &QListWidget::itemClicked, this, &Tf_mlszh_set::lb_mlszhClick);
+    onchoose(lb_mlszh, [this] { lb_mlszhClick(); });
     connect(b_ok, &QPushButton::clicked, this, [this] {
         const std::string name = e_fa_name->text().toStdString();
         if (!namefits(*pub_.notifier, name, tnamefile::xml, "方案名称"))

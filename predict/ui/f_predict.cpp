@@ -9,6 +9,7 @@
 #include "u_condgroup.h"
 #include "u_roundeditems.h"
 #include "u_formparts.h"
+#include "u_keyclick.h"
 #include "u_indicatorforms.h"
 #include "u_issuemodel.h"
 #include "u_mlszhset.h"
@@ -18,7 +19,6 @@
 #include "u_zbpxz.h"
 #include "u_zhcondforms.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -33,6 +33,8 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -260,14 +262,7 @@ void Tf_predict::connectall()
         if (!filling_)
             b_mlszh_start->click();
     });
-    // A line chosen with the keyboard is chosen as by a click; a click's own change counts
-    // once, on the click.
-    connect(lb_mlszh, &QListWidget::currentRowChanged, this, [this] {
-        if (QApplication::mouseButtons() == Qt::NoButton && lb_mlszh->currentItem() &&
-            lb_mlszh->currentItem()->isSelected())
-            lb_mlszhClick();
-    });
-    connect(lb_mlszh, &QListWidget::itemClicked, this, &Tf_predict::lb_mlszhClick);
+    onchoose(lb_mlszh, [this] { lb_mlszhClick(); });
     connect(b_mlszh_addfa, &QPushButton::clicked, this, &Tf_predict::b_mlszh_addfaClick);
     connect(b_mlszh_modifyfa, &QPushButton::clicked, this, &Tf_predict::b_mlszh_modifyfaClick);
     connect(b_mlszh_delete, &QPushButton::clicked, this, &Tf_predict::b_mlszh_deleteClick);
@@ -410,6 +405,15 @@ void Tf_predict::tickstoenabled()
         fa.items[static_cast<std::size_t>(i)].enabled = clb_mlszh->item(i)->checkState() == Qt::Checked;
 }
 
+tmlszh_fa Tf_predict::tickedfa() const
+{
+    tmlszh_fa fa = runfa_;
+    for (int i = 0; i < std::clamp(fa.count, 0, mlszh_maxitems); ++i)
+        fa.items[static_cast<std::size_t>(i)].enabled =
+            i < clb_mlszh->count() && clb_mlszh->item(i)->checkState() == Qt::Checked;
+    return fa;
+}
+
 void Tf_predict::b_mlszh_startClick()
 {
     if (curfa_ < 0 || curfa_ >= static_cast<int32_t>(pub_.mlszh_fa_list.size()))
@@ -491,7 +495,7 @@ void Tf_predict::selectfa(int32_t index)
 
 void Tf_predict::lb_mlszhClick()
 {
-    const int row = lb_mlszh->currentRow();
+    const int row = chosenrow(lb_mlszh);
     if (row < 0)
         return;
     curfa_ = row;
@@ -631,9 +635,10 @@ bool Tf_predict::appendselfzb(const tpredictcond& cond, bool tolerance)
 
 void Tf_predict::b_mlszh_tjzClick()
 {
-    if (runitems(runfa_).empty())
+    const tmlszh_fa fa = tickedfa();
+    if (runitems(fa).empty())
         return;
-    formgroup(mlszhconds(grid(tpredicttab::mlszh), runfa_));
+    formgroup(mlszhconds(grid(tpredicttab::mlszh), fa));
 }
 
 void Tf_predict::b_mldz_tjzClick()
@@ -649,11 +654,12 @@ void Tf_predict::b_dz_tjzClick()
 
 void Tf_predict::n_mlszh_tjClick()
 {
-    if (runitems(runfa_).empty() || !mlszhcond(grid(tpredicttab::mlszh), runfa_, clickcol, false))
+    const tmlszh_fa fa = tickedfa();
+    if (runitems(fa).empty() || !mlszhcond(grid(tpredicttab::mlszh), fa, clickcol, false))
         return;
     const bool tolerance = pub_.notifier->ask(tolerance_question, tolerance_caption, taskbuttons::yesnodefaultno) ==
                            tanswer::yes;
-    const auto single = mlszhcond(grid(tpredicttab::mlszh), runfa_, clickcol, tolerance);
+    const auto single = mlszhcond(grid(tpredicttab::mlszh), fa, clickcol, tolerance);
     if (!appendselfzb(single->cond, tolerance))
         return;
     pub_.zhadder->showplace(tzhplace::selfzb);
@@ -694,9 +700,10 @@ void Tf_predict::history(const tpredicthistory& h)
 
 void Tf_predict::b_mlszh_historyClick()
 {
-    if (runitems(runfa_).empty())
+    const tmlszh_fa fa = tickedfa();
+    if (runitems(fa).empty())
         return;
-    history(mlszhhistory(pub_, grid(tpredicttab::mlszh), runfa_));
+    history(mlszhhistory(pub_, grid(tpredicttab::mlszh), fa));
 }
 
 void Tf_predict::b_mldz_history_rcClick()

@@ -122,6 +122,9 @@ private:
     void fillfalist();
     void fillitems();
     void tickstoenabled();
+    // The last run's scheme with the items ticked in the check list now: the commands on
+    // "the ticked items" take these (none after 清除).
+    tmlszh_fa tickedfa() const;
     void selectfa(int32_t index);
     [[nodiscard]] bool falistfull() const;
     // The forecast as one condition group through the group editor.

@@ -3,6 +3,7 @@
 #include "u_dialogparts.h"
 #include "u_files.h"
 #include "u_formparts.h"
+#include "u_keyclick.h"
 #include "u_public.h"
 #include "u_savefault.h"
 #include "u_storedvalue.h"
@@ -43,7 +44,7 @@ Tf_collectgs::Tf_collectgs(tpublic& pub, QWidget* parent) : QDialog(parent), pub
     connect(b_clear, &QPushButton::clicked, this, &Tf_collectgs::b_clearClick);
     connect(b_save, &QPushButton::clicked, this, &Tf_collectgs::b_saveClick);
     connect(b_load, &QPushButton::clicked, this, &Tf_collectgs::b_loadClick);
-    connect(l_gs, &QListWidget::itemClicked, this, &Tf_collectgs::l_gsClick);
+    onchoose(l_gs, [this] { l_gsClick(); });
     refresh();
 }
 
@@ -121,7 +122,7 @@ void Tf_collectgs::b_loadClick()
 
 void Tf_collectgs::l_gsClick()
 {
-    const int at = l_gs->currentRow();
+    const int at = chosenrow(l_gs);
     if (at >= 0)
         showstored(e_add, l_gs->item(at)->text());
 }

@@ -3,6 +3,7 @@
 #include "u_dialogparts.h"
 #include "u_fazh.h"
 #include "u_formparts.h"
+#include "u_keyclick.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -30,7 +31,7 @@ void setentries(QListWidget* list, const std::vector<std::string>& items)
 void moveentry(QListWidget* from, QListWidget* to, bool keepone)
 {
     std::vector<std::string> a = entries(from), b = entries(to);
-    if (!fazhmove(a, b, from->currentRow(), keepone))
+    if (!fazhmove(a, b, chosenrow(from), keepone))
         return;
     setentries(from, a);
     setentries(to, b);

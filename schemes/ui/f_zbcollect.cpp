@@ -2,6 +2,7 @@
 
 #include "f_zbchoose.h"
 #include "u_formparts.h"
+#include "u_keyclick.h"
 #include "u_public.h"
 #include "u_xtjs.h"
 
@@ -82,14 +83,14 @@ void Tf_zbcollect::add()
 
 void Tf_zbcollect::remove()
 {
-    const int row = lb_zb->currentRow();
+    const int row = chosenrow(lb_zb);
     if (row >= 0)
         delete lb_zb->takeItem(row);
 }
 
 void Tf_zbcollect::move(int by)
 {
-    const int row = lb_zb->currentRow();
+    const int row = chosenrow(lb_zb);
     const int to = row + by;
     if (row < 0 || to < 0 || to >= lb_zb->count())
         return;

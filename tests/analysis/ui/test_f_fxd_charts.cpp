@@ -64,6 +64,16 @@ namespace {
 
 class fxdcharts : public ::testing::Test {
 protected:
+    // The combination tab of a 3-number kind whose common list holds 和跨 and 八个.
+    Tf_zbzhfx& opencommonlist()
+    {
+        usekind(pub, {"测试", 3, 1, 20, 0, 0, 0, 0, 1, "红球", "蓝球"});
+        pub.zcount = 3;
+        EXPECT_TRUE(fxd_savelist(pub, zbzhfx_stem, {"和跨        z_hz z_kd", "八个        a1 a2 a3 a4 a5 a6 a7 a8"}));
+        open(3, draws(60));
+        choose(tab_zbzhfx);
+        return *page->ts_zbzhfx;
+    }
     ttempfolder folder;
     tscriptednotifier notes;
     tpublic pub{folder.path(), &notes};
@@ -323,14 +333,23 @@ TEST_F(fxdcharts, TheChartShowsOnePageAndFramesTheForecast)
     EXPECT_EQ(std::pair(c.window().axismin, c.window().axismax), std::pair(150.0, 219.0));
 }
 
+// A common combination chosen with the keys loads at once, as a clicked one does.
+TEST_F(fxdcharts, ACommonCombinationChosenWithTheKeysLoads)
+{
+    Tf_zbzhfx& t = opencommonlist();
+    ASSERT_EQ(t.e_zbzhfx[0]->text(), "和值 z_hz");
+    t.lb_zbzhfx_style->setFocus();
+    QTest::keyClick(t.lb_zbzhfx_style, Qt::Key_Down);
+    EXPECT_EQ(t.e_zbzhfx[0]->text(), "a1");
+    EXPECT_EQ(t.e_zbzhfx[6]->text(), "a7");
+    QTest::keyClick(t.lb_zbzhfx_style, Qt::Key_Up);
+    EXPECT_EQ(t.e_zbzhfx[0]->text(), "和值 z_hz");
+    EXPECT_EQ(t.e_zbzhfx[2]->text(), "");
+}
+
 TEST_F(fxdcharts, IndicatorCombinationsFromTheCommonList)
 {
-    usekind(pub, {"测试", 3, 1, 20, 0, 0, 0, 0, 1, "红球", "蓝球"});
-    pub.zcount = 3;
-    ASSERT_TRUE(fxd_savelist(pub, zbzhfx_stem, {"和跨        z_hz z_kd", "八个        a1 a2 a3 a4 a5 a6 a7 a8"}));
-    open(3, draws(60));
-    choose(tab_zbzhfx);
-    Tf_zbzhfx& t = *page->ts_zbzhfx;
+    Tf_zbzhfx& t = opencommonlist();
     // This chart, unlike the extension charts, lies on a tiled picture.
     EXPECT_EQ(t.panel->chart->chart()->backgroundBrush().style(), Qt::TexturePattern);
     EXPECT_NE(page->ts_extend->panel->chart->chart()->backgroundBrush().style(), Qt::TexturePattern);
@@ -338,7 +357,8 @@ TEST_F(fxdcharts, IndicatorCombinationsFromTheCommonList)
     EXPECT_EQ(t.e_zbzhfx[1]->text(), "跨度 z_kd");
     EXPECT_EQ(t.e_zbzhfx[2]->text(), "");
     EXPECT_EQ(t.zbzhfx_formula(), "combine(z_hz,z_kd,0)");
-    t.lb_zbzhfx->setCurrentRow(7);
+    t.lb_zbzhfx->setCurrentRow(6);
+    QTest::keyClick(t.lb_zbzhfx, Qt::Key_Down); // chosen with the keys: the chart follows
     EXPECT_EQ(t.zbzhfx_formula(), "combine(z_hz,z_kd,7)");
     EXPECT_EQ(title(*t.panel->chart), "当前指标组合的跨度的走势图");
 

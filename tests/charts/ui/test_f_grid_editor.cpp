@@ -279,6 +279,23 @@ namespace {
 
 // A column's stored value range and title show whole or are kept whole, so a 修改 without a
 // touch keeps them: a bound of up to ten digits and a sign, a title longer than an edit shows.
+TEST_F(grideditorui, AColumnChosenWithTheKeysComesBackIntoTheControls)
+{
+    onmodal([](QWidget& w) {
+        auto& e = dynamic_cast<Tf_grid_editor&>(w);
+        e.lb_grid->setFocus();
+        e.lb_grid->setCurrentRow(0);
+        QTest::keyClick(e.lb_grid, Qt::Key_Down);
+        EXPECT_EQ(e.e_zb_mm->text().toStdString(), "分布");
+        EXPECT_EQ(e.e_fbd_param->text().toStdString(), "z_num1\\z_num2\\z_num3\\2");
+        QTest::keyClick(e.lb_grid, Qt::Key_Up);
+        EXPECT_EQ(e.e_zb_mm->text().toStdString(), "和值");
+        e.b_cancel->click();
+    });
+    tab->mi_modifygrid->trigger();
+    EXPECT_EQ(pub.grid_admin.setting.grids[0].itemcount(), 3);
+}
+
 TEST_F(grideditorui, AStoredRangeOrTitleOfAnyLengthIsKeptByAnUntouchedModify)
 {
     struct tcase {

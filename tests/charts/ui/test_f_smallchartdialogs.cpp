@@ -30,7 +30,20 @@ namespace {
 
 using strings = std::vector<std::string>;
 
-class smalldialogtest : public chartuitest {};
+class smalldialogtest : public chartuitest {
+protected:
+    // The rules dialog shown with the rules 甲, 乙 and 丙 and none chosen.
+    Tf_wz_replace& threerules()
+    {
+        Tf_wz_replace& dlg = *forms.f_wz_replace;
+        dlg.filename = pub.path(wz_replacefile);
+        dlg.show();
+        dlg.ListBox1->clear();
+        for (const char* rule : {"甲", "乙", "丙"})
+            dlg.ListBox1->addItem(rule);
+        return dlg;
+    }
+};
 
 TEST(zbcook, EveryProcessingWrapsTheCode)
 {
@@ -163,14 +176,26 @@ TEST_F(smalldialogtest, ReplacementRulesThatCannotBeReadAreReportedAndKept)
     dlg.hide();
 }
 
+TEST_F(smalldialogtest, AReplacementRuleChosenWithTheKeysGoesIntoTheEdit)
+{
+    Tf_wz_replace& dlg = threerules();
+    dlg.Edit1->setText("丁");
+    QApplication::setActiveWindow(&dlg);
+    dlg.ListBox1->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(dlg.ListBox1->currentRow(), -1);
+    EXPECT_EQ(dlg.Edit1->text(), "丁") << "the focus alone takes no rule";
+    const std::pair<Qt::Key, const char*> steps[] = {
+        {Qt::Key_Down, "甲"}, {Qt::Key_End, "丙"}, {Qt::Key_Home, "甲"}, {Qt::Key_Down, "乙"}};
+    for (const auto& [key, rule] : steps) {
+        QTest::keyClick(dlg.ListBox1, key);
+        EXPECT_EQ(dlg.Edit1->text().toStdString(), rule);
+    }
+    dlg.Button5->click();
+}
+
 TEST_F(smalldialogtest, ReplacementRuleDeleteRemovesOnlyTheSelectedLine)
 {
-    Tf_wz_replace& dlg = *forms.f_wz_replace;
-    dlg.filename = pub.path(wz_replacefile);
-    dlg.show();
-    dlg.ListBox1->clear();
-    for (const char* rule : {"甲", "乙", "丙"})
-        dlg.ListBox1->addItem(rule);
+    Tf_wz_replace& dlg = threerules();
     QTest::mouseClick(dlg.ListBox1->viewport(), Qt::LeftButton, {},
                       dlg.ListBox1->visualItemRect(dlg.ListBox1->item(0)).center());
     dlg.Button2->click();

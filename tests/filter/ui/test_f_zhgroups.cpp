@@ -512,6 +512,43 @@ TEST_F(zhgroups, TheEditorAddsChangesAndDeletesConditionsThroughThePickers)
     EXPECT_EQ(s.selfzb_count, 0);
 }
 
+// A row chosen with the arrow keys is loaded as a clicked one, so 替换 replaces the row shown
+// selected and no other.
+TEST_F(zhgroups, AnAdvancedRowChosenWithTheKeysIsTheOneReplaced)
+{
+    open();
+    auto& dwpp = static_cast<Tf_adv_dwpp&>(*groups().f_adv[1]);
+    whenvisible<Tf_adv_dwpp>(&dwpp, [](Tf_adv_dwpp& d) {
+        const auto add = [&d](const char* bai, const char* shi, const char* ge, int count) {
+            type(d.e_bai, bai);
+            type(d.e_shi, shi);
+            type(d.e_ge, ge);
+            for (int c = 0; c <= 3; ++c)
+                d.clb_gs->setchecked(c, c == count);
+            click(d.b_add);
+        };
+        add("13", "0", "79", 2);
+        add("4", "5", "6", 3);
+        clickrow(d.ListBox1, 0);
+        EXPECT_EQ(d.e_bai->text(), "13");
+        QTest::keyClick(d.ListBox1, Qt::Key_Down);
+        EXPECT_EQ(d.e_bai->text(), "4");
+        EXPECT_EQ(checked(d.clb_gs), std::vector<std::string>{"3"});
+        EXPECT_EQ(d.l_total->text(), "2/2");
+        type(d.e_bai, "7");
+        type(d.e_shi, "8");
+        type(d.e_ge, "9");
+        click(d.b_replace);
+        EXPECT_EQ(lines(d.ListBox1), (std::vector<std::string>{"K-13,0,79:2;", "K-7,8,9:3;"}));
+        QTest::keyClick(d.ListBox1, Qt::Key_Up);
+        EXPECT_EQ(d.e_bai->text(), "13");
+        EXPECT_EQ(d.l_total->text(), "1/2");
+        click(d.b_cancel);
+    });
+    click(form->advsel[1]);
+    click(form->advset[1]);
+}
+
 TEST_F(zhgroups, PositionMatchingPicksDigitsAndImportsResultFiles)
 {
     open();

@@ -217,6 +217,39 @@ TEST_F(zhresultform, OutputDialogsSetTheSeparatorAndTheGroupsPerRow)
     EXPECT_EQ(dir.read("temppadnote.txt"), "123 456 789\r\n012\r\n");
 }
 
+// A Tab into the file list chooses no file: 下移 and 删除 leave the order, so 差集 subtracts
+// the second file from the first.
+TEST_F(zhresultform, TheSetOperationMovesOnlyAFileTheUserChose)
+{
+    open(1, 33, 3, true, {}, {{1, 2, 3}});
+    dir.write("a.txt", "01 02 03\r\n04 05 06\r\n07 08 09\r\n");
+    dir.write("b.txt", "07 08 09\r\n");
+    notes.files = {dir.file("a.txt"), dir.file("b.txt")};
+    whenvisible<Tf_jqys>(menu().f_jqys, [this](Tf_jqys& d) {
+        QTest::mouseClick(d.b_add, Qt::LeftButton);
+        QTest::mouseClick(d.b_add, Qt::LeftButton);
+        ASSERT_EQ(d.ListBox1->count(), 2);
+        QApplication::setActiveWindow(&d);
+        d.ListBox1->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(d.ListBox1->currentRow(), -1);
+        for (QPushButton* b : {d.b_down, d.b_up, d.b_delete, d.b_modify})
+            QTest::mouseClick(b, Qt::LeftButton);
+        ASSERT_EQ(d.ListBox1->count(), 2);
+        EXPECT_EQ(d.ListBox1->item(0)->text().toStdString(), dir.file("a.txt"));
+        QTest::mouseClick(d.rb_cq, Qt::LeftButton);
+        QTest::mouseClick(d.b_start, Qt::LeftButton);
+        EXPECT_EQ(d.resultlines(), (std::vector<std::string>{"01 02 03", "04 05 06"}));
+
+        // A file chosen with the keys moves.
+        d.ListBox1->setFocus();
+        QTest::keyClick(d.ListBox1, Qt::Key_Down);
+        QTest::mouseClick(d.b_down, Qt::LeftButton);
+        EXPECT_EQ(d.ListBox1->item(1)->text().toStdString(), dir.file("a.txt"));
+        EXPECT_EQ(d.ListBox1->currentRow(), 1);
+    });
+    choose("n_jqys");
+}
+
 TEST_F(zhresultform, TheSetOperationAndTheTypedRemovalsReplaceTheList)
 {
     open(1, 33, 3, true, {}, {{1, 2, 3}});

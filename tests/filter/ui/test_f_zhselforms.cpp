@@ -16,9 +16,12 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -41,6 +44,16 @@ protected:
         for (int32_t n = 0; n <= 9; ++n)
             rows.push_back({n});
         filldraws(s.workdm, rows, 2024001);
+    }
+    // The forecast dialog of a 5 + 1 kind, shown.
+    std::unique_ptr<Tf_addpredict> openaddpredict()
+    {
+        s.zcount = 5;
+        s.fcount = 1;
+        auto d = std::make_unique<Tf_addpredict>(s);
+        d->prepare();
+        d->show();
+        return d;
     }
 };
 
@@ -115,11 +128,8 @@ TEST_F(zhselforms, TheDataSetDialogBuildsItsFormulaAndCaption)
 
 TEST_F(zhselforms, TheForecastNumbersAreTypedIntoTheMaskedFields)
 {
-    s.zcount = 5;
-    s.fcount = 1;
-    Tf_addpredict d(s);
-    d.prepare();
-    d.show();
+    const std::unique_ptr<Tf_addpredict> dlg = openaddpredict();
+    Tf_addpredict& d = *dlg;
     EXPECT_EQ(d.windowTitle(), "添加预测区数据");
     click(d.b_ok);
     EXPECT_EQ(notes.messages.back(), "所有号码格不能为空或字符");
@@ -133,6 +143,29 @@ TEST_F(zhselforms, TheForecastNumbersAreTypedIntoTheMaskedFields)
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(d.numbers, (std::vector<int32_t>{1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(d.l_addpredict->count(), 1);
+}
+
+TEST_F(zhselforms, AParkedEntryChosenWithTheKeysGoesBackIntoTheField)
+{
+    const std::unique_ptr<Tf_addpredict> dlg = openaddpredict();
+    Tf_addpredict& d = *dlg;
+    for (const char* entry : {"01-02-03-04-05:06", "03-04-05-06-07:08"}) {
+        d.e_zh->setText(entry);
+        click(d.Button2); // 暂存
+    }
+    ASSERT_EQ(d.l_addpredict->count(), 2);
+    d.e_zh->clear();
+    const QString empty = d.e_zh->text();
+    QApplication::setActiveWindow(&d);
+    d.l_addpredict->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(d.l_addpredict->currentRow(), -1);
+    EXPECT_EQ(d.e_zh->text(), empty) << "the focus alone puts nothing back";
+    QTest::keyClick(d.l_addpredict, Qt::Key_Down);
+    EXPECT_EQ(d.e_zh->text().toStdString(), "01-02-03-04-05:06");
+    QTest::keyClick(d.l_addpredict, Qt::Key_End);
+    EXPECT_EQ(d.e_zh->text().toStdString(), "03-04-05-06-07:08");
+    QTest::keyClick(d.l_addpredict, Qt::Key_Up);
+    EXPECT_EQ(d.e_zh->text().toStdString(), "01-02-03-04-05:06");
 }
 
 TEST_F(zhselforms, TheKillValueCriteriaOpenAsSet)

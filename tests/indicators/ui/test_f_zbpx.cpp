@@ -9,6 +9,8 @@
 #include "f_zbpx.h"
 #include "f_zbpxz.h"
 #include "indicators_testing.h"
+#include "u_formparts.h"
+#include "u_zbpx.h"
 #include "ziz_modal.h"
 #include "ziz_qtapp.h"
 #include "ziz_testing.h"
@@ -190,6 +192,36 @@ TEST_F(zbpxform, HandWrittenSourceAndTheUserList)
     EXPECT_EQ(page->lb_save->count(), 0);
     QTest::mouseClick(page->lb_save->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(notes.messages, std::vector<std::string>{"请在列表框中单击你要输入的内容"});
+}
+
+// A line chosen with the keys is taken as a clicked one: the user list's indicator, and in
+// 辅助输入 every operator line the arrows move to.
+TEST_F(zbpxform, TheListsTakeALineChosenWithTheKeys)
+{
+    page->lb_save->setFocus();
+    QTest::keyClick(page->lb_save, Qt::Key_Down);
+    EXPECT_TRUE(page->rb_yyzb->isChecked());
+    EXPECT_EQ(page->e_yyzb->text(), "z_num2");
+    QTest::keyClick(page->lb_save, Qt::Key_End);
+    EXPECT_EQ(page->e_yyzb->text(), "z_num3");
+    EXPECT_EQ(page->e_zbmm->text(), "三位");
+
+    QString typed, expected;
+    whenshown(*fzsr, [&] {
+        QApplication::setActiveWindow(fzsr.get());
+        fzsr->lb_computor->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(fzsr->e_fzsr->text(), "") << "the focus alone appends nothing";
+        QTest::keyClick(fzsr->lb_computor, Qt::Key_Down);
+        QTest::keyClick(fzsr->lb_computor, Qt::Key_Down);
+        for (int row : {0, 1})
+            expected += q(zbpxoperatortoken(fzsr->lb_computor->item(row)->text().toStdString()));
+        typed = fzsr->e_fzsr->text();
+        savescreenshot(*fzsr, "f_fzsr_keys");
+    });
+    clickbutton(page->rb_selfzb);
+    clickbutton(page->b_fzsr);
+    EXPECT_FALSE(expected.isEmpty());
+    EXPECT_EQ(typed, expected);
 }
 
 TEST_F(zbpxform, AddModifyAndDeleteThroughTheirDialogs)

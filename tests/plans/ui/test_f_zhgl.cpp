@@ -269,14 +269,7 @@ TEST_F(zhglpagetest, CountAndCycleArrowsStopAtOne)
 
 TEST_F(zhglpagetest, TheLibraryDeletesTheSelectedRowOfTheItemAndLoadsAFormula)
 {
-    const char* items[] = {"测试", "别的", "测试", "测试"};
-    for (int k = 0; k < 4; ++k) {
-        tzhgl_ssjh_gs_library r;
-        r.lib_item = items[k];
-        r.lib_gs = std::to_string(10 + k) + ".15";
-        r.lib_info = "统计" + std::to_string(k);
-        pub.ssjh_gs_library.push_back(r);
-    }
+    addlibrary({"测试", "别的", "测试", "测试"});
     Tf_zhgl& p = open();
     Tf_zhgl_ssjh_gs_library& d = *p.f_zhgl_ssjh_gs_library;
     whenopen(&d, [&] {

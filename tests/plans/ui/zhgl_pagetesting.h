@@ -16,7 +16,9 @@
 #include <QTimer>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <string>
 
 // The plan set the page loads at a kind change.
 class tfixedstore final : public tssjhstore {
@@ -28,6 +30,18 @@ public:
 
 class zhglpagetest : public plantest {
 protected:
+    // One library entry per item name, in order: formula (10 + k).15, statistics 统计k.
+    void addlibrary(std::initializer_list<const char*> items)
+    {
+        int k = 0;
+        for (const char* name : items) {
+            tzhgl_ssjh_gs_library r;
+            r.lib_item = name;
+            r.lib_gs = std::to_string(10 + k) + ".15";
+            r.lib_info = "统计" + std::to_string(k++);
+            pub.ssjh_gs_library.push_back(r);
+        }
+    }
     tfixedstore store;
     std::unique_ptr<Tf_zbchoose> chooser;
     std::unique_ptr<QWidget> owner; // of the group-list dialogs

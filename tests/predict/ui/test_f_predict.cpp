@@ -413,6 +413,51 @@ TEST_F(predictform, TheKillFixHistoryOpensTheAnalysisWindow)
     EXPECT_EQ(pub.workdm.recno(), 6);
 }
 
+// The commands on the ticked items read the ticks as they stand: an unticked item is left
+// out, and after 清除 (no scheme, no line) nothing opens and nothing is added.
+TEST_F(predictform, TheTickedItemCommandsTakeTheTicksAsTheyStand)
+{
+    drawsA();
+    Tf_predict& p = open();
+    Tf_zh& z = openzh();
+    choose(p.cb_mlszh_qsq, 4);
+    // A Tab into the scheme list chooses no scheme and runs nothing.
+    QApplication::setActiveWindow(&p);
+    p.lb_mlszh->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(p.lb_mlszh->currentRow(), -1);
+    EXPECT_EQ(p.curfa(), 0);
+
+    // The space bar unticks the first item, which the group then leaves out.
+    p.clb_mlszh->setFocus();
+    p.clb_mlszh->setCurrentRow(0);
+    QTest::keyClick(p.clb_mlszh, Qt::Key_Space);
+    ASSERT_EQ(p.clb_mlszh->item(0)->checkState(), Qt::Unchecked);
+    std::vector<std::string> editorlines;
+    whenvisible<Tf_tjfz>(z.condforms->f_tjfz, [&editorlines](Tf_tjfz& d) {
+        editorlines = lines(d.lb_tjfz);
+        d.reject();
+    });
+    click(p.b_mlszh_tjz);
+    EXPECT_EQ(editorlines, std::vector<std::string>{"和尾 取值：8 "});
+
+    notes.answers.push_back(tanswer::yes);
+    p.n_mlszh_clear->trigger();
+    ASSERT_EQ(p.clb_mlszh->count(), 0);
+    int opened = 0;
+    whenvisible<Tf_tjfz>(z.condforms->f_tjfz, [&opened](Tf_tjfz& d) {
+        ++opened;
+        d.reject();
+    });
+    click(p.b_mlszh_tjz);
+    click(p.b_mlszh_history);
+    rightclick(p.sg_mlszh, 4, 2, p.pm_mlszh);
+    p.n_mlszh_tj->trigger();
+    EXPECT_EQ(opened, 0);
+    EXPECT_FALSE(forms.f_zbpxz->isVisible());
+    EXPECT_EQ(pub.selfzb_count, 0);
+    EXPECT_TRUE(notes.questions.size() == 1u) << "only 清除 asked";
+}
+
 TEST_F(predictform, TheBreakGroupConditionDialog)
 {
     drawsB();

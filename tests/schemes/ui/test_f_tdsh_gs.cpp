@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
 
 #include <filesystem>
 #include <regex>
@@ -337,6 +338,33 @@ TEST_F(tdshgs, CollectingFormulas)
     EXPECT_EQ(c.l_gs->item(2)->text(), " b");
     EXPECT_EQ(c.windowTitle(), "已收集公式3条");
     EXPECT_TRUE(savescreenshot(c, "f_collectgs"));
+    c.close();
+}
+
+// A collected formula chosen with the keys goes into the edit as a clicked one; a Tab into
+// the list chooses none, so 修改 still asks for one.
+TEST_F(tdshgs, ACollectedFormulaChosenWithTheKeysGoesIntoTheEdit)
+{
+    Tf_tdsh& p = lottopage();
+    showtab(ttdshtab::hmsh);
+    for (const char* f : {"z_hz", "ref(z_hw,3)"}) {
+        p.tab(ttdshtab::hmsh).e->setText(f);
+        click(p.tab(ttdshtab::hmsh).b_collect);
+    }
+    Tf_collectgs& c = *p.f_collectgs;
+    QApplication::setActiveWindow(&c);
+    c.l_gs->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(c.l_gs->currentRow(), -1);
+    EXPECT_EQ(c.e_add->text(), "");
+    c.e_add->setText("z_kd");
+    click(c.b_modify);
+    EXPECT_EQ(notes.messages.back(), "请先选中上面列表要修改的公式项");
+    QTest::keyClick(c.l_gs, Qt::Key_Down);
+    EXPECT_EQ(c.e_add->text(), "z_hz");
+    QTest::keyClick(c.l_gs, Qt::Key_Down);
+    EXPECT_EQ(c.e_add->text(), "ref(z_hw,3)");
+    QTest::keyClick(c.l_gs, Qt::Key_Up);
+    EXPECT_EQ(c.e_add->text(), "z_hz");
     c.close();
 }
 

@@ -1,0 +1,178 @@
+// A list's or grid's click runs for a choice made with the keys as with the mouse, never for
+// the program's own choice nor for the focus alone.
+#include "u_keyclick.h"
+#include "ziz_qtapp.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+const QStringList fruits{"apple",  "banana", "cherry", "date",  "elder", "fig",   "grape",
+                         "hazel",  "iris",   "juniper", "kiwi", "lemon", "mango", "nut",
+                         "olive",  "pear",   "quince", "rowan", "sloe",  "tansy"};
+
+// A dialog with a line to leave, the list and the default button.
+class keyclicktest : public ::testing::Test {
+protected:
+    std::unique_ptr<QDialog> dlg;
+    QLineEdit* before = nullptr;
+    QListWidget* list = nullptr;
+    QPushButton* ok = nullptr;
+    std::vector<int> clicks; // the row chosen at each click
+    int oks = 0;
+
+    void SetUp() override
+    {
+        ensureqtapp();
+        dlg = std::make_unique<QDialog>();
+        before = new QLineEdit(dlg.get());
+        list = new QListWidget(dlg.get());
+        list->addItems(fruits);
+        list->setFixedHeight(120);
+        ok = new QPushButton("确定", dlg.get());
+        ok->setDefault(true);
+        auto* layout = new QVBoxLayout(dlg.get());
+        layout->addWidget(before);
+        layout->addWidget(list);
+        layout->addWidget(ok);
+        QObject::connect(ok, &QPushButton::clicked, [this] { ++oks; });
+        onchoose(list, [this] { clicks.push_back(list->currentRow()); });
+        dlg->show();
+        QApplication::setActiveWindow(dlg.get());
+    }
+    void click(int row)
+    {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    }
+};
+
+struct keycase {
+    const char* name;
+    int from; // the row the program selects first, -1 none
+    Qt::Key key;
+    int to;   // the current row after the key, -1 none
+    bool runs;
+};
+
+const keycase keycases[] = {
+    {"Down", 0, Qt::Key_Down, 1, true},
+    {"Up", 2, Qt::Key_Up, 1, true},
+    {"Home", 3, Qt::Key_Home, 0, true},
+    {"End", 0, Qt::Key_End, 19, true},
+    {"Down with nothing chosen takes the first", -1, Qt::Key_Down, 0, true},
+    {"typed first letter", 0, Qt::Key_Q, 16, true},
+    {"Up on the first line moves nothing", 0, Qt::Key_Up, 0, false},
+    {"Down on the last line moves nothing", 19, Qt::Key_Down, 19, false},
+    {"the same first letter again on its only line", 16, Qt::Key_Q, 16, false},
+};
+
+TEST_F(keyclicktest, EveryKeyThatMovesTheSelectionRunsTheClickOnce)
+{
+    for (const keycase& c : keycases) {
+        SCOPED_TRACE(c.name);
+        list->clearSelection();
+        list->setCurrentRow(c.from); // the program's own choice runs nothing
+        EXPECT_TRUE(clicks.empty());
+        list->setFocus();
+        QTest::keyClick(list, c.key);
+        EXPECT_EQ(list->currentRow(), c.to);
+        EXPECT_EQ(clicks, c.runs ? std::vector<int>{c.to} : std::vector<int>{});
+        clicks.clear();
+    }
+    // The Page keys move by what the list shows.
+    list->setCurrentRow(0);
+    QTest::keyClick(list, Qt::Key_PageDown);
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_GT(clicks[0], 0);
+    EXPECT_EQ(clicks[0], list->currentRow());
+    QTest::keyClick(list, Qt::Key_PageUp);
+    EXPECT_EQ(clicks.size(), 2u);
+    EXPECT_EQ(list->currentRow(), 0);
+    savescreenshot(*dlg, "u_keyclick_list");
+}
+
+TEST_F(keyclicktest, AMouseClickRunsOnceAlsoOnTheLineAlreadyChosen)
+{
+    click(2);
+    click(2);
+    EXPECT_EQ(clicks, (std::vector<int>{2, 2}));
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(clicks, (std::vector<int>{2, 2, 3}));
+}
+
+TEST_F(keyclicktest, TakingTheFocusWithNothingChosenChoosesNothing)
+{
+    // Unguarded, the list would make its first line current on the Tab.
+    auto* bare = new QListWidget(dlg.get());
+    bare->addItems(fruits);
+    dlg->layout()->addWidget(bare);
+    bare->show();
+    bare->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(bare->currentRow(), 0);
+
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), list);
+    EXPECT_EQ(list->currentRow(), -1);
+    EXPECT_EQ(chosenrow(list), -1);
+    EXPECT_TRUE(clicks.empty());
+    // The first key then chooses the first line, as on a list without a choice.
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(clicks, std::vector<int>{0});
+    EXPECT_EQ(chosenrow(list), 0);
+}
+
+TEST_F(keyclicktest, AKeyTheListLeavesGoesOnToTheWindow)
+{
+    list->setCurrentRow(1);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(oks, 1);
+    EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(keyclicktest, AChosenRowIsCurrentAndSelected)
+{
+    list->setCurrentRow(3);
+    EXPECT_EQ(chosenrow(list), 3);
+    list->item(3)->setSelected(false);
+    EXPECT_EQ(chosenrow(list), -1);
+}
+
+TEST(keyclickgridtest, TheCellMovedToWithTheKeysIsClickedAsWithTheMouse)
+{
+    ensureqtapp();
+    QTableWidget grid(5, 4);
+    std::vector<std::pair<int, int>> clicks;
+    onchoose(&grid, [&](int row, int column) { clicks.emplace_back(row, column); });
+    grid.show();
+    QApplication::setActiveWindow(&grid);
+    grid.setCurrentCell(1, 1);
+    EXPECT_TRUE(clicks.empty());
+    grid.setFocus();
+    QTest::keyClick(&grid, Qt::Key_Down);
+    QTest::keyClick(&grid, Qt::Key_Right);
+    QTest::keyClick(&grid, Qt::Key_Up);
+    using cell = std::pair<int, int>;
+    EXPECT_EQ(clicks, (std::vector<cell>{{2, 1}, {2, 2}, {1, 2}}));
+    clicks.clear();
+    const QRect r = grid.visualRect(grid.model()->index(3, 0));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, r.center());
+    EXPECT_EQ(clicks, (std::vector<cell>{{3, 0}}));
+    savescreenshot(grid, "u_keyclick_grid");
+}
+
+} // namespace
