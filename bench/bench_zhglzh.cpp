@@ -33,7 +33,7 @@ void BM_zhgl_groupforecast(benchmark::State& state)
     benchmark::DoNotOptimize(z.runssjh(0, r));
     tzhglgroups list(s);
     for (auto _ : state) {
-        list.yctozh(z, 0, 3, 0, true);
+        list.yctozh(z, 0, "3", 0, true);
         benchmark::DoNotOptimize(list.groups.size());
     }
     state.counters["groups"] = static_cast<double>(list.groups.size());
