@@ -45,19 +45,6 @@ inline std::string notintmsg(std::string_view text)
     throw econverterror(notintmsg(text));
 }
 
-// The input-output message of a file that ends before its reader has what it needs.
-inline constexpr char pastendmsg[] = "读取超出文件末尾";
-
-// What a reader that keeps what it read before a faulty line or record says: the file, where
-// it stopped ("第3行", "第15条记录") and the standard message of the fault.
-inline std::string partialreadmsg(std::string_view file, std::string_view where, std::string_view why)
-{
-    return "文件" + std::string(file) + std::string(where) + "：" + std::string(why) + "。此前读入的内容已保留。";
-}
-
-// How far a load that keeps what it read got.
-enum class tpartload { none, partial, whole };
-
 class efloaterror : public ezizerror {
 public:
     explicit efloaterror(const std::string& what = "浮点运算错误") : ezizerror(what) {}

@@ -1,5 +1,6 @@
 #include "u_advcond.h"
 
+#include "u_errors.h"
 #include "u_files.h"
 #include "u_notifier.h"
 #include "u_numlist.h"

@@ -3,7 +3,7 @@
 // texts and formula pieces each dialog builds, the row list with its tolerance (本级容错)
 // composed into the display text cond_text and the formula cond_gs, the parsing of both
 // when a dialog shows, the .fsf files, and the value lists and rules of the dialogs.
-#include "u_errors.h"
+#include "u_partload.h"
 
 #include <array>
 #include <cstdint>

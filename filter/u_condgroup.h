@@ -4,7 +4,7 @@
 // commands that build groups from rows (packing) or act on every row (tolerance, order).
 // The editor's conditions live in the program-wide tjfz_cond_list; every page that makes
 // groups opens the one editor and builds its row through setcondgroup.
-#include "u_errors.h"
+#include "u_partload.h"
 #include "u_selfcond.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 // The condition files of the special-zone tabs: .lzh (蓝号过滤) and .fzh (副区过滤). Each is a
 // run of fixed 8643-byte records, one position per control of the tab, the 自定义指标 after
 // them (a long code over several records). Unused bytes are written 0.
-#include "u_errors.h"
+#include "u_partload.h"
 
 #include <cstdint>
 #include <string>

@@ -3,7 +3,7 @@
 // tests and total tolerance of the 投注过滤 tab, the common-indicator table and the advanced
 // rows, the result-page fields, and the generation and check commands a filter run calls.
 // The condition tables themselves are program-wide (core/u_selfcond.h).
-#include "u_errors.h"
+#include "u_partload.h"
 #include "u_public.h"
 #include "u_zhfile.h"
 #include "u_zhhandover.h"

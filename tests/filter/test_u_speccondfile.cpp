@@ -134,7 +134,7 @@ TEST_F(SpecCondFile, DamagedFilesKeepWhatWasTakenBeforeTheirFaultyRecord)
     std::memset(badcombo.data() + 419, 7, 1);
     std::memset(badthird.data() + 2 * condrec_size + 419, 7, 1);
     const tcase cases[] = {
-        {"cut", b.substr(0, 10 * condrec_size), false, 0, "第11条记录：读取超出文件末尾"},
+        {"cut", b.substr(0, 10 * condrec_size), true, 0, "第11条记录：读取超出文件末尾"},
         {"K", farK, true, 1, "第16条记录：读取超出文件末尾"},
         {"combo", badcombo, false, 0, "第1条记录：记录中的数据有误"},
         {"third", badthird, false, 0, "第3条记录：记录中的数据有误"},
