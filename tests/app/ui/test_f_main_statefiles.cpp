@@ -793,7 +793,8 @@ TEST_F(mainstatetest, APackedConfigurationNamesAFileOfSaveItCannotReadAndWhy)
         EXPECT_NE(notes.questions[0].find(named), std::string::npos) << notes.questions[0];
         EXPECT_EQ(fileexists(folder.file("mine.sst")), answer == tanswer::yes);
     }
-    EXPECT_EQ(containing(notes.messages, "用户配置保存失败"), std::vector<std::string>{});
+    EXPECT_TRUE(std::none_of(notes.messages.begin(), notes.messages.end(),
+                             [](const std::string& m) { return m.starts_with("用户配置保存失败"); }));
     ttempfolder unpacked;
     ASSERT_GT(uncompressfolder(unpacked.file("save"), folder.file("mine.sst")), 0);
     EXPECT_FALSE(fileexists(unpacked.file("save/secret.txt")));
