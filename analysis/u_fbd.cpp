@@ -418,15 +418,16 @@ void fbd_clearpicks(const tpublic& pub, tfbd& f)
 bool fbd_lwrset(tpublic& pub, std::string_view qs, std::string_view cold, std::string_view hot)
 {
     std::string fault;
-    const auto values = lwrgroupvalues(qs, cold, hot, fault);
-    if (!values) {
-        pub.notifier->showmessage(fault);
-        return false;
-    }
-    pub.lwr_qs = (*values)[0];
-    pub.lwr_coldcs = (*values)[1];
-    pub.lwr_hotcs = (*values)[2];
-    return true;
+    std::array<int32_t, 3> values{};
+    const std::size_t taken = lwrgroupvalues(qs, cold, hot, values, fault);
+    // The values before a faulty box stay in force.
+    int32_t* const settings[3] = {&pub.lwr_qs, &pub.lwr_coldcs, &pub.lwr_hotcs};
+    for (std::size_t i = 0; i < taken; ++i)
+        *settings[i] = values[i];
+    if (taken == 3)
+        return true;
+    pub.notifier->showmessage(fault);
+    return false;
 }
 
 bool fbd_savelwrkey(const tpublic& pub)

@@ -63,9 +63,9 @@ inline int32_t fbd_column(const tpublic& pub, int32_t number) { return number + 
 std::vector<int32_t> fbd_picks(const tpublic& pub, const tfbd& f);
 void fbd_clearpicks(const tpublic& pub, tfbd& f);
 
-// 冷热设置: three texts, 期数 and thresholds 0..255. All three are checked before any is
-// stored; otherwise the first faulty box's message (the conversion error, or "请输入0到255之间的
-// 整数" for a number out of range) and nothing changes.
+// 冷热设置: three texts, 期数 and thresholds 0..255, stored in that order up to a faulty box,
+// which ends it with its message (the conversion error, or "请输入0到255之间的整数" for a number
+// out of range); the values stored before it stay in force.
 [[nodiscard]] bool fbd_lwrset(tpublic& pub, std::string_view qs, std::string_view cold, std::string_view hot);
 // The values also go to the settings key software/115zezidede (qs, coldcs, hotcs). False,
 // after a message naming the settings file and the cause, when it could not be written.

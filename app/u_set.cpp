@@ -43,11 +43,6 @@ int32_t radiovalue(const tpublic& pub, const tsetradio& r)
     return r.wide ? pub.cpdatainfo.*r.wide : pub.cpdatainfo.*r.byte;
 }
 
-bool numbertaken(const tsetform& form, std::size_t i)
-{
-    return i != setnum_dirup_interval || form.dirup_allow;
-}
-
 std::vector<std::string> splitbackslash(std::string_view text, bool lastpart)
 {
     std::vector<std::string> parts;
@@ -105,52 +100,120 @@ std::string zhjhshownname(const std::string& stored, const std::string& shown)
     return stored.empty() ? shown : stored;
 }
 
-std::string setformcheck(const tsetform& form)
+namespace {
+
+// One step of taking the controls back: what it takes, and which of its kind.
+enum class ttake : uint8_t { flag, number, radio, update, chatnames, groups, plantexts, intervaltext, abbreviation, tray };
+struct ttakestep {
+    ttake what;
+    std::size_t index;
+};
+constexpr ttakestep takeorder[] = {
+    {ttake::flag, 0},      {ttake::number, setnum_alarm_delay}, {ttake::update, setnum_dirup_interval},
+    {ttake::flag, 1},      {ttake::radio, setradio_check_site},  {ttake::radio, 1},
+    {ttake::flag, 2},      {ttake::flag, 3},                     {ttake::radio, 2},
+    {ttake::chatnames, 0}, {ttake::radio, 3},                    {ttake::number, 3},
+    {ttake::groups, 0},    {ttake::number, 2},                   {ttake::plantexts, 0},
+    {ttake::number, 5},    {ttake::number, 4},                   {ttake::intervaltext, 0},
+    {ttake::flag, 4},      {ttake::flag, 5},                     {ttake::flag, 6},
+    {ttake::flag, 7},      {ttake::flag, 8},                     {ttake::radio, 4},
+    {ttake::flag, 9},      {ttake::abbreviation, 0},             {ttake::tray, 0},
+};
+
+// Every flag, number and radio group is taken by exactly one step.
+constexpr bool takeseach(ttake what, std::size_t count)
 {
-    for (std::size_t i = 0; i < set_numbercount; ++i)
-        if (numbertaken(form, i))
-            if (tnumbertake t = takenumber(set_numbers[i], form.numbers[i]); !t.why.empty())
-                return t.why;
-    return {};
+    for (std::size_t i = 0; i < count; ++i) {
+        int seen = 0;
+        for (const ttakestep& s : takeorder)
+            seen += (s.what == what || (what == ttake::number && s.what == ttake::update)) && s.index == i ? 1 : 0;
+        if (seen != 1)
+            return false;
+    }
+    return true;
+}
+static_assert(takeseach(ttake::flag, set_flagcount) && takeseach(ttake::number, set_numbercount) &&
+              takeseach(ttake::radio, set_radiocount));
+
+void storenumber(tcpdatainfo& info, const tsetnumber& n, int32_t v)
+{
+    if (n.wide)
+        info.*n.wide = v;
+    else
+        info.*n.byte = static_cast<uint8_t>(v);
 }
 
-void setformout(tpublic& pub, const tsetform& form)
+} // namespace
+
+tsettaken setformout(tpublic& pub, const tsetform& form)
 {
     tcpdatainfo& info = pub.cpdatainfo;
-    for (std::size_t i = 0; i < set_flagcount; ++i)
-        info.*set_flags[i].setting = form.flags[i] ? 1 : 0;
-    for (std::size_t i = 0; i < set_numbercount; ++i) {
-        if (!numbertaken(form, i))
-            continue;
-        const tsetnumber& n = set_numbers[i];
-        const int32_t v = takenumber(n, form.numbers[i]).value;
-        if (n.wide)
-            info.*n.wide = v;
-        else
-            info.*n.byte = static_cast<uint8_t>(v);
+    tsettaken taken;
+    for (const ttakestep& step : takeorder) {
+        const std::size_t i = step.index;
+        switch (step.what) {
+        case ttake::flag:
+            info.*set_flags[i].setting = form.flags[i] ? 1 : 0;
+            break;
+        case ttake::number:
+        case ttake::update: {
+            // The interval is converted before anything of the updates changes, so a bad one
+            // leaves them, and the timer, as they were.
+            if (step.what == ttake::update && !form.dirup_allow) {
+                info.b_allow = 0;
+                taken.update = true;
+                break;
+            }
+            const tnumbertake t = takenumber(set_numbers[i], form.numbers[i]);
+            if (!t.why.empty()) {
+                taken.why = t.why;
+                return taken;
+            }
+            storenumber(info, set_numbers[i], t.value);
+            if (step.what == ttake::update) {
+                info.b_allow = 1;
+                taken.update = true;
+            }
+            break;
+        }
+        case ttake::radio: {
+            const tsetradio& r = set_radios[i];
+            const int k = form.radios[i];
+            if (k < 0 || k >= r.count)
+                break; // none checked: the setting stays
+            const int32_t v = r.values[static_cast<std::size_t>(k)];
+            if (r.wide)
+                info.*r.wide = v;
+            else
+                info.*r.byte = static_cast<uint8_t>(v);
+            if (i == setradio_check_site)
+                info.b_update_site = static_cast<uint8_t>(v);
+            break;
+        }
+        case ttake::chatnames:
+            info.str_deliver_qqlist = deliverstored(form.fs_list);
+            break;
+        case ttake::groups:
+            info.zhjh = form.zhjh;
+            taken.groups = true;
+            break;
+        case ttake::plantexts:
+            info.str_jhcs_jhqm = trim(form.jhcs_jhqm);
+            info.str_jhcs_hint = form.jhcs_hint;
+            info.str_jhcs_jxz = trim(form.jhcs_jxz);
+            break;
+        case ttake::intervaltext:
+            info.str_jhcs_zhjhjg = form.jhcs_zhjhjg_2;
+            break;
+        case ttake::abbreviation:
+            info.cp[pub.cur_cpindex].str_cpjc = form.jhcs_cpjc;
+            break;
+        case ttake::tray:
+            info.b_min_tray = form.min_tray ? 1 : 0;
+            break;
+        }
     }
-    info.b_allow = form.dirup_allow ? 1 : 0;
-    for (std::size_t i = 0; i < set_radiocount; ++i) {
-        const tsetradio& r = set_radios[i];
-        const int k = form.radios[i];
-        if (k < 0 || k >= r.count)
-            continue; // none checked: the setting stays
-        const int32_t v = r.values[static_cast<std::size_t>(k)];
-        if (r.wide)
-            info.*r.wide = v;
-        else
-            info.*r.byte = static_cast<uint8_t>(v);
-        if (i == setradio_check_site)
-            info.b_update_site = static_cast<uint8_t>(v);
-    }
-    info.str_deliver_qqlist = deliverstored(form.fs_list);
-    info.str_jhcs_jhqm = trim(form.jhcs_jhqm);
-    info.str_jhcs_hint = form.jhcs_hint;
-    info.str_jhcs_jxz = trim(form.jhcs_jxz);
-    info.str_jhcs_zhjhjg = form.jhcs_zhjhjg_2;
-    info.cp[pub.cur_cpindex].str_cpjc = form.jhcs_cpjc;
-    info.zhjh = form.zhjh;
-    info.b_min_tray = form.min_tray ? 1 : 0;
+    return taken;
 }
 
 std::vector<std::string> deliverlist(std::string_view stored)
@@ -301,16 +364,18 @@ std::array<int32_t, 3> lwrgroup(const tpublic& pub, tlwrgroup group)
 bool setlwrgroup(tpublic& pub, tlwrgroup group, std::string_view qs, std::string_view cold, std::string_view hot)
 {
     std::string fault;
-    const auto values = lwrgroupvalues(qs, cold, hot, fault);
-    if (!values) {
-        pub.notifier->showmessage(fault);
-        return false;
-    }
-    for (std::size_t i = 0; i < 3; ++i) {
-        pub.*lwrtriples[static_cast<std::size_t>(group)][i] = (*values)[i];
+    std::array<int32_t, 3> values{};
+    const std::size_t taken = lwrgroupvalues(qs, cold, hot, values, fault);
+    // The values before a faulty box stay in memory; the file is written only when all are taken.
+    for (std::size_t i = 0; i < taken; ++i) {
+        pub.*lwrtriples[static_cast<std::size_t>(group)][i] = values[i];
         // The tail digits and the main numbers are edited together.
         if (group == tlwrgroup::tail)
-            pub.*lwrmain[i] = (*values)[i];
+            pub.*lwrmain[i] = values[i];
+    }
+    if (taken < 3) {
+        pub.notifier->showmessage(fault);
+        return false;
     }
     savelwrset(pub);
     return true;

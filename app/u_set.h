@@ -124,12 +124,21 @@ std::string zhjhdefaultname(std::size_t k);
 // What a combined group's combo item shows once the page opens: the stored name when that is
 // not empty, else the text it showed (a name renamed to blanks stays blank for the run).
 std::string zhjhshownname(const std::string& stored, const std::string& shown);
-// Every number field checked before anything is taken: the message naming the first bad
-// field, empty when all are good.
-std::string setformcheck(const tsetform& form);
-// Takes the controls back into the settings; the form must have passed setformcheck.
-// With updates not allowed the interval keeps its value.
-void setformout(tpublic& pub, const tsetform& form);
+// What taking the controls back did. A number field that cannot be taken ends it there: the
+// settings taken before keep their new values, the rest their old ones.
+struct tsettaken {
+    std::string why;     // the message of the field it ended at; empty when all were taken
+    bool update = false; // the update settings were taken: the update timer follows them
+    bool groups = false; // the twenty combined groups were taken
+};
+// Takes the controls back into the settings, in the order 确定 takes them: the alarm switch
+// and delay; the update settings (with updates not allowed the interval keeps its value,
+// and a bad interval ends it before anything of them is taken); automatic update; regular and
+// quick site; clearing old data; automatic sending; send key; chat names; sending content;
+// combined plan font size; the combined groups; plan font size; plan texts; combined plan
+// count, interval and interval text; the plan display flags; the kind's abbreviation; the
+// tray choice.
+tsettaken setformout(tpublic& pub, const tsetform& form);
 
 // The stored chat-name list: each name ends with "\"; text after the last one is no name.
 std::vector<std::string> deliverlist(std::string_view stored);
@@ -159,9 +168,9 @@ std::string lwrsettext(int32_t qs, int32_t cold, int32_t hot);
 
 // The cold/warm/hot groups of the settings page.
 enum class tlwrgroup { special, tail, indicator };
-// Takes a group's three texts when they pass the analysis page's check: the tail group
-// also sets the main-number group; the file is written. Otherwise the message, and
-// nothing changes.
+// Takes a group's three texts in order, as the analysis page checks them: the tail group
+// also sets the main-number group; the file is written once all three are taken. A faulty
+// box ends it with its message: the values before it stay in memory, the file is not written.
 [[nodiscard]] bool setlwrgroup(tpublic& pub, tlwrgroup group, std::string_view qs, std::string_view cold, std::string_view hot);
 // A group's values: draws, cold limit, hot limit.
 std::array<int32_t, 3> lwrgroup(const tpublic& pub, tlwrgroup group);

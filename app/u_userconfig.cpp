@@ -757,7 +757,8 @@ int64_t configfilecap(const std::string& relative)
     return static_cast<int64_t>(readerof(relative).cap);
 }
 
-std::string unpackableconfigquestion(const tpublic& pub, std::string* notice, std::string* fault)
+std::string unpackableconfigquestion(const tpublic& pub, std::string* notice, std::string* fault,
+                                     std::set<std::string>* unreadable)
 {
     auto check = std::make_shared<tconfigcheck>(pub);
     std::vector<tsstunfit> unfit;
@@ -800,6 +801,11 @@ std::string unpackableconfigquestion(const tpublic& pub, std::string* notice, st
             text += shown + "不是普通文件，不会保存到用户配置中";
         } else if (f.kind == tsstunfitkind::toolarge) {
             text += readfaultcause(treadfault::toolarge, shown, static_cast<std::size_t>(f.cap));
+        } else if (f.kind == tsstunfitkind::unreadable) {
+            const std::string cause = errorcause(f.error);
+            text += shown + "无法读取（" +
+                    (cause.empty() ? readfaultwhy(pub.path("save/" + f.relative), treadfault::unreadable) : cause) +
+                    "），不会保存到用户配置中";
         } else if (f.kind == tsstunfitkind::refused) {
             text += f.why.ends_with("。") ? f.why.substr(0, f.why.size() - std::string_view("。").size()) : f.why;
         } else {
@@ -810,6 +816,10 @@ std::string unpackableconfigquestion(const tpublic& pub, std::string* notice, st
         }
         text += "\n";
     }
+    if (unreadable != nullptr)
+        for (const tsstunfit& f : unfit)
+            if (f.kind == tsstunfitkind::unreadable)
+                unreadable->insert(f.relative);
     if (unfit.size() > shownlines)
         text += "……共" + std::to_string(unfit.size()) + "个文件\n";
     if (!nodes.empty())
@@ -823,10 +833,13 @@ std::string configcheckfault(const tpublic& pub)
     return check.openfault();
 }
 
-int32_t saveuserconfig(const tpublic& pub, const std::string& target, tsstpack* pack, std::string* fault)
+int32_t saveuserconfig(const tpublic& pub, const std::string& target, tsstpack* pack, std::string* fault,
+                       const std::set<std::string>& leaveout)
 {
     try {
-        return compressfolder(pub.path("save"), target, {}, packrules(std::make_shared<tconfigcheck>(pub)), pack);
+        tsstrules rules = packrules(std::make_shared<tconfigcheck>(pub));
+        rules.leaveout = leaveout;
+        return compressfolder(pub.path("save"), target, {}, rules, pack);
     } catch (const tconfigcheck::ecannotcheck& e) { // thrown before the target is touched
         if (fault != nullptr)
             *fault = e.what();
@@ -884,6 +897,9 @@ std::string swaprecoverymessage(const tsstrecovery& recovery)
     case tsstrecovery::unsure:
         return "发现上次载入用户配置留下的标记" + recovery.marker + "，但无法确认它是本软件所写，没有按它移动任何文件夹" +
                (recovery.folder.empty() ? std::string("。") : "；它所指的" + recovery.folder + "已保留，请自行查看。");
+    case tsstrecovery::markergone:
+        return "发现上次载入用户配置留下的标记" + recovery.marker + "，但无法确认它是本软件所写，没有按它移动任何文件夹；"
+               "它所指的文件夹不存在，已删除该标记。";
     case tsstrecovery::besidelink:
         return "上次载入用户配置时程序中断，save是符号链接，它指向的" + recovery.target + "不在了：" +
                (recovery.backup.empty() ? std::string() : "载入前的配置在" + recovery.backup + "，") + "载入的配置在" +

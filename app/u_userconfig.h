@@ -6,6 +6,7 @@
 #include "u_public.h"
 
 #include <cstdint>
+#include <set>
 #include <string>
 
 // Whether the program can read a file of a packed configuration: a file the program reads by
@@ -29,17 +30,21 @@ int64_t configfilecap(const std::string& relative);
 // though their own loads refuse them are named in the question, or, when there is none, in
 // notice (the text to show once the pack is written). The check copies each file into a
 // folder of its own, in the temporary folder, else beside save/ when it cannot write there;
-// when it can in neither, the result is empty and fault names both folders and why.
-std::string unpackableconfigquestion(const tpublic& pub, std::string* notice = nullptr, std::string* fault = nullptr);
+// when it can in neither, the result is empty and fault names both folders and why. The files
+// that cannot be read are named with their cause and listed in unreadable (relative), for the
+// pack that leaves them out.
+std::string unpackableconfigquestion(const tpublic& pub, std::string* notice = nullptr, std::string* fault = nullptr,
+                                     std::set<std::string>* unreadable = nullptr);
 
 // Why the check of a pack cannot run: no scratch folder could be made in the temporary
 // folder nor beside save/; names each folder and the cause. Empty when it can run.
 std::string configcheckfault(const tpublic& pub);
 
-// Packs save/ into target with the load's caps, leaving those files out; compressfolder's result.
-// When the check cannot run, nothing is written: sst_notwritten, and fault says why.
+// Packs save/ into target with the load's caps, leaving those files out, and the unreadable
+// ones of leaveout; compressfolder's result. When the check cannot run, nothing is written:
+// sst_notwritten, and fault says why.
 [[nodiscard]] int32_t saveuserconfig(const tpublic& pub, const std::string& target, tsstpack* pack = nullptr,
-                                     std::string* fault = nullptr);
+                                     std::string* fault = nullptr, const std::set<std::string>& leaveout = {});
 // For a pack that ended at a file or folder of save/ it could not read: which and why.
 std::string configunreadmessage(const tsstpack& pack);
 

@@ -153,6 +153,15 @@ std::vector<tsstunfit> unfitfiles(const std::vector<tpackfile>& files, const tss
         if (!found[i])
             if (std::string why = rules.check(files[i].relative, files[i].path.string()); !why.empty())
                 found[i] = {files[i].relative, tsstunfitkind::refused, 0, {}, std::move(why)};
+    // Last, what nothing else left out and cannot be read; one gone since the listing is none.
+    for (std::size_t i = 0; i < files.size(); ++i)
+        if (!found[i]) {
+            const int fd = ::open(files[i].path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+            if (fd >= 0)
+                ::close(fd);
+            else if (errno != ENOENT)
+                found[i] = {files[i].relative, tsstunfitkind::unreadable, 0, {}, {}, errno};
+        }
     std::vector<tsstunfit> unfit;
     for (std::optional<tsstunfit>& f : found)
         if (f)
@@ -461,8 +470,10 @@ int32_t compressfolder(const std::string& folder, const std::string& target, con
     if (!listpackfiles(root, "", files, pack))
         return sst_notwritten;
     std::set<std::string> unfit;
+    // An unreadable file the user was not told of ends the pack below, as it must.
     for (const tsstunfit& f : unfitfiles(files, limits, rules))
-        unfit.insert(f.relative);
+        if (f.kind != tsstunfitkind::unreadable || rules.leaveout.contains(f.relative))
+            unfit.insert(f.relative);
     std::string index, data;
     int64_t total = 0;
     int32_t count = 0;

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,6 +78,8 @@ struct tsstrules {
     // What the program keeps at a path, whatever the case of its letters: a file of its own
     // there is no folder to unpack into, a folder of its own no file to replace.
     std::function<tsstprogrampath(const std::string& relative)> programpath;
+    // Files found unreadable when the user was asked, whom the user agreed to leave out.
+    std::set<std::string> leaveout;
 };
 
 // Why a file could not come back from a pack as it is.
@@ -92,6 +95,8 @@ enum class tsstunfitkind {
               // (isreservedentry): it never steers them, so it is never packed
     link,     // a symbolic link: what it leads to is no part of the folder, never packed
     special,  // a pipe, socket or device: no file to pack
+    unreadable, // a regular file that cannot be opened for reading (error): packed without it
+                // only when the rules leave it out, else it ends the pack
 };
 
 // A file under a folder that a pack of it could not bring back as it is.
@@ -102,6 +107,7 @@ struct tsstunfit {
     std::string other;    // samename: the file, or the folder of one, it would merge with;
                           // programfile: the folder named like the program's file
     std::string why;      // refused: what the check said
+    int error = 0;        // unreadable: the system's error (errno)
 };
 
 // The entries under folder, in pack order, that a pack would leave out or a load would not

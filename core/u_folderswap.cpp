@@ -301,12 +301,11 @@ std::optional<tswapmarker> readswapmarker(const fs::path& root, const fs::path& 
     return m;
 }
 
-// The staging folder a marker in the unpacked folder names (its "staging=" line), whether or
-// not the start could act on it; empty when there is no such marker (a regular file, never
-// read through a link).
-std::string swapmarkerstaging(const fs::path& unpackfolder)
+// The value of a line of a marker in the unpacked folder (its key, "staging=" or "backup="),
+// whether or not the start could act on it; empty when there is no such marker (a regular file,
+// never read through a link).
+std::string swapmarkerline(const fs::path& unpackfolder, std::string_view line)
 {
-    constexpr std::string_view line = "staging=";
     const int fd = ::open((unpackfolder / leftover_swapmarker).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return {};
@@ -343,10 +342,23 @@ tsstrecovery recovered(tsstrecovery::tkind kind, std::string folder, std::string
     return r;
 }
 
+// The staging folder a marker in the unpacked folder names, as above.
+std::string swapmarkerstaging(const fs::path& unpackfolder)
+{
+    return swapmarkerline(unpackfolder, swapmarker_staging);
+}
+
 // A marker that is not provably a swap's own: named, with the folder it names, and nothing moves.
 tsstrecovery unsuremarker(const fs::path& marker, const fs::path& folder, const std::string& named)
 {
     return recovered(tsstrecovery::unsure, named.empty() ? std::string() : (folder / named).string(), marker.string());
+}
+
+// Whether nothing at all stands at the name in folder (lstat says ENOENT); false for no name.
+bool nothingat(const fs::path& folder, const std::string& name)
+{
+    struct stat st {};
+    return !name.empty() && ::lstat((folder / name).c_str(), &st) != 0 && errno == ENOENT;
 }
 
 // The swap's staging folders of root, as found beside it: real folders of this user.
@@ -630,6 +642,10 @@ tsstrecovery heldrecovery(const fs::path& root)
 
 } // namespace
 
+namespace {
+bool removemarker(const fs::path& folder);
+}
+
 tsstrecovery recoverswap(const std::string& folder)
 {
     const fs::path root = withoutslash(folder);
@@ -651,28 +667,41 @@ tsstrecovery recoverswap(const std::string& folder)
         if (!found)
             return heldrecovery(root);
         const fs::path marker = root / leftover_swapmarker;
+        const std::string stagingnamed = m ? m->staging : swapmarkerstaging(root);
+        const std::string backupnamed = m ? m->backup : swapmarkerline(root, swapmarker_backup);
+        // A marker nothing moves by: named, unless neither folder it names is there at all; then
+        // it could only be named at every start, and it goes.
+        const auto unsure = [&](const std::string& named) {
+            tsstrecovery done = unsuremarker(marker, parent, named);
+            const bool gone = (!stagingnamed.empty() || !backupnamed.empty()) &&
+                              (stagingnamed.empty() || nothingat(parent, stagingnamed)) &&
+                              (backupnamed.empty() || nothingat(parent, backupnamed));
+            if (gone && removemarker(root))
+                done.kind = tsstrecovery::markergone;
+            return done;
+        };
         if (!m || m->older)
-            return unsuremarker(marker, parent, m ? m->staging : swapmarkerstaging(root));
+            return unsure(stagingnamed);
         const fs::path staging = parent / m->staging;
         const bool stagingthere = fs::exists(fs::symlink_status(staging, ec));
         if (m->backup.empty()) {
             // A swap without an old folder: its staging folder became root.
             if (stagingthere)
-                return unsuremarker(marker, parent, m->staging);
+                return unsure(m->staging);
             fs::remove(marker, ec);
             return {};
         }
         fs::path kept = parent / m->backup;
         if (stagingthere) {
             if (!m->isold(staging))
-                return unsuremarker(marker, parent, m->staging);
+                return unsure(m->staging);
             if (fs::exists(fs::symlink_status(kept, ec)))
                 kept = freebackupname(root);
             fs::rename(staging, kept, ec);
             if (ec)
                 return {}; // the marker stays for the next start
         } else if (!m->isold(kept)) {
-            return unsuremarker(marker, parent, m->backup);
+            return unsure(m->backup);
         }
         fs::remove(marker, ec);
         return recovered(tsstrecovery::backupkept, kept.string());

@@ -88,6 +88,8 @@ struct tsstrecovery {
         backupkept, // the folder was in place: the old one is kept as the backup (folder)
         unsure,     // a marker (marker) the start cannot prove the swap's own: nothing moved; the
                     // folder it names (folder, may be empty) is kept by the cleaning
+        markergone, // such a marker in the folder naming folders of which none is there at
+                    // all: the marker (marker) is removed
         besidelink, // the folder is a link leading nowhere: a swap of its target stopped between
                     // its renames; the marked staging folder (folder) and the backup it names
                     // (backup, empty when none is there) stand beside the target (target)
@@ -117,7 +119,8 @@ struct tsstrecovery {
 // that staging folder). With the folder in place, its marker must also name a staging folder
 // (or, once that is gone, the backup) that is a real folder of this user of the device and
 // inode the marker recorded for the old folder: the old one still there becomes the backup.
-// Any other marker is named (unsure) and nothing moves. A folder in place that is not the old
+// Any other marker is named (unsure) and nothing moves; one in the folder naming only folders
+// of which nothing stands at the name goes (markergone). A folder in place that is not the old
 // one, beside a staging folder marking itself, is what stood there after a swap whose way back
 // failed (heldback, heldaside). To run at the start, before the leftovers go.
 tsstrecovery recoverswap(const std::string& folder);
@@ -144,6 +147,8 @@ struct tswapcleaning {
 // goes too, when it is a regular file or a link (never a folder); so does one that names none
 // when a folder was kept. While folder is no real folder (missing, a link, a file) everything
 // stays: a staging folder may be all that is left of it. cap none: the pack's entry limit.
+// The comparison reads at most every backup's files once per staging folder (linear in the
+// backups times their size); staging folders exist only after an interrupted load.
 tswapcleaning removeswapleftovers(const std::string& folder, const tfilecap& cap = {});
 
 // Test hooks of the swap: called after each of its steps (0: the pack's files unpacked into

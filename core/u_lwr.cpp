@@ -154,25 +154,24 @@ void readlwrset(tpublic& pub, bool tell)
     readlwrlines(pub, lwr_groupsettings, tell);
 }
 
-std::optional<std::array<int32_t, 3>> lwrgroupvalues(std::string_view qs, std::string_view cold, std::string_view hot,
-                                                     std::string& fault)
+std::size_t lwrgroupvalues(std::string_view qs, std::string_view cold, std::string_view hot,
+                           std::array<int32_t, 3>& values, std::string& fault)
 {
     const std::string_view texts[3] = {qs, cold, hot};
-    std::array<int32_t, 3> values{};
-    for (int i = 0; i < 3; ++i) {
+    for (std::size_t i = 0; i < 3; ++i) {
         const std::optional<int32_t> v = textint(texts[i]);
         if (!v) {
             fault = notintmsg(trim(texts[i]));
-            return std::nullopt;
+            return i;
         }
         // A window of 0 draws counts nothing: every number is cold.
         if (*v < 0 || *v > lwr_maxwindow) {
             fault = lwr_badvalue;
-            return std::nullopt;
+            return i;
         }
-        values[static_cast<std::size_t>(i)] = *v;
+        values[i] = *v;
     }
-    return values;
+    return 3;
 }
 
 void savelwrset(const tpublic& pub)

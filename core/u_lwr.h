@@ -32,11 +32,11 @@ void savelwrset(const tpublic& pub);
 std::string lwrsetfault(const tpublic& pub);
 
 // The three texts of one group (draws, cold limit, hot limit) as whole numbers, each
-// 0..lwr_maxwindow; nullopt when any is not, with fault the first box's: the conversion error
-// for a text that is no whole number, lwr_badvalue for a number out of range. Every box is
-// judged before any value is taken.
-[[nodiscard]] std::optional<std::array<int32_t, 3>> lwrgroupvalues(std::string_view qs, std::string_view cold,
-                                                                   std::string_view hot, std::string& fault);
+// 0..lwr_maxwindow, taken in that order into values up to the first that is not: how many
+// were taken (3: all). fault then says why: the conversion error for a text that is no whole
+// number, lwr_badvalue for a number out of range.
+[[nodiscard]] std::size_t lwrgroupvalues(std::string_view qs, std::string_view cold, std::string_view hot,
+                                         std::array<int32_t, 3>& values, std::string& fault);
 
 // Rebuilds the six lists for the working draw with this issue. An unknown issue leaves
 // the lists as they were; a window above 255 is a range error that changes nothing.

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -67,6 +68,15 @@ std::string textof(tcause cause)
     return {};
 }
 
+// A file made read-only: one that may be read but that no one may write. Any other file the
+// user may not write (mode 000, another user's) is a matter of permission.
+bool markedreadonly(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 &&
+           (st.st_mode & (S_IRUSR | S_IRGRP | S_IROTH)) != 0;
+}
+
 // What stands at path that a save cannot write; unknown when nothing there explains it.
 tcause causeatpath(const std::string& path)
 {
@@ -80,7 +90,7 @@ tcause causeatpath(const std::string& path)
     if (isrefusedfile(path))
         return tcause::refused;
     if (there && !iswritable(path))
-        return tcause::readonlyfile;
+        return markedreadonly(path) ? tcause::readonlyfile : tcause::nopermission;
     // Past the cases above the path is no link, or one to a file that is there.
     const fs::path folder = fs::path(path).parent_path();
     if (!fs::is_directory(folder, ec))

@@ -1,5 +1,6 @@
 #include "u_advcond.h"
 
+#include "u_errors.h"
 #include "u_files.h"
 #include "u_notifier.h"
 #include "u_numlist.h"
@@ -466,33 +467,42 @@ bool tadvlist::savefsf(const std::string& path, tnotifier& notifier) const
     return false;
 }
 
-bool tadvlist::loadfsf(const std::string& path, tnotifier& notifier)
+tpartload tadvlist::loadfsf(const std::string& path, tnotifier& notifier)
 {
     const std::optional<std::vector<std::string>> file = readtextlines(path);
     if (!file) {
         notifier.showmessage(withcause("无法打开过滤设置文件：" + path, readfaultwhy(path)));
-        return false;
+        return tpartload::none;
     }
     const std::vector<std::string>& f = *file;
-    const std::optional<int32_t> n = f.empty() ? std::nullopt : textint(f[0]);
-    const auto refuse = [&](const std::string& why) {
-        notifier.showmessage("过滤设置文件" + path + "有误（" + why + "），未能载入。");
-        return false;
+    // Line n (from 1) ends the load: what was read before it stays.
+    const auto stop = [&](std::size_t n, const std::string& why) {
+        notifier.showmessage(partialreadmsg(path, "第" + std::to_string(n) + "行", why));
+        return n == 1 ? tpartload::none : tpartload::partial;
     };
+    if (f.empty())
+        return stop(1, pastendmsg);
+    const std::optional<int32_t> n = textint(f[0]);
     if (!n || *n < 0)
-        return refuse("第1行不是条件个数");
-    const std::size_t need = 1 + 2 * static_cast<std::size_t>(*n) + 3;
-    if (f.size() < need)
-        return refuse("文件不完整");
+        return stop(1, notintmsg(trim(f[0])));
     rows.clear();
     row_gs.clear();
-    for (int32_t i = 0; i < *n; ++i) {
-        rows.push_back(f[1 + 2 * static_cast<std::size_t>(i)]);
-        row_gs.push_back(f[2 + 2 * static_cast<std::size_t>(i)]);
-    }
-    cb_rc = trim(f[need - 3]) == "1";
-    e_rc_from = f[need - 2];
-    e_rc_to = f[need - 1];
     itemindex = -1;
-    return true;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(*n); ++i) {
+        if (f.size() < 3 + 2 * i)
+            return stop(f.size() + 1, pastendmsg); // a row is its text and its piece
+        rows.push_back(f[1 + 2 * i]);
+        row_gs.push_back(f[2 + 2 * i]);
+    }
+    const std::size_t flags = 1 + 2 * static_cast<std::size_t>(*n);
+    std::string* const after[] = {nullptr, &e_rc_from, &e_rc_to};
+    for (std::size_t k = 0; k < 3; ++k) {
+        if (f.size() <= flags + k)
+            return stop(f.size() + 1, pastendmsg);
+        if (k == 0)
+            cb_rc = trim(f[flags]) == "1";
+        else
+            *after[k] = f[flags + k];
+    }
+    return tpartload::whole;
 }

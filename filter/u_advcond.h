@@ -3,6 +3,8 @@
 // texts and formula pieces each dialog builds, the row list with its tolerance (本级容错)
 // composed into the display text cond_text and the formula cond_gs, the parsing of both
 // when a dialog shows, the .fsf files, and the value lists and rules of the dialogs.
+#include "u_partload.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -108,10 +110,11 @@ public:
     // Closing the dialog in any way.
     void close() { row_gs.clear(); }
 
-    // .fsf files: written GBK, CRLF, atomically; read in full first, so that a short file, a
-    // wrong count or a non-number leaves the list (false after a message).
+    // .fsf files: written GBK, CRLF, atomically. A load clears the list and reads on until
+    // the file ends early or its count is no number: what was read before stays, and the
+    // message says where it stopped (partial; none when nothing changed).
     [[nodiscard]] bool savefsf(const std::string& path, tnotifier& notifier) const;
-    [[nodiscard]] bool loadfsf(const std::string& path, tnotifier& notifier);
+    [[nodiscard]] tpartload loadfsf(const std::string& path, tnotifier& notifier);
 
 private:
     void label(int32_t index);

@@ -245,49 +245,50 @@ bool ttjfz::savefz(const std::string& path) const
     return false;
 }
 
-bool ttjfz::loadfz(const std::string& path)
+tpartload ttjfz::loadfz(const std::string& path)
 {
     const std::optional<std::vector<std::string>> file = readtextlines(path);
     if (!file) {
         pub.notifier->showmessage(withcause("无法打开条件分组文件：" + path, readfaultwhy(path)));
-        return false;
+        return tpartload::none;
     }
     const std::vector<std::string>& f = *file;
     // A last empty line is the end of the file, not half a condition.
     std::size_t end = f.size();
     while (end > 5 && trim(f[end - 1]).empty() && (end - 5) % 2 == 1)
         --end;
-    const auto refuse = [&](std::size_t line, const std::string& why) {
-        pub.notifier->showmessage("条件分组文件" + path + "第" + std::to_string(line) + "行有误（" + why + "），未能载入。");
-        return false;
+    // Line n (from 1) ends the load: what was read before it stays.
+    const auto stop = [&](std::size_t n, const std::string& why) {
+        pub.notifier->showmessage(partialreadmsg(path, "第" + std::to_string(n) + "行", why));
+        return n == 1 ? tpartload::none : tpartload::partial;
     };
-    if (end < 5)
-        return refuse(end + 1, "文件不完整");
-    if ((end - 5) % 2 != 0)
-        return refuse(end + 1, "文件不完整");
-    std::vector<std::pair<std::string, tselfzbnode>> rows;
-    for (std::size_t i = 5; i < end; i += 2) {
-        try {
-            rows.emplace_back(f[i], fzrow(f[i + 1]));
-        } catch (const std::exception& e) {
-            return refuse(i + 2, e.what());
-        }
+    std::string* const header[] = {&e_fzcaption, nullptr, nullptr, &e_rcfrom, &e_rcto};
+    for (std::size_t k = 0; k < std::size(header); ++k) {
+        if (k >= end)
+            return stop(k + 1, pastendmsg);
+        if (k == 1)
+            cb_rc = f[1] == "1";
+        else if (k == 2)
+            rb_retain = f[2] == "1";
+        else
+            *header[k] = f[k];
     }
-    if (static_cast<int32_t>(rows.size()) > selfzb_rows) {
-        pub.notifier->showmessage(condtablefull(selfzb_rows));
-        return false;
-    }
-    e_fzcaption = f[0];
-    cb_rc = f[1] == "1";
-    rb_retain = f[2] == "1";
-    e_rcfrom = f[3];
-    e_rcto = f[4];
     clear();
-    for (auto& [line, r] : rows) {
-        pub.tjfz_cond_list[static_cast<std::size_t>(++pub.tjfz_cond_count)] = std::move(r);
-        lb_tjfz.push_back(line);
+    for (std::size_t i = std::size(header); i < end; i += 2) {
+        if (i + 1 >= end)
+            return stop(i + 2, pastendmsg);
+        tselfzbnode row;
+        try {
+            row = fzrow(f[i + 1]);
+        } catch (const std::exception& e) {
+            return stop(i + 2, e.what());
+        }
+        if (pub.tjfz_cond_count >= selfzb_rows)
+            return stop(i + 1, condtablefull(selfzb_rows));
+        pub.tjfz_cond_list[static_cast<std::size_t>(++pub.tjfz_cond_count)] = std::move(row);
+        lb_tjfz.push_back(f[i]);
     }
-    return true;
+    return tpartload::whole;
 }
 
 // ---- parsing a stored group

@@ -4,6 +4,7 @@
 // commands that build groups from rows (packing) or act on every row (tolerance, order).
 // The editor's conditions live in the program-wide tjfz_cond_list; every page that makes
 // groups opens the one editor and builds its row through setcondgroup.
+#include "u_partload.h"
 #include "u_selfcond.h"
 
 #include <cstdint>
@@ -58,10 +59,11 @@ public:
     // Reopens a stored group from its formula and display text (editcondgroup).
     void opengroup(const std::string& formula, const std::string& text, bool tolerance);
 
-    // .fz files: written GBK, CRLF, atomically; read in full first, so that a broken file
-    // leaves the editor as it was (false after a message).
+    // .fz files: written GBK, CRLF, atomically. A load takes the lines in order until the file
+    // ends early, a value list holds a non-number or the table is full: what was read before
+    // stays, and the message says where it stopped (partial; none when nothing changed).
     [[nodiscard]] bool savefz(const std::string& path) const;
-    [[nodiscard]] bool loadfz(const std::string& path);
+    [[nodiscard]] tpartload loadfz(const std::string& path);
 };
 
 // The pieces of a group's formula and display text.

@@ -6,6 +6,7 @@
 #include "u_fqfilter.h"
 #include "u_public.h"
 #include "u_savefault.h"
+#include "u_selfcond.h"
 #include "u_text.h"
 #include "u_zhgroupfiles.h"
 
@@ -125,20 +126,35 @@ void appendzbrecords(const tselfzb& list, int32_t count, std::vector<tcondrec>& 
         out[first].k = 0;
 }
 
-// The records of rows read back: false when K reaches past the file or a row is left open.
-bool readzbrecords(const std::vector<tcondrec>& recs, std::size_t first, std::vector<tselfzbnode>& rows)
+// The indicator rows from record first on (which must be there), in order, until the K its
+// first record counts: 0 when all were read, else the number (from 1) of the record that
+// ended the reading, with why. rows holds those read before it.
+std::size_t readzbrecords(const std::vector<tcondrec>& recs, std::size_t first, std::vector<tselfzbnode>& rows,
+                          std::string& why)
 {
     const int32_t k = recs[first].k;
-    if (k < 0 || first + static_cast<std::size_t>(k) > recs.size())
-        return false;
+    if (k < 0) {
+        why = "指标条件的记录数" + std::to_string(k) + "有误";
+        return first + 1;
+    }
     std::string code;
     for (std::size_t i = first; i < first + static_cast<std::size_t>(k); ++i) {
+        if (i >= recs.size()) {
+            why = pastendmsg;
+            return i + 1;
+        }
         const tcondrec& r = recs[i];
         code += r.text;
         if (r.continued)
             continue;
-        if (r.count < 0 || r.count > cond_maxvalues)
-            return false;
+        if (r.count < 0 || r.count > cond_maxvalues) {
+            why = "取值个数" + std::to_string(r.count) + "有误";
+            return i + 1;
+        }
+        if (rows.size() >= static_cast<std::size_t>(selfzb_rows)) {
+            why = condtablefull(selfzb_rows);
+            return i + 1;
+        }
         tselfzbnode row;
         row.code = gbktoutf8(code);
         row.name = gbktoutf8(r.name);
@@ -147,7 +163,11 @@ bool readzbrecords(const std::vector<tcondrec>& recs, std::size_t first, std::ve
         rows.push_back(std::move(row));
         code.clear();
     }
-    return code.empty() && rows.size() <= static_cast<std::size_t>(selfzb_rows);
+    if (!code.empty()) {
+        why = "最后一个指标条件的公式没有结束";
+        return first + static_cast<std::size_t>(k);
+    }
+    return 0;
 }
 
 bool valuesok(const tcondrec& r)
@@ -189,10 +209,30 @@ std::optional<std::vector<tcondrec>> readrecords(tpublic& pub, const std::string
     return recs;
 }
 
-void damaged(tpublic& pub, const std::string& path)
+void applyzbrows(tspeczb table, std::vector<tselfzbnode>& rows);
+
+// A load that ended at a record (from 1): what was read before it stays.
+tpartload stoppedat(tpublic& pub, const std::string& path, std::size_t record, const std::string& why)
 {
-    pub.notifier->showmessage("文件" + path + "不完整或已损坏，不能载入条件");
+    pub.notifier->showmessage(partialreadmsg(path, "第" + std::to_string(record) + "条记录", why));
+    return tpartload::partial;
 }
+
+// A tab's indicator conditions from record first on: the rows read before a faulty record
+// take the table's place. The load's end.
+tpartload loadzbrows(tpublic& pub, const std::string& path, const std::vector<tcondrec>& recs, std::size_t first,
+                     tspeczb table)
+{
+    if (recs.size() <= first)
+        return stoppedat(pub, path, first + 1, pastendmsg);
+    std::vector<tselfzbnode> rows;
+    std::string why;
+    const std::size_t stopped = readzbrecords(recs, first, rows, why);
+    applyzbrows(table, rows);
+    return stopped == 0 ? tpartload::whole : stoppedat(pub, path, stopped, why);
+}
+
+constexpr char recordfault[] = "记录中的数据有误";
 
 tcondrec rcrecord(const tspecrc& rc, tpublic& pub, bool& ok)
 {
@@ -273,30 +313,22 @@ bool savelzhfile(const tbluefilter& tab, const std::string& name)
     return writetab(pub, tab.rc, tab.selfzb(), recs, withext(name, ".lzh"));
 }
 
-bool loadlzhfile(tbluefilter& tab, const std::string& name)
+tpartload loadlzhfile(tbluefilter& tab, const std::string& name)
 {
     tpublic& pub = tab.pub;
     const auto recs = readrecords(pub, name);
     if (!recs)
-        return false;
-    std::vector<tselfzbnode> zbrows;
-    bool ok = recs->size() > static_cast<std::size_t>(lzh_fixed) && readzbrecords(*recs, lzh_fixed, zbrows);
-    for (int32_t i = 0; ok && i < lh_rowcount; ++i) {
-        const tcondrec& r = (*recs)[static_cast<std::size_t>(i)];
-        if (r.ticked && i < lh_firstlist)
-            ok = r.elements[1] == 0 || r.elements[1] == 1;
-        else if (r.ticked && i < lh_firstaverage)
-            ok = valuesok(r);
-    }
-    if (!ok) {
-        damaged(pub, name);
-        return false;
-    }
+        return tpartload::none;
+    // Records in order onto the reset tab, up to one that is missing or holds what no control takes.
     tab.b_lhgl_resetclick();
     for (int32_t i = 0; i < lh_rowcount; ++i) {
+        if (static_cast<std::size_t>(i) >= recs->size())
+            return stoppedat(pub, name, static_cast<std::size_t>(i) + 1, pastendmsg);
         const tcondrec& r = (*recs)[static_cast<std::size_t>(i)];
         if (!r.ticked)
             continue;
+        if (i < lh_firstlist ? r.elements[1] != 0 && r.elements[1] != 1 : i < lh_firstaverage && !valuesok(r))
+            return stoppedat(pub, name, static_cast<std::size_t>(i) + 1, recordfault);
         tab.tick(i, true);
         tspecrow& row = tab.rows[static_cast<std::size_t>(i)];
         if (i < lh_firstlist) {
@@ -309,9 +341,10 @@ bool loadlzhfile(tbluefilter& tab, const std::string& name)
         }
         row.rc = r.tolerance != 0;
     }
+    if (recs->size() < static_cast<std::size_t>(lzh_fixed))
+        return stoppedat(pub, name, lzh_fixed, pastendmsg);
     applyrc(tab.rc, (*recs)[lzh_fixed - 1]);
-    applyzbrows(tab.selfzb(), zbrows);
-    return true;
+    return loadzbrows(pub, name, *recs, lzh_fixed, tab.selfzb());
 }
 
 bool savefzhfile(const tfqfilter& tab, const std::string& name)
@@ -328,39 +361,43 @@ bool savefzhfile(const tfqfilter& tab, const std::string& name)
     return writetab(pub, tab.rc, tab.selfzb(), recs, withext(name, ".fzh"));
 }
 
-bool loadfzhfile(tfqfilter& tab, const std::string& name)
+tpartload loadfzhfile(tfqfilter& tab, const std::string& name)
 {
     tpublic& pub = tab.pub;
     const auto recs = readrecords(pub, name);
     if (!recs)
-        return false;
-    std::vector<tselfzbnode> zbrows;
-    bool ok = recs->size() > static_cast<std::size_t>(fzh_fixed) && readzbrecords(*recs, fzh_fixed, zbrows);
-    for (std::size_t i = 0; ok && i < tab.rows.size(); ++i) {
-        const tcondrec& r = (*recs)[fzh_lists + i];
-        ok = !r.ticked || valuesok(r);
-    }
-    if (!ok) {
-        damaged(pub, name);
-        return false;
-    }
+        return tpartload::none;
     tab.resetfqgl();
-    for (int32_t j = std::max(pub.fmin, 1); j <= std::min(pub.fmax, elementcount); ++j) {
-        const auto i = static_cast<std::size_t>(j);
-        tab.fsel[i] = (*recs)[0].elements[i] != 0 ? -1 : 0;
-        tab.fdm[i] = (*recs)[1].elements[i] == j ? -1 : 0;
+    // The selectable numbers, then the 胆码: each record shown as it is taken.
+    for (std::size_t k = 0; k < fzh_lists; ++k) {
+        if (k >= recs->size()) {
+            tab.memos();
+            return stoppedat(pub, name, k + 1, pastendmsg);
+        }
+        for (int32_t j = std::max(pub.fmin, 1); j <= std::min(pub.fmax, elementcount); ++j) {
+            const auto i = static_cast<std::size_t>(j);
+            if (k == 0)
+                tab.fsel[i] = (*recs)[0].elements[i] != 0 ? -1 : 0;
+            else
+                tab.fdm[i] = (*recs)[1].elements[i] == j ? -1 : 0;
+        }
     }
     tab.memos();
     for (std::size_t i = 0; i < tab.rows.size(); ++i) {
+        if (fzh_lists + i >= recs->size())
+            return stoppedat(pub, name, fzh_lists + i + 1, pastendmsg);
         const tcondrec& r = (*recs)[fzh_lists + i];
         if (!r.ticked)
             continue;
+        if (!valuesok(r))
+            return stoppedat(pub, name, fzh_lists + i + 1, recordfault);
         tspecrow& row = tab.rows[i];
         row.ticked = true;
         tab.setvalues(i, r.values);
         row.rc = r.tolerance != 0;
     }
+    if (recs->size() < static_cast<std::size_t>(fzh_fixed))
+        return stoppedat(pub, name, fzh_fixed, pastendmsg);
     applyrc(tab.rc, (*recs)[fzh_fixed - 1]);
-    applyzbrows(tab.selfzb(), zbrows);
-    return true;
+    return loadzbrows(pub, name, *recs, fzh_fixed, tab.selfzb());
 }

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -563,19 +564,24 @@ void tzhpage::waitrestorepoint()
         savedzh(restoresavefile_, false);
 }
 
-bool tzhpage::loadzhfile(const std::string& name)
+tpartload tzhpage::loadzhfile(const std::string& name)
 {
     const auto lines = readlinesortell(*pub.notifier, name, name, "无法读取过滤条件文件：" + name);
     if (!lines)
-        return false;
+        return tpartload::none;
     tzhfileset set;
+    std::size_t badline = 0;
     std::string error;
-    if (!parsezhfile(*lines, tfuncpart_count, set, error)) {
-        pub.notifier->showmessage("过滤条件文件" + name + error);
-        return false;
-    }
+    const bool whole = parsezhfile(*lines, tfuncpart_count, set, badline, error);
+    // What was read before a bad line stays in the tables.
     applyzhfile(set);
-    return true;
+    if (whole)
+        return tpartload::whole;
+    // The close writes exitset.zh whatever was loaded: the file read only in part is kept first.
+    if (std::error_code ec; std::filesystem::equivalent(name, pub.exepath + "exitset.zh", ec))
+        exitsetpartial_ = true;
+    pub.notifier->showmessage(partialreadmsg(name, "第" + std::to_string(badline) + "行", error));
+    return tpartload::partial;
 }
 
 void tzhpage::applyzhfile(const tzhfileset& set)
@@ -647,8 +653,14 @@ void tzhpage::restorelast()
 void tzhpage::saveexit()
 {
     waitrestorepoint();
+    const std::string exitset = pub.exepath + "exitset.zh";
+    // A file of the last conditions that was loaded only in part is kept before it is written
+    // over; when it cannot be kept it is not written.
+    if (exitsetpartial_ && !keepdamagedfile(*pub.notifier, exitset, "过滤条件文件"))
+        return;
+    exitsetpartial_ = false;
     // Reported; the restore points then stay, the last conditions on disk.
-    if (!savezhfile(pub.exepath + "exitset.zh"))
+    if (!savezhfile(exitset))
         return;
     for (int32_t n = 0; n < zh_restorepoints; ++n)
         std::remove((pub.exepath + restorepointname(n)).c_str());

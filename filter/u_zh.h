@@ -3,6 +3,7 @@
 // tests and total tolerance of the 投注过滤 tab, the common-indicator table and the advanced
 // rows, the result-page fields, and the generation and check commands a filter run calls.
 // The condition tables themselves are program-wide (core/u_selfcond.h).
+#include "u_partload.h"
 #include "u_public.h"
 #include "u_zhfile.h"
 #include "u_zhhandover.h"
@@ -208,10 +209,12 @@ struct tzhpage {
     [[nodiscard]] bool compilelhconds(std::vector<std::unique_ptr<tbtreenode>>& trees);
     [[nodiscard]] bool compilefqconds(std::vector<std::unique_ptr<tbtreenode>>& trees);
 
-    // Condition files: every main-zone condition to a .zh file; a file read in full, then
-    // in place of every main-zone condition. False after a message.
+    // Condition files: every main-zone condition to a .zh file (false after a message); a
+    // file in place of every main-zone condition, read up to a bad line, which ends it with
+    // a message naming the line: what was read before it stays (partial). none: the file
+    // could not be read, nothing changed.
     [[nodiscard]] bool savezhfile(const std::string& name);
-    [[nodiscard]] bool loadzhfile(const std::string& name);
+    [[nodiscard]] tpartload loadzhfile(const std::string& name);
     // 恢复上一次过滤条件: one restore point back.
     void restorelast();
     // At shutdown: the conditions to exitset.zh, the restore points deleted.
@@ -330,6 +333,7 @@ private:
     void saverestorepoint(const std::string& name);
     std::unique_ptr<tzhlater> restoresave_;
     std::string restoresavefile_;
+    bool exitsetpartial_ = false; // exitset.zh was loaded only in part: kept before the close writes it
     std::vector<std::string> zhlines();
     bool savedzh(const std::string& file, bool saved);
     tzhfileset zhfileset();

@@ -233,7 +233,7 @@ bool batchfilter(tzhpage& page, const std::vector<std::string>& files)
         // to its end; one that stopped has said why.
         const int32_t before = page.restorering.newest;
         bool done = false;
-        if (page.loadzhfile(file)) {
+        if (page.loadzhfile(file) == tpartload::whole) {
             i == 0 ? page.b_filterclick(false) : page.b_contfilterclick();
             done = page.restorering.newest != before;
         }

@@ -187,7 +187,8 @@ std::vector<std::string> zhfilelines(const tzhfileset& set)
     return lines;
 }
 
-bool parsezhfile(const std::vector<std::string>& lines, int32_t advrows, tzhfileset& set, std::string& error)
+bool parsezhfile(const std::vector<std::string>& lines, int32_t advrows, tzhfileset& set, std::size_t& badline,
+                 std::string& error)
 {
     set = {};
     int32_t state = general;
@@ -214,7 +215,8 @@ bool parsezhfile(const std::vector<std::string>& lines, int32_t advrows, tzhfile
             default: readadv(f, advrows, set.adv); break;
             }
         } catch (const tlineerror& e) {
-            error = "第" + std::to_string(i + 1) + "行有误（" + e.what() + "），条件未载入。";
+            badline = i + 1;
+            error = e.what();
             return false;
         }
     }

@@ -34,10 +34,11 @@ std::vector<std::string> zhfilelines(const tzhfileset& set);
 
 // Reads the lines of a file. advrows: how many advanced rows the page has. A short line, a
 // text that should be a number, a number above 255 in a number-hit row, too many rows or
-// values, or an advanced row the page lacks gives false with error naming the line ("第3行有误（…），条件
-// 未载入。"; the caller names the file before it).
+// values, or an advanced row the page lacks ends the reading with false: badline is its
+// number (from 1), error why; set holds what was read before it.
 // Blank lines are passed over; lines before the first header are general lines.
-[[nodiscard]] bool parsezhfile(const std::vector<std::string>& lines, int32_t advrows, tzhfileset& set, std::string& error);
+[[nodiscard]] bool parsezhfile(const std::vector<std::string>& lines, int32_t advrows, tzhfileset& set,
+                               std::size_t& badline, std::string& error);
 
 // The name as saved: unchanged when ".zh" occurs in it, otherwise with ".zh" appended.
 std::string zhfilename(const std::string& name);

@@ -610,7 +610,8 @@ void Tf_main::n_savesetClick()
     // Before the target is touched: a pack that could not come back whole is the user's choice.
     std::string refusednodes; // plans and schemes packed as they are that their loads refuse
     std::string checkfault;
-    const std::string question = unpackableconfigquestion(pub_, &refusednodes, &checkfault);
+    std::set<std::string> unreadable; // named in the question: 是 packs the rest without them
+    const std::string question = unpackableconfigquestion(pub_, &refusednodes, &checkfault, &unreadable);
     if (!checkfault.empty()) {
         pub_.notifier->showmessage("用户配置保存失败：" + checkfault);
         return;
@@ -622,7 +623,7 @@ void Tf_main::n_savesetClick()
     tsstpack pack;
     {
         const twaitnotice wait(*pub_.notifier, wait_saveset);
-        result = saveuserconfig(pub_, target, &pack, &checkfault);
+        result = saveuserconfig(pub_, target, &pack, &checkfault, unreadable);
     }
     // The packed file names its cause as the close's saves do; a file of save/ that could not
     // be read leaves the target untried, and is named with its cause.

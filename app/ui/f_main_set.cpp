@@ -64,13 +64,20 @@ void Tf_main::n_setClick()
         planitems.push_back(f_zhgl->lb_ssjh_item_style->item(i)->text().toStdString());
     if (!f_set->run(planitems))
         return;
-    if (f_zhgl)
+    const tsettaken& taken = f_set->taken();
+    if (taken.groups && f_zhgl)
         f_zhgl->fillzhjhgroups();
-    // The update check runs at the interval taken, or not at all.
-    timer_dirup->stop();
-    if (pub_.cpdatainfo.b_allow != 0) {
-        timer_dirup->setInterval(pub_.cpdatainfo.i_interval);
-        timer_dirup->start();
+    // The update check runs at the interval taken, or not at all; one not taken leaves it be.
+    if (taken.update) {
+        timer_dirup->stop();
+        if (pub_.cpdatainfo.b_allow != 0) {
+            timer_dirup->setInterval(pub_.cpdatainfo.i_interval);
+            timer_dirup->start();
+        }
+    }
+    if (!taken.why.empty()) {
+        pub_.notifier->showmessage(taken.why);
+        return;
     }
     // Minimizing goes to the tray while b_min_tray is set (changeEvent); without it the icon goes.
     if (pub_.cpdatainfo.b_min_tray == 0 && trayicon)

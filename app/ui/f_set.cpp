@@ -571,12 +571,9 @@ void Tf_set::readlwrset()
 
 void Tf_set::b_okClick()
 {
-    const tsetform form = readform();
-    if (const std::string why = setformcheck(form); !why.empty()) {
-        pub_.notifier->showmessage(why);
-        return;
-    }
-    setformout(pub_, form);
+    // The controls are taken back as the window closes; a field that cannot be taken ends
+    // the taking there, and the opener says why.
+    taken_ = setformout(pub_, readform());
     accept();
 }
 

@@ -2,7 +2,7 @@
 // 设置: the program-wide settings not chosen on the pages (alarms, draw updates, sending
 // plans to chat windows, plan texts, combined plans, cold/warm/hot thresholds) and two tabs
 // that explain the zone splits and the pattern values. Opened modally; the settings are
-// taken only on 确定, and only when every field can be taken.
+// taken only on 确定, in order, up to a field that cannot be taken.
 #include "u_set.h"
 
 #include <QDialog>
@@ -39,6 +39,8 @@ public:
     // play way) in the combined-plan list, and shows the page modally. True when 确定 took
     // the settings.
     [[nodiscard]] bool run(const std::vector<std::string>& planitems);
+    // What the last 确定 took back.
+    const tsettaken& taken() const { return taken_; }
     // The page's receiver on the change bus: the explanation tabs follow a kind change
     // while the page shows.
     void onmessage(int32_t message);
@@ -150,6 +152,7 @@ private:
     tpublic& pub_;
     Tf_coldhotset& coldhotset_;
     std::vector<std::string> planitems_;
+    tsettaken taken_;
     // The twenty combined groups as the page edits them; taken on 确定.
     std::array<tzhgl_zhjh_item, set_zhjhcount> zhjh_;
 };

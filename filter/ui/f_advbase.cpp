@@ -285,7 +285,11 @@ void Tf_advbase::b_loadClick()
     if (file.empty())
         return;
     const std::string label = list.l_total;
-    if (!list.loadfsf(file, *pub_.notifier))
+    // What the controls show goes in first: a file that ends before its flag lines keeps it.
+    list.cb_rc = cb_rc->isChecked();
+    list.e_rc_from = e_rc_from->text().toStdString();
+    list.e_rc_to = e_rc_to->text().toStdString();
+    if (list.loadfsf(file, *pub_.notifier) == tpartload::none)
         return;
     list.l_total = label;
     cb_rc->setChecked(list.cb_rc);

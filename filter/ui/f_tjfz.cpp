@@ -295,7 +295,7 @@ void Tf_tjfz::b_loadClick()
     if (file.empty())
         return;
     pull();
-    if (data.loadfz(file))
+    if (data.loadfz(file) != tpartload::none)
         push();
 }
 

@@ -202,7 +202,7 @@ void Tf_zhfqgl::bind()
             return;
         if (save)
             (void)savefzhfile(logic, path); // reported
-        else if (loadfzhfile(logic, path))
+        else if (loadfzhfile(logic, path) != tpartload::none)
             showstate();
     };
     connect(b_savefq, &QPushButton::clicked, this, [filedialog] { filedialog(true); });

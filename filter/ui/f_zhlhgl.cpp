@@ -310,6 +310,6 @@ void Tf_zhlhgl::b_lhgl_loadcondClick()
     const std::string& label = logic.pub.curcp().spec_label;
     const std::string path = logic.pub.notifier->pickfilein("打开" + label + "过滤条件存储文件",
                                                             label + "过滤条件格式文件(*.lzh)|*.lzh", logic.pub.path("save/"), false);
-    if (!path.empty() && loadlzhfile(logic, path))
+    if (!path.empty() && loadlzhfile(logic, path) != tpartload::none)
         showstate();
 }

@@ -220,7 +220,7 @@ void tzhsetmenu::N10Click()
     if (file.empty())
         return;
     rememberfolder(folder(), file);
-    if (zh_.page.loadzhfile(file))
+    if (zh_.page.loadzhfile(file) != tpartload::none)
         zh_.showstate();
 }
 

@@ -219,20 +219,27 @@ TEST_F(fbdtest, PicksOfADigitKindAndKindsTooWide)
     EXPECT_TRUE(fbd_fits(pub));
 }
 
-TEST_F(fbdtest, SettingsAreCheckedTogetherAndWrittenToTheKey)
+// The boxes are stored in order (期数, cold, hot): a faulty one ends the command with its
+// message, and the values stored before it stay in force.
+TEST_F(fbdtest, SettingsAreStoredInOrderUpToAFaultyBoxAndWrittenToTheKey)
 {
     const struct {
-        const char *qs, *cold, *hot;
-    } bad[] = {{"20", "x", "6"}, {"-1", "1", "2"}, {"256", "1", "2"}, {"10", "-1", "2"}, {"10", "1", "2.5"}};
+        const char *qs, *cold, *hot, *said;
+        std::array<int32_t, 3> after;
+    } bad[] = {{"20", "x", "6", "'x' 不是有效的整数值", {20, 3, 8}},
+               {"-1", "1", "2", "请输入0到255之间的整数", {30, 3, 8}},
+               {"256", "1", "2", "请输入0到255之间的整数", {30, 3, 8}},
+               {"10", "-1", "2", "请输入0到255之间的整数", {10, 3, 8}},
+               {"10", "1", "2.5", "'2.5' 不是有效的整数值", {10, 1, 8}}};
     for (const auto& b : bad) {
+        pub.lwr_qs = 30;
+        pub.lwr_coldcs = 3;
+        pub.lwr_hotcs = 8;
+        notes.messages.clear();
         EXPECT_FALSE(fbd_lwrset(pub, b.qs, b.cold, b.hot)) << b.qs << b.cold << b.hot;
-        EXPECT_EQ(pub.lwr_qs, 30);
-        EXPECT_EQ(pub.lwr_coldcs, 3);
+        EXPECT_EQ((std::array<int32_t, 3>{pub.lwr_qs, pub.lwr_coldcs, pub.lwr_hotcs}), b.after) << b.qs << b.cold << b.hot;
+        EXPECT_EQ(notes.messages, std::vector<std::string>{b.said});
     }
-    EXPECT_EQ(notes.messages.size(), std::size(bad));
-    EXPECT_EQ(notes.messages[0], "'x' 不是有效的整数值");
-    EXPECT_EQ(notes.messages[1], "请输入0到255之间的整数");
-    EXPECT_EQ(notes.messages[4], "'2.5' 不是有效的整数值");
     EXPECT_TRUE(fbd_lwrset(pub, " 12", "0", "255"));
     EXPECT_EQ(pub.lwr_qs, 12);
     EXPECT_EQ(pub.lwr_hotcs, 255);

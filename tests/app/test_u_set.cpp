@@ -58,8 +58,9 @@ TEST_F(setlogic, SettingsComeInByTheirRulesAndGoBack)
     form.numbers[number("e_dirup_interval")] = "120";
     form.numbers[number("e_jhcs_zhjhgs")] = " ";
     form.jhcs_jhqm = "  签名 ";
-    ASSERT_EQ(setformcheck(form), "");
-    setformout(pub, form);
+    const tsettaken all = setformout(pub, form);
+    EXPECT_EQ(all.why, "");
+    EXPECT_TRUE(all.update && all.groups);
     EXPECT_EQ(info.i_alarm_delay, 30000);
     EXPECT_EQ(info.i_interval, 120000);
     EXPECT_EQ(info.b_jhcs_zhjhgs, 5) << "an empty count is 5";
@@ -76,13 +77,12 @@ TEST_F(setlogic, SettingsComeInByTheirRulesAndGoBack)
     // Updates switched off: the interval is neither checked nor taken.
     form.dirup_allow = false;
     form.numbers[number("e_dirup_interval")] = "abc";
-    ASSERT_EQ(setformcheck(form), "");
-    setformout(pub, form);
+    ASSERT_EQ(setformout(pub, form).why, "");
     EXPECT_EQ(info.b_allow, 0);
     EXPECT_EQ(info.i_interval, 120000);
 }
 
-TEST_F(setlogic, ABadFieldIsNamedAndNothingIsTaken)
+TEST_F(setlogic, ABadFieldIsNamedWithItsMessage)
 {
     const struct {
         const char* control;
@@ -105,15 +105,57 @@ TEST_F(setlogic, ABadFieldIsNamedAndNothingIsTaken)
         {"e_dirup_interval", "30", ""},
         {"e_dirup_interval", "10000", ""},
     };
-    const tcpdatainfo before = pub.cpdatainfo;
     for (const auto& c : cases) {
         tsetform form = setformin(pub);
-        form.flags[0] = false;
         form.dirup_allow = true;
         form.numbers[number(c.control)] = c.text;
-        EXPECT_EQ(setformcheck(form), c.message) << c.control << " " << c.text;
+        EXPECT_EQ(setformout(pub, form).why, c.message) << c.control << " " << c.text;
     }
-    EXPECT_TRUE(pub.cpdatainfo == before);
+}
+
+// 确定 takes the controls in order: a field that cannot be taken ends it there, the settings
+// before it keep their new values and the rest their old ones. A bad interval ends it before
+// anything of the updates is taken.
+TEST_F(setlogic, ABadFieldEndsTheTakingThereAndWhatCameBeforeStays)
+{
+    tcpdatainfo& info = pub.cpdatainfo;
+    struct tcase {
+        const char* control;
+        bool update, groups; // taken before the field
+    };
+    const tcase cases[] = {
+        {"e_alarm_delay", false, false},
+        {"e_dirup_interval", false, false},
+        {"e_zhjh_font_size", true, false},
+        {"e_jhcs_font_size", true, true},
+        {"e_jhcs_zhjhgs", true, true},
+        {"e_jhcs_zhjhjg_1", true, true},
+    };
+    const tcpdatainfo before = info;
+    for (const tcase& c : cases) {
+        SCOPED_TRACE(c.control);
+        info = before;
+        info.b_allow = 1;
+        tsetform form = setformin(pub);
+        form.dirup_allow = true;
+        form.flags[0] = !form.flags[0];       // 是否启动警报: taken first
+        form.flags[9] = !form.flags[9];       // 计划前缀用彩种简称: among the last
+        form.numbers[number("e_alarm_delay")] = "9";
+        form.numbers[number("e_dirup_interval")] = "90";
+        form.zhjh[0].name = "新组";
+        form.min_tray = !form.min_tray;
+        form.numbers[number(c.control)] = "x";
+        const tsettaken taken = setformout(pub, form);
+        EXPECT_EQ(taken.why, "'x' 不是有效的整数值");
+        EXPECT_EQ(taken.update, c.update);
+        EXPECT_EQ(taken.groups, c.groups);
+        EXPECT_EQ(info.b_alarm_active, form.flags[0] ? 1 : 0) << "taken before any number";
+        EXPECT_EQ(info.i_alarm_delay, std::string(c.control) == "e_alarm_delay" ? before.i_alarm_delay : 9000);
+        EXPECT_EQ(info.i_interval, c.update ? 90000 : before.i_interval);
+        EXPECT_EQ(info.zhjh[0].name, c.groups ? "新组" : before.zhjh[0].name);
+        EXPECT_EQ(info.b_jhcs_cpjc, before.b_jhcs_cpjc) << "after the field: kept";
+        EXPECT_EQ(info.b_min_tray, before.b_min_tray);
+    }
 }
 
 TEST_F(setlogic, ChatNamesAndGroupNamesThatWouldSplitAreRefused)
@@ -172,7 +214,9 @@ TEST_F(setlogic, PatternExplanationHasFourSectionsOfElevenLines)
     EXPECT_EQ(lines[50].rfind("      0=  三冷", 0), 0u) << lines[50];
 }
 
-TEST_F(setlogic, ColdWarmHotGroupsAreCheckedBeforeAnyIsTaken)
+// A group's boxes are taken in order: a faulty one ends the command with its message, the
+// values before it stay in memory and the file is not written.
+TEST_F(setlogic, ColdWarmHotGroupsTakeTheBoxesBeforeAFaultyOne)
 {
     EXPECT_EQ(lwrsettext(20, 1, 4),
               "统计期数:20期;    冷号定义:出现次数<=1;    热号定义:出现次数>=4;    温号出现次数介于冷号与热号之间");
@@ -183,19 +227,33 @@ TEST_F(setlogic, ColdWarmHotGroupsAreCheckedBeforeAnyIsTaken)
     EXPECT_EQ(lwrgroup(pub, tlwrgroup::tail), (std::array<int32_t, 3>{8, 2, 5}));
 
     const std::string file = folder.read("save/lwrset.lwr");
-    // The first faulty box is told: a text that is no whole number with the conversion error.
-    const std::pair<std::array<const char*, 3>, const char*> bad[] = {
-        {{"x", "1", "2"}, "'x' 不是有效的整数值"},      {{"300", "y", "2"}, "请输入0到255之间的整数"},
-        {{"-1", "1", "2"}, "请输入0到255之间的整数"},   {{"9", "1", "256"}, "请输入0到255之间的整数"},
-        {{"9", " 2.5 ", "z"}, "'2.5' 不是有效的整数值"},
+    using tvalues = std::array<int32_t, 3>;
+    const struct {
+        tlwrgroup group;
+        std::array<const char*, 3> boxes;
+        const char* said;
+        tvalues after;
+    } bad[] = {
+        {tlwrgroup::indicator, {"x", "1", "2"}, "'x' 不是有效的整数值", {8, 0, 2}},
+        {tlwrgroup::indicator, {"300", "y", "2"}, "请输入0到255之间的整数", {8, 0, 2}},
+        {tlwrgroup::indicator, {"-1", "1", "2"}, "请输入0到255之间的整数", {8, 0, 2}},
+        {tlwrgroup::indicator, {"9", "1", "256"}, "请输入0到255之间的整数", {9, 1, 2}},
+        {tlwrgroup::indicator, {"9", " 2.5 ", "z"}, "'2.5' 不是有效的整数值", {9, 0, 2}},
+        {tlwrgroup::tail, {"7", "x", "1"}, "'x' 不是有效的整数值", {7, 2, 5}},
     };
-    for (const auto& [boxes, said] : bad) {
+    for (const auto& b : bad) {
+        SCOPED_TRACE(std::string(b.boxes[0]) + "," + b.boxes[1] + "," + b.boxes[2]);
+        pub.lwr_x = 8;
+        pub.lwr_x_coldcs = 0;
+        pub.lwr_x_hotcs = 2;
         notes.messages.clear();
-        EXPECT_FALSE(setlwrgroup(pub, tlwrgroup::indicator, boxes[0], boxes[1], boxes[2]));
-        EXPECT_EQ(notes.messages, std::vector<std::string>{said});
+        EXPECT_FALSE(setlwrgroup(pub, b.group, b.boxes[0], b.boxes[1], b.boxes[2]));
+        EXPECT_EQ(notes.messages, std::vector<std::string>{b.said});
+        EXPECT_EQ(lwrgroup(pub, b.group), b.after);
+        EXPECT_EQ(folder.read("save/lwrset.lwr"), file);
     }
-    EXPECT_EQ(lwrgroup(pub, tlwrgroup::indicator), (std::array<int32_t, 3>{8, 0, 2}));
-    EXPECT_EQ(folder.read("save/lwrset.lwr"), file);
+    // The tail group's boxes taken went to the main-number group as well.
+    EXPECT_EQ((tvalues{pub.lwr_qs, pub.lwr_coldcs, pub.lwr_hotcs}), (tvalues{7, 2, 5}));
 }
 
 } // namespace

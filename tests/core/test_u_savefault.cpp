@@ -46,6 +46,10 @@ TEST(savefault, TheMessageNamesWhatIsAtThePath)
              folder.write("save/x.txt", "a");
              std::filesystem::permissions(path, std::filesystem::perms::owner_read);
          }, "文件是只读的"},
+        {"file of mode 000", [&] {
+             folder.write("save/x.txt", "a");
+             std::filesystem::permissions(path, std::filesystem::perms::none);
+         }, "没有权限"},
         {"read-only folder", [&] {
              std::filesystem::permissions(folder.file("save"), std::filesystem::perms::owner_read |
                                                                     std::filesystem::perms::owner_exec);

@@ -135,7 +135,9 @@ TEST_F(AdvList, DeletingSelectsAsTheListAsks)
     EXPECT_EQ(three.l_total, "0/0");
 }
 
-TEST_F(AdvList, FsfFilesRoundTripAndBrokenOnesLeaveTheList)
+// A file that ends early keeps the rows read before it, the message naming the line; the
+// file itself is not written. A count that is no number changes nothing.
+TEST_F(AdvList, FsfFilesRoundTripAndBrokenOnesKeepWhatWasRead)
 {
     const tadvlist l = example();
     const std::string path = dir.file("a.fsf");
@@ -143,19 +145,37 @@ TEST_F(AdvList, FsfFilesRoundTripAndBrokenOnesLeaveTheList)
     EXPECT_EQ(*readtextlines(path), (std::vector<std::string>{"2", l.rows[0], l.row_gs[0], l.rows[1], l.row_gs[1], "1",
                                                                "1", "1"}));
     tadvlist loaded;
-    ASSERT_TRUE(loaded.loadfsf(path, notes));
+    ASSERT_EQ(loaded.loadfsf(path, notes), tpartload::whole);
     EXPECT_EQ(loaded.cond_gs(), l.cond_gs());
     EXPECT_EQ(loaded.cond_text(), l.cond_text());
 
-    std::vector<std::string> lines = *readtextlines(path);
-    for (const char* first : {"3", "x"}) {
-        lines[0] = first;
-        ASSERT_TRUE(savetextlines(path, lines));
-        const std::size_t before = notes.messages.size();
-        EXPECT_FALSE(loaded.loadfsf(path, notes));
-        ASSERT_EQ(notes.messages.size(), before + 1);
-        EXPECT_EQ(notes.messages.back().rfind("过滤设置文件" + path + "有误（", 0), 0u) << notes.messages.back();
-        EXPECT_EQ(loaded.rows, l.rows);
+    const struct {
+        std::vector<std::string> file;
+        tpartload result;
+        std::size_t rows; // of l, in order
+        bool rc;
+        std::string said;
+    } cases[] = {
+        {{"2", l.rows[0], l.row_gs[0]}, tpartload::partial, 1, true, "第4行：读取超出文件末尾"},
+        {{"2", l.rows[0], l.row_gs[0], l.rows[1], l.row_gs[1], "0"}, tpartload::partial, 2, false,
+         "第7行：读取超出文件末尾"},
+        {{"2", l.rows[0]}, tpartload::partial, 0, true, "第3行：读取超出文件末尾"},
+        {{"x", l.rows[0], l.row_gs[0]}, tpartload::none, 2, true, "第1行：'x' 不是有效的整数值"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said);
+        loaded = l;
+        loaded.e_rc_from = "kept";
+        ASSERT_TRUE(savetextlines(path, c.file));
+        const std::string bytes = *readfilebytes(path);
+        notes.messages.clear();
+        EXPECT_EQ(loaded.loadfsf(path, notes), c.result);
+        EXPECT_EQ(notes.messages, std::vector<std::string>{"文件" + path + c.said + "。此前读入的内容已保留。"});
+        EXPECT_EQ(loaded.rows, std::vector<std::string>(l.rows.begin(), l.rows.begin() + c.rows));
+        EXPECT_EQ(loaded.row_gs, std::vector<std::string>(l.row_gs.begin(), l.row_gs.begin() + c.rows));
+        EXPECT_EQ(loaded.cb_rc, c.rc);
+        EXPECT_EQ(loaded.e_rc_from, "kept");
+        EXPECT_EQ(*readfilebytes(path), bytes);
     }
 }
 

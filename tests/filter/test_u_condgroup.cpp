@@ -182,7 +182,7 @@ TEST_F(CondGroup, FzFilesRoundTripAndBrokenOnesChangeNothing)
 
     ttjfz loaded(s);
     s.tjfz_cond_count = 0;
-    ASSERT_TRUE(loaded.loadfz(path));
+    ASSERT_EQ(loaded.loadfz(path), tpartload::whole);
     EXPECT_EQ(loaded.e_fzcaption, "C");
     EXPECT_TRUE(loaded.cb_rc);
     EXPECT_FALSE(loaded.rb_retain);
@@ -204,30 +204,40 @@ TEST_F(CondGroup, FzFilesRoundTripAndBrokenOnesChangeNothing)
     };
     for (const auto& f : flags) {
         dir.write("save/flags.fz", f.bytes);
-        ASSERT_TRUE(loaded.loadfz(dir.file("save/flags.fz"))) << f.bytes;
+        ASSERT_EQ(loaded.loadfz(dir.file("save/flags.fz")), tpartload::whole) << f.bytes;
         EXPECT_EQ(loaded.cb_rc, f.rc) << f.bytes;
         EXPECT_EQ(loaded.rb_retain, f.retain) << f.bytes;
     }
-    ASSERT_TRUE(loaded.loadfz(path));
+    ASSERT_EQ(loaded.loadfz(path), tpartload::whole);
 
+    // A broken file keeps what was read before the line that ends it, and is not written.
     const struct {
         std::vector<std::string> file;
+        int32_t rows;        // read before it
+        const char* caption; // as read, or as it was
+        const char* said;
     } broken[] = {
-        {{"C", "1", "0"}},                                  // short
-        {{"C", "1", "0", "0", "1", "戊 取值: 2 "}},          // half a condition
-        {{"C", "1", "0", "0", "1", "戊 取值: x ", "戊\\z_jsgs\\x"}}, // no number
+        {{"D", "1", "0"}, 2, "D", "第4行：读取超出文件末尾"}, // the list is cleared after line 5
+        {{"D", "1", "0", "0", "1", "戊 取值: 2 "}, 0, "D", "第7行：读取超出文件末尾"},
+        {{"D", "1", "0", "0", "1", "戊 取值: 2 ", "戊\\z_jsgs\\2", "己 取值: x ", "己\\z_hz\\x"}, 1, "D",
+         "第9行：'x' 不是有效的整数值"},
     };
     for (const auto& b : broken) {
+        SCOPED_TRACE(b.said);
+        ASSERT_EQ(loaded.loadfz(path), tpartload::whole);
         const std::string bad = dir.file("save/bad.fz");
         ASSERT_TRUE(savetextlines(bad, b.file));
-        const std::size_t before = notes.messages.size();
-        EXPECT_FALSE(loaded.loadfz(bad));
-        ASSERT_EQ(notes.messages.size(), before + 1);
-        EXPECT_EQ(notes.messages.back().rfind("条件分组文件" + bad + "第", 0), 0u) << notes.messages.back();
-        EXPECT_EQ(loaded.count(), 2);
-        EXPECT_EQ(loaded.e_fzcaption, "C");
+        const std::string bytes = *readfilebytes(bad);
+        notes.messages.clear();
+        EXPECT_EQ(loaded.loadfz(bad), tpartload::partial);
+        EXPECT_EQ(notes.messages, std::vector<std::string>{"文件" + bad + b.said + "。此前读入的内容已保留。"});
+        EXPECT_EQ(loaded.count(), b.rows);
+        EXPECT_EQ(static_cast<int32_t>(loaded.lb_tjfz.size()), b.rows);
+        EXPECT_EQ(loaded.e_fzcaption, b.caption);
+        EXPECT_EQ(*readfilebytes(bad), bytes);
     }
-    EXPECT_TRUE(notes.messages.back().ends_with("第7行有误（'x' 不是有效的整数值），未能载入。")) << notes.messages.back();
+    EXPECT_EQ(loaded.row(0).values, std::vector<int32_t>{2});
+    EXPECT_EQ(loaded.lb_tjfz[0], "戊 取值: 2 ");
 }
 
 TEST_F(CondGroup, PackingAllKeepsOldGroupsAndAddsOne)

@@ -48,7 +48,7 @@ TEST_F(SpecCondFile, BlueRecordsAndTheirLoad)
     blue->rows[lh_dxq].combo = 1;
     blue->tick(lh_jo, true);
     blue->tick(lh_twojz, true);
-    ASSERT_TRUE(loadlzhfile(*blue, dir.file("save/a.lzh")));
+    ASSERT_EQ(tpartload::whole, loadlzhfile(*blue, dir.file("save/a.lzh")));
     for (int32_t i = 0; i < lh_rowcount; ++i)
         EXPECT_EQ(blue->rows[static_cast<std::size_t>(i)].ticked, i == lh_dxq) << i;
     EXPECT_EQ(blue->rows[lh_dxq].combo, 0);
@@ -70,7 +70,7 @@ TEST_F(SpecCondFile, LongCodesNamesAndAverages)
     EXPECT_EQ(b[16 * condrec_size + 402], 0);
 
     blue->b_lhgl_resetclick();
-    ASSERT_TRUE(loadlzhfile(*blue, dir.file("save/b.lzh")));
+    ASSERT_EQ(tpartload::whole, loadlzhfile(*blue, dir.file("save/b.lzh")));
     ASSERT_EQ(s.lhselfzb_count, 3);
     EXPECT_EQ(s.lhselfzb_list[2].code, c201);
     EXPECT_EQ(s.lhselfzb_list[3].code, c400);
@@ -104,33 +104,54 @@ TEST_F(SpecCondFile, ACodeTakesARecordPer200Bytes)
         name += "和";
     ASSERT_TRUE(blue->selfzb().add(name, "f_num1", false, {1}));
     ASSERT_TRUE(savelzhfile(*blue, dir.file("save/h.lzh")));
-    ASSERT_TRUE(loadlzhfile(*blue, dir.file("save/h.lzh")));
+    ASSERT_EQ(tpartload::whole, loadlzhfile(*blue, dir.file("save/h.lzh")));
     EXPECT_EQ(s.lhselfzb_list[1].name.size(), 100u * 3);
 
     dir.write("save/big.lzh", std::string(static_cast<std::size_t>(5001) * condrec_size, '\0'));
-    EXPECT_FALSE(loadlzhfile(*blue, dir.file("save/big.lzh")));
+    EXPECT_EQ(loadlzhfile(*blue, dir.file("save/big.lzh")), tpartload::none);
     EXPECT_EQ(s.lhselfzb_count, 1);
 }
 
-TEST_F(SpecCondFile, DamagedFilesChangeNothing)
+// A load resets the tab and takes the records in order: one missing or holding what its
+// control cannot take ends it with a message naming the record, what was taken before it
+// stays, and the file is not written.
+TEST_F(SpecCondFile, DamagedFilesKeepWhatWasTakenBeforeTheirFaultyRecord)
 {
     blue->tick(lh_jo, true);
+    blue->tick(lh_dxq, true);
+    ASSERT_TRUE(blue->selfzb().add("和", "z_hz", false, {1}));
     ASSERT_TRUE(savelzhfile(*blue, dir.file("save/d.lzh")));
     const std::string b = dir.read("save/d.lzh");
-    blue->tick(lh_zh, true);
     struct tcase {
         const char* why;
         std::string bytes;
+        bool dxq;         // record 3 taken
+        int32_t zbrows;   // indicator rows after the load
+        std::string said; // where and why
     };
-    std::string farK = b, badcombo = b;
+    std::string farK = b, badcombo = b, badthird = b;
     std::memset(farK.data() + 14 * condrec_size + 407, 9, 1);
     std::memset(badcombo.data() + 419, 7, 1);
-    for (const tcase& c : {tcase{"cut", b.substr(0, 10 * condrec_size)}, tcase{"K", farK}, tcase{"combo", badcombo}}) {
+    std::memset(badthird.data() + 2 * condrec_size + 419, 7, 1);
+    const tcase cases[] = {
+        {"cut", b.substr(0, 10 * condrec_size), true, 0, "第11条记录：读取超出文件末尾"},
+        {"K", farK, true, 1, "第16条记录：读取超出文件末尾"},
+        {"combo", badcombo, false, 0, "第1条记录：记录中的数据有误"},
+        {"third", badthird, false, 0, "第3条记录：记录中的数据有误"},
+    };
+    for (const tcase& c : cases) {
+        SCOPED_TRACE(c.why);
+        blue->tick(lh_zh, true);
         dir.write("save/e.lzh", c.bytes);
         notes.messages.clear();
-        EXPECT_FALSE(loadlzhfile(*blue, dir.file("save/e.lzh"))) << c.why;
-        EXPECT_FALSE(notes.messages.empty()) << c.why;
-        EXPECT_TRUE(blue->rows[lh_zh].ticked) << c.why;
+        EXPECT_EQ(loadlzhfile(*blue, dir.file("save/e.lzh")), tpartload::partial);
+        EXPECT_EQ(notes.messages,
+                  std::vector<std::string>{"文件" + dir.file("save/e.lzh") + c.said + "。此前读入的内容已保留。"});
+        EXPECT_FALSE(blue->rows[lh_zh].ticked) << "the load starts from the reset tab";
+        EXPECT_EQ(blue->rows[lh_jo].ticked, std::string(c.why) != "combo");
+        EXPECT_EQ(blue->rows[lh_dxq].ticked, c.dxq);
+        EXPECT_EQ(s.lhselfzb_count, c.zbrows);
+        EXPECT_EQ(dir.read("save/e.lzh"), c.bytes);
     }
 }
 
@@ -146,7 +167,7 @@ TEST_F(SpecCondFile, SubZoneNumbersAndRows)
     ASSERT_TRUE(savefzhfile(*fq, dir.file("save/f")));
     EXPECT_EQ(dir.read("save/f.fzh").size(), static_cast<std::size_t>(9 * condrec_size));
     fq->resetfqgl();
-    ASSERT_TRUE(loadfzhfile(*fq, dir.file("save/f.fzh")));
+    ASSERT_EQ(tpartload::whole, loadfzhfile(*fq, dir.file("save/f.fzh")));
     EXPECT_EQ(fq->m_fqkxhm, "02 04 07 ");
     EXPECT_EQ(fq->rows[3].values, (std::vector<int32_t>{6, 7}));
     EXPECT_EQ(fq->edits[3], "6 7 ");
@@ -159,9 +180,35 @@ TEST_F(SpecCondFile, SubZoneNumbersAndRows)
     EXPECT_TRUE(fq->rows[0].values.empty());
     EXPECT_EQ(fq->edits[3], "6 7 ");
     EXPECT_EQ(fq->edits[0], "1 2 ");
-    ASSERT_TRUE(loadfzhfile(*fq, dir.file("save/f.fzh")));
+    ASSERT_EQ(tpartload::whole, loadfzhfile(*fq, dir.file("save/f.fzh")));
     EXPECT_EQ(fq->edits[0], "1 2 ");
     EXPECT_TRUE(fq->rows[0].values.empty());
+}
+
+// A sub-zone file with a faulty third record: the numbers of the first two stay, the message
+// names the record, and the file is not written.
+TEST_F(SpecCondFile, ASubZoneFileWithAFaultyThirdRecordKeepsTheNumbers)
+{
+    s.fcount = 2;
+    fq->resetfqgl();
+    std::vector<bool> h(50);
+    h[2] = h[7] = true;
+    EXPECT_TRUE(fq->setnumflags(false, h));
+    fq->rows[0].ticked = true;
+    fq->rows[0].values = {3};
+    ASSERT_TRUE(savefzhfile(*fq, dir.file("save/g")));
+    std::string bytes = dir.read("save/g.fzh");
+    const int32_t bad = cond_maxvalues + 1;
+    std::memcpy(bytes.data() + 2 * condrec_size + 8619, &bad, sizeof bad); // record 3's value count
+    dir.write("save/g.fzh", bytes);
+    fq->resetfqgl();
+    notes.messages.clear();
+    EXPECT_EQ(loadfzhfile(*fq, dir.file("save/g.fzh")), tpartload::partial);
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"文件" + dir.file("save/g.fzh") +
+                                                        "第3条记录：记录中的数据有误。此前读入的内容已保留。"});
+    EXPECT_EQ(fq->m_fqkxhm, "02 07 ");
+    EXPECT_FALSE(fq->rows[0].ticked);
+    EXPECT_EQ(dir.read("save/g.fzh"), bytes);
 }
 
 } // namespace

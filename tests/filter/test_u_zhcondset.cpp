@@ -229,9 +229,9 @@ TEST_F(ZhCondSet, BatchFilteringEqualsTheRunsOneAfterTheOther)
     ASSERT_TRUE(page->savezhfile(b));
 
     // By hand: 常规过滤 with A, 继续过滤 with B.
-    ASSERT_TRUE(page->loadzhfile(a));
+    ASSERT_EQ(tpartload::whole, page->loadzhfile(a));
     page->b_filterclick(false);
-    ASSERT_TRUE(page->loadzhfile(b));
+    ASSERT_EQ(tpartload::whole, page->loadzhfile(b));
     page->b_contfilterclick();
     const std::vector<std::string> byhand = result();
     ASSERT_FALSE(byhand.empty());

@@ -51,35 +51,43 @@ TEST(ZhFileFormat, FieldsWithBlanksOrBackslashesAreQuotedAndReadBackWhole)
     set.rcnum_to = "3";
     tzhfileset back;
     std::string error;
-    ASSERT_TRUE(parsezhfile(zhfilelines(set), 0, back, error)) << error;
+    std::size_t badline = 0;
+    ASSERT_TRUE(parsezhfile(zhfilelines(set), 0, back, badline, error)) << error;
     EXPECT_EQ(back.regular[0].code, "z_hz + z_kd");
     EXPECT_EQ(back.rcnum_from, "1 2");
     EXPECT_EQ(back.rcnum_to, "3");
 }
 
-TEST(ZhFileFormat, DamagedLinesAreNamedAndNothingIsRead)
+// A damaged line ends the reading: its number and why, and what was read before it.
+TEST(ZhFileFormat, DamagedLinesAreNamedAndWhatCameBeforeIsRead)
 {
     struct tcase {
         std::vector<std::string> lines;
-        const char* says;
+        std::size_t line;
+        const char* why;
+        std::size_t self; // 自定义指标 rows read before it
     };
     std::vector<std::string> toomany = {"{自定义指标}"};
     for (int i = 0; i <= selfzb_rows; ++i)
         toomany.push_back("a\\z_hz\\1\\0");
     const tcase cases[] = {
-        {{"{常规参数}", "1,1\\0,0"}, "第2行有误（数据项不足）"},
-        {{"1,1\\0,0\\0,0,0,1,1"}, "第1行有误（数据项不足）"},
-        {{"{常用指标}", "a\\z_hz\\1,x\\0"}, "第2行有误（'x' 不是有效的整数值）"},
-        {{"{出号设置}", "1,256\\1\\0\\0"}, "第2行有误（号码256超出0到255的范围）"},
-        {{"{尾号设置}", "", "1\\1\\y\\0"}, "第3行有误（'y' 不是有效的整数值）"},
-        {{"{高级条件}", "t\\f\\4\\0"}, "第2行有误（高级条件行号4不存在）"},
-        {toomany, "第2002行有误（条件超过2000条）"},
+        {{"{常规参数}", "1,1\\0,0"}, 2, "数据项不足", 0},
+        {{"1,1\\0,0\\0,0,0,1,1"}, 1, "数据项不足", 0},
+        {{"{常用指标}", "a\\z_hz\\1,x\\0"}, 2, "'x' 不是有效的整数值", 0},
+        {{"{出号设置}", "1,256\\1\\0\\0"}, 2, "号码256超出0到255的范围", 0},
+        {{"{自定义指标}", "a\\z_hz\\1\\0", "{尾号设置}", "1\\1\\y\\0"}, 4, "'y' 不是有效的整数值", 1},
+        {{"{高级条件}", "t\\f\\4\\0"}, 2, "高级条件行号4不存在", 0},
+        {toomany, 2002, "条件超过2000条", static_cast<std::size_t>(selfzb_rows)},
     };
     for (const tcase& c : cases) {
+        SCOPED_TRACE(c.why);
         tzhfileset set;
+        std::size_t badline = 0;
         std::string error;
-        EXPECT_FALSE(parsezhfile(c.lines, 4, set, error));
-        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+        EXPECT_FALSE(parsezhfile(c.lines, 4, set, badline, error));
+        EXPECT_EQ(badline, c.line);
+        EXPECT_EQ(error, c.why);
+        EXPECT_EQ(set.self.size(), c.self);
     }
 }
 
@@ -131,7 +139,7 @@ TEST_F(ZhFile, ARoundTripRestoresFlagsRowsAndValues)
 
     page->resetzqgl();
     page->cb_notequaldist = false;
-    ASSERT_TRUE(page->loadzhfile(dir.file("set.zh")));
+    ASSERT_EQ(tpartload::whole, page->loadzhfile(dir.file("set.zh")));
     EXPECT_EQ(page->zsel[4], 0);
     EXPECT_EQ(page->zsel[5], 1);
     EXPECT_EQ(page->zdm[2], 1);
@@ -166,7 +174,7 @@ TEST_F(ZhFile, ACommonIndicatorTheTableLacksBecomesASelfDefinedOne)
 {
     page_(1, 10, 3, true);
     EXPECT_TRUE(savetextlines(dir.file("old.zh"), {"{常用指标}", "和值\\z_hz\\\\1", "{自定义指标}", "a\\z_kd\\1\\0"}));
-    ASSERT_TRUE(page->loadzhfile(dir.file("old.zh")));
+    ASSERT_EQ(tpartload::whole, page->loadzhfile(dir.file("old.zh")));
     ASSERT_EQ(s.selfzb_count, 2);
     EXPECT_EQ(s.selfzb_list[2].name, "z_hz");
     EXPECT_EQ(s.selfzb_list[2].count(), 0);
@@ -182,7 +190,7 @@ TEST_F(ZhFile, OnlyADistinctFieldOfOneCountsATailOnce)
 {
     page_(1, 30, 3, true);
     EXPECT_TRUE(savetextlines(dir.file("d.zh"), {"{尾号设置}", "3\\1\\1\\0", "3\\1\\2\\0", "3\\1\\0\\0"}));
-    ASSERT_TRUE(page->loadzhfile(dir.file("d.zh")));
+    ASSERT_EQ(tpartload::whole, page->loadzhfile(dir.file("d.zh")));
     ASSERT_EQ(s.selfcond_ws_count, 3);
     const uint8_t group[] = {3, 13, 25};
     const struct {
@@ -195,27 +203,55 @@ TEST_F(ZhFile, OnlyADistinctFieldOfOneCountsATailOnce)
         EXPECT_EQ(tailhits(thitrow(row), group, 3), rows[r].hits) << r;
         EXPECT_EQ(page->lb_wsset[r].find("不累加") != std::string::npos, rows[r].stored == 1) << page->lb_wsset[r];
     }
-    EXPECT_TRUE(savetextlines(dir.file("e.zh"), {"{尾号设置}", "3\\1\\256\\0"}));
-    EXPECT_FALSE(page->loadzhfile(dir.file("e.zh")));
-    EXPECT_EQ(s.selfcond_ws_count, 3) << "a flag no byte holds refuses the file";
+    EXPECT_TRUE(savetextlines(dir.file("e.zh"), {"{尾号设置}", "3\\1\\1\\0", "3\\1\\256\\0"}));
+    EXPECT_EQ(page->loadzhfile(dir.file("e.zh")), tpartload::partial);
+    EXPECT_EQ(s.selfcond_ws_count, 1) << "a flag no byte holds ends the load at its line";
 }
 
-TEST_F(ZhFile, ADamagedFileLeavesThePageAsItWas)
+// A bad line 3 ends the load there: the page starts afresh as every load does, what was read
+// before the line stays, the message names it, and the file is not written. A file that
+// cannot be read changes nothing.
+TEST_F(ZhFile, ADamagedFileKeepsWhatWasReadBeforeItsBadLine)
 {
     page_(1, 10, 3, true);
     selfzb("z_kd", {2});
-    page->zsel[3] = 0;
-    EXPECT_TRUE(savetextlines(dir.file("bad.zh"), {"{自定义指标}", "a\\z_hz\\1\\0", "{出号设置}", "1,2\\x\\0\\0"}));
-    EXPECT_FALSE(page->loadzhfile(dir.file("bad.zh")));
-    EXPECT_EQ(notes.messages.back(), "过滤条件文件" + dir.file("bad.zh") + "第4行有误（'x' 不是有效的整数值），条件未载入。");
-    EXPECT_EQ(s.selfzb_count, 1);
-    EXPECT_EQ(s.selfzb_list[1].code, "z_kd");
-    EXPECT_EQ(page->zsel[3], 0);
-    EXPECT_FALSE(page->loadzhfile(dir.file("missing.zh")));
+    const std::string bad = dir.file("bad.zh");
+    EXPECT_TRUE(savetextlines(bad, {"{自定义指标}", "a\\z_hz\\1\\0", "b\\z_jsgs\\x\\0", "c\\z_kd\\3\\0"}));
+    const std::string bytes = dir.read("bad.zh");
+    EXPECT_EQ(page->loadzhfile(bad), tpartload::partial);
+    EXPECT_EQ(notes.messages.back(), "文件" + bad + "第3行：'x' 不是有效的整数值。此前读入的内容已保留。");
+    ASSERT_EQ(s.selfzb_count, 1);
+    EXPECT_EQ(s.selfzb_list[1].code, "z_hz");
+    ASSERT_EQ(page->lb_selfzb.size(), 1u);
+    EXPECT_EQ(dir.read("bad.zh"), bytes);
+    EXPECT_EQ(page->loadzhfile(dir.file("missing.zh")), tpartload::none);
     EXPECT_EQ(s.selfzb_count, 1);
 }
 
-TEST_F(ZhFile, EveryCutOfAFileLoadsOrIsRefusedWithOneMessage)
+// exitset.zh is written at every close: one loaded only in part is kept byte for byte, and
+// the user told, before the close writes it over; the close after that keeps nothing more.
+TEST_F(ZhFile, ALastConditionsFileLoadedInPartIsKeptBeforeTheCloseWritesIt)
+{
+    page_(1, 10, 3, true);
+    const std::string exitset = s.exepath + "exitset.zh";
+    ASSERT_TRUE(savetextlines(exitset, {"{自定义指标}", "a\\z_hz\\1\\0", "b\\z_jsgs\\x\\0"}));
+    const std::string bytes = *readfilebytes(exitset);
+    EXPECT_EQ(page->loadzhfile(exitset), tpartload::partial);
+    EXPECT_EQ(*readfilebytes(exitset), bytes);
+    notes.messages.clear();
+    page->saveexit();
+    EXPECT_EQ(readfilebytes(exitset + ".bak").value_or(""), bytes);
+    EXPECT_EQ(notes.messages,
+              std::vector<std::string>{"已损坏的过滤条件文件“" + exitset + "”已原样备份为“" + exitset + ".bak”。"});
+    ASSERT_EQ(page->loadzhfile(exitset), tpartload::whole);
+    EXPECT_EQ(s.selfzb_count, 1);
+    notes.messages.clear();
+    page->saveexit();
+    EXPECT_TRUE(notes.messages.empty());
+    EXPECT_FALSE(fileexists(exitset + ".bak1"));
+}
+
+TEST_F(ZhFile, EveryCutOfAFileLoadsWhatItHoldsWithAtMostOneMessage)
 {
     page_(1, 10, 3, true);
     page->cb_rcnumlimit = true;
@@ -234,13 +270,16 @@ TEST_F(ZhFile, EveryCutOfAFileLoadsOrIsRefusedWithOneMessage)
         selfzb("z_jsgs", {1});
         notes.messages.clear();
         dir.write("cut.zh", whole.substr(0, n));
-        if (page->loadzhfile(dir.file("cut.zh"))) {
+        // Whole or cut at a line, the page holds what the file had up to there, and no row of
+        // before the load.
+        if (page->loadzhfile(dir.file("cut.zh")) == tpartload::whole) {
             EXPECT_TRUE(notes.messages.empty()) << n;
-            EXPECT_LE(s.selfzb_count, 1) << n;
         } else {
             EXPECT_EQ(notes.messages.size(), 1u) << n;
-            ASSERT_EQ(s.selfzb_count, 1) << n;
-            EXPECT_EQ(s.selfzb_list[1].code, "z_jsgs") << n;
+        }
+        ASSERT_LE(s.selfzb_count, 1) << n;
+        if (s.selfzb_count == 1) {
+            EXPECT_EQ(s.selfzb_list[1].code, "z_kd") << n;
         }
     }
 }
@@ -249,7 +288,7 @@ TEST_F(ZhFile, GeneralItemsBeyondTheKindAreIgnored)
 {
     page_(1, 5, 3, true);
     EXPECT_TRUE(savetextlines(dir.file("wide.zh"), {"1,0,1,0,1,0,0,0\\0,0,0,0,0,1,1\\1,0,0,0,0,3\\"}));
-    ASSERT_TRUE(page->loadzhfile(dir.file("wide.zh")));
+    ASSERT_EQ(tpartload::whole, page->loadzhfile(dir.file("wide.zh")));
     EXPECT_EQ(page->selnums(), (std::vector<int32_t>{1, 3, 5}));
     EXPECT_EQ(page->zsel[6], 0);
     EXPECT_EQ(page->zdm[6], 0);

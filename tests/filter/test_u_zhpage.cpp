@@ -78,7 +78,7 @@ TEST_F(ZhPage, FilesThereButUnreadableAreNamedWithTheirFault)
          "文件database/funcpart.fp不是普通文件，未读取，也不会改写它。"},
         {"database/zhzbcollect_p30.zbc", true, [](tzhpage& p) { p.loadregularzb(); },
          "文件database/zhzbcollect_p30.zbc不是普通文件，未读取，也不会改写它。"},
-        {"big.zh", false, [&](tzhpage& p) { EXPECT_FALSE(p.loadzhfile(zh)); },
+        {"big.zh", false, [&](tzhpage& p) { EXPECT_EQ(p.loadzhfile(zh), tpartload::none); },
          "文件" + zh + "大于64MB，未读取，也不会改写它。"},
     };
     for (const tcase& c : cases) {

@@ -410,7 +410,7 @@ TEST_F(fxdviews, TheDistributionChartPicksScrollsOnTheFifthWheelMessageAndSetsCo
         EXPECT_EQ(fbd().sb_fbd_v->value(), i < 5 ? before : before + 1) << i;
     }
 
-    // 冷热设置: the dialog's boxes, checked together.
+    // 冷热设置: the dialog's boxes, stored in order up to a faulty one.
     QTemporaryDir dir;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
     QTest::mouseClick(fbd().rb_fbd_lwr, Qt::LeftButton);
@@ -426,9 +426,13 @@ TEST_F(fxdviews, TheDistributionChartPicksScrollsOnTheFifthWheelMessageAndSetsCo
         });
         QTest::mouseClick(fbd().b_fbd_lwr, Qt::LeftButton);
     };
+    const int32_t cold = pub.lwr_coldcs;
     settings("20", "x", "6");
-    EXPECT_EQ(pub.lwr_qs, 30);
+    EXPECT_EQ(pub.lwr_qs, 20) << "the box before the faulty one is stored";
+    EXPECT_EQ(pub.lwr_coldcs, cold);
     EXPECT_EQ(notes.messages.back(), "'x' 不是有效的整数值");
+    EXPECT_FALSE(QSettings(QSettings::NativeFormat, QSettings::UserScope, "software", "115zezidede").contains("qs"))
+        << "nothing is written to the key";
     settings("3", "0", "2");
     EXPECT_EQ(pub.lwr_qs, 3);
     EXPECT_EQ(QSettings(QSettings::NativeFormat, QSettings::UserScope, "software", "115zezidede").value("hotcs").toInt(), 2);
@@ -459,6 +463,14 @@ TEST_F(fxdviews, ASettingsKeyThatCannotBeWrittenEndsTheCommandBeforeTheRepaint)
     settings("3", "0", "2");
     ASSERT_TRUE(notes.messages.empty()) << notes.messages.front();
     EXPECT_EQ(classof6(), 0);
+
+    // A faulty second box: the first is stored, the key and the chart stay as they were.
+    settings("0", "x", "2");
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"'x' 不是有效的整数值"});
+    EXPECT_EQ(pub.lwr_qs, 0);
+    EXPECT_EQ(classof6(), 0) << "the chart is not repainted";
+    EXPECT_EQ(QSettings(QSettings::NativeFormat, QSettings::UserScope, "software", "115zezidede").value("qs").toInt(), 3);
+    notes.messages.clear();
 
     const QString file = dir.path() + "/software/115zezidede.conf";
     ASSERT_TRUE(QFile::remove(file));

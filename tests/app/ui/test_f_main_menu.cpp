@@ -510,7 +510,7 @@ TEST_F(mainmenutest, ClosingWritesTheConditionsAndDeletesTheRestorePoints)
     loadstartup(again);
     tzhpage page(again);
     page.formcreate();
-    ASSERT_TRUE(page.loadzhfile(folder.file("exitset.zh")));
+    ASSERT_EQ(tpartload::whole, page.loadzhfile(folder.file("exitset.zh")));
     ASSERT_EQ(again.selfcond_count, 1);
     EXPECT_EQ(again.selfcond_list[1].n, 3);
     EXPECT_EQ(std::vector<uint8_t>(again.selfcond_list[1].numbers.begin(), again.selfcond_list[1].numbers.begin() + 3),

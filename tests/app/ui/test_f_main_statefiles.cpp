@@ -526,7 +526,7 @@ TEST_F(mainstatetest, TheCloseWritesThePageChoicesFirstAndTheChartLibraryLast)
 // the cause, in a box, or on standard error once the session has ended, and counts it.
 TEST_F(mainstatetest, ASaveOfTheCloseThatFailsNamesItsFileAndItsCause)
 {
-    enum class tfault { readonly, fulldisk };
+    enum class tfault { readonly, noaccess, fulldisk };
     struct tcase {
         const char* what;
         std::function<std::string()> change; // makes the file's content new: its path
@@ -588,6 +588,11 @@ TEST_F(mainstatetest, ASaveOfTheCloseThatFailsNamesItsFileAndItsCause)
              EXPECT_TRUE(savetextlines(path, {"上次的条件"}));
              return path;
          }, tfault::readonly, readonly},
+        {"filter conditions, mode 000", [this] {
+             const std::string path = pub().exepath + "exitset.zh";
+             EXPECT_TRUE(savetextlines(path, {"上次的条件"}));
+             return path;
+         }, tfault::noaccess, "未能保存：没有权限。"},
     };
     for (const tcase& c : cases)
         for (const bool forced : {false, true}) {
@@ -598,8 +603,9 @@ TEST_F(mainstatetest, ASaveOfTheCloseThatFailsNamesItsFileAndItsCause)
             const std::string path = c.change();
             const std::string says = "文件“" + path + "”" + c.says;
             std::optional<tfulldisk> disk;
-            if (c.fault == tfault::readonly)
-                std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+            if (c.fault != tfault::fulldisk)
+                std::filesystem::permissions(path, c.fault == tfault::readonly ? std::filesystem::perms::owner_read
+                                                                                : std::filesystem::perms::none);
             else
                 disk.emplace(std::vector<std::string>{"." + std::filesystem::path(path).filename().string() + ".tmp"});
             notes.messages.clear();
@@ -765,17 +771,53 @@ TEST_F(mainstatetest, APackedConfigurationThatCannotBeWrittenNamesItsFileAndCaus
     std::filesystem::permissions(target, std::filesystem::perms::owner_all);
 }
 
-// 保存用户配置 with a file of save/ it cannot read names that file and why, and writes nothing.
+// 保存用户配置 with a file of save/ it cannot read names that file and why in its question:
+// 否 writes nothing, 是 packs the rest without it. A file that becomes unreadable after the
+// question was answered ends the save whole: it is named with its cause, and nothing written.
 TEST_F(mainstatetest, APackedConfigurationNamesAFileOfSaveItCannotReadAndWhy)
 {
     start();
     folder.write("save/secret.txt", "mine");
-    notes.messages.clear();
-    {
-        const tunreadable secret(folder, "save/secret.txt");
-        notes.files = {folder.file("mine")};
-        main().n_saveset->trigger();
+    folder.write("save/notes.txt", "kept");
+    const std::string named = "save/secret.txt无法读取（没有权限），不会保存到用户配置中\n";
+    for (const tanswer answer : {tanswer::no, tanswer::yes}) {
+        notes.messages.clear();
+        notes.questions.clear();
+        {
+            const tunreadable secret(folder, "save/secret.txt");
+            notes.files = {folder.file("mine")};
+            notes.answers = {answer};
+            main().n_saveset->trigger();
+        }
+        ASSERT_EQ(notes.questions.size(), 1u);
+        EXPECT_NE(notes.questions[0].find(named), std::string::npos) << notes.questions[0];
+        EXPECT_EQ(fileexists(folder.file("mine.sst")), answer == tanswer::yes);
     }
+    EXPECT_TRUE(std::none_of(notes.messages.begin(), notes.messages.end(),
+                             [](const std::string& m) { return m.starts_with("用户配置保存失败"); }));
+    ttempfolder unpacked;
+    ASSERT_GT(uncompressfolder(unpacked.file("save"), folder.file("mine.sst")), 0);
+    EXPECT_FALSE(fileexists(unpacked.file("save/secret.txt")));
+    EXPECT_EQ(unpacked.read("save/notes.txt"), "kept");
+    EXPECT_EQ(folder.read("save/secret.txt"), "mine");
+
+    // Readable when asked (a link is what the question names), unreadable when packed.
+    std::filesystem::remove(folder.file("mine.sst"));
+    std::filesystem::create_symlink(folder.file("save/notes.txt"), folder.file("save/link.txt"));
+    std::optional<tunreadable> later;
+    notes.onshow = [&] {
+        if (!later && !notes.questions.empty())
+            later.emplace(folder, "save/secret.txt");
+    };
+    notes.messages.clear();
+    notes.questions.clear();
+    notes.files = {folder.file("mine")};
+    notes.answers = {tanswer::yes};
+    main().n_saveset->trigger();
+    later.reset();
+    notes.onshow = {};
+    ASSERT_EQ(notes.questions.size(), 1u);
+    EXPECT_EQ(notes.questions[0].find("secret.txt"), std::string::npos) << notes.questions[0];
     EXPECT_FALSE(fileexists(folder.file("mine.sst")));
     ASSERT_FALSE(notes.messages.empty());
     EXPECT_EQ(notes.messages.back(), "用户配置保存失败：文件save/secret.txt无法读取，原因：没有权限。");

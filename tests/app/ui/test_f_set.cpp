@@ -139,24 +139,47 @@ TEST_F(setpagetest, TheUpdateAndAlarmSettingsGoInAndBackAndTheTabIsKept)
     EXPECT_EQ(info.i_interval, 120000);
 }
 
-TEST_F(setpagetest, ABadFieldKeepsThePageOpenAndChangesNothing)
+// 确定 with a field that cannot be taken closes the page and ends the taking at that field
+// with its message: what came before it is taken, the rest stays. A bad interval while
+// updates are on leaves the update timer running as it was.
+TEST_F(setpagetest, ABadFieldEndsTheTakingThereAndTheTimerRunsOn)
 {
-    const tcpdatainfo before = pub().cpdatainfo;
-    for (const auto& [field, text] : {std::pair{"e_jhcs_font_size", "12a"}, std::pair{"e_jhcs_zhjhgs", "300"}}) {
-        bool stayed = false;
-        opensettings([&, field = field, text = text](Tf_set& s) {
-            click(s.flagboxes[0]); // a flag changed as well
-            child<QLineEdit>(field)->setText(text);
-            click(s.b_ok);
-            stayed = s.isVisible();
-        });
-        EXPECT_TRUE(stayed) << field;
-        ASSERT_FALSE(notes.messages.empty());
-        EXPECT_NE(notes.messages.back().find(field == std::string("e_jhcs_zhjhgs") ? "综合计划个数" : "'12a' 不是有效的整数值"),
-                  std::string::npos)
-            << notes.messages.back();
-    }
-    EXPECT_TRUE(pub().cpdatainfo == before);
+    tcpdatainfo& info = pub().cpdatainfo;
+    ASSERT_TRUE(main().timer_dirup->isActive());
+    const int interval = main().timer_dirup->interval();
+    const tcpdatainfo before = info;
+    bool closed = false;
+    opensettings([&](Tf_set& s) {
+        ASSERT_TRUE(s.cb_dirup_allow->isChecked());
+        click(s.flagboxes[0]);               // 是否启动警报: taken before the interval
+        s.e_alarm_delay->setText("30");
+        s.e_dirup_interval->setText("1o0");
+        click(s.flagboxes[1]);               // 是否自动更新开奖数据: after it
+        click(s.b_ok);
+        closed = !s.isVisible();
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(notes.messages.back(), "'1o0' 不是有效的整数值");
+    EXPECT_NE(info.b_alarm_active, before.b_alarm_active);
+    EXPECT_EQ(info.i_alarm_delay, 30000);
+    EXPECT_EQ(info.i_interval, before.i_interval);
+    EXPECT_EQ(info.b_allow, 1);
+    EXPECT_EQ(info.b_auto_gxsjq, before.b_auto_gxsjq);
+    EXPECT_TRUE(main().timer_dirup->isActive()) << "the timer runs on";
+    EXPECT_EQ(main().timer_dirup->interval(), interval);
+
+    // A later field: the updates were taken, the timer follows them; what comes after stays.
+    opensettings([&](Tf_set& s) {
+        s.e_dirup_interval->setText("90");
+        child<QLineEdit>("e_jhcs_zhjhgs")->setText("300");
+        click(s.flagboxes[9]);
+        click(s.b_ok);
+    });
+    EXPECT_NE(notes.messages.back().find("综合计划个数"), std::string::npos) << notes.messages.back();
+    EXPECT_EQ(info.i_interval, 90000);
+    EXPECT_TRUE(main().timer_dirup->isActive());
+    EXPECT_EQ(main().timer_dirup->interval(), 90000);
+    EXPECT_EQ(info.b_jhcs_cpjc, before.b_jhcs_cpjc);
 }
 
 TEST_F(setpagetest, ChatNamesAreAddedThroughTheOneLineDialog)

@@ -99,15 +99,22 @@ TEST_F(settabstest, TheColdWarmHotRowsChangeTheirGroupAndTheFile)
     EXPECT_EQ(folder.read("save/lwrset.lwr"), "8\r\n2\r\n5\r\n20\r\n1\r\n4\r\n8\r\n2\r\n5\r\n8\r\n0\r\n2\r\n");
     EXPECT_TRUE(savescreenshot(*page, "f_set_lwrset"));
 
-    // A bad value, or 取消, writes nothing.
+    // A bad value ends the command there: the boxes before it are taken, nothing is written;
+    // 取消 changes nothing.
     const std::string file = folder.read("save/lwrset.lwr");
     lwrrow(page->b_zbwlwr, {"x", "0", "2"});
     EXPECT_EQ(notes.messages.back(), "'x' 不是有效的整数值");
     lwrrow(page->b_zbwlwr, {"300", "0", "2"});
     EXPECT_EQ(notes.messages.back(), "请输入0到255之间的整数");
-    lwrrow(page->b_zbwlwr, {"9", "0", "2"}, false);
-    EXPECT_EQ(folder.read("save/lwrset.lwr"), file);
     EXPECT_EQ(pub.lwr_x, 8);
+    lwrrow(page->b_zbwlwr, {"9", "x", "3"});
+    EXPECT_EQ(notes.messages.back(), "'x' 不是有效的整数值");
+    EXPECT_EQ(lwrgroup(pub, tlwrgroup::indicator), (std::array<int32_t, 3>{9, 0, 2}));
+    EXPECT_EQ(page->e_zbwlwr->text(),
+              "统计期数:9期;    冷号定义:出现次数<=0;    热号定义:出现次数>=2;    温号出现次数介于冷号与热号之间");
+    lwrrow(page->b_zbwlwr, {"7", "0", "2"}, false);
+    EXPECT_EQ(folder.read("save/lwrset.lwr"), file);
+    EXPECT_EQ(pub.lwr_x, 9);
 
     // A kind without special numbers hides the row.
     page->hide();

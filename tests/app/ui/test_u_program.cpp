@@ -1954,6 +1954,55 @@ TEST_F(swapstarttest, TheStartActsOnlyOnAMarkerTheLoadWrote)
     }
 }
 
+// A marker in save/ the start will not act on, of which no folder it names is there at all,
+// could only be named at every start: it is named once and removed. One naming a folder that
+// is there keeps being named, and stays.
+TEST_F(swapstarttest, AMarkerNamingOnlyFoldersThatAreGoneIsNamedOnceAndRemoved)
+{
+    userfolder();
+    const std::string marker = folder.file("save/.save.swap");
+    const std::string gone = "发现上次载入用户配置留下的标记" + marker +
+                             "，但无法确认它是本软件所写，没有按它移动任何文件夹；它所指的文件夹不存在，已删除该标记。";
+    struct tcase {
+        const char* what;
+        std::string text;  // the marker's
+        bool backupthere;  // save.bak stands beside save/
+        bool removed;
+    };
+    const std::string other = swapmarkeridentity(folder.file("database"));
+    const tcase cases[] = {
+        {"an older build's marker", swapmarkertext("save.bak", ".save.sstGone12"), false, true},
+        {"a marker recording another folder", swapmarkertext("save.bak", ".save.sstGone12", other), false, true},
+        {"a marker of unknown lines", "backup=save.bak\nstaging=.save.sstGone12\nwhat=else\n", false, true},
+        {"an older build's marker, its backup there", swapmarkertext("save.bak", ".save.sstGone12"), true, false},
+        {"a marker recording another folder, its backup there", swapmarkertext("save.bak", ".save.sstGone12", other),
+         true, false},
+    };
+    for (const tcase& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(backup);
+        if (c.backupthere)
+            folder.write("save.bak/x.txt", "the former");
+        folder.write("save/.save.swap", c.text);
+        EXPECT_EQ(startandshow(), "mine");
+        const std::vector<std::string> said = containing(notes.messages, "上次载入用户配置留下的标记");
+        EXPECT_EQ(fs::exists(fs::symlink_status(marker)), !c.removed);
+        if (c.removed) {
+            EXPECT_EQ(said, std::vector<std::string>{gone});
+        } else {
+            ASSERT_EQ(said.size(), 1u);
+            EXPECT_NE(said[0].find("已保留，请自行查看。"), std::string::npos) << said[0];
+        }
+        // The next start: nothing more of a removed one; the other is named again.
+        EXPECT_EQ(startandshow(), "mine");
+        EXPECT_EQ(containing(notes.messages, "上次载入用户配置留下的标记").size(), c.removed ? 0u : 1u);
+        if (c.backupthere) {
+            EXPECT_EQ(folder.read("save.bak/x.txt"), "the former");
+        }
+        fs::remove(marker);
+    }
+}
+
 // save a link whose load was killed between its two renames (a file system without an
 // exchange): the link leads nowhere, and the start says where both configurations are, in
 // one message, before the readers of save/ say anything.

@@ -467,6 +467,35 @@ TEST_F(zhgroups, FsfFilesMoveRowsBetweenDialogs)
     EXPECT_EQ(page->tfuncpart[2].formula, page->tfuncpart[1].formula);
 }
 
+// A file that ends early: the rows read before stay in the list, the message names the line,
+// the tolerance box keeps what it showed, and the file is not written.
+TEST_F(zhgroups, AnFsfFileThatEndsEarlyKeepsTheRowsReadBefore)
+{
+    open();
+    auto& zypp = static_cast<Tf_adv_zypp&>(*groups().f_adv[2]);
+    const std::string path = dir.file("cut.fsf");
+    ASSERT_TRUE(savetextlines(path, {"2", "D-1|258:0;", "in(e_whzh(0,1,2,5,8),0)=0"}));
+    const std::string bytes = *readfilebytes(path);
+    notes.files = {path};
+    notes.messages.clear();
+    int rows = -1;
+    bool rc = false;
+    whenvisible<Tf_adv_zypp>(&zypp, [&](Tf_adv_zypp& d) {
+        d.cb_rc->setChecked(true);
+        click(d.b_load);
+        rows = d.ListBox1->count();
+        rc = d.cb_rc->isChecked();
+        savescreenshot(d, "adv_zypp_fsf_cut");
+        click(d.b_cancel);
+    });
+    click(form->advsel[2]);
+    click(form->advset[2]);
+    EXPECT_EQ(rows, 1);
+    EXPECT_TRUE(rc);
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"文件" + path + "第4行：读取超出文件末尾。此前读入的内容已保留。"});
+    EXPECT_EQ(*readfilebytes(path), bytes);
+}
+
 TEST_F(zhgroups, TheEditorAddsChangesAndDeletesConditionsThroughThePickers)
 {
     open();
