@@ -83,8 +83,9 @@ Tf_tjq::Tf_tjq(tpublic& pub, Tf_edit* edit, QWidget* parent) : QWidget(parent), 
     connect(b_findzh, &QPushButton::clicked, this, &Tf_tjq::b_findzhClick);
     connect(rb_fxtj_nearqs, &QRadioButton::clicked, this, &Tf_tjq::nearchosen);
     connect(rb_fxtj_self, &QRadioButton::clicked, this, &Tf_tjq::selfchosen);
-    connect(combo_fxtj_nearqs, &QComboBox::currentTextChanged, this, [this](const QString& text) {
-        if (const auto n = tjq_nearcount(text.toStdString(), pub_.workdm.recordcount()))
+    ontextchange(combo_fxtj_nearqs, [this] {
+        const std::string text = combo_fxtj_nearqs->currentText().toStdString();
+        if (const auto n = tjq_nearcount(text, pub_.workdm.recordcount()))
             sb_fxtj->setValue(*n);
         if (rb_fxtj_nearqs->isChecked())
             l_tjq->setText(q(tjq_qstext(sb_fxtj->value())));
@@ -94,7 +95,7 @@ Tf_tjq::Tf_tjq(tpublic& pub, Tf_edit* edit, QWidget* parent) : QWidget(parent), 
             l_tjq->setText(q(tjq_qstext(n)));
     });
     for (QComboBox* c : {cb_fxtj_from, cb_fxtj_to})
-        connect(c, &QComboBox::currentTextChanged, this, [this] {
+        ontextchange(c, [this] {
             if (rb_fxtj_self->isChecked())
                 showself();
         });

@@ -221,10 +221,14 @@ void Tf_searchcond::connectregion()
         if (rb_nearqs->isChecked())
             applyregion();
     });
+    // A changed issue makes the region the custom one, kept as the boxes show it.
     for (QComboBox* c : {cb_startfrom, cb_to})
-        connect(c, &QComboBox::currentTextChanged, this, [this] {
-            if (!settingregion_)
-                rb_selfqs->setChecked(true);
+        ontextchange(c, [this] {
+            if (settingregion_)
+                return;
+            rb_selfqs->setChecked(true);
+            sc.region.selffrom = cb_startfrom->currentText().toStdString();
+            sc.region.selfto = cb_to->currentText().toStdString();
         });
 }
 

@@ -355,15 +355,18 @@ TEST_F(fxdtrends, TheNumberOmissionTrendAndItsAnalysis)
     EXPECT_EQ(notes.messages.back(), "'ab' 不是有效的整数值");
     EXPECT_EQ(d.dgqzyl_series.items.size(), 4u);
 
-    // A typed number draws at once, without Enter; a text that is none waits silently.
-    const std::size_t said = notes.messages.size();
+    // A typed number draws at once, without Enter; a text that is none gives the conversion
+    // message at the change and keeps the series.
     d.cb_dgqzylzs->lineEdit()->selectAll();
     QTest::keyClick(d.cb_dgqzylzs->lineEdit(), Qt::Key_Backspace);
+    EXPECT_EQ(notes.messages.back(), "'' 不是有效的整数值");
+    const std::size_t said = notes.messages.size();
     QTest::keyClicks(d.cb_dgqzylzs->lineEdit(), "1");
     EXPECT_EQ(d.dgqzyl_series.items.size(), 6u) << "1 comes in draws 1, 4, 5, 6, 8 and 9";
+    EXPECT_EQ(notes.messages.size(), said);
     QTest::keyClicks(d.cb_dgqzylzs->lineEdit(), "x");
     EXPECT_EQ(d.dgqzyl_series.items.size(), 6u);
-    EXPECT_EQ(notes.messages.size(), said);
+    EXPECT_EQ(notes.messages.back(), "'1x' 不是有效的整数值");
 }
 
 TEST_F(fxdtrends, TheDataTablesFillOnTheirSubTabs)
