@@ -188,6 +188,28 @@ TEST_F(fxdtrends, TheIndicatorTrendPaintsZoomsAndKeepsOneCross)
     QTest::keyClicks(z.cb_zbzs_ys->lineEdit(), "9");
     EXPECT_EQ(z.zsd_tz.title, "和值的除9余数");
     EXPECT_EQ(notes.messages.size(), 2u);
+    // The box completes a typed first digit from its items, and the chart uses the divisor
+    // it then shows, before Enter and after.
+    QApplication::setActiveWindow(page.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+    const struct {
+        QComboBox* box;
+        char digit;
+        const char* shown;
+        const char* title;
+    } typed[] = {{z.cb_zbzs_ys, '1', "10", "和值的除10余数"}, {z.cb_zbzs_ys, '2', "20", "和值的除20余数"}};
+    for (const auto& t : typed) {
+        SCOPED_TRACE(t.shown);
+        t.box->setFocus();
+        t.box->lineEdit()->selectAll();
+        QTest::keyClick(t.box, t.digit);
+        EXPECT_EQ(t.box->currentText(), t.shown);
+        EXPECT_EQ(z.zsd_tz.title, t.title);
+        QTest::keyClick(t.box, Qt::Key_Return);
+        EXPECT_EQ(t.box->currentText(), t.shown);
+        EXPECT_EQ(z.zsd_tz.title, t.title);
+    }
+    EXPECT_EQ(notes.messages.size(), 2u);
 
     // Only the feature chart: the feature box stays enabled; only the indicator: disabled.
     z.cb_zbzs_showzbtz->setCurrentIndex(1);

@@ -242,8 +242,13 @@ TEST_F(moredbformtest, ThePairTableCountsTheWindowTheBoxShows)
     show();
     page->onmessage(1034);
     page->pc_moredb->setCurrentWidget(page->ts_xsxk);
-    const auto lists = [this] {
-        return std::make_pair(page->l_xsxk_xs->text(), page->l_xsxk_xk->text()) ;
+    const auto lists = [this] { // the counts of the matrix and the two list captions
+        const QAbstractItemModel* m = page->sg_xsxk->model();
+        std::vector<QString> shown{page->l_xsxk_xs->text(), page->l_xsxk_xk->text()};
+        for (int r = 1; r < m->rowCount(); ++r)
+            for (int c = 1; c < m->columnCount(); ++c)
+                shown.push_back(m->index(r, c).data().toString());
+        return shown;
     };
     QComboBox* box = page->combo_xsxk_nearqs;
     const struct {
