@@ -83,9 +83,8 @@ Tf_tjq::Tf_tjq(tpublic& pub, Tf_edit* edit, QWidget* parent) : QWidget(parent), 
     connect(b_findzh, &QPushButton::clicked, this, &Tf_tjq::b_findzhClick);
     connect(rb_fxtj_nearqs, &QRadioButton::clicked, this, &Tf_tjq::nearchosen);
     connect(rb_fxtj_self, &QRadioButton::clicked, this, &Tf_tjq::selfchosen);
-    ontextchange(combo_fxtj_nearqs, [this] {
-        const std::string text = combo_fxtj_nearqs->currentText().toStdString();
-        if (const auto n = tjq_nearcount(text, pub_.workdm.recordcount()))
+    connect(combo_fxtj_nearqs, &QComboBox::currentTextChanged, this, [this](const QString& text) {
+        if (const auto n = tjq_nearcount(text.toStdString(), pub_.workdm.recordcount()))
             sb_fxtj->setValue(*n);
         if (rb_fxtj_nearqs->isChecked())
             l_tjq->setText(q(tjq_qstext(sb_fxtj->value())));

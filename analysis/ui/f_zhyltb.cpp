@@ -275,7 +275,7 @@ Tf_zhyltb::Tf_zhyltb(tpublic& pub, tfxdstate& fxd, QWidget* parent) : QWidget(pa
                 fill();
             });
     // A typed text filters too: one that names no item admits no number.
-    connect(cb_specshow, &QComboBox::currentTextChanged, this, fill);
+    ontextchange(cb_specshow, fill);
     connect(cb_sortaccofq, &QComboBox::currentIndexChanged, this, fill);
     // A zone count refills as it is typed, picked or entered; a typed text that is no count
     // waits for Enter or the box's leaving, which refuse it: the bands always follow the

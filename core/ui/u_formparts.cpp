@@ -151,7 +151,8 @@ private:
         // The box takes the keys and hands them to its edit; a key sent to the edit itself
         // is watched there.
         box->installEventFilter(this);
-        box->lineEdit()->installEventFilter(this);
+        if (QLineEdit* edit = box->lineEdit())
+            edit->installEventFilter(this);
     }
     int depth_ = 0;
     std::vector<std::function<void()>> done_;
@@ -160,6 +161,8 @@ private:
 // Runs run now, or once the key under way in the box is done.
 void whentyped(QComboBox* box, std::function<void()> run)
 {
+    if (!box->lineEdit())
+        return; // nothing is typed into a list that cannot be edited
     ttypedkeys* keys = ttypedkeys::of(box);
     auto pending = std::make_shared<bool>(false);
     keys->afterkey([pending, run] {
@@ -235,6 +238,10 @@ void ontextchange(QComboBox* box, std::function<bool()> valid, std::function<voi
             run();
     });
     QLineEdit* edit = box->lineEdit();
+    if (!edit) { // a list that cannot be edited changes by a pick or the program alone
+        QObject::connect(box, &QComboBox::currentTextChanged, box, change);
+        return;
+    }
     // The edit reports a typed text before it reports the change of text.
     QObject::connect(edit, &QLineEdit::textEdited, box, [state] { state->typed = true; });
     QObject::connect(box, &QComboBox::currentTextChanged, box, [state, keys, run] {

@@ -198,7 +198,7 @@ TEST_F(zbpxzlastform, SignalTabThresholdsPagingAndTable)
 }
 
 // The big/small threshold acts at every change: a typed number redraws the table at once,
-// a text that is no integer gives the conversion message there and leaves the table.
+// an empty box or a lone minus gives the conversion message there and leaves the table.
 TEST_F(zbpxzlastform, ATypedThresholdRedrawsAtOnceAndALetterIsRefusedAtTheChange)
 {
     draws(7, [](int32_t i) { return std::array{6, 9, 9, 4, 4, 7, 2}[std::size_t(i)]; });
@@ -229,11 +229,11 @@ TEST_F(zbpxzlastform, ATypedThresholdRedrawsAtOnceAndALetterIsRefusedAtTheChange
     QTest::keyClicks(edit, "5");
     EXPECT_EQ(table(), five) << "typed, not entered";
     QTest::keyClicks(edit, "x");
-    EXPECT_EQ(notes.messages, std::vector<std::string>{"'5x' 不是有效的整数值"});
-    EXPECT_EQ(table(), five);
+    EXPECT_EQ(f.cb_ftc_dxd->currentText(), "5") << "the box takes no letter";
+    EXPECT_EQ(notes.messages, std::vector<std::string>{});
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
-    EXPECT_EQ(notes.messages.back(), "'' 不是有效的整数值");
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"'' 不是有效的整数值"});
     EXPECT_EQ(table(), five) << "no table for a threshold nobody typed";
     const std::size_t said = notes.messages.size();
     QTest::keyClick(edit, Qt::Key_Return);
