@@ -221,14 +221,12 @@ void Tf_searchcond::connectregion()
         if (rb_nearqs->isChecked())
             applyregion();
     });
-    // A changed issue makes the region the custom one, kept as the boxes show it.
+    // A changed issue makes the region the custom one; once a typed key's completion shows,
+    // so that the issues remembered are the ones shown.
     for (QComboBox* c : {cb_startfrom, cb_to})
         ontextchange(c, [this] {
-            if (settingregion_)
-                return;
-            rb_selfqs->setChecked(true);
-            sc.region.selffrom = cb_startfrom->currentText().toStdString();
-            sc.region.selfto = cb_to->currentText().toStdString();
+            if (!settingregion_)
+                rb_selfqs->setChecked(true);
         });
 }
 
