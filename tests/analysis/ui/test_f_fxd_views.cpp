@@ -171,18 +171,21 @@ TEST_F(fxdviews, TheOmissionTableOfTheWorkedExampleAndItsRangeChecks)
     yl().cb_sortaccofq->setCurrentIndex(0);
 
     const int rows = yl().sg_zhyltb->model()->rowCount();
+    // A text that is no whole number is refused at each change as it is typed; an issue the
+    // draws lack and a reversed range wait for Enter.
     const struct {
-        const char *from, *to, *message;
-    } bad[] = {{"2024001", "abc", "'abc' 不是有效的整数值"},
-               {"2024001", "2024009", "期号2024009不存在"},
-               {"2024004", "2024002", "起始期号不能大于终止期号"}};
+        const char *from, *to;
+        std::vector<std::string> said;
+    } bad[] = {{"2024001", "abc", {"'a' 不是有效的整数值", "'ab' 不是有效的整数值", "'abc' 不是有效的整数值"}},
+               {"2024001", "2024009", {"期号2024009不存在"}},
+               {"2024004", "2024002", {"起始期号不能大于终止期号"}}};
     for (const auto& b : bad) {
         notes.messages.clear();
         yl().cb_zhyltb_startfrom->setEditText(b.from);
         yl().cb_zhyltb_to->lineEdit()->clear();
         QTest::keyClicks(yl().cb_zhyltb_to->lineEdit(), b.to);
         QTest::keyClick(yl().cb_zhyltb_to->lineEdit(), Qt::Key_Return);
-        EXPECT_EQ(notes.messages, std::vector<std::string>{b.message});
+        EXPECT_EQ(notes.messages, b.said);
         EXPECT_EQ(yl().sg_zhyltb->model()->rowCount(), rows) << "the table stays";
     }
     yl().cb_zhyltb_startfrom->setEditText("2024002");
