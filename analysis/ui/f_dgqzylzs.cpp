@@ -47,14 +47,8 @@ Tf_dgqzylzs::Tf_dgqzylzs(tpublic& pub, QWidget* parent) : QWidget(parent), pub_(
     column->addWidget(gb_dgqzylzs);
 
     onnumberentered(cb_dgqzylzs, [this] { ts_dgqzylzsShow(); });
-    // A typed number redraws at once; any other text waits for Enter, which refuses it.
-    ontypedvalue(
-        cb_dgqzylzs,
-        [this] {
-            int32_t number = 0;
-            return wholenumber(cb_dgqzylzs->currentText().toStdString(), number);
-        },
-        [this] { ts_dgqzylzsShow(); });
+    // Every typed text redraws at once; one that is no number gives the conversion message.
+    ontypedvalue(cb_dgqzylzs, [this] { ts_dgqzylzsShow(); });
     connect(sb_dgqzylzs_h, &QScrollBar::valueChanged, this, [this](int v) { sb_dgqzylzs_hChange(v); });
     connect(Button42, &QPushButton::clicked, this, [this] { Button42Click(); });
     connect(i_dgqzylzs, &tzbpxzimage::mousemoved, this, [this](int x, int y) { i_hzzsMouseMove(x, y); });

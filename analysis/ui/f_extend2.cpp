@@ -115,7 +115,7 @@ void Tf_extend2::build()
     const auto refresh = [this] { refresh_extend2(); };
     for (QComboBox* c : {cb_c_twyc_1, cb_c_twyc_3, combo_selffq, combo_hmzh2})
         connect(c, &QComboBox::currentIndexChanged, this, refresh);
-    connect(combo_zbfq_fqgs, &QComboBox::currentTextChanged, this, refresh);
+    ontextchange(combo_zbfq_fqgs, refresh);
     for (tupdownedit* e : {cb_c_twyc_2, cb_selffq_from, cb_selffq_to})
         connect(e, &tupdownedit::changed, this, refresh);
     connect(cb_hmzh_onlyone, &QCheckBox::clicked, this, refresh);

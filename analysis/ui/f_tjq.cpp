@@ -94,7 +94,7 @@ Tf_tjq::Tf_tjq(tpublic& pub, Tf_edit* edit, QWidget* parent) : QWidget(parent), 
             l_tjq->setText(q(tjq_qstext(n)));
     });
     for (QComboBox* c : {cb_fxtj_from, cb_fxtj_to})
-        connect(c, &QComboBox::currentTextChanged, this, [this] {
+        ontextchange(c, [this] {
             if (rb_fxtj_self->isChecked())
                 showself();
         });

@@ -132,7 +132,7 @@ void Tf_zbzhfx::buildleft()
         cb_zbzh_param[i]->setCurrentText("");
         paramgrid->addWidget(l_zbzh_param[i], i, 0);
         paramgrid->addWidget(cb_zbzh_param[i], i, 1);
-        connect(cb_zbzh_param[i], &QComboBox::currentTextChanged, this, [this] { refresh_zbzhfx(); });
+        ontextchange(cb_zbzh_param[i], [this] { refresh_zbzhfx(); });
     }
     gb_zbzh_param->hide();
 

@@ -258,28 +258,37 @@ Tf_zhyltb::Tf_zhyltb(tpublic& pub, tfxdstate& fxd, QWidget* parent) : QWidget(pa
             }
         });
     }
-    // A typed issue fills the table at once while the two issues make a range; any other
-    // text waits for Enter, which refuses it.
+    // A typed issue fills the table at once while the two issues make a range, and a text
+    // that is no whole number gives the conversion message there; an issue the draws lack
+    // or a reversed range waits for Enter, which refuses it.
     for (QComboBox* box : {cb_zhyltb_startfrom, cb_zhyltb_to})
         ontypedvalue(
             box,
             [this] {
-                int32_t from = 0, to = 0;
-                return fxd_rangeerror(pub_, cb_zhyltb_startfrom->currentText().toStdString(),
-                                      cb_zhyltb_to->currentText().toStdString(), from, to)
-                    .empty();
+                const std::string from = cb_zhyltb_startfrom->currentText().toStdString();
+                const std::string to = cb_zhyltb_to->currentText().toStdString();
+                int32_t f = 0, t = 0;
+                return !wholenumber(from, f) || !wholenumber(to, t) || fxd_rangeerror(pub_, from, to, f, t).empty();
             },
             [this, fill] {
                 typed_ = false;
                 fill();
             });
     // A typed text filters too: one that names no item admits no number.
-    connect(cb_specshow, &QComboBox::currentTextChanged, this, fill);
+    ontextchange(cb_specshow, fill);
     connect(cb_sortaccofq, &QComboBox::currentIndexChanged, this, fill);
-    // A zone count is checked when it is picked, or typed and entered or left: the bands
-    // always follow the count the box shows.
+    // A zone count refills as it is typed, picked or entered; a typed text that is no count
+    // waits for Enter or the box's leaving, which refuse it: the bands always follow the
+    // count the box shows.
     connect(cb_fq, &QComboBox::activated, this, [this] { cb_fqcommit(); });
     connect(cb_fq->lineEdit(), &QLineEdit::editingFinished, this, [this] { cb_fqcommit(); });
+    ontypedvalue(
+        cb_fq,
+        [this] {
+            std::string message;
+            return zhyltb_fqcount(cb_fq->currentText().toStdString(), message).has_value();
+        },
+        [this] { cb_fqcommit(); });
     connect(b_zhyltb, &QPushButton::clicked, this, [this] { b_zhyltbClick(); });
 }
 

@@ -1,6 +1,7 @@
 #include "u_fxdparts.h"
 
 #include "u_dialogparts.h"
+#include "u_formparts.h"
 #include "u_public.h"
 #include "u_zbchoose.h"
 
@@ -65,7 +66,8 @@ void onnumberentered(QComboBox* box, std::function<void()> entered)
 void onlinechosen(QComboBox* box, std::function<void()> chosen)
 {
     QObject::connect(box, &QComboBox::currentIndexChanged, box, [chosen] { chosen(); });
-    ontextconfirmed(box, chosen);
+    // Every typed line applies at once; one that does not compile says so there.
+    ontypedvalue(box, chosen);
 }
 
 QAction* checkitem(QMenu* menu, QActionGroup* group, const char* name, const char* caption, bool checked)

@@ -31,6 +31,6 @@ bool selectedzb(const QTreeWidget* tree, std::string& code, std::string& caption
 // entered runs when an item of the editable box is chosen, or typed text is confirmed with
 // Enter or by leaving the box; once per confirmation, not per key.
 void onnumberentered(QComboBox* box, std::function<void()> entered);
-// chosen runs when the editable box's item changes, or typed text is confirmed with Enter or
-// by leaving the box: a half-typed line is never applied, so it raises no message per key.
+// chosen runs when the editable box's item changes and at every typed change of its line,
+// which it refuses with its own message.
 void onlinechosen(QComboBox* box, std::function<void()> chosen);

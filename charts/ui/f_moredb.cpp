@@ -411,14 +411,9 @@ void Tf_moredb::buildxsxk()
         calcxsxk();
     };
     connect(combo_xsxk_nearqs, &QComboBox::activated, this, nearchanged);
-    // A typed count or threshold computes at once; any other text waits for Enter.
-    ontypedvalue(
-        combo_xsxk_nearqs,
-        [this] {
-            const std::string text = combo_xsxk_nearqs->currentText().toStdString();
-            return trim(text) == "所有" || textint(text).has_value();
-        },
-        nearchanged);
+    // Every typed count or threshold computes at once; a text that is no number gives the
+    // conversion message there.
+    ontypedvalue(combo_xsxk_nearqs, nearchanged);
     connect(combo_xsxk_nearqs->lineEdit(), &QLineEdit::editingFinished, this, nearchanged);
     connect(sb_xsxk, &QScrollBar::valueChanged, this, [this](int v) {
         combo_xsxk_nearqs->setCurrentText(QString::number(v));
@@ -434,7 +429,7 @@ void Tf_moredb::buildxsxk()
     for (QComboBox* box : {cb_xsxk_xs, cb_xsxk_xk}) {
         connect(box, &QComboBox::activated, this, calc);
         connect(box->lineEdit(), &QLineEdit::editingFinished, this, calc);
-        ontypedvalue(box, [box] { return textint(box->currentText().toStdString()).has_value(); }, calc);
+        ontypedvalue(box, calc);
     }
     connect(b_moredb_xsxk, &QPushButton::clicked, this, [this] { links_.addselfcond(); });
 }

@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 
@@ -105,42 +106,157 @@ void popuponpress(QPushButton* button, QMenu* menu)
     QObject::connect(button, &QPushButton::pressed, filter, &tpopuponpress::popup);
 }
 
-void ontypedvalue(QComboBox* box, std::function<bool()> valid, std::function<void()> act)
+namespace {
+
+// One per editable combo: holds back what a key changes in the box until the key is done.
+// The inline completion writes its text after the key's own change, inside the same key.
+class ttypedkeys : public QObject {
+public:
+    static ttypedkeys* of(QComboBox* box)
+    {
+        // The class has no meta-object of its own, so it is found by its name.
+        for (QObject* child : box->children())
+            if (child->objectName() == name)
+                if (auto* keys = dynamic_cast<ttypedkeys*>(child))
+                    return keys;
+        return new ttypedkeys(box);
+    }
+    bool inkey() const { return depth_ > 0; }
+    // Runs after every key the box or its edit takes.
+    void afterkey(std::function<void()> done) { done_.push_back(std::move(done)); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || depth_ > 0)
+            return false;
+        // Deliver the key here, so that what follows it runs once the completion is shown.
+        // The key's accepted flag still decides whether it goes on to the parents.
+        const QPointer<ttypedkeys> alive(this);
+        ++depth_;
+        watched->event(event);
+        if (!alive)
+            return true;
+        --depth_;
+        for (std::size_t i = 0; alive && i < done_.size(); ++i)
+            done_[i]();
+        return true;
+    }
+
+private:
+    static constexpr const char* name = "ziz_typedkeys";
+    explicit ttypedkeys(QComboBox* box) : QObject(box)
+    {
+        setObjectName(name);
+        // The box takes the keys and hands them to its edit; a key sent to the edit itself
+        // is watched there.
+        box->installEventFilter(this);
+        if (QLineEdit* edit = box->lineEdit())
+            edit->installEventFilter(this);
+    }
+    int depth_ = 0;
+    std::vector<std::function<void()>> done_;
+};
+
+// Runs run now, or once the key under way in the box is done.
+void whentyped(QComboBox* box, std::function<void()> run)
+{
+    if (!box->lineEdit())
+        return; // nothing is typed into a list that cannot be edited
+    ttypedkeys* keys = ttypedkeys::of(box);
+    auto pending = std::make_shared<bool>(false);
+    keys->afterkey([pending, run] {
+        if (std::exchange(*pending, false))
+            run();
+    });
+    QObject::connect(box->lineEdit(), &QLineEdit::textEdited, box, [keys, pending, run] {
+        if (keys->inkey())
+            *pending = true;
+        else
+            run();
+    });
+}
+
+// Makes the item equal to the shown text the chosen one, keeping the caret and the completed
+// part selected, so that the next key replaces the completion as it would have.
+void choosetypeditem(QComboBox* box)
 {
     QLineEdit* edit = box->lineEdit();
-    QObject::connect(edit, &QLineEdit::textEdited, box, [box, edit, valid = std::move(valid), act = std::move(act)] {
-        if (!valid())
+    const int item = box->findText(box->currentText());
+    if (item < 0 || item == box->currentIndex())
+        return;
+    const int caret = edit->cursorPosition();
+    const int start = edit->selectionStart();
+    const int length = edit->selectedText().size();
+    {
+        const QSignalBlocker quiet(box);
+        box->setCurrentIndex(item);
+    }
+    if (length == 0)
+        edit->setCursorPosition(caret);
+    else if (caret == start)
+        edit->setSelection(start + length, -length);
+    else
+        edit->setSelection(start, length);
+}
+
+} // namespace
+
+void ontypedvalue(QComboBox* box, std::function<bool()> valid, std::function<void()> act)
+{
+    whentyped(box, [box, valid = std::move(valid), act = std::move(act)] {
+        if (valid && !valid())
             return;
-        edit->setModified(false);
-        const int item = box->findText(box->currentText());
-        if (item >= 0 && item != box->currentIndex()) {
-            const QSignalBlocker quiet(box);
-            const int caret = edit->cursorPosition();
-            box->setCurrentIndex(item);
-            edit->setCursorPosition(caret);
-        }
+        box->lineEdit()->setModified(false);
+        choosetypeditem(box);
         act();
     });
+}
+
+void ontypedvalue(QComboBox* box, std::function<void()> act)
+{
+    ontypedvalue(box, std::function<bool()>(), std::move(act));
 }
 
 void ontextchange(QComboBox* box, std::function<bool()> valid, std::function<void()> change)
 {
     struct tstate {
-        bool typed = false;   // the text change now reported was typed
+        bool typed = false;   // the change now reported was typed
+        bool pending = false; // a change came inside a key and waits for its end
         bool refused = false; // the text shown was typed and not taken
     };
     auto state = std::make_shared<tstate>();
-    QLineEdit* edit = box->lineEdit();
-    // The edit reports a typed text before it reports the change of text.
-    QObject::connect(edit, &QLineEdit::textEdited, box, [state] { state->typed = true; });
-    QObject::connect(box, &QComboBox::currentTextChanged, box, [state, valid, change] {
+    ttypedkeys* keys = ttypedkeys::of(box);
+    const auto run = [state, valid, change] {
         const bool typed = std::exchange(state->typed, false);
-        state->refused = typed && !valid();
+        state->refused = typed && valid && !valid();
         if (!state->refused)
             change();
+    };
+    keys->afterkey([state, run] {
+        if (std::exchange(state->pending, false))
+            run();
+    });
+    QLineEdit* edit = box->lineEdit();
+    if (!edit) { // a list that cannot be edited changes by a pick or the program alone
+        QObject::connect(box, &QComboBox::currentTextChanged, box, change);
+        return;
+    }
+    // The edit reports a typed text before it reports the change of text.
+    QObject::connect(edit, &QLineEdit::textEdited, box, [state] { state->typed = true; });
+    QObject::connect(box, &QComboBox::currentTextChanged, box, [state, keys, run] {
+        if (keys->inkey())
+            state->pending = true;
+        else
+            run();
     });
     QObject::connect(edit, &QLineEdit::returnPressed, box, [state, change] {
         if (std::exchange(state->refused, false))
             change();
     });
+}
+
+void ontextchange(QComboBox* box, std::function<void()> change)
+{
+    ontextchange(box, std::function<bool()>(), std::move(change));
 }

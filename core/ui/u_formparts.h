@@ -58,12 +58,20 @@ std::vector<int> selectedrows(const QListWidget* list);
 // whole action.
 void popuponpress(QPushButton* button, QMenu* menu);
 
-// A typed change of an editable combo's text runs act at once when valid takes the text. A
-// text it does not take changes nothing and shows nothing while the user types; Enter and
-// the buttons keep their refusals. A taken text that is one of the items first becomes the
-// chosen item, as a pick would, so that Enter on it does not act a second time.
+// Editable combos complete typed text inline from their items. Every helper below runs what a
+// typed key changes once the key is done, so that it reads the box's whole shown text (the
+// completed one when a completion shows); a text the program writes is shown as written.
+
+// A typed change of an editable combo's text runs act when valid takes the text. A text it
+// does not take changes nothing and shows nothing while the user types; Enter and the buttons
+// keep their refusals. A taken text that is one of the items first becomes the chosen item, as
+// a pick would, so that Enter on it does not act a second time.
 void ontypedvalue(QComboBox* box, std::function<bool()> valid, std::function<void()> act);
+// Every typed change runs act, which gives its own message for a text it refuses.
+void ontypedvalue(QComboBox* box, std::function<void()> act);
 // Every change of an editable combo's text, typed, picked or set, runs change; a typed text
 // that valid does not take changes nothing and shows nothing while the user types, and
 // Enter on it runs change, which refuses it.
 void ontextchange(QComboBox* box, std::function<bool()> valid, std::function<void()> change);
+// Every change runs change, which gives its own message for a text it refuses.
+void ontextchange(QComboBox* box, std::function<void()> change);

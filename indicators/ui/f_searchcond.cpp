@@ -222,8 +222,10 @@ void Tf_searchcond::connectregion()
         if (rb_nearqs->isChecked())
             applyregion();
     });
+    // A changed issue makes the region the custom one; once a typed key's completion shows,
+    // so that the issues remembered are the ones shown.
     for (QComboBox* c : {cb_startfrom, cb_to})
-        connect(c, &QComboBox::currentTextChanged, this, [this] {
+        ontextchange(c, [this] {
             if (!settingregion_)
                 rb_selfqs->setChecked(true);
         });

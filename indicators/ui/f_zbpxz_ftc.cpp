@@ -193,7 +193,7 @@ void Tf_zbpxz::createftc()
         if (!filling_)
             ftcsignal();
     };
-    ontextchange(cb_ftc_dxd, [this] { return textint(cb_ftc_dxd->currentText().toStdString()).has_value(); }, table);
+    ontextchange(cb_ftc_dxd, table);
     connect(cb_ftc_showstyle, &QComboBox::currentIndexChanged, this, table);
     connect(cb_ftc_limit_y, &QCheckBox::clicked, this, [this] {
         cb_ftc_y_max->setEnabled(cb_ftc_limit_y->isChecked());
@@ -309,7 +309,18 @@ void Tf_zbpxz::ftcsignal()
         t[r] = dm.record(int32_t(r + 1)).fields[ftc_field];
     if (ftcissues.size() != t.size())
         ftcissues = dm.issues();
-    ftcgrid = ::ftcsignal(t, ftcissues, ftcrule(), cb_ftc_dxd->currentText().toInt());
+    // The big/small rule reads its threshold; a text that is no integer leaves the table as it was.
+    int32_t threshold = 0;
+    if (rb_ftc_dxd->isChecked()) {
+        const std::string text = cb_ftc_dxd->currentText().toStdString();
+        const std::optional<int32_t> n = textint(text);
+        if (!n) {
+            pub_.notifier->showmessage(notintmsg(trim(text)));
+            return;
+        }
+        threshold = *n;
+    }
+    ftcgrid = ::ftcsignal(t, ftcissues, ftcrule(), threshold);
     ftcmodel->reload();
     const int width = sg_ftc_signal->fontMetrics().horizontalAdvance(" 101122001 ");
     sg_ftc_signal->horizontalHeader()->setDefaultSectionSize(width);

@@ -27,17 +27,6 @@ namespace {
 const QStringList nearitems = {"5",  "10", "15", "20",  "25",  "30",  "40",  "50",  "60",
                                "70", "80", "90", "100", "150", "200", "250", "300", "所有"};
 
-// What a typed text must be before it counts: a count of draws, or two whole issues.
-bool typedcount(const QComboBox* cb)
-{
-    return zbpxzcount(cb->currentText().toStdString(), 0).has_value();
-}
-
-bool typedissues(const QComboBox* from, const QComboBox* to)
-{
-    return textint(from->currentText().toStdString()) && textint(to->currentText().toStdString());
-}
-
 QComboBox* countcombo(QWidget* parent, const char* name)
 {
     QComboBox* cb = zbpxzlistcombo(parent, name, nearitems, nearitems.indexOf("100"));
@@ -150,8 +139,8 @@ void Tf_zbpxz::createtjt()
         combo_tjt_nearqs->setEditText(QString::number(position));
         refresh();
     });
-    // A text that is no count stops the refresh with its message; while typed, silently.
-    ontextchange(combo_tjt_nearqs, [this] { return typedcount(combo_tjt_nearqs); }, [this, refresh] {
+    // A text that is no count stops the refresh with its message, typed or not.
+    ontextchange(combo_tjt_nearqs, [this, refresh] {
         setbarposition(sb_tjt, combo_tjt_nearqs);
         refresh();
     });
@@ -172,7 +161,7 @@ void Tf_zbpxz::createtjt()
         refresh();
     });
     for (QComboBox* cb : {me_from, me_to})
-        ontextchange(cb, [this] { return typedissues(me_from, me_to); }, [this, refresh] {
+        ontextchange(cb, [this, refresh] {
             if (!filling_ && setqslabel(l_tjt, true, me_from, me_to))
                 refresh();
         });
@@ -255,7 +244,7 @@ void Tf_zbpxz::createfxtj()
         combo_fxtj_nearqs->setEditText(QString::number(position));
         refresh();
     });
-    ontextchange(combo_fxtj_nearqs, [this] { return typedcount(combo_fxtj_nearqs); }, [this, refresh] {
+    ontextchange(combo_fxtj_nearqs, [this, refresh] {
         setbarposition(sb_fxtj, combo_fxtj_nearqs);
         refresh();
     });
@@ -276,7 +265,7 @@ void Tf_zbpxz::createfxtj()
         refresh();
     });
     for (QComboBox* cb : {cb_fxtj_from, cb_fxtj_to})
-        ontextchange(cb, [this] { return typedissues(cb_fxtj_from, cb_fxtj_to); }, [this, refresh] {
+        ontextchange(cb, [this, refresh] {
             if (!filling_ && setqslabel(l_fxtj, false, cb_fxtj_from, cb_fxtj_to))
                 refresh();
         });

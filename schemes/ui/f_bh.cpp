@@ -80,10 +80,9 @@ Tf_bh::Tf_bh(tpublic& pub, std::function<const tfaarray*()> fixschemes, QWidget*
 
     connect(cb_bhstyle, &QComboBox::currentIndexChanged, this, [this] { cb_bhstyleChange(); });
     connect(cb_bh_accord, &QComboBox::currentIndexChanged, this, [this] { cb_bhstyleChange(); });
-    // A typed whole number transforms at once; any other text waits for Enter, which refuses it.
-    ontypedvalue(
-        cb_bh_accord, [this] { return textint(cb_bh_accord->currentText().toStdString()).has_value(); },
-        [this] { cb_bhstyleChange(); });
+    // Every typed text transforms at once; one that is no whole number gives the conversion
+    // message.
+    ontypedvalue(cb_bh_accord, [this] { cb_bhstyleChange(); });
     connect(cb_bh_accord->lineEdit(), &QLineEdit::editingFinished, this, [this] {
         if (!cb_bh_accord->lineEdit()->isModified())
             return;

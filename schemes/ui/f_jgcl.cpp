@@ -74,7 +74,7 @@ Tf_jgcl::Tf_jgcl(tpublic& pub, QWidget* parent) : QDialog(parent), pub_(pub)
                 changed();
         });
     for (QComboBox* c : {gb_jgqs, gb_jgqs_wy, gb_qwh})
-        connect(c, &QComboBox::currentTextChanged, this, [this] { changed(); });
+        ontextchange(c, [this] { changed(); });
     connect(cb_fq, &QComboBox::currentIndexChanged, this, [this] { showgrid(); });
     connect(b_ok, &QPushButton::clicked, this, &QDialog::accept);
 }

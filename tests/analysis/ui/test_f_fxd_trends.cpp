@@ -188,6 +188,28 @@ TEST_F(fxdtrends, TheIndicatorTrendPaintsZoomsAndKeepsOneCross)
     QTest::keyClicks(z.cb_zbzs_ys->lineEdit(), "9");
     EXPECT_EQ(z.zsd_tz.title, "和值的除9余数");
     EXPECT_EQ(notes.messages.size(), 2u);
+    // The box completes a typed first digit from its items, and the chart uses the divisor
+    // it then shows, before Enter and after.
+    QApplication::setActiveWindow(page.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+    const struct {
+        QComboBox* box;
+        char digit;
+        const char* shown;
+        const char* title;
+    } typed[] = {{z.cb_zbzs_ys, '1', "10", "和值的除10余数"}, {z.cb_zbzs_ys, '2', "20", "和值的除20余数"}};
+    for (const auto& t : typed) {
+        SCOPED_TRACE(t.shown);
+        t.box->setFocus();
+        t.box->lineEdit()->selectAll();
+        QTest::keyClick(t.box, t.digit);
+        EXPECT_EQ(t.box->currentText(), t.shown);
+        EXPECT_EQ(z.zsd_tz.title, t.title);
+        QTest::keyClick(t.box, Qt::Key_Return);
+        EXPECT_EQ(t.box->currentText(), t.shown);
+        EXPECT_EQ(z.zsd_tz.title, t.title);
+    }
+    EXPECT_EQ(notes.messages.size(), 2u);
 
     // Only the feature chart: the feature box stays enabled; only the indicator: disabled.
     z.cb_zbzs_showzbtz->setCurrentIndex(1);
@@ -355,15 +377,18 @@ TEST_F(fxdtrends, TheNumberOmissionTrendAndItsAnalysis)
     EXPECT_EQ(notes.messages.back(), "'ab' 不是有效的整数值");
     EXPECT_EQ(d.dgqzyl_series.items.size(), 4u);
 
-    // A typed number draws at once, without Enter; a text that is none waits silently.
-    const std::size_t said = notes.messages.size();
+    // A typed number draws at once, without Enter; a text that is none gives the conversion
+    // message at the change and keeps the series.
     d.cb_dgqzylzs->lineEdit()->selectAll();
     QTest::keyClick(d.cb_dgqzylzs->lineEdit(), Qt::Key_Backspace);
+    EXPECT_EQ(notes.messages.back(), "'' 不是有效的整数值");
+    const std::size_t said = notes.messages.size();
     QTest::keyClicks(d.cb_dgqzylzs->lineEdit(), "1");
     EXPECT_EQ(d.dgqzyl_series.items.size(), 6u) << "1 comes in draws 1, 4, 5, 6, 8 and 9";
+    EXPECT_EQ(notes.messages.size(), said);
     QTest::keyClicks(d.cb_dgqzylzs->lineEdit(), "x");
     EXPECT_EQ(d.dgqzyl_series.items.size(), 6u);
-    EXPECT_EQ(notes.messages.size(), said);
+    EXPECT_EQ(notes.messages.back(), "'1x' 不是有效的整数值");
 }
 
 TEST_F(fxdtrends, TheDataTablesFillOnTheirSubTabs)

@@ -171,18 +171,21 @@ TEST_F(fxdviews, TheOmissionTableOfTheWorkedExampleAndItsRangeChecks)
     yl().cb_sortaccofq->setCurrentIndex(0);
 
     const int rows = yl().sg_zhyltb->model()->rowCount();
+    // A text that is no whole number is refused at each change as it is typed; an issue the
+    // draws lack and a reversed range wait for Enter.
     const struct {
-        const char *from, *to, *message;
-    } bad[] = {{"2024001", "abc", "'abc' 不是有效的整数值"},
-               {"2024001", "2024009", "期号2024009不存在"},
-               {"2024004", "2024002", "起始期号不能大于终止期号"}};
+        const char *from, *to;
+        std::vector<std::string> said;
+    } bad[] = {{"2024001", "abc", {"'a' 不是有效的整数值", "'ab' 不是有效的整数值", "'abc' 不是有效的整数值"}},
+               {"2024001", "2024009", {"期号2024009不存在"}},
+               {"2024004", "2024002", {"起始期号不能大于终止期号"}}};
     for (const auto& b : bad) {
         notes.messages.clear();
         yl().cb_zhyltb_startfrom->setEditText(b.from);
         yl().cb_zhyltb_to->lineEdit()->clear();
         QTest::keyClicks(yl().cb_zhyltb_to->lineEdit(), b.to);
         QTest::keyClick(yl().cb_zhyltb_to->lineEdit(), Qt::Key_Return);
-        EXPECT_EQ(notes.messages, std::vector<std::string>{b.message});
+        EXPECT_EQ(notes.messages, b.said);
         EXPECT_EQ(yl().sg_zhyltb->model()->rowCount(), rows) << "the table stays";
     }
     yl().cb_zhyltb_startfrom->setEditText("2024002");
@@ -222,13 +225,22 @@ TEST_F(fxdviews, TheZoneCountIsCheckedWhenEnteredAndARefusedOneKeepsTheBands)
     enter("20");
     EXPECT_EQ(bands(), (std::vector<int32_t>{15, 16, 17, 18, 19, 20}));
     EXPECT_TRUE(notes.messages.empty());
-    for (const char* bad : {"abc", "0", "100", ""}) {
+    for (const char* bad : {"abc", "0", ""}) {
         notes.messages.clear();
         enter(bad);
         EXPECT_EQ(notes.messages, std::vector<std::string>{notintmsg(bad)}) << bad;
         EXPECT_EQ(bands(), (std::vector<int32_t>{15, 16, 17, 18, 19, 20})) << bad;
         EXPECT_EQ(yl().cb_fq->currentText(), "20") << bad;
     }
+    // A count refills as it is typed: "10" bands the table on the way to "100", which Enter
+    // refuses, and the box shows the count in force.
+    notes.messages.clear();
+    enter("100");
+    EXPECT_EQ(notes.messages, std::vector<std::string>{notintmsg("100")});
+    EXPECT_EQ(bands(), (std::vector<int32_t>{5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(yl().cb_fq->currentText(), "10");
+    enter("20");
+    EXPECT_EQ(bands(), (std::vector<int32_t>{15, 16, 17, 18, 19, 20}));
     // A typed text not entered is taken by 刷新 with the same check: refused, the box shows
     // the count the bands keep; a good one bands the table.
     notes.messages.clear();

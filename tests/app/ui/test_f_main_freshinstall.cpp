@@ -176,19 +176,24 @@ TEST_F(freshinstall, TheWaitNoticeTurnsItsInstalledWheel)
     showwait("");
 }
 
-// A line typed into the list box is applied when confirmed, not per key: one message at most.
-TEST_F(freshinstall, TypingALineIntoTheShapeListRaisesAtMostOneMessage)
+// A line typed into the list box applies at every change, as the list's change handler does:
+// a half-typed code that does not compile says so there, and Enter adds nothing.
+TEST_F(freshinstall, TypingALineIntoTheShapeListAppliesItAtEveryChange)
 {
     Tf_zbzhxt& xt = *showfxd(main().f_fxd->ts_zbzhxt).ts_zbzhxt;
     QLineEdit* edit = xt.cb_zbzhxt_style->lineEdit();
     edit->setFocus();
     edit->clear();
     notes.messages.clear();
-    QTest::keyClicks(edit, "z_hz");
-    EXPECT_EQ(unexpected(notes.messages), "");
-    QTest::keyClick(edit, Qt::Key_Return);
-    EXPECT_LE(notes.messages.size(), 1u) << unexpected(notes.messages);
+    QTest::keyClicks(edit, "z_h");
+    for (const std::string& m : notes.messages)
+        EXPECT_EQ(m, "无权限使用该指标，或指标有误");
+    EXPECT_EQ(xt.e_zbzhxt_zb[0]->text().toStdString(), "z_h") << "applied while typed";
+    QTest::keyClicks(edit, "z");
     EXPECT_NE(xt.e_zbzhxt_zb[0]->text().toStdString().find("z_hz"), std::string::npos);
+    const std::size_t said = notes.messages.size();
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(notes.messages.size(), said) << unexpected(notes.messages);
 }
 
 } // namespace

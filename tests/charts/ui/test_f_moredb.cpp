@@ -230,6 +230,61 @@ TEST_F(moredbformtest, StatisticsDialogAndDetailedAnalysis)
     EXPECT_EQ(links.analysedfield, (std::vector<int32_t>{5, 6, 5}));
 }
 
+// The window box completes a typed first digit from its items; the pair table counts the
+// window the box then shows, the bar writes it back as written, and Enter keeps it. A typed
+// threshold that is no number gives the conversion message at once.
+TEST_F(moredbformtest, ThePairTableCountsTheWindowTheBoxShows)
+{
+    std::vector<std::vector<int32_t>> draws;
+    for (int i = 0; i < 130; ++i)
+        draws.push_back({i % 10 + 1, (i * 3 + 1) % 10 + 1, (i * 7 + 2) % 10 + 1});
+    filldraws(pub.workdm, draws, 2024001);
+    show();
+    page->onmessage(1034);
+    page->pc_moredb->setCurrentWidget(page->ts_xsxk);
+    const auto lists = [this] { // the counts of the matrix and the two list captions
+        const QAbstractItemModel* m = page->sg_xsxk->model();
+        std::vector<QString> shown{page->l_xsxk_xs->text(), page->l_xsxk_xk->text()};
+        for (int r = 1; r < m->rowCount(); ++r)
+            for (int c = 1; c < m->columnCount(); ++c)
+                shown.push_back(m->index(r, c).data().toString());
+        return shown;
+    };
+    QComboBox* box = page->combo_xsxk_nearqs;
+    const struct {
+        char digit;
+        const char* shown; // the item the digit completes to, as far as the bar goes
+    } cases[] = {{'7', "70"}, {'2', "20"}, {'1', "10"}, {'3', "30"}};
+    QApplication::setActiveWindow(page.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        box->setFocus();
+        box->lineEdit()->selectAll();
+        QTest::keyClick(box, c.digit);
+        EXPECT_EQ(box->currentText(), c.shown);
+        EXPECT_EQ(page->sb_xsxk->value(), QString(c.shown).toInt());
+        const auto typed = lists();
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(box->currentText(), c.shown);
+        EXPECT_EQ(lists(), typed);
+        choose(box, c.shown); // the window picked from the list
+        EXPECT_EQ(lists(), typed) << "counted with the window shown";
+    }
+    page->sb_xsxk->setValue(8);
+    EXPECT_EQ(box->currentText(), "8") << "written, not completed";
+    const auto eight = lists();
+    page->sb_xsxk->setValue(7);
+    EXPECT_NE(lists(), eight) << "the windows differ";
+
+    notes.messages.clear();
+    page->cb_xsxk_xs->setFocus();
+    page->cb_xsxk_xs->lineEdit()->selectAll();
+    QTest::keyClick(page->cb_xsxk_xs, 'x');
+    EXPECT_EQ(notes.messages, (strings{"'x' 不是有效的整数值"}));
+    EXPECT_TRUE(savescreenshot(*page, "moredb_xsxk_typed"));
+}
+
 TEST_F(moredbformtest, DataChangedWhileHiddenRefillsTheIssuePickersOnly)
 {
     std::vector<std::vector<int32_t>> draws;

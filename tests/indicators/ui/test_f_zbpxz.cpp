@@ -134,8 +134,8 @@ TEST_F(zbpxzform, OccurrenceTabOrdersBarsAndCountsTheStretch)
     EXPECT_EQ(f.tjlist.tjqs, 18);
 }
 
-// On the two count tabs a typed text that is not yet a count or an issue says nothing while
-// it is typed; Enter refuses it, and a text that counts recounts at once.
+// On the two count tabs a typed text that is no count or issue stops the refresh with the
+// conversion message as it is typed, and Enter adds nothing; a text that counts recounts at once.
 TEST_F(zbpxzform, ATypedStretchCountsOnceItIsWhole)
 {
     draws(30, [](int32_t i) { return i % 5; });
@@ -167,10 +167,12 @@ TEST_F(zbpxzform, ATypedStretchCountsOnceItIsWhole)
         QTest::mouseClick(c.mode, Qt::LeftButton);
         notes.messages.clear();
         c.box->lineEdit()->selectAll();
+        const double before = counted(c.charts);
         QTest::keyClick(c.box->lineEdit(), Qt::Key_Backspace);
-        EXPECT_EQ(notes.messages, std::vector<std::string>{}) << "nothing said while typing";
+        EXPECT_EQ(notes.messages, std::vector<std::string>{"'' 不是有效的整数值"}) << "said at the change";
+        EXPECT_EQ(counted(c.charts), before) << "nothing recounted";
         QTest::keyClick(c.box->lineEdit(), Qt::Key_Return);
-        EXPECT_EQ(notes.messages, std::vector<std::string>{"'' 不是有效的整数值"});
+        EXPECT_EQ(notes.messages.size(), 1u) << "Enter says it no second time";
         QTest::keyClicks(c.box->lineEdit(), c.whole);
         EXPECT_EQ(counted(c.charts), c.counted);
         EXPECT_EQ(notes.messages.size(), 1u);

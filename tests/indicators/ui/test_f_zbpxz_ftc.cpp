@@ -197,6 +197,57 @@ TEST_F(zbpxzlastform, SignalTabThresholdsPagingAndTable)
     EXPECT_EQ(f.cb_ftc_dxd->currentText(), "-6");
 }
 
+// The big/small threshold acts at every change: a typed number redraws the table at once,
+// an empty box or a lone minus gives the conversion message there and leaves the table.
+TEST_F(zbpxzlastform, ATypedThresholdRedrawsAtOnceAndALetterIsRefusedAtTheChange)
+{
+    draws(7, [](int32_t i) { return std::array{6, 9, 9, 4, 4, 7, 2}[std::size_t(i)]; });
+    Tf_zbpxz f(pub);
+    wire(f);
+    f.resize(1000, 700);
+    f.show();
+    f.setseries(range(2, 9, "和值"));
+    clicktab(f, f.ts_ftc);
+    clickbutton(f.rb_ftc_dxd);
+    f.cb_ftc_showstyle->setCurrentIndex(1);
+    const auto table = [&f] {
+        std::vector<QString> cells;
+        for (int r = 0; r < f.ftcmodel->rowCount(); ++r)
+            for (int c = 0; c < f.ftcmodel->columnCount(); ++c)
+                cells.push_back(f.ftcmodel->index(r, c).data().toString());
+        return cells;
+    };
+    f.cb_ftc_dxd->setCurrentText("5");
+    const auto five = table();
+    f.cb_ftc_dxd->setCurrentText("8");
+    const auto eight = table();
+    ASSERT_NE(five, eight);
+
+    notes.messages.clear();
+    QLineEdit* edit = f.cb_ftc_dxd->lineEdit();
+    edit->selectAll();
+    QTest::keyClicks(edit, "5");
+    EXPECT_EQ(table(), five) << "typed, not entered";
+    QTest::keyClicks(edit, "x");
+    EXPECT_EQ(f.cb_ftc_dxd->currentText(), "5") << "the box takes no letter";
+    EXPECT_EQ(notes.messages, std::vector<std::string>{});
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"'' 不是有效的整数值"});
+    EXPECT_EQ(table(), five) << "no table for a threshold nobody typed";
+    const std::size_t said = notes.messages.size();
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(notes.messages.size(), said) << "Enter says it no second time";
+    EXPECT_EQ(table(), five);
+    QTest::keyClicks(edit, "-");
+    EXPECT_EQ(notes.messages.back(), "'-' 不是有效的整数值");
+    edit->selectAll();
+    QTest::keyClicks(edit, "8");
+    EXPECT_EQ(table(), eight);
+    EXPECT_EQ(notes.messages.size(), said + 1);
+    screenshot(f, "zbpxz_ftc_typed");
+}
+
 // The signal table has a column per run of a symbol, thousands over a long history: it is a view over the window's own arrays with one
 // width for every column, and filling it copies the grid's sizes to its fixed row and column a
 // bounded number of times, not once per column. Its fixed parts keep their places and the last
