@@ -145,7 +145,12 @@ TEST_F(mainwindowtest, FirstStartInAnEmptyProgramFolder)
     EXPECT_TRUE(fileexists(folder.file("save/lwrset.lwr")));
     EXPECT_TRUE(fileexists(folder.file("save/cpplaywayset.cps")));
     EXPECT_TRUE(pub().cpdatainfo == tcpdatainfo{});
-    EXPECT_EQ(QApplication::applicationDisplayName(), "riVAvudoz");
+    // The application is named, but no display name is set (the desktop's window plugins would
+    // append it to every title): the display name follows the application name.
+    EXPECT_EQ(QApplication::applicationName(), "riVAvudoz");
+    QApplication::setApplicationName("probe");
+    EXPECT_EQ(QApplication::applicationDisplayName(), "probe");
+    QApplication::setApplicationName("riVAvudoz");
     EXPECT_EQ(main().windowTitle(), "ziZIz衡岳数枢");
     EXPECT_TRUE(main().isVisible());
     EXPECT_EQ(heard, (std::vector<int32_t>{wm_playwaychanged, wm_datachanged, wm_zbsetchanged}));

@@ -7,12 +7,14 @@
 #include "f_alarm_set.h"
 #include "f_alarmlist.h"
 #include "f_main.h"
+#include "f_playway.h"
 #include "f_set.h"
 #include "u_alarm.h"
 #include "u_codec.h"
 #include "u_files.h"
 #include "u_inifile.h"
 #include "u_refusedsaves.h"
+#include "u_workdm.h"
 #include "ziz_modal.h"
 #include "ziz_qtapp.h"
 #include "ziz_teststate.h"
@@ -22,6 +24,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -191,6 +194,40 @@ TEST_F(refusedsavestest, ASettingChangedAfterItsFileWasRefusedIsSaidOnceAndAtThe
         EXPECT_EQ(said(lost), change ? 2 : 0) << "and again at the close";
         EXPECT_TRUE(folder.read("save/datainfo.ini") == big);
     }
+}
+
+// A play way added after the play-way list was refused (a folder at its name) is said lost
+// when the dialog closes, stays in the list when the dialog opens again, and is said once
+// more at the close; the folder is left as it is.
+TEST_F(refusedsavestest, APlayWayAddedAfterItsListWasRefusedIsSaidOnceAndAtTheClose)
+{
+    const std::string file = folder.file("save/cpplaywayset.cps");
+    fs::remove_all(file);
+    ASSERT_TRUE(makefolders(file + "/x"));
+    notes = {};
+    start();
+    const std::string lost = droppedchangesmessage(file, "玩法");
+    whenvisible<Tf_playway>(main().f_playway, [](Tf_playway& d) {
+        EXPECT_EQ(d.ListBox1->count(), 0);
+        d.e_name->setText("新玩法");
+        d.e_site->setText("123");
+        d.b_add->click();
+        EXPECT_EQ(d.ListBox1->count(), 1);
+        d.b_cancel->click();
+    });
+    main().n_playway->trigger();
+    EXPECT_EQ(said(lost), 1) << "at the dialog's close";
+    whenvisible<Tf_playway>(main().f_playway, [](Tf_playway& d) {
+        ASSERT_EQ(d.ListBox1->count(), 1);
+        EXPECT_EQ(d.ListBox1->item(0)->text().toStdString(), playwayline("新玩法", "123"));
+        d.b_cancel->click();
+    });
+    main().n_playway->trigger();
+    EXPECT_EQ(said(lost), 1) << "once before the close";
+    close();
+    program.reset();
+    EXPECT_EQ(said(lost), 2) << "and again at the close";
+    EXPECT_TRUE(fs::is_directory(file + "/x"));
 }
 
 } // namespace
