@@ -20,7 +20,7 @@ QPoint cellpoint(const QTableView& grid, int row, int col);
 // cell's top left; empty when the cell is not in view or shows nothing.
 QRect textink(QTableView& grid, int row, int col);
 // The colour the grid paints the cell (row, col) in, as its grabbed viewport shows it: the
-// pixel 2 in from the cell's lower left, clear of a focus frame on its edge and of a text
+// pixel a few in from the cell's lower left, clear of a focus frame on its edge and of a text
 // centred near its top. Invalid when the cell is not in view.
 QColor paintedcell(QTableView& grid, int row, int col);
 // Whether the cell's painting holds a pixel within 40 (each of red, green, blue) of colour:
