@@ -58,6 +58,14 @@ protected:
         threedraws();
     }
     tpublic& pub() { return program->pub(); }
+    // A notched wheel turn of steps (down positive) over the tab strip.
+    void wheelstrip(int steps)
+    {
+        QTabBar* strip = main().PageControl1;
+        QWheelEvent e(QPointF(strip->tabRect(0).center()), QPointF(strip->mapToGlobal(strip->tabRect(0).center())),
+                      QPoint(), QPoint(0, -120 * steps), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(strip, &e);
+    }
     QString currenttab() { return main().PageControl1->tabText(main().PageControl1->currentIndex()); }
     std::size_t heard(const std::string& sound)
     {
@@ -203,11 +211,7 @@ TEST_F(mainmenutest, TheTabStripsWheelAndKeysBringTheirPage)
     start();
     ASSERT_EQ(currenttab(), "追号攻略");
     QTabBar* strip = main().PageControl1;
-    const auto wheel = [strip](int steps) {
-        QWheelEvent e(QPointF(strip->tabRect(0).center()), QPointF(strip->mapToGlobal(strip->tabRect(0).center())),
-                      QPoint(), QPoint(0, -120 * steps), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(strip, &e);
-    };
+    const auto wheel = [this](int steps) { wheelstrip(steps); };
     const struct {
         const char* how;
         std::function<void()> act;
@@ -240,11 +244,7 @@ TEST_F(mainmenutest, TheTabStripsWheelAndKeysSkipTheHiddenTabs)
     main().broadcast(wm_playwaychanged);
     ASSERT_EQ(currenttab(), "追号攻略");
     QTabBar* strip = main().PageControl1;
-    const auto wheel = [strip](int steps) {
-        QWheelEvent e(QPointF(strip->tabRect(0).center()), QPointF(strip->mapToGlobal(strip->tabRect(0).center())),
-                      QPoint(), QPoint(0, -120 * steps), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(strip, &e);
-    };
+    const auto wheel = [this](int steps) { wheelstrip(steps); };
     const auto key = [strip](Qt::Key k) { return [strip, k] { QTest::keyClick(strip, k); }; };
     const struct {
         const char* how;
