@@ -15,7 +15,6 @@
 namespace {
 
 constexpr char calc_root[] = "alarm_calc";
-constexpr std::size_t alarm_maxtext = 1 << 20;
 
 // Puts the working set's cursor back however the evaluation ends.
 class tcursorkeeper {
@@ -130,25 +129,15 @@ talarmlist loadalarmset(const std::string& path, std::string* fault)
             *fault = shown + "中的警报个数i_count无效。警报未读入，本次不会改写该文件。";
         return list;
     }
-    // An alarm whose section is missing reads as an empty one, as every key of it defaults;
-    // no text may be longer than the program ever writes: such a file is damaged and stays
-    // as it is.
+    // An alarm whose section is missing reads as an empty one, as every key of it defaults.
+    // Compound formulas grow long: each text is read whole (the file's own size cap bounds it).
     list.resize(std::size_t(n));
     for (int32_t i = 0; i < n; ++i) {
         const std::string s = "data" + std::to_string(i);
         talarminfodata& d = list[std::size_t(i)];
-        // Compound formulas grow long: read whole what savealarmset wrote.
         for (auto [key, text] : {std::pair{"str_caption", &d.str_caption}, std::pair{"str_zb", &d.str_zb},
-                                 std::pair{"str_param", &d.str_param}}) {
-            *text = ini.readstring(s, key, "", alarm_maxtext + 1);
-            if (text->size() > alarm_maxtext) {
-                list.clear();
-                if (fault)
-                    *fault = "警报设置文件" + path + "中第" + std::to_string(i + 1) + "个警报的" + key +
-                             "超过" + std::to_string(alarm_maxtext >> 20) + "MB。警报未读入，本次不会改写该文件。";
-                return list;
-            }
-        }
+                                 std::pair{"str_param", &d.str_param}})
+            *text = ini.readstring(s, key, "", inifile_maxbytes);
         d.bln_addition = ini.readinteger(s, "bln_addition", 0) == 1;
     }
     return list;

@@ -50,9 +50,9 @@ std::string alarmcalcpath(const tpublic& pub);
 
 // A missing file gives an empty list and is not created. An alarm counted by "i_count" whose
 // section is missing is an empty one (texts empty, flag clear). A file that is there but of
-// which nothing can be read (refused, no "i_count" within 0..alarm_maxcount, or a text longer
-// than the program writes) gives an empty list and, in fault, why for the user: it must not
-// be written over. fault is empty otherwise.
+// which nothing can be read (refused, or no "i_count" within 0..alarm_maxcount) gives an
+// empty list and, in fault, why for the user: it must not be written over. fault is empty
+// otherwise. Texts are read whole, however long.
 talarmlist loadalarmset(const std::string& path, std::string* fault = nullptr);
 // "i_count" and data0.. in order; sections of an earlier, longer list stay. A file that holds
 // the same already is left as it is.

@@ -267,21 +267,28 @@ bool playwaysiteok(std::string_view site, tnotifier& notifier)
 bool tplaywaylist::load(const tpublic& pub)
 {
     const std::string file = pub.path(playway_file);
-    lines = {playway_defaultline};
-    itemindex = -1;
-    readok_ = true;
+    const bool refusedbefore = !readok_;
     treadfault fault = treadfault::none;
     std::vector<std::string> read = readtextlines(file, listfile_maxbytes, fault);
+    if (fault != treadfault::none && fault != treadfault::missing) {
+        pub.notifier->showmessage(readfaultmessage(fault, file, playway_file, listfile_maxbytes) + "玩法的修改将不会保存。");
+        // Keep the file as it is rather than replace it by this list. What the user added
+        // since an earlier refusal stays in the list, to be said lost at the saves.
+        if (!refusedbefore) {
+            readok_ = false;
+            lines.clear();
+            itemindex = -1;
+            refusedsaves().settle(file, lines);
+        }
+        return false;
+    }
+    readok_ = true;
+    itemindex = -1;
     if (fault == treadfault::missing) {
+        lines = {playway_defaultline};
         if (!savetextlines(file, lines))
             pub.notifier->showmessage(withsavefaultcause("无法创建玩法文件" + std::string(playway_file) + "。", file));
         return true;
-    }
-    if (fault != treadfault::none) {
-        readok_ = false; // keep the file as it is rather than replace it by this list
-        lines.clear();
-        pub.notifier->showmessage(readfaultmessage(fault, file, playway_file, listfile_maxbytes) + "玩法的修改将不会保存。");
-        return false;
     }
     lines = std::move(read);
     loadedwhole(file); // the list is the file: its save writes what came from it
@@ -290,9 +297,11 @@ bool tplaywaylist::load(const tpublic& pub)
 
 bool tplaywaylist::save(const tpublic& pub) const
 {
-    if (!readok_)
-        return false;
     const std::string path = pub.path(playway_file);
+    if (!readok_) {
+        (void)refusedsaves().skipped(*pub.notifier, path, lines, "玩法"); // said when there is a loss
+        return false;
+    }
     if (savetextlines(path, lines))
         return true;
     pub.notifier->showmessage(savefaultmessage(path, "“" + path + "”"));

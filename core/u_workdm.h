@@ -97,9 +97,12 @@ struct tplaywaylist {
     int itemindex = -1;
 
     // Creates the file with its default line when missing. A file that exists but cannot
-    // be read is reported, and save will then not overwrite it.
+    // be read is reported, and save will then not overwrite it: a play way added or changed
+    // since is said lost at the save (once in the run, and again at the close), and a later
+    // refused load keeps it in the list.
     [[nodiscard]] bool load(const tpublic& pub);
     [[nodiscard]] bool save(const tpublic& pub) const;
+    bool refused() const { return !readok_; }
 
     // The first line whose positions text equals site; -1 when none.
     int find(std::string_view site) const;

@@ -668,6 +668,24 @@ void tzhpage::saveexit()
 
 // ---- Common indicators and advanced rows
 
+namespace {
+
+// The lines of one of the page's own database files. A missing one is said in the page's own
+// words, which name no file; one that is there but cannot be read is named with its fault.
+std::optional<std::vector<std::string>> readpagefile(tpublic& pub, const std::string& name, const char* missing)
+{
+    const std::string path = pub.path(name);
+    treadfault fault = treadfault::none;
+    std::vector<std::string> lines = readtextlines(path, file_maxbytes, fault);
+    if (fault == treadfault::none)
+        return lines;
+    pub.notifier->showmessage(fault == treadfault::missing ? std::string(missing)
+                                                           : readfaultmessage(fault, path, name, file_maxbytes));
+    return std::nullopt;
+}
+
+} // namespace
+
 void tzhpage::loadregularzb()
 {
     tc_regular.clear();
@@ -675,7 +693,7 @@ void tzhpage::loadregularzb()
     const std::string name = isrxplayway() ? std::string("database/zhzbcollect_prx.zbc")
                                            : "database/zhzbcollect_p" + std::to_string(pub.zcount) +
                                                  std::to_string(pub.fcount) + ".zbc";
-    const auto lines = readlinesortell(*pub.notifier, pub.path(name), name, "超强组号中缺少常用指标的相关文件。");
+    const auto lines = readpagefile(pub, name, "超强组号中缺少常用指标的相关文件。");
     if (!lines)
         return;
     int32_t rows = 0, shown = 0;
@@ -713,7 +731,7 @@ void tzhpage::loadregularzb()
 void tzhpage::loadfuncpart()
 {
     const std::string name = "database/funcpart.fp";
-    const auto lines = readlinesortell(*pub.notifier, pub.path(name), name, "缺少高级条件的相关文件。");
+    const auto lines = readpagefile(pub, name, "缺少高级条件的相关文件。");
     if (!lines)
         return;
     tfuncpart_count = 0;

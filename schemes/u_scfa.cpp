@@ -1,6 +1,7 @@
 #include "u_scfa.h"
 
 #include "u_btree_node.h"
+#include "u_editlimits.h"
 #include "u_errors.h"
 #include "u_numlist.h"
 #include "u_public.h"
@@ -13,7 +14,6 @@ namespace {
 
 constexpr int32_t nowrong = 9999; // no accepted formula missed the period
 constexpr int32_t maxcount = 1000;
-constexpr int32_t maxhsqs = 1000;
 
 struct tgroupstyle {
     const char* name;
@@ -49,6 +49,21 @@ std::string scfacandidate(const std::string& zbcode, const std::vector<int32_t>&
     return text + ")%" + std::to_string(int64_t{to} - from + 1) + "+" + std::to_string(from);
 }
 
+int32_t scfa_maxhsqs(const std::string& zbcode, int32_t from, int32_t to)
+{
+    const auto digits = [](int64_t v) { return static_cast<int64_t>(std::to_string(v).size()); };
+    // "(" ... "99)%" range "+" from, and room for the quick prefix "[q]".
+    int64_t length = 1 + 2 + 2 + digits(int64_t{to} - from + 1) + 1 + digits(from) + 3;
+    int32_t l = 0;
+    // Each term "(99*ref(code,k))+" is at least 13 characters: the loop ends within 5,100 turns.
+    for (;; ++l) {
+        const int64_t term = 12 + static_cast<int64_t>(zbcode.size()) + digits(l + 1);
+        if (length + term > longedit_maxchars)
+            return l;
+        length += term;
+    }
+}
+
 tscfasearch::tscfasearch(tpublic& pub, tdraw draw) : pub_(pub), draw_(std::move(draw)) {}
 
 namespace {
@@ -58,9 +73,10 @@ std::string refusal(const tscfasettings& s)
 {
     if (s.count < 1 || s.count > maxcount)
         return "公式个数必须在1到" + std::to_string(maxcount) + "之间";
-    // Each candidate sums L terms: a huge L is refused; a negative one combines no draw.
-    if (s.hsqs > maxhsqs)
-        return "回溯期数不能大于" + std::to_string(maxhsqs);
+    // Each candidate sums L terms: an L whose formula the formula edits could not hold is
+    // refused; a negative one combines no draw.
+    if (const int32_t most = scfa_maxhsqs(s.zbcode, s.from, s.to); s.hsqs > most)
+        return "回溯期数不能大于" + std::to_string(most);
     // The modulus is to - from + 1: a range upside down would divide by zero or fold wrongly.
     if (s.to < s.from)
         return range_upsidedown;

@@ -44,6 +44,10 @@ struct tscfasettings {
 // "((c1*ref(z,1))+...+(cL*ref(z,L))+c0)%(to-from+1)+from"; coef holds c1..cL, then c0.
 std::string scfacandidate(const std::string& zbcode, const std::vector<int32_t>& coef, int32_t from, int32_t to);
 
+// The longest look-back L whose candidate, with two-digit coefficients and the quick prefix,
+// the formula edits still hold whole (longedit_maxchars characters).
+int32_t scfa_maxhsqs(const std::string& zbcode, int32_t from, int32_t to);
+
 class tscfasearch {
 public:
     // draw: a uniform integer 0..99; by default from the program's generator.

@@ -8,6 +8,7 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
+#include <QLinearGradient>
 #include <QLineSeries>
 #include <QMenu>
 #include <QMouseEvent>
@@ -66,7 +67,12 @@ tfxdchart::tfxdchart(const char* name, QScrollBar* scrollbar, QWidget* parent) :
     setChart(c);
 
     barset = new QBarSet("振幅");
-    barset->setColor(QColor(192, 192, 192));
+    // Silver gradient bars: each bar runs from white at its top to silver at its base.
+    QLinearGradient shade(0, 0, 0, 1);
+    shade.setCoordinateMode(QGradient::ObjectBoundingMode);
+    shade.setColorAt(0, Qt::white);
+    shade.setColorAt(1, QColor(192, 192, 192));
+    barset->setBrush(shade);
     barset->setBorderColor(QColor(128, 128, 128));
     bars = new QBarSeries;
     bars->setName("振幅");

@@ -5,6 +5,7 @@
 #include "u_formparts.h"
 #include "u_gxsjq.h"
 #include "u_netinfofetch.h"
+#include "u_toptextcells.h"
 #include "u_workdm.h"
 
 #include <QAbstractTableModel>
@@ -17,10 +18,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimeEdit>
 #include <QVBoxLayout>
@@ -30,7 +29,6 @@ namespace {
 const QColor headerback(255, 203, 179);
 const QColor firstcolback(251, 232, 210);
 const QColor cellback(206, 255, 255);
-constexpr int texttop = 4; // texts sit this far below the cell's top
 
 QSpinBox* countbox(QWidget* parent, const char* name)
 {
@@ -86,31 +84,6 @@ private:
     tpublic& pub_;
 };
 
-namespace {
-
-// Cells in their own colours, texts centred and drawn a little below the top.
-class tgxsjqdelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        const bool selected = option.state & QStyle::State_Selected;
-        const QColor back = selected ? option.palette.color(QPalette::Highlight)
-                                     : index.data(Qt::BackgroundRole).value<QColor>();
-        const QColor text = selected ? option.palette.color(QPalette::HighlightedText)
-                                     : index.data(Qt::ForegroundRole).value<QColor>();
-        p->save();
-        p->fillRect(option.rect, back);
-        p->setPen(text);
-        p->setFont(option.font);
-        p->drawText(option.rect.adjusted(0, texttop, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
-                    index.data(Qt::DisplayRole).toString());
-        p->restore();
-    }
-};
-
-} // namespace
 
 Tf_gxsjq::Tf_gxsjq(tpublic& pub, Tf_addsj& addsj, Tf_xgzh& xgzh, QWidget* parent)
     : QDialog(parent), pub_(pub), addsj_(addsj), xgzh_(xgzh)
@@ -121,7 +94,7 @@ Tf_gxsjq::Tf_gxsjq(tpublic& pub, Tf_addsj& addsj, Tf_xgzh& xgzh, QWidget* parent
     model_ = new tgxsjqmodel(pub, this);
     sg_sjk = named(new QTableView(this), "sg_sjk");
     sg_sjk->setModel(model_);
-    sg_sjk->setItemDelegate(new tgxsjqdelegate(sg_sjk));
+    sg_sjk->setItemDelegate(new ttoptextcells(sg_sjk));
     sg_sjk->verticalHeader()->hide();
     // One height for every row: a history of a million draws costs no size per row, and only
     // the rows in view ask the model for their cells.

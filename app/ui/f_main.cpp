@@ -944,6 +944,8 @@ void Tf_main::shutdown()
                           savealarmset();
                           savealarmcalc();
                       });
+        if (f_playway)
+            f_playway->closesave();
         alarms = talarms{};
         // The conditions for the next start; the restore points go.
         if (zhpage_)

@@ -29,10 +29,11 @@
 namespace {
 constexpr char bundledfont[] = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 
+// The application's name captions the message boxes and names the task bar entry. No
+// display name is set: the desktop's window plugins would append it to every window title.
 void nameapplication()
 {
     QApplication::setApplicationName("riVAvudoz");
-    QApplication::setApplicationDisplayName("riVAvudoz");
 }
 
 // Every modal box and dialog ends as if cancelled, the innermost first, so that each modal

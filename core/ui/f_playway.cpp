@@ -139,6 +139,12 @@ void Tf_playway::b_okClick()
         accept();
 }
 
+void Tf_playway::closesave() const
+{
+    if (list_.refused())
+        (void)list_.save(pub_); // says the loss, writes nothing
+}
+
 void Tf_playway::done(int result)
 {
     // FormClose: the list goes back to its file however the dialog ends.

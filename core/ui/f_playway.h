@@ -23,6 +23,8 @@ public:
     // loaded user configuration may have replaced it), the first line with these positions
     // selected, or the positions in e_site when no line has them.
     void preset(const std::string& site);
+    // At the program's close: a list whose file was refused says once more what it loses.
+    void closesave() const;
 
     QListWidget* ListBox1;
     QLabel* l_name;

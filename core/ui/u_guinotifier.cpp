@@ -81,7 +81,7 @@ tguinotifier::~tguinotifier() = default;
 
 void tguinotifier::showmessage(const std::string& text)
 {
-    QMessageBox::information(parent_, QApplication::applicationDisplayName(), boxtext(text));
+    QMessageBox::information(parent_, QApplication::applicationName(), boxtext(text));
 }
 
 tanswer tguinotifier::ask(const std::string& text, const std::string& caption, taskbuttons buttons)

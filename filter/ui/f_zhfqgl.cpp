@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 namespace {
@@ -202,8 +203,12 @@ void Tf_zhfqgl::bind()
             return;
         if (save)
             (void)savefzhfile(logic, path); // reported
-        else if (loadfzhfile(logic, path) != tpartload::none)
+        else if (loadfzhfile(logic, path) != tpartload::none) {
             showstate();
+            // The loaded selectable numbers take the input focus, caret at their start.
+            m_fqkxhm->moveCursor(QTextCursor::Start);
+            m_fqkxhm->setFocus();
+        }
     };
     connect(b_savefq, &QPushButton::clicked, this, [filedialog] { filedialog(true); });
     connect(Button4, &QPushButton::clicked, this, [filedialog] { filedialog(false); });

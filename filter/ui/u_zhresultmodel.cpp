@@ -5,7 +5,6 @@
 
 #include <QBrush>
 #include <QColor>
-#include <QPainter>
 
 #include <algorithm>
 
@@ -13,14 +12,6 @@ namespace {
 
 const QColor numberbackground(206, 255, 255);
 const QColor indexbackground(251, 232, 210);
-constexpr int texttop = 4;
-
-// A role's colour, given as a colour or as a brush (table models of other grids).
-QColor rolecolor(const QModelIndex& index, int role)
-{
-    const QVariant v = index.data(role);
-    return v.metaType() == QMetaType::fromType<QBrush>() ? v.value<QBrush>().color() : v.value<QColor>();
-}
 
 } // namespace
 
@@ -59,15 +50,4 @@ QVariant tzhresultmodel::headerData(int section, Qt::Orientation orientation, in
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
     return q(page_.resultcell(section, 0));
-}
-
-void tzhresultdelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
-{
-    painter->save();
-    painter->fillRect(option.rect, rolecolor(index, Qt::BackgroundRole));
-    painter->setPen(rolecolor(index, Qt::ForegroundRole));
-    painter->setFont(option.font);
-    painter->drawText(option.rect.adjusted(0, texttop, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
-                      index.data(Qt::DisplayRole).toString());
-    painter->restore();
 }

@@ -2,6 +2,8 @@
 // The result grid of the number-group page (sg_zqresult): a table over the page of groups
 // the page logic shows, with the header of its first row, and the cells' look.
 #include <QAbstractTableModel>
+#include "u_toptextcells.h"
+
 #include <QStyledItemDelegate>
 
 struct tzhpage;
@@ -23,12 +25,9 @@ private:
     const tzhpage& page_;
 };
 
-// Paints a cell in its background with its text centred, 4 pixels below the cell's top.
-class tzhresultdelegate final : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-};
+// A cell in its background with its text centred, 4 pixels below the cell's top: the
+// shared cell painting of the grids.
+using tzhresultdelegate = ttoptextcells;
 
 // The header row's colours, for the header view's style.
 inline constexpr char zhresult_headerstyle[] =

@@ -5,6 +5,7 @@
 #include "u_public.h"
 #include "u_zbcollect.h"
 #include "u_zhgl_ssjh_gs_library.h"
+#include "u_zhglcells.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -24,7 +25,7 @@ namespace {
 constexpr int libcolumns = 9; // the ninth, not shown, holds the statistics text
 // Column widths by sample texts (the spacer column is 2 pixels).
 constexpr const char* widthsamples[] = {"  期号  ", nullptr, "", "  不定位杀号   ", "  定胆方式  ", "  重庆时时彩  "};
-const QColor headcolour(255, 203, 179), firstcolour(251, 232, 210), cellcolour(206, 255, 255);
+const QColor headcolour(255, 203, 179);
 
 } // namespace
 
@@ -41,6 +42,7 @@ Tf_zhgl_ssjh_gs_library::Tf_zhgl_ssjh_gs_library(tpublic& pub, QWidget* parent) 
     sg_library->setEditTriggers(QAbstractItemView::NoEditTriggers);
     sg_library->setSelectionBehavior(QAbstractItemView::SelectRows);
     sg_library->setSelectionMode(QAbstractItemView::SingleSelection);
+    sg_library->setItemDelegate(new tgridcells(true, sg_library)); // the formula search's cell look
     flatheader(sg_library->horizontalHeader(), headcolour);
     const QFontMetrics fm(sg_library->font());
     for (int c = 0; c < 6; ++c) {
@@ -110,9 +112,6 @@ void Tf_zhgl_ssjh_gs_library::filter()
                                            q(e.lib_info)};
         for (int c = 0; c < libcolumns; ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
-            item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
-            item->setBackground(c == 0 ? firstcolour : cellcolour);
-            item->setForeground(c == 0 ? QColor(Qt::blue) : QColor(Qt::black));
             sg_library->setItem(r, c, item);
         }
     }

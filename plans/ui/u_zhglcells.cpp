@@ -1,5 +1,7 @@
 #include "u_zhglcells.h"
 
+#include "u_toptextcells.h"
+
 #include <QPainter>
 #include <QWidget>
 
@@ -9,12 +11,10 @@ void tgridcells::paint(QPainter* painter, const QStyleOptionViewItem& option, co
 {
     const QString text = index.data().toString();
     const bool fits = option.fontMetrics.horizontalAdvance(text) <= option.rect.width();
-    if (coloured_ && fits && !(option.state & QStyle::State_Selected)) {
-        painter->fillRect(option.rect, index.column() == 0 ? QColor(251, 232, 210) : QColor(206, 255, 255));
-        painter->save();
-        painter->setPen(index.column() == 0 ? Qt::blue : Qt::black);
-        painter->drawText(option.rect.adjusted(0, 4, 0, 0), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, text);
-        painter->restore();
+    if (coloured_ && fits) {
+        const bool first = index.column() == 0;
+        paintpartcell(*painter, option, QBrush(first ? QColor(251, 232, 210) : QColor(206, 255, 255)),
+                      first ? Qt::blue : Qt::black, text);
         return;
     }
     QStyleOptionViewItem plain = option;

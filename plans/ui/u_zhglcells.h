@@ -8,7 +8,8 @@
 
 class QWidget;
 
-// Grid cells; coloured: column 0 (251, 232, 210) with blue text, the rest (206, 255, 255).
+// Grid cells; coloured: column 0 (251, 232, 210) with blue text, the rest (206, 255, 255),
+// selected or not. A text wider than its column keeps the grid's default look.
 class tgridcells final : public QStyledItemDelegate {
 public:
     tgridcells(bool coloured, QObject* parent) : QStyledItemDelegate(parent), coloured_(coloured) {}

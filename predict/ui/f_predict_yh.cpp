@@ -20,9 +20,9 @@ void Tf_predict::b_mlszh_yhfaClick()
     d.mode = 0;
     d.setWindowTitle("优化当前方案中的魔力杀");
     d.cb_simple->hide();
-    // Formulas that cannot be written are reported, and no run follows the report.
-    if (d.exec() == QDialog::Accepted && !setmagicgs(pub_, d.result))
-        return;
+    // Taken formulas are in force; a file that cannot be written is said before the run.
+    if (d.exec() == QDialog::Accepted)
+        (void)setmagicgs(pub_, d.result); // reported
     b_mlszh_start->click();
 }
 

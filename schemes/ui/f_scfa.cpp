@@ -340,11 +340,10 @@ void Tf_scfa::setrunning(bool on)
              cb_fa_contwrong, combo_fa_contwrong, cb_gsgs, cb_wronggs_per_qs, combo_wronggs_per_qs,
              combo_wronggs_gsgs, cb_fags_lastlc, combo_fags_lastlc, combo_fags_lastlc_gsgs})
         w->setEnabled(!on);
-    if (!on) {
+    // The end of a run enables everything the start disabled, the accuracy band also after a
+    // random run: the radio buttons' rule acts on their click only.
+    if (!on)
         rulesclicked();
-        e_mbzqlfrom->setEnabled(rb_sssc->isChecked());
-        e_mbzqlto->setEnabled(rb_sssc->isChecked());
-    }
     b_beginsc->setText(on ? "停止生成" : "开始生成");
     if (on)
         setWindowTitle("正在生成中，请稍候");

@@ -72,23 +72,22 @@ TEST_F(alarmtest, conditionsfileperplaywayshape)
         EXPECT_TRUE(loadalarmset(path).empty()) << count;
     }
 
-    // A count beyond the alarms of the program, or a text no alarm of the program holds, is
-    // damage: nothing is read and the reason names the file.
-    const struct {
-        std::string text;
-        const char* why;
-    } damaged[] = {
-        {"[basic]\r\ni_count=10001\r\n[data0]\r\nstr_caption=a\r\n", "i_count无效"},
-        {"[basic]\r\ni_count=1\r\n[data0]\r\nstr_caption=" + std::string((1 << 20) + 1, 'x') + "\r\n",
-         "第1个警报的str_caption超过1MB"},
-    };
-    for (const auto& d : damaged) {
-        folder.write("save/alarm_set_p80.ini", d.text);
-        std::string fault;
-        EXPECT_TRUE(loadalarmset(path, &fault).empty()) << d.why;
-        EXPECT_NE(fault.find(d.why), std::string::npos) << fault;
-        EXPECT_NE(fault.find(path), std::string::npos) << fault;
-    }
+    // A count beyond the alarms of the program is damage: nothing is read and the reason
+    // names the file.
+    folder.write("save/alarm_set_p80.ini", "[basic]\r\ni_count=10001\r\n[data0]\r\nstr_caption=a\r\n");
+    std::string fault;
+    EXPECT_TRUE(loadalarmset(path, &fault).empty());
+    EXPECT_NE(fault.find("i_count无效"), std::string::npos) << fault;
+    EXPECT_NE(fault.find(path), std::string::npos) << fault;
+
+    // A text over 1 MB is read whole, as any other, and a save writes it back the same.
+    const std::string big((1 << 20) + 1, 'x');
+    folder.write("save/alarm_set_p80.ini", "[basic]\r\ni_count=1\r\n[data0]\r\nstr_caption=c\r\nstr_zb=" + big + "\r\n");
+    const talarmlist bigone = {alarm("c", big)};
+    EXPECT_EQ(loadalarmset(path, &fault), bigone);
+    EXPECT_EQ(fault, "");
+    ASSERT_TRUE(savealarmset(path, bigone));
+    EXPECT_EQ(loadalarmset(path), bigone);
 }
 
 // Every alarm the count names whose section is missing, past the last one or in a gap, reads

@@ -31,8 +31,7 @@ TEST(ZhLink, TheBusReachesThePageAndThePageTheViews)
     EXPECT_EQ(s.zh_result_count, 0);
 
     bus.broadcast(wm_zbsetchanged);
-    EXPECT_TRUE(notes.messages.back().starts_with("超强组号中缺少常用指标的相关文件：database/zhzbcollect_p"))
-        << notes.messages.back();
+    EXPECT_EQ(notes.messages.back(), "超强组号中缺少常用指标的相关文件。");
     viewed = 0; // the broadcasts reached it too
 
     adddraw(s.workdm, qh_predict, {1, 2, 3});

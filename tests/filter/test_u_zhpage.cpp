@@ -34,7 +34,7 @@ TEST_F(ZhPage, CommonIndicatorsComeFromTheFileOfThePlayWay)
 
     s.curdatainfo().str_playway_name = "任选玩法";
     page->zbsetchanged(); // database/zhzbcollect_prx.zbc is missing
-    EXPECT_EQ(notes.messages.back(), "超强组号中缺少常用指标的相关文件：database/zhzbcollect_prx.zbc。");
+    EXPECT_EQ(notes.messages.back(), "超强组号中缺少常用指标的相关文件。");
     EXPECT_EQ(page->tloadzbinfo_count, 4);
     EXPECT_TRUE(page->tc_regular.empty());
 }
@@ -58,7 +58,7 @@ TEST_F(ZhPage, TablesBeyondTheirCapacityKeepTheFirstRows)
 
     std::remove(dir.file("database/funcpart.fp").c_str());
     page->loadfuncpart();
-    EXPECT_EQ(notes.messages.back(), "缺少高级条件的相关文件：database/funcpart.fp。");
+    EXPECT_EQ(notes.messages.back(), "缺少高级条件的相关文件。");
 }
 
 // A file that is there but cannot be read is named with what is wrong, not called missing,

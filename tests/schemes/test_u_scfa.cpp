@@ -5,6 +5,7 @@
 #include "u_numlist.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -49,8 +50,7 @@ TEST_F(scfatest, CandidateTextAndItsDirectValueAgreeWithTheCompiledFormula)
     EXPECT_EQ(search.candidatevalue(2), (4 * 6 + 5) % 6 + 2);
 }
 
-// A negative look-back combines no earlier draw: the candidate is c0 alone. Above 1000 the
-// settings are refused.
+// A negative look-back combines no earlier draw: the candidate is c0 alone.
 TEST_F(scfatest, ANegativeLookBackLeavesTheConstantAlone)
 {
     tscfasearch search(pub, scripted({5, 9, 9}));
@@ -63,8 +63,32 @@ TEST_F(scfatest, ANegativeLookBackLeavesTheConstantAlone)
     EXPECT_EQ(search.coef(), std::vector<int32_t>{5});
     EXPECT_EQ(search.candidatetext(), "(5)%6+2");
     EXPECT_EQ(search.candidatevalue(4), 5 % 6 + 2);
-    s.hsqs = 1001;
-    EXPECT_EQ(tscfasearch(pub, scripted({1})).start(s), "回溯期数不能大于1000");
+}
+
+// The look-back is bounded by the formula edits: the longest candidate of the largest L taken
+// (coefficients of two digits, with the quick prefix) fits their 65,536 characters, one more
+// term would not, and L past it is refused with that bound.
+TEST_F(scfatest, TheLookBackIsBoundedByWhatTheFormulaEditHolds)
+{
+    for (const auto& [code, from, to] : std::vector<std::tuple<std::string, int32_t, int32_t>>{
+             {"z_hz", 2, 7}, {"z_hw", 1, 10}, {"z_hz+z_hw", -5, 120}}) {
+        SCOPED_TRACE(code);
+        const int32_t most = scfa_maxhsqs(code, from, to);
+        EXPECT_GT(most, 1000);
+        const auto longest = [&](int32_t l) {
+            return std::string("[q]").size() + scfacandidate(code, std::vector<int32_t>(std::size_t(l) + 1, 99), from, to).size();
+        };
+        EXPECT_LE(longest(most), 65536u);
+        EXPECT_GT(longest(most + 1), 65536u);
+        tscfasettings s = killsearch(most, 1);
+        s.zbcode = code;
+        s.from = from;
+        s.to = to;
+        s.search = false;
+        EXPECT_EQ(tscfasearch(pub, scripted({1})).start(s), "");
+        s.hsqs = most + 1;
+        EXPECT_EQ(tscfasearch(pub, scripted({1})).start(s), "回溯期数不能大于" + std::to_string(most));
+    }
 }
 
 TEST_F(scfatest, RuleThreeRollsBackARejectedCandidate)

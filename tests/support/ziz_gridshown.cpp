@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <QTableView>
 
+#include <algorithm>
 #include <cstdlib>
 
 QString shownat(const QTableView& grid, QPoint p)
@@ -54,4 +55,26 @@ QRect textink(QTableView& grid, int row, int col)
         return ::testing::AssertionFailure() << "cell " << row << "," << col << ": text from " << ink.left() << ","
                                              << ink.top() << ", " << right << " pixels to the right";
     return ::testing::AssertionSuccess();
+}
+
+QColor paintedcell(QTableView& grid, int row, int col)
+{
+    const QRect cell = grid.visualRect(grid.model()->index(row, col));
+    const QImage image = grid.viewport()->grab().toImage();
+    const QPoint p(cell.left() + 2, cell.bottom() - 3);
+    return cell.isValid() && image.rect().contains(p) ? image.pixelColor(p) : QColor();
+}
+
+bool paintedwith(QTableView& grid, int row, int col, const QColor& colour)
+{
+    const QRect cell = grid.visualRect(grid.model()->index(row, col)).adjusted(1, 1, -2, -2);
+    const QImage image = grid.viewport()->grab().toImage();
+    for (int y = std::max(0, cell.top()); y <= std::min(image.height() - 1, cell.bottom()); ++y)
+        for (int x = std::max(0, cell.left()); x <= std::min(image.width() - 1, cell.right()); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - colour.red()) <= 40 && std::abs(c.green() - colour.green()) <= 40 &&
+                std::abs(c.blue() - colour.blue()) <= 40)
+                return true;
+        }
+    return false;
 }

@@ -33,6 +33,8 @@
 #include "ziz_testing.h"
 #include "ziz_teststate.h"
 
+#include <set>
+
 #include <QAction>
 #include <QApplication>
 #include <QBarSeries>
@@ -307,9 +309,28 @@ TEST_F(fxdcharts, TheChartShowsOnePageAndFramesTheForecast)
     p.sb->setValue(100);
     EXPECT_EQ(std::pair(c.window().axismin, c.window().axismax), std::pair(100.0, 169.0));
 
-    // The bars are zf() of the formula.
+    // The bars are zf() of the formula, drawn as silver gradient bars: the pixels they paint
+    // run through many shades from near white down to silver.
+    const QImage without = p.chart->grab().toImage();
     QTest::mouseClick(p.bar, Qt::LeftButton);
     EXPECT_TRUE(c.bars->isVisible());
+    {
+        const QImage with = p.chart->grab().toImage();
+        ASSERT_EQ(with.size(), without.size());
+        std::set<int> greys;
+        for (int y = 0; y < with.height(); ++y)
+            for (int x = 0; x < with.width(); ++x) {
+                const QColor px = with.pixelColor(x, y);
+                if (px != without.pixelColor(x, y) && px.red() == px.green() && px.green() == px.blue() &&
+                    px.red() > 150) // not the darker border
+                    greys.insert(px.red());
+            }
+        ASSERT_FALSE(greys.empty());
+        EXPECT_GE(greys.size(), 8u) << "a gradient, not one flat colour";
+        EXPECT_GE(*greys.rbegin(), 240) << "light at the top";
+        EXPECT_LE(*greys.begin(), 200) << "silver at the base";
+        EXPECT_TRUE(savescreenshot(*p.chart, "fxd_gradientbars"));
+    }
     tfxdseries zf;
     ASSERT_TRUE(calcfxdseries(pub, "zf(" + page->ts_extend->extend1_formula() + ")", zf));
     EXPECT_EQ(c.data().amps, zf.values);

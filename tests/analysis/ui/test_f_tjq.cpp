@@ -5,6 +5,7 @@
 #include "u_tjqmodel.h"
 
 #include "u_public.h"
+#include "ziz_gridshown.h"
 #include "ziz_issuecombos.h"
 #include "ziz_qtapp.h"
 #include "ziz_testing.h"
@@ -159,6 +160,31 @@ TEST_F(ftjqtest, ARunFillsTheGridAndHeaderPressesSortIt)
     click(page->b_kstj);
     ASSERT_EQ(rows(), 45);
     EXPECT_EQ(cell(0, 2), "5");
+}
+
+// A cell clicked in the result grid keeps its colours, read from the painted grid: the
+// running number RGB(251,232,210) in blue, the others RGB(206,255,255) in black.
+TEST_F(ftjqtest, AClickedCellKeepsItsColours)
+{
+    tick({1, 2});
+    click(page->b_kstj);
+    ASSERT_EQ(rows(), 90);
+    QTableView* grid = page->sg_yltj;
+    const QColor highlight = grid->palette().color(QPalette::Highlight);
+    const struct {
+        int col;
+        QColor back, pen;
+    } cells[] = {{1, QColor(206, 255, 255), Qt::black}, {0, QColor(251, 232, 210), Qt::blue}};
+    for (const auto& c : cells) {
+        SCOPED_TRACE(c.col);
+        const QRect at = grid->visualRect(page->model->index(1, c.col));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at.center());
+        ASSERT_TRUE(grid->selectionModel()->isSelected(page->model->index(1, c.col)));
+        EXPECT_EQ(paintedcell(*grid, 1, c.col), c.back);
+        EXPECT_TRUE(paintedwith(*grid, 1, c.col, c.pen));
+        EXPECT_FALSE(paintedwith(*grid, 1, c.col, highlight));
+    }
+    EXPECT_TRUE(savescreenshot(*page, "f_tjq_selected"));
 }
 
 TEST_F(ftjqtest, PositionsAndRangeThatAreRefused)

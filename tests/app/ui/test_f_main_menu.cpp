@@ -58,6 +58,14 @@ protected:
         threedraws();
     }
     tpublic& pub() { return program->pub(); }
+    // A notched wheel turn of steps (down positive) over the tab strip.
+    void wheelstrip(int steps)
+    {
+        QTabBar* strip = main().PageControl1;
+        QWheelEvent e(QPointF(strip->tabRect(0).center()), QPointF(strip->mapToGlobal(strip->tabRect(0).center())),
+                      QPoint(), QPoint(0, -120 * steps), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(strip, &e);
+    }
     QString currenttab() { return main().PageControl1->tabText(main().PageControl1->currentIndex()); }
     std::size_t heard(const std::string& sound)
     {
@@ -203,11 +211,7 @@ TEST_F(mainmenutest, TheTabStripsWheelAndKeysBringTheirPage)
     start();
     ASSERT_EQ(currenttab(), "追号攻略");
     QTabBar* strip = main().PageControl1;
-    const auto wheel = [strip](int steps) {
-        QWheelEvent e(QPointF(strip->tabRect(0).center()), QPointF(strip->mapToGlobal(strip->tabRect(0).center())),
-                      QPoint(), QPoint(0, -120 * steps), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(strip, &e);
-    };
+    const auto wheel = [this](int steps) { wheelstrip(steps); };
     const struct {
         const char* how;
         std::function<void()> act;
@@ -228,6 +232,46 @@ TEST_F(mainmenutest, TheTabStripsWheelAndKeysBringTheirPage)
         EXPECT_EQ(heard(click), before + 1) << "docked by its menu item";
     }
     EXPECT_TRUE(savescreenshot(main(), "f_main_tabkeys"));
+}
+
+// Under the ordinary play way the wheel and the arrow keys step over the hidden tabs (预测集锦,
+// 定胆杀号, 超强组号): their pages never come to the front, and a step past the last visible
+// tab changes nothing.
+TEST_F(mainmenutest, TheTabStripsWheelAndKeysSkipTheHiddenTabs)
+{
+    start();
+    pub().curdatainfo().str_playway_name = "普通玩法";
+    main().broadcast(wm_playwaychanged);
+    ASSERT_EQ(currenttab(), "追号攻略");
+    QTabBar* strip = main().PageControl1;
+    const auto wheel = [this](int steps) { wheelstrip(steps); };
+    const auto key = [strip](Qt::Key k) { return [strip, k] { QTest::keyClick(strip, k); }; };
+    const struct {
+        const char* how;
+        std::function<void()> act;
+        const char* tab;
+    } cases[] = {
+        {"wheel down over 预测集锦 and 定胆杀号", [&] { wheel(1); }, "综合分析"},
+        {"right arrow over 超强组号", key(Qt::Key_Right), "统计区"},
+        {"left arrow over 超强组号", key(Qt::Key_Left), "综合分析"},
+        {"wheel up over 定胆杀号 and 预测集锦", [&] { wheel(-1); }, "追号攻略"},
+        {"left arrow at the first tab", key(Qt::Key_Left), "追号攻略"},
+        {"right arrow", key(Qt::Key_Right), "综合分析"},
+        {"right arrow", key(Qt::Key_Right), "统计区"},
+        {"right arrow", key(Qt::Key_Right), "更多图表"},
+        {"right arrow", key(Qt::Key_Right), "指标管理"},
+        {"right arrow at the last tab", key(Qt::Key_Right), "指标管理"},
+        {"wheel down at the last tab", [&] { wheel(1); }, "指标管理"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        c.act();
+        EXPECT_EQ(currenttab(), c.tab);
+        for (QWidget* hidden : {static_cast<QWidget*>(main().f_predict), static_cast<QWidget*>(main().f_tdsh),
+                                static_cast<QWidget*>(main().f_zh)})
+            EXPECT_TRUE(hidden == nullptr || !hidden->isVisible());
+    }
+    EXPECT_TRUE(savescreenshot(main(), "f_main_tabkeys_ordinary"));
 }
 
 TEST_F(mainmenutest, TheOrdinaryPlayWayHidesItsPagesItemsAndSeparators)

@@ -23,6 +23,7 @@
 #include "u_inifile.h"
 #include "u_refusedsaves.h"
 #include "u_statefiles.h"
+#include "u_workdm.h"
 #include "ziz_modal.h"
 #include "ziz_qtapp.h"
 #include "ziz_teststate.h"
@@ -32,6 +33,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -445,6 +447,38 @@ TEST_F(refusedsavestest, TheMatrixNamesFileALoadDoesNotReadAgainStaysRefusedWith
     EXPECT_EQ(said("未能完整读取"), 0);
     close();
     EXPECT_EQ(folder.read(relative), packed);
+// A play way added after the play-way list was refused (a folder at its name) is said lost
+// when the dialog closes, stays in the list when the dialog opens again, and is said once
+// more at the close; the folder is left as it is.
+TEST_F(refusedsavestest, APlayWayAddedAfterItsListWasRefusedIsSaidOnceAndAtTheClose)
+{
+    const std::string file = folder.file("save/cpplaywayset.cps");
+    fs::remove_all(file);
+    ASSERT_TRUE(makefolders(file + "/x"));
+    notes = {};
+    start();
+    const std::string lost = droppedchangesmessage(file, "玩法");
+    whenvisible<Tf_playway>(main().f_playway, [](Tf_playway& d) {
+        EXPECT_EQ(d.ListBox1->count(), 0);
+        d.e_name->setText("新玩法");
+        d.e_site->setText("123");
+        d.b_add->click();
+        EXPECT_EQ(d.ListBox1->count(), 1);
+        d.b_cancel->click();
+    });
+    main().n_playway->trigger();
+    EXPECT_EQ(said(lost), 1) << "at the dialog's close";
+    whenvisible<Tf_playway>(main().f_playway, [](Tf_playway& d) {
+        ASSERT_EQ(d.ListBox1->count(), 1);
+        EXPECT_EQ(d.ListBox1->item(0)->text().toStdString(), playwayline("新玩法", "123"));
+        d.b_cancel->click();
+    });
+    main().n_playway->trigger();
+    EXPECT_EQ(said(lost), 1) << "once before the close";
+    close();
+    program.reset();
+    EXPECT_EQ(said(lost), 2) << "and again at the close";
+    EXPECT_TRUE(fs::is_directory(file + "/x"));
 }
 
 } // namespace

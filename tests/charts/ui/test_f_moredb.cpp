@@ -9,6 +9,7 @@
 #include "moredb_testing.h"
 #include "u_codec.h"
 #include "u_files.h"
+#include "ziz_gridshown.h"
 #include "ziz_qtapp.h"
 
 #include <QAbstractItemModel>
@@ -332,6 +333,50 @@ TEST_F(moredbformtest, PairTableTab)
     click(page->b_moredb_xsxk);
     EXPECT_EQ(links.selfconds, 1);
     EXPECT_TRUE(savescreenshot(*page, "moredb_xsxk"));
+}
+
+// The cell a computation selects, and any other the user selects, keeps the colours the tab
+// paints its cells in, read from the painted grid: the association grid's number columns and
+// issue column, the pair table's blank diagonal and its 相生 cell in red.
+TEST_F(moredbformtest, SelectedCellsKeepTheTabsColours)
+{
+    show();
+    QTableView* glfx = page->sg_glfx;
+    ASSERT_EQ(glfx->currentIndex(), glfx->model()->index(6, 1));
+    ASSERT_TRUE(glfx->selectionModel()->isSelected(glfx->currentIndex()));
+    const QColor highlight = glfx->palette().color(QPalette::Highlight);
+    const struct {
+        int col;
+        QColor back, pen;
+    } glfxcells[] = {{1, QColor(138, 237, 156), Qt::black}, {2, QColor(162, 222, 223), Qt::black},
+                     {0, QColor(210, 250, 186), Qt::red}};
+    for (const auto& c : glfxcells) {
+        SCOPED_TRACE(c.col);
+        glfx->setCurrentIndex(glfx->model()->index(6, c.col));
+        QApplication::processEvents();
+        ASSERT_TRUE(glfx->selectionModel()->isSelected(glfx->model()->index(6, c.col)));
+        EXPECT_EQ(paintedcell(*glfx, 6, c.col), c.back);
+        EXPECT_TRUE(paintedwith(*glfx, 6, c.col, c.pen));
+        EXPECT_FALSE(paintedwith(*glfx, 6, c.col, highlight));
+    }
+    EXPECT_TRUE(savescreenshot(*page, "moredb_glfx_selected"));
+
+    page->onmessage(1034);
+    page->pc_moredb->setCurrentWidget(page->ts_xsxk);
+    page->cb_xsxk_xs->setCurrentText("1");
+    page->cb_xsxk_xk->setCurrentText("1");
+    page->combo_xsxk_nearqs->setCurrentText("5");
+    emit page->combo_xsxk_nearqs->activated(0);
+    QApplication::processEvents();
+    QTableView* xsxk = page->sg_xsxk;
+    ASSERT_EQ(xsxk->currentIndex(), xsxk->model()->index(1, 1));
+    EXPECT_EQ(paintedcell(*xsxk, 1, 1), QColor(209, 254, 254)) << "the blank diagonal";
+    xsxk->setCurrentIndex(xsxk->model()->index(1, 9)); // 1:9 drawn together twice, above 1
+    QApplication::processEvents();
+    ASSERT_TRUE(xsxk->selectionModel()->isSelected(xsxk->model()->index(1, 9)));
+    EXPECT_EQ(paintedcell(*xsxk, 1, 9), QColor(Qt::red));
+    EXPECT_TRUE(paintedwith(*xsxk, 1, 9, Qt::black));
+    EXPECT_TRUE(savescreenshot(*page, "moredb_xsxk_selected"));
 }
 
 TEST_F(moredbformtest, FeatureChartPicksWheelAndMenu)

@@ -197,6 +197,16 @@ TEST_F(zhspecform, SubZoneChoiceAndRun)
     EXPECT_EQ(t.sg_fqresult->model()->index(1, 1).data().toString(), "03");
     EXPECT_EQ(t.sg_fqresult->model()->index(1, 2).data().toString(), "09");
     EXPECT_TRUE(form->resultmenu->f_xgzh->e_zh->isVisibleTo(form->resultmenu->f_xgzh));
+
+    // 载入条件 of a saved .fzh file hands the input focus to the selectable numbers, caret first.
+    notes.files.push_back(dir.file("save/sub"));
+    click(t.b_savefq);
+    t.b_fqgl_start->setFocus();
+    notes.files.push_back(dir.file("save/sub.fzh"));
+    click(t.Button4);
+    EXPECT_EQ(t.m_fqkxhm->toPlainText(), "01 02 03 04 05 ");
+    EXPECT_EQ(form->focusWidget(), t.m_fqkxhm);
+    EXPECT_EQ(t.m_fqkxhm->textCursor().position(), 0);
 }
 
 TEST_F(zhspecform, DoubleZoneMatchAndPrizeCheck)

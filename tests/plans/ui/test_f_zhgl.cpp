@@ -10,6 +10,7 @@
 #include "u_ssjhstore.h"
 #include "u_updown.h"
 #include "u_zbcollect.h"
+#include "ziz_gridshown.h"
 #include "ziz_qtapp.h"
 
 #include <QApplication>
@@ -282,6 +283,18 @@ TEST_F(zhglpagetest, TheLibraryDeletesTheSelectedRowOfTheItemAndLoadsAFormula)
         };
         clickrow(1);
         EXPECT_EQ(d.Memo1->toPlainText(), "统计2");
+        // The selected row keeps the cells' colours, read from the painted grid.
+        QApplication::processEvents();
+        ASSERT_TRUE(d.sg_library->item(1, 1)->isSelected());
+        const QColor highlight = d.sg_library->palette().color(QPalette::Highlight);
+        for (const auto& [col, back, pen] : {std::tuple{0, QColor(251, 232, 210), QColor(Qt::blue)},
+                                             std::tuple{1, QColor(206, 255, 255), QColor(Qt::black)},
+                                             std::tuple{3, QColor(206, 255, 255), QColor(Qt::black)}}) {
+            EXPECT_EQ(paintedcell(*d.sg_library, 1, col), back) << col;
+            EXPECT_TRUE(paintedwith(*d.sg_library, 1, col, pen)) << col;
+            EXPECT_FALSE(paintedwith(*d.sg_library, 1, col, highlight)) << col;
+        }
+        EXPECT_TRUE(savescreenshot(d, "f_zhgl_ssjh_gs_library_selected"));
         click(d.b_delete);
         ASSERT_EQ(pub.ssjh_gs_library.size(), 3u);
         EXPECT_EQ(pub.ssjh_gs_library[2].lib_gs, "13.15");

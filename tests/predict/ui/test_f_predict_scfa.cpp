@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+#include <filesystem>
 #include <QTimer>
 
 #include <memory>
@@ -85,6 +87,32 @@ TEST_F(scfaform, MagicFormulasTakenOnOkOnly)
     const auto lines = readtextlines(pub.path(usinggs_file));
     ASSERT_TRUE(lines);
     EXPECT_EQ(*lines, std::vector<std::string>(4, "ref(1*(z_num1),1)"));
+}
+
+// Whether the taken formulas could be written or not, the tab runs again after the dialog;
+// a file that cannot be written is said first.
+TEST_F(scfaform, TheTabRunsAgainAlsoWhenTheFormulasCannotBeWritten)
+{
+    Tf_predict_scfa& d = *page->f_predict_scfa;
+    d.randgs = [](bool) { return std::string("ref(1*(z_num1),1)"); };
+    const std::string path = pub.path(usinggs_file);
+    std::filesystem::remove(path);
+    std::filesystem::create_directory(path); // a folder at the file's name
+    int runs = 0;
+    QObject::connect(page->b_mlszh_start, &QPushButton::clicked, [&runs] { ++runs; });
+    whenvisible<Tf_predict_scfa>(&d, [](Tf_predict_scfa& w) {
+        w.rb_randsc->setChecked(true);
+        click(w.b_yh);
+        click(w.b_ok);
+    });
+    notes.messages.clear();
+    click(page->b_mlszh_yhfa);
+    ASSERT_GE(notes.messages.size(), 2u);
+    EXPECT_EQ(notes.messages[0], scfa_magicnotice);
+    EXPECT_TRUE(notes.messages[1].starts_with("无法写入文件" + path)) << notes.messages[1];
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(pub.magicgs[0], "ref(1*(z_num1),1)") << "in force for this run";
+    EXPECT_TRUE(std::filesystem::is_directory(path));
 }
 
 TEST_F(scfaform, AStoppedFormulaSearchHandsBackItsLastCandidates)

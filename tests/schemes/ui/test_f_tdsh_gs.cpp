@@ -233,6 +233,10 @@ TEST_F(tdshgs, ChoosingTheOptimisersIndicator)
         EXPECT_FALSE(d.e_mbzqlfrom->isEnabled());
         runsearch(d);
         EXPECT_TRUE(d.b_apply->isEnabled());
+        // The end of the run enables what its start disabled, the accuracy band included.
+        EXPECT_TRUE(d.e_mbzqlfrom->isEnabled());
+        EXPECT_TRUE(d.e_mbzqlto->isEnabled());
+        EXPECT_TRUE(d.rb_randsc->isChecked());
         click(d.b_cancel);
     });
     const std::vector<std::string> before = p.tdsh().fa_hmsw.filelines(30);
