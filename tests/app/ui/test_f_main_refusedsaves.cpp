@@ -447,6 +447,8 @@ TEST_F(refusedsavestest, TheMatrixNamesFileALoadDoesNotReadAgainStaysRefusedWith
     EXPECT_EQ(said("未能完整读取"), 0);
     close();
     EXPECT_EQ(folder.read(relative), packed);
+}
+
 // A play way added after the play-way list was refused (a folder at its name) is said lost
 // when the dialog closes, stays in the list when the dialog opens again, and is said once
 // more at the close; the folder is left as it is.
