@@ -51,8 +51,8 @@ QSpinBox* spin(QWidget* parent, const char* name, int lo, int value)
     return s;
 }
 
-// An edit with an up-down of 1..10000 beside it: what is typed stays, as the platform's
-// edits keep it, so 确定 can refuse a text that is no number.
+// An edit with an up-down of 1..10000 beside it: what is typed stays until 确定, which can
+// then refuse a text that is no number (a spin box would put its old value back).
 QLineEdit* drawsedit(QWidget* parent, const char* name, const char* updown, int value, tupdown*& arrows)
 {
     auto* e = named(new QLineEdit(QString::number(value), parent), name);
