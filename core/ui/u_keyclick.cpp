@@ -15,14 +15,15 @@ namespace {
 class tkeychoose : public QObject {
 public:
     tkeychoose(QAbstractItemView* view, std::function<void()> moved)
-        : QObject(view), view_(view), moved_(std::move(moved))
+        : QObject(view), watched_(view), view_(view), moved_(std::move(moved))
     {
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != view_)
+        // A view being destroyed is a mere widget by now and still gets focus events.
+        if (watched != watched_ || qobject_cast<QAbstractItemView*>(watched) == nullptr)
             return false;
         QObject* target = view_; // QObject::event is public; the view's is protected
         QItemSelectionModel* model = view_->selectionModel();
@@ -47,6 +48,7 @@ protected:
     }
 
 private:
+    QObject* watched_; // compared as it came, since a dying view is no longer a view
     QAbstractItemView* view_;
     std::function<void()> moved_;
 };
