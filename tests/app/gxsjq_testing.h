@@ -15,3 +15,20 @@ inline void usegxsjqstate(tpublic& pub)
     adddraw(pub.basedm, 2009002, {8, 9, 10, 11, 12, 13, 14});
     adddraw(pub.basedm, 2009003, {20, 21, 22, 23, 24, 25, 16});
 }
+
+#include "f_gxsjq.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+// Types a draw of 111213141516 + 09 under issue into 数据添加 and presses 添加, as a user does.
+inline void typeandadddraw(Tf_gxsjq& g, const QString& issue)
+{
+    g.e_qs->home(false);
+    QTest::keyClicks(g.e_qs, issue);
+    QTest::keyClicks(g.e_zh, "111213141516");
+    QTest::keyClicks(g.e_spec, "09");
+    QTest::mouseClick(g.b_add, Qt::LeftButton);
+}

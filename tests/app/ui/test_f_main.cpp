@@ -8,6 +8,7 @@
 #include "f_hmtj.h"
 #include "busspy_testing.h"
 #include "f_main.h"
+#include "gxsjq_testing.h"
 #include "f_perm_style.h"
 #include "f_playsel.h"
 #include "f_playway.h"
@@ -656,11 +657,7 @@ void mainwindowtest::expectnodrawtaken(const std::string& why)
 
     bool tilesstayed = false;
     whenshown<Tf_gxsjq>(main().f_gxsjq, [&](Tf_gxsjq& g) {
-        g.e_qs->home(false);
-        QTest::keyClicks(g.e_qs, "2009002");
-        QTest::keyClicks(g.e_zh, "111213141516");
-        QTest::keyClicks(g.e_spec, "09");
-        QTest::mouseClick(g.b_add, Qt::LeftButton);
+        typeandadddraw(g, "2009002");
         QTest::mouseDClick(g.gb_add, Qt::LeftButton);
         whenshown<Tf_addsj>(main().f_addsj, [&](Tf_addsj& d) {
             QTest::keyClicks(d.e_qs, "2009003");

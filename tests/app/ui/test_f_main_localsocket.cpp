@@ -8,6 +8,7 @@
 #include "dialog_testing.h"
 #include "f_gxsjq.h"
 #include "f_main.h"
+#include "gxsjq_testing.h"
 #include "f_set.h"
 #include "fulldisk_testing.h"
 #include "u_bus.h"
@@ -301,11 +302,7 @@ TEST_F(localsockettest, AQuitSignalWhileTheKeptBoxIsOpenAfterADrawAddedInTheData
         box.skip = 1; // the data window's own kept message
         box.whileopen = [&](QDialog& kept) { quitwithasecondsender(kept, second, 2009005); };
         whenshown<Tf_gxsjq>(main().f_gxsjq, [](Tf_gxsjq& g) {
-            g.e_qs->home(false);
-            QTest::keyClicks(g.e_qs, "2009003");
-            QTest::keyClicks(g.e_zh, "111213141516");
-            QTest::keyClicks(g.e_spec, "09");
-            QTest::mouseClick(g.b_add, Qt::LeftButton);
+            typeandadddraw(g, "2009003");
             QTest::mouseClick(g.b_return, Qt::LeftButton);
         });
         main().n_gxsjq->trigger();

@@ -8,6 +8,7 @@
 #include "f_cpstyle.h"
 #include "f_gxsjq.h"
 #include "f_main.h"
+#include "gxsjq_testing.h"
 #include "f_perm_style.h"
 #include "f_playway.h"
 #include "u_codec.h"
@@ -121,11 +122,7 @@ protected:
     void adddraw(const std::string& issue)
     {
         whenshown<Tf_gxsjq>(main().f_gxsjq, [&](Tf_gxsjq& g) {
-            g.e_qs->home(false);
-            QTest::keyClicks(g.e_qs, QString::fromStdString(issue));
-            QTest::keyClicks(g.e_zh, "111213141516");
-            QTest::keyClicks(g.e_spec, "09");
-            QTest::mouseClick(g.b_add, Qt::LeftButton);
+            typeandadddraw(g, QString::fromStdString(issue));
             QTest::mouseClick(g.b_return, Qt::LeftButton);
         });
         main().n_gxsjq->trigger();

@@ -8,6 +8,7 @@
 #include "f_cpstyle.h"
 #include "f_gxsjq.h"
 #include "f_main.h"
+#include "gxsjq_testing.h"
 #include "f_perm_style.h"
 #include "f_mlszh_set.h"
 #include "f_predict.h"
@@ -640,11 +641,7 @@ TEST_F(mainstatetest, ADrawKeptAfterARefusedSaveStaysThroughTheKindDialog)
     {
         tfulldisk disk({"basedata0.rec"});
         whenshown<Tf_gxsjq>(main().f_gxsjq, [&](Tf_gxsjq& g) {
-            g.e_qs->home(false);
-            QTest::keyClicks(g.e_qs, "2009003");
-            QTest::keyClicks(g.e_zh, "111213141516");
-            QTest::keyClicks(g.e_spec, "09");
-            QTest::mouseClick(g.b_add, Qt::LeftButton);
+            typeandadddraw(g, "2009003");
             QTest::mouseClick(g.b_return, Qt::LeftButton);
         });
         main().n_gxsjq->trigger();
