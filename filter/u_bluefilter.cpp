@@ -269,7 +269,11 @@ void tbluefilter::plainlines()
 bool tbluefilter::addspec(const std::string& text)
 {
     const std::optional<int32_t> v = textint(text);
-    if (!v || *v < 0 || *v > 255) {
+    if (!v) {
+        pub.notifier->showmessage(notintmsg(trim(text)));
+        return false;
+    }
+    if (*v < 0 || *v > 255) {
         pub.notifier->showmessage("请输入0到255之间的号码");
         return false;
     }

@@ -230,9 +230,15 @@ bool tfqfilter::loadzh(const std::string& path)
         if (pieces.empty())
             continue; // a blank line holds no pair
         std::vector<int32_t> numbers;
-        for (std::size_t k = 0; k < pairsize && k < pieces.size(); ++k)
-            if (const auto v = textint(pieces[k]); v && *v >= 0 && *v <= 255)
+        for (std::size_t k = 0; k < pairsize && k < pieces.size(); ++k) {
+            const auto v = textint(pieces[k]);
+            if (!v) {
+                pub.notifier->showmessage("第" + std::to_string(i + 1) + "行：" + notintmsg(pieces[k]));
+                return false;
+            }
+            if (*v >= 0 && *v <= 255)
                 numbers.push_back(*v);
+        }
         if (numbers.size() != pairsize) {
             pub.notifier->showmessage("第" + std::to_string(i + 1) + "行不是两个号码：" + (*lines)[i]);
             return false;

@@ -2,7 +2,10 @@
 // tab's 自定义指标, the result list and the forecast row.
 #include "spec_testing.h"
 #include "u_bluefilter.h"
+#include "u_drawentry.h"
 #include "u_workdm.h"
+
+#include <functional>
 
 namespace {
 
@@ -138,6 +141,62 @@ TEST_F(BlueFilter, SelfRowsListEditAndTheForecastRow)
     blue->b_lhgl_resetclick();
     EXPECT_EQ(s.lhselfzb_count, 0);
     EXPECT_EQ(s.fq_result_count, 0);
+}
+
+// A box of the run or of 添加 that holds no number stops the command with one message,
+// before the forecast record is appended: the working draws, the list and fq_result stay.
+TEST_F(BlueFilter, ABoxThatIsNoNumberChangesNothing)
+{
+    open({{1, 2, 3, 4, 5, 6, 6}, {1, 2, 3, 4, 5, 6, 8}});
+    blue->tick(lh_dxq, true);
+    blue->rows[lh_dxq].combo = 1; // 大数区
+    const lines before = listed();
+    ASSERT_EQ(before, (lines{"07", "08", "09", "10", "11", "12"}));
+    s.workdm.first();
+    const int32_t count = s.workdm.recordcount(), recno = s.workdm.recno(), told = views.told;
+    const auto unchanged = [&](const std::string& what) {
+        EXPECT_EQ(s.workdm.recordcount(), count) << what;
+        EXPECT_EQ(s.workdm.recno(), recno) << what;
+        EXPECT_EQ(findissue(s.workdm, qh_predict), 0) << what;
+        EXPECT_EQ(views.told, told) << what;
+        EXPECT_EQ(blue->lb_bluefilter, before) << what;
+        EXPECT_EQ(fqrows(), before) << what;
+    };
+    const struct {
+        const char* what;
+        std::function<void(tbluefilter&)> set;
+        const char* message;
+    } runs[] = {
+        {"range from empty", [](tbluefilter& b) { b.rc.from = ""; }, "'' 不是有效的整数值"},
+        {"range to a word", [](tbluefilter& b) { b.rc.to = "abc"; }, "'abc' 不是有效的整数值"},
+        {"range off, still read", [](tbluefilter& b) { b.rc.on = false, b.rc.from = " x "; }, "'x' 不是有效的整数值"},
+        {"average from empty", [](tbluefilter& b) { b.tick(lh_twojz, true), b.rows[lh_twojz].from = ""; },
+         "二期均值的范围必须是数字"},
+        {"average to a word", [](tbluefilter& b) { b.tick(lh_tenjz, true), b.rows[lh_tenjz].to = "abc"; },
+         "十期均值的范围必须是数字"},
+    };
+    for (const auto& c : runs) {
+        blue->rc = tspecrc{true};
+        blue->tick(lh_twojz, false);
+        blue->tick(lh_tenjz, false);
+        c.set(*blue);
+        notes.messages.clear();
+        EXPECT_FALSE(blue->run()) << c.what;
+        EXPECT_EQ(notes.messages, (lines{c.message})) << c.what;
+        unchanged(c.what);
+    }
+
+    const struct {
+        const char* text;
+        const char* message;
+    } adds[] = {{"", "'' 不是有效的整数值"}, {"abc", "'abc' 不是有效的整数值"}, {" 7x ", "'7x' 不是有效的整数值"},
+                {"256", "请输入0到255之间的号码"}, {"-1", "请输入0到255之间的号码"}};
+    for (const auto& c : adds) {
+        notes.messages.clear();
+        EXPECT_FALSE(blue->addspec(c.text)) << c.text;
+        EXPECT_EQ(notes.messages, (lines{c.message})) << c.text;
+        unchanged(c.text);
+    }
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "spec_testing.h"
 #include "u_fqfilter.h"
 
+#include <functional>
+
 namespace {
 
 using lines = std::vector<std::string>;
@@ -110,6 +112,44 @@ TEST_F(FqFilter, ResultFileAndEdits)
     EXPECT_EQ(s.workdm.record(count + 1).fields[8], 6);
     EXPECT_FALSE(fq->run());
     EXPECT_EQ(s.workdm.recordcount(), count);
+}
+
+// A text that is no number, in a range box, a result file or the typed pair, stops the
+// command with one message: no row is added or changed and the working draws stay.
+TEST_F(FqFilter, ATextThatIsNoNumberChangesNothing)
+{
+    open();
+    ASSERT_TRUE(flags(false, {1, 2, 3}));
+    const lines before = run();
+    ASSERT_EQ(before, (lines{"01 02", "01 03", "02 03"}));
+    s.workdm.first();
+    const int32_t count = s.workdm.recordcount(), recno = s.workdm.recno();
+    ASSERT_TRUE(flags(false, {1, 2, 3, 4}));
+    dir.write("word.txt", "04 09 \r\n02 x7 \r\n");
+    dir.write("empty.txt", "04 09 \r\n \r\n05\r\n");
+    const struct {
+        const char* what;
+        std::function<bool(tfqfilter&)> act;
+        const char* message;
+    } cases[] = {
+        {"range from empty", [](tfqfilter& f) { f.rc.from = ""; return f.run(); }, "'' 不是有效的整数值"},
+        {"range to a word", [](tfqfilter& f) { f.rc.to = "abc"; return f.run(); }, "'abc' 不是有效的整数值"},
+        {"file with a word", [&](tfqfilter& f) { return f.loadzh(dir.file("word.txt")); }, "第2行：'x7' 不是有效的整数值"},
+        {"file with one number", [&](tfqfilter& f) { return f.loadzh(dir.file("empty.txt")); }, "第3行不是两个号码：05"},
+        {"typed pair half empty", [](tfqfilter& f) { return f.addzh("03-"); }, "'' 不是有效的整数值"},
+        {"typed pair empty", [](tfqfilter& f) { return f.modifyzh(1, "-"); }, "'' 不是有效的整数值"},
+        {"typed number too big", [](tfqfilter& f) { return f.addzh("03-256"); }, "号码256大于255"},
+    };
+    for (const auto& c : cases) {
+        fq->rc = tspecrc{true};
+        notes.messages.clear();
+        EXPECT_FALSE(c.act(*fq)) << c.what;
+        EXPECT_EQ(notes.messages, (lines{c.message})) << c.what;
+        EXPECT_EQ(fqrows(), before) << c.what;
+        EXPECT_EQ(fq->l_fqgl_tzresult, "投注结果：共3注") << c.what;
+        EXPECT_EQ(s.workdm.recordcount(), count) << c.what;
+        EXPECT_EQ(s.workdm.recno(), recno) << c.what;
+    }
 }
 
 } // namespace

@@ -105,6 +105,32 @@ TEST_F(zhspecform, BlueRunAndItsList)
     EXPECT_EQ(t.lb_bluefilter->item(6)->text(), "9");
     click(t.b_spec_delete);
     EXPECT_EQ(notes.messages.back(), "请先在上边的列表中选择一组需要删除的号码");
+
+    // A typed text that is no number: one message, the list and the draws as they were.
+    const std::vector<std::string> listed = lines(t.lb_bluefilter);
+    const int32_t draws = s.workdm.recordcount();
+    click(t.cb_bluercnum);
+    const struct {
+        QComboBox* box;
+        QAbstractButton* button;
+        const char* typed;
+        const char* message;
+    } typed[] = {{t.cb_spec_add, t.b_spec_add, "abc", "'abc' 不是有效的整数值"},
+                 {t.cb_spec_add, t.b_spec_add, "", "'' 不是有效的整数值"},
+                 {t.combo_bluercnum_from, t.b_bluefilter, "", "'' 不是有效的整数值"},
+                 {t.combo_bluercnum_to, t.b_bluefilter, "x", "'x' 不是有效的整数值"}};
+    for (const auto& c : typed) {
+        const QString was = c.box->currentText();
+        c.box->lineEdit()->selectAll();
+        QTest::keyClick(c.box->lineEdit(), Qt::Key_Backspace);
+        QTest::keyClicks(c.box->lineEdit(), c.typed);
+        notes.messages.clear();
+        click(c.button);
+        EXPECT_EQ(notes.messages, (std::vector<std::string>{c.message})) << c.typed;
+        EXPECT_EQ(lines(t.lb_bluefilter), listed) << c.typed;
+        EXPECT_EQ(s.workdm.recordcount(), draws) << c.typed;
+        c.box->setCurrentText(was);
+    }
     savescreenshot(*form, "f_zh_bluefilter");
 }
 
