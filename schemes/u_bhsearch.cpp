@@ -436,3 +436,8 @@ bool bhsearch(tpublic& pub, tbhsearchkind kind, const tbhsearchset& set, const t
     }
     return false;
 }
+
+void bhsearchend(tpublic& pub)
+{
+    const tendsteps end(pub);
+}

@@ -46,3 +46,7 @@ int32_t zntjrun(std::span<const uint64_t> masks, int32_t t, int32_t d, tbhfeatur
 // first for 胆变荐杀. fa is the fix tab's schemes (胆变荐杀 only). False when the run ended
 // before its report was complete (the message was shown).
 [[nodiscard]] bool bhsearch(tpublic& pub, tbhsearchkind kind, const tbhsearchset& set, const tfaarray* fa = nullptr);
+// The end steps alone, for a search that never started (its dialog cancelled, or a text in
+// it that is no whole number): the working set rebuilt with the user's transform and its
+// cursor put back where it was.
+void bhsearchend(tpublic& pub);

@@ -59,6 +59,17 @@ void eachformula(const tfxgrid& g, ttdshtab tab, int32_t row, int32_t n, F&& f)
         f(i, g.cell(first + i - 1, row));
 }
 
+// The conversion message of the first of formulas 1..n on row without a whole number (a
+// formula that failed leaves its cell empty); empty when all have one or the tab's values
+// are state names.
+std::string novalueof(const tfxgrid& g, ttdshtab tab, int32_t row, const ttabvalues& v, int32_t n)
+{
+    if (v.named)
+        return {};
+    const int32_t first = gridlayout(tab).first;
+    return novaluemessage(g, row, first, first + n - 1);
+}
+
 std::vector<int32_t> sortedorder(tsortseqlist& keys, bool descending)
 {
     keys.sort(descending);
@@ -156,6 +167,11 @@ trowstat rowstat(const tfxgrid& g, ttdshtab tab, int32_t row, const ttabvalues& 
     const std::optional<int32_t> n = gridcount(g, tab, gsgs, out.message);
     if (!n)
         return out;
+    // A cell without a number counts for no value: the statistics are refused rather than
+    // shown without it.
+    out.message = novalueof(g, tab, row, v, *n);
+    if (!out.message.empty())
+        return out;
     const int32_t top = tallytop(tab);
     std::vector<int32_t> tally(static_cast<std::size_t>(top) + 1, 0);
     eachformula(g, tab, row, *n, [&](int32_t, const std::string& cell) {
@@ -233,12 +249,9 @@ std::optional<std::vector<int32_t>> frequencyorder(const tfxgrid& g, ttdshtab ta
         return std::nullopt;
     // A cell without a value (a formula that failed) ends the order with the conversion
     // message, before the scheme is touched.
-    if (!v.named) {
-        const int32_t first = gridlayout(tab).first;
-        message = novaluemessage(g, row, first, first + *n - 1);
-        if (!message.empty())
-            return std::nullopt;
-    }
+    message = novalueof(g, tab, row, v, *n);
+    if (!message.empty())
+        return std::nullopt;
     std::vector<std::string> texts;
     eachformula(g, tab, row, *n, [&](int32_t, const std::string& cell) { texts.push_back(valuetext(cell)); });
     // Formulas agree when their value texts are equal: the same integer or state name.

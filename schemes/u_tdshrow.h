@@ -37,7 +37,8 @@ std::string rowlisttext(const tfxgrid& g, ttdshtab tab, int32_t row, const ttabv
 std::string xtjsrowtext(const tfxgrid& g, int32_t row);
 
 // 当前行频率统计 of one row over the formulas the count box gsgs names (gridcount). Empty
-// texts and a message when the row is not a body row or gsgs holds no whole number.
+// texts and a message when the row is not a body row, gsgs holds no whole number or a
+// formula's cell none (state names excepted). A value outside the tally is shown nowhere.
 struct trowstat {
     std::string bynumber, bycount, caption, message;
 };

@@ -22,6 +22,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace {
 
 constexpr int accord_items = 800, accord_max = 1000;
@@ -190,23 +192,23 @@ void Tf_bh::search(tbhsearchkind kind)
         if (pub_.workdm.record(r).fields[0] != qh_predict)
             issues.push_back(pub_.workdm.record(r).fields[0]);
     f_bh_search_set->fillissues(issues);
-    bool done = false;
+    bool started = false;
     if (f_bh_search_set->exec() == QDialog::Accepted) {
+        // The dialog's texts are converted before the search touches the working set.
+        std::optional<tbhsearchset> set;
         try {
+            set = f_bh_search_set->conditions();
+        } catch (const ezizerror& e) {
+            pub_.notifier->showmessage(e.what());
+        }
+        if (set) {
             // A run that ends before its report says why; its end steps ran either way.
-            (void)bhsearch(pub_, kind, f_bh_search_set->conditions(), wjjs ? fixschemes_() : nullptr);
-            done = true;
-        } catch (const ezizerror& e) {
-            pub_.notifier->showmessage(e.what());
+            (void)bhsearch(pub_, kind, *set, wjjs ? fixschemes_() : nullptr);
+            started = true;
         }
     }
-    if (!done) { // the end steps of a search that did not start
-        try {
-            (void)rebuildbhworkdm(pub_); // one that cannot apply leaves none in force
-        } catch (const ezizerror& e) {
-            pub_.notifier->showmessage(e.what());
-        }
-    }
+    if (!started)
+        bhsearchend(pub_);
     showtransform();
     setWindowTitle(caption_after_search);
     f_bh_search_set->cb_zx->setHidden(false);

@@ -110,6 +110,36 @@ TEST_F(tdshrowtest, StatisticsOfAWholeCustomRangeListEveryValueByCount)
     EXPECT_NE(stat.bycount.find("1999（0）；2000（0）；"), std::string::npos) << "all 2001 values";
 }
 
+// A formula cell that holds no whole number refuses the statistics with the conversion
+// message; a whole number outside the tally is counted nowhere and shown nowhere.
+TEST_F(tdshrowtest, StatisticsRefuseACellWithoutANumberAndSkipOnesOutsideTheTally)
+{
+    t.selfsh_qzfrom = 0;
+    t.selfsh_qzto = 2000;
+    const struct {
+        const char* cell;
+        const char* message;
+        const char* first; // the text by count begins so
+    } cases[] = {
+        {"", "'' 不是有效的整数值", ""},
+        {"abc    正确", "'abc' 不是有效的整数值", ""},
+        {"7", "", "7（2）；0（0）；"},
+        {"2001", "", "7（1）；0（0）；"},
+        {"-3", "", "7（1）；0（0）；"},
+    };
+    for (const auto& c : cases) {
+        tfxgrid self;
+        self.resize(9, 5);
+        self.cell(4, 1) = "7";
+        self.cell(5, 1) = c.cell;
+        const trowstat stat = rowstat(self, ttdshtab::selfsh, 1, tabvalues(t, ttdshtab::selfsh), "60");
+        EXPECT_EQ(stat.message, c.message) << c.cell;
+        EXPECT_EQ(stat.bycount.rfind(c.first, 0), 0u) << c.cell;
+        EXPECT_EQ(stat.bynumber.empty(), *c.message != 0) << c.cell;
+        EXPECT_EQ(stat.bynumber.find("2001（"), std::string::npos) << c.cell;
+    }
+}
+
 TEST_F(tdshrowtest, AccuracyOrderIsStableBothWays)
 {
     const tfxgrid g = backtest(t, ttdshtab::hmsh, {"3", "z_num1", "7"}, 5);

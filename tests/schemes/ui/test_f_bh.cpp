@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -156,12 +157,64 @@ TEST_F(bhwindow, SearchDialogRefusesAnEndBeforeTheStart)
     EXPECT_TRUE(notes.opened.empty());
 }
 
+// A dialog text that is no whole number ends the search with the one conversion message
+// before anything is read or written: no analysed file, no report, and the working draws
+// (the user's transform) with their cursor as they were, as after 取消.
+TEST_F(bhwindow, SearchDialogTextsThatAreNoNumbersEndTheSearchBeforeItStarts)
+{
+    const struct {
+        QComboBox* Tf_bh_search_set::*box;
+        const char* typed; // nullptr: 取消
+        const char* message;
+    } cases[] = {
+        {&Tf_bh_search_set::combo_cs, "", "'' 不是有效的整数值"},
+        {&Tf_bh_search_set::combo_cs, "abc", "'abc' 不是有效的整数值"},
+        {&Tf_bh_search_set::combo_param_from, "x1", "'x1' 不是有效的整数值"},
+        {&Tf_bh_search_set::combo_param, "", "'' 不是有效的整数值"},
+        {&Tf_bh_search_set::combo_cs, nullptr, nullptr},
+    };
+    const std::string temp = pub.path(bh_tempfile), report = bhsearchreport(pub, tbhsearchkind::zntj);
+    ASSERT_FALSE(QFile::exists(QString::fromStdString(temp)));
+    for (const int style : {2, 0})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::to_string(style) + " " + (c.typed ? c.typed : "取消"));
+            bh->cb_bhstyle->setCurrentIndex(style);
+            t_s_dm shown;
+            pub.workdm.copyto(shown);
+            pub.workdm.setrecno(3);
+            notes.messages.clear();
+            QComboBox* box = bh->f_bh_search_set->*c.box;
+            const QString was = box->currentText();
+            whenvisible<Tf_bh_search_set>(bh->f_bh_search_set, [&](Tf_bh_search_set& d) {
+                if (c.typed) {
+                    box->lineEdit()->selectAll();
+                    QTest::keyClick(box->lineEdit(), Qt::Key_Backspace);
+                    QTest::keyClicks(box->lineEdit(), c.typed);
+                }
+                QTest::mouseClick(c.typed ? d.Button1 : d.Button2, Qt::LeftButton);
+            });
+            QTest::mouseClick(bh->b_zntj, Qt::LeftButton);
+            box->setCurrentText(was);
+            EXPECT_EQ(notes.messages, c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
+            EXPECT_TRUE(notes.opened.empty());
+            EXPECT_FALSE(QFile::exists(QString::fromStdString(temp)));
+            EXPECT_FALSE(QFile::exists(QString::fromStdString(report)));
+            EXPECT_EQ(bh->windowTitle().toStdString(), "数据变换");
+            EXPECT_EQ(pub.bhno, style);
+            EXPECT_EQ(pub.workdm.recno(), 3) << "the cursor goes back where it was";
+            ASSERT_EQ(pub.workdm.recordcount(), shown.recordcount());
+            for (int32_t r = 1; r <= shown.recordcount(); ++r)
+                EXPECT_EQ(mainnumbers(r), (nums(shown.record(r).fields + 1, shown.record(r).fields + 4))) << r;
+        }
+}
+
 TEST_F(bhwindow, FixSearchWithAFaultyFormulaEndsOnTheUsersTransform)
 {
     fa.line(3, 15).clear();
     bh->cb_bhstyle->setCurrentIndex(2);
     t_s_dm shown;
     pub.workdm.copyto(shown);
+    pub.workdm.setrecno(3);
     whenvisible<Tf_bh_search_set>(bh->f_bh_search_set, [&](Tf_bh_search_set& d) {
         EXPECT_TRUE(d.cb_zx->isHidden());
         EXPECT_TRUE(d.cb_yx->isHidden());
@@ -174,6 +227,8 @@ TEST_F(bhwindow, FixSearchWithAFaultyFormulaEndsOnTheUsersTransform)
     EXPECT_EQ(bh->windowTitle().toStdString(), "数据变换");
     EXPECT_FALSE(bh->f_bh_search_set->cb_zx->isHidden());
     EXPECT_EQ(pub.bhno, 2);
+    EXPECT_EQ(pub.workdm.recno(), 3);
+    EXPECT_EQ(pub.workdm.filename(), shown.filename()) << "no longer the analysed file";
     ASSERT_EQ(pub.workdm.recordcount(), shown.recordcount());
     for (int32_t r = 1; r <= shown.recordcount(); ++r)
         EXPECT_EQ(mainnumbers(r), (nums(shown.record(r).fields + 1, shown.record(r).fields + 4))) << r;

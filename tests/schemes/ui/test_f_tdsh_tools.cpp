@@ -133,7 +133,7 @@ TEST_F(tdshtools, PaintedGridAndRowClicks)
 TEST_F(tdshtools, ACustomKillRowWithAFailedFormulaKeepsTheMemo)
 {
     killdraws();
-    open();
+    Tf_tdsh& p = open();
     page->tdsh().selfsh_zbcode = "z_num1";
     page->tdsh().selfsh_qzfrom = 1;
     page->tdsh().selfsh_qzto = 10;
@@ -145,6 +145,17 @@ TEST_F(tdshtools, ACustomKillRowWithAFailedFormulaKeepsTheMemo)
     EXPECT_EQ(memo(ttdshtab::selfsh), before);
     ASSERT_FALSE(notes.messages.empty());
     EXPECT_EQ(notes.messages.back(), "'' 不是有效的整数值");
+
+    // The row's statistics refuse the same cell with one message, and show no box.
+    bool shown = false;
+    whenshown<Tf_resultjq>(p.f_resultjq, [&](Tf_resultjq& d) {
+        shown = true;
+        click(d.Button1);
+    });
+    notes.messages.clear();
+    p.n_currow_pltj->trigger();
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"'' 不是有效的整数值"});
+    EXPECT_FALSE(shown);
 }
 
 TEST_F(tdshtools, ForecastsGoToTheNumberGroupPage)
