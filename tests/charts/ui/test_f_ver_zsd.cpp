@@ -280,7 +280,7 @@ TEST_F(vertabtest, TreeCommandsReshapeAndSaveTheLibrary)
     std::string error;
     tpublic reread{folder.path()};
     reread.zcount = pub.zcount;
-    ASSERT_TRUE(loadgridlib(reread, folder.file(vergridfile(pub)), false));
+    ASSERT_EQ(loadgridlib(reread, folder.file(vergridfile(pub)), false), tpartload::whole);
     EXPECT_EQ(reread.grid_admin.classes.classnames, strings{"形态"});
 
     notes.answers = {tanswer::yes};
