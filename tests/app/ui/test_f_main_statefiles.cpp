@@ -1372,9 +1372,10 @@ TEST_F(mainstatetest, AnOlderPackWithARefusedNodeLoadsWholeAtEitherKind)
     }
 }
 
-// Refused nodes at kind 0; plans and schemes made at kind 2; back to kind 0, where the pages
-// show kind 2's lists, and nothing done (also with the plans page shown and its item clicked):
-// the close says nothing was dropped, and kind 2's plans stay in their node.
+// Faulty nodes at kind 0; plans and schemes made at kind 2; back to kind 0, where the pages
+// show what kind 0's nodes gave before their faults (no plan: the first is the faulty one; the
+// scheme without its faulty item), and nothing done (also with the plans page shown): the
+// close says nothing was dropped, and kind 2's plans stay in their node.
 TEST_F(mainstatetest, ListsKeptThroughAKindChangeAfterARefusedLoadAreNoChangeOfTheUsers)
 {
     // The plans page never shown, or first shown before the change of kind, at kind 2, or after.
@@ -1400,12 +1401,11 @@ TEST_F(mainstatetest, ListsKeptThroughAKindChangeAfterARefusedLoadAreNoChangeOfT
         if (page != tpage::never) {
             main().n_zhgl->trigger();
             QApplication::processEvents();
-            QListWidget* items = main().f_zhgl->lb_ssjh_item_style;
-            ASSERT_GT(items->count(), 0);
-            QTest::mouseClick(items->viewport(), Qt::LeftButton, {}, items->visualItemRect(items->item(0)).center());
-            QApplication::processEvents();
+            EXPECT_EQ(main().f_zhgl->lb_ssjh_item_style->count(), 0);
         }
-        EXPECT_EQ(pub().zhgl_ssjh.items[0].mm, "计划乙");
+        EXPECT_EQ(pub().zhgl_ssjh.itemcount(), 0);
+        ASSERT_EQ(pub().mlszh_fa_list.size(), 1u);
+        EXPECT_EQ(pub().mlszh_fa_list[0].count, 0);
         notes.messages.clear();
         close();
         EXPECT_EQ(containing(notes.messages, "没有保存"), std::vector<std::string>{});
