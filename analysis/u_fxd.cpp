@@ -51,15 +51,19 @@ bool wholenumber(std::string_view text, int32_t& value)
 }
 
 std::string fxd_rangeerror(const tpublic& pub, std::string_view fromtext, std::string_view totext, int32_t& from,
-                           int32_t& to)
+                           int32_t& to, tfxdorder order)
 {
-    int32_t recs[2] = {};
     const std::string_view texts[2] = {fromtext, totext};
-    for (int i = 0; i < 2; ++i) {
-        int32_t issue = 0;
-        if (!wholenumber(texts[i], issue))
+    // Both texts are numbers before either is looked up: a text that is none is named first.
+    int32_t issues[2] = {};
+    for (int k = 0; k < 2; ++k) {
+        const int i = order == tfxdorder::tofirst ? 1 - k : k;
+        if (!wholenumber(texts[i], issues[i]))
             return notintmsg(trim(texts[i]));
-        recs[i] = findissue(pub.workdm, issue);
+    }
+    int32_t recs[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        recs[i] = findissue(pub.workdm, issues[i]);
         if (recs[i] == 0)
             return "期号" + trim(texts[i]) + "不存在";
     }
@@ -70,9 +74,10 @@ std::string fxd_rangeerror(const tpublic& pub, std::string_view fromtext, std::s
     return {};
 }
 
-bool fxd_range(const tpublic& pub, std::string_view fromtext, std::string_view totext, int32_t& from, int32_t& to)
+bool fxd_range(const tpublic& pub, std::string_view fromtext, std::string_view totext, int32_t& from, int32_t& to,
+               tfxdorder order)
 {
-    const std::string error = fxd_rangeerror(pub, fromtext, totext, from, to);
+    const std::string error = fxd_rangeerror(pub, fromtext, totext, from, to, order);
     if (!error.empty())
         pub.notifier->showmessage(error);
     return error.empty();

@@ -102,14 +102,18 @@ std::vector<int32_t> xhq_picks(const tfxdstate& state, int32_t zmax, int32_t zco
 // A whole number with optional blanks around it; false for anything else.
 bool wholenumber(std::string_view text, int32_t& value);
 
-// The record numbers of a range given by two issue texts. Each text must be a whole
-// number (else notintmsg) naming a working draw ("期号" + text + "不存在"), and "to" must not
-// lie before "from" ("起始期号不能大于终止期号"); otherwise the message is shown and false
-// returned.
-[[nodiscard]] bool fxd_range(const tpublic& pub, std::string_view fromtext, std::string_view totext, int32_t& from, int32_t& to);
+// Which issue text a view converts first: the one a message about two bad texts names.
+enum class tfxdorder { fromfirst, tofirst };
+
+// The record numbers of a range given by two issue texts. Both texts must be whole numbers
+// (else notintmsg of the first bad one in order), each naming a working draw ("期号" + text +
+// "不存在"), and "to" must not lie before "from" ("起始期号不能大于终止期号"); otherwise the
+// message is shown and false returned.
+[[nodiscard]] bool fxd_range(const tpublic& pub, std::string_view fromtext, std::string_view totext, int32_t& from,
+                             int32_t& to, tfxdorder order = tfxdorder::fromfirst);
 // The same check without a message: what fxd_range would say, "" for a range it takes.
 std::string fxd_rangeerror(const tpublic& pub, std::string_view fromtext, std::string_view totext, int32_t& from,
-                           int32_t& to);
+                           int32_t& to, tfxdorder order = tfxdorder::fromfirst);
 
 // ---- forecast row
 

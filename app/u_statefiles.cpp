@@ -3,6 +3,7 @@
 #include "u_errors.h"
 #include "u_files.h"
 #include "u_mlszhset.h"
+#include "u_partload.h"
 #include "u_refusedsaves.h"
 #include "u_savefault.h"
 #include "u_text.h"
@@ -70,9 +71,11 @@ tsaved savedif(bool ok)
     return ok ? tsaved::written : tsaved::failed;
 }
 
-void reportload(tpublic& pub, const std::string& path, const ezizerror& e)
+// A node read up to a fault: what was read before it is taken, and the file is not written
+// over until it reads whole again.
+void reportpartial(tpublic& pub, const std::string& path, const ezizerror& e)
 {
-    pub.notifier->showmessage("文件“" + path + "”无法载入：" + e.what() + "。原有数据未改变，也不会改写文件中的这部分。");
+    pub.notifier->showmessage(partialreadmsg(path, "", e.what()) + "该文件重新完整载入之前不会改写它。");
 }
 
 // Where data came from: the node it was loaded from (its key), or, marked so, that node's
@@ -157,17 +160,14 @@ tmlszh_fa_data readschemeitem(const QDomElement& e)
     item.caption = readxmltext(e, "str_caption", statefile_maxname);
     item.gs = readxmltext(e, "str_gs", statefile_maxformula);
     item.gs_caption = readxmltext(e, "str_gs_caption", statefile_maxname);
-    try {
-        setmlszhnumparam(item, readxmlattr(e, "str_num_param"));
-    } catch (const econverterror& x) {
-        throw econverterror("元素“" + xmlelementpath(e) + "”的属性str_num_param：" + x.what());
-    } catch (const erangeerror& x) {
-        throw erangeerror("元素“" + xmlelementpath(e) + "”的属性str_num_param：" + x.what());
-    }
+    takexmlattr(e, "str_num_param", [&item](const std::string& text) { setmlszhnumparam(item, text); });
     return item;
 }
 
-std::vector<tmlszh_fa> readschemes(const QDomElement& mls)
+// The schemes of a node into list, in order. A fault raises, and list then holds what was
+// read before it: the schemes before the faulty one, and that one with the items read before
+// its faulty item (a scheme whose own name or item count is faulty is not taken).
+void readschemes(const QDomElement& mls, std::vector<tmlszh_fa>& list)
 {
     // Schemes by name, their items by position. The names are looked up once: a search per
     // scheme would make a long list cost its square.
@@ -176,16 +176,19 @@ std::vector<tmlszh_fa> readschemes(const QDomElement& mls)
     byname.reserve(static_cast<qsizetype>(children.size()));
     for (auto it = children.rbegin(); it != children.rend(); ++it)
         byname.insert(it->tagName(), *it); // the first of a name wins, as a lookup by name finds it
-    std::vector<tmlszh_fa> list(children.size());
-    for (std::size_t i = 0; i < list.size(); ++i) {
+    list.clear();
+    list.reserve(children.size());
+    for (std::size_t i = 0; i < children.size(); ++i) {
         const QDomElement fa = byname.value(indexed("mlszh_fa", static_cast<int32_t>(i)));
         const std::vector<QDomElement> items = limitedchildren(fa, mlszh_maxitems, "项");
-        list[i].name = readxmltext(fa, "str_fa_name", statefile_maxname);
-        list[i].count = static_cast<int32_t>(items.size());
-        for (std::size_t k = 0; k < items.size(); ++k)
-            list[i].items[k] = readschemeitem(items[k]);
+        std::string name = readxmltext(fa, "str_fa_name", statefile_maxname);
+        tmlszh_fa& scheme = list.emplace_back();
+        scheme.name = std::move(name);
+        for (std::size_t k = 0; k < items.size(); ++k) {
+            scheme.items[k] = readschemeitem(items[k]);
+            scheme.count = static_cast<int32_t>(k + 1);
+        }
     }
-    return list;
 }
 
 void writeschemes(QDomElement mls, const std::vector<tmlszh_fa>& list)
@@ -298,17 +301,28 @@ void writessjhitem(QDomElement& e, const tzhgl_ssjh_item_data& item)
 }
 
 // The set of the "p" element into set, as a load takes it; raises what the element's
-// faults raise.
+// faults raise, and set then holds what was read before the fault: the flags before a faulty
+// one, and the items before the faulty one.
 void readssjhset(const QDomElement& p, tzhgl_ssjh_item& set)
 {
-    for (const tssjhflag& f : ssjh_flags)
-        set.set[f.at] = readxmlbool(p, f.attr, true) ? 1 : 0;
-    const std::vector<QDomElement> items = limitedchildren(p, zhgl_maxitems, "个计划");
-    for (std::size_t i = 0; i < items.size(); ++i)
-        readssjhitem(items[i], set.items[i]);
-    // The rest become free slots; their other fields stay.
-    for (std::size_t i = items.size(); i < set.items.size(); ++i)
-        set.items[i].mm.clear();
+    std::size_t read = 0; // items read whole
+    // The rest become free slots, also the faulty one and those after it, which would
+    // otherwise still hold the plans of the set read before; their other fields stay.
+    const auto freerest = [&set, &read] {
+        for (std::size_t i = read; i < set.items.size(); ++i)
+            set.items[i].mm.clear();
+    };
+    try {
+        for (const tssjhflag& f : ssjh_flags)
+            set.set[f.at] = readxmlbool(p, f.attr, true) ? 1 : 0;
+        const std::vector<QDomElement> items = limitedchildren(p, zhgl_maxitems, "个计划");
+        for (; read < items.size(); ++read)
+            readssjhitem(items[read], set.items[read]);
+    } catch (const ezizerror&) {
+        freerest();
+        throw;
+    }
+    freerest();
 }
 
 // The set into the "p" element, replacing what it held.
@@ -400,15 +414,19 @@ bool loadmlszhfa(tpublic& pub, const std::string& path)
         loadedwhole(path);
         return true;
     }
+    std::vector<tmlszh_fa> list;
     try {
-        pub.mlszh_fa_list = readschemes(mlsnode(cpstyle, pub.cur_cpindex));
+        readschemes(mlsnode(cpstyle, pub.cur_cpindex), list);
     } catch (const ezizerror& e) {
-        reportload(pub, path, e);
+        // What was read before the fault is the list; the file is kept until it reads whole.
+        reportpartial(pub, path, e);
+        pub.mlszh_fa_list = std::move(list);
         pub.mlszh_fa_from = refusedfrom(schemekey(path, pub.cur_cpindex));
         pub.mlszh_fa_refused = pub.mlszh_fa_list;
         refusedsaves().settle(path, schemebytes(pub.mlszh_fa_list));
         return false;
     }
+    pub.mlszh_fa_list = std::move(list);
     pub.mlszh_fa_from = schemekey(path, pub.cur_cpindex);
     pub.mlszh_fa_refused = pub.mlszh_fa_list;
     loadedwhole(path); // the save replaces only this node, in the file as it then reads
@@ -510,7 +528,9 @@ bool loadssjh(tpublic& pub)
     try {
         readssjhset(ssjhnode(cpstyle, pub.cur_cpindex, pub.zcount), set);
     } catch (const ezizerror& e) {
-        reportload(pub, path, e);
+        // What was read before the fault is the set; the file is kept until it reads whole.
+        reportpartial(pub, path, e);
+        pub.zhgl_ssjh = std::move(set);
         pub.zhgl_ssjh_from = refusedfrom(ssjhkey(pub));
         pub.zhgl_ssjh_refused = pub.zhgl_ssjh;
         refusedsaves().settle(path, ssjhbytes(pub.zhgl_ssjh));
@@ -603,7 +623,8 @@ tstatefilejudgement judgepredictxml(const tpublic& pub, const std::string& path,
     return judgestatefile(path, shown, predictlimits, [&](const QDomElement& cpstyle, std::vector<std::string>& refused) {
         for (int32_t c = 0; c < zhgl_cpcount; ++c)
             try {
-                (void)readschemes(mlsnode(cpstyle, c));
+                std::vector<tmlszh_fa> list;
+                readschemes(mlsnode(cpstyle, c), list);
             } catch (const ezizerror& e) {
                 refused.push_back("文件" + shown + "中" + kindname(pub, c) + "的魔力定杀方案：" + e.what());
             }

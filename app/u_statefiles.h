@@ -4,9 +4,11 @@
 // node per kind) and the plan sets of the plans page (save/zhgl_xml_file.xml, one
 // "cp<k>/ssjh/p<zcount>" node per kind and position count).
 //
-// A load is all or nothing: any fault is reported once, naming the file, the element and the
-// reason, and memory keeps what it held. A save writes only into the node the data was
-// loaded from, so a node that failed to load is not overwritten with what memory holds.
+// A file that cannot be read is reported once, naming it and the reason, and memory keeps
+// what it held. A fault inside the node of the current kind is reported once, naming the
+// element and the reason, and memory holds what was read before it. A save writes only into
+// the node the data was loaded from, and never into a node whose load failed or stopped
+// early, until it loads whole again.
 #include "u_predict.h"
 #include "u_public.h"
 #include "u_saved.h"
@@ -29,6 +31,8 @@ void setmlszhnumparam(tmlszh_fa_data& item, const std::string& text);
 // each with an empty "mls". False, reported, when it could not be written.
 [[nodiscard]] bool newpredictxml(tpublic& pub, const std::string& path);
 // mlszh_fa_list := the schemes of the current kind in the file (created when missing).
+// False, reported, when the file could not be read (the list stays) or the node had a fault
+// (the list is what was read before it).
 [[nodiscard]] bool loadmlszhfa(tpublic& pub, const std::string& path);
 // The list into the node of the file and kind it was loaded from (the current ones unless
 // they changed without a reload), the other kinds untouched. A list never loaded, or whose
@@ -50,7 +54,8 @@ constexpr int32_t zhgl_maxzcount = 10; // position counts p1..p10
 std::string zhglxmlfile(const tpublic& pub);
 // A new plan file: cp0..cp20, each "ssjh" with p1..p10 of 150 empty item elements.
 [[nodiscard]] bool newzhglxml(tpublic& pub);
-// zhgl_ssjh := the plan set of the current kind and zcount (the file created when missing).
+// zhgl_ssjh := the plan set of the current kind and zcount (the file created when missing);
+// false as loadmlszhfa.
 [[nodiscard]] bool loadssjh(tpublic& pub);
 // zhgl_ssjh into the node it was loaded from, every other node untouched; as savemlszhfa,
 // nothing when it was never loaded or its load was refused.

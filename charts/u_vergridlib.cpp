@@ -2,6 +2,7 @@
 
 #include "u_errors.h"
 #include "u_files.h"
+#include "u_partload.h"
 #include "u_refusedsaves.h"
 #include "u_savefault.h"
 #include "u_xmlfile.h"
@@ -31,35 +32,37 @@ titem_data_info readitem(const QDomElement& e)
     item.str_a = readxmlattr(e, "str_a");
     item.str_b = readxmlattr(e, "str_b");
     item.str_c = readxmlattr(e, "str_c");
-    setgridnumparam(item, readxmlattr(e, "str_num_param"));
+    takexmlattr(e, "str_num_param", [&item](const std::string& text) { setgridnumparam(item, text); });
     return item;
 }
 
-tgrid_item readchart(const QDomElement& e)
+// A chart whose own attributes read is appended to charts, with its columns as far as they
+// read; a fault raises, and a chart past the library's columns keeps the first of them.
+void readchart(const QDomElement& e, std::vector<tgrid_item>& charts)
 {
     tgrid_item chart;
     chart.str_grid_mm = readxmlattr(e, "str_grid_mm");
     chart.bln_tjq = readxmlbool(e, "bln_tjq", true) ? 1 : 0;
+    std::vector<titem_data_info>& items = charts.emplace_back(std::move(chart)).items;
     const std::vector<QDomElement> columns = xmlchildren(e);
+    for (std::size_t k = 0; k < std::min<std::size_t>(columns.size(), grid_maxitems); ++k)
+        items.push_back(readitem(columns[k]));
     if (columns.size() > grid_maxitems)
-        throw erangeerror("图表“" + chart.str_grid_mm + "”有" + std::to_string(columns.size()) + "列，多于" +
+        throw erangeerror("图表“" + charts.back().str_grid_mm + "”有" + std::to_string(columns.size()) + "列，多于" +
                           std::to_string(grid_maxitems) + "列");
-    for (const QDomElement& c : columns)
-        chart.items.push_back(readitem(c));
-    return chart;
 }
 
-// Every class of the document; raises the error of the first fault.
-std::vector<tfileclass> readclasses(const QDomDocument& doc)
+// Every class of the document into classes, in order. A fault raises, and classes then holds
+// what was read before it: the classes before the faulty one, that one with the charts read
+// before its faulty chart, and that chart with the columns read before its faulty column (a
+// chart whose own attributes are faulty is not taken).
+void readclasses(const QDomDocument& doc, std::vector<tfileclass>& classes)
 {
-    std::vector<tfileclass> classes;
     for (const QDomElement& c : xmlchildren(doc.documentElement())) {
-        tfileclass fc{readxmlattr(c, "str_grid_class_mm"), {}};
+        classes.push_back({readxmlattr(c, "str_grid_class_mm"), {}});
         for (const QDomElement& g : xmlchildren(c))
-            fc.charts.push_back(readchart(g));
-        classes.push_back(std::move(fc));
+            readchart(g, classes.back().charts);
     }
-    return classes;
 }
 
 std::string loadfailure(const std::string& path, const std::string& why)
@@ -85,8 +88,9 @@ bool refusednonfile(const tpublic& pub, const std::string& path)
 constexpr txmllimits libfilelimits{txmllimits{}.maxbytes, 8, std::max({grid_maxclasses, grid_maxcharts, grid_maxitems}),
                                    1 + grid_maxclasses + grid_maxcharts * (1 + grid_maxitems)};
 
-// The classes of a library file; false, reported, on any fault.
-bool readlibfile(tpublic& pub, const std::string& path, std::vector<tfileclass>& classes)
+// The classes of a library file as far as they read; false, reported, when the file is no
+// readable XML. why names the fault the reading stopped at, "" when it read the file whole.
+bool readlibfile(tpublic& pub, const std::string& path, std::vector<tfileclass>& classes, std::string& why)
 {
     QDomDocument doc;
     std::string error;
@@ -95,21 +99,52 @@ bool readlibfile(tpublic& pub, const std::string& path, std::vector<tfileclass>&
         return false;
     }
     try {
-        classes = readclasses(doc);
+        readclasses(doc, classes);
     } catch (const ezizerror& e) {
-        pub.notifier->showmessage(loadfailure(path, e.what()));
-        return false;
+        why = e.what();
     }
     return true;
 }
 
-std::string limitfailure(int32_t classes, int32_t charts)
+// The classes read into lib, in order, each chart under its class; with reuse a class whose
+// name lib has already (letter case counting) takes the charts. Within the library's limits:
+// the message of the first class or chart past them, which stays out with all after it; ""
+// when all went in.
+std::string addclasses(tgrid_admin& lib, std::vector<tfileclass>& classes, bool reuse)
 {
-    if (classes > grid_maxclasses)
-        return "分类多于" + std::to_string(grid_maxclasses) + "个";
-    if (charts > grid_maxcharts)
-        return "图表多于" + std::to_string(grid_maxcharts) + "个";
+    std::vector<std::string>& names = lib.classes.classnames;
+    for (tfileclass& fc : classes) {
+        auto at = reuse ? std::find(names.begin(), names.end(), fc.name) : names.end();
+        if (at == names.end()) {
+            if (lib.classes.classcount() >= grid_maxclasses)
+                return "分类多于" + std::to_string(grid_maxclasses) + "个";
+            at = names.insert(names.end(), fc.name);
+        }
+        const auto classindex = static_cast<int32_t>(at - names.begin());
+        for (tgrid_item& chart : fc.charts) {
+            if (lib.setting.gridcount() >= grid_maxcharts)
+                return "图表多于" + std::to_string(grid_maxcharts) + "个";
+            chart.classindex = classindex;
+            lib.setting.grids.push_back(std::move(chart));
+        }
+    }
     return {};
+}
+
+// A library file read into lib: whole, or up to its first fault, said with what was kept.
+tpartload readintolibrary(tpublic& pub, const std::string& path, tgrid_admin& lib, bool reuse,
+                          std::vector<tfileclass>& classes)
+{
+    std::string why;
+    if (!readlibfile(pub, path, classes, why))
+        return tpartload::none;
+    // A class or chart past the limits lies before any fault the reading stopped at.
+    if (const std::string over = addclasses(lib, classes, reuse); !over.empty())
+        why = over;
+    if (why.empty())
+        return tpartload::whole;
+    pub.notifier->showmessage(partialreadmsg(path, "", why));
+    return tpartload::partial;
 }
 
 void writechart(QDomDocument& doc, QDomElement& parent, const tgrid_item& chart, int32_t k)
@@ -218,37 +253,26 @@ bool newvergridxml(const std::string& path)
     return savexmlfile(path, newxmldocument(rootname));
 }
 
-bool loadgridlib(tpublic& pub, const std::string& path, bool createmissing)
+tpartload loadgridlib(tpublic& pub, const std::string& path, bool createmissing)
 {
     if (refusednonfile(pub, path))
-        return false;
+        return tpartload::none;
     if (filemissing(path)) {
         if (!createmissing) {
             pub.notifier->showmessage("图表文件“" + path + "”不存在。图表库未改变。");
-            return false;
+            return tpartload::none;
         }
         if (!newvergridxml(path)) {
             pub.notifier->showmessage(withsavefaultcause("无法创建图表文件“" + path + "”。", path));
-            return false;
+            return tpartload::none;
         }
     }
     std::vector<tfileclass> classes;
-    if (!readlibfile(pub, path, classes))
-        return false;
     tgrid_admin lib;
-    for (std::size_t c = 0; c < classes.size(); ++c) {
-        lib.classes.classnames.push_back(classes[c].name);
-        for (tgrid_item& chart : classes[c].charts) {
-            chart.classindex = static_cast<int32_t>(c);
-            lib.setting.grids.push_back(std::move(chart));
-        }
-    }
-    if (const std::string why = limitfailure(lib.classes.classcount(), lib.setting.gridcount()); !why.empty()) {
-        pub.notifier->showmessage(loadfailure(path, why));
-        return false;
-    }
-    pub.grid_admin = std::move(lib);
-    return true;
+    const tpartload loaded = readintolibrary(pub, path, lib, false, classes);
+    if (loaded != tpartload::none)
+        pub.grid_admin = std::move(lib);
+    return loaded;
 }
 
 namespace {
@@ -282,37 +306,24 @@ bool savegridlib(const tpublic& pub, const std::string& path)
     return targetdocument(pub, path, doc) && savelibraryin(pub, path, doc);
 }
 
-bool importgridclass(tpublic& pub, const std::string& path)
+tpartload importgridclass(tpublic& pub, const std::string& path)
 {
     if (refusednonfile(pub, path))
-        return false;
+        return tpartload::none;
     if (filemissing(path)) {
         pub.notifier->showmessage("图表文件“" + path + "”不存在。图表库未改变。");
-        return false;
+        return tpartload::none;
     }
     std::vector<tfileclass> classes;
-    if (!readlibfile(pub, path, classes))
-        return false;
     tgrid_admin lib = pub.grid_admin;
-    std::vector<std::string>& names = lib.classes.classnames;
-    for (tfileclass& fc : classes) {
-        auto at = std::find(names.begin(), names.end(), fc.name);
-        if (at == names.end())
-            at = names.insert(names.end(), fc.name);
-        const auto classindex = static_cast<int32_t>(at - names.begin());
-        for (tgrid_item& chart : fc.charts) {
-            chart.classindex = classindex;
-            lib.setting.grids.push_back(std::move(chart));
-        }
-    }
-    if (const std::string why = limitfailure(lib.classes.classcount(), lib.setting.gridcount()); !why.empty()) {
-        pub.notifier->showmessage(loadfailure(path, why));
-        return false;
-    }
+    const tpartload loaded = readintolibrary(pub, path, lib, true, classes);
+    if (loaded == tpartload::none)
+        return loaded;
     pub.grid_admin = std::move(lib);
-    const std::string last = classes.empty() ? std::string() : classes.back().name;
-    pub.notifier->showmessage("已加载《" + last + "》分类图表到图表系统");
-    return true;
+    if (loaded == tpartload::whole)
+        pub.notifier->showmessage("已加载《" + (classes.empty() ? std::string() : classes.back().name) +
+                                  "》分类图表到图表系统");
+    return loaded;
 }
 
 bool savegridclass(const tpublic& pub, const std::string& path, int32_t classindex)
@@ -329,9 +340,12 @@ bool savegridclass(const tpublic& pub, const std::string& path, int32_t classind
 void loadvergrid(tpublic& pub)
 {
     pub.grid_admin_file = vergridfile(pub);
-    pub.grid_admin_loadfailed = !loadgridlib(pub, pub.path(pub.grid_admin_file), true);
+    const tpartload loaded = loadgridlib(pub, pub.path(pub.grid_admin_file), true);
+    // What a faulty file gave is kept, and the file is not saved over it unasked.
+    pub.grid_admin_loadfailed = loaded != tpartload::whole;
     if (pub.grid_admin_loadfailed) {
-        pub.grid_admin = tgrid_admin{};
+        if (loaded == tpartload::none)
+            pub.grid_admin = tgrid_admin{};
         refusedsaves().settle(pub.path(pub.grid_admin_file), vergridbytes(pub));
     } else {
         loadedwhole(pub.path(pub.grid_admin_file)); // the library is the file: the save writes it whole

@@ -312,6 +312,17 @@ bool readxmlbool(const QDomElement& e, const char* name, bool def)
     return n != 0;
 }
 
+void takexmlattr(const QDomElement& e, const char* name, const std::function<void(const std::string&)>& take)
+{
+    try {
+        take(readxmlattr(e, name));
+    } catch (const econverterror& x) {
+        throw econverterror(attrplace(e, name) + x.what());
+    } catch (const erangeerror& x) {
+        throw erangeerror(attrplace(e, name) + x.what());
+    }
+}
+
 void writexmlattr(QDomElement& e, const char* name, const std::string& value)
 {
     e.setAttribute(name, qs(value));

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -56,6 +57,11 @@ uint8_t readxmlbyte(const QDomElement& e, const char* name, uint8_t def);
 // "True" or "False" in any letter case, or a decimal number (0 false); anything else
 // raises econverterror.
 bool readxmlbool(const QDomElement& e, const char* name, bool def);
+
+// Runs take on the value of attribute name (empty when there is none); a conversion or range
+// error it raises is raised again naming the element and the attribute, as the readers above
+// name theirs.
+void takexmlattr(const QDomElement& e, const char* name, const std::function<void(const std::string&)>& take);
 
 void writexmlattr(QDomElement& e, const char* name, const std::string& value);
 void writexmlattr(QDomElement& e, const char* name, int32_t value);

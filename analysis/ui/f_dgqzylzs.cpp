@@ -66,6 +66,7 @@ void Tf_dgqzylzs::ts_dgqzylzsShow()
         return;
     }
     calc_dgqzyl(number);
+    seriestext_ = cb_dgqzylzs->currentText().toStdString();
     paint_dgqzyl();
     const QSignalBlocker quiet(sb_dgqzylzs_h);
     sb_dgqzylzs_h->setPageStep(10);
@@ -82,8 +83,8 @@ void Tf_dgqzylzs::paint_dgqzyl()
 {
     t_s_dm& dm = pub_.workdm;
     const bool forecast = !dm.isempty() && dm.record(dm.recordcount()).fields[0] == qh_predict;
-    tylimage img = dgqzylimage(dgqzyl_series, dgqzyl_series.ylfirst, cb_dgqzylzs->currentText().toStdString(),
-                               forecast, i_dgqzylzs->width(), i_dgqzylzs->height());
+    tylimage img = dgqzylimage(dgqzyl_series, dgqzyl_series.ylfirst, seriestext_, forecast, i_dgqzylzs->width(),
+                               i_dgqzylzs->height());
     i_dgqzylzs->setpicture(paintdgqzyl(img, dm, i_dgqzylzs->size(), i_dgqzylzs->font()));
     zbzs_lastx = zbzs_lasty = -1;
     i_dgqzylzs->setcross(-1, -1);
@@ -106,5 +107,5 @@ void Tf_dgqzylzs::i_hzzsMouseMove(int x, int y)
 void Tf_dgqzylzs::Button42Click()
 {
     if (zbpxz_)
-        dgqzyl_zbpxz(pub_, *zbpxz_, dgqzyl_series, cb_dgqzylzs->currentText().toStdString());
+        dgqzyl_zbpxz(pub_, *zbpxz_, dgqzyl_series, seriestext_);
 }

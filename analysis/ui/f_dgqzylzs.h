@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <string>
+
 struct tpublic;
 class QComboBox;
 class QGroupBox;
@@ -40,4 +42,7 @@ public:
 private:
     tpublic& pub_;
     tzbpxzview* zbpxz_ = nullptr;
+    // The box's text the series was made for: the titles and 指标剖析 name it, so that a text
+    // refused since leaves the picture as it was, a repaint included.
+    std::string seriestext_ = "01";
 };

@@ -268,7 +268,8 @@ Tf_zhyltb::Tf_zhyltb(tpublic& pub, tfxdstate& fxd, QWidget* parent) : QWidget(pa
                 const std::string from = cb_zhyltb_startfrom->currentText().toStdString();
                 const std::string to = cb_zhyltb_to->currentText().toStdString();
                 int32_t f = 0, t = 0;
-                return !wholenumber(from, f) || !wholenumber(to, t) || fxd_rangeerror(pub_, from, to, f, t).empty();
+                return !wholenumber(from, f) || !wholenumber(to, t) ||
+                       fxd_rangeerror(pub_, from, to, f, t, tfxdorder::tofirst).empty();
             },
             [this, fill] {
                 typed_ = false;
@@ -316,30 +317,32 @@ bool Tf_zhyltb::takefq()
         pub_.notifier->showmessage(message);
         return false;
     }
-    if (*n == fq_)
-        return false; // the box may pass one Enter on twice
     fq_ = *n;
     return true;
 }
 
 void Tf_zhyltb::cb_fqcommit()
 {
-    if (takefq() && !filling_)
+    const int32_t was = fq_;
+    // The box may pass one Enter on twice: an unchanged count refills nothing.
+    if (takefq() && fq_ != was && !filling_)
         fill_zhyltb();
 }
 
 void Tf_zhyltb::b_zhyltbClick()
 {
-    (void)takefq(); // a refused count is said and the box shows the one kept
-    fill_zhyltb();
+    // A refused count is said once and ends the refresh: the table stays as it was.
+    if (takefq())
+        fill_zhyltb();
 }
 
 void Tf_zhyltb::fill_zhyltb()
 {
     specshow_ = zhyltb_specshowitem(cb_specshow->currentText().toStdString());
     tzhyltb_set set;
+    // The "to" issue is converted first, so a message about two bad issues names it.
     if (!fxd_range(pub_, cb_zhyltb_startfrom->currentText().toStdString(), cb_zhyltb_to->currentText().toStdString(),
-                   set.from, set.to))
+                   set.from, set.to, tfxdorder::tofirst))
         return;
     set.sortmode = cb_sortaccofq->currentIndex();
     set.fq = fq_;

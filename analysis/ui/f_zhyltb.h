@@ -21,7 +21,8 @@ public:
 
     void ts_zhyltbShow();  // range boxes refilled, then filled
     void fill_zhyltb();    // the range checked; a bad range leaves the table as it was
-    // 刷新: the count the box shows taken as cb_fqcommit takes it, then the fill.
+    // 刷新: the count the box shows taken as cb_fqcommit takes it, then the fill; a refused
+    // count ends it.
     void b_zhyltbClick();
     // 常规顺序分区 committed (picked, entered or left): a zone count from 1 to zhyltb_fqmax
     // refills the table; any other text is refused and the table keeps its count.
@@ -54,7 +55,7 @@ protected:
 private:
     void sg_zhyltbMouseDown(Qt::MouseButton button, QPoint pos);
     void setcolumnwidths();
-    // The box's count checked: true when it became the table's; refused, the message and the
+    // The box's count checked: true when it is the table's now; refused, the message and the
     // box shows the table's count again.
     [[nodiscard]] bool takefq();
 

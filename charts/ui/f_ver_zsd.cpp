@@ -638,7 +638,7 @@ void Tf_ver_zsd::n_loadtbclassClick()
 {
     const std::string name = pub_.notifier->pickfilein(" 加载分类图表文件", filter_ltb, pub_.path("save"), false);
     if (!name.empty())
-        (void)importgridclass(pub_, name); // reported; the library is unchanged then
+        (void)importgridclass(pub_, name); // reported; what it read stays added
     const int32_t k = selectedindex();
     fill_tv_grid();
     if (k >= 0) {
@@ -687,7 +687,8 @@ void Tf_ver_zsd::n_savetbsysClick()
 void Tf_ver_zsd::n_loadtbsysClick()
 {
     const std::string name = pub_.notifier->pickfilein("载入图表系统", filter_tbx, pub_.path("open"), false);
-    if (name.empty() || !loadgridlib(pub_, withextension(name, ".tbx"), false))
+    // A file read up to a fault still replaced the library with what it gave.
+    if (name.empty() || loadgridlib(pub_, withextension(name, ".tbx"), false) == tpartload::none)
         return;
     fill_tv_grid();
     {

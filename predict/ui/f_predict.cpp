@@ -364,7 +364,7 @@ void Tf_predict::wm_playwaychanged()
         FormShow();
     n_mlszh_clone->setEnabled(files != nullptr);
     if (files)
-        (void)files->loadmlszhfa(predictxmlfile(pub_)); // reported; the list stays
+        (void)files->loadmlszhfa(predictxmlfile(pub_)); // reported; the list is what it read
     fillfalist();
     curfa_ = pub_.mlszh_fa_list.empty() ? -1 : 0;
     if (curfa_ >= 0)

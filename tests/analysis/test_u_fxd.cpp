@@ -72,6 +72,8 @@ TEST_F(fxdstate, ARangeNeedsWholeNumbersOfWorkingDrawsInOrder)
                {"", "2024002", "'' 不是有效的整数值"},
                {"2024001", "99999999999", "'99999999999' 不是有效的整数值"},
                {"2024001", "2024009", "期号2024009不存在"},
+               {"2024009", "abc", "'abc' 不是有效的整数值"},
+               {"x", "y", "'x' 不是有效的整数值"},
                {"2024003", "2024002", "起始期号不能大于终止期号"}};
     for (const auto& b : bad) {
         notes.messages.clear();
@@ -80,6 +82,9 @@ TEST_F(fxdstate, ARangeNeedsWholeNumbersOfWorkingDrawsInOrder)
         EXPECT_EQ(notes.messages, std::vector<std::string>{b.message});
         EXPECT_EQ(from, -7);
     }
+    // A view that converts its "to" issue first names it when both are no numbers.
+    EXPECT_EQ(fxd_rangeerror(pub, "x", "y", from, to, tfxdorder::tofirst), "'y' 不是有效的整数值");
+    EXPECT_EQ(fxd_rangeerror(pub, "x", "2024009", from, to, tfxdorder::tofirst), "'x' 不是有效的整数值");
 }
 
 TEST_F(fxdstate, TheForecastRowHoldsThePicksThenOneAndTwoAndIsWrittenOnce)

@@ -141,7 +141,7 @@ TEST_F(installdata, EveryShapeHasAChartClassWhoseColumnsCompute)
     for (int32_t z = 1; z <= syszb_maxzcount; ++z) {
         for (int32_t f = 0; f <= syszb_maxfcount; ++f) {
             useshape(z, f);
-            ASSERT_TRUE(loadgridlib(pub, installed + vergridfile(pub), false)) << shapename(z, f);
+            ASSERT_EQ(loadgridlib(pub, installed + vergridfile(pub), false), tpartload::whole) << shapename(z, f);
             ASSERT_EQ(pub.grid_admin.classes.classcount(), 1);
             ASSERT_GE(pub.grid_admin.setting.gridcount(), 3);
             for (const tgrid_item& chart : pub.grid_admin.setting.grids) {

@@ -68,7 +68,8 @@ TEST_F(mainvergridtest, AFaultyFileIsKeptByteForByteAtShutdown)
     start();
     ASSERT_EQ(notes.messages.size(), 1u);
     EXPECT_NE(notes.messages[0].find("vergrid_p52.vg"), std::string::npos);
-    EXPECT_EQ(pub->grid_admin.setting.gridcount(), 0);
+    ASSERT_EQ(pub->grid_admin.setting.gridcount(), 1) << "the chart read before its faulty column";
+    EXPECT_EQ(pub->grid_admin.setting.grids[0].itemcount(), 0);
     shutdownsaves(*pub);
     EXPECT_EQ(folder.read("save/vergrid_p52.vg"), bytes);
 }

@@ -1,6 +1,7 @@
 // The prediction-scheme and plan files of the main window.
 #include "u_codec.h"
 #include "u_files.h"
+#include "u_partload.h"
 #include "u_statefiles.h"
 #include "u_xmlfile.h"
 #include "ziz_testing.h"
@@ -140,36 +141,52 @@ TEST_F(predictfiletest, SchemesGoIntoTheirKindAndComeBackEqual)
     EXPECT_TRUE(notes.messages.empty());
 }
 
+// A short part list loads with zeros; a part that is no number, or a byte field out of range,
+// stops the load there: the list is what was read before it (the scheme's first item), said
+// once naming the element, and the file is not written over.
 TEST_F(predictfiletest, NumberPartsShortOrBroken)
 {
     ASSERT_TRUE(loadmlszhfa(*pub, path));
-    pub->mlszh_fa_list = {scheme("甲", 1)};
+    tmlszh_fa first = scheme("甲", 2);
+    first.items[0].caption = "一";
+    first.items[1].kind = 3;
+    pub->mlszh_fa_list = {first, scheme("乙", 0)};
     ASSERT_EQ(savemlszhfa(*pub), tsaved::written);
     const std::string good = folder.read(relative);
+    const std::string saved = "str_num_param=\"" + mlszhnumparam(first.items[1]) + "\"";
+    ASSERT_EQ(good.find(saved), good.rfind(saved));
     struct tcase {
         const char* param;
-        bool loads;
+        const char* why; // "" for a part list that loads
     };
-    const std::string saved = mlszhnumparam(pub->mlszh_fa_list[0].items[0]);
-    for (const tcase& c : {tcase{"2\\1", true}, tcase{"3\\x", false}, tcase{"0\\256", false}, tcase{"", true}}) {
+    for (const tcase& c : {tcase{"2\\1", ""}, tcase{"", ""}, tcase{"3\\x", "'x' 不是有效的整数值"},
+                           tcase{"3\\", "'' 不是有效的整数值"}, tcase{"0\\256", "方式256超出0..255"}}) {
         std::string text = good;
-        text.replace(text.find(saved), saved.size(), c.param);
+        text.replace(text.find(saved), saved.size(), "str_num_param=\"" + std::string(c.param) + "\"");
         folder.write(relative, text);
         pub->mlszh_fa_list = {scheme("留", 0)};
         notes.messages.clear();
-        EXPECT_EQ(loadmlszhfa(*pub, path), c.loads) << c.param;
-        if (c.loads) {
-            ASSERT_EQ(pub->mlszh_fa_list.size(), 1u);
-            const tmlszh_fa_data& item = pub->mlszh_fa_list[0].items[0];
+        EXPECT_EQ(loadmlszhfa(*pub, path), *c.why == 0) << c.param;
+        if (*c.why == 0) {
+            ASSERT_EQ(pub->mlszh_fa_list.size(), 2u);
+            const tmlszh_fa_data& item = pub->mlszh_fa_list[0].items[1];
             EXPECT_EQ(mlszhnumparam(item), std::string(c.param).empty() ? "0\\0\\0\\0\\0\\0\\0\\0\\0"
                                                                          : "2\\1\\0\\0\\0\\0\\0\\0\\0");
             EXPECT_TRUE(notes.messages.empty());
         } else {
-            ASSERT_EQ(notes.messages.size(), 1u) << c.param;
-            EXPECT_NE(notes.messages[0].find("cp4/mls/mlszh_fa0/data0"), std::string::npos) << notes.messages[0];
-            EXPECT_EQ(pub->mlszh_fa_list[0].name, "留") << "the list stays as before the load";
-            // A node that failed to load is not written over.
-            EXPECT_NE(savemlszhfa(*pub), tsaved::written);
+            EXPECT_EQ(notes.messages,
+                      std::vector<std::string>{partialreadmsg(path, "",
+                                                              "元素“predict/cpstyle/cp4/mls/mlszh_fa0/data1”的属性"
+                                                              "str_num_param：" + std::string(c.why)) +
+                                               "该文件重新完整载入之前不会改写它。"});
+            ASSERT_EQ(pub->mlszh_fa_list.size(), 1u) << "what was read before the fault";
+            EXPECT_EQ(pub->mlszh_fa_list[0].name, "甲");
+            ASSERT_EQ(pub->mlszh_fa_list[0].count, 1);
+            EXPECT_EQ(pub->mlszh_fa_list[0].items[0].caption, "一");
+            // A node that stopped early is not written over, neither as read nor changed.
+            EXPECT_EQ(savemlszhfa(*pub), tsaved::nothing);
+            pub->mlszh_fa_list[0].name = "改";
+            EXPECT_EQ(savemlszhfa(*pub), tsaved::nothing);
             EXPECT_EQ(folder.read(relative), text);
         }
     }
@@ -417,34 +434,48 @@ TEST_F(planfiletest, AFileWithoutKindsKeepsTheSetAndTheNextSaveWritesIt)
     EXPECT_TRUE(notes.messages.empty());
 }
 
-TEST_F(planfiletest, AFaultyElementIsReportedAndNeitherTakenNorWrittenOver)
+// A faulty attribute stops the load there: the plans read before it stay, the faulty one and
+// those after it are free slots, the one message names the element, and the file is not
+// written over.
+TEST_F(planfiletest, AFaultyElementStopsTheLoadKeepingThePlansBeforeItAndIsNotWrittenOver)
 {
     ASSERT_TRUE(loadssjh(*pub));
     pub->zhgl_ssjh.items[0] = item("甲");
+    pub->zhgl_ssjh.items[1] = item("乙");
+    pub->zhgl_ssjh.items[1].qs = 31;
+    pub->zhgl_ssjh.items[2] = item("丙");
     ASSERT_EQ(savessjh(*pub), tsaved::written);
     const std::string good = folder.read("save/zhgl_xml_file.xml");
     struct tcase {
         std::string from, to, where;
     };
     const std::string twentyone = "z_hw" + std::string(20, '\\');
-    for (const tcase& c : {tcase{"i_ssjh_qs=\"30\"", "i_ssjh_qs=\"3o\"", "i_ssjh_qs"},
-                           tcase{"b_ssjh_style=\"1\"", "b_ssjh_style=\"300\"", "b_ssjh_style"},
-                           tcase{"b_ssjh_fa=\"3\"", "b_ssjh_fa=\"20\"", "b_ssjh_fa"},
-                           tcase{"z_hw" + std::string(19, '\\'), twentyone, "a_str_ssjh_gs"},
-                           tcase{utf8togbk("str_ssjh_mm=\"甲\""),
+    const std::string second = "<zhgl_ssjh_items1 ";
+    for (const tcase& c : {tcase{"i_ssjh_qs=\"31\"", "i_ssjh_qs=\"3o\"", "i_ssjh_qs：'3o' 不是有效的整数值"},
+                           tcase{"i_ssjh_qs=\"31\"", "i_ssjh_qs=\"\"", "i_ssjh_qs：'' 不是有效的整数值"},
+                           tcase{"b_ssjh_style=\"1\"", "b_ssjh_style=\"300\"", "b_ssjh_style：300超出0..255"},
+                           tcase{"b_ssjh_fa=\"3\"", "b_ssjh_fa=\"20\"", "b_ssjh_fa：20超出0..19"},
+                           tcase{"z_hw" + std::string(19, '\\'), twentyone, "a_str_ssjh_gs有21个公式"},
+                           tcase{utf8togbk("str_ssjh_mm=\"乙\""),
                                  "str_ssjh_mm=\"" + std::string(zhgl_maxnamechars + 1, 'x') + "\"", "str_ssjh_mm"}}) {
         std::string text = good;
-        ASSERT_NE(text.find(c.from), std::string::npos) << c.from;
-        text.replace(text.find(c.from), c.from.size(), c.to);
+        const std::size_t at = text.find(c.from, text.find(second));
+        ASSERT_NE(at, std::string::npos) << c.from;
+        text.replace(at, c.from.size(), c.to);
         folder.write("save/zhgl_xml_file.xml", text);
         pub->zhgl_ssjh.items[0].mm = "内存";
+        pub->zhgl_ssjh.items[3].mm = "内存";
         notes.messages.clear();
         EXPECT_FALSE(loadssjh(*pub)) << c.to;
         ASSERT_EQ(notes.messages.size(), 1u);
-        EXPECT_NE(notes.messages[0].find("cp2/ssjh/p3/zhgl_ssjh_items0"), std::string::npos) << notes.messages[0];
-        EXPECT_NE(notes.messages[0].find(c.where), std::string::npos) << notes.messages[0];
-        EXPECT_EQ(pub->zhgl_ssjh.items[0].mm, "内存");
-        EXPECT_NE(savessjh(*pub), tsaved::written);
+        EXPECT_EQ(notes.messages[0].rfind("文件" + zhglxmlfile(*pub) + "：元素“zhgl/cpstyle/cp2/ssjh/p3/zhgl_ssjh_items1”的属性" +
+                                               c.where, 0), 0u)
+            << notes.messages[0];
+        EXPECT_NE(notes.messages[0].find("。此前读入的内容已保留。该文件重新完整载入之前不会改写它。"), std::string::npos);
+        EXPECT_EQ(pub->zhgl_ssjh.items[0].mm, "甲");
+        EXPECT_EQ(pub->zhgl_ssjh.itemcount(), 1) << "the faulty plan and those after it are free slots";
+        EXPECT_EQ(pub->zhgl_ssjh.items[3].mm, "");
+        EXPECT_EQ(savessjh(*pub), tsaved::nothing);
         EXPECT_EQ(folder.read("save/zhgl_xml_file.xml"), text);
     }
 }

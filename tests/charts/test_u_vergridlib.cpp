@@ -90,7 +90,7 @@ TEST_F(vergridlibtest, ClassesAreWrittenWithTheirChartsAndReadBackInClassOrder)
     EXPECT_NE(bytes.find("str_num_param=\"1\\1\\0\\2\\1\\33\\2\\0\\0\""), std::string::npos) << bytes;
 
     pub.grid_admin = {};
-    ASSERT_TRUE(loadgridlib(pub, folder.file("save/a.tbx"), false));
+    ASSERT_EQ(loadgridlib(pub, folder.file("save/a.tbx"), false), tpartload::whole);
     EXPECT_EQ(chartnames(pub.grid_admin), (strings{"P@0", "R@0", "Q@1"}));
     EXPECT_EQ(pub.grid_admin.classes.classnames, (strings{"常用", "形态"}));
     const titem_data_info& d = pub.grid_admin.setting.grids[0].items.at(0);
@@ -113,45 +113,84 @@ TEST_F(vergridlibtest, NumberParametersMissingPartsAreZeroAndLaterOnesIgnored)
     EXPECT_EQ(gridnumparam(item), "0\\0\\0\\0\\0\\0\\0\\0\\0");
 }
 
-TEST_F(vergridlibtest, AFaultyFileChangesNothing)
+// A faulty value stops the reading there: the library keeps what was read before it (the
+// classes before, the charts of its class before its chart, the columns of its chart before
+// it), and the one message names the element and the fault. A file that is no readable XML
+// changes nothing.
+TEST_F(vergridlibtest, AFaultyValueStopsTheReadAndWhatWasReadBeforeStays)
 {
-    threecharts(pub);
-    const tgrid_admin before = pub.grid_admin;
-    const char* params[] = {"1\\x\\0", "0\\0\\0\\0\\0\\0\\256", "0\\0\\0\\0\\0\\0\\-1", "0\\0\\0\\0\\99999999999"};
-    for (const char* p : params) {
-        writeparam("save/bad.tbx", p);
-        notes.messages.clear();
-        EXPECT_FALSE(loadgridlib(pub, folder.file("save/bad.tbx"), false)) << p;
-        EXPECT_FALSE(importgridclass(pub, folder.file("save/bad.tbx"))) << p;
-        ASSERT_EQ(notes.messages.size(), 2u) << p;
-        EXPECT_NE(notes.messages[0].find("bad.tbx"), std::string::npos) << notes.messages[0];
-        EXPECT_EQ(chartnames(pub.grid_admin), chartnames(before));
-    }
     std::string many;
     for (int i = 0; i < 52; ++i)
         many += "0\\";
-    writeparam("save/bad.tbx", many + "0");
-    EXPECT_FALSE(loadgridlib(pub, folder.file("save/bad.tbx"), false));
+    const struct {
+        std::string param, why;
+    } faults[] = {{"1\\x\\0", "'x' 不是有效的整数值"},
+                  {"0\\0\\0\\0\\99999999999", "'99999999999' 不是有效的整数值"},
+                  {"0\\\\1", "'' 不是有效的整数值"},
+                  {"0\\0\\0\\0\\0\\0\\256", "数值位数256超出0..255"},
+                  {"0\\0\\0\\0\\0\\0\\-1", "数值位数-1超出0..255"},
+                  {many + "0", "参数多于51个"}};
+    const std::string good = "<grid_item0 str_num_param=\"1\\1\\0\\1\\0\\9\\0\\0\\0\"/>";
+    for (const auto& f : faults) {
+        folder.write("save/bad.tbx", utf8togbk("<?xml version=\"1.0\" encoding=\"GB2312\"?><ver_grid>"
+                                               "<grid_class0 str_grid_class_mm=\"C1\"><grid0 str_grid_mm=\"A\">" +
+                                               good + good + "</grid0></grid_class0>"
+                                               "<grid_class1 str_grid_class_mm=\"C2\"><grid0 str_grid_mm=\"B\">" +
+                                               good + "<grid_item1 str_num_param=\"" + f.param + "\"/>" + good +
+                                               "</grid0><grid1 str_grid_mm=\"D\"/></grid_class1>"
+                                               "<grid_class2 str_grid_class_mm=\"C3\"/></ver_grid>"));
+        const std::string said = partialreadmsg(folder.file("save/bad.tbx"), "",
+                                                "元素“ver_grid/grid_class1/grid0/grid_item1”的属性str_num_param：" + f.why);
+        threecharts(pub);
+        notes.messages.clear();
+        EXPECT_EQ(loadgridlib(pub, folder.file("save/bad.tbx"), false), tpartload::partial) << f.param;
+        EXPECT_EQ(notes.messages, strings{said});
+        EXPECT_EQ(pub.grid_admin.classes.classnames, (strings{"C1", "C2"}));
+        EXPECT_EQ(chartnames(pub.grid_admin), (strings{"A@0", "B@1"}));
+        EXPECT_EQ(pub.grid_admin.setting.grids[0].itemcount(), 2);
+        ASSERT_EQ(pub.grid_admin.setting.grids[1].itemcount(), 1);
+        EXPECT_EQ(gridnumparam(pub.grid_admin.setting.grids[1].items[0]), "1\\1\\0\\1\\0\\9\\0\\0\\0");
 
+        // An import adds what it read, and says the fault in place of the loaded message.
+        threecharts(pub);
+        notes.messages.clear();
+        EXPECT_EQ(importgridclass(pub, folder.file("save/bad.tbx")), tpartload::partial) << f.param;
+        EXPECT_EQ(notes.messages, strings{said});
+        EXPECT_EQ(pub.grid_admin.classes.classnames, (strings{"常用", "形态", "C1", "C2"}));
+        EXPECT_EQ(chartnames(pub.grid_admin), (strings{"P@0", "Q@1", "R@0", "A@2", "B@3"}));
+    }
+
+    // Past the limits the reading stops at the class, chart or column beyond them; a class
+    // past the children an element may have is refused with the file.
     struct tsize {
         int classes, charts, columns;
-        bool ok;
+        tpartload loaded;
+        int keptclasses, keptcharts, keptcolumns;
     };
-    for (const tsize& s : {tsize{51, 1, 61, true}, tsize{52, 0, 0, false}, tsize{1, 502, 0, false},
-                           tsize{1, 1, 62, false}}) {
+    for (const tsize& s : {tsize{51, 1, 61, tpartload::whole, 51, 51, 61}, tsize{52, 0, 0, tpartload::partial, 51, 0, 0},
+                           tsize{1, 502, 0, tpartload::none, 51, 0, 0}, tsize{1, 1, 62, tpartload::partial, 1, 1, 61}}) {
         writesized("save/size.tbx", s.classes, s.charts, s.columns);
-        EXPECT_EQ(loadgridlib(pub, folder.file("save/size.tbx"), false), s.ok) << s.classes << " " << s.charts;
+        notes.messages.clear();
+        EXPECT_EQ(loadgridlib(pub, folder.file("save/size.tbx"), false), s.loaded) << s.classes << " " << s.charts;
+        EXPECT_EQ(notes.messages.size(), s.loaded == tpartload::whole ? 0u : 1u);
+        EXPECT_EQ(pub.grid_admin.classes.classcount(), s.keptclasses);
+        EXPECT_EQ(pub.grid_admin.setting.gridcount(), s.keptcharts);
+        if (s.keptcharts > 0)
+            EXPECT_EQ(pub.grid_admin.setting.grids.back().itemcount(), s.keptcolumns);
     }
+    EXPECT_EQ(notes.messages.at(0), partialreadmsg(folder.file("save/size.tbx"), "", "图表“”有62列，多于61列"));
     folder.write("save/notxml.tbx", "ver_grid");
-    EXPECT_FALSE(loadgridlib(pub, folder.file("save/notxml.tbx"), false));
-    EXPECT_EQ(pub.grid_admin.classes.classcount(), 51) << "the last good load";
+    EXPECT_EQ(loadgridlib(pub, folder.file("save/notxml.tbx"), false), tpartload::none);
+    EXPECT_EQ(pub.grid_admin.setting.gridcount(), 1) << "the last load";
 
-    // Importing beyond the limits changes nothing either.
+    // An import past the limits adds charts up to them.
     writesized("save/size.tbx", 1, 450, 0);
-    ASSERT_TRUE(importgridclass(pub, folder.file("save/size.tbx")));
+    ASSERT_EQ(importgridclass(pub, folder.file("save/size.tbx")), tpartload::whole);
+    EXPECT_EQ(pub.grid_admin.setting.gridcount(), 451);
+    notes.messages.clear();
+    EXPECT_EQ(importgridclass(pub, folder.file("save/size.tbx")), tpartload::partial);
     EXPECT_EQ(pub.grid_admin.setting.gridcount(), 501);
-    EXPECT_FALSE(importgridclass(pub, folder.file("save/size.tbx")));
-    EXPECT_EQ(pub.grid_admin.setting.gridcount(), 501);
+    EXPECT_EQ(notes.messages, strings{partialreadmsg(folder.file("save/size.tbx"), "", "图表多于501个")});
 }
 
 TEST_F(vergridlibtest, OnlyThePlaySettingFileIsCreatedWhenMissing)
@@ -165,11 +204,11 @@ TEST_F(vergridlibtest, OnlyThePlaySettingFileIsCreatedWhenMissing)
 
     threecharts(pub);
     notes.messages.clear();
-    EXPECT_FALSE(loadgridlib(pub, folder.file("save/none.tbx"), false));
+    EXPECT_EQ(loadgridlib(pub, folder.file("save/none.tbx"), false), tpartload::none);
     EXPECT_EQ(notes.messages.size(), 1u);
     EXPECT_FALSE(fileexists(folder.file("save/none.tbx")));
     EXPECT_EQ(pub.grid_admin.setting.gridcount(), 3);
-    EXPECT_FALSE(importgridclass(pub, folder.file("save/none.ltb")));
+    EXPECT_EQ(importgridclass(pub, folder.file("save/none.ltb")), tpartload::none);
     EXPECT_EQ(pub.grid_admin.setting.gridcount(), 3);
 }
 
@@ -182,7 +221,8 @@ TEST_F(vergridlibtest, AFileThatFailedToLoadIsNotSavedOverUnlessForced)
     ASSERT_EQ(notes.messages.size(), 1u);
     EXPECT_NE(notes.messages[0].find("vergrid_p30.vg"), std::string::npos);
     EXPECT_TRUE(pub.grid_admin_loadfailed);
-    EXPECT_EQ(pub.grid_admin.setting.gridcount(), 0);
+    ASSERT_EQ(pub.grid_admin.setting.gridcount(), 1) << "the chart read before its faulty column";
+    EXPECT_EQ(pub.grid_admin.setting.grids[0].itemcount(), 0);
     threecharts(pub);
     EXPECT_NE(savevergrid(pub), tsaved::written);
     EXPECT_EQ(folder.read("save/vergrid_p30.vg"), bytes);
@@ -199,7 +239,7 @@ TEST_F(vergridlibtest, ImportReusesClassesByExactNameAndAppendsCharts)
     other.grid_admin.classes.classnames = {"a", "B"};
     other.grid_admin.setting.grids = {verchart("S", 0), verchart("T", 1)};
     ASSERT_TRUE(savegridlib(other, folder.file("save/in.ltb")));
-    ASSERT_TRUE(importgridclass(pub, folder.file("save/in.ltb")));
+    ASSERT_EQ(importgridclass(pub, folder.file("save/in.ltb")), tpartload::whole);
     EXPECT_EQ(pub.grid_admin.classes.classnames, (strings{"A", "B", "a"}));
     EXPECT_EQ(chartnames(pub.grid_admin), (strings{"X@0", "S@2", "T@1"}));
     EXPECT_EQ(notes.messages, strings{"已加载《B》分类图表到图表系统"});
@@ -312,7 +352,7 @@ TEST_F(vergridlibtest, SomethingOtherThanAFileAtTheLibraryPathIsLeftAlone)
             << notes.messages[0];
         EXPECT_NE(savevergrid(pub, false), tsaved::written) << k;
         threecharts(pub);
-        EXPECT_FALSE(importgridclass(pub, lib)) << k;
+        EXPECT_EQ(importgridclass(pub, lib), tpartload::none) << k;
         EXPECT_EQ(pub.grid_admin.setting.gridcount(), 3) << k;
         EXPECT_EQ(notes.messages.size(), 2u) << k;
         EXPECT_EQ(fs::symlink_status(lib).type(), before) << k;

@@ -389,6 +389,14 @@ TEST_F(fxdtrends, TheNumberOmissionTrendAndItsAnalysis)
     QTest::keyClicks(d.cb_dgqzylzs->lineEdit(), "x");
     EXPECT_EQ(d.dgqzyl_series.items.size(), 6u);
     EXPECT_EQ(notes.messages.back(), "'1x' 不是有效的整数值");
+    // The picture stays that of the series, also when it is painted again, and 指标剖析
+    // names the number the series was made for.
+    const QImage shown = d.i_dgqzylzs->grab().toImage();
+    d.paint_dgqzyl();
+    EXPECT_EQ(d.i_dgqzylzs->grab().toImage(), shown);
+    QTest::mouseClick(d.Button42, Qt::LeftButton);
+    ASSERT_EQ(view.shown.size(), 2u);
+    EXPECT_EQ(view.shown[1].caption, "数字1的遗漏");
 }
 
 TEST_F(fxdtrends, TheDataTablesFillOnTheirSubTabs)

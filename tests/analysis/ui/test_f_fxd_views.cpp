@@ -267,6 +267,43 @@ TEST_F(fxdviews, TheZoneCountIsCheckedWhenEnteredAndARefusedOneKeepsTheBands)
     EXPECT_TRUE(savescreenshot(*page, "fxd_zhyltb_zones"));
 }
 
+// 刷新 checks the zone count, then converts the "to" issue, then the "from" issue, before it
+// looks either up: the first text that is no number is the one message, and the table, its
+// bands, the painting's owner and the cursor stay as they were.
+TEST_F(fxdviews, ARefreshEndsAtItsFirstTextThatIsNoNumberWithOneMessage)
+{
+    open(2, 6, {{1, 2}, {3, 4}, {1, 5}, {2, 3}, {1, 4}});
+    choose(tab_zhyltb);
+    yl().cb_zhyltb_startfrom->setEditText("2024002");
+    QTest::mouseClick(yl().b_zhyltb, Qt::LeftButton);
+    const QStringList before = column(4);
+    const std::vector<int32_t> bands = yl().table().band;
+    ASSERT_EQ(before.size(), 4 + 6);
+    const struct {
+        const char *fq, *from, *to, *said;
+    } bad[] = {{"abc", "x", "y", "'abc' 不是有效的整数值"},
+               {"", "2024001", "2024003", "'' 不是有效的整数值"},
+               {"3", "x", "y", "'y' 不是有效的整数值"},
+               {"3", "x", "2024005", "'x' 不是有效的整数值"},
+               {"3", "2024009", "", "'' 不是有效的整数值"},
+               {"3", "2024001", "99999999999", "'99999999999' 不是有效的整数值"}};
+    for (const auto& b : bad) {
+        pub.ylfbd_owner = 1;
+        pub.workdm.setrecno(3);
+        yl().cb_fq->setEditText(b.fq);
+        yl().cb_zhyltb_startfrom->setEditText(b.from);
+        yl().cb_zhyltb_to->setEditText(b.to);
+        notes.messages.clear();
+        QTest::mouseClick(yl().b_zhyltb, Qt::LeftButton);
+        EXPECT_EQ(notes.messages, std::vector<std::string>{b.said}) << b.from << " " << b.to;
+        EXPECT_EQ(column(4), before) << b.said;
+        EXPECT_EQ(yl().table().band, bands) << b.said;
+        EXPECT_EQ(pub.ylfbd_owner, 1) << b.said;
+        EXPECT_EQ(pub.workdm.recno(), 3) << b.said;
+    }
+    pub.ylfbd_owner = 0;
+}
+
 TEST_F(fxdviews, AnotherOmissionGridFilledLastMakesThePaintingPlain)
 {
     open(2, 6, {{1, 2}, {3, 4}, {1, 5}, {2, 3}, {1, 4}});

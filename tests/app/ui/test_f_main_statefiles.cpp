@@ -1316,8 +1316,9 @@ TEST_F(mainstatetest, APackSavedAtAnotherKindNamesItsRefusedNodesAndLoadsWholeAt
         EXPECT_TRUE(folder.read(f.plans) == plans);
         EXPECT_TRUE(folder.read(f.schemes) == schemes);
         // The reload, then the pages at the broadcast, load the node of the kind in force.
-        EXPECT_EQ(containing(notes.messages, "”无法载入：元素“zhgl/cpstyle/cp0/").empty(), kind != 0);
-        EXPECT_EQ(containing(notes.messages, "”无法载入：元素“predict/cpstyle/cp0/").empty(), kind != 0);
+        EXPECT_EQ(containing(notes.messages, "文件" + pub().path(f.plans) + "：元素“zhgl/cpstyle/cp0/").empty(), kind != 0);
+        EXPECT_EQ(containing(notes.messages, "文件" + pub().path(f.schemes) + "：元素“predict/cpstyle/cp0/").empty(),
+                  kind != 0);
     }
     EXPECT_TRUE(savescreenshot(main(), "f_main_loadset_refusednodes"));
     close();
@@ -1340,9 +1341,9 @@ TEST_F(mainstatetest, ARefusedNodeOfALoadedPackIsSaidOnceAfterTheNotice)
     ASSERT_FALSE(notes.messages.empty());
     EXPECT_TRUE(notes.messages[0].starts_with("用户配置已载入")) << notes.messages[0];
     for (const std::string& path : {pub().path(f.plans), pub().path(f.schemes)}) {
-        const std::vector<std::string> said = containing(notes.messages, "文件“" + path + "”无法载入：");
+        const std::vector<std::string> said = containing(notes.messages, "文件" + path + "：元素");
         EXPECT_EQ(said.size(), 1u) << path;
-        EXPECT_EQ(containing({notes.messages[0]}, "文件“" + path + "”无法载入：").size(), 0u) << path;
+        EXPECT_EQ(containing({notes.messages[0]}, "文件" + path + "：元素").size(), 0u) << path;
     }
 }
 
@@ -1371,9 +1372,10 @@ TEST_F(mainstatetest, AnOlderPackWithARefusedNodeLoadsWholeAtEitherKind)
     }
 }
 
-// Refused nodes at kind 0; plans and schemes made at kind 2; back to kind 0, where the pages
-// show kind 2's lists, and nothing done (also with the plans page shown and its item clicked):
-// the close says nothing was dropped, and kind 2's plans stay in their node.
+// Faulty nodes at kind 0; plans and schemes made at kind 2; back to kind 0, where the pages
+// show what kind 0's nodes gave before their faults (no plan: the first is the faulty one; the
+// scheme without its faulty item), and nothing done (also with the plans page shown): the
+// close says nothing was dropped, and kind 2's plans stay in their node.
 TEST_F(mainstatetest, ListsKeptThroughAKindChangeAfterARefusedLoadAreNoChangeOfTheUsers)
 {
     // The plans page never shown, or first shown before the change of kind, at kind 2, or after.
@@ -1399,12 +1401,11 @@ TEST_F(mainstatetest, ListsKeptThroughAKindChangeAfterARefusedLoadAreNoChangeOfT
         if (page != tpage::never) {
             main().n_zhgl->trigger();
             QApplication::processEvents();
-            QListWidget* items = main().f_zhgl->lb_ssjh_item_style;
-            ASSERT_GT(items->count(), 0);
-            QTest::mouseClick(items->viewport(), Qt::LeftButton, {}, items->visualItemRect(items->item(0)).center());
-            QApplication::processEvents();
+            EXPECT_EQ(main().f_zhgl->lb_ssjh_item_style->count(), 0);
         }
-        EXPECT_EQ(pub().zhgl_ssjh.items[0].mm, "计划乙");
+        EXPECT_EQ(pub().zhgl_ssjh.itemcount(), 0);
+        ASSERT_EQ(pub().mlszh_fa_list.size(), 1u);
+        EXPECT_EQ(pub().mlszh_fa_list[0].count, 0);
         notes.messages.clear();
         close();
         EXPECT_EQ(containing(notes.messages, "没有保存"), std::vector<std::string>{});
@@ -1445,8 +1446,8 @@ TEST_F(mainstatetest, PlansAndSchemesMadeAfterARefusedLoadAreSaidNotToBeKept)
         notes = {};
         start();
         const std::string path = pub().path(relative);
-        EXPECT_EQ(containing(notes.messages, "文件“" + path + "”无法载入：").size(), 1u);
-        EXPECT_EQ(containing(notes.messages, "。原有数据未改变，也不会改写文件中的这部分。").size(), 1u);
+        EXPECT_EQ(containing(notes.messages, "文件" + path + "：元素").size(), 1u);
+        EXPECT_EQ(containing(notes.messages, "。此前读入的内容已保留。该文件重新完整载入之前不会改写它。").size(), 1u);
         if (c.plans) {
             main().n_zhgl->trigger();
             QApplication::processEvents();
@@ -1472,7 +1473,8 @@ TEST_F(mainstatetest, PlansAndSchemesMadeAfterARefusedLoadAreSaidNotToBeKept)
                 });
                 page.b_mlszh_addfa->click();
             }
-            EXPECT_EQ(pub().mlszh_fa_list.size(), c.make ? 1u : 0u);
+            // The scheme read before the faulty item stays, without items.
+            EXPECT_EQ(pub().mlszh_fa_list.size(), c.make ? 2u : 1u);
         }
         const std::string dropped = "文件“" + path + "”未能载入，为保护原文件不改写它，之后新建或修改的" +
                                     (c.plans ? "计划" : "魔力定杀方案") + "没有保存。";

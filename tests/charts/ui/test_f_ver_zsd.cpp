@@ -2,6 +2,7 @@
 // forecast draw and the tree's library commands.
 #include "f_ver_zsd.h"
 
+#include "u_codec.h"
 #include "u_files.h"
 #include "u_vergridlib.h"
 #include "vergrid_testing.h"
@@ -280,7 +281,7 @@ TEST_F(vertabtest, TreeCommandsReshapeAndSaveTheLibrary)
     std::string error;
     tpublic reread{folder.path()};
     reread.zcount = pub.zcount;
-    ASSERT_TRUE(loadgridlib(reread, folder.file(vergridfile(pub)), false));
+    ASSERT_EQ(loadgridlib(reread, folder.file(vergridfile(pub)), false), tpartload::whole);
     EXPECT_EQ(reread.grid_admin.classes.classnames, strings{"形态"});
 
     notes.answers = {tanswer::yes};
@@ -297,6 +298,37 @@ TEST_F(vertabtest, TreeCommandsReshapeAndSaveTheLibrary)
     tab->n_loadtbsys->trigger();
     EXPECT_EQ(selectedtext(), "R") << "a loaded system shows its first chart";
     EXPECT_EQ(chart().curgrid, 0);
+}
+
+// 载入图表系统 and 加载分类图表 of a file with a value that is no number: the tree shows what
+// was read before it, and the fault is said once by each.
+TEST_F(vertabtest, ALibraryFileWithAFaultyValueGivesWhatWasReadBeforeIt)
+{
+    start(40);
+    const std::string good = "<grid_item0 str_zb=\"z_num1\" str_num_param=\"1\\1\\0\\1\\1\\33\\0\\0\\0\"/>";
+    folder.write("save/bad.tbx", utf8togbk("<?xml version=\"1.0\" encoding=\"GB2312\"?><ver_grid>"
+                                           "<grid_class0 str_grid_class_mm=\"甲\"><grid0 str_grid_mm=\"A\">" +
+                                           good + "</grid0><grid1 str_grid_mm=\"B\">" + good +
+                                           "<grid_item1 str_num_param=\"1\\x\"/></grid1></grid_class0>"
+                                           "<grid_class1 str_grid_class_mm=\"乙\"><grid0 str_grid_mm=\"C\"/>"
+                                           "</grid_class1></ver_grid>"));
+    const strings said{partialreadmsg(folder.file("save/bad.tbx"), "",
+                                      "元素“ver_grid/grid_class0/grid1/grid_item1”的属性str_num_param：'x' 不是有效的整数值")};
+    notes.messages.clear();
+    notes.files = {folder.file("save/bad.tbx")};
+    tab->n_loadtbsys->trigger();
+    EXPECT_EQ(notes.messages, said);
+    EXPECT_EQ(treetexts(), (strings{"甲", "A", "B"}));
+    EXPECT_EQ(selectedtext(), "A");
+    ASSERT_EQ(pub.grid_admin.setting.gridcount(), 2);
+    EXPECT_EQ(pub.grid_admin.setting.grids[1].itemcount(), 1);
+    EXPECT_TRUE(savescreenshot(*tab, "ver_zsd_partial_library"));
+
+    notes.messages.clear();
+    notes.files = {folder.file("save/bad.tbx")};
+    tab->n_loadtbclass->trigger();
+    EXPECT_EQ(notes.messages, said) << "in place of the loaded message";
+    EXPECT_EQ(treetexts(), (strings{"甲", "A", "B", "A", "B"}));
 }
 
 TEST_F(vertabtest, MovingAClassKeepsThePicksOfTheChartShown)
