@@ -130,8 +130,11 @@ std::string cpdatainfotext(const tpublic& pub)
 
 std::string adddraw(tpublic& pub, std::string_view qh, std::string_view nums, std::string_view time)
 {
+    // The issue is converted before the numbers, and every item between commas is one.
+    if (const std::string issuetext = trim(qh); !textint(issuetext))
+        return notintmsg(issuetext);
     std::vector<int32_t> values;
-    if (std::string why = readnumberlist(nums, ',', values); !why.empty())
+    if (std::string why = readnumberlist(nums, ',', values, false); !why.empty())
         return why;
     // The numbers in drawn order: the main numbers first, the special numbers after them.
     const std::span<const int32_t> all(values);

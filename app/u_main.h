@@ -47,7 +47,8 @@ std::string cpdatainfotext(const tpublic& pub);
 
 // The wm_adddraw handler's draw: issue, numbers joined by "," (main numbers, then special
 // numbers) and a draw-time text, put into basedm in issue order and written to the draw
-// file (savenewdraw). Refused, with nothing changed: a number that is no integer, a draw
+// file (savenewdraw). Refused, with nothing changed: an issue, then a number between commas
+// (an empty one too), that is no integer (the conversion error naming its text), a draw
 // that fails the check every entry path makes (checkdraw), an issue basedm already holds,
 // or a draw the file has no room for (drawfileroom). Empty when appended and written;
 // otherwise the reason, also when the write failed (the draw then stays in memory).

@@ -12,14 +12,16 @@
 #include <filesystem>
 #include <utility>
 
-std::string readnumberlist(std::string_view text, char sep, std::vector<int32_t>& numbers)
+std::string readnumberlist(std::string_view text, char sep, std::vector<int32_t>& numbers, bool skipempty)
 {
     numbers.clear();
+    if (trim(text).empty())
+        return {};
     for (std::size_t from = 0; from <= text.size();) {
         const std::size_t at = std::min(text.find(sep, from), text.size());
         const std::string part = trim(text.substr(from, at - from));
         from = at + 1;
-        if (part.empty())
+        if (part.empty() && skipempty)
             continue;
         const std::optional<int32_t> v = textint(part);
         if (!v)

@@ -27,10 +27,11 @@ constexpr char drawentry_readonlymsg[] =
     "本彩种的开奖数据文件不能写入，为免新数据在关闭时丢失，现在不能添加或修改开奖数据。";
 
 // The numbers of a text whose parts are separated by sep ("03-07-33", "3,1,4"), each part
-// trimmed. An empty part (a blank of an entry mask) holds no number, so a short entry
-// comes back short and the check below names what is missing. Empty when every other part
-// is an integer; otherwise the reason.
-std::string readnumberlist(std::string_view text, char sep, std::vector<int32_t>& numbers);
+// trimmed. In a masked entry an empty part is a blank of the mask and holds no number, so a
+// short entry comes back short and the check below names what is missing; with skipempty
+// false (a list typed as text) an empty part is no number like any other. A blank text has
+// no parts. Empty when every part is read; otherwise the reason.
+std::string readnumberlist(std::string_view text, char sep, std::vector<int32_t>& numbers, bool skipempty = true);
 
 // The one check of a draw of the current kind, whichever way it is entered (the grid's
 // 添加 and 修改, the tile dialog, the local socket): refused while the draw file could not

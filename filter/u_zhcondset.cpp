@@ -160,15 +160,31 @@ void n11click(tzhpage& page)
     writeshowcond(page.pub, text);
 }
 
-bool n13click(tzhpage& page, const std::string& issuetext, int32_t mode)
+int32_t n13record(tzhpage& page, const std::string& issuetext)
 {
     tpublic& pub = page.pub;
     const std::optional<int32_t> issue = textint(issuetext);
-    const int32_t r = issue && *issue != qh_predict ? findissue(pub.workdm, *issue) : 0;
-    if (r == 0) {
-        pub.notifier->showmessage("期号" + trim(issuetext) + "不存在");
-        return false;
+    if (!issue) {
+        pub.notifier->showmessage(notintmsg(trim(issuetext)));
+        return 0;
     }
+    const int32_t r = *issue != qh_predict ? findissue(pub.workdm, *issue) : 0;
+    if (r == 0)
+        pub.notifier->showmessage("期号" + trim(issuetext) + "不存在");
+    return r;
+}
+
+bool n13click(tzhpage& page, const std::string& issuetext, int32_t mode)
+{
+    const int32_t r = n13record(page, issuetext);
+    if (r > 0)
+        n13judge(page, r, mode);
+    return r > 0;
+}
+
+void n13judge(tzhpage& page, int32_t r, int32_t mode)
+{
+    tpublic& pub = page.pub;
     std::vector<std::string> text;
     {
         const tcursorguard cursor(pub.workdm);
@@ -179,7 +195,6 @@ bool n13click(tzhpage& page, const std::string& issuetext, int32_t mode)
         text = judgedtext(condsetlines(page, &draw), mode);
     }
     writeshowcond(pub, text);
-    return true;
 }
 
 namespace {

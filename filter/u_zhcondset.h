@@ -25,8 +25,13 @@ std::vector<std::string> judgedtext(const std::vector<tcondline>& lines, int32_t
 
 // 显示条件: database/showcond.txt written and opened.
 void n11click(tzhpage& page);
-// 条件对错 for the issue typed in the issue picker. An issue that is no working draw gives
-// "期号" + text + "不存在" and writes nothing; the cursor of workdm is back afterwards.
+// 条件对错's draw, looked up before the display mode is asked: the working record of the issue
+// typed in the issue picker. A text that is no number gives the conversion error, an issue
+// that is no working draw "期号" + text + "不存在"; 0 then.
+[[nodiscard]] int32_t n13record(tzhpage& page, const std::string& issuetext);
+// 条件对错 on working record r in a display mode; the cursor of workdm is back afterwards.
+void n13judge(tzhpage& page, int32_t r, int32_t mode);
+// Both; false, with nothing written, when n13record refuses.
 [[nodiscard]] bool n13click(tzhpage& page, const std::string& issuetext, int32_t mode);
 
 // 恢复操作. folder: the page's current folder, where its file dialogs start.

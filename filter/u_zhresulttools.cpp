@@ -485,7 +485,11 @@ void tzhresulttools::n_ztod()
 void tzhresulttools::n_zqreward(const std::string& issuetext)
 {
     const std::optional<int32_t> issue = textint(issuetext);
-    const int32_t r = issue ? findissue(pub.workdm, *issue) : 0;
+    if (!issue) {
+        pub.notifier->showmessage(notintmsg(trim(issuetext)));
+        return;
+    }
+    const int32_t r = findissue(pub.workdm, *issue);
     if (r == 0) {
         pub.notifier->showmessage("期号" + issuetext + "不存在");
         return;

@@ -67,7 +67,9 @@ struct tzhresulttools {
     void n_lcfslh(const std::vector<std::string>& lines);
     void n_dtoz();
     void n_ztod();
-    // 对奖 against the working draw whose issue is issuetext.
+    // 对奖 against the working draw whose issue is issuetext. A text that is no number gives
+    // the conversion error, an issue that is no working draw "期号" + text + "不存在", and
+    // the list stays as it was.
     void n_zqreward(const std::string& issuetext);
     // 交集运算: the lines the set operation left in its memo.
     [[nodiscard]] bool n_jqys(const std::vector<std::string>& lines);

@@ -702,6 +702,10 @@ bool tsearchcond::search()
 bool tsearchcond::check(std::string_view issuetextin)
 {
     tnotifier& n = *pub.notifier;
+    if (!textint(issuetextin)) {
+        n.showmessage(notintmsg(trim(issuetextin)));
+        return false;
+    }
     const int32_t recno = recordof(pub.workdm, issuetextin);
     if (recno < 1) {
         n.showmessage("期号不存在");

@@ -181,7 +181,8 @@ public:
     // 开始搜索. False when it did not run to its end (a message said why, unless it was ended
     // through progress).
     [[nodiscard]] bool search();
-    // 核对 on the draw of the issue text.
+    // 核对 on the draw of the issue text: a text that is no number gives the conversion error,
+    // an issue that is no working draw "期号不存在"; the lines stay as they were then.
     [[nodiscard]] bool check(std::string_view issuetext);
     // 历史验证; askyhzl shows Tf_yhzl when pruning is asked for (nullopt: cancelled). The
     // report is written and opened in the text viewer.

@@ -10,6 +10,7 @@
 #include <numeric>
 #include <optional>
 #include <random>
+#include <ranges>
 
 namespace {
 
@@ -73,8 +74,14 @@ std::vector<std::string> cgflines(std::string_view source, const std::array<bool
 bool tzbps::cgfgenerate()
 {
     dropblanklines(sourcelist);
-    resultlist.clear();
+    // The omission limit is written into the codes as typed, once it is known to be a number.
     const std::string n = trim(yllimitqs);
+    const bool usesn = std::ranges::any_of(std::views::iota(std::size_t(0), zbpsforms.size()), [&](std::size_t i) {
+        return cgf[i] && zbpsforms[i].code.find('N') != std::string_view::npos;
+    });
+    if (usesn && !intsof<1>(pub, {n}))
+        return false;
+    resultlist.clear();
     for (const std::string& line : sourcelist) {
         const std::vector<std::string> made = cgflines(line, cgf, n, codefront, codeafter);
         resultlist.insert(resultlist.end(), made.begin(), made.end());

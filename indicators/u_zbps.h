@@ -71,7 +71,9 @@ struct tzbps {
     std::string zs = "100", hmfrom = "2", hmto = "5";
 
     // 开始生成 on the tab: drops blank source lines, then 常规法, 指标组合法 or 号码组法.
-    // False when it stopped with a message; the lines made before stay.
+    // False when it stopped with a message; the lines made before stay. A box of the tab
+    // that holds no number (常规法's omission limit only where a ticked box uses it) is
+    // refused with the conversion error before the result list is touched.
     [[nodiscard]] bool cgfgenerate();
     [[nodiscard]] bool zhfgenerate();
     [[nodiscard]] bool hmzgenerate();

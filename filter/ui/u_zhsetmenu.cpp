@@ -234,11 +234,14 @@ void tzhsetmenu::N13Click()
     zh_.page.collectregularzb();
     if (!forms_.f_qh || forms_.f_qh->exec() != QDialog::Accepted)
         return;
-    const std::string issue = forms_.f_qh->cb_qh->currentText().toStdString();
+    // The draw is found before the display mode is asked: a refused issue asks nothing.
+    const int32_t r = n13record(zh_.page, forms_.f_qh->cb_qh->currentText().toStdString());
+    if (r == 0)
+        return;
     int32_t mode = 3; // closed without choosing: only the wrong ones
     if (forms_.f_condchoice && forms_.f_condchoice->exec() == QDialog::Accepted)
         mode = forms_.f_condchoice->choice();
-    (void)n13click(zh_.page, issue, mode); // reported
+    n13judge(zh_.page, r, mode);
 }
 
 void tzhsetmenu::N14Click()

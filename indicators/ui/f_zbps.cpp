@@ -5,6 +5,7 @@
 #include "u_formparts.h"
 #include "u_public.h"
 #include "u_searchcond.h"
+#include "u_spinbox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,7 +24,7 @@ namespace {
 
 QSpinBox* updown(QWidget* parent, const char* name, int lo, int hi, int value)
 {
-    auto* e = named(new QSpinBox(parent), name);
+    auto* e = named(new tspinbox(parent), name);
     e->setRange(lo, hi);
     e->setValue(value);
     return e;

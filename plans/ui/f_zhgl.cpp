@@ -485,8 +485,15 @@ void Tf_zhgl::e_ssjh_qsKeyUp()
 
 void Tf_zhgl::e_ssjh_fix_qsqClick()
 {
-    if (f_qh_ && f_qh_->exec() == QDialog::Accepted)
-        e_ssjh_fix_qsq->setText(f_qh_->cb_qh->currentText());
+    if (f_qh_ && f_qh_->exec() == QDialog::Accepted) {
+        // A typed issue that is no number is refused before the edit takes it.
+        const std::string issue = trim(f_qh_->cb_qh->currentText().toStdString());
+        if (!textint(issue)) {
+            pub_.notifier->showmessage(notintmsg(issue));
+            return;
+        }
+        e_ssjh_fix_qsq->setText(q(issue));
+    }
     applyssjh();
 }
 

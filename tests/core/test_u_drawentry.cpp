@@ -184,6 +184,7 @@ TEST_F(drawentrytest, NumberListsSkipEmptyPartsAndRefuseNonIntegers)
         char sep;
         std::vector<int32_t> numbers;
         const char* why;
+        bool skipempty = true;
     };
     const tcase cases[] = {
         {"03-07-33", '-', {3, 7, 33}, ""},
@@ -195,10 +196,15 @@ TEST_F(drawentrytest, NumberListsSkipEmptyPartsAndRefuseNonIntegers)
         {"a-2", '-', {}, "'a' 不是有效的整数值"},
         {"1,2 3", ',', {}, "'2 3' 不是有效的整数值"},
         {"99999999999", '-', {}, "'99999999999' 不是有效的整数值"},
+        // A list typed as text: every part between separators is a number.
+        {"3,1, 4", ',', {3, 1, 4}, "", false},
+        {"1,,2", ',', {}, "'' 不是有效的整数值", false},
+        {"1,2,", ',', {}, "'' 不是有效的整数值", false},
+        {" ", ',', {}, "", false},
     };
     for (const tcase& c : cases) {
         std::vector<int32_t> got;
-        EXPECT_EQ(readnumberlist(c.text, c.sep, got), c.why) << c.text;
+        EXPECT_EQ(readnumberlist(c.text, c.sep, got, c.skipempty), c.why) << c.text;
         if (*c.why == 0) {
             EXPECT_EQ(got, c.numbers) << c.text;
         }

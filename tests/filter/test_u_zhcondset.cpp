@@ -119,10 +119,13 @@ TEST_F(ZhCondSet, JudgingAgainstADrawShowsTheLinesTheModeAsksFor)
     s.selfzb_list[1].code = "nosuch(";
     ASSERT_TRUE(n13click(*page, "2024002", 3));
     EXPECT_EQ(showcond()[6], "错误 <1>和值：10,11,（容错）");
-    for (const char* issue : {"2024009", "abc"}) {
+    const std::pair<const char*, const char*> refused[] = {
+        {"2024009", "期号2024009不存在"}, {"abc", "'abc' 不是有效的整数值"}, {"", "'' 不是有效的整数值"}};
+    for (const auto& [issue, why] : refused) {
         std::remove(dir.file("database/showcond.txt").c_str());
+        notes.messages.clear();
         EXPECT_FALSE(n13click(*page, issue, 1));
-        EXPECT_EQ(notes.messages.back(), std::string("期号") + issue + "不存在");
+        EXPECT_EQ(notes.messages, (std::vector<std::string>{why})) << issue;
         EXPECT_FALSE(fileexists(dir.file("database/showcond.txt")));
     }
 }

@@ -190,9 +190,13 @@ TEST_F(ZhResult, ThePrizeCheckCountsHitsAndSortsStably)
     EXPECT_EQ(s.workdm.recno(), 3);
     EXPECT_EQ(notes.waits, (std::vector<std::string>{"正在对奖中，请稍候...", ""}));
 
-    for (const char* issue : {"2030001", "abc"}) {
+    const std::pair<const char*, const char*> refused[] = {
+        {"2030001", "期号2030001不存在"}, {"abc", "'abc' 不是有效的整数值"}, {"", "'' 不是有效的整数值"}};
+    for (const auto& [issue, why] : refused) {
+        notes.messages.clear();
         tools->n_zqreward(issue);
-        EXPECT_EQ(notes.messages.back(), std::string("期号") + issue + "不存在");
+        EXPECT_EQ(notes.messages, (std::vector<std::string>{why})) << issue;
+        EXPECT_EQ(all(), (groups{{2, 4, 6}, {4, 5, 6}, {1, 2, 3}, {3, 4, 9}, {7, 8, 9}})) << issue;
     }
     EXPECT_EQ(hit(1), 3);
 }

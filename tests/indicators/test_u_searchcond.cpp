@@ -367,8 +367,15 @@ TEST_F(searchcondrowstest, CheckMarksEachLineAndReplacesOldVerdicts)
         EXPECT_EQ(sc.fitlines[2], "条件3 (遗传极限排除值：9)---正确");
     }
     EXPECT_EQ(pub.workdm.recno(), 1);
-    EXPECT_FALSE(sc.check("2009999"));
-    EXPECT_EQ(notes.messages.back(), "期号不存在");
+    const std::vector<std::string> verdicts = sc.fitlines;
+    const std::pair<const char*, const char*> refused[] = {
+        {"2009999", "期号不存在"}, {"abc", "'abc' 不是有效的整数值"}, {"", "'' 不是有效的整数值"}};
+    for (const auto& [issue, why] : refused) {
+        notes.messages.clear();
+        EXPECT_FALSE(sc.check(issue));
+        EXPECT_EQ(notes.messages, (std::vector<std::string>{why})) << issue;
+        EXPECT_EQ(sc.fitlines, verdicts) << issue;
+    }
     pub.fitcond_list[2].code = "z_num1+";
     EXPECT_FALSE(sc.check("2009001"));
     EXPECT_EQ(notes.messages.back(), "无权限使用该指标，或指标有误");

@@ -51,6 +51,42 @@ TEST_F(zbpstest, RegularFormsNestAroundEachSource)
     EXPECT_EQ(ps.sourcelist.size(), 2u) << "blank source lines are deleted";
 }
 
+// The omission limit is converted only where a ticked box writes it into a code; a text that
+// is no number is refused once, before the result list is touched.
+TEST_F(zbpstest, RegularFormsRefuseAnOmissionLimitThatIsNoNumber)
+{
+    struct tcase {
+        std::size_t box; // the one ticked box
+        const char* n;
+        const char* why; // empty: generated
+    };
+    const tcase cases[] = {
+        {0, "", ""},                                  // 振幅 reads no limit
+        {13, "abc", ""},                              // 代码拼凑 neither
+        {1, "", "'' 不是有效的整数值"},               // 遗漏
+        {10, " x1 ", "'x1' 不是有效的整数值"},        // 尾数的遗漏
+        {1, " 25 ", ""},
+    };
+    for (const tcase& c : cases) {
+        ps.sourcelist = {"和值    z_hz"};
+        ps.resultlist = {"earlier"};
+        ps.cgf.fill(false);
+        ps.cgf[c.box] = true;
+        ps.yllimitqs = c.n;
+        notes.messages.clear();
+        EXPECT_EQ(ps.cgfgenerate(), *c.why == 0) << c.box << c.n;
+        if (*c.why == 0) {
+            EXPECT_TRUE(notes.messages.empty()) << c.box << c.n;
+            ASSERT_EQ(ps.resultlist.size(), 1u);
+            EXPECT_NE(ps.resultlist[0], "earlier");
+        } else {
+            EXPECT_EQ(notes.messages, std::vector<std::string>{c.why});
+            EXPECT_EQ(ps.resultlist, std::vector<std::string>{"earlier"});
+        }
+    }
+    EXPECT_EQ(ps.resultlist[0], "和值的25期遗漏    ylz_limit(z_hz,25)");
+}
+
 TEST_F(zbpstest, CombinationsDrawDifferentSourcesUnderACharacteristic)
 {
     ps.sourcelist = {"和值 z_hz", "跨度 z_kd"};

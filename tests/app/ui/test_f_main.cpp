@@ -499,15 +499,18 @@ TEST_F(mainwindowtest, DrawsAndReloadsFromOutside)
     // A draw that is no draw of the kind is refused; the pages hear of it all the same.
     EXPECT_EQ(ask(socket, "adddraw\t2009002\t1,2,3,4,5,6,7\n"), "error 数据库中已经存在此期的记录\n");
     EXPECT_EQ(ask(socket, "adddraw\t2009003\t1,2,3,4,5,6,7,8\n"), "error 特别号应有1个号码，多了1个\n");
+    // What is no number is named, the issue before the numbers.
+    EXPECT_EQ(ask(socket, "adddraw\t20a9003\t1,2,x\n"), "error '20a9003' 不是有效的整数值\n");
+    EXPECT_EQ(ask(socket, "adddraw\t2009003\t1,2,3,,5,6,7\n"), "error '' 不是有效的整数值\n");
     EXPECT_EQ(pub().basedm.recordcount(), 2);
-    EXPECT_EQ(heard.size(), 3u);
+    EXPECT_EQ(heard.size(), 5u);
     // What is no command does not reach the window.
     EXPECT_EQ(ask(socket, "bogus\n"), "error 未知命令\n");
     EXPECT_EQ(ask(socket, "reload\textra\n"), "error reload命令不带参数\n");
-    EXPECT_EQ(heard.size(), 3u);
+    EXPECT_EQ(heard.size(), 5u);
 
     EXPECT_EQ(ask(socket, "reload\r\n"), "ok\n");
-    EXPECT_EQ(heard.size(), 4u);
+    EXPECT_EQ(heard.size(), 6u);
     EXPECT_EQ(heard.back(), wm_datachanged);
     // The draw answered "ok" is in the file already.
     EXPECT_EQ(fileissues(folder.read("database/basedata0.rec")), (std::vector<int32_t>{2009001, 2009002}));

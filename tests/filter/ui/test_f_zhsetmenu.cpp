@@ -30,6 +30,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <memory>
+
 namespace {
 
 void click(QAbstractButton* b)
@@ -161,6 +163,24 @@ TEST_F(zhsetmenu, JudgingAsksForTheIssueAndTheDisplayMode)
     whenvisible<Tf_qh>(forms.f_qh, [](Tf_qh& d) { d.reject(); });
     choose(form->b_gl, pm_gl(), "N13");
     EXPECT_FALSE(fileexists(dir.file("database/showcond.txt")));
+
+    // A typed issue that is no number, or no draw, is refused with one message before the
+    // display mode is asked, and nothing is written.
+    const std::pair<const char*, const char*> refused[] = {{"abc", "'abc' 不是有效的整数值"},
+                                                           {"2024009", "期号2024009不存在"}};
+    for (const auto& [typed, why] : refused) {
+        auto asked = std::make_shared<bool>(false);
+        whenvisible<Tf_qh>(forms.f_qh, [typed](Tf_qh& d) {
+            d.cb_qh->setCurrentText(typed);
+            click(d.b_ok);
+        });
+        whenvisible<Tf_condchoice>(forms.f_condchoice, [asked](Tf_condchoice&) { *asked = true; });
+        notes.messages.clear();
+        choose(form->b_gl, pm_gl(), "N13");
+        EXPECT_EQ(notes.messages, std::vector<std::string>{why});
+        EXPECT_FALSE(*asked) << typed;
+        EXPECT_FALSE(fileexists(dir.file("database/showcond.txt")));
+    }
 }
 
 TEST_F(zhsetmenu, BatchFilteringRunsTheFilesOfTheList)

@@ -221,6 +221,24 @@ TEST_F(searchcondformtest, DerivationTabsGenerateOnTheirOwnBoxes)
         EXPECT_EQ(zbps.m_fitcond->toPlainText().split('\n'), lines) << "refused: the lines stay";
         EXPECT_FALSE(notes.messages.empty());
 
+        // A count box emptied with the keys keeps showing it empty when 开始生成 takes the
+        // focus, and the run is refused once with the conversion error, the lines as they were.
+        QApplication::setActiveWindow(&zbps);
+        for (QSpinBox* box : {zbps.e_zs, zbps.e_hm_from}) {
+            box->setFocus();
+            ASSERT_EQ(QApplication::focusWidget(), box);
+            box->selectAll();
+            QTest::keyClick(box, Qt::Key_Backspace);
+            notes.messages.clear();
+            clickbutton(zbps.b_start);
+            ASSERT_EQ(QApplication::focusWidget(), zbps.b_start);
+            EXPECT_EQ(box->text(), "") << box->objectName().toStdString();
+            EXPECT_EQ(notes.messages, std::vector<std::string>{"'' 不是有效的整数值"});
+            EXPECT_EQ(zbps.m_fitcond->toPlainText().split('\n'), lines);
+            box->setValue(4);
+        }
+        EXPECT_TRUE(savescreenshot(zbps, "zbps_emptiedcount"));
+
         zbps.pc_zbps->setCurrentWidget(zbps.ts_zhf);
         zbps.m_searchcond->setPlainText("和值 z_hz\n跨度 z_kd");
         zbps.e_zhf_zbcount->setValue(2);

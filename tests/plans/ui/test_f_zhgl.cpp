@@ -1,5 +1,6 @@
 // The plans page through its controls: the item's plan history, 保存公式, the dynamic
 // criterion, the period up-down, the item editor, the formula library and the video link.
+#include "f_qh.h"
 #include "f_zbchoose.h"
 #include "f_zhgl.h"
 #include "f_zhgl_ssjh_editor.h"
@@ -11,6 +12,7 @@
 #include "u_updown.h"
 #include "u_zbcollect.h"
 #include "ziz_gridshown.h"
+#include "ziz_modal.h"
 #include "ziz_qtapp.h"
 
 #include <QApplication>
@@ -112,6 +114,31 @@ TEST_F(zhglpagetest, TheItemsPlanHistoryAndSavingItsFormula)
     QTest::keyClicks(p.e_ssjh_hmgs, "3");
     EXPECT_EQ(item().hmgs, 3);
     EXPECT_NE(memo().back().indexOf("定3码"), -1);
+}
+
+// The fixed start issue takes the issue picked; a typed text that is no number is refused
+// with the conversion error, once, and the edit and the plan stay as they were.
+TEST_F(zhglpagetest, TheFixedStartIssueTakesOnlyANumber)
+{
+    Tf_qh qh(pub);
+    Tf_zhgl& p = open(&qh);
+    const auto pick = [&](const char* typed) {
+        whenvisible<Tf_qh>(&qh, [typed](Tf_qh& d) {
+            d.cb_qh->setCurrentText(typed);
+            click(d.b_ok);
+        });
+        QTest::mouseClick(p.e_ssjh_fix_qsq, Qt::LeftButton);
+    };
+    pick("2024006");
+    EXPECT_EQ(p.e_ssjh_fix_qsq->text(), "2024006");
+    const QStringList shown = memo();
+    for (const char* typed : {"abc", ""}) {
+        notes.messages.clear();
+        pick(typed);
+        EXPECT_EQ(notes.messages, std::vector<std::string>{"'" + std::string(typed) + "' 不是有效的整数值"});
+        EXPECT_EQ(p.e_ssjh_fix_qsq->text(), "2024006");
+        EXPECT_EQ(memo(), shown);
+    }
 }
 
 TEST_F(zhglpagetest, AnEmptyFormulaRunsAGeneratedOne)

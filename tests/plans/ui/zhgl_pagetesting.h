@@ -53,14 +53,15 @@ protected:
         plantest::SetUp();
         ensureqtapp();
     }
-    Tf_zhgl& open()
+    // qh: the issue picker of the fixed start issue, none unless given.
+    Tf_zhgl& open(Tf_qh* qh = nullptr)
     {
         store.set = pub.zhgl_ssjh;
         page.reset();
         chooser = std::make_unique<Tf_zbchoose>(pub);
         owner = std::make_unique<QWidget>();
         groupforms.create(pub, nullptr, owner.get());
-        page = std::make_unique<Tf_zhgl>(pub, nullptr, chooser.get(), groupforms);
+        page = std::make_unique<Tf_zhgl>(pub, qh, chooser.get(), groupforms);
         page->store = &store;
         page->resize(1200, 640);
         page->wm_playwaychanged();
