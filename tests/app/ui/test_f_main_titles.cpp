@@ -4,6 +4,8 @@
 #include "f_regularzbzh.h"
 #include "f_regularzbzhset.h"
 #include "f_sjq_selfcond.h"
+#include "f_dztj_yh.h"
+#include "f_zntj.h"
 #include "u_chartforms.h"
 #include "u_mainlinks.h"
 #include "ziz_mainwindow.h"
@@ -13,6 +15,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabBar>
@@ -20,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -40,15 +45,46 @@ class windowtitles : public tthirtydrawsprogramtest {};
 // The caption a caller gives the window as it shows it, read while it is shown.
 using topener = QString (*)(Tf_main&);
 
-QString addcombination(Tf_main& main)
+// The title of the modal dialog of class D that open shows, which the test then cancels.
+template <class D>
+QString titleshown(const std::function<void()>& open)
 {
     QString seen;
-    whenmodal<Tf_regularzbzh>([&seen](Tf_regularzbzh& d) {
+    whenmodal<D>([&seen](D& d) {
         seen = d.windowTitle();
         d.reject();
     });
-    main.chartforms.f_regularzbzhset->b_zbzhfx_add->click();
+    open();
     return seen;
+}
+
+QString addcombination(Tf_main& main)
+{
+    return titleshown<Tf_regularzbzh>([&main] { main.chartforms.f_regularzbzhset->b_zbzhfx_add->click(); });
+}
+
+// 修改 on a line the user added.
+QString modifycombination(Tf_main& main)
+{
+    Tf_regularzbzhset& set = *main.chartforms.f_regularzbzhset;
+    whenmodal<Tf_regularzbzh>([](Tf_regularzbzh& d) {
+        d.Edit1->setText("和值");
+        d.Edit2->setText("z_hz");
+        d.accept();
+    });
+    set.b_zbzhfx_add->click();
+    set.lb_zbzhfx_style->setCurrentRow(set.lb_zbzhfx_style->count() - 1);
+    return titleshown<Tf_regularzbzh>([&set] { set.b_zbzhfx_modify->click(); });
+}
+
+// The duplex recommendation's 优化 in 智能推荐.
+QString duplexoptimiser(Tf_main& main)
+{
+    whenmodal<Tf_zntj>([](Tf_zntj& z) {
+        z.b_fstj_yh->click();
+        z.reject();
+    });
+    return titleshown<Tf_dztj_yh>([&main] { main.n_zntj->trigger(); });
 }
 
 struct twindowcaption {
@@ -108,6 +144,7 @@ TEST_F(windowtitles, EveryWindowsTitleIsItsFormsCaption)
         {"Tf_dyz", "f_bh", "数据变换对应原始值", tmade::withmain, false, nullptr},
         {"Tf_dztj_set", "f_dztj_yh", "条件设置", tmade::zntj, false, nullptr},
         {"Tf_dztj_yh", "f_zntj", "单注推荐方案优化", tmade::zntj, true, nullptr},
+        {"Tf_dztj_yh", "f_zntj", "复式推荐方案优化", tmade::zntj, true, duplexoptimiser},
         {"Tf_edit", "alarmlist", "修改", tmade::withmain, true, nullptr},
         {"Tf_edit", "f_set", "修改", tmade::withmain, true, nullptr},
         {"Tf_edit", "f_tjq", "修改", tmade::withmain, true, nullptr},
@@ -155,6 +192,7 @@ TEST_F(windowtitles, EveryWindowsTitleIsItsFormsCaption)
         {"Tf_qqq", "f_zntj", "幸运敲敲敲", tmade::zntj, false, nullptr},
         {"Tf_quickqz", "f_main", "快速取值", tmade::withmain, false, nullptr},
         {"Tf_regularzbzh", "f_regularzbzhset", "添加常用指标组合", tmade::withmain, true, addcombination},
+        {"Tf_regularzbzh", "f_regularzbzhset", "修改常用指标组合", tmade::withmain, true, modifycombination},
         {"Tf_regularzbzhset", "f_main", "常用指标组合设置", tmade::withmain, false, nullptr},
         {"Tf_resultjq", "f_tdsh", "", tmade::withmain, true, nullptr}, // each command gives its own
         {"Tf_scfa", "f_tdsh", "优化方案", tmade::withmain, true, nullptr},
