@@ -14,6 +14,7 @@ Tf_xhq_to_gl::Tf_xhq_to_gl(tpublic& pub, txhqtogl& state, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), pub_(pub), state_(state)
 {
     setObjectName("f_xhq_to_gl");
+    setWindowTitle("提示");
     setFixedSize(184, 99);
     setAutoFillBackground(true);
     QPalette sky = palette();

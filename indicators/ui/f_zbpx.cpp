@@ -61,6 +61,7 @@ Tf_zbpx::Tf_zbpx(tpublic& pub, const tzbpxdialogs& dialogs, tselfzbshell& shell,
     : QWidget(parent), pub_(pub), dialogs_(dialogs), shell_(shell)
 {
     setObjectName("f_zbpx");
+    setWindowTitle("指标管理");
     pg_zbcollect = named(new QTabWidget(this), "pg_zbcollect");
     ts_selfzb = buildselfzb();
     ts_syszb = buildsyszb();

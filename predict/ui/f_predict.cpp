@@ -79,6 +79,7 @@ Tf_predict::Tf_predict(tpublic& pub, const tindicatorforms& forms, QWidget* pare
     : QWidget(parent), pub_(pub), forms_(forms)
 {
     setObjectName("f_predict");
+    setWindowTitle("预测集锦");
     issues_ = new tissuemodel(this);
     m_mlszh_ = new tpredictmodel(tpredicttab::mlszh, this);
     m_mldz_ = new tpredictmodel(tpredicttab::mldz, this);

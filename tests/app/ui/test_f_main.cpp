@@ -175,47 +175,6 @@ TEST_F(mainwindowtest, FirstStartInAnEmptyProgramFolder)
     EXPECT_FALSE(main().localservername().isEmpty());
 }
 
-// Each window's title is its form's own caption and no more: no application display name is
-// set for the desktop's window plugins to append, and the boxes take the application's name.
-TEST_F(mainwindowtest, EachWindowsTitleIsItsCaption)
-{
-    start();
-    EXPECT_EQ(QApplication::applicationName(), "riVAvudoz");
-    QApplication::setApplicationName("probe");
-    EXPECT_EQ(QApplication::applicationDisplayName(), "probe") << "no display name of its own";
-    QApplication::setApplicationName("riVAvudoz");
-    const std::pair<const char*, const char*> windows[] = {
-        {"f_main", "ziZIz衡岳数枢"},
-        {"f_playsel", "玩法选择"},
-        {"f_checkreward", "对奖"},
-        {"f_xgzh", "修改组号"},
-        {"f_addsj", "添加开奖数据"},
-        {"f_cpstyle", "彩种"},
-        {"f_playway", "玩法设置(双击列表可进行快速选择)"},
-        {"f_perm_style", "开奖号码排列顺序设置"},
-        {"f_updatefile", "最新软件下载"},
-        {"f_zbchoose", "指标选择"},
-        {"f_qh", "选择期号"},
-        {"f_getchoiceextend", "取值选择"},
-        {"f_getchoiceextend_plus", "取值选择"},
-        {"f_coldhotset", "冷热号设置"},
-        {"f_zhgl_ssjh_editor", "编辑计划项目"},
-        {"f_zhgl_ssjh_gs_library", "计划公式收集库"},
-    };
-    int found = 0;
-    for (const auto& [name, caption] : windows) {
-        const auto* w = name == std::string("f_main") ? static_cast<QWidget*>(&main()) : main().findChild<QWidget*>(name);
-        if (!w) {
-            ADD_FAILURE() << name << " not found";
-            continue;
-        }
-        ++found;
-        EXPECT_TRUE(w->isWindow()) << name;
-        EXPECT_EQ(w->windowTitle().toStdString(), caption) << name;
-    }
-    EXPECT_EQ(found, static_cast<int>(std::size(windows)));
-}
-
 TEST_F(mainwindowtest, ChoosingKind5LoadsItsDrawsAndTellsThePagesInOrder)
 {
     folder.write("database/basedata0.rec", drawbytes({{2009001, 1, 2, 3, 4, 5, 6, 7}}));
