@@ -286,6 +286,88 @@ TEST_F(moredbformtest, ThePairTableCountsTheWindowTheBoxShows)
     EXPECT_TRUE(savescreenshot(*page, "moredb_xsxk_typed"));
 }
 
+// A count or threshold that is no number is said once and changes nothing: not again at
+// Enter or when the box loses the focus to the message itself, not twice when the window
+// box moves the bar, and not by a showing of the tab, which keeps the bar and the text.
+TEST_F(moredbformtest, ThePairTableSaysARefusedTextOnceAndKeepsItsTables)
+{
+    std::vector<std::vector<int32_t>> draws;
+    for (int i = 0; i < 130; ++i)
+        draws.push_back({i % 10 + 1, (i * 3 + 1) % 10 + 1, (i * 7 + 2) % 10 + 1});
+    filldraws(pub.workdm, draws, 2024001);
+    show();
+    page->onmessage(1034);
+    page->pc_moredb->setCurrentWidget(page->ts_xsxk);
+    QApplication::setActiveWindow(page.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+    const auto tables = [this] { // the matrix, the captions and both lists
+        std::vector<QString> shown{page->l_xsxk_xs->text(), page->l_xsxk_xk->text()};
+        const QAbstractItemModel* m = page->sg_xsxk->model();
+        for (int r = 1; r < m->rowCount(); ++r)
+            for (int c = 1; c < m->columnCount(); ++c)
+                shown.push_back(m->index(r, c).data().toString());
+        for (const QListWidget* l : {page->lb_xsxk_xs, page->lb_xsxk_xk})
+            for (int i = 0; i < l->count(); ++i)
+                shown.push_back(l->item(i)->text());
+        return shown;
+    };
+    const auto type = [](QComboBox* box, const char* text) {
+        box->setFocus();
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box, text); // over the whole text
+    };
+    const auto before = tables();
+    const strings x{"'x' 不是有效的整数值"};
+    for (QComboBox* box : {page->combo_xsxk_nearqs, page->cb_xsxk_xs, page->cb_xsxk_xk}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        notes.messages.clear();
+        const QString kept = box->currentText();
+        type(box, "x");
+        // A message box takes the activation from the window, and with it the focus.
+        QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(box->lineEdit(), &out);
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(notes.messages, x);
+        EXPECT_EQ(tables(), before);
+        EXPECT_EQ(page->sb_xsxk->value(), 100);
+        box->setCurrentText(kept);
+    }
+
+    // A refused threshold: the window typed moves the bar, which computes once.
+    type(page->cb_xsxk_xs, "x");
+    notes.messages.clear();
+    type(page->combo_xsxk_nearqs, "5");
+    EXPECT_EQ(notes.messages, x);
+    EXPECT_EQ(page->sb_xsxk->value(), 5);
+    EXPECT_EQ(tables(), before);
+    page->cb_xsxk_xs->setCurrentText("22");
+
+    // Shown again with a window text that is no number: said, the bar and the text kept.
+    type(page->combo_xsxk_nearqs, "x");
+    page->pc_moredb->setCurrentWidget(page->ts_glfx);
+    notes.messages.clear();
+    page->pc_moredb->setCurrentWidget(page->ts_xsxk);
+    EXPECT_EQ(notes.messages, x);
+    EXPECT_EQ(page->combo_xsxk_nearqs->currentText(), "x");
+    EXPECT_EQ(page->sb_xsxk->value(), 5);
+    EXPECT_EQ(tables(), before);
+    EXPECT_TRUE(savescreenshot(*page, "moredb_xsxk_refused"));
+}
+
+// Without working draws the custom window's issues are empty texts: 自定义 says so once and
+// leaves the window label.
+TEST_F(moredbformtest, ThePairTablesCustomWindowWithoutDrawsIsSaidOnce)
+{
+    pub.workdm.clear();
+    show();
+    page->onmessage(1034);
+    page->pc_moredb->setCurrentWidget(page->ts_xsxk);
+    notes.messages.clear();
+    click(page->rb_xsxk_self);
+    EXPECT_EQ(notes.messages, strings{"'' 不是有效的整数值"});
+    EXPECT_EQ(page->l_xsxk->text(), "");
+}
+
 TEST_F(moredbformtest, DataChangedWhileHiddenRefillsTheIssuePickersOnly)
 {
     std::vector<std::vector<int32_t>> draws;
