@@ -366,6 +366,7 @@ TEST_F(moredbformtest, ThePairTablesCustomWindowWithoutDrawsIsSaidOnce)
     click(page->rb_xsxk_self);
     EXPECT_EQ(notes.messages, strings{"'' 不是有效的整数值"});
     EXPECT_EQ(page->l_xsxk->text(), "");
+    EXPECT_TRUE(savescreenshot(*page, "moredb_xsxk_nodraws"));
 }
 
 TEST_F(moredbformtest, DataChangedWhileHiddenRefillsTheIssuePickersOnly)
