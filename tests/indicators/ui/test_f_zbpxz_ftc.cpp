@@ -67,6 +67,15 @@ protected:
         f.setshell(&shell);
     }
 
+    // The window shown on ten draws whose values are 0..9 (issues 2009001..2009010).
+    void showtenvalues(Tf_zbpxz& f)
+    {
+        wire(f);
+        f.resize(1100, 600);
+        f.show();
+        f.setseries(range(0, 10, "值"));
+    }
+
     // Draws whose numbers are 0, 0, v (z_kd is v) with v in field 23 too.
     void spans(const std::vector<int32_t>& values)
     {
@@ -493,10 +502,7 @@ TEST_F(zbpxzlastform, ATypedIssueRebuildsTheRangeTables)
 {
     draws(10, [](int32_t i) { return i; });
     Tf_zbpxz f(pub);
-    wire(f);
-    f.resize(1100, 600);
-    f.show();
-    f.setseries(range(0, 10, "值"));
+    showtenvalues(f);
     const struct {
         QWidget* tab;
         QComboBox* from;
@@ -551,10 +557,7 @@ TEST_F(zbpxzlastform, ACharacteristicsIssueThatIsNoNumberIsSaidAtEnterAndLeavesT
 {
     draws(10, [](int32_t i) { return i; });
     Tf_zbpxz f(pub);
-    wire(f);
-    f.resize(1100, 600);
-    f.show();
-    f.setseries(range(0, 10, "值"));
+    showtenvalues(f);
     clicktab(f, f.ts_txd);
     QAbstractItemModel* m = f.sg_txd->model();
     const auto table = [&] { // the issues and values of the draw rows
