@@ -386,7 +386,7 @@ void Tf_moredb::buildxsxk()
 
     const auto calc = [this] {
         if (!filling_)
-            (void)calcxsxk(); // a refusal has said so
+            (void)calcxsxk(); // a refusal has been said
     };
     connect(rb_xsxk_nearqs, &QRadioButton::clicked, this, [this] {
         l_xsxk->clear();
@@ -413,7 +413,7 @@ void Tf_moredb::buildxsxk()
     connect(combo_xsxk_nearqs, &QComboBox::activated, this, nearchanged);
     // Every typed count or threshold computes at once; a text that is no number gives the
     // conversion message there. Enter and the loss of focus add nothing: the text has been
-    // taken, and a second run would repeat the message when the first box takes the focus.
+    // taken, and a run at the loss of focus would repeat the message as its box takes the focus.
     ontypedvalue(combo_xsxk_nearqs, nearchanged);
     connect(sb_xsxk, &QScrollBar::valueChanged, this, [this](int v) {
         combo_xsxk_nearqs->setCurrentText(QString::number(v));
