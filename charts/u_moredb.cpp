@@ -448,11 +448,9 @@ std::optional<txsxkresult> calcxsxk(tpublic& pub, const txsxkinput& in)
     const tcursorguard guard(dm);
     int32_t n = 0, start = 0;
     if (!in.self) {
-        const std::optional<int32_t> qs = trim(in.nearqs) == "所有" ? dm.recordcount() : textint(in.nearqs);
-        if (!qs) {
-            pub.notifier->showmessage(notintmsg(trim(in.nearqs)));
+        const std::optional<int32_t> qs = xsxknearqs(*pub.notifier, in.nearqs, dm.recordcount());
+        if (!qs)
             return std::nullopt;
-        }
         n = *qs;
         start = dm.recordcount();
     } else {
@@ -501,11 +499,26 @@ std::optional<txsxkresult> calcxsxk(tpublic& pub, const txsxkinput& in)
     return res;
 }
 
-std::string xsxkwindowlabel(tpublic& pub, const std::string& from, const std::string& to)
+std::optional<int32_t> xsxknearqs(tnotifier& notifier, const std::string& text, int32_t all)
 {
+    if (trim(text) == "所有")
+        return all;
+    const std::optional<int32_t> n = textint(text);
+    if (!n)
+        notifier.showmessage(notintmsg(trim(text)));
+    return n;
+}
+
+std::optional<std::string> xsxkwindowlabel(tpublic& pub, const std::string& from, const std::string& to)
+{
+    const std::optional<int32_t> f = textint(from), t = f ? textint(to) : std::nullopt;
+    if (!t) {
+        pub.notifier->showmessage(notintmsg(trim(f ? to : from)));
+        return std::nullopt;
+    }
     const tcursorguard guard(pub.workdm);
-    const auto [f, t] = customwindow(pub.workdm, textint(from), textint(to));
-    return "共" + std::to_string(t - f + 1) + "期";
+    const auto [fr, tr] = customwindow(pub.workdm, f, t);
+    return "共" + std::to_string(tr - fr + 1) + "期";
 }
 
 // ---- grouped charts

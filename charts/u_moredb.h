@@ -153,8 +153,11 @@ struct txsxkresult {
 };
 // Tf_moredb.calcxsxk; nullopt after a message when a text is no number. The cursor is put back.
 [[nodiscard]] std::optional<txsxkresult> calcxsxk(tpublic& pub, const txsxkinput& in);
-// "共N期" for the custom window.
-std::string xsxkwindowlabel(tpublic& pub, const std::string& from, const std::string& to);
+// The 近 box's window: all for "所有", else the whole number; nullopt after the conversion message.
+[[nodiscard]] std::optional<int32_t> xsxknearqs(tnotifier& notifier, const std::string& text, int32_t all);
+// "共N期" for the custom window; nullopt after the conversion message when an issue text (the
+// from-issue first) is no number.
+[[nodiscard]] std::optional<std::string> xsxkwindowlabel(tpublic& pub, const std::string& from, const std::string& to);
 
 // ---- grouped charts (特性分布, 田野走势图)
 

@@ -20,7 +20,6 @@ namespace {
 constexpr char msg_nogroup[] = "请先点击编辑分组建立自定义指标分组";
 constexpr char msg_full[] = "每个分组最多200个指标";
 constexpr char msg_badformula[] = "无权限使用该指标，或指标有误";
-constexpr char msg_badrange[] = "指标取值范围必须是整数";
 constexpr char msg_badentry[] = "指标名称不能含有空格、制表符或“<<<”，指标公式不能含有“<<<”，请修改后再保存。";
 constexpr char filter_zb[] = "自定义指标(*.txt)";
 constexpr char linegap[] = "    ";
@@ -69,13 +68,13 @@ bool zbpxrange(tnotifier& notifier, std::string_view from, std::string_view to,
 {
     range.reset();
     const std::string f = trim(from), t = trim(to);
-    const std::optional<int32_t> low = textint(f), high = textint(t);
-    if ((!f.empty() && !low) || (!t.empty() && !high)) {
-        notifier.showmessage(msg_badrange);
+    if (f.empty() || t.empty())
+        return true; // a lone box is not read: the values' own range
+    const std::optional<int32_t> low = textint(f), high = low ? textint(t) : std::nullopt;
+    if (!high) {
+        notifier.showmessage(notintmsg(low ? t : f));
         return false;
     }
-    if (!low || !high)
-        return true;
     // A reversed range is taken as typed; the window shows it with empty value lists.
     range = std::pair{*low, *high};
     return true;

@@ -38,7 +38,8 @@ struct tzbpxsource {
 std::string zbpxformula(const tzbpxsource& src);
 
 // The range boxes: a fixed range when both hold text, none (the values' own) otherwise.
-// A box holding anything but a whole number is shown as a message and gives false.
+// When both hold text, one that is no whole number (the lower bound's first) gets the
+// conversion message and gives false.
 [[nodiscard]] bool zbpxrange(tnotifier& notifier, std::string_view from, std::string_view to,
                std::optional<std::pair<int32_t, int32_t>>& range);
 

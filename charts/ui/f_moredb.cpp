@@ -386,7 +386,7 @@ void Tf_moredb::buildxsxk()
 
     const auto calc = [this] {
         if (!filling_)
-            calcxsxk();
+            (void)calcxsxk(); // a refusal has been said
     };
     connect(rb_xsxk_nearqs, &QRadioButton::clicked, this, [this] {
         l_xsxk->clear();
@@ -394,41 +394,38 @@ void Tf_moredb::buildxsxk()
         cb_xsxk_to->setEnabled(false);
         combo_xsxk_nearqs->setEnabled(true);
         sb_xsxk->setEnabled(true);
-        calcxsxk();
+        (void)calcxsxk();
     });
     connect(rb_xsxk_self, &QRadioButton::clicked, this, [this] {
         cb_xsxk_from->setEnabled(true);
         cb_xsxk_to->setEnabled(true);
         combo_xsxk_nearqs->setEnabled(false);
         sb_xsxk->setEnabled(false);
-        xsxkwindowlabel();
-        calcxsxk();
+        if (xsxkwindowlabel())
+            (void)calcxsxk();
     });
     const auto nearchanged = [this] {
-        const std::string text = combo_xsxk_nearqs->currentText().toStdString();
-        // A moved bar writes its position into the box and computes (so "所有" becomes the count).
-        sb_xsxk->setValue(trim(text) == "所有" ? sb_xsxk->maximum() : textint(text).value_or(sb_xsxk->value()));
-        calcxsxk();
+        const std::optional<int32_t> n =
+            xsxknearqs(*pub_.notifier, combo_xsxk_nearqs->currentText().toStdString(), sb_xsxk->maximum());
+        if (n)
+            setxsxkbar(*n);
     };
     connect(combo_xsxk_nearqs, &QComboBox::activated, this, nearchanged);
     // Every typed count or threshold computes at once; a text that is no number gives the
-    // conversion message there.
+    // conversion message there. Enter and the loss of focus add nothing: the text has been
+    // taken, and a run at the loss of focus would repeat the message as its box takes the focus.
     ontypedvalue(combo_xsxk_nearqs, nearchanged);
-    connect(combo_xsxk_nearqs->lineEdit(), &QLineEdit::editingFinished, this, nearchanged);
     connect(sb_xsxk, &QScrollBar::valueChanged, this, [this](int v) {
         combo_xsxk_nearqs->setCurrentText(QString::number(v));
-        calcxsxk();
+        xsxkrefused_ = !calcxsxk();
     });
     for (QComboBox* box : {cb_xsxk_from, cb_xsxk_to})
         connect(box, &QComboBox::currentIndexChanged, this, [this] {
-            if (filling_)
-                return;
-            xsxkwindowlabel();
-            calcxsxk();
+            if (!filling_ && xsxkwindowlabel())
+                (void)calcxsxk();
         });
     for (QComboBox* box : {cb_xsxk_xs, cb_xsxk_xk}) {
         connect(box, &QComboBox::activated, this, calc);
-        connect(box->lineEdit(), &QLineEdit::editingFinished, this, calc);
         ontypedvalue(box, calc);
     }
     connect(b_moredb_xsxk, &QPushButton::clicked, this, [this] { links_.addselfcond(); });
@@ -758,23 +755,38 @@ void Tf_moredb::fillxsxkissues()
     filling_ = false;
 }
 
-void Tf_moredb::xsxkwindowlabel()
+bool Tf_moredb::xsxkwindowlabel()
 {
-    l_xsxk->setText(q(::xsxkwindowlabel(pub_, cb_xsxk_from->currentText().toStdString(),
-                                        cb_xsxk_to->currentText().toStdString())));
+    const std::optional<std::string> label = ::xsxkwindowlabel(pub_, cb_xsxk_from->currentText().toStdString(),
+                                                               cb_xsxk_to->currentText().toStdString());
+    if (label)
+        l_xsxk->setText(q(*label));
+    return label.has_value();
+}
+
+void Tf_moredb::setxsxkbar(int v)
+{
+    if (std::clamp(v, sb_xsxk->minimum(), sb_xsxk->maximum()) != sb_xsxk->value())
+        sb_xsxk->setValue(v);
+    else
+        (void)calcxsxk();
 }
 
 void Tf_moredb::ts_xsxkShow()
 {
-    // Each move of the bar runs its handler, as a user's move does.
+    // Each move of the bar runs its handler, as a user's move does; a refusal there, or of
+    // the box's text, ends the showing with its one message.
     const int32_t count = pub_.workdm.recordcount();
+    xsxkrefused_ = false;
     sb_xsxk->setRange(1, std::max(count, 1));
-    const std::string text = combo_xsxk_nearqs->currentText().toStdString();
-    sb_xsxk->setValue(trim(text) == "所有" ? count : textint(text).value_or(count));
-    calcxsxk();
+    if (xsxkrefused_)
+        return;
+    const std::optional<int32_t> n = xsxknearqs(*pub_.notifier, combo_xsxk_nearqs->currentText().toStdString(), count);
+    if (n)
+        setxsxkbar(*n);
 }
 
-void Tf_moredb::calcxsxk()
+bool Tf_moredb::calcxsxk()
 {
     txsxkinput in;
     in.self = rb_xsxk_self->isChecked();
@@ -785,7 +797,7 @@ void Tf_moredb::calcxsxk()
     in.xk = cb_xsxk_xk->currentText().toStdString();
     std::optional<txsxkresult> r = ::calcxsxk(pub_, in);
     if (!r)
-        return;
+        return false;
     xsxk_ = std::move(r);
     xsxkmodel_->reload();
     lb_xsxk_xs->clear();
@@ -798,6 +810,7 @@ void Tf_moredb::calcxsxk()
     l_xsxk_xk->setText(QString("相克[%1]").arg(xsxk_->xklist.size()));
     if (xsxk_->size() > 0)
         sg_xsxk->setCurrentIndex(xsxkmodel_->index(1, 1));
+    return true;
 }
 
 // ---- grouped charts

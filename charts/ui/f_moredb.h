@@ -66,7 +66,8 @@ public:
 
     // 相生相克
     void ts_xsxkShow();
-    void calcxsxk();
+    // False when a text was refused (its message shown).
+    [[nodiscard]] bool calcxsxk();
 
     // 特性分布
     void ts_whfbShow();
@@ -175,7 +176,10 @@ private:
     void tabchanged();
     void showtab(QWidget* tab);
     tglfxinput glfxinput() const;
-    void xsxkwindowlabel();
+    // False, with the label as it was, when an issue text was refused.
+    [[nodiscard]] bool xsxkwindowlabel();
+    // The bar to position v; the computation runs once, through the bar's change when it moves.
+    void setxsxkbar(int v);
     void fillxsxkissues();
     void showstyle();
     void setgroupedbars(QScrollBar* v, QScrollBar* h, t_s_grid& g, int imagewidth);
@@ -195,6 +199,7 @@ private:
     bool shown_ = false;
     std::vector<QTimer*> paused_; // scroll timers stopped while the page is out of sight
     bool filling_ = false; // controls being set by the page itself
+    bool xsxkrefused_ = false; // the bar's last computation refused a text
     int tyzsdshown_ = -1;  // the matrix style whose matrix the page holds (-1: none yet)
     tissuemodel* xsxkissues_; // the issues of both 相生相克 range boxes
 };

@@ -9,6 +9,7 @@
 #include "u_issuemodel.h"
 #include "u_public.h"
 #include "u_tablemodel.h"
+#include "u_text.h"
 #include "u_zbpxzgrid.h"
 
 #include <QComboBox>
@@ -124,11 +125,18 @@ void Tf_zbpxz::createtxd()
             if (!filling_)
                 txdtable();
         });
-    // The table takes the draws from the first issue at or after a typed start.
+    // The table takes the draws from the first issue at or after a typed start. A typed text
+    // that is no whole number changes nothing until Enter, which says so.
     ontypedissues(cb_txd_startfrom, cb_txd_to, [this] {
         if (!filling_)
             txdtable();
     });
+    for (QComboBox* cb : {cb_txd_startfrom, cb_txd_to})
+        connect(cb->lineEdit(), &QLineEdit::returnPressed, this, [this] {
+            if (!textint(cb_txd_startfrom->currentText().toStdString()) ||
+                !textint(cb_txd_to->currentText().toStdString()))
+                txdtable();
+        });
     connect(b_txd, &QPushButton::clicked, this, &Tf_zbpxz::txdtable);
     connect(b_txd_set, &QPushButton::clicked, this, &Tf_zbpxz::b_txd_setClick);
     connect(b_txd_fqfw, &QPushButton::clicked, this, [this] {
@@ -140,7 +148,11 @@ void Tf_zbpxz::createtxd()
 void Tf_zbpxz::txdtable()
 {
     const t_s_dm& dm = pub_.workdm;
-    const auto [first, last] = ylfbdrecords(dm, cb_txd_startfrom->currentText().toInt(), cb_txd_to->currentText().toInt());
+    // The last issue is read first; a text that is no whole number leaves the table as it was.
+    const std::optional<tzbpxzstretch> st = stretch(true, nullptr, cb_txd_startfrom, cb_txd_to);
+    if (!st)
+        return;
+    const auto [first, last] = ylfbdrecords(dm, st->fromissue, st->toissue);
     txd = ::txdtable(dm, zbfield, pub_.zbpxz_zj1, minvalue, maxvalue, first, last);
     txdmodel->reload();
     QHeaderView* h = sg_txd->horizontalHeader();

@@ -98,8 +98,10 @@ TEST_F(zbpxtest, TheRangeBoxes)
         int32_t min, max;
     };
     const int32_t lo = *std::ranges::min_element(sums), hi = *std::ranges::max_element(sums);
+    // A lone box is not read, whatever it holds.
     for (const tcase& c : {tcase{"z_hz", "3", "12", 3, 12}, {"z_hz", " 3", "", lo, hi}, {"z_hz", "", "40", lo, hi},
-                           {"7", "", "", 7, 11}, {"z_hz", "5", "5", 5, 5}, {"z_hz", "12", "3", 12, 3}}) {
+                           {"7", "", "", 7, 11}, {"z_hz", "5", "5", 5, 5}, {"z_hz", "12", "3", 12, 3},
+                           {"z_hz", "", "1 2", lo, hi}, {"z_hz", "1 2", " ", lo, hi}}) {
         view.shown.clear();
         ASSERT_TRUE(zbpxstart(pub, view, existing(c.code, c.from, c.to))) << c.from << ".." << c.to;
         EXPECT_EQ(view.shown.at(0).minvalue, c.min) << c.code << " " << c.from << ".." << c.to;
@@ -112,8 +114,8 @@ TEST_F(zbpxtest, TheRangeBoxes)
     };
     view.shown.clear();
     const std::vector<int32_t> before = field23();
-    for (const tbad& b : {tbad{"1 2", "9", "指标取值范围必须是整数"}, {"", "1 2", "指标取值范围必须是整数"},
-                          {"x", "", "指标取值范围必须是整数"}}) {
+    for (const tbad& b : {tbad{"1 2", "9", "'1 2' 不是有效的整数值"}, {"5", " 1 2 ", "'1 2' 不是有效的整数值"},
+                          {"1 2", "3 4", "'1 2' 不是有效的整数值"}}) {
         notes.messages.clear();
         EXPECT_FALSE(zbpxstart(pub, view, existing("z_num1", b.from, b.to)));
         EXPECT_EQ(notes.messages, std::vector<std::string>{b.message}) << b.from << ".." << b.to;

@@ -115,6 +115,30 @@ protected:
     {
         return page->sg_glfx->model()->headerData(col, Qt::Horizontal, Qt::DisplayRole).toString();
     }
+    // The pair table's tab shown on 130 draws of three numbers 1..10.
+    void showpairtable()
+    {
+        std::vector<std::vector<int32_t>> draws;
+        for (int i = 0; i < 130; ++i)
+            draws.push_back({i % 10 + 1, (i * 3 + 1) % 10 + 1, (i * 7 + 2) % 10 + 1});
+        filldraws(pub.workdm, draws, 2024001);
+        show();
+        page->onmessage(1034);
+        page->pc_moredb->setCurrentWidget(page->ts_xsxk);
+    }
+    // What the pair table shows: the list captions, the counts of the matrix, the list lines.
+    std::vector<QString> pairtable() const
+    {
+        std::vector<QString> shown{page->l_xsxk_xs->text(), page->l_xsxk_xk->text()};
+        const QAbstractItemModel* m = page->sg_xsxk->model();
+        for (int r = 1; r < m->rowCount(); ++r)
+            for (int c = 1; c < m->columnCount(); ++c)
+                shown.push_back(m->index(r, c).data().toString());
+        for (const QListWidget* l : {page->lb_xsxk_xs, page->lb_xsxk_xk})
+            for (int i = 0; i < l->count(); ++i)
+                shown.push_back(l->item(i)->text());
+        return shown;
+    }
     QString cell(QTableView* view, int row, int col) const
     {
         return view->model()->index(row, col).data().toString();
@@ -236,21 +260,7 @@ TEST_F(moredbformtest, StatisticsDialogAndDetailedAnalysis)
 // threshold that is no number gives the conversion message at once.
 TEST_F(moredbformtest, ThePairTableCountsTheWindowTheBoxShows)
 {
-    std::vector<std::vector<int32_t>> draws;
-    for (int i = 0; i < 130; ++i)
-        draws.push_back({i % 10 + 1, (i * 3 + 1) % 10 + 1, (i * 7 + 2) % 10 + 1});
-    filldraws(pub.workdm, draws, 2024001);
-    show();
-    page->onmessage(1034);
-    page->pc_moredb->setCurrentWidget(page->ts_xsxk);
-    const auto lists = [this] { // the counts of the matrix and the two list captions
-        const QAbstractItemModel* m = page->sg_xsxk->model();
-        std::vector<QString> shown{page->l_xsxk_xs->text(), page->l_xsxk_xk->text()};
-        for (int r = 1; r < m->rowCount(); ++r)
-            for (int c = 1; c < m->columnCount(); ++c)
-                shown.push_back(m->index(r, c).data().toString());
-        return shown;
-    };
+    showpairtable();
     QComboBox* box = page->combo_xsxk_nearqs;
     const struct {
         char digit;
@@ -265,18 +275,18 @@ TEST_F(moredbformtest, ThePairTableCountsTheWindowTheBoxShows)
         QTest::keyClick(box, c.digit);
         EXPECT_EQ(box->currentText(), c.shown);
         EXPECT_EQ(page->sb_xsxk->value(), QString(c.shown).toInt());
-        const auto typed = lists();
+        const auto typed = pairtable();
         QTest::keyClick(box, Qt::Key_Return);
         EXPECT_EQ(box->currentText(), c.shown);
-        EXPECT_EQ(lists(), typed);
+        EXPECT_EQ(pairtable(), typed);
         choose(box, c.shown); // the window picked from the list
-        EXPECT_EQ(lists(), typed) << "counted with the window shown";
+        EXPECT_EQ(pairtable(), typed) << "counted with the window shown";
     }
     page->sb_xsxk->setValue(8);
     EXPECT_EQ(box->currentText(), "8") << "written, not completed";
-    const auto eight = lists();
+    const auto eight = pairtable();
     page->sb_xsxk->setValue(7);
-    EXPECT_NE(lists(), eight) << "the windows differ";
+    EXPECT_NE(pairtable(), eight) << "the windows differ";
 
     notes.messages.clear();
     page->cb_xsxk_xs->setFocus();
@@ -284,6 +294,72 @@ TEST_F(moredbformtest, ThePairTableCountsTheWindowTheBoxShows)
     QTest::keyClick(page->cb_xsxk_xs, 'x');
     EXPECT_EQ(notes.messages, (strings{"'x' 不是有效的整数值"}));
     EXPECT_TRUE(savescreenshot(*page, "moredb_xsxk_typed"));
+}
+
+// A count or threshold that is no number is said once and changes nothing: not again at
+// Enter or when the box loses the focus to the message itself, not twice when the window
+// box moves the bar, and not by a showing of the tab, which keeps the bar and the text.
+TEST_F(moredbformtest, ThePairTableSaysARefusedTextOnceAndKeepsItsTables)
+{
+    showpairtable();
+    QApplication::setActiveWindow(page.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+    const auto type = [](QComboBox* box, const char* text) {
+        box->setFocus();
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box, text); // over the whole text
+    };
+    const auto before = pairtable();
+    const strings x{"'x' 不是有效的整数值"};
+    for (QComboBox* box : {page->combo_xsxk_nearqs, page->cb_xsxk_xs, page->cb_xsxk_xk}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        notes.messages.clear();
+        const QString kept = box->currentText();
+        type(box, "x");
+        // A message box takes the activation from the window, and with it the focus.
+        QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(box->lineEdit(), &out);
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(notes.messages, x);
+        EXPECT_EQ(pairtable(), before);
+        EXPECT_EQ(page->sb_xsxk->value(), 100);
+        box->setCurrentText(kept);
+    }
+
+    // A refused threshold: the window typed moves the bar, which computes once.
+    type(page->cb_xsxk_xs, "x");
+    notes.messages.clear();
+    type(page->combo_xsxk_nearqs, "5");
+    EXPECT_EQ(notes.messages, x);
+    EXPECT_EQ(page->sb_xsxk->value(), 5);
+    EXPECT_EQ(pairtable(), before);
+    page->cb_xsxk_xs->setCurrentText("22");
+
+    // Shown again with a window text that is no number: said, the bar and the text kept.
+    type(page->combo_xsxk_nearqs, "x");
+    page->pc_moredb->setCurrentWidget(page->ts_glfx);
+    notes.messages.clear();
+    page->pc_moredb->setCurrentWidget(page->ts_xsxk);
+    EXPECT_EQ(notes.messages, x);
+    EXPECT_EQ(page->combo_xsxk_nearqs->currentText(), "x");
+    EXPECT_EQ(page->sb_xsxk->value(), 5);
+    EXPECT_EQ(pairtable(), before);
+    EXPECT_TRUE(savescreenshot(*page, "moredb_xsxk_refused"));
+}
+
+// Without working draws the custom window's issues are empty texts: 自定义 says so once and
+// leaves the window label.
+TEST_F(moredbformtest, ThePairTablesCustomWindowWithoutDrawsIsSaidOnce)
+{
+    pub.workdm.clear();
+    show();
+    page->onmessage(1034);
+    page->pc_moredb->setCurrentWidget(page->ts_xsxk);
+    notes.messages.clear();
+    click(page->rb_xsxk_self);
+    EXPECT_EQ(notes.messages, strings{"'' 不是有效的整数值"});
+    EXPECT_EQ(page->l_xsxk->text(), "");
+    EXPECT_TRUE(savescreenshot(*page, "moredb_xsxk_nodraws"));
 }
 
 TEST_F(moredbformtest, DataChangedWhileHiddenRefillsTheIssuePickersOnly)

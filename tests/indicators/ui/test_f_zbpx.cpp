@@ -158,7 +158,7 @@ TEST_F(zbpxform, StartAnalysisOpensTheWindowOnTheIndicator)
     clickbutton(page->b_ok);
     QApplication::processEvents();
     EXPECT_FALSE(opened);
-    EXPECT_EQ(notes.messages, std::vector<std::string>{"指标取值范围必须是整数"});
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"'1 2' 不是有效的整数值"});
 }
 
 TEST_F(zbpxform, HandWrittenSourceAndTheUserList)

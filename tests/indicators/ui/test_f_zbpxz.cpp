@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPieSeries>
 #include <QPieSlice>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -266,6 +267,49 @@ TEST_F(zbpxzform, ItemStatisticsTab)
     QTest::mouseClick(f.b_fxtj_fqfw, Qt::LeftButton);
     EXPECT_EQ(f.maxvalue, 7);
     EXPECT_EQ(f.fxtj->barvalues(), (std::vector<double>{2, 2, 2, 2})) << "0..7 in four zones; 8 and 9 in none";
+}
+
+// 应用 of 取值范围及分区: a range text that is no number (the lower one named first) is said
+// and the range applied before stays; a zone count that is refused comes after the new range
+// has been taken, as the range is read before the count.
+TEST_F(zbpxzform, TheRangeDialogKeepsTheLastRangeItApplied)
+{
+    Tf_fqfw fqfw(pub);
+    fqfw.me_zbqzfrom->setText("1");
+    fqfw.me_zbqzto->setText("16");
+    fqfw.show();
+    ASSERT_EQ(std::make_pair(fqfw.qzfrom, fqfw.qzto), std::make_pair(1, 16));
+    const struct {
+        const char *from, *to;
+        const char* zones; // nullptr: 显示常用分区
+        const char* said;  // nullptr: nothing
+        int32_t qzfrom, qzto;
+        const char* memo; // a line the memo holds; "" an empty memo
+    } cases[] = {
+        {"", "16", nullptr, "'' 不是有效的整数值", 1, 16, ""},
+        {"-", "", nullptr, "'-' 不是有效的整数值", 1, 16, ""},
+        {"2", "9999999999", nullptr, "'9999999999' 不是有效的整数值", 1, 16, ""},
+        {"2", "8", "", "'' 不是有效的整数值", 2, 8, ""},
+        {"3", "9", "0", "指定分区必须是1到1000之间的整数", 3, 9, ""},
+        {"0", "10", "4", nullptr, 0, 10, "第1分区<0..1>;  第2分区<2..4>;  第3分区<5..7>;  第4分区<8..10>;  "},
+        {"1", "16", nullptr, nullptr, 1, 16, "(15分区的分区设定)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + ".." + c.to);
+        notes.messages.clear();
+        fqfw.me_zbqzfrom->setText(c.from);
+        fqfw.me_zbqzto->setText(c.to);
+        (c.zones ? fqfw.rb_zd_fq : fqfw.rb_regu_fq)->setChecked(true);
+        fqfw.cb_zd_fq->setCurrentText(c.zones ? c.zones : "20");
+        QTest::mouseClick(fqfw.b_apply, Qt::LeftButton);
+        EXPECT_EQ(notes.messages, c.said ? std::vector<std::string>{c.said} : std::vector<std::string>{});
+        EXPECT_EQ(std::make_pair(fqfw.qzfrom, fqfw.qzto), std::make_pair(c.qzfrom, c.qzto));
+        if (*c.memo)
+            EXPECT_TRUE(fqfw.Memo1->toPlainText().contains(c.memo)) << fqfw.Memo1->toPlainText().toStdString();
+        else
+            EXPECT_TRUE(fqfw.Memo1->toPlainText().isEmpty());
+    }
+    screenshot(fqfw, "fqfw_applied");
 }
 
 TEST_F(zbpxzform, TheLastTabIsRedrawnForANewSeriesWithItsSettings)

@@ -67,6 +67,15 @@ protected:
         f.setshell(&shell);
     }
 
+    // The window shown on ten draws whose values are 0..9 (issues 2009001..2009010).
+    void showtenvalues(Tf_zbpxz& f)
+    {
+        wire(f);
+        f.resize(1100, 600);
+        f.show();
+        f.setseries(range(0, 10, "值"));
+    }
+
     // Draws whose numbers are 0, 0, v (z_kd is v) with v in field 23 too.
     void spans(const std::vector<int32_t>& values)
     {
@@ -493,10 +502,7 @@ TEST_F(zbpxzlastform, ATypedIssueRebuildsTheRangeTables)
 {
     draws(10, [](int32_t i) { return i; });
     Tf_zbpxz f(pub);
-    wire(f);
-    f.resize(1100, 600);
-    f.show();
-    f.setseries(range(0, 10, "值"));
+    showtenvalues(f);
     const struct {
         QWidget* tab;
         QComboBox* from;
@@ -542,6 +548,63 @@ TEST_F(zbpxzlastform, ATypedIssueRebuildsTheRangeTables)
         screenshot(f, "zbpxz_typed_" + t.grid->objectName());
     }
     EXPECT_TRUE(notes.messages.empty());
+}
+
+// An issue of 特性图表 that is no whole number (empty, a lone sign, beyond the integers)
+// changes nothing while typed; Enter, 刷新 and the cell width then say so once each (the last
+// issue read first) and leave the table as it was.
+TEST_F(zbpxzlastform, ACharacteristicsIssueThatIsNoNumberIsSaidAtEnterAndLeavesTheTable)
+{
+    draws(10, [](int32_t i) { return i; });
+    Tf_zbpxz f(pub);
+    showtenvalues(f);
+    clicktab(f, f.ts_txd);
+    QAbstractItemModel* m = f.sg_txd->model();
+    const auto table = [&] { // the issues and values of the draw rows
+        std::vector<std::string> shown;
+        for (int r = 2; r < m->rowCount() - 1; ++r)
+            shown.push_back(cell(f.sg_txd, r, 0) + ":" + cell(f.sg_txd, r, 1));
+        return shown;
+    };
+    f.cb_txd_to->setCurrentIndex(5);
+    const std::vector<std::string> before = table();
+    ASSERT_EQ(before.size(), 6u);
+    const auto said = [](const char* text) { return "'" + std::string(text) + "' 不是有效的整数值"; };
+    const struct {
+        QComboBox* box;
+        const char* typed; // "" empties the box
+    } cases[] = {{f.cb_txd_to, ""}, {f.cb_txd_startfrom, "-"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box->objectName().toStdString() + " '" + c.typed + "'");
+        notes.messages.clear();
+        const QString kept = c.box->currentText();
+        c.box->setFocus();
+        c.box->lineEdit()->selectAll();
+        QTest::keyClick(c.box, Qt::Key_Backspace);
+        QTest::keyClicks(c.box, c.typed);
+        EXPECT_TRUE(notes.messages.empty());
+        QTest::keyClick(c.box, Qt::Key_Return);
+        EXPECT_EQ(notes.messages, std::vector<std::string>{said(c.typed)});
+        EXPECT_TRUE(f.isVisible());
+        QTest::mouseClick(f.b_txd, Qt::LeftButton);
+        f.cb_txd_cell_width->setCurrentText("30");
+        EXPECT_EQ(notes.messages, std::vector<std::string>(3, said(c.typed)));
+        EXPECT_EQ(table(), before);
+        f.cb_txd_cell_width->setCurrentText("20");
+        c.box->setCurrentText(kept);
+    }
+    const struct {
+        const char *from, *to, *named;
+    } both[] = {{"9999999999", "2009006", "9999999999"}, {"-", "", ""}};
+    for (const auto& b : both) {
+        notes.messages.clear();
+        f.cb_txd_startfrom->setCurrentText(b.from);
+        f.cb_txd_to->setCurrentText(b.to);
+        QTest::mouseClick(f.b_txd, Qt::LeftButton);
+        EXPECT_EQ(notes.messages, std::vector<std::string>{said(b.named)}) << b.from << ".." << b.to;
+        EXPECT_EQ(table(), before);
+    }
+    screenshot(f, "zbpxz_txd_refused");
 }
 
 TEST_F(zbpxzlastform, OmissionAndCharacteristicsTablesKeepTheirFixedRowsAndColumnsInSight)
