@@ -5,6 +5,7 @@
 #include "u_formparts.h"
 #include "u_gxsjq.h"
 #include "u_netinfofetch.h"
+#include "u_spinbox.h"
 #include "u_toptextcells.h"
 #include "u_workdm.h"
 
@@ -30,9 +31,11 @@ const QColor headerback(255, 203, 179);
 const QColor firstcolback(251, 232, 210);
 const QColor cellback(206, 255, 255);
 
+// A count box keeps an emptied text, so ticking 当超过 reports it instead of taking the
+// previous count without a word.
 QSpinBox* countbox(QWidget* parent, const char* name)
 {
-    auto* box = named(new QSpinBox(parent), name);
+    auto* box = named(new tspinbox(parent), name);
     box->setRange(1, 30000);
     return box;
 }

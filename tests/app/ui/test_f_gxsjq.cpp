@@ -278,6 +278,37 @@ TEST_F(gxsjqwindowtest, UntickingTheLimitDisablesTheCountsAndStoresZero)
     EXPECT_EQ(pub.curdatainfo().gxsjq.i_gxsjq_over_qs, 5000);
 }
 
+// A count emptied while 当超过 is unticked stays empty when the box loses the focus, so
+// ticking it again says the conversion error and keeps the stored counts.
+TEST_F(gxsjqwindowtest, TickingTheLimitWithAnEmptiedCountSaysSoAndKeepsTheCounts)
+{
+    QApplication::setActiveWindow(win.get());
+    auto* limit = win->findChild<QCheckBox*>("cb_gxsjq_limit");
+    auto* over = win->findChild<QSpinBox*>("e_over_qs");
+    auto* retain = win->findChild<QSpinBox*>("e_retain_qs");
+    over->setFocus();
+    over->selectAll();
+    QTest::keyClick(over, Qt::Key_Delete);
+    QTest::keyClick(over, Qt::Key_Return);
+    QTest::keyClick(over, Qt::Key_Tab); // the box loses the focus with nothing in it
+    EXPECT_EQ(over->text(), "");
+    QTest::mouseClick(limit, Qt::LeftButton); // untick
+    QTest::mouseClick(limit, Qt::LeftButton); // tick again
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"'' 不是有效的整数值"});
+    EXPECT_EQ(pub.curdatainfo().gxsjq.i_gxsjq_over_qs, 5000);
+
+    retain->setFocus();
+    retain->selectAll();
+    QTest::keyClicks(retain, "12");
+    over->setFocus();
+    QTest::keyClicks(over, "7000");
+    QTest::mouseClick(limit, Qt::LeftButton);
+    QTest::mouseClick(limit, Qt::LeftButton);
+    EXPECT_EQ(notes.messages.size(), 1u);
+    EXPECT_EQ(pub.curdatainfo().gxsjq.i_gxsjq_over_qs, 7000);
+    EXPECT_EQ(pub.curdatainfo().gxsjq.i_gxsjq_retain_qs, 12);
+}
+
 // The entry group sits above the update settings; Tab follows the window downwards.
 TEST_F(gxsjqwindowtest, TabWalksTheWindowTopToBottom)
 {
