@@ -14,6 +14,7 @@
 #include "f_searchcond.h"
 #include "f_tdsh.h"
 #include "f_tjq.h"
+#include "f_zbzhfx.h"
 #include "f_zbzhxt.h"
 #include "f_zhxtdb.h"
 #include "f_zhyltb.h"
@@ -25,6 +26,8 @@
 #include "u_extend.h"
 #include "u_formparts.h"
 #include "u_fxd.h"
+#include "u_fxdchart.h"
+#include "u_fxdchartpanel.h"
 #include "u_main.h"
 #include "u_moredb.h"
 #include "u_public.h"
@@ -50,6 +53,7 @@
 #include <QPieSlice>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -122,6 +126,12 @@ QString issuefrom(const t_s_dm& dm, const QString& issue, int32_t n)
 QString issueof(const t_s_dm& dm, int32_t r)
 {
     return r >= 1 && r <= dm.recordcount() ? QString::number(dm.record(r).fields[0]) : QString();
+}
+
+// The first digit of one of box's items that is not the text it shows.
+QString anotherdigit(const QComboBox* box)
+{
+    return box->currentText() == "3" ? "4" : "3";
 }
 
 // The draws a statistics pie counts (each draw falls in one slice).
@@ -241,6 +251,23 @@ TEST_F(typedcombos, TheIndicatorWindowComputesWithTheTextItsBoxesShow)
     for (const ttypedrow& row : rows)
         typefirstdigit(f, row, "main_typed_zbpxz");
 
+    // A count the bar writes back is shown as written, never completed: "8" is no item, "80" is.
+    const struct {
+        QWidget* tab;
+        QRadioButton* nearqs;
+        QScrollBar* bar;
+        QComboBox* box;
+        std::function<int32_t()> counted;
+    } bars[] = {{f.ts_tjt, f.rb_tjt_nearqs, f.sb_tjt, f.combo_tjt_nearqs, [&] { return f.tjlist.tjqs; }},
+                {f.ts_fxtj, f.rb_fxtj_nearqs, f.sb_fxtj, f.combo_fxtj_nearqs, [&] { return piecount(f.fxtj); }}};
+    for (const auto& b : bars) {
+        showtab(f.pc_zbpxz, b.tab);
+        QTest::mouseClick(b.nearqs, Qt::LeftButton);
+        b.bar->setValue(8);
+        EXPECT_EQ(b.box->currentText(), "8") << b.box->objectName().toStdString();
+        EXPECT_EQ(b.counted(), 8);
+    }
+
     EXPECT_TRUE(notes.messages.empty()) << notes.messages.front();
     f.hide();
 }
@@ -359,6 +386,48 @@ TEST_F(typedcombosfxd, TheAnalysisTabsComputeWithTheTextTheirBoxesShow)
     };
     for (const ttypedrow& row : rows)
         typefirstdigit(main(), row, "main_typed_fxd");
+}
+
+// 指标组合分析 by 次数相关: the chart is the one of the parameters the boxes show. Every item
+// from 0 on is a number, so a first digit is an item already.
+TEST_F(typedcombosfxd, TheCombinationChartUsesTheParametersItsBoxesShow)
+{
+    Tf_zbzhfx& fx = *fxd().ts_zbzhfx;
+    // The value of parameter i in the chart's formula: the one shown when it is that.
+    const auto param = [&fx](int i) {
+        return [&fx, i] {
+            std::vector<std::string> boxes;
+            for (const tclickedit* e : fx.e_zbzhfx)
+                boxes.push_back(e->text().toStdString());
+            std::array<std::string, 5> params;
+            for (int k = 0; k < 5; ++k)
+                params[std::size_t(k)] = fx.cb_zbzh_param[std::size_t(k)]->currentText().toStdString();
+            const QString title = fx.panel->chart->chart()->title();
+            std::vector<std::string> candidates{params[std::size_t(i)]};
+            for (int v = 0; v <= 100; ++v)
+                candidates.push_back(std::to_string(v));
+            for (const std::string& v : candidates) {
+                params[std::size_t(i)] = v;
+                const std::string f = zbzhfx_formula(zbzhfx_codelist(boxes), zt_cs, std::max(0, fx.lb_zbzhfx->currentRow()),
+                                                     params, fx.e_ztj->text().toStdString());
+                if (q(zbzhfx_title(zt_cs, 0, f)) == title)
+                    return q(v);
+            }
+            return QString("?");
+        };
+    };
+    tab(tab_zbzhfx)();
+    fx.e_zbzhfx[0]->setText("z_hz");
+    fx.e_zbzhfx[1]->setText("z_kd");
+    QTest::mouseClick(fx.radios[zt_cs], Qt::LeftButton);
+    QApplication::processEvents();
+    std::vector<ttypedrow> rows;
+    for (int i = 0; i < zbzhfx_types[zt_cs].params; ++i) {
+        QComboBox* box = fx.cb_zbzh_param[std::size_t(i)];
+        rows.push_back({"指标组合分析", box, anotherdigit(box), {}, param(i)});
+    }
+    for (const ttypedrow& row : rows)
+        typefirstdigit(main(), row, "main_typed_zbzhfx");
 }
 
 // The line of a style box whose indicators fill the three edits: the one shown when it is
@@ -534,12 +603,6 @@ TEST_F(typedcombos, TheSearchRegionIsTheOneItsBoxesShow)
     });
     main().n_searchcond->trigger();
     EXPECT_TRUE(shown);
-}
-
-// The first digit of one of box's items that is not the text it shows.
-QString anotherdigit(const QComboBox* box)
-{
-    return box->currentText() == "3" ? "4" : "3";
 }
 
 // The count of formulas of each fix/kill tab: the line selector lists as many lines as the
