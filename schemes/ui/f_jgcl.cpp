@@ -49,8 +49,6 @@ Tf_jgcl::Tf_jgcl(tpublic& pub, QWidget* parent) : QDialog(parent), pub_(pub)
     gb_qwh = numbers(this, "gb_qwh", 0, 9, jgcl_defaultqwh, true);
     cb_fq = numbers(this, "cb_fq", 2, fq_maxzones, 3);
     b_ok = named(new QPushButton("关闭", this), "b_ok");
-    // Not the default: Enter in a value box takes the value and leaves the window open.
-    b_ok->setAutoDefault(false);
 
     auto* panel = new QHBoxLayout;
     panel->addWidget(rb_nojg);
@@ -77,6 +75,8 @@ Tf_jgcl::Tf_jgcl(tpublic& pub, QWidget* parent) : QDialog(parent), pub_(pub)
         });
     for (QComboBox* c : {gb_jgqs, gb_jgqs_wy, gb_qwh})
         ontextchange(c, [this] { changed(); });
+    // Enter in a value box takes the value and leaves the window open.
+    nodefaultbutton(this);
     connect(cb_fq, &QComboBox::currentIndexChanged, this, [this] { showgrid(); });
     connect(b_ok, &QPushButton::clicked, this, &QDialog::accept);
 }

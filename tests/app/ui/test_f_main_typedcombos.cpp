@@ -99,7 +99,16 @@ void typefirstdigit(QWidget& window, const ttypedrow& row, const QString& shot)
     const QString before = row.used();
     // Before Enter, which may close a dialog.
     EXPECT_TRUE(savescreenshot(window, shot + "_" + row.box->objectName()));
+    // Enter takes the text and presses no button: none of these windows has a default one.
+    QStringList pressed;
+    std::vector<QMetaObject::Connection> watched;
+    for (QPushButton* b : window.findChildren<QPushButton*>())
+        if (b->window() == &window)
+            watched.push_back(QObject::connect(b, &QPushButton::pressed, [&pressed, b] { pressed << b->objectName(); }));
     QTest::keyClick(row.box, Qt::Key_Return);
+    for (const QMetaObject::Connection& c : watched)
+        QObject::disconnect(c);
+    EXPECT_TRUE(pressed.isEmpty()) << pressed.join(",").toStdString();
     const QString shownafter = row.box->currentText();
     const QString after = row.used();
     EXPECT_GE(row.box->findText(shown), 0) << "an item";
