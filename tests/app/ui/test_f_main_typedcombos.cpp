@@ -38,6 +38,7 @@
 #include "u_zbzhfx.h"
 #include "ziz_mainwindow.h"
 #include "ziz_modal.h"
+#include "ziz_sixnumbers.h"
 #include "ziz_qtapp.h"
 #include "ziz_testing.h"
 #include "ziz_teststate.h"
@@ -209,6 +210,13 @@ TEST_F(typedcombos, TheIndicatorWindowComputesWithTheTextItsBoxesShow)
             other->setCurrentText(at);
         };
     };
+    // The tab with its table starting at the first draw.
+    const auto fromfirst = [&](QWidget* t, QComboBox* from) {
+        return [&f, t, from] {
+            showtab(f.pc_zbpxz, t);
+            from->setCurrentText("1999991");
+        };
+    };
     // The threshold whose big/small table the window shows: the one shown when it is that.
     const auto threshold = [&] {
         std::vector<int32_t> t;
@@ -236,19 +244,10 @@ TEST_F(typedcombos, TheIndicatorWindowComputesWithTheTextItsBoxesShow)
         {"分项统计", f.cb_fxtj_from, "2", self(f.ts_fxtj, f.rb_fxtj_self, f.cb_fxtj_to, "2000020"),
          [&] { return issuefrom(dm, f.cb_fxtj_to->currentText(), 1 - piecount(f.fxtj)); }},
         {"遗漏分布图表", f.cb_ylfbd_startfrom, "2", tab(f.ts_ylfbd), [&] { return issueof(dm, f.ylfbd.first); }},
-        {"遗漏分布图表", f.cb_ylfbd_to, "2",
-         [&] {
-             showtab(f.pc_zbpxz, f.ts_ylfbd);
-             f.cb_ylfbd_startfrom->setCurrentText("1999991");
-         },
+        {"遗漏分布图表", f.cb_ylfbd_to, "2", fromfirst(f.ts_ylfbd, f.cb_ylfbd_startfrom),
          [&] { return issueof(dm, f.ylfbd.last); }},
         {"特征表", f.cb_txd_startfrom, "2", tab(f.ts_txd), [&] { return issueof(dm, f.txd.first); }},
-        {"特征表", f.cb_txd_to, "2",
-         [&] {
-             showtab(f.pc_zbpxz, f.ts_txd);
-             f.cb_txd_startfrom->setCurrentText("1999991");
-         },
-         [&] { return issueof(dm, f.txd.last); }},
+        {"特征表", f.cb_txd_to, "2", fromfirst(f.ts_txd, f.cb_txd_startfrom), [&] { return issueof(dm, f.txd.last); }},
         // Every item from 1 on is a number: the first digit is an item already.
         {"信号图", f.cb_ftc_dxd, "4",
          [&] {
@@ -313,20 +312,9 @@ protected:
     void SetUp() override
     {
         typedcombos::SetUp();
-        tpublic& pub = this->pub();
-        usekind(pub, {"测试", 6, 1, 49, 0, 0, 0, 0, 1, "", ""});
-        pub.zcount = 6;
-        pub.fcount = 0;
-        std::vector<std::vector<int32_t>> draws;
-        for (int32_t i = 0; i < 30; ++i) {
-            draws.emplace_back();
-            for (int32_t k = 0; k < 6; ++k)
-                draws.back().push_back(1 + (i * 7 + k * 5) % 49);
-        }
-        filldraws(pub.workdm, draws, 1999991);
+        sixnumbers(pub(), 1, 49, 1999991);
         // Two lines of indicators for the combination tabs, the second not shown at first.
         folder.write("save/zbzhxt_6.txt", "hz z_hz z_kd\r\nkd z_kd z_hz\r\n");
-        pub.curdatainfo().str_playway_name = "其它玩法";
         main().broadcast(wm_playwaychanged);
         main().n_fxd->trigger();
         QApplication::processEvents();
