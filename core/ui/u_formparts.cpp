@@ -106,6 +106,13 @@ void popuponpress(QPushButton* button, QMenu* menu)
     QObject::connect(button, &QPushButton::pressed, filter, &tpopuponpress::popup);
 }
 
+void nodefaultbutton(QWidget* window)
+{
+    for (QPushButton* b : window->findChildren<QPushButton*>())
+        if (b->window() == window && !b->isDefault())
+            b->setAutoDefault(false);
+}
+
 namespace {
 
 // One per editable combo: holds back what a key changes in the box until the key is done.

@@ -58,6 +58,11 @@ std::vector<int> selectedrows(const QListWidget* list);
 // whole action.
 void popuponpress(QPushButton* button, QMenu* menu);
 
+// Enter presses a button of window only where the form makes it the default one: a Qt dialog
+// would otherwise press its first button, which the platform never does. Called once the
+// window's buttons are made.
+void nodefaultbutton(QWidget* window);
+
 // Editable combos complete typed text inline from their items. Every helper below runs what a
 // typed key changes once the key is done, so that it reads the box's whole shown text (the
 // completed one when a completion shows); a text the program writes is shown as written.

@@ -107,6 +107,8 @@ Tf_bh::Tf_bh(tpublic& pub, std::function<const tfaarray*()> fixschemes, QWidget*
     connect(b_zntj, &QPushButton::clicked, this, [this] { b_zntjClick(); });
     connect(b_wjjs, &QPushButton::clicked, this, [this] { b_wjjsClick(); });
     connect(b_ok, &QPushButton::clicked, this, &QDialog::accept);
+    // Enter in the parameter box takes the value and runs nothing else.
+    nodefaultbutton(this);
 }
 
 void Tf_bh::open(QWidget* panel)

@@ -32,6 +32,7 @@
 #include "ziz_modal.h"
 #include "ziz_qtapp.h"
 #include "ziz_testing.h"
+#include "ziz_sixnumbers.h"
 #include "ziz_zhrun.h"
 #include "ziz_teststate.h"
 
@@ -77,18 +78,7 @@ protected:
         start();
         main().setWindowState(Qt::WindowNoState);
         main().resize(1024, 700);
-        tpublic& pub = program->pub();
-        usekind(pub, {"测试", 6, uint8_t(from), uint8_t(to), 0, 0, 0, 0, uint8_t(from == 0 ? 0 : 1), "", ""});
-        pub.zcount = 6;
-        pub.fcount = 0;
-        std::vector<std::vector<int32_t>> draws;
-        for (int32_t i = 0; i < 30; ++i) {
-            draws.emplace_back();
-            for (int32_t k = 0; k < 6; ++k)
-                draws.back().push_back(from + (i * 7 + k * 5) % (to - from + 1));
-        }
-        filldraws(pub.workdm, draws, 2024001);
-        pub.curdatainfo().str_playway_name = "其它玩法";
+        sixnumbers(program->pub(), from, to, 2024001);
         main().broadcast(wm_playwaychanged);
         main().n_fxd->trigger();
         main().f_fxd->pc_redfxd->setCurrentIndex(tab);

@@ -194,4 +194,31 @@ TEST(formparts, TheKeysTheBoxLeavesStillReachTheDialog)
     }
 }
 
+// Enter in a box presses the button the form made the default, and no other: without one,
+// a dialog would press its first button.
+TEST(formparts, EnterPressesOnlyTheButtonTheFormMadeTheDefault)
+{
+    ensureqtapp();
+    for (const bool withdefault : {true, false}) {
+        SCOPED_TRACE(withdefault);
+        tcombodialog d(thelper::textchange);
+        d.dialog.hide();
+        d.ok->setDefault(withdefault);
+        auto* first = new QPushButton("对应值", &d.dialog);
+        d.dialog.layout()->addWidget(first);
+        int firsts = 0;
+        QObject::connect(first, &QPushButton::clicked, &d.dialog, [&firsts] { ++firsts; });
+        nodefaultbutton(&d.dialog);
+        d.dialog.show();
+        QApplication::setActiveWindow(&d.dialog);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d.dialog));
+        d.box->setFocus();
+        d.box->lineEdit()->deselect(); // Enter on a selected completion only takes it
+        QTest::keyClick(d.box, Qt::Key_Return);
+        EXPECT_EQ(d.oks, withdefault ? 1 : 0);
+        EXPECT_EQ(firsts, 0);
+        EXPECT_TRUE(savescreenshot(d.dialog, withdefault ? "formparts_enter_default" : "formparts_enter_nodefault"));
+    }
+}
+
 } // namespace
