@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
@@ -106,11 +107,40 @@ void popuponpress(QPushButton* button, QMenu* menu)
     QObject::connect(button, &QPushButton::pressed, filter, &tpopuponpress::popup);
 }
 
+namespace {
+
+// A button that is no dialog default still takes Enter while it has the focus, as on the
+// platform; Qt presses a focused button on Enter only when it may become the default.
+class tenteronfocus : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            auto* button = qobject_cast<QPushButton*>(watched);
+            if (button && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+                (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+                button->click();
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+} // namespace
+
 void nodefaultbutton(QWidget* window)
 {
+    auto* enter = new tenteronfocus(window);
     for (QPushButton* b : window->findChildren<QPushButton*>())
-        if (b->window() == window && !b->isDefault())
+        if (b->window() == window && !b->isDefault()) {
             b->setAutoDefault(false);
+            b->installEventFilter(enter);
+        }
 }
 
 namespace {

@@ -58,9 +58,9 @@ std::vector<int> selectedrows(const QListWidget* list);
 // whole action.
 void popuponpress(QPushButton* button, QMenu* menu);
 
-// Enter presses a button of window only where the form makes it the default one: a Qt dialog
-// would otherwise press its first button, which the platform never does. Called once the
-// window's buttons are made.
+// Enter presses a button of window only where the form makes it the default one, or the
+// button that has the focus: a Qt dialog would otherwise press its first button, which the
+// platform never does. Called once the window's buttons are made.
 void nodefaultbutton(QWidget* window);
 
 // Editable combos complete typed text inline from their items. Every helper below runs what a

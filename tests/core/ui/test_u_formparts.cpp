@@ -217,6 +217,11 @@ TEST(formparts, EnterPressesOnlyTheButtonTheFormMadeTheDefault)
         QTest::keyClick(d.box, Qt::Key_Return);
         EXPECT_EQ(d.oks, withdefault ? 1 : 0);
         EXPECT_EQ(firsts, 0);
+        // A button that has the focus still takes Enter.
+        first->setFocus();
+        QTest::keyClick(first, Qt::Key_Return);
+        EXPECT_EQ(firsts, 1);
+        EXPECT_EQ(d.oks, withdefault ? 1 : 0);
         EXPECT_TRUE(savescreenshot(d.dialog, withdefault ? "formparts_enter_default" : "formparts_enter_nodefault"));
     }
 }
