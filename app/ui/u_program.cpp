@@ -4,6 +4,7 @@
 #include "f_main.h"
 #include "f_runpic.h"
 #include "u_files.h"
+#include "u_formparts.h"
 #include "u_guinotifier.h"
 #include "u_install.h"
 #include "u_leftovers.h"
@@ -91,6 +92,7 @@ tprogram::tprogram(const std::string& exepath, tnotifier* notifier, const std::s
     auto splash = std::make_unique<Tf_runpic>();
     splash->showpainted();
     nameapplication();
+    nodefaultbuttons(); // Enter in a dialog presses only a default its form chose
     // A start reads every file afresh: none of the folder's is refused yet (a program of the
     // same folder before this one, in this process, may have refused some).
     clearrefusedfiles(exepath);

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
 #include <utility>
 
 #include <QComboBox>
+#include <QDialog>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -114,6 +116,7 @@ namespace {
 class tenteronfocus : public QObject {
 public:
     using QObject::QObject;
+    static constexpr char name[] = "enteronfocus";
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -135,12 +138,65 @@ protected:
 
 void nodefaultbutton(QWidget* window)
 {
-    auto* enter = new tenteronfocus(window);
+    // Once per window, however often it is called: a later call takes buttons added since.
+    // The class has no meta-object of its own, so it is found by its name.
+    tenteronfocus* enter = nullptr;
+    for (QObject* child : window->children())
+        if (child->objectName() == tenteronfocus::name)
+            enter = dynamic_cast<tenteronfocus*>(child);
+    if (!enter) {
+        enter = new tenteronfocus(window);
+        enter->setObjectName(tenteronfocus::name);
+    }
     for (QPushButton* b : window->findChildren<QPushButton*>())
         if (b->window() == window && !b->isDefault()) {
             b->setAutoDefault(false);
             b->installEventFilter(enter);
         }
+}
+
+namespace {
+
+// Watches every window's showing. Qt makes the first button of a dialog shown without a
+// default its default right after the show event; the program's own dialogs lose that
+// automatic default here, before Qt picks it. Qt's own dialogs (message boxes, file dialogs)
+// keep their buttons as they are.
+class tnodefaultbuttons : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show)
+            return false;
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (!dialog || !dialog->isWindow() || !programdialog(*dialog))
+            return false;
+        for (const QPushButton* b : dialog->findChildren<QPushButton*>())
+            if (b->window() == dialog && b->isDefault())
+                return false; // the form chose its default
+        nodefaultbutton(dialog);
+        return false;
+    }
+
+private:
+    static bool programdialog(const QDialog& dialog)
+    {
+        const char* name = dialog.metaObject()->className();
+        return name[0] != 'Q' || std::string_view(name) == "QDialog";
+    }
+};
+
+} // namespace
+
+void nodefaultbuttons()
+{
+    static QPointer<tnodefaultbuttons> watcher;
+    if (watcher || !QCoreApplication::instance())
+        return;
+    watcher = new tnodefaultbuttons(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(watcher);
 }
 
 namespace {

@@ -62,6 +62,9 @@ void popuponpress(QPushButton* button, QMenu* menu);
 // button that has the focus: a Qt dialog would otherwise press its first button, which the
 // platform never does. Called once the window's buttons are made.
 void nodefaultbutton(QWidget* window);
+// The same for every dialog of the program that shows with no default button of its form's
+// own: installed once on the application.
+void nodefaultbuttons();
 
 // Editable combos complete typed text inline from their items. Every helper below runs what a
 // typed key changes once the key is done, so that it reads the box's whole shown text (the

@@ -53,7 +53,6 @@ Tf_searchcond::Tf_searchcond(tpublic& pub, Tf_qh& qh, Tf_loadsyszb& loadsyszb, T
     buildlayout();
     connectregion();
     // Enter in a box takes its text: no command of the dialog is the default one.
-    nodefaultbutton(this);
 
     connect(b_search, &QPushButton::clicked, this, &Tf_searchcond::b_searchClick);
     connect(b_check, &QPushButton::clicked, this, &Tf_searchcond::b_checkClick);

@@ -144,7 +144,6 @@ Tf_zbpxz::Tf_zbpxz(tpublic& pub, QWidget* parent) : QDialog(parent), pub_(pub)
     });
     resize(991, 576 + StatusBar1->sizeHint().height());
     // Enter in a box takes its text: no command of the window is the default one.
-    nodefaultbutton(this);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect r = screen->geometry();
         setGeometry(0, 0, r.width(), r.height() - 80);

@@ -108,7 +108,6 @@ Tf_bh::Tf_bh(tpublic& pub, std::function<const tfaarray*()> fixschemes, QWidget*
     connect(b_wjjs, &QPushButton::clicked, this, [this] { b_wjjsClick(); });
     connect(b_ok, &QPushButton::clicked, this, &QDialog::accept);
     // Enter in the parameter box takes the value and runs nothing else.
-    nodefaultbutton(this);
 }
 
 void Tf_bh::open(QWidget* panel)

@@ -177,7 +177,6 @@ Tf_fazh::Tf_fazh(tpublic& pub, ttdsh& tdsh, QWidget* parent) : QDialog(parent), 
     connect(pages[1].excel, &QPushButton::clicked, this, &Tf_fazh::Button2Click);
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int page) { evaluate(page); });
     // Enter in a count box takes the count: no command of the window is the default one.
-    nodefaultbutton(this);
     resize(1000, 600);
 }
 

@@ -76,7 +76,6 @@ Tf_jgcl::Tf_jgcl(tpublic& pub, QWidget* parent) : QDialog(parent), pub_(pub)
     for (QComboBox* c : {gb_jgqs, gb_jgqs_wy, gb_qwh})
         ontextchange(c, [this] { changed(); });
     // Enter in a value box takes the value and leaves the window open.
-    nodefaultbutton(this);
     connect(cb_fq, &QComboBox::currentIndexChanged, this, [this] { showgrid(); });
     connect(b_ok, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -1,5 +1,7 @@
 #include "ziz_qtapp.h"
 
+#include "u_formparts.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
@@ -27,6 +29,7 @@ QApplication& ensureqtapp()
         const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
         if (!families.isEmpty())
             QApplication::setFont(QFont(families.first(), 9));
+        nodefaultbuttons(); // as the program does
         return a;
     }();
     return *app;

@@ -20,14 +20,17 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabBar>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -40,7 +43,11 @@ enum class tmade {
     links,    // by the main window's chart links, at the first pick that needs it
 };
 
-class windowtitles : public tthirtydrawsprogramtest {};
+class windowtitles : public tthirtydrawsprogramtest {
+protected:
+    // Every window of the program, as it makes them, with the stage that made each.
+    std::map<QWidget*, tmade> makewindows();
+};
 
 // The caption a caller gives the window as it shows it, read while it is shown.
 using topener = QString (*)(Tf_main&);
@@ -109,6 +116,36 @@ std::string ownerof(const QWidget* w)
         if (isform(p))
             return p->objectName().toStdString();
     return "";
+}
+
+// The program makes its windows: every page shown once, 智能推荐 opened and closed, and the
+// chart links' pick-to-filter window and hit-count dialog opened.
+std::map<QWidget*, tmade> windowtitles::makewindows()
+{
+    std::map<QWidget*, tmade> made;
+    std::set<const QWidget*> pages;
+    const auto collect = [&](tmade stage) {
+        for (const QScrollArea* frame : main().findChildren<QScrollArea*>())
+            if (frame->objectName().startsWith("frame_") && frame->widget())
+                pages.insert(frame->widget());
+        for (QWidget* w : QApplication::allWidgets())
+            if (isform(w) && (w->isWindow() || pages.count(w)) && !made.count(w))
+                made[w] = pages.count(w) ? tmade::page : stage;
+    };
+    for (int i = 0; i < main().PageControl1->count(); ++i)
+        showpage(main().PageControl1->tabData(i).toString().toUtf8().constData());
+    collect(tmade::withmain);
+    whenmodal<QDialog>([](QDialog& d) { d.reject(); });
+    main().n_zntj->trigger();
+    collect(tmade::zntj);
+    tmainchartlinks links(main());
+    links.showxhqtogl(40, 50);
+    links.closexhqtogl();
+    whenmodal<Tf_sjq_selfcond>([](Tf_sjq_selfcond& d) { d.reject(); });
+    thitcountpick hit;
+    EXPECT_FALSE(links.choosehitcount(hit));
+    collect(tmade::links);
+    return made;
 }
 
 TEST_F(windowtitles, EveryWindowsTitleIsItsFormsCaption)
@@ -245,32 +282,7 @@ TEST_F(windowtitles, EveryWindowsTitleIsItsFormsCaption)
         {"tf_alarm", "f_main", "", tmade::withmain, false, nullptr}, // borderless, no caption of its own
     };
 
-    // The program makes its windows: every page shown once, 智能推荐 opened and closed, and the
-    // chart links' pick-to-filter window and hit-count dialog opened.
-    std::map<QWidget*, tmade> made;
-    std::set<const QWidget*> pages;
-    const auto collect = [&](tmade stage) {
-        for (const QScrollArea* frame : main().findChildren<QScrollArea*>())
-            if (frame->objectName().startsWith("frame_") && frame->widget())
-                pages.insert(frame->widget());
-        for (QWidget* w : QApplication::allWidgets())
-            if (isform(w) && (w->isWindow() || pages.count(w)) && !made.count(w))
-                made[w] = pages.count(w) ? tmade::page : stage;
-    };
-    for (int i = 0; i < main().PageControl1->count(); ++i)
-        showpage(main().PageControl1->tabData(i).toString().toUtf8().constData());
-    collect(tmade::withmain);
-    whenmodal<QDialog>([](QDialog& d) { d.reject(); });
-    main().n_zntj->trigger();
-    collect(tmade::zntj);
-    tmainchartlinks links(main());
-    links.showxhqtogl(40, 50);
-    links.closexhqtogl();
-    whenmodal<Tf_sjq_selfcond>([](Tf_sjq_selfcond& d) { d.reject(); });
-    thitcountpick hit;
-    EXPECT_FALSE(links.choosehitcount(hit));
-    collect(tmade::links);
-
+    const std::map<QWidget*, tmade> made = makewindows();
     std::set<const QWidget*> matched;
     for (const twindowcaption& row : windows) {
         const std::string name = std::string(row.form) + " of " + (*row.owner ? row.owner : "none");
@@ -304,6 +316,53 @@ TEST_F(windowtitles, EveryWindowsTitleIsItsFormsCaption)
         if (!matched.count(w))
             ADD_FAILURE() << "no row for " << w->metaObject()->className() << " of " << ownerof(w) << ": \""
                           << w->windowTitle().toStdString() << "\"";
+}
+
+// Enter in a box of a dialog whose form chose no default button presses no button: Qt would
+// press the dialog's first one (写回, 保存指标, 开始统计 ...), which the platform never does.
+TEST_F(windowtitles, EnterPressesNoButtonOfADialogWithoutADefault)
+{
+    const std::map<QWidget*, tmade> made = makewindows();
+    int checked = 0;
+    for (const auto& [w, stage] : made) {
+        auto* d = qobject_cast<QDialog*>(w);
+        if (!d || d->isVisible())
+            continue;
+        if (std::string_view(w->metaObject()->className()) == "Tf_qqq")
+            continue; // the knock ends with Enter, as its text tells the user
+        const QList<QPushButton*> buttons = d->findChildren<QPushButton*>();
+        if (std::any_of(buttons.begin(), buttons.end(), [d](const QPushButton* b) { return b->window() == d && b->isDefault(); }))
+            continue; // the form chose its default
+        const std::string name = std::string(w->metaObject()->className()) + " of " + ownerof(w);
+        int pressed = 0;
+        QString which;
+        std::vector<QMetaObject::Connection> watches;
+        for (QPushButton* b : buttons)
+            if (b->window() == d)
+                watches.push_back(QObject::connect(b, &QPushButton::clicked, [&pressed, &which, b] {
+                    ++pressed;
+                    which = b->text();
+                }));
+        d->show();
+        QApplication::setActiveWindow(d);
+        // Enter where the user types: the first box of the dialog, or the dialog itself.
+        QWidget* target = d;
+        for (QWidget* c : d->findChildren<QWidget*>())
+            if (c->window() == d && c->isVisible() && c->isEnabled() &&
+                (qobject_cast<QLineEdit*>(c) || qobject_cast<QListWidget*>(c))) {
+                target = c;
+                break;
+            }
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Return);
+        EXPECT_EQ(pressed, 0) << name << " pressed " << which.toStdString();
+        EXPECT_TRUE(d->isVisible()) << name;
+        for (const QMetaObject::Connection& c : watches)
+            QObject::disconnect(c);
+        d->hide();
+        ++checked;
+    }
+    EXPECT_GE(checked, 30);
 }
 
 } // namespace

@@ -208,8 +208,7 @@ TEST(formparts, EnterPressesOnlyTheButtonTheFormMadeTheDefault)
         d.dialog.layout()->addWidget(first);
         int firsts = 0;
         QObject::connect(first, &QPushButton::clicked, &d.dialog, [&firsts] { ++firsts; });
-        nodefaultbutton(&d.dialog);
-        d.dialog.show();
+        d.dialog.show(); // the application's watcher, as the program installs it, takes the dialog
         QApplication::setActiveWindow(&d.dialog);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&d.dialog));
         d.box->setFocus();
