@@ -271,8 +271,8 @@ void reloaduserconfig(tpublic& pub)
     (void)loadmlszhfa(pub, predictxmlfile(pub));
     (void)loadssjh(pub);
     loadssjhgslibrary(pub);
-    (void)loadpropertywh(pub);
-    (void)loadpropertysx(pub);
+    // The number properties are read once, at the start: a configuration's files take effect
+    // at the next one.
     loadmagicgs(pub);
 }
 

@@ -33,7 +33,8 @@ std::string readyear(const tinifile& ini, const std::string& section, tpropertyy
         return "超过" + std::to_string(property_maxgroups) + "组";
     year.groupcount = static_cast<int32_t>(parts.size());
     for (std::size_t g = 0; g < parts.size(); ++g) {
-        const std::vector<std::string> pieces = splitlist(parts[g], ',');
+        // Only the commas part the numbers: a piece with a blank or quotes inside is no number.
+        const std::vector<std::string> pieces = splitat(parts[g], ',');
         if (pieces.size() > static_cast<std::size_t>(property_maxnums))
             return "一组超过" + std::to_string(property_maxnums) + "个号码";
         tpropertygroup& group = year.groups[g];
@@ -41,7 +42,7 @@ std::string readyear(const tinifile& ini, const std::string& section, tpropertyy
         for (std::size_t n = 0; n < pieces.size(); ++n) {
             const std::optional<int32_t> v = textint(pieces[n]);
             if (!v)
-                return "“" + pieces[n] + "”不是号码";
+                return "“" + trim(pieces[n]) + "”不是号码";
             group.nums[n] = *v;
         }
     }

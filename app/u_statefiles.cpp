@@ -275,8 +275,9 @@ void readssjhitem(const QDomElement& e, tzhgl_ssjh_item_data& item)
     item.hmgs = readxmlint(e, "i_ssjh_hmgs", 3);
     item.zq = readxmlint(e, "i_ssjh_zq", 5);
     item.fix_qsq_issue = readxmlint(e, "i_ssjh_fix_qsq", 1);
+    // Split at '\\' only: a formula keeps its blanks and quotes.
     const std::vector<std::string> gs =
-        splitlist(readxmltext(e, "a_str_ssjh_gs", zhgl_schemes * (statefile_maxformula + 1)), '\\');
+        splitat(readxmltext(e, "a_str_ssjh_gs", zhgl_schemes * (statefile_maxformula + 1)), '\\');
     if (gs.size() > static_cast<std::size_t>(zhgl_schemes))
         throw erangeerror("元素“" + xmlelementpath(e) + "”的属性a_str_ssjh_gs有" + std::to_string(gs.size()) +
                           "个公式，多于20个");
@@ -296,7 +297,7 @@ void writessjhitem(QDomElement& e, const tzhgl_ssjh_item_data& item)
     writexmlattr(e, "i_ssjh_zq", item.zq);
     std::string gs;
     for (std::size_t j = 0; j < item.gs.size(); ++j)
-        gs += (j ? "\\" : "") + quotefield(item.gs[j], '\\');
+        gs += (j ? "\\" : "") + item.gs[j];
     writexmlattr(e, "a_str_ssjh_gs", gs);
 }
 
@@ -557,6 +558,11 @@ tsaved savessjh(tpublic& pub)
         if (isrefused(pub.zhgl_ssjh_from))
             refusedsaves().skipped(*pub.notifier, path, ssjhbytes(pub.zhgl_ssjh), "计划");
         return tsaved::nothing;
+    }
+    // A formula holding the separator would come back as two: the file keeps what it holds.
+    if (const auto fault = ssjhsetfault(pub.zhgl_ssjh)) {
+        pub.notifier->showmessage(*fault + "“" + path + "”没有保存。");
+        return tsaved::failed;
     }
     QDomDocument doc;
     if (!openstatefile(pub, path, [&] { return newzhglxml(pub); }, zhgllimits, doc))

@@ -915,7 +915,7 @@ bool modifytyzsdstyle(tmoredb& m, int32_t k, const tjzboxes& ed)
 
 bool savetyzsdas(tmoredb& m, const std::string& name)
 {
-    const std::string path = withextension(name, ".jz");
+    const std::string path = withext(name, ".jz");
     if (writejzfile(path, m.tyzsd_jz, tjzform::plain))
         return true;
     m.pub.notifier->showmessage(withsavefaultcause("无法写入文件：" + path, path));

@@ -427,9 +427,3 @@ bool swapgridclasses(tpublic& pub, int32_t a, int32_t b)
     return true;
 }
 
-std::string withextension(std::string name, const std::string& ext)
-{
-    if (name.find(ext) == std::string::npos)
-        name += ext;
-    return name;
-}

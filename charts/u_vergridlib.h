@@ -4,6 +4,7 @@
 // one "grid<k>" per chart, in that one "grid_item<i>" per column. Reading takes the
 // children by position. A file that is no readable XML changes nothing; one with a faulty
 // value, or past the library's limits, gives what was read before the fault, which is said.
+#include "u_notifier.h" // withext
 #include "u_partload.h"
 #include "u_public.h"
 #include "u_saved.h"
@@ -67,6 +68,3 @@ std::string vergridtext(const tgrid_admin& lib);
 // Swaps classes a and b: their names, and the class of their charts; chart order stays.
 [[nodiscard]] bool swapgridclasses(tpublic& pub, int32_t a, int32_t b);
 
-// A file name from a file dialog with its extension (".ltb", ".tbx") appended unless the
-// name holds it anywhere.
-std::string withextension(std::string name, const std::string& ext);

@@ -2,6 +2,7 @@
 // How computation talks to the user: message boxes, questions, file pickers, the text
 // viewer and sounds. The program installs a window-backed notifier; tests a scripted one.
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -14,6 +15,9 @@ struct tfilerequest {
     std::string folder; // where it starts; empty: the process's current folder
     std::string name;   // proposed in the name box; empty for none
     bool forsave = false;
+    // The name the command writes for a chosen one (an export that adds its own extension);
+    // a save dialog asks about replacing that file. Empty: the chosen name itself.
+    std::function<std::string(const std::string&)> written;
 };
 struct tfilechoice {
     std::string path;   // empty when the user cancelled
@@ -49,6 +53,17 @@ public:
         return {pickfilein(r.caption, r.filter, r.folder, r.forsave), 0};
     }
 };
+
+// The save dialog of an export that names its file itself (written, from the chosen name):
+// that name, asked about before it replaces a file; empty when the user cancelled.
+std::string picksavefile(tnotifier& n, const std::string& caption, const std::string& filter,
+                         const std::string& folder, const std::function<std::string(const std::string&)>& written);
+// The same for the common rule: ext appended to a name that does not hold it (as typed, case
+// and all).
+std::string picksavewithext(tnotifier& n, const std::string& caption, const std::string& filter,
+                            const std::string& folder, const std::string& ext);
+// That name for a chosen one.
+std::string withext(std::string name, const std::string& ext);
 
 // The wait notice with a text while a command runs, hidden however the command ends.
 class twaitnotice {

@@ -4,6 +4,7 @@
 // first; an item with an empty name ends the list.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 constexpr int32_t zhgl_maxitems = 150;
@@ -48,3 +49,9 @@ struct tzhgl_ssjh_item {
         return n;
     }
 };
+
+// The plan file joins an item's 20 formulas with '\\' and nothing else, so a formula that
+// holds one cannot be carried there: the message that refuses it, or nothing.
+std::optional<std::string> ssjhgsfault(const std::string& gs);
+// The first such formula of the set's items, named with its plan and scheme.
+std::optional<std::string> ssjhsetfault(const tzhgl_ssjh_item& set);

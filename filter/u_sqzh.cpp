@@ -316,11 +316,12 @@ bool tsqzh::loadzh(const std::string& path)
 
 bool tsqzh::n_savezh()
 {
-    const std::string path = pub.notifier->pickfilein("保存组号结果", "组号结果文件(*.txt)|*.txt", folder, true);
+    // The name as typed, case and all, with ".txt" when it holds none.
+    const std::string path = picksavewithext(*pub.notifier, "保存组号结果", "组号结果文件(*.txt)|*.txt", folder, ".txt");
     if (path.empty())
         return false;
     rememberfolder(folder, path);
-    return savezh(withext(path, ".txt")); // the name as typed, case and all
+    return savezh(path);
 }
 
 bool tsqzh::n_loadzh()

@@ -139,13 +139,6 @@ std::string withtxt(std::string path)
     return path;
 }
 
-std::string withext(std::string name, const std::string& ext)
-{
-    if (name.find(ext) == std::string::npos)
-        name += ext;
-    return name;
-}
-
 void rememberfolder(std::string& folder, const std::string& path)
 {
     const std::filesystem::path parent = std::filesystem::path(path).parent_path();
@@ -155,11 +148,12 @@ void rememberfolder(std::string& folder, const std::string& path)
 
 std::string pickresultfile(tnotifier& notifier, const std::string& caption, std::string& folder, bool save)
 {
-    const std::string path = notifier.pickfilein(caption, "组号结果文件(*.txt)|*.txt", folder, save);
-    if (path.empty())
-        return path;
-    rememberfolder(folder, path);
-    return save ? withtxt(path) : path;
+    const std::string filter = "组号结果文件(*.txt)|*.txt";
+    const std::string path =
+        save ? picksavefile(notifier, caption, filter, folder, withtxt) : notifier.pickfilein(caption, filter, folder, false);
+    if (!path.empty())
+        rememberfolder(folder, path);
+    return path;
 }
 
 std::string digitsonly(std::string_view line)

@@ -3,6 +3,7 @@
 // line of two-digit numbers, digit kinds the digits of a group run together, several groups
 // a line), reading such lines back, the typed lists of groups to remove, and the set
 // operations over group files that the number-group and plans pages offer.
+#include "u_notifier.h" // withext
 #include "u_zhtable.h"
 
 class tnotifier;
@@ -48,8 +49,6 @@ std::string separator(const std::string& box);
 
 // A file name chosen in a save dialog, with ".txt" added when it (lower-cased) has none.
 std::string withtxt(std::string path);
-// The same with ext added when the name, as typed, does not hold it anywhere.
-std::string withext(std::string name, const std::string& ext);
 // The next file dialog starts where the last file was chosen: folder becomes path's folder
 // (with '/'), or stays when path names none.
 void rememberfolder(std::string& folder, const std::string& path);

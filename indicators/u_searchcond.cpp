@@ -966,10 +966,9 @@ bool appendlistfile(tpublic& s, std::vector<std::string>& lines)
 
 bool savelistfile(tpublic& s, const std::vector<std::string>& lines)
 {
-    const std::string chosen = s.notifier->pickfile("保存条件", "保存条件(*.txt)", true);
-    if (chosen.empty())
+    const std::string path = picksavewithext(*s.notifier, "保存条件", "保存条件(*.txt)", {}, ".txt");
+    if (path.empty())
         return false;
-    const std::string path = zbpxzexportname(chosen); // the same ".txt" rule
     if (!savetextlines(path, lines)) {
         s.notifier->showmessage(withsavefaultcause("无法写入文件" + path, path));
         return false;

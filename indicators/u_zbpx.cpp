@@ -311,10 +311,9 @@ bool zbpxexport(tpublic& s, int32_t g)
     const tzbcollect_node* group = usergroup(s, g);
     if (!group)
         return false;
-    const std::string chosen = s.notifier->pickfilein("保存自定义指标", filter_zb, s.path("save"), true);
-    if (chosen.empty())
+    const std::string path = picksavewithext(*s.notifier, "保存自定义指标", filter_zb, s.path("save"), ".txt");
+    if (path.empty())
         return false;
-    const std::string path = zbpxzexportname(chosen);
     if (!savetextlines(path, zbpxlines(*group))) {
         s.notifier->showmessage(withsavefaultcause("无法写入文件" + path + "，自定义指标未导出。", path));
         return false;

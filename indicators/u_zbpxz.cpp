@@ -390,18 +390,12 @@ std::vector<std::string> zbpxzexportlines(const t_s_dm& dm, int field)
     return lines;
 }
 
-std::string zbpxzexportname(const std::string& chosen)
-{
-    return chosen.find(".txt") == std::string::npos ? chosen + ".txt" : chosen;
-}
-
 bool zbpxzexport(tpublic& s, int field)
 {
     const tcursorguard back(s.workdm);
-    const std::string chosen = s.notifier->pickfilein("导出指标值", "指标值(*.txt)", s.exepath, true);
-    if (chosen.empty())
+    const std::string path = picksavewithext(*s.notifier, "导出指标值", "指标值(*.txt)", s.exepath, ".txt");
+    if (path.empty())
         return false;
-    const std::string path = zbpxzexportname(chosen);
     if (!savetextlines(path, zbpxzexportlines(s.workdm, field))) {
         s.notifier->showmessage(withsavefaultcause("无法写入文件" + path + "，指标值未导出。", path));
         return false;

@@ -201,8 +201,6 @@ int32_t ysmod(int32_t v, int32_t g);
 
 // One line per working draw: the issue, four blanks, the value.
 std::vector<std::string> zbpxzexportlines(const t_s_dm& dm, int field);
-// The chosen name with ".txt" appended unless it holds ".txt" anywhere.
-std::string zbpxzexportname(const std::string& chosen);
 // The export: asks for the file, writes it (GBK, CRLF, in one go); a message when it cannot.
 // False when nothing was written.
 [[nodiscard]] bool zbpxzexport(tpublic& s, int field);

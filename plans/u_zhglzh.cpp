@@ -363,11 +363,11 @@ bool tzhglgroups::loadzh(const std::string& path)
 
 bool tzhglgroups::n_savezh(const std::vector<std::string>& memo)
 {
-    const std::string path = pub.notifier->pickfilein("保存组号结果", groupfilter, folder, true);
+    const std::string path = picksavefile(*pub.notifier, "保存组号结果", groupfilter, folder, withtxt);
     if (path.empty())
         return false;
     rememberfolder(folder, path);
-    return savezh(withtxt(path), memo);
+    return savezh(path, memo);
 }
 
 bool tzhglgroups::n_loadzh()

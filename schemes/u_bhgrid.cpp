@@ -142,10 +142,9 @@ std::vector<std::string> bhexportlines(const tpublic& pub, bool withspecial)
 
 void bhexport(tpublic& pub)
 {
-    const std::string chosen = pub.notifier->pickfilein("导出到文本文件", "文本文件(*.txt)|*.txt", pub.exepath, true);
-    if (chosen.empty())
+    const std::string name = picksavewithext(*pub.notifier, "导出到文本文件", "文本文件(*.txt)|*.txt", pub.exepath, ".txt");
+    if (name.empty())
         return;
-    const std::string name = withtxt(chosen);
     const bool special =
         pub.notifier->ask("是否有" + pub.curcp().spec_label + "？", "选择", taskbuttons::yesno) == tanswer::yes;
     if (!savetextlines(name, bhexportlines(pub, special)))

@@ -41,11 +41,6 @@ std::string selfshrangeerror(int32_t from, int32_t to)
            "个值";
 }
 
-std::string withscs(const std::string& name)
-{
-    return name.find(".scs") == std::string::npos ? name + ".scs" : name;
-}
-
 namespace {
 
 std::vector<std::string> scslines(const std::string& code, const std::string& name, const std::string& fromtext,

@@ -16,8 +16,6 @@ constexpr char scs_folder[] = "save/tdsh";
 // "ref(z_hz,1)%" + (|to - from| + 1) + "+" + from: a generated file's formula everywhere, the
 // lower bound written as typed (fromtext) when given.
 std::string selfshdefaultgs(int32_t from, int32_t to, const std::string& fromtext = {});
-// The chosen name, with ".scs" appended unless it holds ".scs" anywhere (case-sensitive).
-std::string withscs(const std::string& name);
 
 // Writes the indicator, its name, the two bound texts and the ten schemes of t.fa_selfsh.
 [[nodiscard]] bool writescs(const std::string& path, const std::string& code, const std::string& name,

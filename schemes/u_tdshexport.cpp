@@ -47,11 +47,6 @@ std::vector<std::string> exportlines(const tfxgrid& g, ttdshtab tab, int32_t n)
     return lines;
 }
 
-std::string withtxt(const std::string& name)
-{
-    return name.find(".txt") == std::string::npos ? name + ".txt" : name;
-}
-
 texportdialog exportdialog(ttdshtab tab)
 {
     switch (tab) {

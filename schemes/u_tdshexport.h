@@ -14,8 +14,6 @@ std::vector<std::string> xlsxrow(const tfxgrid& g, int32_t r);
 // 红码杀尾 (one and six) of formulas 1..n (as gridcount reads them): the header line, then one
 // line per draw row and the forecast row.
 std::vector<std::string> exportlines(const tfxgrid& g, ttdshtab tab, int32_t n);
-// The chosen name with ".txt" appended unless it holds ".txt" anywhere.
-std::string withtxt(const std::string& name);
 
 struct texportdialog {
     const char* filter;

@@ -292,10 +292,9 @@ tpltjseries pltjseries(const tpublic& pub, const std::vector<ttjcs>& records, co
 
 void savetjresult(tpublic& pub, const std::vector<std::string>& memo)
 {
-    const std::string name = pub.notifier->pickfile("保存结果", "结果文件(*.txt)|*.txt", true);
-    if (name.empty())
+    const std::string path = picksavewithext(*pub.notifier, "保存结果", "结果文件(*.txt)|*.txt", {}, ".txt");
+    if (path.empty())
         return;
-    const std::string path = withtxt(name);
     if (!savetextlines(path, memo))
         pub.notifier->showmessage(savefaultmessage(path, path));
 }

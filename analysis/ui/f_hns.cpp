@@ -577,13 +577,8 @@ std::string Tf_hns::chosenpath(int32_t slotindex, bool asfile, bool& cancelled)
     cancelled = false;
     if (!asfile)
         return hns_slotpath(pub_.path("save"), slotindex + 1);
-    std::string name = pub_.notifier->pickfilein("保存矩阵文件", jzfilter, pub_.path(""), true);
-    if (name.empty()) {
-        cancelled = true;
-        return {};
-    }
-    if (name.find(".jz") == std::string::npos)
-        name += ".jz";
+    const std::string name = picksavewithext(*pub_.notifier, "保存矩阵文件", jzfilter, pub_.path(""), ".jz");
+    cancelled = name.empty();
     return name;
 }
 

@@ -306,11 +306,9 @@ void Tf_zhb::b_zhb1_dcClick()
 {
     if (zhbtable.empty())
         return;
-    std::string path = pub_.notifier->pickfilein("导出转换结果", "转换结果(*.txt)|*.txt", pub_.path(""), true);
+    const std::string path = picksavewithext(*pub_.notifier, "导出转换结果", "转换结果(*.txt)|*.txt", pub_.path(""), ".txt");
     if (path.empty())
         return;
-    if (path.find(".txt") == std::string::npos)
-        path += ".txt";
     if (!savetextlines(path, zhb_exportlines(zhbtable, zhbissues, cb_zhb1_dc->currentIndex(), model_->zbname())))
         pub_.notifier->showmessage(savefaultmessage(path, "“" + path + "”"));
 }

@@ -205,11 +205,9 @@ void Tf_alarmlist::b_alarm_tjfhClick()
 void Tf_alarmlist::b_alarm_saveClick()
 {
     const std::string e = "." + extension();
-    std::string chosen = pub_.notifier->pickfile("保存警报设置", "警报设置文件(*" + e + ")", true);
+    const std::string chosen = picksavewithext(*pub_.notifier, "保存警报设置", "警报设置文件(*" + e + ")", {}, e);
     if (chosen.empty())
         return;
-    if (chosen.find(e) == std::string::npos)
-        chosen += e;
     if (host_.saveset)
         host_.saveset(chosen);
 }

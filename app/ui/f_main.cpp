@@ -599,7 +599,7 @@ void Tf_main::n_savesetClick()
     (void)saveconfig(pub_); // reported; the pack takes what save/ holds
     (void)savealarmset();
     savealarmcalc();
-    const std::string chosen = pub_.notifier->pickfilein("保存用户配置", filter_sst, pub_.exepath, true);
+    const std::string chosen = picksavefile(*pub_.notifier, "保存用户配置", filter_sst, pub_.exepath, sstfilename);
     if (chosen.empty())
         return;
     // Without its check the save could not tell what a load takes back: nothing is written.

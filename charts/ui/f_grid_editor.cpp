@@ -384,9 +384,10 @@ void Tf_grid_editor::b_modifyClick()
     const tcolumnform f = readform();
     e_fbd_param->setText(q(f.instruction));
     int32_t upper = 0, lower = 0;
-    // A group column without its instruction would have no sub-column: refused like the others.
+    // A group column changed to no instruction is taken (range 1..-1): the chart shows it as one
+    // empty sub-column.
     if (!namefits(*pub_.notifier, f.title, tnamefile::xml, "子图标题") ||
-        !checkinstruction(f.instruction, f.gridtype, true, *pub_.notifier) ||
+        !checkinstruction(f.instruction, f.gridtype, false, *pub_.notifier) ||
         !readmasks(me_zbqzto->text().toStdString(), me_zbqzfrom->text().toStdString(), upper, lower,
                    *pub_.notifier))
         return;
@@ -532,10 +533,9 @@ void Tf_grid_editor::b_saveztClick()
         pub_.notifier->showmessage("请先在走势图栏目列表框中选择要保存的子图项目！");
         return;
     }
-    const std::string name = pub_.notifier->pickfile("保存子图", subchartfilter, true);
-    if (name.empty())
+    const std::string path = picksavefile(*pub_.notifier, "保存子图", subchartfilter, {}, subchartname);
+    if (path.empty())
         return;
-    const std::string path = subchartname(name);
     if (!savesubchart(path, chartbuf.items[n]))
         pub_.notifier->showmessage(withsavefaultcause("无法写入文件“" + path + "”。", path));
 }

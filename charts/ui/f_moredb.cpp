@@ -717,10 +717,9 @@ void Tf_moredb::sg_glfxDblClick()
 
 void Tf_moredb::b_glfx_next_dcClick()
 {
-    const std::string name = pub_.notifier->pickfile("导出到文本文件", filter_txt, true);
-    if (name.empty())
+    const std::string path = picksavewithext(*pub_.notifier, "导出到文本文件", filter_txt, {}, ".txt");
+    if (path.empty())
         return;
-    const std::string path = withextension(name, ".txt");
     // The file is made before the question, so a name that cannot be written asks nothing.
     if (!savetextlines(path, {})) {
         pub_.notifier->showmessage(withsavefaultcause("无法写入文件：" + path, path));
@@ -956,7 +955,7 @@ void Tf_moredb::b_tyzsd_modifyClick()
 
 void Tf_moredb::b_tyzsd_saveClick()
 {
-    const std::string name = pub_.notifier->pickfilein("保存矩阵文件", filter_jz, pub_.exepath, true);
+    const std::string name = picksavewithext(*pub_.notifier, "保存矩阵文件", filter_jz, pub_.exepath, ".jz");
     if (!name.empty())
         (void)savetyzsdas(m_, name); // reported
 }

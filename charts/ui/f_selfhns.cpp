@@ -171,9 +171,9 @@ void Tf_selfhns::b_saveClick()
         pub_.notifier->showmessage(notdone_save);
         return;
     }
-    const std::string name = pub_.notifier->pickfile("保存行列式排列顺序", "行列式排列顺序格式文件(*.hls)", true);
+    const std::string name = picksavewithext(*pub_.notifier, "保存行列式排列顺序", "行列式排列顺序格式文件(*.hls)", {}, ".hls");
     if (!name.empty())
-        (void)writehls(withextension(name, ".hls"), notdone_save); // an unfinished layout is reported
+        (void)writehls(name, notdone_save); // an unfinished layout is reported
 }
 
 void Tf_selfhns::b_applyClick()

@@ -629,9 +629,9 @@ void Tf_ver_zsd::n_savecurclassClick()
     const int32_t c = selectedclass("请先选中要保存的分类或该分类的某个图，再进行保存．");
     if (c < 0)
         return;
-    const std::string name = pub_.notifier->pickfilein("保存分类图表", filter_ltb, pub_.path("save"), true);
+    const std::string name = picksavewithext(*pub_.notifier, "保存分类图表", filter_ltb, pub_.path("save"), ".ltb");
     if (!name.empty())
-        (void)savegridclass(pub_, withextension(name, ".ltb"), c); // reported
+        (void)savegridclass(pub_, name, c); // reported
 }
 
 void Tf_ver_zsd::n_loadtbclassClick()
@@ -679,16 +679,16 @@ void Tf_ver_zsd::n_ltbdownClick()
 
 void Tf_ver_zsd::n_savetbsysClick()
 {
-    const std::string name = pub_.notifier->pickfilein("保存图表系统", filter_tbx, pub_.path("save"), true);
+    const std::string name = picksavewithext(*pub_.notifier, "保存图表系统", filter_tbx, pub_.path("save"), ".tbx");
     if (!name.empty())
-        (void)savegridlib(pub_, withextension(name, ".tbx")); // reported
+        (void)savegridlib(pub_, name); // reported
 }
 
 void Tf_ver_zsd::n_loadtbsysClick()
 {
     const std::string name = pub_.notifier->pickfilein("载入图表系统", filter_tbx, pub_.path("open"), false);
     // A file read up to a fault still replaced the library with what it gave.
-    if (name.empty() || loadgridlib(pub_, withextension(name, ".tbx"), false) == tpartload::none)
+    if (name.empty() || loadgridlib(pub_, withext(name, ".tbx"), false) == tpartload::none)
         return;
     fill_tv_grid();
     {

@@ -7,11 +7,15 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QSoundEffect>
 #include <QStringList>
 #include <QUrl>
+
+#include <functional>
+#include <utility>
 
 QString dialogfilter(const std::string& filter)
 {
@@ -61,16 +65,30 @@ QString filtersuffix(const QString& filter)
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
-// A save dialog that gives a name typed without an extension the chosen filter's before it
-// asks about replacing a file, so that the question is about the file that will be written.
+// A save dialog that gives a name typed without an extension the chosen filter's, or the
+// command's own name for it, before it asks about replacing a file, so that the question is
+// about the file that will be written.
 class tsavedialog final : public QFileDialog {
 public:
-    using QFileDialog::QFileDialog;
+    tsavedialog(QWidget* parent, const QString& caption, const QString& start, const QString& filters,
+                std::function<std::string(const std::string&)> written)
+        : QFileDialog(parent, caption, start, filters), written_(std::move(written))
+    {
+    }
     void accept() override
     {
         setDefaultSuffix(filtersuffix(selectedNameFilter()));
+        const QString chosen = selectedFiles().value(0);
+        if (written_ && !chosen.isEmpty() && !QFileInfo(chosen).isDir()) {
+            const QString name = QString::fromStdString(written_(chosen.toStdString()));
+            if (name != chosen)
+                selectFile(name);
+        }
         QFileDialog::accept();
     }
+
+private:
+    std::function<std::string(const std::string&)> written_;
 };
 
 } // namespace
@@ -124,7 +142,7 @@ tfilechoice tguinotifier::choosefile(const tfilerequest& r)
         const QString name = QFileDialog::getOpenFileName(parent_, q(r.caption), start, filters, &chosen);
         return {name.toStdString(), dialogfilterindex(r.filter, chosen)};
     }
-    tsavedialog dialog(parent_, q(r.caption), start, filters);
+    tsavedialog dialog(parent_, q(r.caption), start, filters, r.written);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     if (dialog.exec() != QDialog::Accepted)

@@ -261,7 +261,10 @@ void Tf_advbase::selectrow(int row)
 
 std::string Tf_advbase::pick(const char* caption, const char* filter, const std::string& name, bool forsave)
 {
-    const tfilechoice c = pub_.notifier->choosefile({caption, filter, folder ? *folder : pub_.exepath, name, forsave});
+    tfilerequest r{caption, filter, folder ? *folder : pub_.exepath, name, forsave};
+    if (forsave)
+        r.written = [](const std::string& chosen) { return withext(chosen, ".fsf"); };
+    const tfilechoice c = pub_.notifier->choosefile(r);
     if (!c.path.empty() && folder)
         rememberfolder(*folder, c.path);
     return c.path;
@@ -270,11 +273,9 @@ std::string Tf_advbase::pick(const char* caption, const char* filter, const std:
 void Tf_advbase::b_saveClick()
 {
     // The dialog's caption is the name proposed.
-    std::string file = pick("保存文件", fsf_filter, windowTitle().toStdString(), true);
+    const std::string file = withext(pick("保存文件", fsf_filter, windowTitle().toStdString(), true), ".fsf");
     if (file.empty())
         return;
-    if (file.find(".fsf") == std::string::npos)
-        file += ".fsf";
     readrc();
     (void)list.savefsf(file, *pub_.notifier); // reported
 }

@@ -279,11 +279,9 @@ void Tf_tjfz::b_okClick()
 
 void Tf_tjfz::b_saveClick()
 {
-    std::string file = pub_.notifier->pickfile("保存条件分组", "条件分组格式文件(*.fz)", true);
+    const std::string file = picksavewithext(*pub_.notifier, "保存条件分组", "条件分组格式文件(*.fz)", {}, ".fz");
     if (file.empty())
         return;
-    if (file.find(".fz") == std::string::npos)
-        file += ".fz";
     pull();
     (void)data.savefz(file); // reported
 }

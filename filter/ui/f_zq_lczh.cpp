@@ -82,11 +82,10 @@ void Tf_zq_lczh::b_loadClick()
 
 void Tf_zq_lczh::b_saveClick()
 {
-    const std::string chosen = pub_.notifier->pickfilein("保存要滤除的组号", "要滤除的组号文件(*.txt)|*.txt", *folder_, true);
-    if (chosen.empty())
+    const std::string path = picksavewithext(*pub_.notifier, "保存要滤除的组号", "要滤除的组号文件(*.txt)|*.txt", *folder_, ".txt");
+    if (path.empty())
         return;
-    rememberfolder(*folder_, chosen);
-    const std::string path = withext(chosen, ".txt");
+    rememberfolder(*folder_, path);
     std::vector<std::string> trimmed;
     for (const std::string& line : lines())
         trimmed.push_back(trim(line));

@@ -205,8 +205,8 @@ void tzhsetmenu::N4Click()
 
 void tzhsetmenu::N8Click()
 {
-    const std::string file =
-        zh_.page.pub.notifier->pickfilein("保存主区过滤条件", "主区过滤条件格式文件(*.zh)|*.zh", folder(), true);
+    const std::string file = picksavefile(*zh_.page.pub.notifier, "保存主区过滤条件", "主区过滤条件格式文件(*.zh)|*.zh",
+                                          folder(), zhfilename);
     if (file.empty())
         return;
     rememberfolder(folder(), file);

@@ -184,11 +184,9 @@ void Tf_getchoiceextend_plus::b_textsr_loadClick()
 
 void Tf_getchoiceextend_plus::b_textsr_saveClick()
 {
-    std::string file = pub_.notifier->pickfile("保存取值文本", textfilter, true);
+    const std::string file = picksavewithext(*pub_.notifier, "保存取值文本", textfilter, {}, ".txt");
     if (file.empty())
         return;
-    if (file.find(".txt") == std::string::npos)
-        file += ".txt";
     if (!savetextlines(file, {tools->e_textsr->text().toStdString()}))
         pub_.notifier->showmessage(withsavefaultcause(std::string(efileerror().what()) + "：无法写入文件" + file, file));
 }

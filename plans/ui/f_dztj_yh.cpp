@@ -105,11 +105,9 @@ void Tf_dztj_yh::deleteclick()
 
 void Tf_dztj_yh::saveclick()
 {
-    std::string path = pub_.notifier->pickfilein("保存单注推荐优化条件", dyt_filter, pub_.path("save"), true);
+    const std::string path = picksavewithext(*pub_.notifier, "保存单注推荐优化条件", dyt_filter, pub_.path("save"), ".dyt");
     if (path.empty())
         return;
-    if (path.find(".dyt") == std::string::npos)
-        path += ".dyt";
     (void)saveconds(pub_, path, conds_); // reported
 }
 

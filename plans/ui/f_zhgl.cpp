@@ -427,7 +427,12 @@ void Tf_zhgl::b_ssjh_applyClick()
     const int32_t i = currentitem();
     if (i < 0)
         return;
-    zhgl_.item(i).gs[static_cast<std::size_t>(combo_ssjh_fa->currentIndex())] = e_ssjh_gs->text().toStdString();
+    const std::string gs = e_ssjh_gs->text().toStdString();
+    if (const auto fault = ssjhgsfault(gs)) {
+        pub_.notifier->showmessage(*fault);
+        return;
+    }
+    zhgl_.item(i).gs[static_cast<std::size_t>(combo_ssjh_fa->currentIndex())] = gs;
     applyssjh();
 }
 
@@ -577,10 +582,9 @@ void Tf_zhgl::b_ssjh_savegsClick()
 
 void Tf_zhgl::b_ssjh_scwzClick()
 {
-    const std::string name = pub_.notifier->pickfile("保存结果", "计划结果文件(*.txt)", true);
-    if (name.empty())
+    const std::string path = picksavefile(*pub_.notifier, "保存结果", "计划结果文件(*.txt)", {}, plantextname);
+    if (path.empty())
         return;
-    const std::string path = plantextname(name);
     std::vector<std::string> lines;
     for (const QString& l : m_ssjh->toPlainText().split('\n'))
         lines.push_back(l.toStdString());
@@ -593,9 +597,9 @@ void Tf_zhgl::b_ssjh_scwzClick()
 
 void Tf_zhgl::n_ssjh_save_setClick()
 {
-    const std::string name = pub_.notifier->pickfile(" 保存文件", "计划配置文件(*.ini)", true);
+    const std::string name = picksavefile(*pub_.notifier, " 保存文件", "计划配置文件(*.ini)", {}, ssjhininame);
     if (!name.empty())
-        (void)savessjhini(pub_.zhgl_ssjh, ssjhininame(name), *pub_.notifier); // reported
+        (void)savessjhini(pub_.zhgl_ssjh, name, *pub_.notifier); // reported
 }
 
 void Tf_zhgl::n_ssjh_load_setClick()

@@ -99,12 +99,6 @@ QString joinlines(const std::vector<std::string>& lines)
     return out.join('\n');
 }
 
-std::string withext(std::string path, const std::string& ext)
-{
-    if (!path.empty() && path.find(ext) == std::string::npos)
-        path += ext;
-    return path;
-}
 
 } // namespace
 
@@ -431,7 +425,7 @@ void Tf_zntj::qqqclick(bool duplex)
 void Tf_zntj::savefaclick(bool duplex)
 {
     const tfafile& f = fafiles[duplex ? 1 : 0];
-    const std::string path = withext(pub_.notifier->pickfilein(f.title, f.filter, pub_.path("save"), true), f.ext);
+    const std::string path = picksavewithext(*pub_.notifier, f.title, f.filter, pub_.path("save"), f.ext);
     if (!path.empty())
         (void)saveuserfa(pub_, path, fa, duplex ? zntj_fsbase : 0); // reported
 }
@@ -448,7 +442,7 @@ void Tf_zntj::saveresultclick()
 {
     if (f_printzh->exec() != QDialog::Accepted)
         return;
-    const std::string path = withext(pub_.notifier->pickfile("保存组号结果", "组号结果文件(*.txt)|*.txt", true), ".txt");
+    const std::string path = picksavewithext(*pub_.notifier, "保存组号结果", "组号结果文件(*.txt)|*.txt", {}, ".txt");
     if (path.empty())
         return;
     const std::vector<std::string> out = resultlines(bets, f_printzh->cb_redandred->currentText().toStdString(),

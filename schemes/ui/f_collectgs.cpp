@@ -100,10 +100,9 @@ void Tf_collectgs::b_clearClick()
 
 void Tf_collectgs::b_saveClick()
 {
-    const std::string chosen = pub_.notifier->pickfilein(gsset_savetitle, gsset_filter, pub_.path(gsset_folder), true);
-    if (chosen.empty())
+    const std::string name = picksavewithext(*pub_.notifier, gsset_savetitle, gsset_filter, pub_.path(gsset_folder), ".txt");
+    if (name.empty())
         return;
-    const std::string name = withtxt(chosen);
     if (!savetextlines(name, gs_.items()))
         pub_.notifier->showmessage(savefaultmessage(name, name));
 }

@@ -224,10 +224,9 @@ void Tf_tdsh::savegsz(ttdshtab t)
     const std::optional<int32_t> count = answer == tanswer::yes ? wholecount(tdsh_, t) : typedcount(t, 0);
     if (!count)
         return;
-    const std::string chosen = pub_.notifier->pickfilein(gsset_savetitle, gsset_filter, pub_.path(gsset_folder), true);
-    if (chosen.empty())
+    const std::string name = picksavewithext(*pub_.notifier, gsset_savetitle, gsset_filter, pub_.path(gsset_folder), ".txt");
+    if (name.empty())
         return;
-    const std::string name = withtxt(chosen);
     if (!savetextlines(name, schemegs(tdsh_.fa(t), scheme(t), *count)))
         pub_.notifier->showmessage(savefaultmessage(name, name));
 }
@@ -333,11 +332,11 @@ void Tf_tdsh::b_selfgs_geneClick()
         pub_.notifier->showmessage(wide);
         return;
     }
-    const std::string chosen = pub_.notifier->pickfilein("自定义杀号", scs_filter, pub_.path(scs_folder), true);
+    const std::string chosen = picksavewithext(*pub_.notifier, "自定义杀号", scs_filter, pub_.path(scs_folder), ".scs");
     if (chosen.empty())
         return;
     // The bounds go into the file and the default formula as typed.
-    if (!generatescs(tdsh_, withscs(chosen), code, name, range.qzfrom, range.qzto,
+    if (!generatescs(tdsh_, chosen, code, name, range.qzfrom, range.qzto,
                      range.cb_qzfrom->currentText().trimmed().toStdString(),
                      range.cb_qzto->currentText().trimmed().toStdString()))
         return;

@@ -442,13 +442,12 @@ void Tf_tdsh::exportclick(ttdshtab t)
         return;
     }
     const texportdialog dialog = exportdialog(t);
-    const std::string chosen = pub_.notifier->pickfilein(dialog.title, dialog.filter, pub_.path("save"), true);
-    if (chosen.empty())
+    const std::string name = picksavewithext(*pub_.notifier, dialog.title, dialog.filter, pub_.path("save"), ".txt");
+    if (name.empty())
         return;
     const std::optional<int32_t> n = gridcount(t); // before the file is made
     if (!n)
         return;
-    const std::string name = withtxt(chosen);
     if (!savetextlines(name, exportlines(g, t, *n)))
         pub_.notifier->showmessage(savefaultmessage(name, name));
 }

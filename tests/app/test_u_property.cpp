@@ -88,6 +88,8 @@ TEST_F(propertytest, WhatTheTablesCannotHoldIsRefusedWithTheYearsBeforeIt)
     for (const tcase& c : std::vector<tcase>{{many, "超过20组"},
                                              {wide, "一组超过100个号码"},
                                              {"[2010]\r\nk=1,x,3\r\n", "“x”不是号码"},
+                                             {"[2010]\r\nk=1, 2 3 ,4\r\n", "“2 3”不是号码"},
+                                             {"[2010]\r\nk=1,\"2\",3\r\n", "“\"2\"”不是号码"},
                                              {"[年份]\r\nk=1\r\n", "节名不以年份开头"}}) {
         notes.messages.clear();
         writewh("[2009]\r\na=1\r\n" + c.bad + "[2011]\r\na=2\r\n");

@@ -388,7 +388,7 @@ TEST_F(planfiletest, ItemsUpToTheFirstNamelessOneAreSavedAndComeBack)
     ASSERT_TRUE(loadssjh(*pub));
     pub->zhgl_ssjh.items[0] = item("甲");
     pub->zhgl_ssjh.items[1] = item("乙");
-    pub->zhgl_ssjh.items[1].gs[19] = "z_hz \\ 2"; // a blank and the separator survive
+    pub->zhgl_ssjh.items[1].gs[19] = "z_hz + \"2\""; // blanks and quotes survive
     pub->zhgl_ssjh.items[3] = item("丁");
     pub->zhgl_ssjh.set[ssjh_nolong] = 0;
     ASSERT_EQ(savessjh(*pub), tsaved::written);
@@ -416,6 +416,48 @@ TEST_F(planfiletest, ItemsUpToTheFirstNamelessOneAreSavedAndComeBack)
         free += it.mm.empty();
     EXPECT_EQ(free, 148);
     EXPECT_TRUE(notes.messages.empty());
+}
+
+// The formulas are joined by '\\' and split there only: a file in that form whose formulas hold
+// blanks or quotes loads them whole, and the save writes it back byte for byte.
+TEST_F(planfiletest, FormulasAreSplitAtTheBackslashOnlyAndWrittenBackAsTheyCame)
+{
+    ASSERT_TRUE(loadssjh(*pub));
+    pub->zhgl_ssjh.items[0] = item("甲");
+    ASSERT_EQ(savessjh(*pub), tsaved::written);
+    const std::string written = folder.read("save/zhgl_xml_file.xml");
+    const std::string gs = "x + 1\\\"a b\"" + std::string(18, '\\');
+    const std::string from = "a_str_ssjh_gs=\"z_hw" + std::string(19, '\\') + "\"";
+    const std::string to = "a_str_ssjh_gs=\"x + 1\\&quot;a b&quot;" + std::string(18, '\\') + "\"";
+    std::string text = written;
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, from.size(), to);
+    folder.write("save/zhgl_xml_file.xml", text);
+    pub->zhgl_ssjh = {};
+    ASSERT_TRUE(loadssjh(*pub));
+    EXPECT_EQ(pub->zhgl_ssjh.items[0].gs[0], "x + 1");
+    EXPECT_EQ(pub->zhgl_ssjh.items[0].gs[1], "\"a b\"");
+    EXPECT_EQ(pub->zhgl_ssjh.items[0].gs[2], "");
+    ASSERT_EQ(savessjh(*pub), tsaved::written);
+    EXPECT_EQ(folder.read("save/zhgl_xml_file.xml"), text);
+    EXPECT_TRUE(notes.messages.empty());
+}
+
+// A formula holding the separator cannot be carried by the file: the save names it and
+// writes nothing.
+TEST_F(planfiletest, AFormulaHoldingTheSeparatorIsNamedAndNothingIsWritten)
+{
+    ASSERT_TRUE(loadssjh(*pub));
+    pub->zhgl_ssjh.items[0] = item("甲");
+    ASSERT_EQ(savessjh(*pub), tsaved::written);
+    const std::string written = folder.read("save/zhgl_xml_file.xml");
+    pub->zhgl_ssjh.items[0].gs[4] = "z_hw\\2";
+    EXPECT_EQ(savessjh(*pub), tsaved::failed);
+    ASSERT_EQ(notes.messages.size(), 1u);
+    EXPECT_NE(notes.messages[0].find("计划“甲”的方案5"), std::string::npos) << notes.messages[0];
+    EXPECT_NE(notes.messages[0].find("z_hw\\2"), std::string::npos) << notes.messages[0];
+    EXPECT_EQ(folder.read("save/zhgl_xml_file.xml"), written);
 }
 
 // A file without any kind keeps the set in memory, and the plans made then are saved.

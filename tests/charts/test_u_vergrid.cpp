@@ -297,6 +297,21 @@ TEST_F(vergridtest, GroupColumnsAndEmptyRangesAndWideCharts)
     EXPECT_EQ(notes.messages.size(), 1u) << "named once";
 }
 
+// A group column whose instruction was emptied in the editor (range 1..-1) is drawn as one
+// empty sub-column, without a message.
+TEST_F(vergridtest, AGroupColumnWithoutInstructionIsOneEmptySubColumn)
+{
+    titem_data_info g = vercolumn(gt_group, "z_num1", 1, -1);
+    g.str_b.clear();
+    usechart({g, vercolumn(gt_value, "z_num1")});
+    ASSERT_TRUE(calc_ver_zsd(v));
+    fill();
+    EXPECT_EQ(v.vergrid.datainfo.items[0].colspan, 1);
+    EXPECT_EQ(rowtexts(0, 2), (strings{""}));
+    EXPECT_EQ(v.shown, 2);
+    EXPECT_TRUE(notes.messages.empty());
+}
+
 TEST_F(vergridtest, DigitKindsShowTheDrawnDigitsAndValueColumnsTheirLabels)
 {
     usekind(pub, {"三位", 3, 0, 9, 0, 0, 0, 0, 0, "", ""});

@@ -311,9 +311,9 @@ TEST_F(vergridlibtest, ClassCommandsKeepChartOrder)
 
 TEST(vergridfiles, ExtensionsAreAddedUnlessTheNameHoldsThem)
 {
-    EXPECT_EQ(withextension("lib", ".tbx"), "lib.tbx");
-    EXPECT_EQ(withextension("x.tbx.bak", ".tbx"), "x.tbx.bak");
-    EXPECT_EQ(withextension("/tmp/a.ltb", ".ltb"), "/tmp/a.ltb");
+    EXPECT_EQ(withext("lib", ".tbx"), "lib.tbx");
+    EXPECT_EQ(withext("x.tbx.bak", ".tbx"), "x.tbx.bak");
+    EXPECT_EQ(withext("/tmp/a.ltb", ".ltb"), "/tmp/a.ltb");
 }
 
 } // namespace

@@ -31,9 +31,9 @@ TEST_F(selfshtest, DefaultFormulaAndFileNames)
     EXPECT_EQ(selfshdefaultgs(5, 12), "ref(z_hz,1)%8+5");
     EXPECT_EQ(selfshdefaultgs(12, 5), "ref(z_hz,1)%8+12");
     EXPECT_EQ(selfshdefaultgs(0, 9), "ref(z_hz,1)%10+0");
-    EXPECT_EQ(withscs("mine"), "mine.scs");
-    EXPECT_EQ(withscs("a.scs.bak"), "a.scs.bak");
-    EXPECT_EQ(withscs("x.SCS"), "x.SCS.scs");
+    EXPECT_EQ(withext("mine", ".scs"), "mine.scs");
+    EXPECT_EQ(withext("a.scs.bak", ".scs"), "a.scs.bak");
+    EXPECT_EQ(withext("x.SCS", ".scs"), "x.SCS.scs");
 }
 
 // A range is as wide as one condition row can hold, either way round, and no wider.

@@ -40,7 +40,7 @@ TEST_F(tdshexporttest, TextLinesKeepTheFirstCharactersOfEachValue)
     const std::pair<const char*, const char*> names[] = {{"kill", "kill.txt"}, {"a.txt.bak", "a.txt.bak"},
                                                          {"a.TXT", "a.TXT.txt"}, {"b.csv", "b.csv.txt"}};
     for (const auto& [chosen, used] : names)
-        EXPECT_EQ(withtxt(chosen), used);
+        EXPECT_EQ(withext(chosen, ".txt"), used);
 }
 
 TEST_F(tdshexporttest, WorksheetCellsDropTheVerdict)

@@ -972,6 +972,34 @@ TEST_F(programtest, APackedConfigurationIsCheckedWholeBeforeItReplacesTheSaveFol
     closeprogram(*program);
 }
 
+// The number properties are read once per start: a configuration that brings other ones
+// changes the tables at the next start, not at its load.
+TEST_F(programtest, TheNumberPropertiesOfALoadedConfigurationTakeEffectAtTheNextStart)
+{
+    folder.write("save/property_wh.ini", "[2009]\r\na=1\r\n");
+    std::unique_ptr<tprogram> program = tprogram::start(folder.path(), &notes);
+    ASSERT_TRUE(program);
+    program->show();
+    ASSERT_EQ(program->pub().property_wh.size(), 1u);
+    ttempfolder elsewhere;
+    elsewhere.write("save/lwrset.lwr", "60\r\n2\r\n8\r\n16\r\n0\r\n2\r\n16\r\n0\r\n2\r\n");
+    elsewhere.write("save/property_wh.ini", "[2010]\r\na=2\r\n[2011]\r\nb=3\r\n");
+    ASSERT_EQ(compressfolder(elsewhere.file("save"), elsewhere.file("cfg.sst")), sst_packed);
+    notes.files = {elsewhere.file("cfg.sst")};
+    program->mainwindow().n_loadset->trigger();
+    ASSERT_EQ(folder.read("save/property_wh.ini"), "[2010]\r\na=2\r\n[2011]\r\nb=3\r\n");
+    ASSERT_EQ(program->pub().property_wh.size(), 1u);
+    EXPECT_EQ(program->pub().property_wh[0].year, 2009);
+    closeprogram(*program);
+    program.reset();
+    program = tprogram::start(folder.path(), &notes);
+    ASSERT_TRUE(program);
+    ASSERT_EQ(program->pub().property_wh.size(), 2u);
+    EXPECT_EQ(program->pub().property_wh[1].year, 2011);
+    program->show();
+    closeprogram(*program);
+}
+
 // A load that cannot write what it unpacks (here no file may grow past 1 MiB, as a full disk
 // stops it) says so and changes nothing; it does not call a sound packed file damaged.
 TEST_F(programtest, APackedConfigurationThatCannotBeWrittenIsSaidSoAndChangesNothing)

@@ -156,10 +156,14 @@ TEST_F(grideditorui, ColumnsFromTheTreeTheKindsAndTheLimit)
                       ed->lb_grid->visualItemRect(ed->lb_grid->item(0)).center());
     EXPECT_TRUE(ed->rb_grid[gt_group]->isChecked());
     EXPECT_EQ(ed->e_fbd_param->text().toStdString(), "z_num1\\z_num2\\z_num3\\甲$乙$丙");
+    // 修改确认 takes a group column without instruction: it keeps the range 1..-1.
+    const std::size_t said = notes.messages.size();
     ed->e_fbd_param->clear();
     ed->b_modify->click();
-    EXPECT_EQ(notes.messages.back(), "分布图或列表指令处不能为空!") << "a group column needs its instruction";
-    EXPECT_EQ(ed->chartbuf.items[0].i_qz_to, 3);
+    EXPECT_EQ(notes.messages.size(), said);
+    EXPECT_EQ(ed->chartbuf.items[0].i_qz_from, 1);
+    EXPECT_EQ(ed->chartbuf.items[0].i_qz_to, -1);
+    EXPECT_EQ(ed->chartbuf.items[0].str_b, "");
 
     ed->rb_grid[gt_value]->click();
     clickindicator("跨度");

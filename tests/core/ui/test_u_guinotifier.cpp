@@ -179,4 +179,39 @@ TEST(guinotifier, TheReplaceQuestionIsAboutTheNameWithTheChosenFiltersExtension)
     EXPECT_EQ(old.readAll(), "kept");
 }
 
+// An export that adds its own extension to a name with another one ("x.dat" becomes
+// "x.dat.txt") is asked about the file it will write, and gets that name.
+TEST(guinotifier, TheReplaceQuestionIsAboutTheNameTheCommandWrites)
+{
+    ensureqtapp();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile old(dir.filePath("x.dat.txt"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("kept");
+    old.close();
+    tguinotifier notifier;
+    for (const bool replace : {false, true}) {
+        QString asked;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->selectFile("x.dat");
+            QTimer::singleShot(0, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (box == nullptr)
+                    return;
+                asked = box->text();
+                box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+            });
+            static_cast<QDialog*>(dialog)->accept();
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        const std::string path = picksavewithext(notifier, "导出指标值", "指标值(*.txt)", dir.path().toStdString(), ".txt");
+        EXPECT_TRUE(asked.contains("x.dat.txt")) << asked.toStdString();
+        EXPECT_EQ(path, replace ? dir.filePath("x.dat.txt").toStdString() : std::string());
+    }
+}
+
 } // namespace

@@ -157,6 +157,20 @@ TEST_F(zhglpagetest, AnEmptyFormulaRunsAGeneratedOne)
     EXPECT_TRUE(notes.messages.empty());
 }
 
+// The plan file cannot carry a formula holding '\\': 应用 names it and keeps the item's formula.
+TEST_F(zhglpagetest, AFormulaHoldingABackslashIsRefusedAtApply)
+{
+    Tf_zhgl& p = open();
+    const std::string before = item().gs[0];
+    const QStringList shown = memo();
+    p.e_ssjh_gs->setText("13\\15");
+    click(p.b_ssjh_apply);
+    ASSERT_EQ(notes.messages.size(), 1u);
+    EXPECT_NE(notes.messages[0].find("13\\15"), std::string::npos) << notes.messages[0];
+    EXPECT_EQ(item().gs[0], before);
+    EXPECT_EQ(memo(), shown);
+}
+
 TEST_F(zhglpagetest, TheItemEditorReplacesTheItems)
 {
     item(1) = item(0);
