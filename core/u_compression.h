@@ -108,6 +108,7 @@ struct tsstunfit {
                           // programfile: the folder named like the program's file
     std::string why;      // refused: what the check said
     int error = 0;        // unreadable: the system's error (errno)
+    bool folder = false;  // unreadable: a folder that cannot be listed (its files unknown)
 };
 
 // The entries under folder, in pack order, that a pack would leave out or a load would not
@@ -177,6 +178,9 @@ struct tsstunpack {
     // Index lines that name no file or give it no data (no "|", a length of 0 or no number):
     // they unpack nothing.
     std::size_t dataless = 0;
+    // Their names once each, in the pack's order ('/' between folders): the path, or the whole
+    // line where it has no "|".
+    std::vector<std::string> datalessnames;
     // sst_notwritable: the swap could not undo itself; where the old folder and the new one are.
     std::optional<tcopied::taway> away;
 };
