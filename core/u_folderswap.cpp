@@ -51,14 +51,14 @@ int movefile(const fs::path& from, const fs::path& to)
 
 
 
-// "<root>.bak", or "<root>.bak1" ... when that is taken.
-fs::path freebackupname(const fs::path& root)
+// "<root>.bak", or "<root>.bak1" ... when that is taken; never avoid.
+fs::path freebackupname(const fs::path& root, const fs::path& avoid = {})
 {
     std::error_code ec;
     for (int n = 0;; ++n) {
         fs::path name = root;
         name += ".bak" + (n == 0 ? std::string() : std::to_string(n));
-        if (!fs::exists(fs::symlink_status(name, ec)))
+        if (name != avoid && !fs::exists(fs::symlink_status(name, ec)))
             return name;
     }
 }
@@ -146,7 +146,7 @@ std::mutex& holdsmutex()
 
 // Defined with the cleaning below.
 bool provablyleft(const fs::path& root, const std::string& name);
-fs::path renametobackup(const fs::path& root, const fs::path& folder);
+fs::path renametobackup(const fs::path& root, const fs::path& folder, const fs::path& avoid = {});
 bool removemarker(const fs::path& folder);
 
 // Renames one folder (flags as renameat2 takes them); 0, or the error number.
@@ -767,8 +767,9 @@ tsstrecovery heldrecovery(const fs::path& root)
             done.former = done.backup;
             done.formerproved = m->isold(done.backup);
         }
-        // The new folder first: the backup's name, freed below, is never given to it.
-        const fs::path kept = renametobackup(root, parent / name);
+        // The new folder first: the backup's name, freed below or named as where the old one
+        // was, is never given to it.
+        const fs::path kept = renametobackup(root, parent / name, done.backup);
         if (!kept.empty())
             (void)removemarker(kept);
         const std::string loaded = kept.empty() ? (parent / name).string() : kept.string();
@@ -1105,10 +1106,10 @@ bool provablyleft(const fs::path& root, const std::string& name)
 
 // Renames folder to the next free backup name of root, never over anything; the new path,
 // empty when it could not be renamed.
-fs::path renametobackup(const fs::path& root, const fs::path& folder)
+fs::path renametobackup(const fs::path& root, const fs::path& folder, const fs::path& avoid)
 {
     for (int tries = 0; tries < 1000; ++tries) {
-        const fs::path to = freebackupname(root);
+        const fs::path to = freebackupname(root, avoid);
         if (::renameat2(AT_FDCWD, folder.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
             return to;
         if (errno != EEXIST)

@@ -529,4 +529,55 @@ TEST_F(loadsettest, AHoldWithoutItsRecordPromisesNothingAndALoadLeavesNone)
     fs::remove(record);
 }
 
+// A link planted at save during the hold, with the backup moved aside: the start moves
+// nothing, says that save is a link and where it leads, and runs on it (a user may link save on
+// purpose); the start after says nothing more.
+TEST_F(loadsettest, ALinkPlantedAtSaveDuringTheHoldIsNamedWithWhereItLeads)
+{
+    const std::string pack = userfolderandpack();
+    std::unique_ptr<tprogram> program = start(folder.path());
+    ASSERT_TRUE(program);
+    holdaway(*program, pack);
+    close(*program);
+    program.reset();
+    allow();
+    fs::rename(backup, outside.file("former"));
+    fs::create_directories(outside.file("linked"));
+    fs::create_directory_symlink(outside.file("linked"), folder.file("save"));
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run == 0 ? "the first start" : "the second start");
+        program = start(folder.path());
+        ASSERT_TRUE(program);
+        EXPECT_EQ(said("上次载入用户配置"),
+                  run == 0 ? std::vector<std::string>{"上次载入用户配置未能完成，save是符号链接，指向" + outside.file("linked") +
+                                                      "，不是载入前的配置，没有移动它：载入前的配置已不在" + backup +
+                                                      "。载入的配置在" + folder.file("save.bak1") + "。"}
+                           : std::vector<std::string>{});
+        close(*program);
+        program.reset();
+    }
+    EXPECT_TRUE(fs::is_symlink(folder.file("save")));
+    EXPECT_EQ(collection(folder.file("save.bak1")), "loaded");
+    EXPECT_EQ(collection(outside.file("former")), "mine");
+}
+
+// A pack that loads names each index line it skipped for want of data (a length of 0, no "|")
+// once, after 用户配置已载入; a later entry of a name replacing an earlier one is silent.
+TEST_F(loadsettest, ALoadNamesTheEntriesItSkippedForWantOfData)
+{
+    std::unique_ptr<tprogram> program = start(folder.path());
+    ASSERT_TRUE(program);
+    outside.write("cfg.sst", packof({{"a.txt|0", ""},
+                                     {"b.txt", ""},
+                                     {"a.txt|0", ""},
+                                     packentry("user.txt", "first"),
+                                     packentry("user.txt", "second")}));
+    load(*program, outside.file("cfg.sst"));
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"用户配置已载入，原来的配置已原样备份在" + backup +
+                                                       "。\n以下文件没有载入：\nsave/a.txt（没有数据，可能已损坏）\n"
+                                                       "save/b.txt（没有数据，可能已损坏）"});
+    EXPECT_EQ(folder.read("save/user.txt"), "second");
+    close(*program);
+}
+
 } // namespace
