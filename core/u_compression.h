@@ -78,7 +78,8 @@ struct tsstrules {
     // What the program keeps at a path, whatever the case of its letters: a file of its own
     // there is no folder to unpack into, a folder of its own no file to replace.
     std::function<tsstprogrampath(const std::string& relative)> programpath;
-    // Files found unreadable when the user was asked, whom the user agreed to leave out.
+    // Files, and folders that could not be listed, found unreadable when the user was asked,
+    // which the user agreed to leave out.
     std::set<std::string> leaveout;
 };
 
@@ -118,7 +119,8 @@ struct tsstunfit {
 // of ASCII letters, which a load (taking a file of any case for its name) would make one file
 // or move into the other's folder (the program's own spelling is kept, else the earlier one);
 // one in a folder named like a file of the program's or named like a folder of the program's,
-// which a load could not place where the program keeps its own; one the load's check refuses.
+// which a load could not place where the program keeps its own; one the load's check refuses;
+// one that cannot be read, and a folder under folder that cannot be listed.
 std::vector<tsstunfit> unpackablefiles(const std::string& folder, const tsstlimits& limits = {},
                                        const tsstrules& rules = {});
 
