@@ -573,7 +573,7 @@ TEST_F(loadsettest, ALoadNamesTheEntriesItSkippedForWantOfData)
                                      packentry("user.txt", "first"),
                                      packentry("user.txt", "second")}));
     load(*program, outside.file("cfg.sst"));
-    EXPECT_EQ(notes.messages, std::vector<std::string>{"用户配置已载入，原来的配置已原样备份在" + backup +
+    EXPECT_EQ(said("用户配置已载入"), std::vector<std::string>{"用户配置已载入，原来的配置已原样备份在" + backup +
                                                        "。\n以下文件没有载入：\nsave/a.txt（没有数据，可能已损坏）\n"
                                                        "save/b.txt（没有数据，可能已损坏）"});
     EXPECT_EQ(folder.read("save/user.txt"), "second");
