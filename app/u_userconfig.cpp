@@ -48,7 +48,7 @@ constexpr std::string_view checkprefix = "rivavudoz-check-";
 constexpr std::string_view checkmarker = ".chk";
 constexpr char unchangedmsg[] = "原有配置未改变。";
 // A hold whose record could not be written: the next start may not find the old folder.
-constexpr char putbackyourself[] = "本软件未能记下原有配置的位置，下次启动时不会自动恢复，请退出本软件后自行将原有配置改名为save。";
+constexpr char putbackyourself[] = "本软件未能记下原有配置的位置，下次启动时可能无法自动恢复，请退出本软件后自行将原有配置改名为save。";
 
 std::string shownname(const std::string& relative)
 {

@@ -515,7 +515,7 @@ TEST_F(loadsettest, AHoldWithoutItsRecordPromisesNothingAndALoadLeavesNone)
         if (fs::exists(fs::symlink_status(e.path() / ".save.swap")))
             staging = e.path().string();
     ASSERT_FALSE(staging.empty());
-    const std::string yourself = "本软件未能记下原有配置的位置，下次启动时不会自动恢复，请退出本软件后自行将原有配置改名为save。";
+    const std::string yourself = "本软件未能记下原有配置的位置，下次启动时可能无法自动恢复，请退出本软件后自行将原有配置改名为save。";
     EXPECT_EQ(notes.messages, std::vector<std::string>{"载入用户配置失败：没有权限。原有配置现在在" + backup + "，载入的配置在" +
                                                        staging + "。" + yourself});
     close(*program);
