@@ -56,6 +56,14 @@ public:
     // The complete lines the bytes finish, without their line ends.
     std::vector<std::string> feed(std::string_view bytes);
     bool overflowed() const { return overflowed_; }
+    // Bytes of a line whose end has not come.
+    bool partial() const { return !pending_.empty(); }
+    // Takes no more lines: what comes is dropped, as after an overflow.
+    void end()
+    {
+        overflowed_ = true;
+        pending_.clear();
+    }
 
 private:
     std::string pending_;

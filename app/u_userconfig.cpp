@@ -47,6 +47,8 @@ constexpr std::string_view checkprefix = "rivavudoz-check-";
 // The marker of a check's folder beside save/, made when the temporary folder cannot be used.
 constexpr std::string_view checkmarker = ".chk";
 constexpr char unchangedmsg[] = "原有配置未改变。";
+// A hold whose record could not be written: the next start may not find the old folder.
+constexpr char putbackyourself[] = "本软件未能记下原有配置的位置，下次启动时可能无法自动恢复，请退出本软件后自行将原有配置改名为save。";
 
 std::string shownname(const std::string& relative)
 {
@@ -670,8 +672,10 @@ std::string heldconfigclosemessage(const tpublic& pub)
     text += "载入的配置在" + held->staging + "。";
     if (held->rootthere)
         text += "save处现有的不是原有配置，没有改动它。";
-    else if (held->backupproved)
+    else if (held->backupproved && held->recorded)
         text += "下次启动本软件时会恢复原有配置。";
+    else if (held->backupproved)
+        text += putbackyourself;
     return text;
 }
 
@@ -696,7 +700,8 @@ tuserconfigload loaduserconfig(const tpublic& pub, const std::string& source)
         load.message = failedmsg + unpack.refusal + unchangedmsg;
     else if (load.result == sst_notwritable && unpack.away)
         load.message = failedmsg + writefaultcause(unpack.writeerror) + "。原有配置现在在" + unpack.away->backup +
-                       "，载入的配置在" + unpack.away->staging + "；下次启动本软件时会恢复原有配置。";
+                       "，载入的配置在" + unpack.away->staging +
+                       (unpack.away->recorded ? std::string("；下次启动本软件时会恢复原有配置。") : "。" + std::string(putbackyourself));
     else if (load.result == sst_nothingtoload)
         load.message = failedmsg + nothingtoloadmessage(unpack) + unchangedmsg;
     else if (load.result == sst_notwritable && unpack.writepath && unpack.writeerror == EEXIST &&
@@ -738,10 +743,13 @@ tuserconfigload loaduserconfig(const tpublic& pub, const std::string& source)
     if (load.result > 0 && !unpack.reservedold.empty())
         load.message += (load.message.empty() ? "用户配置已载入。" : "\n") + shownnames(unpack.reservedold) +
                         "使用了本软件保留的名称，没有复制到新的save中，仍在备份中。";
-    if (load.result > 0 && !unpack.leftout.empty()) {
+    if (load.result > 0 && (!unpack.leftout.empty() || !unpack.datalessnames.empty())) {
         std::vector<std::string> lines;
         for (const std::string& entry : unpack.leftout)
             lines.push_back(leftoutline(entry));
+        // An index line with no data unpacks nothing: a load that says only 已载入 would hide it.
+        for (const std::string& entry : unpack.datalessnames)
+            lines.push_back(shownname(printablename(entry)) + "（没有数据，可能已损坏）");
         std::string text = refusednodelines(lines);
         text.pop_back();
         load.message += (load.message.empty() ? "用户配置已载入。" : "\n") +
@@ -803,9 +811,9 @@ std::string unpackableconfigquestion(const tpublic& pub, std::string* notice, st
             text += readfaultcause(treadfault::toolarge, shown, static_cast<std::size_t>(f.cap));
         } else if (f.kind == tsstunfitkind::unreadable) {
             const std::string cause = errorcause(f.error);
-            text += shown + "无法读取（" +
+            text += (f.folder ? "文件夹" : "") + shown + "无法读取（" +
                     (cause.empty() ? readfaultwhy(pub.path("save/" + f.relative), treadfault::unreadable) : cause) +
-                    "），不会保存到用户配置中";
+                    (f.folder ? "），其中的文件不会保存到用户配置中" : "），不会保存到用户配置中");
         } else if (f.kind == tsstunfitkind::refused) {
             text += f.why.ends_with("。") ? f.why.substr(0, f.why.size() - std::string_view("。").size()) : f.why;
         } else {
@@ -877,45 +885,100 @@ std::string formerkept(const tsstrecovery& recovery)
 
 } // namespace
 
+namespace {
+
+// Where a hold's record left each configuration, when the start moved nothing.
+std::string heldnamedmessage(const tsstrecovery& recovery)
+{
+    std::string text = "上次载入用户配置未能恢复原有配置，save文件夹不在了，没有移动任何文件夹：";
+    if (recovery.former.empty())
+        text += "载入前的配置已不在" + recovery.backup;
+    else if (recovery.formerproved)
+        text += "载入前的配置在" + recovery.former + "，未能放回save";
+    else
+        text += "载入前的配置可能在" + recovery.former + "，但无法确认它是载入时移开的文件夹";
+    text += (recovery.loadedthere ? "；载入的配置在" : "；载入的配置已不在") + recovery.loaded + "。";
+    return text + "本次使用新建的空配置；如要恢复原有配置，请退出本软件后自行将它改名为save。";
+}
+
+} // namespace
+
 std::string swaprecoverymessage(const tsstrecovery& recovery)
 {
+    // A way back that failed was said at that load: the start says that, not that it stopped.
+    const std::string last = recovery.held ? "上次载入用户配置未能恢复原有配置，" : "上次载入用户配置时程序中断，";
+    const std::string marker = "发现上次载入用户配置留下的标记" + recovery.marker;
+    std::string text;
     switch (recovery.kind) {
     case tsstrecovery::frombackup:
-        return "上次载入用户配置时程序中断，save文件夹不在了：已将载入前的配置从" + recovery.folder + "恢复为save。";
+        text = last + "save文件夹不在了：已将载入前的配置从" + recovery.folder + "恢复为save。";
+        break;
     case tsstrecovery::fromstaging:
-        return "上次载入用户配置时程序中断，save文件夹不在了：已将载入的配置从" + recovery.folder + "放到save。" +
-               formerkept(recovery);
+        text = last + "save文件夹不在了：已将载入的配置从" + recovery.folder + "放到save。" + formerkept(recovery);
+        break;
     case tsstrecovery::heldback:
-        return "上次载入用户配置未能完成，之后放在save处的不是载入前的配置，已改名为" + recovery.target +
+        text = "上次载入用户配置未能完成，之后放在save处的不是载入前的配置，已改名为" + recovery.target +
                "保留；已将载入前的配置从" + recovery.folder + "恢复为save，载入的配置在" + recovery.loaded + "。";
+        break;
     case tsstrecovery::heldaside:
-        return "上次载入用户配置未能完成，save不是载入前的配置，没有移动它：" +
+        text = "上次载入用户配置未能完成，" +
+               (recovery.linkto.empty() ? std::string("save") : "save是符号链接，指向" + recovery.linkto + "，") +
+               "不是载入前的配置，没有移动它：" +
                (recovery.former.empty() ? "载入前的配置已不在" + recovery.backup + "。" : formerkept(recovery)) +
                "载入的配置在" + recovery.loaded + "。";
+        break;
+    case tsstrecovery::heldnamed:
+        text = heldnamedmessage(recovery);
+        break;
     case tsstrecovery::backupkept:
-        return "上次载入用户配置时程序中断，配置已载入，原来的配置已原样备份在" + recovery.folder + "。";
+        text = last + "配置已载入，原来的配置已原样备份在" + recovery.folder + "。";
+        break;
     case tsstrecovery::unsure:
-        return "发现上次载入用户配置留下的标记" + recovery.marker + "，但无法确认它是本软件所写，没有按它移动任何文件夹" +
+        text = marker + "，但无法确认它是本软件所写，没有按它移动任何文件夹" +
                (recovery.folder.empty() ? std::string("。") : "；它所指的" + recovery.folder + "已保留，请自行查看。");
+        break;
     case tsstrecovery::markergone:
-        return "发现上次载入用户配置留下的标记" + recovery.marker + "，但无法确认它是本软件所写，没有按它移动任何文件夹；"
-               "它所指的文件夹不存在，已删除该标记。";
+        text = marker + "，但无法确认它是本软件所写，没有按它移动任何文件夹；它所指的文件夹不存在，已删除该标记。";
+        break;
+    case tsstrecovery::markernames:
+        text = marker + "，但其中没有本软件所用的文件夹名，没有按它移动任何文件夹，已删除该标记。";
+        break;
+    case tsstrecovery::markerunread: {
+        const std::string cause = errorcause(recovery.error);
+        text = marker + "，但无法读取它" + (cause.empty() ? std::string() : "（" + cause + "）") +
+               "，没有按它移动任何文件夹，已保留。";
+        break;
+    }
     case tsstrecovery::besidelink:
-        return "上次载入用户配置时程序中断，save是符号链接，它指向的" + recovery.target + "不在了：" +
+        text = "上次载入用户配置时程序中断，save是符号链接，它指向的" + recovery.target + "不在了：" +
                (recovery.backup.empty() ? std::string() : "载入前的配置在" + recovery.backup + "，") + "载入的配置在" +
                recovery.folder + "。";
+        break;
     case tsstrecovery::none:
         break;
     }
-    return {};
+    const auto add = [&text](const std::string& line) { text += (text.empty() ? "" : "\n") + line; };
+    if (!recovery.recordunproved.empty())
+        add("发现上次载入用户配置留下的记录" + recovery.recordunproved +
+            "，但无法确认它是本软件为这个文件夹所写，没有按它移动任何文件夹，已删除该记录。");
+    if (!recovery.newestbackup.empty())
+        add("save文件夹不在了，本次使用新建的空配置；最近的备份是" + recovery.newestbackup +
+            (recovery.others > 0 ? "，另有" + std::to_string(recovery.others) + "个save.bak备份" : std::string()) +
+            "。如要使用备份，请退出本软件后将它改名为save。");
+    return text;
 }
 
 std::string swapstartmessage(const tsstrecovery& recovery, const tswapcleaning& cleaning)
 {
     std::string text = recovery.kind == tsstrecovery::unsure && cleaning.markerremoved ? std::string()
                                                                                        : swaprecoverymessage(recovery);
+    const auto add = [&text](const std::string& line) { text += (text.empty() ? "" : "\n") + line; };
+    // The close named it as where the loaded configuration is; it held only the pack's files.
+    if (recovery.held)
+        for (const std::string& folder : cleaning.removedfolders)
+            add("载入的配置所在的文件夹" + folder + "中只有载入的用户配置文件，已删除。");
     for (const auto& [folder, kept] : cleaning.kept)
-        text += std::string(text.empty() ? "" : "\n") + "上次载入用户配置中断时留下的文件夹" + folder + "已改名为" + kept + "保留。";
+        add("上次载入用户配置中断时留下的文件夹" + folder + "已改名为" + kept + "保留。");
     return text;
 }
 

@@ -31,8 +31,9 @@ int64_t configfilecap(const std::string& relative);
 // notice (the text to show once the pack is written). The check copies each file into a
 // folder of its own, in the temporary folder, else beside save/ when it cannot write there;
 // when it can in neither, the result is empty and fault names both folders and why. The files
-// that cannot be read are named with their cause and listed in unreadable (relative), for the
-// pack that leaves them out.
+// that cannot be read, and the folders under save/ that cannot be listed (whose files are not
+// known), are named with their cause and listed in unreadable (relative), for the pack that
+// leaves them out.
 std::string unpackableconfigquestion(const tpublic& pub, std::string* notice = nullptr, std::string* fault = nullptr,
                                      std::set<std::string>* unreadable = nullptr);
 
@@ -73,11 +74,12 @@ std::string heldconfigrefusal(const tpublic& pub);
 // start does; empty when save/ is held no more.
 std::string heldconfigclosemessage(const tpublic& pub);
 
-// What the start says of a load of a packed configuration that a kill stopped (recoverswap of
-// save/): which configuration it put in place, or where the old one is kept; empty for none.
+// What the start says of a load of a packed configuration that a kill stopped, or whose way
+// back failed (recoverswap of save/): which configuration it put in place, or where the old one
+// is kept; with no save/ and nothing put in place, the newest backup; empty for none.
 std::string swaprecoverymessage(const tsstrecovery& recovery);
 // The same with what the cleaning after it kept (a line each): a marker it removed is not
-// named, its folder is.
+// named, its folder is; after a way back that failed, the load's own folder it removed too.
 std::string swapstartmessage(const tsstrecovery& recovery, const tswapcleaning& cleaning);
 
 // Removes the scratch program folders of checks that a killed run left in the temporary

@@ -38,9 +38,11 @@ struct tpackfile {
 // Every regular file under folder in pack order: name order, a subfolder's files where the
 // subfolder is met. Links, special files and what bears a name the swap and the start keep
 // for themselves (leftout, when given, receives those) are no part of the configuration.
-// False when a folder could not be listed: pack (when given) names it.
+// False when a folder could not be listed: pack (when given) names it. A subfolder that cannot
+// be listed goes to leftout instead, when given, and is passed over when leaveout holds it.
 bool listpackfiles(const fs::path& folder, const std::string& prefix, std::vector<tpackfile>& files,
-                   tsstpack* pack = nullptr, std::vector<tsstunfit>* leftout = nullptr)
+                   tsstpack* pack = nullptr, std::vector<tsstunfit>* leftout = nullptr,
+                   const std::set<std::string>* leaveout = nullptr)
 {
     std::error_code ec;
     std::vector<fs::directory_entry> entries;
@@ -48,8 +50,15 @@ bool listpackfiles(const fs::path& folder, const std::string& prefix, std::vecto
     for (; !ec && it != fs::directory_iterator(); it.increment(ec))
         entries.push_back(*it);
     if (ec) {
+        const std::string relative = prefix.empty() ? prefix : prefix.substr(0, prefix.size() - 1);
+        if (!relative.empty() && leaveout && leaveout->contains(relative))
+            return true;
+        if (!relative.empty() && leftout) {
+            leftout->push_back({relative, tsstunfitkind::unreadable, 0, {}, {}, ec.value(), true});
+            return true;
+        }
         if (pack)
-            *pack = {prefix.empty() ? prefix : prefix.substr(0, prefix.size() - 1), ec.value(), true};
+            *pack = {relative, ec.value(), true};
         return false;
     }
     std::sort(entries.begin(), entries.end(),
@@ -62,7 +71,7 @@ bool listpackfiles(const fs::path& folder, const std::string& prefix, std::vecto
             continue;
         }
         const fs::file_status st = e.symlink_status(ec);
-        if (fs::is_directory(st) && !listpackfiles(e.path(), prefix + name + "/", files, pack, leftout))
+        if (fs::is_directory(st) && !listpackfiles(e.path(), prefix + name + "/", files, pack, leftout, leaveout))
             return false;
         if (fs::is_regular_file(st))
             files.push_back({prefix + name, e.path()});
@@ -467,7 +476,7 @@ int32_t compressfolder(const std::string& folder, const std::string& target, con
     if (!fs::is_directory(root, ec))
         return sst_nofolder;
     std::vector<tpackfile> files;
-    if (!listpackfiles(root, "", files, pack))
+    if (!listpackfiles(root, "", files, pack, nullptr, &rules.leaveout))
         return sst_notwritten;
     std::set<std::string> unfit;
     // An unreadable file the user was not told of ends the pack below, as it must.
@@ -546,6 +555,7 @@ int32_t uncompressfolder(const std::string& folder, const std::string& source, c
     const std::vector<std::string> lines = indexlines(gbktoutf8(std::string_view(b).substr(sst_headersize, l)));
     std::vector<tentry> entries;
     std::string outside; // the first entry whose path leads outside the folder
+    std::set<std::string> datalessseen;
     std::size_t pos = sst_headersize + static_cast<std::size_t>(l);
     for (const std::string& line : lines) {
         if (line.empty())
@@ -553,8 +563,12 @@ int32_t uncompressfolder(const std::string& folder, const std::string& source, c
         const int64_t n = entrylength(line);
         const std::string path = strbefore(line, "|");
         if (n <= 0 || path.empty()) {
-            if (unpack) // no data to unpack
+            if (unpack) { // no data to unpack
                 ++unpack->dataless;
+                const std::string name = slashed(line.find('|') == std::string::npos ? line : path);
+                if (!name.empty() && datalessseen.insert(name).second)
+                    unpack->datalessnames.push_back(name);
+            }
             continue;
         }
         if (static_cast<uint64_t>(n) > b.size() - pos ||

@@ -78,7 +78,8 @@ struct tsstrules {
     // What the program keeps at a path, whatever the case of its letters: a file of its own
     // there is no folder to unpack into, a folder of its own no file to replace.
     std::function<tsstprogrampath(const std::string& relative)> programpath;
-    // Files found unreadable when the user was asked, whom the user agreed to leave out.
+    // Files, and folders that could not be listed, found unreadable when the user was asked,
+    // which the user agreed to leave out.
     std::set<std::string> leaveout;
 };
 
@@ -108,6 +109,7 @@ struct tsstunfit {
                           // programfile: the folder named like the program's file
     std::string why;      // refused: what the check said
     int error = 0;        // unreadable: the system's error (errno)
+    bool folder = false;  // unreadable: a folder that cannot be listed (its files unknown)
 };
 
 // The entries under folder, in pack order, that a pack would leave out or a load would not
@@ -117,7 +119,8 @@ struct tsstunfit {
 // of ASCII letters, which a load (taking a file of any case for its name) would make one file
 // or move into the other's folder (the program's own spelling is kept, else the earlier one);
 // one in a folder named like a file of the program's or named like a folder of the program's,
-// which a load could not place where the program keeps its own; one the load's check refuses.
+// which a load could not place where the program keeps its own; one the load's check refuses;
+// one that cannot be read, and a folder under folder that cannot be listed.
 std::vector<tsstunfit> unpackablefiles(const std::string& folder, const tsstlimits& limits = {},
                                        const tsstrules& rules = {});
 
@@ -177,6 +180,9 @@ struct tsstunpack {
     // Index lines that name no file or give it no data (no "|", a length of 0 or no number):
     // they unpack nothing.
     std::size_t dataless = 0;
+    // Their names once each, in the pack's order ('/' between folders): the path, or the whole
+    // line where it has no "|".
+    std::vector<std::string> datalessnames;
     // sst_notwritable: the swap could not undo itself; where the old folder and the new one are.
     std::optional<tcopied::taway> away;
 };

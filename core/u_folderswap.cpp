@@ -51,14 +51,14 @@ int movefile(const fs::path& from, const fs::path& to)
 
 
 
-// "<root>.bak", or "<root>.bak1" ... when that is taken.
-fs::path freebackupname(const fs::path& root)
+// "<root>.bak", or "<root>.bak1" ... when that is taken; never avoid.
+fs::path freebackupname(const fs::path& root, const fs::path& avoid = {})
 {
     std::error_code ec;
     for (int n = 0;; ++n) {
         fs::path name = root;
         name += ".bak" + (n == 0 ? std::string() : std::to_string(n));
-        if (!fs::exists(fs::symlink_status(name, ec)))
+        if (name != avoid && !fs::exists(fs::symlink_status(name, ec)))
             return name;
     }
 }
@@ -117,6 +117,18 @@ struct thold {
     std::string staging;
     dev_t device = 0;
     ino_t inode = 0;
+    // The record written beside root (none: it could not be), known by its device and inode.
+    bool recorded = false;
+    dev_t recorddevice = 0;
+    ino_t recordinode = 0;
+
+    // Whether the record written is still the file at its name.
+    bool recordstands() const
+    {
+        struct stat st {};
+        return recorded && ::lstat(holdrecordname(root).c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+               st.st_dev == recorddevice && st.st_ino == recordinode;
+    }
 };
 
 std::vector<thold>& heldaway()
@@ -134,7 +146,7 @@ std::mutex& holdsmutex()
 
 // Defined with the cleaning below.
 bool provablyleft(const fs::path& root, const std::string& name);
-fs::path renametobackup(const fs::path& root, const fs::path& folder);
+fs::path renametobackup(const fs::path& root, const fs::path& folder, const fs::path& avoid = {});
 bool removemarker(const fs::path& folder);
 
 // Renames one folder (flags as renameat2 takes them); 0, or the error number.
@@ -167,16 +179,16 @@ bool noexchange(int error)
 // inode (old, when there is one). Made by the swap itself, never through what stands at its
 // name, and on the disk with its folder's entry before the swap goes on. 0, or the error
 // number (EEXIST: something already stands at the marker's name).
-int writeswapmarker(const fs::path& folder, const std::string& backup, const std::string& staging, const struct stat* old)
+// Writes text into a new file name in folder, made exclusively and never through what stands
+// at its name, and on the disk with its folder's entry before this returns. 0, or the error
+// number (EEXIST: something already stands at the name); made, when given, receives what the
+// file is.
+int writeownfile(const fs::path& folder, std::string_view name, const std::string& text, struct stat* made = nullptr)
 {
-    std::string text = std::string(swapmarker_backup) + backup + "\n" + std::string(swapmarker_staging) + staging + "\n" +
-                       std::string(swapmarker_device) + (old ? std::to_string(old->st_dev) : std::string()) + "\n" +
-                       std::string(swapmarker_inode) + (old ? std::to_string(old->st_ino) : std::string()) + "\n";
     const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (dir < 0)
         return errno;
-    const int fd = ::openat(dir, std::string(leftover_swapmarker).c_str(),
-                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int fd = ::openat(dir, std::string(name).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     int error = fd < 0 ? errno : 0;
     for (std::size_t done = 0; error == 0 && done < text.size();) {
         const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
@@ -186,14 +198,29 @@ int writeswapmarker(const fs::path& folder, const std::string& backup, const std
     }
     if (error == 0 && ::fsync(fd) != 0)
         error = errno;
+    if (error == 0 && made && ::fstat(fd, made) != 0)
+        error = errno;
     if (fd >= 0 && ::close(fd) != 0 && error == 0)
         error = errno;
     if (error == 0 && ::fsync(dir) != 0)
         error = errno;
-    ::close(dir);
     if (error != 0 && error != EEXIST)
-        ::unlink((folder / leftover_swapmarker).c_str());
+        ::unlinkat(dir, std::string(name).c_str(), 0);
+    ::close(dir);
     return error;
+}
+
+// The marker inside the new folder: the backup the swap is about to make (none when there is
+// no old folder), the staging folder's name, beside root, and the old folder's device and
+// inode (old, when there is one). 0, or the error number (EEXIST: something already stands at
+// the marker's name).
+int writeswapmarker(const fs::path& folder, const std::string& backup, const std::string& staging, const struct stat* old)
+{
+    const std::string text = std::string(swapmarker_backup) + backup + "\n" + std::string(swapmarker_staging) + staging +
+                             "\n" + std::string(swapmarker_device) + (old ? std::to_string(old->st_dev) : std::string()) +
+                             "\n" + std::string(swapmarker_inode) + (old ? std::to_string(old->st_ino) : std::string()) +
+                             "\n";
+    return writeownfile(folder, leftover_swapmarker, text);
 }
 
 // A name beside root that a swap of root may have given: its backup, or its staging folder.
@@ -247,25 +274,33 @@ bool decimal(std::string_view text, T& value)
     return !text.empty() && ec == std::errc() && end == text.data() + text.size();
 }
 
-// The marker of a swap of root inside folder, when it is a regular file of this user (never
-// read through a link) whose names are of the swap's forms: of this build (four lines) or of
-// an older one (two). found, when given, tells whether anything at all stands at its name.
-std::optional<tswapmarker> readswapmarker(const fs::path& root, const fs::path& folder, bool* found = nullptr)
+// The lines of a file the program wrote itself (writeownfile): a regular file of this user,
+// never read through a link nor opened blocking; none when it is not such a file or cannot be
+// read (error, when given, then says why: 0 when it is no such file). found, when given, tells
+// whether anything at all stands at its name.
+std::optional<std::vector<std::string>> readownlines(const fs::path& file, bool* found = nullptr, int* error = nullptr)
 {
-    const fs::path marker = folder / leftover_swapmarker;
     struct stat st {};
-    const bool there = ::lstat(marker.c_str(), &st) == 0;
+    const bool there = ::lstat(file.c_str(), &st) == 0;
     if (found)
         *found = there;
+    if (error)
+        *error = 0;
     if (!there || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
         return std::nullopt;
-    const int fd = ::open(marker.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (error)
+            *error = errno;
         return std::nullopt;
+    }
     std::string text(4096, '\0');
-    const ssize_t got = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid()
-                            ? ::read(fd, text.data(), text.size())
-                            : -1;
+    ssize_t got = -1;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid()) {
+        got = ::read(fd, text.data(), text.size());
+        if (got < 0 && error)
+            *error = errno;
+    }
     ::close(fd);
     if (got < 0)
         return std::nullopt;
@@ -276,6 +311,20 @@ std::optional<tswapmarker> readswapmarker(const fs::path& root, const fs::path& 
     for (std::string& l : lines)
         if (l.ends_with('\r'))
             l.pop_back();
+    return lines;
+}
+
+// The marker of a swap of root inside folder, when it is a regular file of this user (never
+// read through a link) whose names are of the swap's forms: of this build (four lines) or of
+// an older one (two). found, when given, tells whether anything at all stands at its name;
+// error whether it could not be read (readownlines).
+std::optional<tswapmarker> readswapmarker(const fs::path& root, const fs::path& folder, bool* found = nullptr,
+                                          int* error = nullptr)
+{
+    const std::optional<std::vector<std::string>> read = readownlines(folder / leftover_swapmarker, found, error);
+    if (!read)
+        return std::nullopt;
+    const std::vector<std::string>& lines = *read;
     constexpr std::array<std::string_view, 4> keys = {swapmarker_backup, swapmarker_staging, swapmarker_device,
                                                       swapmarker_inode};
     if (lines.size() != 2 && lines.size() != keys.size())
@@ -299,6 +348,90 @@ std::optional<tswapmarker> readswapmarker(const fs::path& root, const fs::path& 
         m.identified = true;
     }
     return m;
+}
+
+// The record of a hold beside its folder: the backup and staging folder's names, and the
+// device and inode of the folder they stand in (a copied record proves nothing), of the old
+// folder and of the marked new one.
+constexpr std::array<std::string_view, 5> holdrecord_keys = {"backup=", "staging=", "folder=", "former=", "loaded="};
+
+struct tidentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    // Whether p is that very folder, a real one of this user.
+    bool of(const fs::path& p) const
+    {
+        struct stat st {};
+        return ownfolder(p, &st) && st.st_dev == device && st.st_ino == inode;
+    }
+};
+
+std::string identitytext(const struct stat& st)
+{
+    return std::to_string(st.st_dev) + " " + std::to_string(st.st_ino);
+}
+
+bool readidentity(std::string_view text, tidentity& id)
+{
+    const std::size_t space = text.find(' ');
+    return space != std::string_view::npos && decimal(text.substr(0, space), id.device) &&
+           decimal(text.substr(space + 1), id.inode);
+}
+
+struct tholdrecord {
+    std::string backup;
+    std::string staging;
+    tidentity former;
+    tidentity loaded;
+};
+
+// Writes the record of a hold of root: its old folder at backup, its marked new one at staging.
+// 0, or the error number; made receives what the record is.
+int writeholdrecord(const fs::path& root, const fs::path& backup, const fs::path& staging, const struct stat& old,
+                    struct stat& made)
+{
+    struct stat folder {}, loaded {};
+    if (::lstat(root.parent_path().c_str(), &folder) != 0 || ::lstat(staging.c_str(), &loaded) != 0)
+        return errno;
+    const std::array<std::string, 5> values = {backup.filename().string(), staging.filename().string(),
+                                               identitytext(folder), identitytext(old), identitytext(loaded)};
+    std::string text;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        text += std::string(holdrecord_keys[i]) + values[i] + "\n";
+    return writeownfile(root.parent_path(), fs::path(holdrecordname(root)).filename().string(), text, &made);
+}
+
+// The record of a hold beside root, when it proves the hold's own by the marker's rules: a
+// regular file of this user (never through a link) of the record's lines, its names of the
+// swap's forms, written in the folder that holds it now. found tells whether anything stands
+// at its name.
+std::optional<tholdrecord> readholdrecord(const fs::path& root, bool& found)
+{
+    const std::optional<std::vector<std::string>> lines = readownlines(holdrecordname(root), &found);
+    if (!lines || lines->size() != holdrecord_keys.size())
+        return std::nullopt;
+    std::array<std::string_view, holdrecord_keys.size()> values;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (!(*lines)[i].starts_with(holdrecord_keys[i]))
+            return std::nullopt;
+        values[i] = std::string_view((*lines)[i]).substr(holdrecord_keys[i].size());
+    }
+    tholdrecord r{std::string(values[0]), std::string(values[1]), {}, {}};
+    tidentity folder;
+    struct stat st {};
+    if (!backupname(root, r.backup) || !stagingname(root, r.staging) || !readidentity(values[2], folder) ||
+        !readidentity(values[3], r.former) || !readidentity(values[4], r.loaded) ||
+        ::lstat(root.parent_path().c_str(), &st) != 0 || st.st_dev != folder.device || st.st_ino != folder.inode)
+        return std::nullopt;
+    return r;
+}
+
+// The target of the link at p; empty when p is no link.
+std::string linktarget(const fs::path& p)
+{
+    std::error_code ec;
+    const fs::path target = fs::is_symlink(fs::symlink_status(p, ec)) ? fs::read_symlink(p, ec) : fs::path();
+    return ec ? std::string() : target.string();
 }
 
 // The value of a line of a marker in the unpacked folder (its key, "staging=" or "backup="),
@@ -412,6 +545,11 @@ std::string maketempfolder(const fs::path& beside)
     return mkdtemp(tmpl.data()) ? tmpl : std::string();
 }
 
+std::string holdrecordname(const fs::path& root)
+{
+    return (root.parent_path() / ("." + root.filename().string() + ".hold")).string();
+}
+
 fs::path withoutslash(const std::string& folder)
 {
     std::string f = folder;
@@ -522,9 +660,14 @@ bool swapin(const fs::path& root, const std::string& staged, const std::vector<s
         // Neither way: the marked new folder and its marker stay, so that the next start puts
         // the old one back, and until then nothing makes root again.
         next.release();
-        copied.away = {kept.string(), nextroot.string()};
+        // Recorded beside root too, so that the next start finds the old folder even when the
+        // marked new one is moved, replaced or loses its marker.
+        struct stat record {};
+        const bool recorded = writeholdrecord(root, kept, nextroot, old, record) == 0;
+        copied.away = {kept.string(), nextroot.string(), recorded};
         const std::lock_guard lock(holdsmutex());
-        heldaway().push_back({root.string(), kept.string(), nextroot.string(), old.st_dev, old.st_ino});
+        heldaway().push_back({root.string(), kept.string(), nextroot.string(), old.st_dev, old.st_ino, recorded,
+                              record.st_dev, record.st_ino});
         return false;
     }
     swapstep(3);
@@ -550,6 +693,8 @@ void settleholds()
         const fs::path staging(hold.staging);
         if (provablyleft(hold.root, staging.filename().string()))
             (void)removeownfolder(staging);
+        if (hold.recordstands())
+            ::unlink(holdrecordname(hold.root).c_str());
         return true;
     });
 }
@@ -577,7 +722,7 @@ std::optional<theldaway> heldawayof(const std::string& path)
             continue;
         struct stat st {};
         return theldaway{hold.root, hold.backup, hold.staging, isholdsold(hold, hold.backup),
-                         ::lstat(hold.root.c_str(), &st) == 0};
+                         ::lstat(hold.root.c_str(), &st) == 0, hold.recordstands()};
     }
     return std::nullopt;
 }
@@ -622,8 +767,9 @@ tsstrecovery heldrecovery(const fs::path& root)
             done.former = done.backup;
             done.formerproved = m->isold(done.backup);
         }
-        // The new folder first: the backup's name, freed below, is never given to it.
-        const fs::path kept = renametobackup(root, parent / name);
+        // The new folder first: the backup's name, freed below or named as where the old one
+        // was, is never given to it.
+        const fs::path kept = renametobackup(root, parent / name, done.backup);
         if (!kept.empty())
             (void)removemarker(kept);
         const std::string loaded = kept.empty() ? (parent / name).string() : kept.string();
@@ -635,9 +781,81 @@ tsstrecovery heldrecovery(const fs::path& root)
                 (void)plainrename(aside, root, RENAME_NOREPLACE); // as it was
         }
         done.loaded = loaded;
+        if (done.kind == tsstrecovery::heldaside)
+            done.linkto = linktarget(root);
         return done;
     }
     return {};
+}
+
+// The newest backup of root of this user (by its last change), and how many others stand
+// beside it; empty when none.
+std::pair<std::string, int> newestbackup(const fs::path& root)
+{
+    std::string newest;
+    int count = 0;
+    struct timespec when {};
+    std::error_code ec;
+    for (fs::directory_iterator it(root.parent_path(), ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        struct stat st {};
+        if (!backupname(root, it->path().filename().string()) || !ownfolder(it->path(), &st))
+            continue;
+        ++count;
+        if (newest.empty() || st.st_mtim.tv_sec > when.tv_sec ||
+            (st.st_mtim.tv_sec == when.tv_sec && st.st_mtim.tv_nsec > when.tv_nsec)) {
+            newest = it->path().string();
+            when = st.st_mtim;
+        }
+    }
+    return {newest, count == 0 ? 0 : count - 1};
+}
+
+// A hold's record stood beside root, the marked new folder gave the start nothing to act on
+// (done): the old folder it records goes back in place when it proves, whatever stands at
+// root kept under a backup name; else nothing moves and where both are is named.
+tsstrecovery recoverbyrecord(const fs::path& root, const tholdrecord& record, tsstrecovery done)
+{
+    done.held = true;
+    if (done.kind != tsstrecovery::none && done.kind != tsstrecovery::unsure && done.kind != tsstrecovery::markergone)
+        return done; // the marker's own recovery ran
+    const fs::path parent = root.parent_path();
+    const fs::path former = parent / record.backup;
+    const fs::path loaded = parent / record.staging;
+    struct stat st {};
+    const bool rootthere = ::lstat(root.c_str(), &st) == 0;
+    if ((!rootthere && errno != ENOENT) || (rootthere && record.former.of(root)))
+        return done; // cannot tell; or the old folder stands in place again
+    tsstrecovery held;
+    held.held = true;
+    held.backup = former.string();
+    if (::lstat(former.c_str(), &st) == 0)
+        held.former = former.string();
+    held.formerproved = record.former.of(former);
+    held.loaded = loaded.string();
+    held.loadedthere = record.loaded.of(loaded);
+    if (!rootthere) {
+        if (held.formerproved && plainrename(former, root, RENAME_NOREPLACE) == 0) {
+            held.kind = tsstrecovery::frombackup;
+            held.folder = former.string();
+            return held;
+        }
+        held.kind = tsstrecovery::heldnamed;
+        return held;
+    }
+    held.kind = tsstrecovery::heldaside;
+    held.linkto = linktarget(root);
+    if (held.formerproved) {
+        const fs::path aside = renametobackup(root, root);
+        if (!aside.empty() && plainrename(former, root, RENAME_NOREPLACE) == 0) {
+            held.kind = tsstrecovery::heldback;
+            held.folder = former.string();
+            held.target = aside.string();
+            held.linkto.clear();
+        } else if (!aside.empty()) {
+            (void)plainrename(aside, root, RENAME_NOREPLACE); // as it was
+        }
+    }
+    return held;
 }
 
 } // namespace
@@ -646,9 +864,11 @@ namespace {
 bool removemarker(const fs::path& folder);
 }
 
-tsstrecovery recoverswap(const std::string& folder)
+namespace {
+
+// recoverswap by the marker alone.
+tsstrecovery recoverbymarker(const fs::path& root)
 {
-    const fs::path root = withoutslash(folder);
     const fs::path parent = root.parent_path();
     std::error_code ec;
     struct stat st {};
@@ -663,12 +883,23 @@ tsstrecovery recoverswap(const std::string& folder)
         // is still in the staging folder, and the marker goes. Only a marker the swap wrote,
         // naming the old folder by its identity, moves anything.
         bool found = false;
-        const std::optional<tswapmarker> m = readswapmarker(root, root, &found);
+        int error = 0;
+        const std::optional<tswapmarker> m = readswapmarker(root, root, &found, &error);
         if (!found)
             return heldrecovery(root);
         const fs::path marker = root / leftover_swapmarker;
+        if (error != 0) { // kept: what it names is not known
+            tsstrecovery unread = recovered(tsstrecovery::markerunread, {}, marker.string());
+            unread.error = error;
+            return unread;
+        }
         const std::string stagingnamed = m ? m->staging : swapmarkerstaging(root);
         const std::string backupnamed = m ? m->backup : swapmarkerline(root, swapmarker_backup);
+        // A file naming no folder of the swap's forms is none the swap wrote (it writes its
+        // markers whole before any rename): it would only be named at every start.
+        if (struct stat mst {}; !m && !stagingname(root, stagingnamed) && !backupname(root, backupnamed) &&
+                                ::lstat(marker.c_str(), &mst) == 0 && S_ISREG(mst.st_mode) && removemarker(root))
+            return recovered(tsstrecovery::markernames, {}, marker.string());
         // A marker nothing moves by: named, unless neither folder it names is there at all; then
         // it could only be named at every start, and it goes.
         const auto unsure = [&](const std::string& named) {
@@ -739,6 +970,30 @@ tsstrecovery recoverswap(const std::string& folder)
             return loaded;
         }
     }
+    return done;
+}
+
+} // namespace
+
+tsstrecovery recoverswap(const std::string& folder)
+{
+    const fs::path root = withoutslash(folder);
+    bool recordfound = false;
+    const std::optional<tholdrecord> record = readholdrecord(root, recordfound);
+    tsstrecovery done = recoverbymarker(root);
+    if (record)
+        done = recoverbyrecord(root, *record, std::move(done));
+    const std::string recordname = holdrecordname(root);
+    struct stat st {};
+    // Acted on or named now, it would only be named again: it goes; one that proves nothing
+    // moves nothing and goes too (a regular file or a link, never a folder).
+    if (recordfound && ::lstat(recordname.c_str(), &st) == 0 && (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) &&
+        ::unlink(recordname.c_str()) == 0 && !record)
+        done.recordunproved = recordname;
+    // Nothing to put in place: the user is pointed to the backups that may hold the former one.
+    if (!record && (done.kind == tsstrecovery::none || done.kind == tsstrecovery::unsure) &&
+        ::lstat(root.c_str(), &st) != 0 && errno == ENOENT)
+        std::tie(done.newestbackup, done.others) = newestbackup(root);
     return done;
 }
 
@@ -851,10 +1106,10 @@ bool provablyleft(const fs::path& root, const std::string& name)
 
 // Renames folder to the next free backup name of root, never over anything; the new path,
 // empty when it could not be renamed.
-fs::path renametobackup(const fs::path& root, const fs::path& folder)
+fs::path renametobackup(const fs::path& root, const fs::path& folder, const fs::path& avoid)
 {
     for (int tries = 0; tries < 1000; ++tries) {
-        const fs::path to = freebackupname(root);
+        const fs::path to = freebackupname(root, avoid);
         if (::renameat2(AT_FDCWD, folder.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
             return to;
         if (errno != EEXIST)
@@ -899,7 +1154,10 @@ tswapcleaning removeswapleftovers(const std::string& folder, const tfilecap& cap
     for (const std::string& name : stagingfolders(root)) {
         const fs::path staging = parent / name;
         if (provablyleft(root, name) || redundant(staging, folders, cap)) {
-            done.removed += removeownfolder(staging) ? 1 : 0;
+            if (removeownfolder(staging)) {
+                ++done.removed;
+                done.removedfolders.push_back(staging.string());
+            }
         } else {
             // Anything else may be all there is of a configuration: kept under a backup name.
             const fs::path kept = renametobackup(root, staging);

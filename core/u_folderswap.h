@@ -46,6 +46,7 @@ struct tcopied {
     struct taway {
         std::string backup;
         std::string staging;
+        bool recorded = false; // the hold's record beside the folder was written (holdrecordname)
     };
     std::optional<taway> away;
 };
@@ -66,6 +67,7 @@ struct theldaway {
     std::string staging; // the marked new one
     bool backupproved = false; // the old folder itself still stands at backup
     bool rootthere = false;    // something else stands at root
+    bool recorded = false;     // its record stands beside root: the next start acts on it
 };
 // The hold path is, or lies in; none when it is held by none.
 std::optional<theldaway> heldawayof(const std::string& path);
@@ -76,6 +78,10 @@ bool isheldaway(const std::string& path);
 bool restoreheldaway(const std::string& path);
 // A new run: what a former one held is the start's to find on the disk (recoverswap).
 void forgetheldaway();
+
+// The name beside a folder of the record a hold writes there when it begins and removes when
+// it ends: the next start finds the old folder by it even when the marked new one is gone.
+std::string holdrecordname(const std::filesystem::path& root);
 
 // What a start found of a swap of the folder (swapin) that a kill stopped midway.
 struct tsstrecovery {
@@ -99,6 +105,11 @@ struct tsstrecovery {
         heldaside,  // the same, but the backup (former) is not provably the old folder, or it
                     // could not be put back: nothing at the folder's name moved, the marked new
                     // one kept (loaded)
+        heldnamed,  // a hold's record, the folder missing, and the old folder not provably at
+                    // its backup (former, backup) or not put back: nothing moved; where the
+                    // old one and the loaded one (loaded) were is named
+        markernames, // a marker (marker) in the folder naming nothing of the swap's forms: removed
+        markerunread, // a marker (marker) in the folder that cannot be read (error): kept
     };
     tkind kind = none;
     std::string folder;
@@ -110,6 +121,17 @@ struct tsstrecovery {
     std::string former;
     bool formerproved = false;
     std::string loaded;
+    bool loadedthere = false; // heldnamed: the loaded one still stands at loaded
+    // The hold's record of a way back that failed at the last run stood beside the folder.
+    bool held = false;
+    // A file at the record's name that does not prove the hold's own: nothing moved by it, removed.
+    std::string recordunproved;
+    std::string linkto; // heldaside: what the link at the folder's name leads to
+    // No folder, no hold's record and nothing put in place: the newest backup of this user
+    // (empty: none) and how many others stand beside it.
+    std::string newestbackup;
+    int others = 0;
+    int error = 0; // markerunread
 };
 
 // Finishes a swap of folder that a kill stopped, by the marker the swap leaves in the new
@@ -134,6 +156,7 @@ struct tswapcleaning {
     // Staging folders kept under a backup name: the folder and the name it now has.
     std::vector<std::pair<std::string, std::string>> kept;
     bool markerremoved = false; // the marker in the folder, whose folder was dealt with
+    std::vector<std::string> removedfolders; // the staging folders removed
 };
 
 // Judges the staging folders of this user beside folder (the program folder's save/), after

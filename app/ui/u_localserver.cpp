@@ -120,6 +120,7 @@ void tlocalserver::close(const std::string& reason)
                 break;
             readlines(id);
         }
+        endpartial(id);
     }
 }
 
@@ -181,6 +182,20 @@ void tlocalserver::readlines(uint64_t id)
     it->second.toolong = it->second.toolong || (!overflowed && reader.overflowed());
     takeheld(id);
     endtoolong(id);
+    endpartial(id);
+}
+
+void tlocalserver::endpartial(uint64_t id)
+{
+    // After the close no more of it is taken: the start of a line is answered as a whole one
+    // would be, before the end of the connection.
+    const auto it = connections_.find(id);
+    if (!closed_ || it == connections_.end() || it->second.gone || !it->second.reader.partial())
+        return;
+    it->second.reader.end();
+    answer(id, closing_);
+    if (const auto c = connections_.find(id); c != connections_.end() && !c->second.gone)
+        c->second.socket->disconnectFromServer();
 }
 
 void tlocalserver::endtoolong(uint64_t id)

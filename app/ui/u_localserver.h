@@ -77,6 +77,8 @@ private:
     // Reads what the socket holds and takes its complete lines (takeheld).
     void readlines(uint64_t id);
     // Answers the too long line of a connection whose earlier lines are all answered.
+    // After the close: a line begun and not ended is answered, and the connection ends.
+    void endpartial(uint64_t id);
     void endtoolong(uint64_t id);
     // Moves the connection's held lines into the queue while its share has room; under a
     // dialog the rest is answered busy, after the close closing_.

@@ -16,10 +16,12 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -225,7 +227,7 @@ TEST_F(loadsettest, TheWayBackMovesOnlyTheBackupTheLoadMadeAndTellsWhereBothAre)
     };
     const std::string staging = "<staging>";
     // The backup moved aside and something else put at its name: nothing moves it.
-    const std::string unprovedstart = "上次载入用户配置时程序中断，save文件夹不在了：已将载入的配置从" + staging +
+    const std::string unprovedstart = "上次载入用户配置未能恢复原有配置，save文件夹不在了：已将载入的配置从" + staging +
                                       "放到save。载入前的配置可能在" + backup + "，但无法确认它是载入时移开的文件夹，已保留，请自行查看。";
     const std::string unprovedclose = "载入用户配置未能完成，退出时没有把原有配置放回save：" + backup +
                                       "已不是载入时移开的原有配置，没有移动它；载入的配置在" + staging + "。";
@@ -259,14 +261,17 @@ TEST_F(loadsettest, TheWayBackMovesOnlyTheBackupTheLoadMadeAndTellsWhereBothAre)
                                                                 held + "；请先重新启动本软件。原有配置未改变。"});
              EXPECT_EQ(program.pub().zbcollect.selfgroups[0].zb_group, "mine");
          },
-         false, folder.file("save"), "", "上次载入用户配置时程序中断，save文件夹不在了：已将载入前的配置从" + backup + "恢复为save。",
+         false, folder.file("save"), "",
+         "上次载入用户配置未能恢复原有配置，save文件夹不在了：已将载入前的配置从" + backup + "恢复为save。\n"
+         "载入的配置所在的文件夹" + staging + "中只有载入的用户配置文件，已删除。",
          "载入用户配置未能完成，退出时没有把原有配置放回save：原有配置在" + backup + "，载入的配置在" + staging +
              "。下次启动本软件时会恢复原有配置。",
          "mine"},
         {"the program folder copied",
          {}, {}, true, copy + "save.bak", copy + "save",
          "上次载入用户配置时程序中断，save文件夹不在了：已将载入的配置从" + staging + "放到save。载入前的配置可能在" + copy +
-             "save.bak，但无法确认它是载入时移开的文件夹，已保留，请自行查看。",
+             "save.bak，但无法确认它是载入时移开的文件夹，已保留，请自行查看。\n发现上次载入用户配置留下的记录" + copy +
+             ".save.hold，但无法确认它是本软件为这个文件夹所写，没有按它移动任何文件夹，已删除该记录。",
          "载入用户配置未能完成，退出时没有把原有配置放回save：原有配置在" + backup + "，载入的配置在" + staging +
              "。下次启动本软件时会恢复原有配置。",
          "loaded"},
@@ -378,6 +383,201 @@ TEST_F(loadsettest, TheHoldEndsWhenTheFormerFolderStandsAtSaveAgain)
         EXPECT_EQ(said("上次载入用户配置"), std::vector<std::string>{});
         close(*program);
     }
+}
+
+// After the close's promise of the way back, whatever became of the marked new folder the
+// close named (moved, replaced, its marker removed or made a link or a pipe), the next start
+// puts the former configuration back by the hold's own record, or, with the former one moved
+// too, names where each was; the record goes, and the start after says nothing.
+TEST_F(loadsettest, TheClosesPromiseIsKeptWhateverBecameOfTheStagingFolder)
+{
+    const std::string pack = userfolderandpack();
+    const std::string record = folder.file(".save.hold");
+    ttempfolder pristine;
+    fs::copy(folder.path(), pristine.file("home"), fs::copy_options::recursive);
+    const std::string back = "上次载入用户配置未能恢复原有配置，save文件夹不在了：已将载入前的配置从" + backup + "恢复为save。";
+    const std::string kept = "\n上次载入用户配置中断时留下的文件夹<staging>已改名为" + backup + "保留。";
+    const std::string movedto = outside.file("moved");
+    struct tcase {
+        const char* what;
+        std::function<void(const std::string& held)> plant;
+        std::string said;   // the first start's notice, <staging> for the marked new folder
+        const char* shown;  // the collection in force; "" for none
+        const char* keptas; // where the loaded one is after the start, relative; null: moved away
+    };
+    const tcase cases[] = {
+        {"the staging folder moved", [&](const std::string& held) { fs::rename(held, movedto); }, back, "mine", nullptr},
+        {"the staging folder replaced",
+         [&](const std::string& held) {
+             fs::rename(held, movedto);
+             fs::create_directory(held);
+             std::ofstream(held + "/user.txt") << "the user's";
+         },
+         back + kept, "mine", nullptr},
+        {"its marker removed", [&](const std::string& held) { fs::remove(held + "/.save.swap"); }, back + kept, "mine",
+         "save.bak"},
+        {"its marker a link",
+         [&](const std::string& held) {
+             fs::remove(held + "/.save.swap");
+             fs::create_symlink(outside.file("nowhere"), held + "/.save.swap");
+         },
+         back + kept, "mine", "save.bak"},
+        {"its marker a pipe",
+         [&](const std::string& held) {
+             fs::remove(held + "/.save.swap");
+             ASSERT_EQ(::mkfifo((held + "/.save.swap").c_str(), 0600), 0);
+         },
+         back + kept, "mine", "save.bak"},
+        {"the staging folder and the backup moved",
+         [&](const std::string& held) {
+             fs::rename(held, movedto);
+             fs::rename(backup, outside.file("former"));
+         },
+         "上次载入用户配置未能恢复原有配置，save文件夹不在了，没有移动任何文件夹：载入前的配置已不在" + backup +
+             "；载入的配置已不在<staging>。本次使用新建的空配置；如要恢复原有配置，请退出本软件后自行将它改名为save。",
+         "", nullptr},
+    };
+    for (const tcase& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder.path());
+        fs::remove_all(movedto);
+        fs::remove_all(outside.file("former"));
+        fs::copy(pristine.file("home"), folder.path(), fs::copy_options::recursive);
+        std::unique_ptr<tprogram> program = start(folder.path());
+        ASSERT_TRUE(program);
+        const std::string held = holdaway(*program, pack);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(record)));
+        close(*program);
+        program.reset();
+        allow();
+        ASSERT_EQ(said("下次启动本软件时会恢复原有配置").size(), 1u) << ::testing::PrintToString(notes.messages);
+        c.plant(held);
+        std::string text = c.said;
+        for (std::size_t at; (at = text.find("<staging>")) != std::string::npos;)
+            text.replace(at, 9, held);
+        for (int run = 0; run < 2; ++run) {
+            SCOPED_TRACE(run == 0 ? "the first start" : "the second start");
+            program = start(folder.path());
+            ASSERT_TRUE(program);
+            EXPECT_EQ(said("上次载入用户配置"), run == 0 ? std::vector<std::string>{text} : std::vector<std::string>{});
+            const tzbcollect& shown = program->pub().zbcollect;
+            const std::string group = shown.selfcount >= 1 ? shown.selfgroups[0].zb_group : std::string();
+            if (*c.shown != 0) {
+                EXPECT_EQ(group, c.shown);
+            } else {
+                EXPECT_TRUE(group != "mine" && group != "loaded") << group;
+            }
+            EXPECT_FALSE(fs::exists(fs::symlink_status(record)));
+            if (run == 0 && std::string(c.what) == "its marker removed") {
+                EXPECT_TRUE(savescreenshot(program->mainwindow(), "loadset_promisekept"));
+            }
+            close(*program);
+            program.reset();
+        }
+        if (c.keptas) {
+            EXPECT_EQ(collection(folder.file(c.keptas)), "loaded");
+        }
+        if (fs::exists(movedto + "/selfzbcollect.zbc")) {
+            EXPECT_EQ(collection(movedto), "loaded");
+        }
+        if (*c.shown == 0) {
+            EXPECT_EQ(collection(outside.file("former")), "mine");
+        }
+    }
+}
+
+// The hold's record cannot be written (something stands at its name): neither the failed load
+// nor the close promises the way back; each says where both are and that the user must put the
+// former one back. A load that works, and the end of a hold, leave no record.
+TEST_F(loadsettest, AHoldWithoutItsRecordPromisesNothingAndALoadLeavesNone)
+{
+    const std::string pack = userfolderandpack();
+    const std::string record = folder.file(".save.hold");
+    std::unique_ptr<tprogram> program = start(folder.path());
+    ASSERT_TRUE(program);
+    load(*program, pack);
+    EXPECT_EQ(said("用户配置已载入").size(), 1u);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(record)));
+    close(*program);
+    program.reset();
+    fs::remove_all(folder.file("save"));
+    fs::rename(backup, folder.file("save"));
+
+    fs::create_directory(record);
+    program = start(folder.path());
+    ASSERT_TRUE(program);
+    intosave = folder.file("save");
+    swapnoexchange_fortest = true;
+    swaprename_fortest = failintosave;
+    load(*program, pack);
+    std::string staging;
+    for (const auto& e : fs::directory_iterator(folder.path()))
+        if (fs::exists(fs::symlink_status(e.path() / ".save.swap")))
+            staging = e.path().string();
+    ASSERT_FALSE(staging.empty());
+    const std::string yourself = "本软件未能记下原有配置的位置，下次启动时可能无法自动恢复，请退出本软件后自行将原有配置改名为save。";
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"载入用户配置失败：没有权限。原有配置现在在" + backup + "，载入的配置在" +
+                                                       staging + "。" + yourself});
+    close(*program);
+    program.reset();
+    allow();
+    EXPECT_EQ(said("载入用户配置未能完成，退出时"),
+              std::vector<std::string>{"载入用户配置未能完成，退出时没有把原有配置放回save：原有配置在" + backup +
+                                       "，载入的配置在" + staging + "。" + yourself});
+    EXPECT_TRUE(said("下次启动本软件时会恢复原有配置").empty());
+    EXPECT_TRUE(fs::is_directory(fs::symlink_status(record)));
+    fs::remove(record);
+}
+
+// A link planted at save during the hold, with the backup moved aside: the start moves
+// nothing, says that save is a link and where it leads, and runs on it (a user may link save on
+// purpose); the start after says nothing more.
+TEST_F(loadsettest, ALinkPlantedAtSaveDuringTheHoldIsNamedWithWhereItLeads)
+{
+    const std::string pack = userfolderandpack();
+    std::unique_ptr<tprogram> program = start(folder.path());
+    ASSERT_TRUE(program);
+    holdaway(*program, pack);
+    close(*program);
+    program.reset();
+    allow();
+    fs::rename(backup, outside.file("former"));
+    fs::create_directories(outside.file("linked"));
+    fs::create_directory_symlink(outside.file("linked"), folder.file("save"));
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run == 0 ? "the first start" : "the second start");
+        program = start(folder.path());
+        ASSERT_TRUE(program);
+        EXPECT_EQ(said("上次载入用户配置"),
+                  run == 0 ? std::vector<std::string>{"上次载入用户配置未能完成，save是符号链接，指向" + outside.file("linked") +
+                                                      "，不是载入前的配置，没有移动它：载入前的配置已不在" + backup +
+                                                      "。载入的配置在" + folder.file("save.bak1") + "。"}
+                           : std::vector<std::string>{});
+        close(*program);
+        program.reset();
+    }
+    EXPECT_TRUE(fs::is_symlink(folder.file("save")));
+    EXPECT_EQ(collection(folder.file("save.bak1")), "loaded");
+    EXPECT_EQ(collection(outside.file("former")), "mine");
+}
+
+// A pack that loads names each index line it skipped for want of data (a length of 0, no "|")
+// once, after 用户配置已载入; a later entry of a name replacing an earlier one is silent.
+TEST_F(loadsettest, ALoadNamesTheEntriesItSkippedForWantOfData)
+{
+    std::unique_ptr<tprogram> program = start(folder.path());
+    ASSERT_TRUE(program);
+    outside.write("cfg.sst", packof({{"a.txt|0", ""},
+                                     {"b.txt", ""},
+                                     {"a.txt|0", ""},
+                                     packentry("user.txt", "first"),
+                                     packentry("user.txt", "second")}));
+    load(*program, outside.file("cfg.sst"));
+    EXPECT_EQ(said("用户配置已载入"), std::vector<std::string>{"用户配置已载入，原来的配置已原样备份在" + backup +
+                                                       "。\n以下文件没有载入：\nsave/a.txt（没有数据，可能已损坏）\n"
+                                                       "save/b.txt（没有数据，可能已损坏）"});
+    EXPECT_EQ(folder.read("save/user.txt"), "second");
+    close(*program);
 }
 
 } // namespace

@@ -821,20 +821,34 @@ TEST_F(mainstatetest, APackedConfigurationNamesAFileOfSaveItCannotReadAndWhy)
     EXPECT_EQ(folder.read("save/secret.txt"), "mine");
 }
 
-// The same for a folder of save/ it cannot list: the folder is named, and nothing written.
+// The same for a folder of save/ it cannot list: the folder is named in the question (its files
+// are not known), 否 writes nothing and 是 packs the rest.
 TEST_F(mainstatetest, APackedConfigurationNamesAFolderOfSaveItCannotReadAndWhy)
 {
     start();
     folder.write("save/mine/notes.txt", "mine");
-    notes.messages.clear();
-    {
-        const tunreadable mine(folder, "save/mine");
-        notes.files = {folder.file("mine")};
-        main().n_saveset->trigger();
+    folder.write("save/notes.txt", "kept");
+    const std::string named = "文件夹save/mine无法读取（没有权限），其中的文件不会保存到用户配置中\n";
+    for (const tanswer answer : {tanswer::no, tanswer::yes}) {
+        notes.messages.clear();
+        notes.questions.clear();
+        {
+            const tunreadable mine(folder, "save/mine");
+            notes.files = {folder.file("mine")};
+            notes.answers = {answer};
+            main().n_saveset->trigger();
+        }
+        ASSERT_EQ(notes.questions.size(), 1u);
+        EXPECT_NE(notes.questions[0].find(named), std::string::npos) << notes.questions[0];
+        EXPECT_EQ(notes.questions[0].find("notes.txt"), std::string::npos) << notes.questions[0];
+        EXPECT_EQ(fileexists(folder.file("mine.sst")), answer == tanswer::yes);
     }
-    EXPECT_FALSE(fileexists(folder.file("mine.sst")));
-    ASSERT_FALSE(notes.messages.empty());
-    EXPECT_EQ(notes.messages.back(), "用户配置保存失败：文件夹save/mine无法读取，原因：没有权限。");
+    EXPECT_TRUE(std::none_of(notes.messages.begin(), notes.messages.end(),
+                             [](const std::string& m) { return m.starts_with("用户配置保存失败"); }));
+    ttempfolder unpacked;
+    ASSERT_GT(uncompressfolder(unpacked.file("save"), folder.file("mine.sst")), 0);
+    EXPECT_FALSE(std::filesystem::exists(unpacked.file("save/mine")));
+    EXPECT_EQ(unpacked.read("save/notes.txt"), "kept");
     EXPECT_EQ(folder.read("save/mine/notes.txt"), "mine");
 }
 

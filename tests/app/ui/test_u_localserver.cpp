@@ -360,6 +360,27 @@ TEST_F(localservertest, CloseAnswersTheLinesASenderSentThatWereNotYetRead)
     EXPECT_TRUE(ran.empty());
 }
 
+// A line begun and not ended when the program closes is answered as a whole one, once, and the
+// connection ends: read before the close, and sent after it.
+TEST_F(localservertest, CloseAnswersALineWithoutItsEndOnceAndEndsTheConnection)
+{
+    const QString name = server->servername();
+    trawclient before(name), after(name);
+    ASSERT_TRUE(before.connected);
+    ASSERT_TRUE(after.connected);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server->connectioncount() == 2; }, 3000));
+    before.send("adddraw\t2009001");
+    QTest::qWait(50); // let the server read it; either way the close answers it
+    server->close(localcmd_closingmsg);
+    const std::string closing = "error 软件正在退出\n";
+    after.send("reload");
+    EXPECT_EQ(before.waitlines(1), closing);
+    EXPECT_EQ(after.waitlines(1), closing);
+    QTest::qWait(100);
+    EXPECT_EQ(after.arrived(), closing) << "once";
+    EXPECT_TRUE(ran.empty());
+}
+
 TEST_F(localservertest, ASilentConnectionIsClosedAfterTheTimeOut)
 {
     server->setidletimeout(300);

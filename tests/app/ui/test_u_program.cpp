@@ -8,6 +8,7 @@
 #include "u_datainfo.h"
 #include "u_drawentry.h"
 #include "u_files.h"
+#include "u_folderswap.h"
 #include "u_inifile.h"
 #include "u_localcmd.h"
 #include "u_localserver.h"
@@ -15,6 +16,7 @@
 #include "u_program.h"
 #include "u_programlock.h"
 #include "u_skin.h"
+#include "u_userconfig.h"
 #include "u_xlsx.h"
 #include "updateserver_testing.h"
 #include "ziz_killedswap.h"
@@ -54,6 +56,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <ctime>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -531,7 +534,30 @@ TEST_F(programtest, TheRealProgramEndsWhenItsCloseIsDoneWithTheClosesStatus)
         return ::ioctl(static_cast<int>(sender.socketDescriptor()), SIOCOUTQ, &n) == 0 ? n : -1;
     };
     ASSERT_TRUE(QTest::qWaitFor([&] { return unread() == 0; }, 60000)) << unread();
+    // A sender whose line has not ended at the quit is answered as a whole line would be.
+    QLocalSocket partial;
+    partial.connectToServer(QString::fromStdString(localsocketpath(localsocketfolder(), home.path())));
+    ASSERT_TRUE(partial.waitForConnected(5000));
+    partial.write("adddraw\t2009004\t1,2");
+    partial.flush();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            int n = -1;
+            return ::ioctl(static_cast<int>(partial.socketDescriptor()), SIOCOUTQ, &n) == 0 && n == 0;
+        },
+        60000));
     ASSERT_EQ(::kill(pid, SIGTERM), 0);
+
+    std::string partialanswer;
+    (void)QTest::qWaitFor(
+        [&] {
+            partial.waitForReadyRead(100);
+            partialanswer += partial.readAll().toStdString();
+            return partialanswer.find('\n') != std::string::npos || partial.state() == QLocalSocket::UnconnectedState;
+        },
+        180000);
+    partialanswer += partial.readAll().toStdString();
+    EXPECT_EQ(partialanswer, localcmdreply(localcmd_closingmsg));
 
     std::string answer;
     (void)QTest::qWaitFor(
@@ -1719,6 +1745,7 @@ TEST_F(programtest, ALoadKilledAtAnyStepOfItsSwapStartsWithTheFormerOrTheLoadedC
         fs::remove_all(backup);
         fs::copy(pristine.file("save"), folder.file("save"), fs::copy_options::recursive);
         ASSERT_TRUE(loadkilledafter(folder.file("save"), elsewhere.file("cfg.sst"), c.step, c.exchange));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(folder.file(".save.hold")))); // only a failed way back writes one
 
         notes = {};
         std::unique_ptr<tprogram> program = tprogram::start(folder.path(), &notes);
@@ -2031,6 +2058,97 @@ TEST_F(swapstarttest, AMarkerNamingOnlyFoldersThatAreGoneIsNamedOnceAndRemoved)
     }
 }
 
+// A marker in save/ of which no line names a folder of the swap's forms (empty, bytes that are
+// no text, names with ".." or absolute) is none the load wrote: named once and removed. One that
+// cannot be read is named as such at each start and kept.
+TEST_F(swapstarttest, AMarkerNamingNoFolderOfTheSwapsFormsIsNamedOnceAndOneUnreadableIsKept)
+{
+    userfolder();
+    const std::string marker = folder.file("save/.save.swap");
+    const std::string named = "发现上次载入用户配置留下的标记" + marker +
+                              "，但其中没有本软件所用的文件夹名，没有按它移动任何文件夹，已删除该标记。";
+    const std::pair<const char*, std::string> cases[] = {
+        {"empty", ""},
+        {"bytes that are no text", std::string("\x01\xff\xfe\x00zz\n\x80", 8)},
+        {"names with ..", "backup=../save.bak\nstaging=../.save.sstAb12Cd\ndevice=1\ninode=2\n"},
+        {"absolute names", "backup=/tmp/save.bak\nstaging=/tmp/.save.sstAb12Cd\n"},
+    };
+    for (const auto& [what, text] : cases) {
+        SCOPED_TRACE(what);
+        folder.write("save/.save.swap", text);
+        EXPECT_EQ(startandshow(), "mine");
+        EXPECT_EQ(containing(notes.messages, "上次载入用户配置留下的标记"), std::vector<std::string>{named});
+        EXPECT_FALSE(fs::exists(fs::symlink_status(marker)));
+        EXPECT_EQ(startandshow(), "mine");
+        EXPECT_TRUE(containing(notes.messages, "上次载入用户配置").empty());
+    }
+
+    // Unreadable: named as such, kept, named again.
+    folder.write("save/.save.swap", swapmarkertext("save.bak", ".save.sstAb12Cd"));
+    const std::string unread = "发现上次载入用户配置留下的标记" + marker + "，但无法读取它（没有权限），没有按它移动任何文件夹，已保留。";
+    for (int run = 0; run < 2; ++run) {
+        ::chmod(marker.c_str(), 0);
+        notes = {};
+        if (::geteuid() == 0) {
+            // root reads any file: the start runs as another user would meet the mode.
+            const tsstrecovery found = [&] {
+                const tunreadable shut(folder, "save/.save.swap");
+                return recoverswap(folder.file("save"));
+            }();
+            EXPECT_EQ(swaprecoverymessage(found), unread);
+        } else {
+            startandshow();
+            EXPECT_EQ(containing(notes.messages, "上次载入用户配置留下的标记"), std::vector<std::string>{unread});
+        }
+        ::chmod(marker.c_str(), 0600);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(marker)));
+    }
+    fs::remove(marker);
+}
+
+// Without a hold's record, a start that finds no save and nothing to put in its place names the
+// newest backup and how many others stand there, once. A record that does not prove the hold's
+// own (written for another folder) moves nothing, is named and removed.
+TEST_F(swapstarttest, NoSaveAndNothingToPutBackNamesTheNewestBackupOnce)
+{
+    userfolder();
+    fs::copy(folder.file("save"), folder.file("save.bak"), fs::copy_options::recursive);
+    fs::copy(folder.file("save"), folder.file("save.bak1"), fs::copy_options::recursive);
+    fs::copy(folder.file("save"), folder.file("save.bak2"), fs::copy_options::recursive);
+    fs::remove_all(folder.file("save"));
+    const auto touch = [](const std::string& p, int age) {
+        const struct timespec times[2] = {{std::time(nullptr) - age, 0}, {std::time(nullptr) - age, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, p.c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
+    };
+    touch(folder.file("save.bak"), 300);
+    touch(folder.file("save.bak1"), 100);
+    touch(folder.file("save.bak2"), 200);
+    const std::string record = folder.file(".save.hold");
+    // As the hold writes it, but for another program folder: the former one's identity is right.
+    struct stat former {};
+    ASSERT_EQ(::lstat(folder.file("save.bak").c_str(), &former), 0);
+    folder.write(".save.hold", "backup=save.bak\nstaging=.save.sstAb12Cd\nfolder=1 2\nformer=" +
+                                   std::to_string(former.st_dev) + " " + std::to_string(former.st_ino) +
+                                   "\nloaded=3 4\n");
+    notes = {};
+    std::unique_ptr<tprogram> program = tprogram::start(folder.path(), &notes);
+    ASSERT_TRUE(program);
+    program->show();
+    EXPECT_EQ(containing(notes.messages, "save文件夹不在了"),
+              std::vector<std::string>{"发现上次载入用户配置留下的记录" + record +
+                                       "，但无法确认它是本软件为这个文件夹所写，没有按它移动任何文件夹，已删除该记录。\n"
+                                       "save文件夹不在了，本次使用新建的空配置；最近的备份是" + folder.file("save.bak1") +
+                                       "，另有2个save.bak备份。如要使用备份，请退出本软件后将它改名为save。"});
+    EXPECT_FALSE(fs::exists(fs::symlink_status(record)));
+    EXPECT_TRUE(savescreenshot(program->mainwindow(), "userconfig_newestbackup"));
+    closeprogram(*program);
+    program.reset();
+    for (const char* b : {"save.bak", "save.bak1", "save.bak2"})
+        EXPECT_EQ(folder.read(std::string(b) + "/selfzbcollect.zbc"), "<<<mine\r\nsum    z_hz\r\n") << b;
+    startandshow();
+    EXPECT_TRUE(containing(notes.messages, "save文件夹不在了").empty());
+}
+
 // save a link whose load was killed between its two renames (a file system without an
 // exchange): the link leads nowhere, and the start says where both configurations are, in
 // one message, before the readers of save/ say anything.
@@ -2316,9 +2434,11 @@ TEST_F(swapstarttest, ALoadWhoseWayBackFailsKeepsBothAndTheFormerComesBack)
 
         EXPECT_EQ(startandshow(), "mine");
         EXPECT_EQ(containing(notes.messages, "上次载入用户配置"),
-                  closefails ? std::vector<std::string>{"上次载入用户配置时程序中断，save文件夹不在了：已将载入前的配置从" +
-                                                        backup + "恢复为save。"}
+                  closefails ? std::vector<std::string>{"上次载入用户配置未能恢复原有配置，save文件夹不在了：已将载入前的配置从" +
+                                                        backup + "恢复为save。\n载入的配置所在的文件夹" + staging +
+                                                        "中只有载入的用户配置文件，已删除。"}
                              : std::vector<std::string>{});
+        EXPECT_FALSE(fs::exists(fs::symlink_status(folder.file(".save.hold"))));
         EXPECT_EQ(swapnames(), std::set<std::string>{});
     }
 }
