@@ -5,10 +5,10 @@
 #include "gxsjq_testing.h"
 #include "u_cpstyle.h"
 #include "u_drawentry.h"
+#include "u_updown.h"
 #include "ziz_teststate.h"
 #include "ziz_qtapp.h"
 #include "ziz_testing.h"
-#include "u_updown.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
