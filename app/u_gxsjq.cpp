@@ -224,3 +224,19 @@ void gxsjqsetoverjq(tpublic& pub, bool ticked)
 {
     pub.curdatainfo().gxsjq.b_gxsjq_overjq = ticked ? 1 : 0;
 }
+
+int32_t gxsjqtimeoutms(tpublic& pub, std::string_view text)
+{
+    const std::string t = trim(text);
+    const std::optional<int32_t> v = textint(t);
+    if (!v) {
+        pub.notifier->showmessage(notintmsg(t));
+        return 0;
+    }
+    // No time at all would end the fetch before it is sent.
+    if (*v < 1 || *v > gxsjq_mosttimeout) {
+        pub.notifier->showmessage("“超时”必须是1到" + std::to_string(gxsjq_mosttimeout) + "之间的整数");
+        return 0;
+    }
+    return *v * 1000;
+}

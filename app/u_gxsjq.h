@@ -7,6 +7,7 @@
 #include "u_public.h"
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -67,3 +68,9 @@ int32_t gxsjqadd(tpublic& pub, std::string_view qs, std::string_view zh, std::st
 [[nodiscard]] bool gxsjqsetlimit(tpublic& pub, bool ticked, std::string_view overqs, std::string_view retainqs);
 // "与原有数据发生交集时，用下载数据进行覆盖" clicked.
 void gxsjqsetoverjq(tpublic& pub, bool ticked);
+
+// 在线更新's time-out, typed in seconds: the most whose milliseconds fit the timer's field.
+constexpr int32_t gxsjq_mosttimeout = std::numeric_limits<int32_t>::max() / 1000;
+// The time-out text as milliseconds; a text that is no integer, or seconds outside
+// 1..gxsjq_mosttimeout, is reported and gives 0.
+int32_t gxsjqtimeoutms(tpublic& pub, std::string_view text);

@@ -8,10 +8,17 @@
 #include "u_text.h"
 #include "u_zones.h"
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 
 namespace {
+
+// Every number taken, scaled, fits its setting.
+static_assert(std::ranges::all_of(set_numbers, [](const tsetnumber& n) {
+    const int64_t most = std::numeric_limits<int32_t>::max(), least = std::numeric_limits<int32_t>::min();
+    return int64_t(n.lo) * n.scale >= least && int64_t(n.hi) * n.scale <= most;
+}));
 
 constexpr char zhjh_defaultname[] = "综合计划";
 
@@ -32,10 +39,7 @@ tnumbertake takenumber(const tsetnumber& n, std::string_view text)
         return {0, notintmsg(t)};
     if (*v < n.lo || *v > n.hi)
         return {0, label + "必须是" + std::to_string(n.lo) + "到" + std::to_string(n.hi) + "之间的整数"};
-    const int64_t scaled = int64_t(*v) * n.scale;
-    if (scaled < std::numeric_limits<int32_t>::min() || scaled > std::numeric_limits<int32_t>::max())
-        return {0, label + "的数值太大"};
-    return {static_cast<int32_t>(scaled), {}};
+    return {*v * n.scale, {}};
 }
 
 int32_t radiovalue(const tpublic& pub, const tsetradio& r)

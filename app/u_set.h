@@ -36,9 +36,10 @@ inline constexpr tsetflag set_flags[] = {
 constexpr std::size_t set_flagcount = std::size(set_flags);
 
 // A number edit: the setting (wide or one byte) shown divided by scale. An empty text is
-// taken as empty when that is not negative; a text outside lo..hi is refused (a one-byte
-// setting takes 0..255; the alarm waits 0 to 10000 seconds and the update check runs every
-// 30 to 10000 seconds, as their up-downs allow).
+// taken as empty when that is not negative; a text outside lo..hi is refused: a one-byte
+// setting takes 0..255, and the delay and the update interval (kept in milliseconds) any
+// number of seconds whose milliseconds fit, the interval from 1 (no time at all would check
+// without pause). Their arrows step within arrowlo..arrowhi only.
 struct tsetnumber {
     const char* control;
     const char* label; // names the field in a message
@@ -48,10 +49,13 @@ struct tsetnumber {
     int32_t empty;
     int32_t lo = std::numeric_limits<int32_t>::min();
     int32_t hi = std::numeric_limits<int32_t>::max();
+    int32_t arrowlo = 0;
+    int32_t arrowhi = 0;
 };
+constexpr int32_t set_mostseconds = std::numeric_limits<int32_t>::max() / 1000;
 inline constexpr tsetnumber set_numbers[] = {
-    {"e_alarm_delay", "延迟", &tcpdatainfo::i_alarm_delay, nullptr, 1000, -1, 0, 10000},
-    {"e_dirup_interval", "更新间隔", &tcpdatainfo::i_interval, nullptr, 1000, -1, 30, 10000},
+    {"e_alarm_delay", "延迟", &tcpdatainfo::i_alarm_delay, nullptr, 1000, -1, 0, set_mostseconds, 0, 10000},
+    {"e_dirup_interval", "更新间隔", &tcpdatainfo::i_interval, nullptr, 1000, -1, 1, set_mostseconds, 30, 10000},
     {"e_jhcs_font_size", "计划的字体大小", &tcpdatainfo::i_jhcs_font_size, nullptr, 1, -1},
     {"e_zhjh_font_size", "综合计划的字体大小", &tcpdatainfo::i_zhjh_font_size, nullptr, 1, -1},
     {"e_jhcs_zhjhjg_1", "计划间隔", nullptr, &tcpdatainfo::b_jhcs_zhjhjg, 1, 10, 0, 255},

@@ -74,14 +74,24 @@ std::vector<std::string> cgflines(std::string_view source, const std::array<bool
 bool tzbps::cgfgenerate()
 {
     dropblanklines(sourcelist);
-    // The omission limit is written into the codes as typed, once it is known to be a number.
-    const std::string n = trim(yllimitqs);
-    const bool usesn = std::ranges::any_of(std::views::iota(std::size_t(0), zbpsforms.size()), [&](std::size_t i) {
-        return cgf[i] && zbpsforms[i].code.find('N') != std::string_view::npos;
-    });
-    if (usesn && !intsof<1>(pub, {n}))
-        return false;
     resultlist.clear();
+    // The omission limit goes into the codes as typed; it must be a number all the same, said
+    // at the first line that writes it, with the lines before it made.
+    const std::string n = trim(yllimitqs);
+    std::array<bool, zbps_cgfcount> boxes = cgf;
+    bool badn = false;
+    if (!sourcelist.empty() && !textint(n))
+        for (std::size_t i = 0; i < zbpsforms.size(); ++i)
+            if (boxes[i] && zbpsforms[i].code.find('N') != std::string_view::npos) {
+                std::fill(boxes.begin() + std::ptrdiff_t(i), boxes.end(), false);
+                badn = true;
+                break;
+            }
+    if (badn) {
+        resultlist = cgflines(sourcelist.front(), boxes, n, codefront, codeafter);
+        pub.notifier->showmessage(notintmsg(n));
+        return false;
+    }
     for (const std::string& line : sourcelist) {
         const std::vector<std::string> made = cgflines(line, cgf, n, codefront, codeafter);
         resultlist.insert(resultlist.end(), made.begin(), made.end());
@@ -96,6 +106,10 @@ bool tzbps::zhfgenerate()
     if (!v)
         return false;
     const auto [count, k] = *v;
+    if (count > zbps_mostlines) {
+        pub.notifier->showmessage("产生个数不能大于" + std::to_string(zbps_mostlines) + "。");
+        return false;
+    }
     if (k < 1 || k > zbps_maxk) {
         pub.notifier->showmessage("组合中指标的个数应在1到" + std::to_string(zbps_maxk) + "之间。");
         return false;
@@ -138,6 +152,10 @@ bool tzbps::hmzgenerate()
     if (!v)
         return false;
     const auto [count, lo, hi] = *v;
+    if (count > zbps_mostgroups) {
+        pub.notifier->showmessage("随机产生的条数不能大于" + std::to_string(zbps_mostgroups) + "。");
+        return false;
+    }
     const int32_t zmin = pub.zmin, numbers = pub.zmax - pub.zmin + 1;
     if (std::max(lo, hi) > numbers || lo < 0) {
         pub.notifier->showmessage("每条指标包含号码的个数应在0到" + std::to_string(std::max(numbers, 0)) + "之间。");

@@ -48,6 +48,10 @@ inline constexpr std::array<std::string_view, zbps_tzcount> zbpstz = {
     "除4除3个数", "除5余0个数", "除5余1个数", "除5除2个数", "除5余3个数", "除5余4个数", "和值", "和尾", "尾和"};
 
 constexpr int32_t zbps_maxk = 50;
+// The most lines 指标组合法 and 号码组法 make in one run: the ends of their arrows. The
+// generators have no other bound, and a typed two thousand million would fill the memory.
+constexpr int32_t zbps_mostlines = 5000;
+constexpr int32_t zbps_mostgroups = 10000;
 
 // The dialog's state: its two lists and the boxes of its three tabs, as texts where the
 // user types numbers.
@@ -71,9 +75,11 @@ struct tzbps {
     std::string zs = "100", hmfrom = "2", hmto = "5";
 
     // 开始生成 on the tab: drops blank source lines, then 常规法, 指标组合法 or 号码组法.
-    // False when it stopped with a message; the lines made before stay. A box of the tab
-    // that holds no number (常规法's omission limit only where a ticked box uses it) is
-    // refused with the conversion error before the result list is touched.
+    // False when it stopped with a message; the lines made before stay. 常规法 empties the
+    // result list first and converts the omission limit at the first line whose code holds
+    // it. The other two refuse a box that holds no number, a count of lines above its
+    // arrows' end, and a k or size their tables cannot take, before the result list is
+    // touched.
     [[nodiscard]] bool cgfgenerate();
     [[nodiscard]] bool zhfgenerate();
     [[nodiscard]] bool hmzgenerate();

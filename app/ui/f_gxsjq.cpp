@@ -5,8 +5,8 @@
 #include "u_formparts.h"
 #include "u_gxsjq.h"
 #include "u_netinfofetch.h"
-#include "u_spinbox.h"
 #include "u_toptextcells.h"
+#include "u_updown.h"
 #include "u_workdm.h"
 
 #include <QAbstractTableModel>
@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QTableView>
 #include <QTimeEdit>
 #include <QVBoxLayout>
@@ -31,14 +30,8 @@ const QColor headerback(255, 203, 179);
 const QColor firstcolback(251, 232, 210);
 const QColor cellback(206, 255, 255);
 
-// A count box keeps an emptied text, so ticking 当超过 reports it instead of taking the
-// previous count without a word.
-QSpinBox* countbox(QWidget* parent, const char* name)
-{
-    auto* box = named(new tspinbox(parent), name);
-    box->setRange(1, 30000);
-    return box;
-}
+// The arrows of the two counts; the counts themselves may hold any integer.
+constexpr int countlo = 1, counthi = 30000;
 
 } // namespace
 
@@ -111,14 +104,16 @@ Tf_gxsjq::Tf_gxsjq(tpublic& pub, Tf_addsj& addsj, Tf_xgzh& xgzh, QWidget* parent
 
     gb_set = named(new QGroupBox("更新设置", this), "gb_set");
     cb_gxsjq_limit = named(new QCheckBox("当超过", gb_set), "cb_gxsjq_limit");
-    e_over_qs = countbox(gb_set, "e_over_qs");
-    e_retain_qs = countbox(gb_set, "e_retain_qs");
+    e_over_qs = updownedit(gb_set, "e_over_qs", "ud_over_qs", countlo, counthi, 5000, ud_over_qs);
+    e_retain_qs = updownedit(gb_set, "e_retain_qs", "ud_retain_qs", countlo, counthi, 500, ud_retain_qs);
     cb_gxsjq_overjq = named(new QCheckBox("与原有数据发生交集时，用下载数据进行覆盖", gb_set), "cb_gxsjq_overjq");
     auto* limitrow = new QHBoxLayout;
     limitrow->addWidget(cb_gxsjq_limit);
     limitrow->addWidget(e_over_qs);
+    limitrow->addWidget(ud_over_qs);
     limitrow->addWidget(new QLabel("期，只保留", gb_set));
     limitrow->addWidget(e_retain_qs);
+    limitrow->addWidget(ud_retain_qs);
     limitrow->addWidget(new QLabel("期", gb_set));
     limitrow->addStretch();
     auto* setlayout = new QVBoxLayout(gb_set);
@@ -153,10 +148,7 @@ Tf_gxsjq::Tf_gxsjq(tpublic& pub, Tf_addsj& addsj, Tf_xgzh& xgzh, QWidget* parent
     addgrid->addWidget(b_add, 1, 5);
     addgrid->addWidget(b_picadd, 1, 6);
 
-    e_timeout = named(new QSpinBox(this), "e_timeout");
-    e_timeout->setRange(1, 300);
-    e_timeout->setValue(15);
-    e_timeout->setSuffix("秒");
+    e_timeout = updownedit(this, "e_timeout", "ud_timeout", 1, 300, 15, ud_timeout);
     b_modify = named(new QPushButton("修改", this), "b_modify");
     b_delete = named(new QPushButton("删除", this), "b_delete");
     Button4 = named(new QPushButton("清空", this), "Button4");
@@ -170,6 +162,8 @@ Tf_gxsjq::Tf_gxsjq(tpublic& pub, Tf_addsj& addsj, Tf_xgzh& xgzh, QWidget* parent
     commands->addStretch();
     commands->addWidget(new QLabel("超时", this));
     commands->addWidget(e_timeout);
+    commands->addWidget(ud_timeout);
+    commands->addWidget(new QLabel("秒", this));
     commands->addWidget(b_server1);
     commands->addWidget(b_return);
     for (QPushButton* b : findChildren<QPushButton*>())
@@ -203,8 +197,9 @@ void Tf_gxsjq::showEvent(QShowEvent* event)
 {
     const tgxsjqset& set = pub_.curdatainfo().gxsjq;
     cb_gxsjq_limit->setChecked(set.b_gxsjq_limit == 1);
-    e_over_qs->setValue(set.i_gxsjq_over_qs);
-    e_retain_qs->setValue(set.i_gxsjq_retain_qs);
+    // As text, whatever the counts are, so that the click below stores them back unchanged.
+    e_over_qs->setText(QString::number(set.i_gxsjq_over_qs));
+    e_retain_qs->setText(QString::number(set.i_gxsjq_retain_qs));
     cb_gxsjq_limitClick();
     cb_gxsjq_overjq->setChecked(set.b_gxsjq_overjq == 1);
 
@@ -253,9 +248,12 @@ int32_t Tf_gxsjq::selectedrecno() const
 void Tf_gxsjq::b_server1Click()
 {
     refreshgrid();
+    const int32_t timeoutms = gxsjqtimeoutms(pub_, e_timeout->text().toStdString());
+    if (timeoutms == 0)
+        return;
     // The window keeps answering while the text comes; a second click starts it afresh.
     delete fetch_;
-    fetch_ = fetchnetinfo(pub_, e_timeout->value() * 1000, this, [this](bool) { fetch_ = nullptr; });
+    fetch_ = fetchnetinfo(pub_, timeoutms, this, [this](bool) { fetch_ = nullptr; });
 }
 
 void Tf_gxsjq::b_modifyClick()
@@ -320,10 +318,10 @@ void Tf_gxsjq::b_deleteClick()
 void Tf_gxsjq::cb_gxsjq_limitClick()
 {
     const bool on = cb_gxsjq_limit->isChecked();
-    e_over_qs->setEnabled(on);
-    e_retain_qs->setEnabled(on);
+    for (QWidget* w : std::initializer_list<QWidget*>{e_over_qs, ud_over_qs, e_retain_qs, ud_retain_qs})
+        w->setEnabled(on);
     // A count that is no integer is reported; the stored counts stay.
-    (void)gxsjqsetlimit(pub_, on, e_over_qs->cleanText().toStdString(), e_retain_qs->cleanText().toStdString());
+    (void)gxsjqsetlimit(pub_, on, e_over_qs->text().toStdString(), e_retain_qs->text().toStdString());
 }
 
 void Tf_gxsjq::cb_gxsjq_overjqClick()

@@ -13,12 +13,12 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSpinBox;
 class QTableView;
 class QTimeEdit;
 class Tf_addsj;
 class Tf_xgzh;
 class tgxsjqmodel;
+class tupdown;
 
 class Tf_gxsjq : public QDialog {
     Q_OBJECT
@@ -29,8 +29,10 @@ public:
     QTableView* sg_sjk;
     QGroupBox* gb_set;           // 更新设置
     QCheckBox* cb_gxsjq_limit;
-    QSpinBox* e_over_qs;         // with its up-down arrows
-    QSpinBox* e_retain_qs;
+    QLineEdit* e_over_qs;
+    tupdown* ud_over_qs;
+    QLineEdit* e_retain_qs;
+    tupdown* ud_retain_qs;
     QCheckBox* cb_gxsjq_overjq;
     QGroupBox* gb_add;           // 数据添加; a double click shows 图形化添加
     QLineEdit* e_qs;
@@ -42,7 +44,8 @@ public:
     QTimeEdit* dt_time;
     QPushButton* b_add;
     QPushButton* b_picadd;
-    QSpinBox* e_timeout;         // seconds the online update may take
+    QLineEdit* e_timeout;        // seconds the online update may take
+    tupdown* ud_timeout;
     QPushButton* b_modify;
     QPushButton* b_delete;
     QPushButton* Button4;        // 清空

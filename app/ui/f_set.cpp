@@ -180,7 +180,7 @@ QWidget* Tf_set::buildalarm()
     auto* sheet = new QWidget(pc_set);
     e_alarm_delay = numberedit("e_alarm_delay");
     up_alarm_delay = named(new tupdown(e_alarm_delay, sheet), "up_alarm_delay");
-    up_alarm_delay->setrange(set_numbers[setnum_alarm_delay].lo, set_numbers[setnum_alarm_delay].hi);
+    up_alarm_delay->setrange(set_numbers[setnum_alarm_delay].arrowlo, set_numbers[setnum_alarm_delay].arrowhi);
     auto* column = new QVBoxLayout(sheet);
     column->addLayout(rowof({flagbox("cb_alarm_active"), new QLabel("延迟", sheet), e_alarm_delay, up_alarm_delay,
                              new QLabel("秒", sheet)}));
@@ -194,7 +194,7 @@ QWidget* Tf_set::buildgxsz()
     cb_dirup_allow = named(new QCheckBox("是否有更新提示    更新间隔", sheet), "cb_dirup_allow");
     e_dirup_interval = numberedit("e_dirup_interval");
     ud_dirup_interval = named(new tupdown(e_dirup_interval, sheet), "ud_dirup_interval");
-    ud_dirup_interval->setrange(set_numbers[setnum_dirup_interval].lo, set_numbers[setnum_dirup_interval].hi);
+    ud_dirup_interval->setrange(set_numbers[setnum_dirup_interval].arrowlo, set_numbers[setnum_dirup_interval].arrowhi);
     ud_dirup_interval->setincrement(10);
     auto* column = new QVBoxLayout(sheet);
     column->addLayout(rowof({cb_dirup_allow, e_dirup_interval, ud_dirup_interval, new QLabel("秒", sheet)}));

@@ -1,5 +1,7 @@
 #include "u_updown.h"
 
+#include "u_formparts.h"
+
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -30,4 +32,15 @@ void tupdown::step(int delta)
     if (whole || !strict_)
         buddy_->setText(QString::number(std::clamp<long long>(v, minimum_, maximum_)));
     emit pressed();
+}
+
+QLineEdit* updownedit(QWidget* parent, const char* name, const char* updown, int lo, int hi, int value,
+                      tupdown*& arrows)
+{
+    auto* e = named(new QLineEdit(QString::number(value), parent), name);
+    e->setMaximumWidth(70);
+    arrows = named(new tupdown(e, parent), updown);
+    arrows->setrange(lo, hi);
+    arrows->setstrict(true);
+    return e;
 }

@@ -38,3 +38,9 @@ private:
     int increment_ = 1;
     bool strict_ = false;
 };
+
+// A whole-number edit named name showing value, with its arrows (named updown, stepping
+// within lo..hi) beside it for the caller to lay out. The edit keeps what is typed, for the
+// command to convert; a press on a text that holds no whole number leaves it.
+QLineEdit* updownedit(QWidget* parent, const char* name, const char* updown, int lo, int hi, int value,
+                      tupdown*& arrows);

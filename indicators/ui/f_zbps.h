@@ -16,10 +16,10 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class QSpinBox;
 class QTabWidget;
 class QWidget;
 class Tf_loadsyszb;
+class tupdown;
 
 class Tf_zbps : public QDialog {
     Q_OBJECT
@@ -38,18 +38,24 @@ public:
     QWidget* ts_zhf;
     QWidget* ts_hmz;
     std::array<QCheckBox*, zbps_cgfcount> cb_cgf{};
-    QSpinBox* e_yllimitqs;
+    QLineEdit* e_yllimitqs;
+    tupdown* ud_yllimitqs;
     QLineEdit* e_codefront;
     QLineEdit* e_codeafter;
-    QSpinBox* e_zhf_zbcount;
+    QLineEdit* e_zhf_zbcount;
+    tupdown* ud_zhf_zbcount;
     QCheckBox* cb_zhf_ws;
     QRadioButton* rb_zhf_zdtz;
     QRadioButton* rb_zhf_randtz;
     QComboBox* combo_zhf_zdtz;
-    QSpinBox* e_zhf_sczs;
-    QSpinBox* e_zs;
-    QSpinBox* e_hm_from;
-    QSpinBox* e_hm_to;
+    QLineEdit* e_zhf_sczs;
+    tupdown* ud_zhf_sczs;
+    QLineEdit* e_zs;
+    tupdown* ud_zs;
+    QLineEdit* e_hm_from;
+    tupdown* ud_hm_from;
+    QLineEdit* e_hm_to;
+    tupdown* ud_hm_to;
     QPushButton* b_start;
     QPushButton* b_syszb;
     QPushButton* b_load;

@@ -93,17 +93,23 @@ TEST_F(setlogic, ABadFieldIsNamedWithItsMessage)
         {"e_jhcs_zhjhgs", "300", "“综合计划个数”必须是0到255之间的整数"},
         {"e_jhcs_zhjhjg_1", "-1", "“计划间隔”必须是0到255之间的整数"},
         {"e_alarm_delay", "", "'' 不是有效的整数值"},
-        {"e_alarm_delay", "20000", "“延迟”必须是0到10000之间的整数"},
-        {"e_alarm_delay", "-5", "“延迟”必须是0到10000之间的整数"},
+        {"e_alarm_delay", "12a", "'12a' 不是有效的整数值"},
+        {"e_alarm_delay", "20000", ""},
+        {"e_alarm_delay", "-1", "“延迟”必须是0到2147483之间的整数"},
         {"e_alarm_delay", "0", ""},
-        {"e_alarm_delay", "10000", ""},
+        {"e_alarm_delay", "2147483", ""},
+        // Kept in milliseconds: a second more would not fit.
+        {"e_alarm_delay", "2147484", "“延迟”必须是0到2147483之间的整数"},
+        {"e_alarm_delay", "99999999999", "'99999999999' 不是有效的整数值"},
         // A zero interval would check without pause, a negative one never.
-        {"e_dirup_interval", "0", "“更新间隔”必须是30到10000之间的整数"},
-        {"e_dirup_interval", "-5", "“更新间隔”必须是30到10000之间的整数"},
-        {"e_dirup_interval", "29", "“更新间隔”必须是30到10000之间的整数"},
-        {"e_dirup_interval", "10001", "“更新间隔”必须是30到10000之间的整数"},
-        {"e_dirup_interval", "30", ""},
-        {"e_dirup_interval", "10000", ""},
+        {"e_dirup_interval", "0", "“更新间隔”必须是1到2147483之间的整数"},
+        {"e_dirup_interval", "-5", "“更新间隔”必须是1到2147483之间的整数"},
+        {"e_dirup_interval", "1", ""},
+        {"e_dirup_interval", "29", ""},
+        {"e_dirup_interval", "20000", ""},
+        {"e_dirup_interval", "2147483", ""},
+        {"e_dirup_interval", "2147484", "“更新间隔”必须是1到2147483之间的整数"},
+        {"e_dirup_interval", "", "'' 不是有效的整数值"},
     };
     for (const auto& c : cases) {
         tsetform form = setformin(pub);

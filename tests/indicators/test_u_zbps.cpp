@@ -51,40 +51,80 @@ TEST_F(zbpstest, RegularFormsNestAroundEachSource)
     EXPECT_EQ(ps.sourcelist.size(), 2u) << "blank source lines are deleted";
 }
 
-// The omission limit is converted only where a ticked box writes it into a code; a text that
-// is no number is refused once, before the result list is touched.
-TEST_F(zbpstest, RegularFormsRefuseAnOmissionLimitThatIsNoNumber)
+// The result list is emptied first and the lines come in the table's order; the omission
+// limit is converted at the first line whose code writes it, so a text that is no number
+// ends the run there with the lines before it made. A run that writes no limit reads none.
+TEST_F(zbpstest, RegularFormsStopAtTheFirstLineThatWritesABadOmissionLimit)
 {
     struct tcase {
-        std::size_t box; // the one ticked box
+        std::vector<std::size_t> boxes; // ticked
+        std::vector<std::string> sources;
         const char* n;
-        const char* why; // empty: generated
+        const char* why; // empty: generated whole
+        std::vector<std::string> made;
     };
+    const std::vector<std::string> two = {"和值    z_hz", "跨度    z_kd"};
     const tcase cases[] = {
-        {0, "", ""},                                  // 振幅 reads no limit
-        {13, "abc", ""},                              // 代码拼凑 neither
-        {1, "", "'' 不是有效的整数值"},               // 遗漏
-        {10, " x1 ", "'x1' 不是有效的整数值"},        // 尾数的遗漏
-        {1, " 25 ", ""},
+        {{0}, two, "", "", {"和值的振幅    zf(z_hz)", "跨度的振幅    zf(z_kd)"}},
+        {{13}, {"z_hz"}, "abc", "", {"拼凑指标:z_hz    z_hz"}},
+        {{1}, two, "", "'' 不是有效的整数值", {}},
+        {{0, 4, 10}, two, " x1 ", "'x1' 不是有效的整数值", {"和值的振幅    zf(z_hz)", "和值的尾数    z_hz%10"}},
+        {{0, 1}, two, "12a", "'12a' 不是有效的整数值", {"和值的振幅    zf(z_hz)"}},
+        {{1}, {}, "abc", "", {}},
+        {{1}, {"z_hz"}, " 25 ", "", {"z_hz的25期遗漏    ylz_limit(z_hz,25)"}},
+        {{1}, {"z_hz"}, "20000", "", {"z_hz的20000期遗漏    ylz_limit(z_hz,20000)"}},
     };
     for (const tcase& c : cases) {
-        ps.sourcelist = {"和值    z_hz"};
+        SCOPED_TRACE(std::string(c.n) + " " + std::to_string(c.boxes.front()));
+        ps.sourcelist = c.sources;
         ps.resultlist = {"earlier"};
         ps.cgf.fill(false);
-        ps.cgf[c.box] = true;
+        for (std::size_t b : c.boxes)
+            ps.cgf[b] = true;
         ps.yllimitqs = c.n;
         notes.messages.clear();
-        EXPECT_EQ(ps.cgfgenerate(), *c.why == 0) << c.box << c.n;
-        if (*c.why == 0) {
-            EXPECT_TRUE(notes.messages.empty()) << c.box << c.n;
-            ASSERT_EQ(ps.resultlist.size(), 1u);
-            EXPECT_NE(ps.resultlist[0], "earlier");
-        } else {
-            EXPECT_EQ(notes.messages, std::vector<std::string>{c.why});
-            EXPECT_EQ(ps.resultlist, std::vector<std::string>{"earlier"});
+        EXPECT_EQ(ps.cgfgenerate(), *c.why == 0);
+        EXPECT_EQ(notes.messages, *c.why ? std::vector<std::string>{c.why} : std::vector<std::string>{});
+        EXPECT_EQ(ps.resultlist, c.made);
+    }
+}
+
+// 指标组合法 makes at most 5000 lines and 号码组法 10000 in a run, the ends of their arrows;
+// more is refused before the result list is touched.
+TEST_F(zbpstest, TheLineCountsStopAtTheEndsOfTheirArrows)
+{
+    pub.zmin = 1;
+    pub.zmax = 11;
+    ps.sourcelist = {"和值 z_hz", "跨度 z_kd", "奇数 z_jo"};
+    const struct {
+        std::string tzbps::*count;
+        bool (tzbps::*generate)();
+        const char* text;
+        const char* why;
+        std::size_t made;
+    } cases[] = {
+        {&tzbps::sczs, &tzbps::zhfgenerate, "5000", "", 5000},
+        {&tzbps::sczs, &tzbps::zhfgenerate, "5001", "产生个数不能大于5000。", 1},
+        {&tzbps::sczs, &tzbps::zhfgenerate, "2000000000", "产生个数不能大于5000。", 1},
+        {&tzbps::sczs, &tzbps::zhfgenerate, "0", "", 0},
+        {&tzbps::zs, &tzbps::hmzgenerate, "10000", "", 10000},
+        {&tzbps::zs, &tzbps::hmzgenerate, "10001", "随机产生的条数不能大于10000。", 1},
+        {&tzbps::zs, &tzbps::hmzgenerate, "2000000000", "随机产生的条数不能大于10000。", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ps.sczs = "20";
+        ps.zs = "100";
+        ps.*c.count = c.text;
+        ps.resultlist = {"earlier"};
+        notes.messages.clear();
+        EXPECT_EQ((ps.*c.generate)(), *c.why == 0);
+        EXPECT_EQ(notes.messages, *c.why ? std::vector<std::string>{c.why} : std::vector<std::string>{});
+        EXPECT_EQ(ps.resultlist.size(), c.made);
+        if (*c.why) {
+            EXPECT_EQ(ps.resultlist.front(), "earlier");
         }
     }
-    EXPECT_EQ(ps.resultlist[0], "和值的25期遗漏    ylz_limit(z_hz,25)");
 }
 
 TEST_F(zbpstest, CombinationsDrawDifferentSourcesUnderACharacteristic)

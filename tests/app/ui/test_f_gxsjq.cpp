@@ -5,6 +5,7 @@
 #include "gxsjq_testing.h"
 #include "u_cpstyle.h"
 #include "u_drawentry.h"
+#include "u_updown.h"
 #include "ziz_teststate.h"
 #include "ziz_qtapp.h"
 #include "ziz_testing.h"
@@ -21,7 +22,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
-#include <QSpinBox>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -273,7 +273,9 @@ TEST_F(gxsjqwindowtest, UntickingTheLimitDisablesTheCountsAndStoresZero)
     auto* limit = win->findChild<QCheckBox*>("cb_gxsjq_limit");
     ASSERT_TRUE(limit->isChecked());
     QTest::mouseClick(limit, Qt::LeftButton);
-    EXPECT_FALSE(win->findChild<QSpinBox*>("e_over_qs")->isEnabled());
+    EXPECT_FALSE(win->findChild<QLineEdit*>("e_over_qs")->isEnabled());
+    EXPECT_FALSE(win->ud_over_qs->isEnabled());
+    EXPECT_FALSE(win->ud_retain_qs->isEnabled());
     EXPECT_EQ(pub.curdatainfo().gxsjq.b_gxsjq_limit, 0);
     EXPECT_EQ(pub.curdatainfo().gxsjq.i_gxsjq_over_qs, 5000);
 }
@@ -284,8 +286,8 @@ TEST_F(gxsjqwindowtest, TickingTheLimitWithAnEmptiedCountSaysSoAndKeepsTheCounts
 {
     QApplication::setActiveWindow(win.get());
     auto* limit = win->findChild<QCheckBox*>("cb_gxsjq_limit");
-    auto* over = win->findChild<QSpinBox*>("e_over_qs");
-    auto* retain = win->findChild<QSpinBox*>("e_retain_qs");
+    auto* over = win->findChild<QLineEdit*>("e_over_qs");
+    auto* retain = win->findChild<QLineEdit*>("e_retain_qs");
     over->setFocus();
     over->selectAll();
     QTest::keyClick(over, Qt::Key_Delete);

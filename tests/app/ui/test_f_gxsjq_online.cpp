@@ -16,7 +16,6 @@
 #include <QLineEdit>
 #include <QNetworkAccessManager>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QTableView>
 #include <QTest>
 
@@ -55,7 +54,7 @@ TEST_F(gxsjqonlinetest, TheWindowAnswersWhileTheServerKeepsSilentAndTheGridIsRef
     server.serve(std::string(netinfo_path), httpresponse("200 OK", "x"), 0); // never answers
     adddraw(pub.basedm, 2009004, {1, 2, 3, 4, 5, 6, 7});
     ASSERT_EQ(win->e_qs->text(), "2009004");
-    win->e_timeout->setValue(300);
+    win->e_timeout->setText("300");
     QTest::mouseClick(win->b_server1, Qt::LeftButton);
     EXPECT_EQ(win->e_qs->text(), "2009005"); // refreshed before any answer
     EXPECT_EQ(rows(), 4);

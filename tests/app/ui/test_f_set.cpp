@@ -182,6 +182,59 @@ TEST_F(setpagetest, ABadFieldEndsTheTakingThereAndTheTimerRunsOn)
     EXPECT_EQ(info.b_jhcs_cpjc, before.b_jhcs_cpjc);
 }
 
+// The delay and the update interval take every number of seconds their milliseconds fit in,
+// typed past the arrows' ends; only what cannot be kept or would check without pause is
+// refused, with the range, and the setting stays.
+TEST_F(setpagetest, TheDelayAndTheIntervalTakeEverySecondsTheirFieldHolds)
+{
+    tcpdatainfo& info = pub().cpdatainfo;
+    const struct {
+        bool delay; // else the interval
+        const char* text;
+        const char* message; // empty: taken
+        int32_t ms;          // stored afterwards
+    } cases[] = {
+        {true, "20000", "", 20000000},
+        {true, "2147483", "", 2147483000},
+        {true, "0", "", 0},
+        {true, "2147484", "“延迟”必须是0到2147483之间的整数", 7000},
+        {true, "-1", "“延迟”必须是0到2147483之间的整数", 7000},
+        {true, "12a", "'12a' 不是有效的整数值", 7000},
+        {true, "", "'' 不是有效的整数值", 7000},
+        {false, "1", "", 1000},
+        {false, "20000", "", 20000000},
+        {false, "2147483", "", 2147483000},
+        {false, "0", "“更新间隔”必须是1到2147483之间的整数", 60000},
+        {false, "-5", "“更新间隔”必须是1到2147483之间的整数", 60000},
+        {false, "2147484", "“更新间隔”必须是1到2147483之间的整数", 60000},
+        {false, "12a", "'12a' 不是有效的整数值", 60000},
+        {false, "", "'' 不是有效的整数值", 60000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.delay ? "延迟 " : "间隔 ") + c.text);
+        info.i_alarm_delay = 7000;
+        info.i_interval = 60000;
+        info.b_allow = 1;
+        notes.messages.clear();
+        opensettings([&](Tf_set& s) {
+            QLineEdit* e = c.delay ? s.e_alarm_delay : s.e_dirup_interval;
+            s.pc_set->setCurrentWidget(c.delay ? s.ts_alarm : s.ts_gxsz);
+            QApplication::setActiveWindow(&s);
+            e->setFocus();
+            e->selectAll();
+            QTest::keyClick(e, Qt::Key_Backspace);
+            QTest::keyClicks(e, c.text);
+            EXPECT_EQ(e->text(), c.text);
+            click(s.b_ok);
+        });
+        EXPECT_EQ(notes.messages, *c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
+        EXPECT_EQ(c.delay ? info.i_alarm_delay : info.i_interval, c.ms);
+        if (!c.delay && !*c.message) {
+            EXPECT_EQ(main().timer_dirup->interval(), c.ms) << "the update timer follows";
+        }
+    }
+}
+
 TEST_F(setpagetest, ChatNamesAreAddedThroughTheOneLineDialog)
 {
     pub().cpdatainfo.cp[pub().cur_cpindex].str_cpjc.clear();

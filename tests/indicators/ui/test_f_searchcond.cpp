@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -209,14 +210,14 @@ TEST_F(searchcondformtest, DerivationTabsGenerateOnTheirOwnBoxes)
     pub.zmax = 11;
     execwith(zbps, [&](QDialog&) {
         zbps.pc_zbps->setCurrentWidget(zbps.ts_hmz);
-        zbps.e_hm_from->setValue(4);
-        zbps.e_hm_to->setValue(4);
-        zbps.e_zs->setValue(3);
+        zbps.e_hm_from->setText("4");
+        zbps.e_hm_to->setText("4");
+        zbps.e_zs->setText("3");
         clickbutton(zbps.b_start);
         const QStringList lines = zbps.m_fitcond->toPlainText().split('\n');
         ASSERT_EQ(lines.size(), 3);
         EXPECT_TRUE(lines[0].startsWith("e_hmzh(0,"));
-        zbps.e_hm_to->setValue(12);
+        zbps.e_hm_to->setText("12");
         clickbutton(zbps.b_start);
         EXPECT_EQ(zbps.m_fitcond->toPlainText().split('\n'), lines) << "refused: the lines stay";
         EXPECT_FALSE(notes.messages.empty());
@@ -224,7 +225,7 @@ TEST_F(searchcondformtest, DerivationTabsGenerateOnTheirOwnBoxes)
         // A count box emptied with the keys keeps showing it empty when 开始生成 takes the
         // focus, and the run is refused once with the conversion error, the lines as they were.
         QApplication::setActiveWindow(&zbps);
-        for (QSpinBox* box : {zbps.e_zs, zbps.e_hm_from}) {
+        for (QLineEdit* box : {zbps.e_zs, zbps.e_hm_from}) {
             box->setFocus();
             ASSERT_EQ(QApplication::focusWidget(), box);
             box->selectAll();
@@ -235,14 +236,14 @@ TEST_F(searchcondformtest, DerivationTabsGenerateOnTheirOwnBoxes)
             EXPECT_EQ(box->text(), "") << box->objectName().toStdString();
             EXPECT_EQ(notes.messages, std::vector<std::string>{"'' 不是有效的整数值"});
             EXPECT_EQ(zbps.m_fitcond->toPlainText().split('\n'), lines);
-            box->setValue(4);
+            box->setText("4");
         }
         EXPECT_TRUE(savescreenshot(zbps, "zbps_emptiedcount"));
 
         zbps.pc_zbps->setCurrentWidget(zbps.ts_zhf);
         zbps.m_searchcond->setPlainText("和值 z_hz\n跨度 z_kd");
-        zbps.e_zhf_zbcount->setValue(2);
-        zbps.e_zhf_sczs->setValue(2);
+        zbps.e_zhf_zbcount->setText("2");
+        zbps.e_zhf_sczs->setText("2");
         clickbutton(zbps.rb_zhf_randtz);
         EXPECT_FALSE(zbps.combo_zhf_zdtz->isEnabled());
         clickbutton(zbps.b_start);
