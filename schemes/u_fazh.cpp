@@ -259,6 +259,8 @@ tfazhgrid dofabj(ttdsh& t, const tfazhparams& p, int32_t qh)
                                                fix ? "正确个数" : "杀错个数"};
     for (int c = 0; c < 4; ++c)
         g.cell(c, 0) = heads[static_cast<std::size_t>(c)];
+    for (int32_t i = 0; i <= rows; ++i)
+        g.cell(0, i + 1) = i < rows ? "方案" + num(p.selected[static_cast<std::size_t>(i)]) : "方案组合";
     g.widths[1] = {widthsample(" 00  ", std::max(e.s.zmax, 1)), 0};
     r.red.assign(static_cast<std::size_t>(rows + 2), {});
     g.selcol = 1;
@@ -277,12 +279,16 @@ tfazhgrid dofabj(ttdsh& t, const tfazhparams& p, int32_t qh)
         } else if (!forecast) {
             drawn = e.drawn();
         }
+        // Every scheme is evaluated before any row is written: a formula that fails leaves
+        // no scheme's list or counts.
         std::vector<std::vector<int32_t>> lists;
-        const bool ok = e.lists(lists);
+        if (!e.lists(lists)) {
+            g.message = e.message;
+            return r;
+        }
         for (int32_t i = 0; i <= rows && i < static_cast<int32_t>(lists.size()); ++i) {
             const auto& vs = lists[static_cast<std::size_t>(i)];
             const int32_t row = i + 1;
-            g.cell(0, row) = i < rows ? "方案" + num(p.selected[static_cast<std::size_t>(i)]) : "方案组合";
             g.cell(1, row) = e.listtext(vs);
             const auto [size, right] = e.counts(vs, drawn);
             g.cell(2, row) = num(size);
@@ -290,8 +296,6 @@ tfazhgrid dofabj(ttdsh& t, const tfazhparams& p, int32_t qh)
             if (!forecast)
                 r.red[static_cast<std::size_t>(row)] = drawn;
         }
-        if (!ok)
-            g.message = e.message;
     } catch (const ezizerror& x) {
         g.message = x.what();
     }
@@ -337,10 +341,6 @@ tfazhgrid dofazh(ttdsh& t, const tfazhparams& p, int32_t startqh)
         g.cell(cols - 1, 0) = "方案组合";
         g.widths[static_cast<std::size_t>(cols - 1)] = {widthsample(" 00  ", std::max(s.zmax, 1)), 0};
         g.selrow = rows;
-        if (!e.compilezb()) {
-            g.message = e.message;
-            return r;
-        }
         std::vector<std::vector<int32_t>> lists;
         for (int32_t row = 1; row <= rows; ++row) {
             checkquit();
@@ -348,6 +348,11 @@ tfazhgrid dofazh(ttdsh& t, const tfazhparams& p, int32_t startqh)
             const bool forecast = row == rows;
             g.cell(0, row) = num(row);
             g.cell(1, row) = forecast ? "预测期" : num(e.field(0));
+            // The custom indicator is compiled once, where the first row needs its value.
+            if (row == 1 && !e.compilezb()) {
+                g.message = e.message;
+                return r;
+            }
             if (!forecast) {
                 g.cell(2, row) = e.drawtext();
                 r.red[static_cast<std::size_t>(row)] = e.drawn();

@@ -158,24 +158,28 @@ struct tnumtab {
     bool always;            // summary on every draw row, else "0" and empty when all right
     trange flags, list;
     int32_t selcol;
+    const char* col2width;  // column 2 is as wide as this text, plus col2extra
+    int32_t col2extra;
 };
 
+// Column 2 of the tabs that show six numbers.
+constexpr const char* sixnumbers = "01 02 03 04 05 06";
 constexpr tnumtab numtabs[] = {
     {ttdshtab::hmsh, false, false, false, "开奖号", "杀号列表", "杀号列表",
      {"杀错的公式个数", "杀错的公式序号", "杀错的号码个数", "杀错的号码"}, "正确率(%)", "：", false, ",", false,
-     trange::zmin, trange::zmin, 2},
+     trange::zmin, trange::zmin, 2, sixnumbers, 20},
     {ttdshtab::lmsh, true, false, false, "副区号码", "杀号列表", "杀号列表",
      {"杀错的公式个数", "杀错的公式序号", nullptr, nullptr}, "正确率(%)", "：", false, " ", false, trange::one,
-     trange::one, 2},
+     trange::one, 2, " 01 02 03 04 06 ", 0},
     {ttdshtab::hmtd, false, true, false, "开奖号", "定胆列表", "定胆列表",
      {"胆对的公式个数", "胆对的公式序号", "胆对的号码个数", "胆对的号码"}, "正确率(%)", ":", false, ",", true,
-     trange::one, trange::zmin, 2},
+     trange::one, trange::zmin, 2, sixnumbers, 20},
     {ttdshtab::fqtd, true, true, false, "副区号码", "定胆列表", "提胆列表",
      {"胆对的公式个数", "胆对的公式序号", "胆对的号码个数", "胆对的号码"}, "正确率", ":", true, " ", true,
-     trange::one, trange::one, 1},
+     trange::one, trange::one, 1, sixnumbers, 20},
     {ttdshtab::hmsw, false, false, true, "主区尾号", "杀号列表", "杀号列表",
      {"杀错的公式个数", "杀错的公式序号", "杀错的尾号个数", "杀错的尾号"}, "正确率(%)", "：", false, " ", false,
-     trange::tails, trange::tails, 2},
+     trange::tails, trange::tails, 2, sixnumbers, 20},
 };
 
 std::pair<int32_t, int32_t> bounds(const tpublic& s, trange r)
@@ -202,7 +206,7 @@ void fx_numbers(trun& run, const tnumtab& rule)
         run.captions({{n + 4 + c, rule.sumcaptions[static_cast<std::size_t>(c)]}});
     for (int32_t i = 1; i <= n; ++i)
         g.widths[static_cast<std::size_t>(i + 2)] = {"0000正确", 20};
-    g.widths[2] = rule.special ? tcolwidth{" 01 02 03 04 06 ", 0} : tcolwidth{"01 02 03 04 05 06", 20};
+    g.widths[2] = {rule.col2width, rule.col2extra};
     std::string list;
     for (int32_t i = 0; i < n; ++i)
         list += "000";
@@ -441,7 +445,7 @@ void fx_ddtj(trun& run, ttdsh& t)
         g.cell(i + 3, run.d + 2) = std::string(ddtj_styles[static_cast<std::size_t>(style)].text) + "公式" + num(i);
         g.widths[static_cast<std::size_t>(i + 3)] = {"0000正确", 20};
     }
-    g.widths[2] = {"01 02 03 04 05 06", 20};
+    g.widths[2] = {sixnumbers, 20};
     const int32_t zcount = run.s.zcount;
     for (int32_t r = 1; r <= run.forecastrow(); ++r) {
         run.record(r);

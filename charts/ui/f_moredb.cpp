@@ -8,6 +8,7 @@
 #include "u_issuemodel.h"
 #include "u_savefault.h"
 #include "u_shownlist.h"
+#include "u_storedvalue.h"
 #include "u_tablemodel.h"
 #include "u_text.h"
 #include "u_toptextcells.h"
@@ -416,7 +417,7 @@ void Tf_moredb::buildxsxk()
     // taken, and a run at the loss of focus would repeat the message as its box takes the focus.
     ontypedvalue(combo_xsxk_nearqs, nearchanged);
     connect(sb_xsxk, &QScrollBar::valueChanged, this, [this](int v) {
-        combo_xsxk_nearqs->setCurrentText(QString::number(v));
+        setshowntext(combo_xsxk_nearqs, QString::number(v));
         xsxkrefused_ = !calcxsxk();
     });
     for (QComboBox* box : {cb_xsxk_from, cb_xsxk_to})

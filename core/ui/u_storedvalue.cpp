@@ -63,3 +63,9 @@ QString storedtext(const QLineEdit* edit)
     }
     return edit->text();
 }
+
+void setshowntext(QComboBox* box, const QString& text)
+{
+    if (box->currentText() != text)
+        box->setCurrentText(text);
+}

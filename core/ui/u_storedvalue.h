@@ -19,3 +19,9 @@ void showstored(QLineEdit* edit, const QString& text);
 
 // The text showstored set, whole, while the edit still shows it unchanged; else the edit's text.
 QString storedtext(const QLineEdit* edit);
+
+// Writes text into a box only when it shows another text, as the platform sets a control's
+// text only when it differs: a handler that writes back the text the box already shows (a
+// scroll bar moved by the box's own change) keeps the caret and the completed part selected,
+// so the next typed key replaces the completion instead of being appended to it.
+void setshowntext(QComboBox* box, const QString& text);

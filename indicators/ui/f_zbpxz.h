@@ -113,9 +113,11 @@ public:
     void drawtyzsd();
     void b_tyd_modifyClick();
     // 按期数分段走势, 单个取值遗漏走势
-    void calcqd();
+    // False when the adjustment is no whole number (after its message).
+    [[nodiscard]] bool calcqd();
     void drawqd();
-    void calcyllist();
+    // False when the value is no whole number (after its message).
+    [[nodiscard]] bool calcyllist();
     void drawdgqzyl();
     int32_t qdcount() const { return int32_t(qdlist.size()); }
     int32_t ylcount() const { return int32_t(yllist.items.size()); }
@@ -133,6 +135,7 @@ public:
     std::vector<tqditem> qdlist; // the segments, newest first
     int32_t qdfirst = 1;         // the segment at the left edge
     tyllist yllist;              // the chosen value's omissions
+    std::string ylvaluetext;     // the value as typed, for the titles; empty: none followed
     int32_t ylfirst = 1;         // the entry plotted first
     uint8_t tilestyle = 0;       // 球+数字, 球, 方块+数字, 方块
     // 信号图: the plotted values and issues of every draw, the page in view, the table
@@ -376,6 +379,8 @@ private:
     void i_zhzsMouseMove(tzbpxzimage* image, int x, int y);
     void resetcross();
 
+    // The whole number a box shows; nullopt after the conversion message.
+    [[nodiscard]] std::optional<int32_t> typedint(const QComboBox* cb) const;
     [[nodiscard]] std::optional<tzbpxzstretch> stretch(bool self, const QComboBox* nearqs, const QComboBox* from,
                                          const QComboBox* to) const;
     // "共" + the draws from .. to + "期" into label; false when a text is no whole number.

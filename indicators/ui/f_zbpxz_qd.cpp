@@ -2,8 +2,10 @@
 // (one figure per segment of draws) and 单个取值遗漏走势 (the omissions of one value).
 #include "f_zbpxz.h"
 
+#include "u_errors.h"
 #include "u_formparts.h"
 #include "u_public.h"
+#include "u_text.h"
 #include "u_zbpxzfbpaint.h"
 #include "u_zbpxzpaint.h"
 
@@ -54,6 +56,9 @@ void Tf_zbpxz::createqd()
         figures << q(std::string(f));
     cb_qdcd = zbpxzlistcombo(t, "cb_qdcd", lengths, int(lengths.indexOf("5")));
     cb_wztj = zbpxzlistcombo(t, "cb_wztj", adjusts, int(adjusts.indexOf("1")));
+    // Any whole number adjusts, also beyond the items: the newest segment may hold any count.
+    cb_wztj->setEditable(true);
+    cb_wztj->setInsertPolicy(QComboBox::NoInsert);
     cb_xslr = zbpxzlistcombo(t, "cb_xslr", figures, 0);
     p_sjzfdzs = imagepanel(t, "p_sjzfdzs", i_sjzfdzs, "i_sjzfdzs");
     sb_sjzfdzs_h = zbpxzimagebar(t, "sb_sjzfdzs_h");
@@ -62,8 +67,10 @@ void Tf_zbpxz::createqd()
                cb_xslr},
               p_sjzfdzs, sb_sjzfdzs_h);
 
-    for (QComboBox* cb : {cb_qdcd, cb_wztj, cb_xslr})
+    for (QComboBox* cb : {cb_qdcd, cb_xslr})
         connect(cb, &QComboBox::currentIndexChanged, this, &Tf_zbpxz::qdchanged);
+    // Typed or picked; a text that is no whole number says so at the change.
+    ontextchange(cb_wztj, [this] { qdchanged(); });
     connect(sb_sjzfdzs_h, &QScrollBar::valueChanged, this, [this](int position) {
         qdfirst = qdcount() - position + 1;
         drawqd();
@@ -76,11 +83,15 @@ void Tf_zbpxz::createdgqzyl()
     QWidget* t = ts_dgqzylzs;
     cb_dgqzylzs = named(new QComboBox(t), "cb_dgqzylzs");
     cb_dgqzylzs->setMinimumContentsLength(6);
+    // Any value may be followed, also one outside the series' range.
+    cb_dgqzylzs->setEditable(true);
+    cb_dgqzylzs->setInsertPolicy(QComboBox::NoInsert);
     p_dgqzylzs = imagepanel(t, "p_dgqzylzs", i_dgqzylzs, "i_dgqzylzs");
     sb_dgqzylzzs_h = zbpxzimagebar(t, "sb_dgqzylzzs_h");
     zbpxzimagetab(t, {new QLabel("取值选择", t), cb_dgqzylzs}, p_dgqzylzs, sb_dgqzylzzs_h);
 
-    connect(cb_dgqzylzs, &QComboBox::currentIndexChanged, this, [this] {
+    // Typed or picked; a text that is no whole number says so at the change.
+    ontextchange(cb_dgqzylzs, [this] {
         if (!filling_)
             ts_dgqzylzsShow();
     });
@@ -91,10 +102,25 @@ void Tf_zbpxz::createdgqzyl()
     wireimage(i_dgqzylzs, t, &Tf_zbpxz::drawdgqzyl);
 }
 
-void Tf_zbpxz::calcqd()
+// A typed text is converted as the command reads it; one that is no whole number stops the
+// command with its message, the segments and the picture as they were.
+std::optional<int32_t> Tf_zbpxz::typedint(const QComboBox* cb) const
 {
+    const std::string text = cb->currentText().toStdString();
+    const std::optional<int32_t> n = textint(text);
+    if (!n)
+        pub_.notifier->showmessage(notintmsg(text));
+    return n;
+}
+
+bool Tf_zbpxz::calcqd()
+{
+    const std::optional<int32_t> adjust = typedint(cb_wztj);
+    if (!adjust)
+        return false;
     const auto figure = tqdfigure(std::clamp(cb_xslr->currentIndex(), 0, int(qdfigures.size()) - 1));
-    qdlist = ::calcqd(pub_.workdm, zbfield, cb_qdcd->currentText().toInt(), cb_wztj->currentText().toInt(), figure);
+    qdlist = ::calcqd(pub_.workdm, zbfield, cb_qdcd->currentText().toInt(), *adjust, figure);
+    return true;
 }
 
 void Tf_zbpxz::drawqd()
@@ -109,7 +135,8 @@ void Tf_zbpxz::drawqd()
 
 void Tf_zbpxz::ts_sjzfdzsShow()
 {
-    calcqd();
+    if (!calcqd())
+        return;
     qdfirst = std::min(qd_positions, qdcount());
     drawqd();
     setbar(sb_sjzfdzs_h, qdcount(), qdcount() - qdfirst + 1);
@@ -119,32 +146,38 @@ void Tf_zbpxz::ts_sjzfdzsShow()
 // segments reach.
 void Tf_zbpxz::qdchanged()
 {
-    calcqd();
+    if (!calcqd())
+        return;
     const int32_t position = qdclamp(qdcount() - qdfirst + 1, qdcount());
     qdfirst = qdcount() - position + 1;
     setbar(sb_sjzfdzs_h, qdcount(), position);
     drawqd();
 }
 
-void Tf_zbpxz::calcyllist()
+bool Tf_zbpxz::calcyllist()
 {
-    yllist = ::calcyllist(pub_.workdm, zbfield, cb_dgqzylzs->currentText().toInt());
+    const std::optional<int32_t> v = typedint(cb_dgqzylzs);
+    if (!v)
+        return false;
+    yllist = ::calcyllist(pub_.workdm, zbfield, *v);
+    ylvaluetext = cb_dgqzylzs->currentText().toStdString();
     if (yllist.items.size() > yl_maxentries) {
         yllist = {};
         pub_.notifier->showmessage("该取值的遗漏记录超过" + std::to_string(yl_maxentries) + "条，无法显示其遗漏走势");
     }
     ylfirst = yllist.ylfirst;
+    return true;
 }
 
 void Tf_zbpxz::drawdgqzyl()
 {
     t_s_dm& dm = pub_.workdm;
-    if (dm.isempty() || cb_dgqzylzs->count() == 0) {
+    if (dm.isempty() || ylvaluetext.empty()) {
         i_dgqzylzs->setpicture({});
         resetcross();
         return;
     }
-    tylimage img = dgqzylimage(yllist, ylfirst, cb_dgqzylzs->currentText().toStdString(), lastisforecast(dm),
+    tylimage img = dgqzylimage(yllist, ylfirst, ylvaluetext, lastisforecast(dm),
                                i_dgqzylzs->width(), i_dgqzylzs->height());
     i_dgqzylzs->setpicture(paintdgqzyl(img, dm, i_dgqzylzs->size(), i_dgqzylzs->font()));
     resetcross();
@@ -152,10 +185,13 @@ void Tf_zbpxz::drawdgqzyl()
 
 void Tf_zbpxz::ts_dgqzylzsShow()
 {
-    if (cb_dgqzylzs->count() == 0)
+    // A series without values leaves the box empty: nothing to follow and nothing to say.
+    if (cb_dgqzylzs->count() == 0 && cb_dgqzylzs->currentText().isEmpty()) {
         yllist = {};
-    else
-        calcyllist();
+        ylvaluetext.clear();
+    } else if (!calcyllist()) {
+        return;
+    }
     drawdgqzyl();
     setbar(sb_dgqzylzzs_h, ylcount(), ylfirst);
 }

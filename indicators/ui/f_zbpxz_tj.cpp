@@ -5,6 +5,7 @@
 #include "u_formparts.h"
 #include "u_issuemodel.h"
 #include "u_public.h"
+#include "u_storedvalue.h"
 #include "u_zbpxzcharts.h"
 #include "u_text.h"
 
@@ -136,7 +137,7 @@ void Tf_zbpxz::createtjt()
     };
     connect(sb_tjt, &QScrollBar::valueChanged, this, [this, refresh](int position) {
         const QSignalBlocker quiet(combo_tjt_nearqs);
-        combo_tjt_nearqs->setEditText(QString::number(position));
+        setshowntext(combo_tjt_nearqs, QString::number(position));
         refresh();
     });
     // A text that is no count stops the refresh with its message, typed or not.
@@ -241,7 +242,7 @@ void Tf_zbpxz::createfxtj()
     });
     connect(sb_fxtj, &QScrollBar::valueChanged, this, [this, refresh](int position) {
         const QSignalBlocker quiet(combo_fxtj_nearqs);
-        combo_fxtj_nearqs->setEditText(QString::number(position));
+        setshowntext(combo_fxtj_nearqs, QString::number(position));
         refresh();
     });
     ontextchange(combo_fxtj_nearqs, [this, refresh] {
@@ -275,18 +276,11 @@ std::optional<tzbpxzstretch> Tf_zbpxz::stretch(bool self, const QComboBox* nearq
                                                const QComboBox* to) const
 {
     // A text that is no whole number stops the command with its message, as each is read.
-    const auto wholenumber = [this](const QComboBox* cb) -> std::optional<int32_t> {
-        const std::string text = cb->currentText().toStdString();
-        const std::optional<int32_t> n = textint(text);
-        if (!n)
-            pub_.notifier->showmessage(notintmsg(text));
-        return n;
-    };
     tzbpxzstretch st;
     st.self = self;
     if (self) {
-        const std::optional<int32_t> t = wholenumber(to);
-        const std::optional<int32_t> f = t ? wholenumber(from) : std::nullopt;
+        const std::optional<int32_t> t = typedint(to);
+        const std::optional<int32_t> f = t ? typedint(from) : std::nullopt;
         if (!f || !t)
             return std::nullopt;
         st.fromissue = *f;

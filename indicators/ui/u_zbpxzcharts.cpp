@@ -157,8 +157,9 @@ void tzbpxzcharts::fill(const std::vector<tchartpoint>& points, int32_t firstx, 
         categories << label;
         values << (percent ? share(p.count, total) : double(p.count));
         const QString text = percent ? QString::fromStdString(zbpxzpercent(p.count, total)) : QString::number(p.count);
+        // Every slice is labelled, one of no draws too.
         QPieSlice* slice = pieseries_->append(label + " " + text, p.count);
-        slice->setLabelVisible(p.count > 0);
+        slice->setLabelVisible(true);
         if (largest < 0 || p.count > points[std::size_t(largest)].count)
             largest = int(i);
     }

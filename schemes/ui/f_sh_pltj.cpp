@@ -68,13 +68,15 @@ Tf_sh_pltj::Tf_sh_pltj(tpublic& pub, Tf_tdsh& page, QWidget* parent) : QDialog(p
     connect(b_save, &QPushButton::clicked, this, &Tf_sh_pltj::b_saveClick);
 }
 
-std::optional<std::vector<ttjcs>> Tf_sh_pltj::gather(tpltjparams& p)
+std::optional<std::vector<ttjcs>> Tf_sh_pltj::gather(tpltjparams& p, bool clearmemo)
 {
     const auto n = tjint(pub_, e_tjq);
     const auto lo = n ? tjint(pub_, e_tjcs_from) : std::nullopt;
     const auto hi = lo ? tjint(pub_, e_tjcs_to) : std::nullopt;
     if (!hi)
-        return std::nullopt;
+        return std::nullopt; // the memo keeps the earlier result
+    if (clearmemo)
+        m_tj->clear();
     p.a = combo_fa_from->currentText().toInt();
     p.b = combo_fa_to->currentText().toInt();
     p.n = *n;
@@ -100,15 +102,14 @@ std::optional<std::vector<ttjcs>> Tf_sh_pltj::gather(tpltjparams& p)
 void Tf_sh_pltj::b_starttjClick()
 {
     tpltjparams p;
-    m_tj->clear();
-    if (const auto records = gather(p))
+    if (const auto records = gather(p, true))
         setmemolines(m_tj, pltjreport(*records, p));
 }
 
 void Tf_sh_pltj::b_hitoryClick()
 {
     tpltjparams p;
-    const auto records = gather(p);
+    const auto records = gather(p, false);
     if (!records)
         return;
     const tpltjseries s = pltjseries(pub_, *records, p);

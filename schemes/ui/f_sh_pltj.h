@@ -45,7 +45,8 @@ public:
     void b_saveClick();
 
 private:
-    [[nodiscard]] std::optional<std::vector<ttjcs>> gather(tpltjparams& p);
+    // The counts of both commands; clearmemo (开始统计) empties the memo once the boxes are read.
+    [[nodiscard]] std::optional<std::vector<ttjcs>> gather(tpltjparams& p, bool clearmemo);
 
     tpublic& pub_;
     Tf_tdsh& page_;

@@ -37,21 +37,23 @@
 
 namespace {
 
-// The formula-set buttons of a tab, in the order of ttdshtab; the shape tab has menu items.
+// The formula-set buttons of a tab, in the order of ttdshtab, and the caption of its
+// 单个公式搜索 (the custom kill's has three trailing blanks); the shape tab has menu items.
 struct tgsbuttons {
     const char* collect;
     const char* dr;
     const char* savegsz;
+    const char* gsss;
 };
 constexpr tgsbuttons gsbuttons[] = {
-    {"b_hmsh_collect", "b_hmsh_dr", "b_hmsh_savegsz"},
-    {"b_lmsh_collectgs", "b_lmsh_dr", "b_lmsh_savegsz"},
-    {"b_hmtd_collectgs", "b_hmtd_dr", "b_hmtd_savegsz"},
-    {"b_fqtd_collectgs", "b_fqtd_dr", "b_fqtd_savegsz"},
-    {"b_hmsw_collectgs", "b_hmsw_dr", "b_hmsw_savegsz"},
-    {"b_ddtj_collect", "Button16", "Button18"},
-    {nullptr, nullptr, nullptr},
-    {"b_selfsh_collectgs", "b_selfsh_dr", "b_selfsh_savegsz"},
+    {"b_hmsh_collect", "b_hmsh_dr", "b_hmsh_savegsz", "单个公式搜索"},
+    {"b_lmsh_collectgs", "b_lmsh_dr", "b_lmsh_savegsz", "单个公式搜索"},
+    {"b_hmtd_collectgs", "b_hmtd_dr", "b_hmtd_savegsz", "单个公式搜索"},
+    {"b_fqtd_collectgs", "b_fqtd_dr", "b_fqtd_savegsz", "单个公式搜索"},
+    {"b_hmsw_collectgs", "b_hmsw_dr", "b_hmsw_savegsz", "单个公式搜索"},
+    {"b_ddtj_collect", "Button16", "Button18", "单个公式搜索"},
+    {nullptr, nullptr, nullptr, nullptr},
+    {"b_selfsh_collectgs", "b_selfsh_dr", "b_selfsh_savegsz", "单个公式搜索   "},
 };
 
 QPushButton* button(QWidget* parent, const std::string& name, const char* caption)
@@ -78,7 +80,7 @@ void Tf_tdsh::buildgstools(ttdshtab t)
     const std::string key = tabinfo(t).key;
     const tgsbuttons& names = gsbuttons[static_cast<std::size_t>(t)];
     ttdshtabui& u = tab(t);
-    u.b_gsss = button(u.box, "b_" + key + "_gsss", "单个公式搜索");
+    u.b_gsss = button(u.box, "b_" + key + "_gsss", names.gsss);
     u.b_rebuildfa = button(u.box, "b_" + key + "_rebuildfa", "优化当前方案");
     u.b_collect = button(u.box, names.collect, "收集当前公式");
     u.b_dr = button(u.box, names.dr, "导入公式文件");

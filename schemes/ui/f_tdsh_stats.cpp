@@ -6,9 +6,11 @@
 #include "f_sh_pltj.h"
 #include "f_tdsh_dctj.h"
 #include "f_tdsh_tj.h"
+#include "u_errors.h"
 #include "u_fazh.h"
 #include "u_formparts.h"
 #include "u_public.h"
+#include "u_text.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -48,12 +50,19 @@ void Tf_tdsh::buildstats()
 void Tf_tdsh::b_selfsh_tjClick()
 {
     ttdshtabui& u = tab(ttdshtab::selfsh);
+    // A count that is no whole number ends the command before anything changes.
+    const std::string gsgs = u.cb_gsgs->currentText().toStdString();
+    const std::optional<int32_t> n = textint(gsgs);
+    if (!n) {
+        pub_.notifier->showmessage(notintmsg(gsgs));
+        return;
+    }
     Tf_sh_pltj& d = *f_sh_pltj;
     d.qzfrom = tdsh_.selfsh_qzfrom;
     d.qzto = tdsh_.selfsh_qzto;
     d.saved_faindex = u.cb_fa->currentIndex();
     d.saved_qsqindex = u.cb_qsq->currentIndex();
-    d.saved_gsgs = u.cb_gsgs->currentText().toInt();
+    d.saved_gsgs = *n;
     d.exec();
     u.cb_fa->setCurrentIndex(d.saved_faindex);
     u.cb_qsq->setCurrentIndex(d.saved_qsqindex);

@@ -127,6 +127,33 @@ TEST_F(fazhtest, FailuresAndValuesNoListHolds)
     EXPECT_EQ(capped.g.cell(1, 1), "  4 ");
 }
 
+// Every scheme is evaluated before a row is written: the second scheme's failing formula
+// leaves the first scheme's row without its list and counts too. 方案组合 has written row 1's
+// 序号 and 期号 when its custom indicator turns out not to compile.
+TEST_F(fazhtest, AFailureStopsBeforeTheRowsItWouldWrite)
+{
+    setscheme(ttdshtab::hmsh, 2, {"5", "z_nosuch("});
+    const tfazhgrid bj = dofabj(t, p, 2024006);
+    EXPECT_EQ(bj.g.message, "公式有误");
+    ASSERT_EQ(bj.g.rowcount, 4);
+    EXPECT_EQ(row(bj.g, 0), (tlines{"方案", "杀号列表", "杀号个数", "杀错个数"}));
+    EXPECT_EQ(row(bj.g, 1), (tlines{"方案1", "", "", ""}));
+    EXPECT_EQ(row(bj.g, 2), (tlines{"方案2", "", "", ""}));
+    EXPECT_EQ(row(bj.g, 3), (tlines{"方案组合", "", "", ""}));
+    for (const std::vector<int32_t>& red : bj.red)
+        EXPECT_TRUE(red.empty());
+
+    setscheme(ttdshtab::hmsh, 2, {"5", "7"});
+    p.style = fazh_selfsh;
+    p.zbcode = "z_nosuch(";
+    setscheme(ttdshtab::selfsh, 1, {"3", "2"});
+    const tfazhgrid zh = dofazh(t, p, 2024007);
+    EXPECT_EQ(zh.g.message, "自定义指标有误");
+    EXPECT_EQ(row(zh.g, 1), (tlines{"1", "2024007", "", "", "", ""}));
+    EXPECT_EQ(row(zh.g, 2), (tlines{"", "", "", "", "", ""}));
+    EXPECT_EQ(pub.workdm.recordcount(), 8) << "the forecast row is gone again";
+}
+
 TEST(fazhset, EntriesMoveBetweenTheListsAndNameTheirScheme)
 {
     std::vector<std::string> using_, usable;

@@ -195,6 +195,29 @@ TEST_F(killtest, TailKillAndSpecialNumberTabs)
     EXPECT_EQ(g.selcol, 1);
 }
 
+// Column 2 is as wide as its tab's table gives: 副区定胆 as 不定位定胆 (six numbers + 20),
+// only 蓝码杀号 as its own " 01 02 03 04 06 ".
+TEST_F(killtest, ColumnTwoIsAsWideAsItsTabsRowOfTheTable)
+{
+    setkind(1, true, 2, 2);
+    setdraws({{1, 2, 3, 4}, {5, 6, 7, 8}}, 1);
+    const struct {
+        ttdshtab tab;
+        const char* sample;
+        int32_t extra;
+    } cases[] = {
+        {ttdshtab::hmsh, "01 02 03 04 05 06", 20}, {ttdshtab::lmsh, " 01 02 03 04 06 ", 0},
+        {ttdshtab::hmtd, "01 02 03 04 05 06", 20}, {ttdshtab::fqtd, "01 02 03 04 05 06", 20},
+        {ttdshtab::hmsw, "01 02 03 04 05 06", 20},
+    };
+    for (const auto& c : cases) {
+        const tfxgrid g = run(c.tab, {"3", "8"}, 1);
+        SCOPED_TRACE(int(c.tab));
+        EXPECT_EQ(g.widths[2].sample, c.sample);
+        EXPECT_EQ(g.widths[2].extra, c.extra);
+    }
+}
+
 class digittest : public tdshfxtest {
 protected:
     void SetUp() override { setkind(5, false, 3, 0); }

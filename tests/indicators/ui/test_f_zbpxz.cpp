@@ -135,6 +135,32 @@ TEST_F(zbpxzform, OccurrenceTabOrdersBarsAndCountsTheStretch)
     EXPECT_EQ(f.tjlist.tjqs, 18);
 }
 
+// Every slice of both pies is labelled, one whose value or class no draw holds too.
+TEST_F(zbpxzform, EverySliceIsLabelledAlsoOneOfNoDraws)
+{
+    draws(30, [](int32_t i) { return i % 3; });
+    Tf_zbpxz f(pub);
+    f.show();
+    clicktab(f, f.ts_tjt);
+    f.setseries(range(0, 5, "和值"));
+    clicktab(f, f.ts_fxtj);
+    QTest::mouseClick(f.rb_ys, Qt::LeftButton);
+    f.combo_ys->setCurrentText("7");
+    for (tzbpxzcharts* charts : {f.appcs, f.fxtj}) {
+        int slices = 0, empty = 0;
+        for (QAbstractSeries* series : charts->pie->chart()->series())
+            if (auto* pie = qobject_cast<QPieSeries*>(series))
+                for (const QPieSlice* slice : pie->slices()) {
+                    ++slices;
+                    empty += slice->value() == 0;
+                    EXPECT_TRUE(slice->isLabelVisible()) << slice->label().toStdString();
+                }
+        EXPECT_GT(empty, 0) << "slices of no draws are there to be labelled";
+        EXPECT_GT(slices, empty);
+    }
+    screenshot(f, "zbpxz_fxtj_emptyslices");
+}
+
 // On the two count tabs a typed text that is no count or issue stops the refresh with the
 // conversion message as it is typed, and Enter adds nothing; a text that counts recounts at once.
 TEST_F(zbpxzform, ATypedStretchCountsOnceItIsWhole)

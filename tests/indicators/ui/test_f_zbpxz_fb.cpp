@@ -12,6 +12,8 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <memory>
+
 namespace {
 
 class zbpxzfbform : public zbpxzform {
@@ -25,6 +27,19 @@ protected:
     static std::vector<std::string> lines(const std::string& path)
     {
         return readtextlines(path).value_or(std::vector<std::string>{});
+    }
+
+    // The window on 单个取值遗漏走势 over the series 4, 1, 4, 2, 2, 4, 1, 3 of values 1..4.
+    std::unique_ptr<Tf_zbpxz> omissionwindow()
+    {
+        const std::vector<int32_t> values = {4, 1, 4, 2, 2, 4, 1, 3};
+        draws(8, [&](int32_t i) { return values[std::size_t(i)]; });
+        auto f = std::make_unique<Tf_zbpxz>(pub);
+        f->resize(1000, 600);
+        f->show();
+        f->setseries(range(1, 4, "z"));
+        clicktab(*f, f->ts_dgqzylzs);
+        return f;
     }
 };
 
@@ -169,13 +184,8 @@ TEST_F(zbpxzfbform, SegmentTabRecomputesAndKeepsTheScrolledPlace)
 
 TEST_F(zbpxzfbform, OmissionTabFollowsTheChosenValue)
 {
-    const std::vector<int32_t> values = {4, 1, 4, 2, 2, 4, 1, 3};
-    draws(8, [&](int32_t i) { return values[std::size_t(i)]; });
-    Tf_zbpxz f(pub);
-    f.resize(1000, 600);
-    f.show();
-    f.setseries(range(1, 4, "z"));
-    clicktab(f, f.ts_dgqzylzs);
+    const std::unique_ptr<Tf_zbpxz> window = omissionwindow();
+    Tf_zbpxz& f = *window;
     EXPECT_EQ(f.cb_dgqzylzs->currentText(), "1");
     EXPECT_EQ(f.ylcount(), 3) << "draws 2 and 7, and the current omission";
     f.cb_dgqzylzs->setCurrentText("4");
@@ -207,6 +217,111 @@ TEST_F(zbpxzfbform, OmissionTabFollowsTheChosenValue)
         EXPECT_EQ(f.ylcount(), entries) << count;
         EXPECT_EQ(notes.messages.size(), entries == 0 ? 1u : 0u) << count;
     }
+}
+
+// A text typed into a box in one key, as a paste or an input method gives it.
+void typewhole(QComboBox* box, const QString& text)
+{
+    box->setFocus();
+    box->lineEdit()->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(box, Qt::Key_Backspace);
+    else
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, text, Qt::NoModifier);
+}
+
+// A text typed key by key, replacing what the box shows.
+void typekeys(QComboBox* box, const QString& text)
+{
+    box->setFocus();
+    box->lineEdit()->selectAll();
+    for (const QChar c : text)
+        QTest::keyClick(box, c.toLatin1());
+}
+
+// 位置调节 takes any whole number typed: the newest segment of L = 50 holds k = (L - a) mod L
+// draws (the sign of L - a) when 1 <= k < L, so the segments of 11 to 39 draws beyond the
+// items' ±10 are reached; the ends of the 32-bit range give a defined result. A text that is
+// no whole number (one past the range too) says so at the change and leaves the segments.
+TEST_F(zbpxzfbform, TheAdjustmentTakesAnyWholeNumberTyped)
+{
+    draws(200, [](int32_t i) { return i % 7; });
+    Tf_zbpxz f(pub);
+    f.resize(1000, 600);
+    f.show();
+    f.setseries(range(0, 6, "z"));
+    clicktab(f, f.ts_sjzfdzs);
+    f.cb_qdcd->setCurrentText("50");
+    EXPECT_TRUE(f.cb_wztj->isEditable());
+    const struct {
+        const char* typed;
+        int32_t newest; // draws of the newest segment
+    } cases[] = {{"15", 35}, {"11", 39}, {"39", 11}, {"-30", 30}, {"-10", 10}, {"0", 50}, {"50", 50},
+                 {"2147483647", 50}, {"-2147483648", 48}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        typekeys(f.cb_wztj, c.typed);
+        EXPECT_EQ(f.cb_wztj->currentText(), c.typed);
+        ASSERT_FALSE(f.qdlist.empty());
+        EXPECT_EQ(f.qdlist.front().draws, c.newest);
+    }
+    EXPECT_TRUE(notes.messages.empty()) << notes.messages.front();
+    screenshot(f, "zbpxz_sjzfdzs_typed");
+
+    typekeys(f.cb_wztj, "15");
+    const std::vector<tqditem> kept = f.qdlist;
+    const QImage picture = f.i_sjzfdzs->picture();
+    for (const char* typed : {"abc", "", "99999999999", "2147483648", "1.5"}) {
+        SCOPED_TRACE(typed);
+        notes.messages.clear();
+        typewhole(f.cb_wztj, typed);
+        EXPECT_EQ(notes.messages, std::vector<std::string>{"'" + std::string(typed) + "' 不是有效的整数值"});
+        EXPECT_EQ(f.qdlist.front().draws, kept.front().draws);
+        EXPECT_EQ(f.qdcount(), int32_t(kept.size()));
+        EXPECT_EQ(f.i_sjzfdzs->picture(), picture);
+    }
+}
+
+// The value to follow may be typed, inside the series' range or not; a text that is no
+// whole number says so at the change and the list and the charts' titles stay the value's.
+TEST_F(zbpxzfbform, TheValueToFollowMayBeTyped)
+{
+    const std::unique_ptr<Tf_zbpxz> window = omissionwindow();
+    Tf_zbpxz& f = *window;
+    EXPECT_TRUE(f.cb_dgqzylzs->isEditable());
+    typekeys(f.cb_dgqzylzs, "4");
+    EXPECT_EQ(f.ylcount(), 4);
+    typekeys(f.cb_dgqzylzs, "9");
+    EXPECT_EQ(f.cb_dgqzylzs->currentText(), "9");
+    ASSERT_EQ(f.ylcount(), 1) << "never drawn: the current omission alone";
+    EXPECT_EQ(f.yllist.items[0].omission, 8);
+    typekeys(f.cb_dgqzylzs, "12");
+    EXPECT_EQ(f.cb_dgqzylzs->currentText(), "12");
+    EXPECT_EQ(f.ylvaluetext, "12");
+    typewhole(f.cb_dgqzylzs, "-1");
+    EXPECT_EQ(f.ylvaluetext, "-1");
+    EXPECT_EQ(f.yllist.items[0].omission, 8);
+    EXPECT_TRUE(notes.messages.empty()) << notes.messages.front();
+
+    typekeys(f.cb_dgqzylzs, "2");
+    const QImage picture = f.i_dgqzylzs->picture();
+    const int32_t count = f.ylcount();
+    for (const char* typed : {"abc", "", "99999999999"}) {
+        SCOPED_TRACE(typed);
+        notes.messages.clear();
+        typewhole(f.cb_dgqzylzs, typed);
+        EXPECT_EQ(notes.messages, std::vector<std::string>{"'" + std::string(typed) + "' 不是有效的整数值"});
+        EXPECT_EQ(f.ylcount(), count);
+        EXPECT_EQ(f.ylvaluetext, "2");
+        EXPECT_EQ(f.i_dgqzylzs->picture(), picture);
+    }
+    // A repaint keeps the followed value's title, not the refused text.
+    f.resize(1001, 600);
+    QCoreApplication::processEvents();
+    f.resize(1000, 600);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.i_dgqzylzs->picture(), picture);
+    screenshot(f, "zbpxz_dgqzylzs_typed");
 }
 
 TEST_F(zbpxzfbform, OnlyTheSegmentHoldingTheForecastRowIsOutlined)

@@ -79,6 +79,21 @@ protected:
     }
 };
 
+// 单个公式搜索 of the custom kill carries three trailing blanks; the other tabs' buttons none.
+TEST_F(tdshgs, TheSingleSearchButtonsCaptions)
+{
+    Tf_tdsh& p = lottopage();
+    for (int i = 0; i < tdsh_tabcount; ++i) {
+        const auto t = ttdshtab(i);
+        if (t == ttdshtab::xtjs)
+            continue; // its menu item
+        SCOPED_TRACE(i);
+        ASSERT_NE(p.tab(t).b_gsss, nullptr);
+        EXPECT_EQ(p.tab(t).b_gsss->text(), t == ttdshtab::selfsh ? "单个公式搜索   " : "单个公式搜索");
+    }
+    EXPECT_EQ(p.n_gsss->text(), "单个公式搜索");
+}
+
 TEST_F(tdshgs, RandomisingEveryFormulaOfTheTenSchemes)
 {
     Tf_tdsh& p = lottopage();

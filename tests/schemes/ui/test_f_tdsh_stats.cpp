@@ -49,6 +49,15 @@ protected:
         pub.curdatainfo().str_playway_site = "123";
         return open();
     }
+    // The issue page whose custom kill follows z_num1 over 1..10.
+    Tf_tdsh& selfshpage()
+    {
+        Tf_tdsh& p = issuepage();
+        p.tdsh().selfsh_zbcode = "z_num1";
+        p.tdsh().selfsh_qzfrom = 1;
+        p.tdsh().selfsh_qzto = 10;
+        return p;
+    }
     // Scheme fa of the tab holds formulas; the tab back-tests it from the period item.
     void scheme(ttdshtab t, int32_t fa, const tlines& formulas, int period)
     {
@@ -191,10 +200,7 @@ TEST_F(tdshstats, RandomStatisticsRandomiseSaveAndStoreOnClosing)
 
 TEST_F(tdshstats, MultiSchemeCountAndItsHistoryRestoreTheTab)
 {
-    Tf_tdsh& p = issuepage();
-    p.tdsh().selfsh_zbcode = "z_num1";
-    p.tdsh().selfsh_qzfrom = 1;
-    p.tdsh().selfsh_qzto = 10;
+    Tf_tdsh& p = selfshpage();
     scheme(ttdshtab::selfsh, 2, {"3", "4"}, 3);
     scheme(ttdshtab::selfsh, 1, {"3", "6"}, 3);
     QComboBox* qsq = p.tab(ttdshtab::selfsh).cb_qsq;
@@ -234,6 +240,75 @@ TEST_F(tdshstats, MultiSchemeCountAndItsHistoryRestoreTheTab)
     EXPECT_EQ(qsq->currentIndex(), startindex);
     EXPECT_EQ(p.tab(ttdshtab::selfsh).cb_fa->currentIndex(), 0);
     EXPECT_EQ(p.tab(ttdshtab::selfsh).cb_gsgs->currentText(), "2");
+}
+
+// 开始统计 reads 统计最后 and the two band boxes before it empties the memo: a text that is no
+// whole number ends it with the conversion error, and the earlier result stays.
+TEST_F(tdshstats, MultiSchemeCountKeepsItsResultWhenABoxIsNoWholeNumber)
+{
+    Tf_tdsh& p = selfshpage();
+    scheme(ttdshtab::selfsh, 1, {"3", "6"}, 3);
+    bool shown = false;
+    whenshown<Tf_sh_pltj>(p.f_sh_pltj, [&](Tf_sh_pltj& dlg) {
+        shown = true;
+        dlg.combo_fa_to->setCurrentIndex(0);
+        dlg.cb_gsgs->setCurrentIndex(1);
+        dlg.e_tjq->setText("2");
+        dlg.e_tjcs_from->setText("1");
+        click(dlg.b_starttj);
+        const tlines earlier = memo(dlg.m_tj);
+        ASSERT_GE(earlier.size(), 3u) << (notes.messages.empty() ? "" : notes.messages.front());
+        EXPECT_EQ(earlier.front(), "期号：2024008");
+        const struct {
+            QLineEdit* box;
+            const char* typed;
+        } cases[] = {{dlg.e_tjq, "abc"}, {dlg.e_tjq, ""}, {dlg.e_tjcs_from, "x"}, {dlg.e_tjcs_to, ""}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.box->objectName().toStdString() + " " + c.typed);
+            const QString kept = c.box->text();
+            c.box->selectAll();
+            if (*c.typed)
+                QTest::keyClicks(c.box, c.typed);
+            else
+                QTest::keyClick(c.box, Qt::Key_Backspace);
+            notes.messages.clear();
+            click(dlg.b_starttj);
+            EXPECT_EQ(notes.messages, tlines{"'" + std::string(c.typed) + "' 不是有效的整数值"});
+            EXPECT_EQ(memo(dlg.m_tj), earlier);
+            c.box->setText(kept);
+        }
+        EXPECT_TRUE(savescreenshot(dlg, "f_sh_pltj_refused"));
+    });
+    click(p.b_selfsh_tj);
+    EXPECT_TRUE(shown);
+}
+
+// The tab's 使用公式个数 is converted before the dialog shows: a text that is no whole number
+// gives the conversion error, no dialog, and the tab as it was.
+TEST_F(tdshstats, MultiSchemeCountRefusesATabCountThatIsNoWholeNumber)
+{
+    Tf_tdsh& p = selfshpage();
+    scheme(ttdshtab::selfsh, 1, {"3", "6"}, 3);
+    ttdshtabui& u = p.tab(ttdshtab::selfsh);
+    const int fa = u.cb_fa->currentIndex(), qsq = u.cb_qsq->currentIndex();
+    for (const char* typed : {"abc", ""}) {
+        SCOPED_TRACE(typed);
+        u.cb_gsgs->lineEdit()->selectAll();
+        if (*typed)
+            QTest::keyClicks(u.cb_gsgs->lineEdit(), typed);
+        else
+            QTest::keyClick(u.cb_gsgs->lineEdit(), Qt::Key_Backspace);
+        notes.messages.clear();
+        bool shown = false;
+        whenshown<Tf_sh_pltj>(p.f_sh_pltj, [&](Tf_sh_pltj&) { shown = true; });
+        click(p.b_selfsh_tj);
+        EXPECT_FALSE(shown);
+        EXPECT_FALSE(p.f_sh_pltj->isVisible());
+        EXPECT_EQ(notes.messages, tlines{"'" + std::string(typed) + "' 不是有效的整数值"});
+        EXPECT_EQ(u.cb_gsgs->currentText(), typed);
+        EXPECT_EQ(u.cb_fa->currentIndex(), fa);
+        EXPECT_EQ(u.cb_qsq->currentIndex(), qsq);
+    }
 }
 
 TEST_F(tdshstats, SchemeComparisonFromTheMenuTakesTheTabsChoices)
