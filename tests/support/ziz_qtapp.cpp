@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QStringList>
+#include <QTest>
 
 #include <cstdlib>
 
@@ -39,4 +40,13 @@ bool savescreenshot(QWidget& widget, const QString& name)
 {
     QApplication::processEvents();
     return QDir().mkpath(ZIZ_SCREENSHOT_DIR) && widget.grab().save(QString(ZIZ_SCREENSHOT_DIR) + "/" + name + ".png");
+}
+
+void tabonto(QWidget* w)
+{
+    QWidget* from = w->previousInFocusChain();
+    while (from != w && (!(from->focusPolicy() & Qt::TabFocus) || !from->isVisible() || !from->isEnabled()))
+        from = from->previousInFocusChain();
+    from->setFocus();
+    QTest::keyClick(from, Qt::Key_Tab);
 }
