@@ -4,6 +4,7 @@
 #include "f_xgzh.h"
 #include "u_formparts.h"
 #include "u_gxsjq.h"
+#include "u_keyclick.h"
 #include "u_netinfofetch.h"
 #include "u_toptextcells.h"
 #include "u_updown.h"
@@ -97,6 +98,7 @@ Tf_gxsjq::Tf_gxsjq(tpublic& pub, Tf_addsj& addsj, Tf_xgzh& xgzh, QWidget* parent
     sg_sjk->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     sg_sjk->verticalHeader()->setDefaultSectionSize(22);
     sg_sjk->setSelectionMode(QAbstractItemView::SingleSelection);
+    nochoiceonfocus(sg_sjk); // 修改 and 删除 act on the draw chosen
     sg_sjk->setEditTriggers(QAbstractItemView::NoEditTriggers);
     sg_sjk->horizontalHeader()->setStyleSheet(
         QString("QHeaderView::section { background-color: %1; color: black; border: 1px solid #d0a090; }")
@@ -241,8 +243,7 @@ void Tf_gxsjq::setcolumnwidths()
 
 int32_t Tf_gxsjq::selectedrecno() const
 {
-    const QModelIndex at = sg_sjk->currentIndex();
-    return at.isValid() && sg_sjk->selectionModel()->isSelected(at) ? at.row() + 1 : 0;
+    return chosenrow(sg_sjk) + 1;
 }
 
 void Tf_gxsjq::b_server1Click()

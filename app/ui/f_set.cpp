@@ -214,6 +214,7 @@ QWidget* Tf_set::buildjhqfsz()
 {
     auto* sheet = new QWidget(pc_set);
     lb_fs = named(new QListWidget(sheet), "lb_fs");
+    nochoiceonfocus(lb_fs); // 删除 acts on a chosen line only
     b_fs_add = named(new QPushButton("添加", sheet), "b_fs_add");
     b_fs_delete = named(new QPushButton("删除", sheet), "b_fs_delete");
     b_fs_clear = named(new QPushButton("清空", sheet), "b_fs_clear");
@@ -459,7 +460,7 @@ void Tf_set::b_fs_addClick()
 void Tf_set::b_fs_deleteClick()
 {
     if (const int row = chosenrow(lb_fs); row >= 0)
-        delete lb_fs->item(row);
+        removeline(lb_fs, row);
 }
 
 void Tf_set::b_fs_clearClick()

@@ -349,8 +349,7 @@ void Tf_grid_editor::relist()
 
 int32_t Tf_grid_editor::selectedcolumn() const
 {
-    const QListWidgetItem* item = lb_grid->currentItem();
-    return item && item->isSelected() ? lb_grid->row(item) : -1;
+    return chosenrow(lb_grid);
 }
 
 void Tf_grid_editor::b_addClick()
@@ -429,7 +428,7 @@ void Tf_grid_editor::b_deleteClick()
     if (n < 0)
         return;
     chartbuf.items.erase(chartbuf.items.begin() + n);
-    delete lb_grid->takeItem(n);
+    removeline(lb_grid, n);
     m_zb_note->clear();
 }
 

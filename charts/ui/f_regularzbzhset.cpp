@@ -3,6 +3,7 @@
 #include "f_regularzbzh.h"
 #include "u_chartsets.h"
 #include "u_formparts.h"
+#include "u_keyclick.h"
 #include "u_namecheck.h"
 #include "u_notifier.h"
 #include "u_text.h"
@@ -18,6 +19,7 @@ Tf_regularzbzhset::Tf_regularzbzhset(tnotifier& notifier, QWidget* parent) : QDi
     setObjectName("f_regularzbzhset");
     setWindowTitle("常用指标组合设置");
     lb_zbzhfx_style = named(new QListWidget(this), "lb_zbzhfx_style");
+    nochoiceonfocus(lb_zbzhfx_style); // its commands act on a chosen line only
     const auto button = [this](const char* name, const char* caption) {
         return named(new QPushButton(QString::fromUtf8(caption), this), name);
     };
@@ -88,7 +90,7 @@ void Tf_regularzbzhset::b_zbzhfx_deleteClick()
         notifier_.showmessage("请先选择你要删除的指标组合");
         return;
     }
-    delete item;
+    removeline(lb_zbzhfx_style, lb_zbzhfx_style->row(item));
 }
 
 void Tf_regularzbzhset::move(int dir, const char* missing)

@@ -43,12 +43,10 @@ Tf_wz_replace::Tf_wz_replace(tnotifier& notifier, QWidget* parent) : QDialog(par
     onchoose(ListBox1, [this] { Edit1->setText(ListBox1->currentItem()->text()); });
     connect(Button1, &QPushButton::clicked, this,
             [this] { ListBox1->addItem(q(trim(Edit1->text().toStdString()))); });
-    // Removes the selected line and leaves none selected, so a second click removes nothing.
+    // Leaves none selected, so a second click removes nothing.
     connect(Button2, &QPushButton::clicked, this, [this] {
-        if (const QList<QListWidgetItem*> selected = ListBox1->selectedItems(); !selected.isEmpty())
-            delete selected.front();
-        ListBox1->clearSelection();
-        ListBox1->setCurrentRow(-1);
+        if (const int row = chosenrow(ListBox1); row >= 0)
+            removeline(ListBox1, row);
     });
     connect(Button3, &QPushButton::clicked, ListBox1, &QListWidget::clear);
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });

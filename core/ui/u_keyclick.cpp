@@ -2,14 +2,57 @@
 
 #include <QEvent>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPersistentModelIndex>
 #include <QSignalBlocker>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
+// The keys that move a list's cursor: with nothing selected, the first of them chooses the
+// current line where it is.
+bool iscursorkey(int key)
+{
+    switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A current line nobody selected (after a removal, a Ctrl+click, or the focus) is chosen by
+// the first cursor key without moving, as the platform's list box does. Without a current
+// line the view itself takes the first line for any of these keys.
+bool choosecurrent(QAbstractItemView* view, const QKeyEvent* key)
+{
+    QItemSelectionModel* model = view->selectionModel();
+    if (!model || model->hasSelection() || !iscursorkey(key->key()) ||
+        (key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier)))
+        return false;
+    const QModelIndex current = model->currentIndex();
+    if (!current.isValid() || !(current.flags() & Qt::ItemIsSelectable))
+        return false;
+    QItemSelectionModel::SelectionFlags how = QItemSelectionModel::ClearAndSelect;
+    if (view->selectionBehavior() == QAbstractItemView::SelectRows)
+        how |= QItemSelectionModel::Rows;
+    else if (view->selectionBehavior() == QAbstractItemView::SelectColumns)
+        how |= QItemSelectionModel::Columns;
+    model->setCurrentIndex(current, how);
+    view->scrollTo(current);
+    return true;
+}
+
 // Delivers the view's key and focus events itself, so that it sees what they changed.
 // Owned by the view.
 class tkeychoose : public QObject {
@@ -34,7 +77,14 @@ protected:
             model->clearCurrentIndex();
             return done;
         }
-        if (event->type() != QEvent::KeyPress || !moved_ || !model)
+        if (event->type() != QEvent::KeyPress || !model)
+            return false;
+        if (choosecurrent(view_, static_cast<QKeyEvent*>(event))) {
+            if (moved_)
+                moved_();
+            return true;
+        }
+        if (!moved_)
             return false;
         const QPersistentModelIndex before = model->currentIndex();
         const QModelIndexList selectedbefore = model->selectedIndexes();
@@ -80,4 +130,26 @@ int chosenrow(const QListWidget* list)
 {
     const QListWidgetItem* item = list->currentItem();
     return item && item->isSelected() ? list->row(item) : -1;
+}
+
+int chosenrow(const QAbstractItemView* grid)
+{
+    const QModelIndex at = grid->currentIndex();
+    const QItemSelectionModel* model = grid->selectionModel();
+    return at.isValid() && model && model->isSelected(at) ? at.row() : -1;
+}
+
+void unselectat(QListWidget* list, int row)
+{
+    list->clearSelection();
+    if (list->count() == 0 || row < 0)
+        list->setCurrentRow(-1, QItemSelectionModel::NoUpdate);
+    else
+        list->setCurrentRow(std::min(row, list->count() - 1), QItemSelectionModel::NoUpdate);
+}
+
+void removeline(QListWidget* list, int row)
+{
+    delete list->takeItem(row);
+    unselectat(list, row);
 }

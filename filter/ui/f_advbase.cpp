@@ -128,7 +128,7 @@ Tf_advbase::Tf_advbase(tpublic& pub, const tindicatorforms& forms, tadvkind kind
         list.clear();
         showlist();
     });
-    onchoose(ListBox1, [this] { selectrow(ListBox1->currentRow()); });
+    onchoose(ListBox1, [this] { selectrow(chosenrow(ListBox1)); });
     popuponpress(b_advance, pm1);
     connect(N1, &QAction::triggered, this, &Tf_advbase::N1Click);
     connect(b_save, &QPushButton::clicked, this, &Tf_advbase::b_saveClick);
@@ -206,8 +206,18 @@ void Tf_advbase::showlist()
     l_total->setText(q(list.l_total));
 }
 
+void Tf_advbase::takechoice()
+{
+    // A Ctrl+click or Ctrl+Space takes the highlight away: the row is no longer chosen.
+    if (list.itemindex >= 0 && chosenrow(ListBox1) < 0) {
+        list.select(-1);
+        l_total->setText(q(list.l_total));
+    }
+}
+
 bool Tf_advbase::needselection()
 {
+    takechoice();
     if (list.itemindex >= 0)
         return true;
     pub_.notifier->showmessage("请先在右边列表中选择要分析的条件。");
@@ -231,6 +241,7 @@ void Tf_advbase::b_addClick()
 
 void Tf_advbase::b_replaceClick()
 {
+    takechoice();
     if (list.itemindex < 0 || list.rows.empty()) {
         pub_.notifier->showmessage("请先在右边列表中选择要替换的条件。");
         return;
@@ -243,6 +254,7 @@ void Tf_advbase::b_replaceClick()
 
 void Tf_advbase::b_deleteClick()
 {
+    takechoice();
     if (list.itemindex < 0 || list.rows.empty())
         return;
     const int32_t now = list.remove();

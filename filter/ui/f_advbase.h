@@ -110,6 +110,8 @@ private:
     void b_replaceClick();
     void b_deleteClick();
     void selectrow(int row);
+    // Follows the list's highlight, which a Ctrl+click can take away.
+    void takechoice();
     void b_saveClick();
     void b_loadClick();
     void N1Click();

@@ -138,7 +138,7 @@ void Tf_jqys::b_modifyClick()
 void Tf_jqys::b_deleteClick()
 {
     if (const int row = chosenrow(ListBox1); row >= 0)
-        delete ListBox1->item(row);
+        removeline(ListBox1, row);
 }
 
 void Tf_jqys::move(int step)

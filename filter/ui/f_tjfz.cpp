@@ -10,6 +10,7 @@
 #include "u_gstext.h"
 #include "u_namecheck.h"
 #include "u_indicatorforms.h"
+#include "u_keyclick.h"
 #include "u_public.h"
 #include "u_text.h"
 #include "u_zh.h"
@@ -52,6 +53,7 @@ Tf_tjfz::Tf_tjfz(tpublic& pub, const tindicatorforms& forms, QWidget* parent)
     lb_tjfz = named(new QListWidget(this), "lb_tjfz");
     lb_tjfz->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lb_tjfz->setToolTip("按住shift或ctr键的同时，可用鼠标在条件列表中选择多项条件");
+    nochoiceonfocus(lb_tjfz); // its commands act on the lines chosen
     l_count = named(new QLabel("总条件数：0", this), "l_count");
     rb_retain = named(new QRadioButton("保留", this), "rb_retain");
     rb_exclude = named(new QRadioButton("滤除", this), "rb_exclude");
@@ -264,6 +266,7 @@ void Tf_tjfz::b_deleteClick()
     pull();
     data.deleterow(line);
     push();
+    unselectat(lb_tjfz, line);
 }
 
 void Tf_tjfz::b_okClick()

@@ -19,6 +19,7 @@
 #include "u_gridview.h"
 #include "u_gstext.h"
 #include "u_issuemodel.h"
+#include "u_keyclick.h"
 #include "u_text.h"
 #include "u_zh.h"
 #include "u_zhcondforms.h"
@@ -269,6 +270,7 @@ QWidget* Tf_zh::listtab(QListWidget*& list, const char* name, std::initializer_l
     auto* tab = new QWidget(PageControl2);
     list = named(new QListWidget(tab), name);
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    nochoiceonfocus(list); // 修改 and 删除 act on the lines chosen
     auto* row = new tflowlayout;
     for (QPushButton* b : buttons) {
         b->setParent(tab);
@@ -364,6 +366,7 @@ QWidget* Tf_zh::buildresult()
     sg_zqresult->horizontalHeader()->setStyleSheet(zhresult_headerstyle);
     sg_zqresult->setEditTriggers(QAbstractItemView::NoEditTriggers);
     sg_zqresult->viewport()->installEventFilter(this);
+    nochoiceonfocus(sg_zqresult); // its commands act on the group chosen
     l_zh_pageinfo = named(new QLabel("第0页/ 0页", box), "l_zh_pageinfo");
     b_zh_firstpage = button(box, "b_zh_firstpage", "首页");
     b_zh_priorpage = button(box, "b_zh_priorpage", "上页");
@@ -903,6 +906,7 @@ void Tf_zh::deleteselected(QListWidget* list, void (tzhpage::*remove)(const std:
         return;
     (page.*remove)(lines);
     showlists();
+    unselectat(list, lines.front());
 }
 
 void Tf_zh::showselfzblist()

@@ -3,6 +3,7 @@
 #include "f_getchoiceextend.h"
 #include "u_formparts.h"
 #include "u_indicatorforms.h"
+#include "u_keyclick.h"
 #include "u_public.h"
 #include "u_speccondfile.h"
 #include "u_tablemodel.h"
@@ -61,6 +62,7 @@ Tf_zhfqgl::Tf_zhfqgl(tzhpage& page, const tindicatorforms& forms, Tf_xgzh& xgzh,
     pc_fqgl->addTab(buildrows(), "常规条件");
     auto* self = new QWidget(pc_fqgl);
     lb_fqgl_selfzb = named(new QListWidget(self), "lb_fqgl_selfzb");
+    nochoiceonfocus(lb_fqgl_selfzb); // 修改 and 删除 act on a chosen line only
     b_fqgl_selfzb_add = named(new QPushButton("添加", self), "b_fqgl_selfzb_add");
     b_fqgl_selfzb_delete = named(new QPushButton("删除", self), "b_fqgl_selfzb_delete");
     b_fqgl_selfzb_modify = named(new QPushButton("修改", self), "b_fqgl_selfzb_modify");

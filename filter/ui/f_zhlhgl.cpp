@@ -59,6 +59,7 @@ Tf_zhlhgl::Tf_zhlhgl(tzhpage& page, const tindicatorforms& forms, QWidget* paren
     pc_lhgl->addTab(buildrows(), "常规条件");
     auto* self = new QWidget(pc_lhgl);
     lb_lhgl_selfzb = named(new QListWidget(self), "lb_lhgl_selfzb");
+    nochoiceonfocus(lb_lhgl_selfzb); // 修改 and 删除 act on a chosen line only
     b_lhgl_selfzb_add = named(new QPushButton("添加", self), "b_lhgl_selfzb_add");
     b_lhgl_selfzb_delete = named(new QPushButton("删除", self), "b_lhgl_selfzb_delete");
     b_lhgl_selfzb_modify = named(new QPushButton("修改", self), "b_lhgl_selfzb_modify");
@@ -74,6 +75,7 @@ Tf_zhlhgl::Tf_zhlhgl(tzhpage& page, const tindicatorforms& forms, QWidget* paren
     lb_bluefilter = named(new QListWidget(this), "lb_bluefilter");
     lb_bluefilter->setContextMenuPolicy(Qt::CustomContextMenu);
     lb_bluefilter->setFixedWidth(120);
+    nochoiceonfocus(lb_bluefilter); // its commands act on a chosen line only
     l_lhgl_tzresult = named(new QLabel(this), "l_lhgl_tzresult");
     pm_lhgl_result = named(new QMenu(this), "pm_lhgl_result");
     auto* right = new QVBoxLayout;
@@ -213,8 +215,11 @@ void Tf_zhlhgl::bind()
         showstate();
     });
     connect(b_spec_delete, &QPushButton::clicked, this, [this] {
-        (void)logic.deletespec(chosenrow(lb_bluefilter)); // refused with its message
-        showstate();
+        const int row = chosenrow(lb_bluefilter);
+        if (logic.deletespec(row)) {
+            showstate();
+            unselectat(lb_bluefilter, row);
+        } // else refused with its message
     });
     connect(b_lhgl_savecond, &QPushButton::clicked, this, &Tf_zhlhgl::b_lhgl_savecondClick);
     connect(b_lhgl_loadcond, &QPushButton::clicked, this, &Tf_zhlhgl::b_lhgl_loadcondClick);

@@ -121,8 +121,11 @@ void specselfzbmodify(const tindicatorforms& forms, tzhpage& page, bool blue, QL
 void specselfzbdelete(tzhpage& page, bool blue, QListWidget* list)
 {
     tspeczb table(page, blue);
-    if (table.remove(chosenrow(list)))
+    const int32_t line = chosenrow(list);
+    if (table.remove(line)) {
         showspeclines(page, blue, list);
+        unselectat(list, line);
+    }
 }
 
 QTableView* ticketgrid(QWidget* parent, const char* name, ttablemodel*& model, std::function<int()> rows,
@@ -146,13 +149,13 @@ QTableView* ticketgrid(QWidget* parent, const char* name, ttablemodel*& model, s
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setContextMenuPolicy(Qt::CustomContextMenu);
     grid->setToolTip("按右键弹出组号操作菜单");
+    nochoiceonfocus(grid);
     return grid;
 }
 
 int32_t ticketrow(const QTableView* grid)
 {
-    const QModelIndex at = grid->currentIndex();
-    return at.isValid() && grid->selectionModel()->isRowSelected(at.row(), {}) ? at.row() + 1 : 0;
+    return chosenrow(grid) + 1;
 }
 
 bool entertickets(Tf_xgzh& d, const std::string& caption, int zcount, int fcount, std::string& zhtext,

@@ -12,6 +12,7 @@
 #include "u_formparts.h"
 #include "u_groupforms.h"
 #include "u_indicatorforms.h"
+#include "u_keyclick.h"
 #include "u_public.h"
 #include "u_zh.h"
 
@@ -90,8 +91,7 @@ QAction* tzhresultmenu::item(const char* name) const
 
 int32_t tzhresultmenu::selectedgroup() const
 {
-    const QModelIndex current = form_.sg_zqresult->currentIndex();
-    return tools.selectedgroup(current.isValid() ? current.row() : -1);
+    return tools.selectedgroup(chosenrow(form_.sg_zqresult));
 }
 
 void tzhresultmenu::shown()

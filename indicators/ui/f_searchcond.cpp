@@ -189,6 +189,7 @@ void Tf_searchcond::buildlayout()
 
     m_fitcond = named(new QListWidget(this), "m_fitcond");
     m_fitcond->setMinimumWidth(300);
+    nochoiceonfocus(m_fitcond); // 指标剖析 acts on a chosen line only
     b_clearfit = named(new QPushButton("清除", this), "b_clearfit");
     auto* right = new QVBoxLayout;
     right->addWidget(new QLabel("符合条件的指标", this));

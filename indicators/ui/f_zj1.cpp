@@ -40,6 +40,8 @@ Tf_zj1::Tf_zj1(tpublic& pub, QWidget* parent) : QDialog(parent), pub_(pub)
     setWindowTitle("组件");
     lb_using = named(new QListWidget(this), "lb_using");
     lb_usable = named(new QListWidget(this), "lb_usable");
+    nochoiceonfocus(lb_using); // << and >> move a chosen line only
+    nochoiceonfocus(lb_usable);
     b_left = named(new QPushButton("<<", this), "b_left");
     b_right = named(new QPushButton(">>", this), "b_right");
     b_close = named(new QPushButton("关闭", this), "b_close");

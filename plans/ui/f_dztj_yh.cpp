@@ -37,6 +37,7 @@ Tf_dztj_yh::Tf_dztj_yh(tpublic& pub, QWidget* parent) : QDialog(parent), pub_(pu
         tools->addWidget(b);
     l_tjcs = named(new QListWidget(this), "l_tjcs");
     l_tjcs->setMinimumSize(560, 200);
+    nochoiceonfocus(l_tjcs); // 删除 acts on a chosen line only
     b_yh = named(new QPushButton("开始优化", this), "b_yh");
     b_stopyh = named(new QPushButton("停止优化", this), "b_stopyh");
     b_stopyh->setEnabled(false);
@@ -101,6 +102,7 @@ void Tf_dztj_yh::deleteclick()
     }
     conds_.erase(conds_.begin() + row);
     showlist();
+    unselectat(l_tjcs, row);
 }
 
 void Tf_dztj_yh::saveclick()

@@ -88,7 +88,7 @@ Tf_zhgl_ssjh_editor::Tf_zhgl_ssjh_editor(tpublic& pub, Tf_zbchoose* zbchoose, QW
     connect(b_modify, &QPushButton::clicked, this, &Tf_zhgl_ssjh_editor::b_modifyClick);
     connect(b_delete, &QPushButton::clicked, this, [this] {
         if (const int row = chosenrow(lb_jhxm); row >= 0)
-            delete lb_jhxm->item(row);
+            removeline(lb_jhxm, row);
     });
     connect(b_clear, &QPushButton::clicked, lb_jhxm, &QListWidget::clear);
     connect(b_up, &QPushButton::clicked, this, [this] { move(-1); });

@@ -140,8 +140,8 @@ void Tf_zhgl_ssjh_gs_library::b_clearallClick()
 
 void Tf_zhgl_ssjh_gs_library::b_deleteClick()
 {
-    const int row = sg_library->currentRow();
-    if (row < 0 || sg_library->selectedItems().isEmpty())
+    const int row = chosenrow(sg_library);
+    if (row < 0)
         return;
     // A row it lacks removes nothing.
     (void)removelibraryentry(pub_.ssjh_gs_library, combo_jhmm->currentText().toStdString(), row + 1);

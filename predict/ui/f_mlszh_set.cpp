@@ -321,8 +321,11 @@ void Tf_mlszh_set::b_modifyClick()
 
 void Tf_mlszh_set::b_deleteClick()
 {
-    data.deleteitems(selected());
+    const std::vector<int32_t> lines = selected();
+    data.deleteitems(lines);
     refill();
+    if (!lines.empty())
+        unselectat(lb_mlszh, lines.front());
 }
 
 void Tf_mlszh_set::b_upClick()

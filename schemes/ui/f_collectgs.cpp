@@ -88,8 +88,10 @@ void Tf_collectgs::b_deleteClick()
     const QList<QListWidgetItem*> selected = l_gs->selectedItems();
     if (selected.isEmpty())
         return;
-    gs_.remove(l_gs->row(selected.front()));
+    const int row = l_gs->row(selected.front());
+    gs_.remove(row);
     refresh();
+    unselectat(l_gs, row);
 }
 
 void Tf_collectgs::b_clearClick()

@@ -46,6 +46,8 @@ Tf_fazh_set::Tf_fazh_set(QWidget* parent) : QDialog(parent)
     setWindowTitle("方案组合设置");
     lb_using = named(new QListWidget(this), "lb_using");
     lb_usable = named(new QListWidget(this), "lb_usable");
+    nochoiceonfocus(lb_using); // << and >> move a chosen entry only
+    nochoiceonfocus(lb_usable);
     for (int i = 1; i <= 10; ++i)
         lb_using->addItem("方案" + QString::number(i));
     b_left = named(new QPushButton("<<", this), "b_left");

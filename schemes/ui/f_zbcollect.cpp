@@ -22,6 +22,7 @@ Tf_zbcollect::Tf_zbcollect(tpublic& pub, Tf_zbchoose* zbchoose, QWidget* parent)
     setWindowTitle("指标收集");
     lb_zb = named(new QListWidget(this), "lb_zb");
     lb_zb->setMinimumSize(260, 240);
+    nochoiceonfocus(lb_zb); // 删除 and the moves act on a chosen entry only
     auto button = [this](const char* name, const char* caption) {
         return named(new QPushButton(caption, this), name);
     };
@@ -85,7 +86,7 @@ void Tf_zbcollect::remove()
 {
     const int row = chosenrow(lb_zb);
     if (row >= 0)
-        delete lb_zb->takeItem(row);
+        removeline(lb_zb, row); // nothing stays chosen for a second 删除
 }
 
 void Tf_zbcollect::move(int by)
@@ -96,7 +97,7 @@ void Tf_zbcollect::move(int by)
         return;
     QListWidgetItem* item = lb_zb->takeItem(row);
     lb_zb->insertItem(to, item);
-    lb_zb->setCurrentRow(to);
+    lb_zb->setCurrentRow(to); // the moved entry stays chosen
 }
 
 void Tf_zbcollect::confirm()

@@ -9,6 +9,10 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QStringList>
+#include <QAbstractItemView>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextEdit>
 
 #include <cstdlib>
 
@@ -39,4 +43,41 @@ bool savescreenshot(QWidget& widget, const QString& name)
 {
     QApplication::processEvents();
     return QDir().mkpath(ZIZ_SCREENSHOT_DIR) && widget.grab().save(QString(ZIZ_SCREENSHOT_DIR) + "/" + name + ".png");
+}
+
+namespace {
+bool tabstop(const QWidget* w)
+{
+    return (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled();
+}
+
+// A grid that moves between its cells, or an edit that types the Tab, keeps it.
+bool keepstab(const QWidget* w)
+{
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(w))
+        return view->tabKeyNavigation();
+    if (const auto* edit = qobject_cast<const QPlainTextEdit*>(w))
+        return !edit->tabChangesFocus();
+    if (const auto* edit = qobject_cast<const QTextEdit*>(w))
+        return !edit->tabChangesFocus();
+    return false;
+}
+} // namespace
+
+void tabonto(QWidget* w)
+{
+    QWidget* from = w->previousInFocusChain();
+    while (from != w && !tabstop(from))
+        from = from->previousInFocusChain();
+    if (!keepstab(from)) {
+        from->setFocus();
+        QTest::keyClick(from, Qt::Key_Tab);
+        return;
+    }
+    // Shift+Tab from the widget after it instead.
+    from = w->nextInFocusChain();
+    while (from != w && !tabstop(from))
+        from = from->nextInFocusChain();
+    from->setFocus();
+    QTest::keyClick(from, Qt::Key_Backtab);
 }

@@ -10,3 +10,6 @@ QApplication& ensureqtapp();
 
 // Saves what the widget shows as build/screenshots/<name>.png, for a reviewer to look at.
 bool savescreenshot(QWidget& widget, const QString& name);
+
+// Puts the focus on w with a Tab from the widget the Tab order puts before it, as a user does.
+void tabonto(QWidget* w);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QKeySequence>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
@@ -150,6 +151,92 @@ TEST_F(keyclicktest, AChosenRowIsCurrentAndSelected)
     EXPECT_EQ(chosenrow(list), 3);
     list->item(3)->setSelected(false);
     EXPECT_EQ(chosenrow(list), -1);
+}
+
+// After a removal, or a Ctrl+click that took the highlight away, nothing is chosen; the first
+// cursor key, whichever it is, chooses the line left current without moving, as the
+// platform's list box does. A removal of the last line leaves the new last line current.
+TEST_F(keyclicktest, TheFirstKeyAfterARemovalChoosesTheLineAtItsPlace)
+{
+    struct removal {
+        int row;        // the line removed
+        QString at;     // the line then at its place
+    };
+    const removal removals[] = {{5, "grape"}, {19, "sloe"}};
+    for (const removal& r : removals)
+        for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Home, Qt::Key_End, Qt::Key_PageDown, Qt::Key_PageUp}) {
+            SCOPED_TRACE(r.at.toStdString() + " " + QKeySequence(key).toString().toStdString());
+            list->clear();
+            list->addItems(fruits);
+            click(r.row);
+            clicks.clear();
+            removeline(list, r.row);
+            EXPECT_EQ(chosenrow(list), -1);
+            EXPECT_TRUE(list->selectedItems().isEmpty());
+            EXPECT_TRUE(clicks.empty());
+            QTest::keyClick(list, key);
+            ASSERT_GE(chosenrow(list), 0);
+            EXPECT_EQ(list->currentItem()->text(), r.at);
+            EXPECT_EQ(clicks, std::vector<int>{list->currentRow()});
+        }
+    // A Ctrl+click on the chosen line takes the choice away; Down chooses it again.
+    list->clear();
+    list->addItems(fruits);
+    click(3);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, list->visualItemRect(list->item(3)).center());
+    EXPECT_EQ(chosenrow(list), -1);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(chosenrow(list), 3);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(chosenrow(list), 4) << "then the keys move as ever";
+}
+
+// The rule holds for a list without a click of its own: a Tab and the first key choose the
+// first line (an unguarded list would make the Tab's line current and Down take the second).
+TEST_F(keyclicktest, AListWithoutAClickChoosesItsFirstLineAtTheFirstKey)
+{
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_End, Qt::Key_PageDown}) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        auto* plain = new QListWidget(dlg.get());
+        plain->addItems(fruits);
+        nochoiceonfocus(plain);
+        static_cast<QVBoxLayout*>(dlg->layout())->insertWidget(2, plain);
+        QWidget::setTabOrder(list, plain);
+        QWidget::setTabOrder(plain, ok);
+        plain->show();
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), plain);
+        EXPECT_EQ(chosenrow(plain), -1);
+        QTest::keyClick(plain, key);
+        EXPECT_EQ(chosenrow(plain), 0);
+        delete plain;
+    }
+}
+
+// A grid's chosen row: none after a Tab onto it, the first after the first key.
+TEST(keyclickgridtest, AGridTakingTheFocusChoosesNoRow)
+{
+    ensureqtapp();
+    QDialog dlg;
+    auto* edit = new QLineEdit(&dlg);
+    auto* grid = new QTableWidget(5, 3, &dlg);
+    auto* layout = new QVBoxLayout(&dlg);
+    layout->addWidget(edit);
+    layout->addWidget(grid);
+    nochoiceonfocus(grid);
+    dlg.show();
+    QApplication::setActiveWindow(&dlg);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), grid);
+    EXPECT_EQ(chosenrow(grid), -1);
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(chosenrow(grid), 0);
+    grid->clearSelection(); // the cell stays current, unselected
+    EXPECT_EQ(chosenrow(grid), -1);
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(chosenrow(grid), 0) << "chosen where it is";
 }
 
 TEST(keyclickgridtest, TheCellMovedToWithTheKeysIsClickedAsWithTheMouse)

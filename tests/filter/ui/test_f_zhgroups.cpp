@@ -578,6 +578,41 @@ TEST_F(zhgroups, AnAdvancedRowChosenWithTheKeysIsTheOneReplaced)
     click(form->advset[1]);
 }
 
+// A Ctrl+click takes the highlight off the chosen row, and with it the choice: 替换 asks for a
+// row and 删除<= deletes none.
+TEST_F(zhgroups, AnAdvancedRowCtrlClickedOffIsNoLongerChosen)
+{
+    open();
+    auto& dwpp = static_cast<Tf_adv_dwpp&>(*groups().f_adv[1]);
+    whenvisible<Tf_adv_dwpp>(&dwpp, [this](Tf_adv_dwpp& d) {
+        type(d.e_bai, "1");
+        type(d.e_shi, "2");
+        type(d.e_ge, "3");
+        d.clb_gs->setchecked(3, true);
+        click(d.b_add);
+        type(d.e_bai, "4");
+        click(d.b_add);
+        clickrow(d.ListBox1, 0);
+        const QRect r = d.ListBox1->visualItemRect(d.ListBox1->item(0));
+        QTest::mouseClick(d.ListBox1->viewport(), Qt::LeftButton, Qt::ControlModifier, r.center());
+        ASSERT_TRUE(d.ListBox1->selectedItems().isEmpty());
+        type(d.e_bai, "9");
+        notes.messages.clear();
+        click(d.b_replace);
+        EXPECT_EQ(notes.messages, std::vector<std::string>{"请先在右边列表中选择要替换的条件。"});
+        click(d.b_delete);
+        EXPECT_EQ(lines(d.ListBox1), (std::vector<std::string>{"K-1,2,3:3;", "K-4,2,3:3;"}));
+        savescreenshot(d, "adv_dwpp_ctrlclick");
+        // The first arrow key chooses the row the Ctrl+click left current, where it is.
+        QTest::keyClick(d.ListBox1, Qt::Key_Down);
+        EXPECT_EQ(d.e_bai->text(), "1");
+        EXPECT_EQ(d.l_total->text(), "1/2");
+        click(d.b_cancel);
+    });
+    click(form->advsel[1]);
+    click(form->advset[1]);
+}
+
 TEST_F(zhgroups, PositionMatchingPicksDigitsAndImportsResultFiles)
 {
     open();

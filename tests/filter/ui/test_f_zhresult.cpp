@@ -95,6 +95,47 @@ TEST_F(zhresultform, TheButtonAndTheGridPopUpTheEighteenCommands)
     EXPECT_EQ(form->resultmodel->columnCount(), 4);
 }
 
+// A Tab onto the grid chooses no group: the commands on "the selected" group say so and change
+// nothing; the first arrow key then chooses the first group.
+TEST_F(zhresultform, ATabOntoTheGridChoosesNoGroup)
+{
+    open(1, 33, 3, true, {}, {{1, 2, 3}, {4, 5, 6}});
+    const auto tab = [this] {
+        QApplication::setActiveWindow(form.get()); // back from the menu
+        tabonto(form->sg_zqresult);
+    };
+    const struct {
+        const char* item;
+        const char* message;
+    } commands[] = {
+        {"N7", "请先在上边的列表中选择一组需要删除的号码"},
+        {"N5", "请先在上边的列表中选择一组号码"},
+        {"n_xgzh", "请先在上边的列表中选择一组需要修改的号码"},
+    };
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.item);
+        tab();
+        ASSERT_EQ(QApplication::focusWidget(), form->sg_zqresult);
+        choose(c.item);
+        ASSERT_FALSE(notes.messages.empty());
+        EXPECT_EQ(notes.messages.back(), c.message);
+        EXPECT_EQ(s.zh_result_count, 2);
+        EXPECT_EQ(cell(0, 1), "01");
+        const int32_t last = s.workdm.recordcount();
+        EXPECT_TRUE(last == 0 || s.workdm.record(last).fields[0] != qh_predict) << "no forecast row";
+    }
+    savescreenshot(*form, "f_zh_result_tab");
+    tab();
+    QTest::keyClick(form->sg_zqresult, Qt::Key_Down);
+    choose("N7");
+    EXPECT_EQ(s.zh_result_count, 1);
+    EXPECT_EQ(cell(0, 1), "04");
+    notes.messages.clear();
+    choose("N7"); // the list shown again chooses nothing
+    EXPECT_EQ(s.zh_result_count, 1);
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"请先在上边的列表中选择一组需要删除的号码"});
+}
+
 TEST_F(zhresultform, GroupsAreAddedAndChangedInTheEntryDialog)
 {
     open(1, 33, 3, true, {}, {{1, 2, 3}, {4, 5, 6}});
