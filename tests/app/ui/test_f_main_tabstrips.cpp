@@ -28,7 +28,7 @@
 namespace {
 
 class tabstrips : public tthirtydrawsprogramtest {
-protected:
+public:
     void ordinary()
     {
         pub().curdatainfo().str_playway_name = ordinaryplayway;
