@@ -21,6 +21,7 @@
 #include "u_clickedit.h"
 #include "u_fxdchartpanel.h"
 #include "u_fxdparts.h"
+#include "u_tabstrip.h"
 #include "u_workdm.h"
 
 #include <QAction>
@@ -95,6 +96,7 @@ void Tf_fxd::buildtabs(Tf_coldhotset* coldhotset)
     pc_redfxd->setCurrentIndex(tab_zbzs);
     column->addWidget(pc_redfxd);
     connect(pc_redfxd, &QTabWidget::currentChanged, this, [this] { pagechanged(); });
+    skiphiddentabs(pc_redfxd);
     const auto popup = [this](bool pickrow, QPoint at) { (pickrow ? pm2 : pm1)->popup(at); };
     connect(ts_fbd, &Tf_fbd::popup, this, popup);
     connect(ts_zhyltb, &Tf_zhyltb::popup, this, popup);

@@ -92,7 +92,8 @@ tprogram::tprogram(const std::string& exepath, tnotifier* notifier, const std::s
     auto splash = std::make_unique<Tf_runpic>();
     splash->showpainted();
     nameapplication();
-    nodefaultbuttons(); // Enter in a dialog presses only a default its form chose
+    nodefaultbuttons(); // Enter in a dialog presses only a focused button
+    noescapecancel();   // and Esc closes none
     // A start reads every file afresh: none of the folder's is refused yet (a program of the
     // same folder before this one, in this process, may have refused some).
     clearrefusedfiles(exepath);

@@ -10,6 +10,7 @@
 #include "u_shownlist.h"
 #include "u_storedvalue.h"
 #include "u_tablemodel.h"
+#include "u_tabstrip.h"
 #include "u_text.h"
 #include "u_toptextcells.h"
 #include "u_vergridlib.h"
@@ -136,6 +137,8 @@ Tf_moredb::Tf_moredb(tpublic& pub, tchartlinks& links, Tf_gltj& gltj, Tf_jzset& 
     pc_moredb->addTab(ts_tyzsd, "田野走势图");
     pc_moredb->addTab(ts_xsxk, "相生相克");
     pc_moredb->addTab(ts_whfb, "特性分布");
+    // The wheel over the strip is the page's wheel, as everywhere on the page.
+    skiphiddentabs(pc_moredb, [this](int delta) { FormMouseWheel(delta); });
     buildmenu();
     buildglfx();
     buildtyzsd();
@@ -460,6 +463,9 @@ QWidget* Tf_moredb::chartpanel(QWidget* tab, QWidget*& chart, QScrollBar*& v, QS
     image->pressed = [this, whfb](QPoint at, Qt::MouseButton b) { chartmousedown(whfb, at, b); };
     image->resized = refresh;
     image->wheeled = [this](int delta) { FormMouseWheel(delta); };
+    // The bars' own wheel scrolling gives way to the page's: one draw on every fifth notch.
+    for (QScrollBar* bar : {v, h})
+        bar->installEventFilter(this);
     connect(v, &QScrollBar::valueChanged, this, [this, &ch, refresh](int p) {
         if (!filling_ && groupedscroll(ch, pub_, p))
             refresh();
@@ -576,8 +582,10 @@ void Tf_moredb::showEvent(QShowEvent* event)
     b_moredb_xsxk->setEnabled(links_.canaddselfcond());
     if (!shown_) {
         shown_ = true;
+        heldback_ = false;
         FormShow();
-    } else {
+    } else if (std::exchange(heldback_, false)) {
+        // A tab shows again as it was left, unless the draws or the play way changed meanwhile.
         showtab(pc_moredb->currentWidget());
     }
 }
@@ -618,12 +626,27 @@ void Tf_moredb::onmessage(int32_t message)
     fillxsxkissues();
     if (isVisible())
         showtab(pc_moredb->currentWidget());
+    else
+        heldback_ = true;
 }
 
 void Tf_moredb::showplaywaytabs(bool shown)
 {
     for (int i = 2; i < pc_moredb->count(); ++i)
         pc_moredb->setTabVisible(i, shown);
+    // A hidden current tab gives its place to another, which the return then shows.
+    if (!isVisible())
+        heldback_ = true;
+}
+
+bool Tf_moredb::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Wheel &&
+        (watched == sb_whfb_v || watched == sb_whfb_h || watched == sb_tyzsd_v || watched == sb_tyzsd_h)) {
+        wheelEvent(static_cast<QWheelEvent*>(event));
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Tf_moredb::wheelEvent(QWheelEvent* event)

@@ -164,6 +164,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void fillstyles(int index);
@@ -197,6 +198,7 @@ private:
     t_s_gridpainter whfbpainter_, tyzsdpainter_;
     QImage whfbimage_, tyzsdimage_;
     bool shown_ = false;
+    bool heldback_ = false; // a data or play-way change came while the page was covered
     std::vector<QTimer*> paused_; // scroll timers stopped while the page is out of sight
     bool filling_ = false; // controls being set by the page itself
     bool xsxkrefused_ = false; // the bar's last computation refused a text

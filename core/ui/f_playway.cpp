@@ -31,7 +31,6 @@ Tf_playway::Tf_playway(tpublic& pub, QWidget* parent) : QDialog(parent), pub_(pu
     b_down = named(new QPushButton("下移", this), "b_down");
     b_ok = named(new QPushButton("确定", this), "b_ok");
     b_cancel = named(new QPushButton("取消", this), "b_cancel");
-    b_ok->setDefault(true);
 
     auto* side = new QVBoxLayout;
     side->addWidget(l_name);

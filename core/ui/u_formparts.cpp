@@ -62,7 +62,6 @@ QHBoxLayout* okcancelrow(QWidget* parent, QPushButton*& ok, QPushButton*& cancel
 {
     ok = named(new QPushButton("确定", parent), "b_ok");
     cancel = named(new QPushButton("取消", parent), cancelname);
-    ok->setDefault(true);
     auto* row = new QHBoxLayout;
     row->addStretch();
     row->addWidget(ok);
@@ -157,6 +156,13 @@ void nodefaultbutton(QWidget* window)
 
 namespace {
 
+// A dialog the program makes: Qt's own (message boxes, file dialogs) keep their keys and buttons.
+bool programdialog(const QDialog& dialog)
+{
+    const char* name = dialog.metaObject()->className();
+    return name[0] != 'Q' || std::string_view(name) == "QDialog";
+}
+
 // Watches every window's showing. Qt makes the first button of a dialog shown without a
 // default its default right after the show event; the program's own dialogs lose that
 // automatic default here, before Qt picks it. Qt's own dialogs (message boxes, file dialogs)
@@ -179,12 +185,28 @@ protected:
         nodefaultbutton(dialog);
         return false;
     }
+};
 
-private:
-    static bool programdialog(const QDialog& dialog)
+// Watches every key that reaches a dialog of the program (a window, or a form shown inside a
+// page): Esc, which Qt makes the dialog's cancel, does nothing there, as on the platform. The
+// dialog's own handler of Esc stays where a form has one (ownescape).
+class tnoescape : public QObject {
+public:
+    using QObject::QObject;
+    static constexpr char ownkey[] = "ziz_ownescape";
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        const char* name = dialog.metaObject()->className();
-        return name[0] != 'Q' || std::string_view(name) == "QDialog";
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Escape || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        const auto* dialog = qobject_cast<QDialog*>(watched);
+        if (!dialog || !programdialog(*dialog) || dialog->property(ownkey).toBool())
+            return false;
+        return true;
     }
 };
 
@@ -197,6 +219,20 @@ void nodefaultbuttons()
         return;
     watcher = new tnodefaultbuttons(QCoreApplication::instance());
     QCoreApplication::instance()->installEventFilter(watcher);
+}
+
+void noescapecancel()
+{
+    static QPointer<tnoescape> watcher;
+    if (watcher || !QCoreApplication::instance())
+        return;
+    watcher = new tnoescape(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(watcher);
+}
+
+void ownescape(QDialog* dialog)
+{
+    dialog->setProperty(tnoescape::ownkey, true);
 }
 
 namespace {
@@ -352,4 +388,49 @@ void ontextchange(QComboBox* box, std::function<bool()> valid, std::function<voi
 void ontextchange(QComboBox* box, std::function<void()> change)
 {
     ontextchange(box, std::function<bool()>(), std::move(change));
+}
+
+namespace {
+
+// Delivers the keys and focus losses that end the typing in an editable combo, telling its
+// handler of a pick that the choice they make is none.
+class tendoftyping : public QObject {
+public:
+    explicit tendoftyping(QComboBox* box) : QObject(box)
+    {
+        box->installEventFilter(this);
+        if (QLineEdit* edit = box->lineEdit())
+            edit->installEventFilter(this);
+    }
+    bool ending() const { return depth_ > 0; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const bool enter = event->type() == QEvent::KeyPress &&
+                           (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
+                            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter);
+        if ((!enter && event->type() != QEvent::FocusOut) || depth_ > 0)
+            return false;
+        const QPointer<tendoftyping> alive(this);
+        ++depth_;
+        watched->event(event);
+        if (alive)
+            --depth_;
+        return true;
+    }
+
+private:
+    int depth_ = 0;
+};
+
+} // namespace
+
+void onpick(QComboBox* box, std::function<void()> pick)
+{
+    auto* typing = new tendoftyping(box);
+    QObject::connect(box, &QComboBox::activated, box, [typing, pick = std::move(pick)] {
+        if (!typing->ending())
+            pick();
+    });
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 class QComboBox;
+class QDialog;
 class QGridLayout;
 class QHeaderView;
 class QHBoxLayout;
@@ -36,7 +37,8 @@ W* named(W* widget, const char* name)
 // One row per pair: the caption left, its control right.
 QGridLayout* labelledrows(std::initializer_list<std::pair<QWidget*, QWidget*>> rows);
 
-// "确定" (the default button, named b_ok) and "取消" (named cancelname), right-aligned.
+// "确定" (named b_ok) and "取消" (named cancelname), right-aligned; neither is the default or
+// the cancel button.
 QHBoxLayout* okcancelrow(QWidget* parent, QPushButton*& ok, QPushButton*& cancel,
                          const char* cancelname = "b_cancel");
 
@@ -66,6 +68,12 @@ void nodefaultbutton(QWidget* window);
 // own: installed once on the application.
 void nodefaultbuttons();
 
+// Esc closes no dialog of the program, embedded ones included: the platform's forms have no
+// cancel button, and the close box cancels. Installed once on the application.
+void noescapecancel();
+// The dialog's own key handler takes Esc (幸运敲敲敲 cancels with it).
+void ownescape(QDialog* dialog);
+
 // Editable combos complete typed text inline from their items. Every helper below runs what a
 // typed key changes once the key is done, so that it reads the box's whole shown text (the
 // completed one when a completion shows); a text the program writes is shown as written.
@@ -83,3 +91,8 @@ void ontypedvalue(QComboBox* box, std::function<void()> act);
 void ontextchange(QComboBox* box, std::function<bool()> valid, std::function<void()> change);
 // Every change runs change, which gives its own message for a text it refuses.
 void ontextchange(QComboBox* box, std::function<void()> change);
+
+// A pick from an editable combo's list (in the drop-down, with the arrow keys or the wheel)
+// runs pick. A typed text runs nothing, also where Qt would choose its matching item at Enter
+// or when the box loses the focus.
+void onpick(QComboBox* box, std::function<void()> pick);

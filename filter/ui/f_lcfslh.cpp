@@ -15,8 +15,6 @@ Tf_lcfslh::Tf_lcfslh(QWidget* parent) : QDialog(parent)
     Memo1 = named(new QPlainTextEdit(this), "Memo1");
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     auto* buttons = okcancelrow(this, b_ok, b_cancel);
-    b_ok->setAutoDefault(false); // Enter starts the next compound's line
-    b_ok->setDefault(false);
     b_clear = named(new QPushButton("清空", this), "b_clear");
     buttons->addWidget(b_clear);
     auto* layout = new QVBoxLayout(this);

@@ -20,6 +20,7 @@
 #include "u_gstext.h"
 #include "u_issuemodel.h"
 #include "u_keyclick.h"
+#include "u_tabstrip.h"
 #include "u_text.h"
 #include "u_zh.h"
 #include "u_zhcondforms.h"
@@ -138,6 +139,7 @@ Tf_zh::Tf_zh(tzhpage& p, const tindicatorforms& forms, const tgroupforms& groups
     setObjectName("f_zh");
     setWindowTitle("超强组号");
     p_hmzh = named(new QTabWidget(this), "p_hmzh");
+    skiphiddentabs(p_hmzh);
     ts_zqgl = named(new QWidget(p_hmzh), "ts_zqgl");
     auto* split = new QSplitter(Qt::Vertical, ts_zqgl);
     auto* top = new QWidget(split);

@@ -37,8 +37,6 @@ Tf_zq_lczh::Tf_zq_lczh(tpublic& pub, std::string& folder, Tf_hint* hint, QWidget
     layout->addWidget(m_delete, 1);
     layout->addLayout(row);
     layout->addLayout(okcancelrow(this, b_ok, b_cancel));
-    b_ok->setAutoDefault(false); // Enter starts the next group's line
-    b_ok->setDefault(false);
     resize(onscreensize(QSize(380, 420)));
 
     connect(b_load, &QPushButton::clicked, this, &Tf_zq_lczh::b_loadClick);

@@ -21,7 +21,6 @@ Tf_condchoice::Tf_condchoice(QWidget* parent) : QDialog(parent)
     for (QRadioButton* rb : {rb_1, rb_2, rb_3})
         radios->addWidget(rb);
     b_ok = named(new QPushButton("确定", this), "b_ok");
-    b_ok->setDefault(true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
     layout->addWidget(b_ok);

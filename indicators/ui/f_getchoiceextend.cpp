@@ -51,7 +51,6 @@ Tf_getchoiceextend::Tf_getchoiceextend(tpublic& pub, QWidget* parent) : QDialog(
     b_cancel = named(new QPushButton("取消", gb_oper), "b_cancel");
     b_filterzs = named(new QPushButton("过滤助手", gb_oper), "b_filterzs");
     b_filterzs->hide();
-    b_ok->setDefault(true);
     auto* buttons = new QHBoxLayout(gb_oper);
     for (QPushButton* b : {b_reset, b_allsel, b_allnotsel, b_reverse, b_ok, b_cancel, b_filterzs})
         buttons->addWidget(b);

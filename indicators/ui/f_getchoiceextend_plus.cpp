@@ -48,7 +48,6 @@ Tf_getchoiceextend_plus::Tf_getchoiceextend_plus(tpublic& pub, QWidget* parent) 
     b_extend_field = named(new QPushButton("扩展可选范围", this), "b_extend_field");
     b_ok = named(new QPushButton("确定", this), "b_ok");
     b_cancel = named(new QPushButton("取消", this), "b_cancel");
-    b_ok->setDefault(true);
     b_filterzs->hide();
     tools = new tchoicetoolbox(tchoicetoolset{}, this);
 

@@ -20,8 +20,6 @@ Tf_memo::Tf_memo(QWidget* parent) : QDialog(parent)
     layout->addWidget(l_hint);
     layout->addWidget(m_content, 1);
     layout->addLayout(okcancelrow(this, b_ok, b_cancel));
-    b_ok->setDefault(false); // Enter starts a new line in the memo
-    b_ok->setAutoDefault(false);
     connect(b_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(b_cancel, &QPushButton::clicked, this, &QDialog::reject);
     resize(420, 360);

@@ -20,7 +20,6 @@ Tf_qh::Tf_qh(tpublic& pub, QWidget* parent) : QDialog(parent), pub_(pub)
     issues_ = new tissuemodel(this);
     useissuemodel(cb_qh, issues_);
     b_ok = named(new QPushButton("确定", this), "b_ok");
-    b_ok->setDefault(true);
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(new QLabel("期号", this));
     layout->addWidget(cb_qh, 1);

@@ -45,7 +45,6 @@ Tf_quickqz::Tf_quickqz(tpublic& pub, Tf_hint& hint, QWidget* parent) : QDialog(p
     Button2->hide();
     b_ok = named(new QPushButton("确定", this), "b_ok");
     b_cancel = named(new QPushButton("取消", this), "b_cancel");
-    b_ok->setDefault(true);
 
     auto* grid = new QGridLayout;
     grid->addWidget(rb_qz, 0, 0);

@@ -31,7 +31,6 @@ Tf_xtqz::Tf_xtqz(tpublic& pub, QWidget* parent) : QDialog(parent), pub_(pub)
     b_reverse = named(new QPushButton("反选", this), "b_reverse");
     b_glzs = named(new QPushButton("过滤助手", this), "b_glzs");
     b_glzs->hide();
-    b_ok->setDefault(true);
 
     auto* name = new QHBoxLayout;
     name->addWidget(new QLabel("指标名称", this));

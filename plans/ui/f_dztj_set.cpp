@@ -49,7 +49,6 @@ Tf_dztj_set::Tf_dztj_set(tpublic& pub, QWidget* parent) : QDialog(parent), pub_(
     ud_tj_zs = new tupdown(e_tj_zs, this);
     b_add = named(new QPushButton("确定", this), "b_add");
     b_delete = named(new QPushButton("取消", this), "b_delete");
-    b_add->setDefault(true);
 
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel("期数范围：从", this));

@@ -1,5 +1,7 @@
 #include "f_qqq.h"
 
+#include "u_formparts.h"
+
 #include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -8,6 +10,7 @@ Tf_qqq::Tf_qqq(QWidget* parent) : QDialog(parent)
 {
     setObjectName("f_qqq");
     setWindowTitle("幸运敲敲敲");
+    ownescape(this); // its own keys: Enter ends the knocking, Esc cancels it
     auto* text = new QLabel("现在可任意在键盘上按键（即敲键盘），按键任意次后，最后按回车键进行确定，或者按Esc键取消"
                             "操作。系统通过统计你的按键信息得出你的幸运组号结果。",
                             this);

@@ -92,7 +92,6 @@ Tf_mlszh_set::Tf_mlszh_set(tpublic& pub, const tindicatorforms& forms, QWidget* 
     b_clear = button("b_clear", "清空");
     b_ok = button("b_ok", "确定");
     b_cancel = button("b_cancel", "取消");
-    b_ok->setDefault(true);
 
     auto* name = new QHBoxLayout;
     name->addWidget(new QLabel("方案名称", this));

@@ -15,6 +15,7 @@
 #include "u_mlszhset.h"
 #include "u_public.h"
 #include "u_quitflag.h"
+#include "u_tabstrip.h"
 #include "u_text.h"
 #include "u_zbpxz.h"
 #include "u_zhcondforms.h"
@@ -88,6 +89,7 @@ Tf_predict::Tf_predict(tpublic& pub, const tindicatorforms& forms, QWidget* pare
     pc_predict->addTab(buildmlszh(), "魔力定杀组合");
     pc_predict->addTab(buildmldz(), "魔力胆组");
     pc_predict->addTab(builddz(), "魔力断组");
+    skiphiddentabs(pc_predict);
     pb_predict = named(new QProgressBar(this), "pb_predict");
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);

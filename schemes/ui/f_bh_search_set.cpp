@@ -54,7 +54,6 @@ Tf_bh_search_set::Tf_bh_search_set(tnotifier& notifier, QWidget* parent) : QDial
     cb_yx = named(new QCheckBox("右斜", this), "cb_yx");
     Button1 = named(new QPushButton("确定", this), "Button1");
     Button2 = named(new QPushButton("取消", this), "Button2");
-    Button1->setDefault(true);
 
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel("次数极限", this), 0, 0);

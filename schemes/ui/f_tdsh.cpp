@@ -12,6 +12,7 @@
 #include "u_quitflag.h"
 #include "u_selfsh.h"
 #include "u_storedvalue.h"
+#include "u_tabstrip.h"
 #include "u_tdshgrid.h"
 #include "u_text.h"
 
@@ -87,6 +88,7 @@ Tf_tdsh::Tf_tdsh(tpublic& pub, Tf_zbchoose* zbchoose, QWidget* parent)
     loadallfa();
     pc_tdsh->setCurrentIndex(0);
     connect(pc_tdsh, &QTabWidget::currentChanged, this, &Tf_tdsh::tabshown);
+    skiphiddentabs(pc_tdsh);
     buildstats();
 }
 

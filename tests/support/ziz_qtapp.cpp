@@ -34,6 +34,7 @@ QApplication& ensureqtapp()
         if (!families.isEmpty())
             QApplication::setFont(QFont(families.first(), 9));
         nodefaultbuttons(); // as the program does
+        noescapecancel();
         return a;
     }();
     return *app;

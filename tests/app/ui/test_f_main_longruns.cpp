@@ -1,6 +1,6 @@
 // The long searches of the dialogs (智能推荐's 优化, 预测集锦's 优化魔力算法 and 优化公式算法,
 // 极限条件搜索) end with their dialog: when the session ends (a quit signal closes every dialog)
-// and when the user closes the dialog with Esc. Nothing goes on searching behind a window nobody
+// and when the user closes the dialog with its close box. Nothing goes on searching behind a window nobody
 // sees, and the program ends at once, writing what it holds.
 #include "ziz_mainwindow.h"
 #include "ziz_planitem.h"
@@ -32,7 +32,7 @@
 
 namespace {
 
-enum class tcloser { signal, escape };
+enum class tcloser { signal, closebox };
 
 // Watches a run from inside its own event processing. Once the run is under way it closes the
 // run's dialog; from then on it counts the rounds of events in which the run still went on
@@ -63,7 +63,7 @@ private:
             if (closer_ == tcloser::signal)
                 ASSERT_EQ(::raise(SIGTERM), 0);
             else
-                QTest::keyClick(&dialog_, Qt::Key_Escape);
+                dialog_.close(); // the close box: Esc closes no dialog
             return;
         }
         if (running_()) {
@@ -72,7 +72,7 @@ private:
             return;
         }
         tick_.stop();
-        if (closer_ == tcloser::escape) {
+        if (closer_ == tcloser::closebox) {
             ASSERT_EQ(::raise(SIGTERM), 0); // the rest of the program goes by the signal
         }
     }
@@ -147,7 +147,7 @@ public: // the cases name the commands
     }
 };
 
-TEST_F(longruntest, ASearchEndsWithItsDialogAtTheSessionsEndAndAtEsc)
+TEST_F(longruntest, ASearchEndsWithItsDialogAtTheSessionsEndAndAtItsCloseBox)
 {
     const auto dztj = [](longruntest* t, tcloser c, int) { t->opendztj(c); };
     const auto scfa = [](longruntest* t, tcloser c, int mode) { t->openscfa(mode, c); };
@@ -160,11 +160,11 @@ TEST_F(longruntest, ASearchEndsWithItsDialogAtTheSessionsEndAndAtEsc)
     };
     const trow rows[] = {
         {"智能推荐 单注推荐方案优化, signal", tcloser::signal, dztj, 0},
-        {"智能推荐 单注推荐方案优化, Esc", tcloser::escape, dztj, 0},
+        {"智能推荐 单注推荐方案优化, close box", tcloser::closebox, dztj, 0},
         {"优化魔力算法, signal", tcloser::signal, scfa, 0},
-        {"优化魔力算法, Esc", tcloser::escape, scfa, 0},
+        {"优化魔力算法, close box", tcloser::closebox, scfa, 0},
         {"优化公式算法, signal", tcloser::signal, scfa, 1},
-        {"优化公式算法, Esc", tcloser::escape, scfa, 1},
+        {"优化公式算法, close box", tcloser::closebox, scfa, 1},
         // Its close box is refused while it searches; the session's end is not.
         {"极限条件搜索, signal", tcloser::signal, searchcond, 0},
     };

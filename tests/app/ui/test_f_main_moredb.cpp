@@ -37,6 +37,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QTest>
 #include <QScrollBar>
 
@@ -169,6 +170,114 @@ TEST_F(mainwindowmoredb, ScrollingPausesBehindAnotherPageAndGoesOnWhenItShows)
     page.t_tyzsd->setInterval(5);
     EXPECT_TRUE(QTest::qWaitFor([&] { return page.sb_tyzsd_v->value() > shown; }, 20000));
     EXPECT_TRUE(page.mi_zsd_start->isChecked());
+}
+
+// The program on 120 draws, so that the charts' bars have room to move.
+class mainwindowmoredbwheel : public tprogramtest {
+protected:
+    void SetUp() override
+    {
+        tprogramtest::SetUp();
+        folder.write("database/basedata0.rec",
+                     drawfilebytes(2009001, 120, [](int32_t i, int32_t k) { return (k * 3 + i * 7) % 10 + 1; }));
+        startsized();
+        main().n_moredb->trigger();
+        QApplication::processEvents();
+    }
+    Tf_moredb& page() { return *main().f_moredb; }
+    void ontab(QWidget* tab)
+    {
+        page().pc_moredb->setCurrentWidget(tab);
+        QApplication::processEvents();
+    }
+    static void wheel(QWidget* target)
+    {
+        const QPointF at(target->width() / 2, target->height() / 2);
+        QWheelEvent e(at, target->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+        QApplication::sendEvent(target, &e);
+    }
+};
+
+// Every wheel notch of the page goes to the page's wheel, over the charts' own scroll bars and
+// over the tab strip too: only every fifth notch scrolls, by one draw, and no tab changes.
+TEST_F(mainwindowmoredbwheel, TheBarsAndTheStripTurnThePagesWheel)
+{
+    struct tcase {
+        const char* over;
+        QWidget* tab;
+        QWidget* target;
+        QScrollBar* v; // the bar the page's wheel moves
+        QScrollBar* h;
+    };
+    Tf_moredb& p = page();
+    const tcase cases[] = {
+        {"sb_whfb_v", p.ts_whfb, p.sb_whfb_v, p.sb_whfb_v, p.sb_whfb_h},
+        {"sb_whfb_h", p.ts_whfb, p.sb_whfb_h, p.sb_whfb_v, p.sb_whfb_h},
+        {"the strip on 特性分布", p.ts_whfb, p.pc_moredb->tabBar(), p.sb_whfb_v, p.sb_whfb_h},
+        {"sb_tyzsd_v", p.ts_tyzsd, p.sb_tyzsd_v, p.sb_tyzsd_v, p.sb_tyzsd_h},
+        {"sb_tyzsd_h", p.ts_tyzsd, p.sb_tyzsd_h, p.sb_tyzsd_v, p.sb_tyzsd_h},
+        {"the strip on 田野走势图", p.ts_tyzsd, p.pc_moredb->tabBar(), p.sb_tyzsd_v, p.sb_tyzsd_h},
+    };
+    for (const tcase& c : cases) {
+        SCOPED_TRACE(c.over);
+        ontab(c.tab);
+        c.v->setValue(10);
+        c.h->setValue(c.h->maximum() > 1 ? 2 : 1);
+        const int h = c.h->value();
+        program->pub().wheelcount = 0;
+        for (int i = 0; i < 4; ++i) {
+            wheel(c.target);
+            EXPECT_EQ(c.v->value(), 10) << "notch " << i + 1;
+        }
+        wheel(c.target);
+        EXPECT_EQ(c.v->value(), 11);
+        EXPECT_EQ(c.h->value(), h);
+        EXPECT_EQ(p.pc_moredb->currentWidget(), c.tab);
+    }
+    EXPECT_TRUE(savescreenshot(main(), "main_moredb_wheel"));
+}
+
+// Coming back to the page shows its tab as it was left; the tab is shown afresh only when the
+// draws or the play way changed while another page lay on top.
+TEST_F(mainwindowmoredbwheel, TheReturnRecomputesOnlyAfterAChangeHeldBack)
+{
+    Tf_moredb& p = page();
+    ontab(p.ts_whfb);
+    ASSERT_GT(p.sb_whfb_h->maximum(), 2);
+    const auto away = [this](const std::function<void()>& meanwhile) {
+        main().n_tjq->trigger();
+        QApplication::processEvents();
+        ASSERT_FALSE(page().isVisible());
+        meanwhile();
+        main().n_moredb->trigger();
+        QApplication::processEvents();
+        ASSERT_TRUE(page().isVisible());
+    };
+    const struct {
+        const char* meanwhile;
+        std::function<void()> act;
+        bool shownafresh; // the tab's show handler ran: the bar back at its start
+    } cases[] = {
+        {"nothing", [] {}, false},
+        {"a hide and show of the page", [this] { page().hide(); page().show(); }, false},
+        {"new draws", [this] {
+             tpublic& pub = program->pub();
+             pub.workdm.append();
+             pub.workdm.editrecord(pub.workdm.recordcount()).fields[0] = 2009121;
+             main().broadcast(1034);
+         }, true},
+        {"nothing again", [] {}, false},
+        {"a play-way change", [this] { main().broadcast(1035); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.meanwhile);
+        p.sb_whfb_h->setValue(3);
+        away(c.act);
+        EXPECT_EQ(p.pc_moredb->currentWidget(), p.ts_whfb);
+        EXPECT_EQ(p.sb_whfb_h->value(), c.shownafresh ? 1 : 3);
+    }
+    EXPECT_EQ(p.sb_whfb_v->maximum(), 121) << "the new draw is in the chart";
 }
 
 // 载入 reads a matrix whose values run across line ends as the values come, writes the

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -318,34 +319,41 @@ TEST_F(windowtitles, EveryWindowsTitleIsItsFormsCaption)
                           << w->windowTitle().toStdString() << "\"";
 }
 
-// Enter in a box of a dialog whose form chose no default button presses no button: Qt would
-// press the dialog's first one (写回, 保存指标, 开始统计 ...), which the platform never does.
-TEST_F(windowtitles, EnterPressesNoButtonOfADialogWithoutADefault)
+// No dialog of the program has a default or a cancel button: Enter in its first box and Esc
+// press no button and leave it open with nothing taken (Qt would press its first button or
+// 确定, and close it on Esc); a focused 确定 takes Enter. The analysis window shown inside the
+// analysis page stays there on Esc.
+TEST_F(windowtitles, EnterAndEscTakeNothingInAnyDialogAndAFocusedOkTakesEnter)
 {
     const std::map<QWidget*, tmade> made = makewindows();
     int checked = 0;
+    int oks = 0;
     for (const auto& [w, stage] : made) {
         auto* d = qobject_cast<QDialog*>(w);
         if (!d || d->isVisible())
             continue;
         if (std::string_view(w->metaObject()->className()) == "Tf_qqq")
-            continue; // the knock ends with Enter, as its text tells the user
-        const QList<QPushButton*> buttons = d->findChildren<QPushButton*>();
-        if (std::any_of(buttons.begin(), buttons.end(), [d](const QPushButton* b) { return b->window() == d && b->isDefault(); }))
-            continue; // the form chose its default
+            continue; // the knock ends with Enter and is cancelled with Esc, as its text tells the user
         const std::string name = std::string(w->metaObject()->className()) + " of " + ownerof(w);
+        QList<QPushButton*> buttons;
+        for (QPushButton* b : d->findChildren<QPushButton*>())
+            if (b->window() == d)
+                buttons.push_back(b);
         int pressed = 0;
+        int finished = 0;
         QString which;
         std::vector<QMetaObject::Connection> watches;
-        for (QPushButton* b : buttons)
-            if (b->window() == d)
-                watches.push_back(QObject::connect(b, &QPushButton::clicked, [&pressed, &which, b] {
-                    ++pressed;
-                    which = b->text();
-                }));
+        for (QPushButton* b : buttons) {
+            EXPECT_FALSE(b->isDefault()) << name << ": " << b->text().toStdString();
+            watches.push_back(QObject::connect(b, &QPushButton::clicked, [&pressed, &which, b] {
+                ++pressed;
+                which = b->text();
+            }));
+        }
+        watches.push_back(QObject::connect(d, &QDialog::finished, [&finished] { ++finished; }));
         d->show();
         QApplication::setActiveWindow(d);
-        // Enter where the user types: the first box of the dialog, or the dialog itself.
+        // The keys where the user types: the first box of the dialog, or the dialog itself.
         QWidget* target = d;
         for (QWidget* c : d->findChildren<QWidget*>())
             if (c->window() == d && c->isVisible() && c->isEnabled() &&
@@ -353,16 +361,57 @@ TEST_F(windowtitles, EnterPressesNoButtonOfADialogWithoutADefault)
                 target = c;
                 break;
             }
-        target->setFocus();
-        QTest::keyClick(target, Qt::Key_Return);
-        EXPECT_EQ(pressed, 0) << name << " pressed " << which.toStdString();
-        EXPECT_TRUE(d->isVisible()) << name;
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+            target->setFocus();
+            QTest::keyClick(target, key);
+            EXPECT_EQ(pressed, 0) << name << " pressed " << which.toStdString() << " at " << key;
+            EXPECT_TRUE(d->isVisible()) << name << " at " << key;
+            EXPECT_EQ(finished, 0) << name << " at " << key;
+        }
+        QTest::keyClick(d, Qt::Key_Escape);
+        EXPECT_TRUE(d->isVisible()) << name << " at Esc on the dialog";
         for (const QMetaObject::Connection& c : watches)
             QObject::disconnect(c);
+        // A focused 确定 takes Enter: only whether it is pressed is watched here, not what it does.
+        for (QPushButton* b : buttons)
+            if (b->text() == "确定" && b->isVisible() && b->isEnabled()) {
+                QObject::disconnect(b, &QPushButton::clicked, nullptr, nullptr);
+                int clicks = 0;
+                QObject::connect(b, &QPushButton::clicked, [&clicks] { ++clicks; });
+                b->setFocus();
+                QTest::keyClick(b, Qt::Key_Return);
+                EXPECT_EQ(clicks, 1) << name;
+                ++oks;
+                break;
+            }
         d->hide();
         ++checked;
     }
-    EXPECT_GE(checked, 30);
+    EXPECT_GE(checked, 60);
+    EXPECT_GE(oks, 20);
+
+    // The analysis window inside the analysis page.
+    showpage("ts_fxd");
+    int embedded = 0;
+    for (QWidget* w : QApplication::allWidgets()) {
+        auto* d = qobject_cast<QDialog*>(w);
+        if (!d || d->isWindow() || !isform(d))
+            continue;
+        // Its tab, and the tabs around it, in front.
+        for (QWidget* p = d; p && !p->isWindow(); p = p->parentWidget())
+            if (auto* tabs = qobject_cast<QTabWidget*>(p))
+                for (int i = 0; i < tabs->count(); ++i)
+                    if (tabs->widget(i)->isAncestorOf(d))
+                        tabs->setCurrentIndex(i);
+        QApplication::processEvents();
+        if (!d->isVisible())
+            continue;
+        QTest::keyClick(d, Qt::Key_Escape);
+        EXPECT_TRUE(d->isVisible()) << d->metaObject()->className();
+        ++embedded;
+    }
+    EXPECT_GE(embedded, 1);
+    EXPECT_TRUE(savescreenshot(main(), "dialogs_embedded_esc"));
 }
 
 } // namespace

@@ -353,8 +353,8 @@ TEST_F(setpagetest, TheFrequencyCounterCountsBesideTheMainWindow)
 namespace {
 
 // 警报设置 holds the alarm list: it shows the current alarms, and every way out but 确定
-// (取消, Esc, the window's close button) puts back a list the visit changed (清空 here),
-// while 确定 keeps the change.
+// (取消, the window's close button) puts back a list the visit changed (清空 here), while 确定
+// keeps the change. Esc closes no dialog.
 TEST_F(setpagetest, TheAlarmListIsOnItsTabAndCancelPutsItBack)
 {
     enum class leave { cancel, escape, close, ok };
@@ -372,7 +372,11 @@ TEST_F(setpagetest, TheAlarmListIsOnItsTabAndCancelPutsItBack)
             }
             switch (how) {
             case leave::cancel: s.b_cancel->click(); break;
-            case leave::escape: QTest::keyClick(&s, Qt::Key_Escape); break;
+            case leave::escape:
+                QTest::keyClick(&s, Qt::Key_Escape);
+                EXPECT_TRUE(s.isVisible());
+                s.close();
+                break;
             case leave::close: s.close(); break;
             case leave::ok: s.b_ok->click(); break;
             }

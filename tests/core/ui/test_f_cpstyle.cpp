@@ -66,12 +66,18 @@ TEST_F(f_cpstyletest, SelectingAKindFillsTheBoxesAndMakesItCurrent)
     EXPECT_EQ(dlg->combo_ltorsz->currentText(), "数字型");
 }
 
-// 取消, Esc and the close box end the dialog as 确定 does: the kind selected stays current.
+// 取消 and the close box end the dialog as 确定 does: the kind selected stays current. Esc
+// closes no dialog.
 TEST_F(f_cpstyletest, EveryWayOutKeepsTheSelectedKind)
 {
     const std::pair<const char*, std::function<void(Tf_cpstyle&)>> ways[] = {
         {"取消", [](Tf_cpstyle& d) { QTest::mouseClick(d.Button3, Qt::LeftButton); }},
-        {"Esc", [](Tf_cpstyle& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
+        {"Esc, then the close box",
+         [](Tf_cpstyle& d) {
+             QTest::keyClick(&d, Qt::Key_Escape);
+             EXPECT_TRUE(d.isVisible());
+             d.close();
+         }},
         {"close box", [](Tf_cpstyle& d) { d.close(); }},
     };
     for (const auto& [way, leave] : ways) {

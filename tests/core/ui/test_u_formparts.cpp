@@ -176,8 +176,8 @@ TEST(formparts, ATextThatIsNoNumberWaitsOrActsAsTheHelperSays)
     }
 }
 
-// The box still hands on the keys it leaves: Enter presses the default button once, Escape
-// closes the dialog.
+// The box still hands on the keys it leaves: Enter presses the button the test's form made the
+// default once; Escape, which closes no dialog of the program, leaves it open.
 TEST(formparts, TheKeysTheBoxLeavesStillReachTheDialog)
 {
     ensureqtapp();
@@ -189,8 +189,7 @@ TEST(formparts, TheKeysTheBoxLeavesStillReachTheDialog)
         QTest::keyClick(d.box, Qt::Key_Return);
         EXPECT_EQ(d.oks, 1);
         QTest::keyClick(d.box, Qt::Key_Escape);
-        EXPECT_FALSE(d.dialog.isVisible());
-        EXPECT_EQ(d.dialog.result(), QDialog::Rejected);
+        EXPECT_TRUE(d.dialog.isVisible());
     }
 }
 

@@ -24,6 +24,8 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QTest>
 #include <QTimer>
 
@@ -336,6 +338,43 @@ TEST_F(zbpxzform, TheRangeDialogKeepsTheLastRangeItApplied)
             EXPECT_TRUE(fqfw.Memo1->toPlainText().isEmpty());
     }
     screenshot(fqfw, "fqfw_applied");
+}
+
+// 指定分区 applies on a pick from its list (the drop-down or the arrow keys), not at Enter after
+// a typed count nor when the box loses the focus: 应用 applies the typed count.
+TEST_F(zbpxzform, TheZoneCountAppliesOnAPickOnly)
+{
+    Tf_fqfw fqfw(pub);
+    fqfw.me_zbqzfrom->setText("1");
+    fqfw.me_zbqzto->setText("16");
+    fqfw.show();
+    QApplication::setActiveWindow(&fqfw);
+    fqfw.rb_zd_fq->setChecked(true);
+    const auto memo = [&fqfw] { return fqfw.Memo1->toPlainText(); };
+    const QString regular = memo();
+    ASSERT_TRUE(regular.contains("(15分区的分区设定)"));
+
+    fqfw.cb_zd_fq->setFocus();
+    fqfw.cb_zd_fq->lineEdit()->selectAll();
+    QTest::keyClicks(fqfw.cb_zd_fq, "7");
+    QTest::keyClick(fqfw.cb_zd_fq, Qt::Key_Return);
+    EXPECT_EQ(memo(), regular) << "Enter after a typed count";
+    fqfw.me_zbqzfrom->setFocus();
+    EXPECT_EQ(memo(), regular) << "the focus leaving the box";
+    EXPECT_EQ(fqfw.cb_zd_fq->currentText(), "7");
+
+    fqfw.cb_zd_fq->setFocus();
+    QTest::keyClick(fqfw.cb_zd_fq, Qt::Key_Down);
+    EXPECT_TRUE(memo().startsWith("(8分区的分区设定)")) << memo().toStdString();
+    fqfw.cb_zd_fq->showPopup();
+    QAbstractItemView* list = fqfw.cb_zd_fq->view();
+    list->setCurrentIndex(list->model()->index(3, 0)); // "5"
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_TRUE(memo().startsWith("(5分区的分区设定)")) << memo().toStdString();
+    fqfw.cb_zd_fq->setCurrentText("12");
+    QTest::mouseClick(fqfw.b_apply, Qt::LeftButton);
+    EXPECT_TRUE(memo().startsWith("(12分区的分区设定)"));
+    EXPECT_TRUE(notes.messages.empty());
 }
 
 TEST_F(zbpxzform, TheLastTabIsRedrawnForANewSeriesWithItsSettings)
