@@ -1,5 +1,6 @@
 #include "u_updown.h"
 
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -30,4 +31,24 @@ void tupdown::step(int delta)
     if (whole || !strict_)
         buddy_->setText(QString::number(std::clamp<long long>(v, minimum_, maximum_)));
     emit pressed();
+}
+
+QWidget* numberedit(QWidget* parent, const char* name, const char* arrowsname, const QString& text, int minimum,
+                    int maximum, QLineEdit*& edit, tupdown*& arrows)
+{
+    auto* box = new QWidget(parent);
+    edit = new QLineEdit(text, box);
+    edit->setObjectName(name);
+    edit->setMaximumWidth(60);
+    arrows = new tupdown(edit, box);
+    arrows->setObjectName(arrowsname);
+    arrows->setrange(minimum, maximum);
+    arrows->setstrict(true);
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(edit);
+    row->addWidget(arrows);
+    row->addStretch();
+    return box;
 }

@@ -38,3 +38,8 @@ private:
     int increment_ = 1;
     bool strict_ = false;
 };
+
+// A whole-number edit showing text, with strict arrows of minimum..maximum right beside it,
+// in one box for a form's layout; edit and arrows get the names given.
+QWidget* numberedit(QWidget* parent, const char* name, const char* arrowsname, const QString& text, int minimum,
+                    int maximum, QLineEdit*& edit, tupdown*& arrows);

@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <QFont>
 #include <QFontDatabase>
+#include <QLineEdit>
+#include <QTest>
 #include <QStringList>
 
 #include <cstdlib>
@@ -39,4 +41,14 @@ bool savescreenshot(QWidget& widget, const QString& name)
 {
     QApplication::processEvents();
     return QDir().mkpath(ZIZ_SCREENSHOT_DIR) && widget.grab().save(QString(ZIZ_SCREENSHOT_DIR) + "/" + name + ".png");
+}
+
+void typeover(QLineEdit* edit, const QString& text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Delete);
+    else
+        QTest::keyClicks(edit, text);
 }

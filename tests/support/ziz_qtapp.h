@@ -3,6 +3,7 @@
 // as the application font so offscreen pictures come out the same everywhere.
 
 class QApplication;
+class QLineEdit;
 class QString;
 class QWidget;
 
@@ -10,3 +11,7 @@ QApplication& ensureqtapp();
 
 // Saves what the widget shows as build/screenshots/<name>.png, for a reviewer to look at.
 bool savescreenshot(QWidget& widget, const QString& name);
+
+// Replaces what the edit shows key by key, as a user who selects it all and types over it;
+// an empty text is one Delete.
+void typeover(QLineEdit* edit, const QString& text);
