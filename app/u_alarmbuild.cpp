@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <iterator>
+#include <limits>
 
 namespace {
 
@@ -38,9 +39,9 @@ talarmbuilt fail(std::string message)
     return b;
 }
 
-// A draws edit's text as the number the formula takes, in place of field; the conversion
-// message when it is no whole number. No text: the field stands.
-std::string takedraws(const std::optional<std::string>& text, int32_t& field)
+// An edit's text as the number the formula takes, in place of field; the conversion message
+// when it is no whole number. No text: the field stands.
+std::string takenumber(const std::optional<std::string>& text, int32_t& field)
 {
     if (!text)
         return {};
@@ -49,6 +50,16 @@ std::string takedraws(const std::optional<std::string>& text, int32_t& field)
         return notintmsg(trim(*text));
     field = *v;
     return {};
+}
+
+// The same for a draws edit whose number the formula takes less one, which the least
+// 32-bit number has not.
+std::string takedraws(const std::optional<std::string>& text, int32_t& field)
+{
+    std::string why = takenumber(text, field);
+    if (why.empty() && text && field == std::numeric_limits<int32_t>::min())
+        why = alarm_drawsrange;
+    return why;
 }
 
 void singlenumber(talarmbuilt& b, const talarminput& in, int32_t number, bool any, int32_t zcount)
@@ -72,8 +83,12 @@ void singlenumber(talarmbuilt& b, const talarminput& in, int32_t number, bool an
 
 talarmbuilt groupalarm(const std::string& code, const std::string& what, const std::string& numbers,
                        const std::string& head, int32_t style, int32_t qs, const std::string& compare, int32_t cs,
-                       int32_t h)
+                       int32_t h, const std::optional<std::string>& qstext, const std::optional<std::string>& cstext)
 {
+    if (std::string why = takenumber(qstext, qs); !why.empty())
+        return fail(std::move(why));
+    if (std::string why = style == 0 ? std::string() : takenumber(cstext, cs); !why.empty())
+        return fail(std::move(why));
     talarmbuilt b;
     const std::string param = head + "@" + numbers + "@" + str(style) + "@" + str(qs) + "@" + compare + "@" + str(cs);
     if (style == 0)
@@ -141,12 +156,18 @@ talarmbuilt indicator(talarminput in)
     const std::string values = trim(in.zb_sub == 0 ? in.zb_yl_z : in.zb_cs_z);
     if (values.empty())
         return fail("未选择指标值。");
+    if (std::string why = in.zb_sub == 0 ? takenumber(in.zb_yl_qstext, in.zb_yl_qs)
+                                         : takenumber(in.zb_cs_qstext, in.zb_cs_qs);
+        !why.empty())
+        return fail(std::move(why));
     if (in.zb_sub == 0) {
         add(b, "count(in(" + code + "," + values + ")," + str(in.zb_yl_qs) + ")=0",
             "指标值遗漏报警：" + name + "的值（" + values + "）遗漏" + str(in.zb_yl_qs) + "期以上",
             head + "0@" + values + "@" + str(in.zb_yl_qs));
         return b;
     }
+    if (std::string why = takenumber(in.zb_cs_cstext, in.zb_cs_cs); !why.empty())
+        return fail(std::move(why));
     const std::string cmp = in.zb_cs_compare + str(in.zb_cs_cs);
     add(b, "count(in(" + code + "," + values + ")," + str(in.zb_cs_qs) + ")" + cmp,
         "指标值出现次数报警：" + name + "的值（" + values + "）在近" + str(in.zb_cs_qs) + "期内出现次数" + cmp,
@@ -164,6 +185,8 @@ talarmbuilt buildalarms(const talarminput& in, const talarmshape& shape)
         talarminput v = in;
         if (std::string why = takedraws(v.dm_qstext, v.dm_qs); !why.empty())
             return fail(std::move(why));
+        if (std::string why = v.dm_style == 0 ? std::string() : takenumber(v.dm_cstext, v.dm_cs); !why.empty())
+            return fail(std::move(why));
         talarmbuilt b;
         if (v.dm_hm > 0) {
             singlenumber(b, v, v.dm_hm, false, shape.zcount);
@@ -179,7 +202,7 @@ talarmbuilt buildalarms(const talarminput& in, const talarmshape& shape)
             return fail("号码组不能为空！");
         const int32_t h = int32_t(splitfields(hm, ',').size());
         return groupalarm("e_hmzh(0," + hm + ")", "号码组报警：号码组：", hm, "1", in.fs_style, in.fs_qs,
-                          in.fs_compare, in.fs_cs, h);
+                          in.fs_compare, in.fs_cs, h, in.fs_qstext, in.fs_cstext);
     }
     case 2: {
         const std::string digits = trim(in.whz_hm);
@@ -192,7 +215,7 @@ talarmbuilt buildalarms(const talarminput& in, const talarmshape& shape)
             code += std::string(",") + c;
         code += ")";
         return groupalarm(code, "尾号组报警：尾号组：", digits, "2", in.whz_style, in.whz_qs, in.whz_compare,
-                          in.whz_cs, int32_t(digits.size()));
+                          in.whz_cs, int32_t(digits.size()), in.whz_qstext, in.whz_cstext);
     }
     case 3:
         return pattern(in, shape);
@@ -222,7 +245,8 @@ bool compare(const std::string& s, std::string& v)
     return true;
 }
 
-constexpr int32_t maxdraws = 10000;
+// Draws and counts are taken as typed, so any number the build takes reads back.
+constexpr int32_t mindraws = std::numeric_limits<int32_t>::min() + 1, maxdraws = std::numeric_limits<int32_t>::max();
 
 // Fields 1..5 of the group kinds: numbers, type, draws, comparison, count.
 bool groupfields(const std::vector<std::string>& f, std::string& hm, int32_t& style, int32_t& qs, std::string& cmp,
@@ -231,8 +255,8 @@ bool groupfields(const std::vector<std::string>& f, std::string& hm, int32_t& st
     if (f.size() != 6)
         return false;
     hm = f[1];
-    return toint(f[2], style, 0, 1) && toint(f[3], qs, 1, maxdraws) && compare(f[4], cmp) &&
-           toint(f[5], cs, 0, maxdraws);
+    return toint(f[2], style, 0, 1) && toint(f[3], qs, mindraws, maxdraws) && compare(f[4], cmp) &&
+           toint(f[5], cs, mindraws, maxdraws);
 }
 
 } // namespace
@@ -245,7 +269,7 @@ bool parsealarmparam(const std::string& param, talarminput& out)
     if (ok && in.kind == 0) {
         int32_t onlyone = 0;
         ok = f.size() == 7 && toint(f[1], in.dm_hm, 0, 49) && toint(f[2], in.dm_style, 0, 1) &&
-             toint(f[3], in.dm_qs, 1, maxdraws) && compare(f[4], in.dm_compare) && toint(f[5], in.dm_cs, 0, maxdraws) &&
+             toint(f[3], in.dm_qs, mindraws, maxdraws) && compare(f[4], in.dm_compare) && toint(f[5], in.dm_cs, mindraws, maxdraws) &&
              toint(f[6], onlyone, 0, 1);
         in.dm_onlyone = onlyone == 1;
     } else if (ok && in.kind == 1) {
@@ -254,19 +278,19 @@ bool parsealarmparam(const std::string& param, talarminput& out)
         ok = groupfields(f, in.whz_hm, in.whz_style, in.whz_qs, in.whz_compare, in.whz_cs);
     } else if (ok && in.kind == 3) {
         ok = f.size() == 4 && toint(f[1], in.xt_w, 0, 9) && toint(f[2], in.xt_xt, 0, 9) &&
-             toint(f[3], in.xt_qs, 1, maxdraws);
+             toint(f[3], in.xt_qs, mindraws, maxdraws);
     } else if (ok) {
         ok = f.size() >= 5 && toint(f[3], in.zb_sub, 0, 2);
         in.zb_sel = ok ? f[1] + " " + f[2] : in.zb_sel;
         if (ok && in.zb_sub == 0) {
             in.zb_yl_z = f.size() == 6 ? f[4] : "";
-            ok = f.size() == 6 && toint(f[5], in.zb_yl_qs, 1, maxdraws);
+            ok = f.size() == 6 && toint(f[5], in.zb_yl_qs, mindraws, maxdraws);
         } else if (ok && in.zb_sub == 1) {
-            ok = f.size() == 5 && toint(f[4], in.zb_yc_qs, 1, maxdraws);
+            ok = f.size() == 5 && toint(f[4], in.zb_yc_qs, mindraws, maxdraws);
         } else if (ok) {
             in.zb_cs_z = f.size() == 8 ? f[4] : "";
-            ok = f.size() == 8 && toint(f[5], in.zb_cs_qs, 1, maxdraws) && compare(f[6], in.zb_cs_compare) &&
-                 toint(f[7], in.zb_cs_cs, 0, maxdraws);
+            ok = f.size() == 8 && toint(f[5], in.zb_cs_qs, mindraws, maxdraws) && compare(f[6], in.zb_cs_compare) &&
+                 toint(f[7], in.zb_cs_cs, mindraws, maxdraws);
         }
     }
     if (ok)

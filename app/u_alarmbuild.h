@@ -33,10 +33,11 @@ struct talarminput {
     int32_t zb_cs_qs = 5;
     std::string zb_cs_compare = ">";
     int32_t zb_cs_cs = 3;
-    // The shown texts of the draws edits whose number the formula takes less one (单码, 形态,
-    // 遗传), when the dialog hands them: the build converts the one its kind uses in place of
-    // the number above, and a text that is no whole number builds nothing.
-    std::optional<std::string> dm_qstext, xt_qstext, zb_yc_qstext;
+    // The shown texts of the draws and count edits, when the dialog hands them: the build
+    // converts each one its alarm uses in place of the number above, and a text that is no
+    // whole number builds nothing.
+    std::optional<std::string> dm_qstext, dm_cstext, fs_qstext, fs_cstext, whz_qstext, whz_cstext, xt_qstext,
+        zb_yl_qstext, zb_yc_qstext, zb_cs_qstext, zb_cs_cstext;
 };
 
 // What the builder knows of the play way.
@@ -57,6 +58,9 @@ talarmbuilt buildalarms(const talarminput& in, const talarmshape& shape);
 // The fields of a parameter text over in; false, in unchanged, when it does not fit its
 // kind (fields missing, not numbers, positions outside the lists).
 [[nodiscard]] bool parsealarmparam(const std::string& param, talarminput& in);
+
+// A draws text whose number less one the formula cannot hold.
+inline constexpr char alarm_drawsrange[] = "期数必须是-2147483647到2147483647之间的整数";
 
 // The boxes' lists.
 inline constexpr const char* alarm_compares[] = {">", "<", "="};

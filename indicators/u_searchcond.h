@@ -162,6 +162,7 @@ struct thistoryparams {
     bool yhzl = false;
 };
 
+constexpr char searchcond_nearrange[] = "近期数必须是1到2147483647之间的整数";
 constexpr char searchcond_reportfile[] = "特殊条件搜索历史验证结果.txt";
 
 // The dialog's state: its two lists, its choices and the commands on them. Line i of

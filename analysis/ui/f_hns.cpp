@@ -4,6 +4,7 @@
 #include "f_hns_save.h"
 #include "f_jzset.h"
 #include "f_zbpx.h"
+#include "u_errors.h"
 #include "u_files.h"
 #include "u_formparts.h"
 #include "u_hnsimage.h"
@@ -13,6 +14,7 @@
 #include "u_savefault.h"
 #include "u_selfdraw.h"
 #include "u_text.h"
+#include "u_updown.h"
 #include "u_zbpxz.h"
 #include "u_zhadder.h"
 
@@ -28,7 +30,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -163,15 +164,14 @@ QWidget* Tf_hns::buildoper()
     // No item is chosen at first; the box says 按遗漏排序 and sorts by omission meanwhile.
     combo_hns_dynamic->setPlaceholderText("按遗漏排序");
     combo_hns_dynamic->setCurrentIndex(-1);
-    e_hns_dynamic_qs = named(new QSpinBox(page), "e_hns_dynamic_qs");
-    e_hns_dynamic_qs->setRange(1, 1000);
-    e_hns_dynamic_qs->setValue(5);
+    QWidget* periods = numberedit(page, "e_hns_dynamic_qs", "Up_hns_dynamic_qs", QString::number(periods_), 1, 1000,
+                                  e_hns_dynamic_qs, Up_hns_dynamic_qs);
     combo_hns_sort_sx = named(new QComboBox(page), "combo_hns_sort_sx");
     combo_hns_sort_sx->addItems({"升序", "降序"});
     combo_hns_sort_sx->setCurrentIndex(1);
     auto* order = new QHBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{rb_hns_static, cb_sort, rb_hns_dynamic, combo_hns_dynamic,
-                                                       e_hns_dynamic_qs, new QLabel("期", page), combo_hns_sort_sx})
+                                                       periods, new QLabel("期", page), combo_hns_sort_sx})
         order->addWidget(w);
     order->addStretch();
     grid->addLayout(order, 2, 0, 1, 2);
@@ -182,7 +182,7 @@ QWidget* Tf_hns::buildoper()
     connect(rb_hns_dynamic, &QRadioButton::clicked, this, [this] { modechosen(); });
     connect(combo_hns_dynamic, &QComboBox::activated, this, [this] { if (rb_hns_dynamic->isChecked()) modechosen(); });
     connect(combo_hns_sort_sx, &QComboBox::activated, this, [this] { if (rb_hns_dynamic->isChecked()) modechosen(); });
-    connect(e_hns_dynamic_qs, &QSpinBox::valueChanged, this, [this] { if (rb_hns_dynamic->isChecked()) modechosen(); });
+    connect(e_hns_dynamic_qs, &QLineEdit::textChanged, this, [this] { if (rb_hns_dynamic->isChecked()) modechosen(); });
 
     b_genrandsx = named(new QPushButton("随机顺序", page), "b_genrandsx");
     b_saverandsx = named(new QPushButton("保存行列式", page), "b_saverandsx");
@@ -214,6 +214,7 @@ QWidget* Tf_hns::buildoper()
     connect(b_loadrandsx, &QPushButton::clicked, this, [this] { b_loadrandsxClick(); });
     connect(b_modrandsx, &QPushButton::clicked, this, [this] { b_modrandsxClick(); });
     e_hns_dynamic_qs->setEnabled(false);
+    Up_hns_dynamic_qs->setEnabled(false);
     return page;
 }
 
@@ -334,7 +335,7 @@ thnsorder Tf_hns::order() const
     o.dynamic = rb_hns_dynamic->isChecked();
     o.bycount = combo_hns_dynamic->currentIndex() == 1;
     o.desc = combo_hns_sort_sx->currentText() != "升序";
-    o.periods = e_hns_dynamic_qs->value();
+    o.periods = periods_;
     o.tails = cb_hns_wh->isChecked();
     o.kindchosen = combo_hns_dynamic->currentIndex() >= 0;
     return o;
@@ -544,9 +545,22 @@ void Tf_hns::modechosen()
 {
     const bool dynamic = rb_hns_dynamic->isChecked();
     // The period box belongs to the dynamic mode: going static leaves it as it stands.
-    if (dynamic)
-        e_hns_dynamic_qs->setEnabled(combo_hns_dynamic->currentIndex() == 1);
+    const bool bycount = combo_hns_dynamic->currentIndex() == 1;
+    if (dynamic) {
+        e_hns_dynamic_qs->setEnabled(bycount);
+        Up_hns_dynamic_qs->setEnabled(bycount);
+    }
     b_genrandsx->setEnabled(!dynamic);
+    if (dynamic && bycount) {
+        // The count order takes the periods as typed; a text that is no number draws nothing.
+        const std::string text = e_hns_dynamic_qs->text().toStdString();
+        const std::optional<int32_t> n = textint(text);
+        if (!n) {
+            pub_.notifier->showmessage(notintmsg(text));
+            return;
+        }
+        periods_ = *n;
+    }
     cb_sortChange();
 }
 

@@ -15,7 +15,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class QSpinBox;
+class tupdown;
 class QTabWidget;
 class Tf_hns_save;
 class Tf_jzset;
@@ -81,7 +81,8 @@ public:
     QComboBox* cb_sort;
     QRadioButton* rb_hns_dynamic;
     QComboBox* combo_hns_dynamic;
-    QSpinBox* e_hns_dynamic_qs;
+    QLineEdit* e_hns_dynamic_qs;
+    tupdown* Up_hns_dynamic_qs;
     QComboBox* combo_hns_sort_sx;
     QPushButton* b_genrandsx;
     QPushButton* b_saverandsx;
@@ -129,4 +130,5 @@ private:
     tzbpxzview* zbpxz_ = nullptr;
     Tf_jzset* jzset_ = nullptr;
     Tf_hns_save* hnssave_ = nullptr;
+    int32_t periods_ = 5; // the periods last taken from e_hns_dynamic_qs
 };

@@ -21,7 +21,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace {
@@ -43,24 +42,26 @@ QComboBox* combo(QWidget* parent, const char* name, const char* const (&items)[N
     return c;
 }
 
-QSpinBox* spin(QWidget* parent, const char* name, int lo, int value)
-{
-    auto* s = named(new QSpinBox(parent), name);
-    s->setRange(lo, 10000);
-    s->setValue(value);
-    return s;
-}
-
-// An edit with an up-down of 1..10000 beside it: what is typed stays until 确定, which can
-// then refuse a text that is no number (a spin box would put its old value back).
-QLineEdit* drawsedit(QWidget* parent, const char* name, const char* updown, int value, tupdown*& arrows)
+// An edit with an up-down of lowest..10000 beside it: what is typed stays until 确定, which
+// can then refuse a text that is no number (a spin box would put its old value back).
+QLineEdit* arrowedit(QWidget* parent, const char* name, const char* updown, int lowest, int value, tupdown*& arrows)
 {
     auto* e = named(new QLineEdit(QString::number(value), parent), name);
     e->setMaximumWidth(60);
     arrows = named(new tupdown(e, parent), updown);
-    arrows->setrange(1, 10000);
+    arrows->setrange(lowest, 10000);
     arrows->setstrict(true);
     return e;
+}
+
+QLineEdit* drawsedit(QWidget* parent, const char* name, const char* updown, int value, tupdown*& arrows)
+{
+    return arrowedit(parent, name, updown, 1, value, arrows);
+}
+
+QLineEdit* countedit(QWidget* parent, const char* name, const char* updown, int value, tupdown*& arrows)
+{
+    return arrowedit(parent, name, updown, 0, value, arrows);
 }
 
 QLineEdit* edit(QWidget* parent, const char* name, const char* text, bool readonly)
@@ -90,6 +91,13 @@ std::string text(const QComboBox* c)
     return c->currentText().toStdString();
 }
 
+// A number edit's text for the build, and its number when it holds one.
+void taketext(const QLineEdit* e, int32_t& number, std::optional<std::string>& text)
+{
+    text = e->text().toStdString();
+    number = textint(*text).value_or(number);
+}
+
 void settext(QComboBox* c, const std::string& t)
 {
     c->setCurrentIndex(std::max(0, c->findText(QString::fromStdString(t))));
@@ -114,33 +122,35 @@ Tf_alarm_set::Tf_alarm_set(tpublic& pub, const tindicatorforms& forms, QWidget* 
     e_dm_qs = drawsedit(this, "e_dm_qs", "ud_dm_qs", 5, ud_dm_qs);
     combo_dm_compare = combo(this, "combo_dm_compare", alarm_compares);
     l_dm_cs = label(this, "次数");
-    e_dm_cs = spin(this, "e_dm_cs", 0, 3);
+    e_dm_cs = countedit(this, "e_dm_cs", "ud_dm_cs", 3, ud_dm_cs);
     cb_dm_onlyone = named(new QCheckBox("重复号码不累加", this), "cb_dm_onlyone");
     column->addLayout(row({rb_dm, combo_dm_hm, combo_dm_style, label(this, "期数"), e_dm_qs, ud_dm_qs, combo_dm_compare,
-                           l_dm_cs, e_dm_cs, cb_dm_onlyone}));
+                           l_dm_cs, e_dm_cs, ud_dm_cs, cb_dm_onlyone}));
 
     // 号码组报警
     rb_fs = named(new QRadioButton("号码组报警", this), "rb_fs");
     e_fs_hm = edit(this, "e_fs_hm", "01,02,03", true);
     e_fs_hm->installEventFilter(this);
     combo_fs_style = combo(this, "combo_fs_style", {"遗漏", "出现次数"});
-    e_fs_qs = spin(this, "e_fs_qs", 1, 5);
+    e_fs_qs = drawsedit(this, "e_fs_qs", "ud_fs_qs", 5, ud_fs_qs);
     combo_fs_compare = combo(this, "combo_fs_compare", alarm_compares);
     l_fs_cs = label(this, "次数");
-    e_fs_cs = spin(this, "e_fs_cs", 0, 3);
+    e_fs_cs = countedit(this, "e_fs_cs", "ud_fs_cs", 3, ud_fs_cs);
     column->addLayout(
-        row({rb_fs, e_fs_hm, combo_fs_style, label(this, "期数"), e_fs_qs, combo_fs_compare, l_fs_cs, e_fs_cs}));
+        row({rb_fs, e_fs_hm, combo_fs_style, label(this, "期数"), e_fs_qs, ud_fs_qs, combo_fs_compare, l_fs_cs, e_fs_cs,
+             ud_fs_cs}));
 
     // 尾号组报警
     rb_whz = named(new QRadioButton("尾号组报警", this), "rb_whz");
     e_whz_hm = edit(this, "e_whz_hm", "012", false);
     combo_whz_style = combo(this, "combo_whz_style", {"遗漏", "出现次数"});
-    e_whz_qs = spin(this, "e_whz_qs", 1, 5);
+    e_whz_qs = drawsedit(this, "e_whz_qs", "ud_whz_qs", 5, ud_whz_qs);
     combo_whz_compare = combo(this, "combo_whz_compare", alarm_compares);
     l_whz_cs = label(this, "次数");
-    e_whz_cs = spin(this, "e_whz_cs", 0, 3);
+    e_whz_cs = countedit(this, "e_whz_cs", "ud_whz_cs", 3, ud_whz_cs);
     column->addLayout(row(
-        {rb_whz, e_whz_hm, combo_whz_style, label(this, "期数"), e_whz_qs, combo_whz_compare, l_whz_cs, e_whz_cs}));
+        {rb_whz, e_whz_hm, combo_whz_style, label(this, "期数"), e_whz_qs, ud_whz_qs, combo_whz_compare, l_whz_cs,
+         e_whz_cs, ud_whz_cs}));
 
     // 形态报警
     rb_xt = named(new QRadioButton("形态报警", this), "rb_xt");
@@ -160,18 +170,18 @@ Tf_alarm_set::Tf_alarm_set(tpublic& pub, const tindicatorforms& forms, QWidget* 
     rb_zb_yl = named(new QRadioButton("值遗漏", zbkinds), "rb_zb_yl");
     rb_zb_yl->setChecked(true);
     e_zb_yl_z = edit(zbkinds, "e_zb_yl_z", "1,2", true);
-    e_zb_yl_qs = spin(zbkinds, "e_zb_yl_qs", 1, 5);
-    zbcolumn->addLayout(row({rb_zb_yl, e_zb_yl_z, label(zbkinds, "遗漏期数>="), e_zb_yl_qs}));
+    e_zb_yl_qs = drawsedit(zbkinds, "e_zb_yl_qs", "ud_zb_yl_qs", 5, ud_zb_yl_qs);
+    zbcolumn->addLayout(row({rb_zb_yl, e_zb_yl_z, label(zbkinds, "遗漏期数>="), e_zb_yl_qs, ud_zb_yl_qs}));
     rb_zb_yc = named(new QRadioButton("遗传", zbkinds), "rb_zb_yc");
     e_zb_yc_qs = drawsedit(zbkinds, "e_zb_yc_qs", "ud_zb_yc_qs", 2, ud_zb_yc_qs);
     zbcolumn->addLayout(row({rb_zb_yc, label(zbkinds, "当前遗传>="), e_zb_yc_qs, ud_zb_yc_qs}));
     rb_zb_cs = named(new QRadioButton("值出现次数", zbkinds), "rb_zb_cs");
     e_zb_cs_z = edit(zbkinds, "e_zb_cs_z", "1,2", true);
-    e_zb_cs_qs = spin(zbkinds, "e_zb_cs_qs", 1, 5);
+    e_zb_cs_qs = drawsedit(zbkinds, "e_zb_cs_qs", "ud_zb_cs_qs", 5, ud_zb_cs_qs);
     combo_zb_cs_compare = combo(zbkinds, "combo_zb_cs_compare", alarm_compares);
-    e_zb_cs_cs = spin(zbkinds, "e_zb_cs_cs", 0, 3);
-    zbcolumn->addLayout(row({rb_zb_cs, e_zb_cs_z, label(zbkinds, "期数"), e_zb_cs_qs, combo_zb_cs_compare,
-                             label(zbkinds, "次数"), e_zb_cs_cs}));
+    e_zb_cs_cs = countedit(zbkinds, "e_zb_cs_cs", "ud_zb_cs_cs", 3, ud_zb_cs_cs);
+    zbcolumn->addLayout(row({rb_zb_cs, e_zb_cs_z, label(zbkinds, "期数"), e_zb_cs_qs, ud_zb_cs_qs,
+                             combo_zb_cs_compare, label(zbkinds, "次数"), e_zb_cs_cs, ud_zb_cs_cs}));
     column->addWidget(zbkinds);
     e_zb_yl_z->installEventFilter(this);
     e_zb_cs_z->installEventFilter(this);
@@ -193,9 +203,9 @@ void Tf_alarm_set::combo_styleChange()
         QComboBox* style;
         std::vector<QWidget*> counted;
     };
-    const tsection sections[] = {{combo_dm_style, {combo_dm_compare, l_dm_cs, e_dm_cs, cb_dm_onlyone}},
-                                 {combo_fs_style, {combo_fs_compare, l_fs_cs, e_fs_cs}},
-                                 {combo_whz_style, {combo_whz_compare, l_whz_cs, e_whz_cs}}};
+    const tsection sections[] = {{combo_dm_style, {combo_dm_compare, l_dm_cs, e_dm_cs, ud_dm_cs, cb_dm_onlyone}},
+                                 {combo_fs_style, {combo_fs_compare, l_fs_cs, e_fs_cs, ud_fs_cs}},
+                                 {combo_whz_style, {combo_whz_compare, l_whz_cs, e_whz_cs, ud_whz_cs}}};
     for (const tsection& s : sections)
         for (QWidget* w : s.counted)
             w->setVisible(s.style->currentText() != "遗漏");
@@ -221,35 +231,32 @@ talarminput Tf_alarm_set::input() const
             in.kind = k;
     in.dm_hm = std::max(0, combo_dm_hm->currentIndex());
     in.dm_style = std::max(0, combo_dm_style->currentIndex());
-    in.dm_qstext = e_dm_qs->text().toStdString();
-    in.dm_qs = textint(*in.dm_qstext).value_or(0);
+    taketext(e_dm_qs, in.dm_qs, in.dm_qstext);
     in.dm_compare = text(combo_dm_compare);
-    in.dm_cs = e_dm_cs->value();
+    taketext(e_dm_cs, in.dm_cs, in.dm_cstext);
     in.dm_onlyone = cb_dm_onlyone->isChecked();
     in.fs_hm = e_fs_hm->text().toStdString();
     in.fs_style = std::max(0, combo_fs_style->currentIndex());
-    in.fs_qs = e_fs_qs->value();
+    taketext(e_fs_qs, in.fs_qs, in.fs_qstext);
     in.fs_compare = text(combo_fs_compare);
-    in.fs_cs = e_fs_cs->value();
+    taketext(e_fs_cs, in.fs_cs, in.fs_cstext);
     in.whz_hm = e_whz_hm->text().toStdString();
     in.whz_style = std::max(0, combo_whz_style->currentIndex());
-    in.whz_qs = e_whz_qs->value();
+    taketext(e_whz_qs, in.whz_qs, in.whz_qstext);
     in.whz_compare = text(combo_whz_compare);
-    in.whz_cs = e_whz_cs->value();
+    taketext(e_whz_cs, in.whz_cs, in.whz_cstext);
     in.xt_w = std::max(0, combo_xt_w->currentIndex());
     in.xt_xt = std::max(0, combo_xt_xt->currentIndex());
-    in.xt_qstext = e_xt_qs->text().toStdString();
-    in.xt_qs = textint(*in.xt_qstext).value_or(0);
+    taketext(e_xt_qs, in.xt_qs, in.xt_qstext);
     in.zb_sel = e_zb_sel->text().toStdString();
     in.zb_sub = rb_zb_yc->isChecked() ? 1 : rb_zb_cs->isChecked() ? 2 : 0;
     in.zb_yl_z = e_zb_yl_z->text().toStdString();
-    in.zb_yl_qs = e_zb_yl_qs->value();
-    in.zb_yc_qstext = e_zb_yc_qs->text().toStdString();
-    in.zb_yc_qs = textint(*in.zb_yc_qstext).value_or(0);
+    taketext(e_zb_yl_qs, in.zb_yl_qs, in.zb_yl_qstext);
+    taketext(e_zb_yc_qs, in.zb_yc_qs, in.zb_yc_qstext);
     in.zb_cs_z = e_zb_cs_z->text().toStdString();
-    in.zb_cs_qs = e_zb_cs_qs->value();
+    taketext(e_zb_cs_qs, in.zb_cs_qs, in.zb_cs_qstext);
     in.zb_cs_compare = text(combo_zb_cs_compare);
-    in.zb_cs_cs = e_zb_cs_cs->value();
+    taketext(e_zb_cs_cs, in.zb_cs_cs, in.zb_cs_cstext);
     return in;
 }
 
@@ -263,18 +270,18 @@ void Tf_alarm_set::setinput(const talarminput& in)
     combo_dm_style->setCurrentIndex(in.dm_style);
     e_dm_qs->setText(QString::number(in.dm_qs));
     settext(combo_dm_compare, in.dm_compare);
-    e_dm_cs->setValue(in.dm_cs);
+    e_dm_cs->setText(QString::number(in.dm_cs));
     cb_dm_onlyone->setChecked(in.dm_onlyone);
     e_fs_hm->setText(QString::fromStdString(in.fs_hm));
     combo_fs_style->setCurrentIndex(in.fs_style);
-    e_fs_qs->setValue(in.fs_qs);
+    e_fs_qs->setText(QString::number(in.fs_qs));
     settext(combo_fs_compare, in.fs_compare);
-    e_fs_cs->setValue(in.fs_cs);
+    e_fs_cs->setText(QString::number(in.fs_cs));
     e_whz_hm->setText(QString::fromStdString(in.whz_hm));
     combo_whz_style->setCurrentIndex(in.whz_style);
-    e_whz_qs->setValue(in.whz_qs);
+    e_whz_qs->setText(QString::number(in.whz_qs));
     settext(combo_whz_compare, in.whz_compare);
-    e_whz_cs->setValue(in.whz_cs);
+    e_whz_cs->setText(QString::number(in.whz_cs));
     combo_xt_w->setCurrentIndex(in.xt_w);
     combo_xt_xt->setCurrentIndex(in.xt_xt);
     e_xt_qs->setText(QString::number(in.xt_qs));
@@ -282,18 +289,19 @@ void Tf_alarm_set::setinput(const talarminput& in)
     QRadioButton* subs[] = {rb_zb_yl, rb_zb_yc, rb_zb_cs};
     subs[std::clamp(in.zb_sub, 0, 2)]->setChecked(true);
     e_zb_yl_z->setText(QString::fromStdString(in.zb_yl_z));
-    e_zb_yl_qs->setValue(in.zb_yl_qs);
+    e_zb_yl_qs->setText(QString::number(in.zb_yl_qs));
     e_zb_yc_qs->setText(QString::number(in.zb_yc_qs));
     e_zb_cs_z->setText(QString::fromStdString(in.zb_cs_z));
-    e_zb_cs_qs->setValue(in.zb_cs_qs);
+    e_zb_cs_qs->setText(QString::number(in.zb_cs_qs));
     settext(combo_zb_cs_compare, in.zb_cs_compare);
-    e_zb_cs_cs->setValue(in.zb_cs_cs);
+    e_zb_cs_cs->setText(QString::number(in.zb_cs_cs));
     combo_styleChange();
 }
 
 void Tf_alarm_set::Button1Click()
 {
-    for (QLineEdit* e : {e_dm_qs, e_xt_qs, e_zb_yc_qs})
+    for (QLineEdit* e : {e_dm_qs, e_dm_cs, e_fs_qs, e_fs_cs, e_whz_qs, e_whz_cs, e_xt_qs, e_zb_yl_qs, e_zb_yc_qs,
+                         e_zb_cs_qs, e_zb_cs_cs})
         e->setText(e->text().trimmed());
     const talarmshape shape{pub_.zcount, pub_.zmin, pub_.zmax, pub_.curdatainfo().str_playway_name};
     const talarmbuilt b = buildalarms(input(), shape);

@@ -14,7 +14,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QSpinBox;
 class tupdown;
 struct tindicatorforms;
 struct tpublic;
@@ -33,20 +32,23 @@ public:
 
     QRadioButton *rb_dm, *rb_fs, *rb_whz, *rb_xt, *rb_zb;
     QComboBox *combo_dm_hm, *combo_dm_style, *combo_dm_compare;
-    // The draws edits whose number the formula takes less one keep what is typed, an empty
-    // text included, until 确定 converts it.
+    // The draws and count edits keep what is typed, an empty text included, until 确定
+    // converts the ones the alarm uses.
     QLineEdit* e_dm_qs;
     tupdown* ud_dm_qs;
-    QSpinBox* e_dm_cs;
+    QLineEdit* e_dm_cs;
+    tupdown* ud_dm_cs;
     QLabel* l_dm_cs;
     QCheckBox* cb_dm_onlyone;
     QLineEdit* e_fs_hm;
     QComboBox *combo_fs_style, *combo_fs_compare;
-    QSpinBox *e_fs_qs, *e_fs_cs;
+    QLineEdit *e_fs_qs, *e_fs_cs;
+    tupdown *ud_fs_qs, *ud_fs_cs;
     QLabel* l_fs_cs;
     QLineEdit* e_whz_hm;
     QComboBox *combo_whz_style, *combo_whz_compare;
-    QSpinBox *e_whz_qs, *e_whz_cs;
+    QLineEdit *e_whz_qs, *e_whz_cs;
+    tupdown *ud_whz_qs, *ud_whz_cs;
     QLabel* l_whz_cs;
     QComboBox *combo_xt_w, *combo_xt_xt;
     QLineEdit* e_xt_qs;
@@ -55,7 +57,8 @@ public:
     QPushButton* b_zb_sel;
     QRadioButton *rb_zb_yl, *rb_zb_yc, *rb_zb_cs;
     QLineEdit *e_zb_yl_z, *e_zb_cs_z;
-    QSpinBox *e_zb_yl_qs, *e_zb_cs_qs, *e_zb_cs_cs;
+    QLineEdit *e_zb_yl_qs, *e_zb_cs_qs, *e_zb_cs_cs;
+    tupdown *ud_zb_yl_qs, *ud_zb_cs_qs, *ud_zb_cs_cs;
     QLineEdit* e_zb_yc_qs;
     tupdown* ud_zb_yc_qs;
     QComboBox* combo_zb_cs_compare;

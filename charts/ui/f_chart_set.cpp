@@ -1,16 +1,19 @@
 #include "f_chart_set.h"
 
 #include "u_chartsets.h"
+#include "u_errors.h"
 #include "u_formparts.h"
 #include "u_public.h"
 #include "u_s_grid.h"
+#include "u_text.h"
+#include "u_updown.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSpinBox>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 namespace {
@@ -48,11 +51,11 @@ void setcolor(QComboBox* box, tcolor color)
     box->setCurrentIndex(at);
 }
 
-QSpinBox* numberbox(QWidget* parent, const char* name)
+// A byte field: the text as typed, refused by 确定 when it is no number of 0..255.
+QWidget* numberbox(QWidget* parent, const char* name, QLineEdit*& edit)
 {
-    auto* box = named(new QSpinBox(parent), name);
-    box->setRange(-9999, 9999); // out-of-range numbers are refused by 确定 with a message
-    return box;
+    tupdown* arrows = nullptr;
+    return numberedit(parent, name, ("ud_" + std::string(name)).c_str(), "0", 0, 255, edit, arrows);
 }
 
 } // namespace
@@ -66,32 +69,32 @@ Tf_chart_set::Tf_chart_set(tpublic& pub, QWidget* parent) : QDialog(parent), pub
     cb_showmark = named(new QCheckBox("显示标识", this), "cb_showmark");
     cb_showpoint = named(new QCheckBox("显示节点", this), "cb_showpoint");
     cb_showpointborder = named(new QCheckBox("显示节点边框", this), "cb_showpointborder");
-    e_point_width = numberbox(this, "e_point_width");
-    e_point_height = numberbox(this, "e_point_height");
+    QWidget* point_width_box = numberbox(this, "e_point_width", e_point_width);
+    QWidget* point_height_box = numberbox(this, "e_point_height", e_point_height);
     combo_point_style = named(new QComboBox(this), "combo_point_style");
     for (const char* s : chartset_pointstyles)
         combo_point_style->addItem(QString::fromUtf8(s));
-    e_pointborder_width = numberbox(this, "e_pointborder_width");
+    QWidget* pointborder_width_box = numberbox(this, "e_pointborder_width", e_pointborder_width);
     ColorBox_point = colorbox(this, "ColorBox_point");
     colorbox_pointborder = colorbox(this, "colorbox_pointborder");
-    e_line_width = numberbox(this, "e_line_width");
+    QWidget* line_width_box = numberbox(this, "e_line_width", e_line_width);
     ColorBox_line = colorbox(this, "ColorBox_line");
-    e_mark_font_size = numberbox(this, "e_mark_font_size");
+    QWidget* mark_font_size_box = numberbox(this, "e_mark_font_size", e_mark_font_size);
     colorbox_mark_font = colorbox(this, "colorbox_mark_font");
 
     const auto label = [this](const char* text) { return new QLabel(QString::fromUtf8(text), this); };
     auto* column = new QVBoxLayout(this);
     for (QCheckBox* b : {cb_show3d, cb_shownet, cb_showmark, cb_showpoint, cb_showpointborder})
         column->addWidget(b);
-    column->addLayout(labelledrows({{label("节点宽"), e_point_width},
-                                    {label("节点高"), e_point_height},
+    column->addLayout(labelledrows({{label("节点宽"), point_width_box},
+                                    {label("节点高"), point_height_box},
                                     {label("节点样式"), combo_point_style},
-                                    {label("节点边框宽度："), e_pointborder_width},
+                                    {label("节点边框宽度："), pointborder_width_box},
                                     {label("节点颜色"), ColorBox_point},
                                     {label("节点边框颜色"), colorbox_pointborder},
-                                    {label("线宽"), e_line_width},
+                                    {label("线宽"), line_width_box},
                                     {label("线条颜色"), ColorBox_line},
-                                    {label("字体大小"), e_mark_font_size},
+                                    {label("字体大小"), mark_font_size_box},
                                     {label("字体颜色"), colorbox_mark_font}}));
     column->addLayout(okcancelrow(this, b_ok, b_cancel));
     connect(b_ok, &QPushButton::clicked, this, [this] { b_okClick(); });
@@ -107,27 +110,28 @@ void Tf_chart_set::showEvent(QShowEvent* event)
     cb_showmark->setChecked(s.bln_showmark == 1);
     cb_showpoint->setChecked(s.bln_showpoint == 1);
     cb_showpointborder->setChecked(s.bln_showpointborder == 1);
-    e_point_width->setValue(s.b_point_width);
-    e_point_height->setValue(s.b_point_height);
+    e_point_width->setText(QString::number(s.b_point_width));
+    e_point_height->setText(QString::number(s.b_point_height));
     combo_point_style->setCurrentIndex(s.b_point_style < combo_point_style->count() ? s.b_point_style : -1);
-    e_pointborder_width->setValue(s.b_pointborder_width);
+    e_pointborder_width->setText(QString::number(s.b_pointborder_width));
     setcolor(ColorBox_point, s.c_point);
     setcolor(colorbox_pointborder, s.c_pointborder);
-    e_line_width->setValue(s.b_line_width);
+    e_line_width->setText(QString::number(s.b_line_width));
     setcolor(ColorBox_line, s.c_line);
-    e_mark_font_size->setValue(s.b_mark_font_size);
+    e_mark_font_size->setText(QString::number(s.b_mark_font_size));
     setcolor(colorbox_mark_font, s.c_mark_font);
 }
 
 void Tf_chart_set::b_okClick()
 {
-    const std::array<QSpinBox*, 5> fields = {e_point_width, e_point_height, e_pointborder_width, e_line_width,
+    const std::array<QLineEdit*, 5> fields = {e_point_width, e_point_height, e_pointborder_width, e_line_width,
                                              e_mark_font_size};
     std::array<uint8_t, 5> bytes{};
     for (std::size_t k = 0; k < fields.size(); ++k) {
-        const std::optional<uint8_t> b = chartsetbyte(fields[k]->text().toStdString());
+        const std::string text = fields[k]->text().toStdString();
+        const std::optional<uint8_t> b = chartsetbyte(text);
         if (!b) {
-            pub_.notifier->showmessage(chartset_badnumber);
+            pub_.notifier->showmessage(textint(text) ? std::string(chartset_badnumber) : notintmsg(text));
             fields[k]->setFocus();
             return;
         }

@@ -1,7 +1,7 @@
 #pragma once
 // 图表设置: the chart display settings of the settings record. Showing loads every control
-// from the settings; 确定 stores them back, refusing a number outside 0..255 or no point
-// style with a message and staying open.
+// from the settings; 确定 stores them back, refusing a text that is no number of 0..255 or
+// no point style with a message and staying open.
 #include <QDialog>
 
 #include <array>
@@ -10,7 +10,7 @@ struct tpublic;
 class QCheckBox;
 class QComboBox;
 class QPushButton;
-class QSpinBox;
+class QLineEdit;
 
 class Tf_chart_set : public QDialog {
     Q_OBJECT
@@ -22,15 +22,15 @@ public:
     QCheckBox* cb_showmark;
     QCheckBox* cb_showpoint;
     QCheckBox* cb_showpointborder;
-    QSpinBox* e_point_width;
-    QSpinBox* e_point_height;
+    QLineEdit* e_point_width;
+    QLineEdit* e_point_height;
     QComboBox* combo_point_style;
-    QSpinBox* e_pointborder_width;
+    QLineEdit* e_pointborder_width;
     QComboBox* ColorBox_point;
     QComboBox* colorbox_pointborder;
-    QSpinBox* e_line_width;
+    QLineEdit* e_line_width;
     QComboBox* ColorBox_line;
-    QSpinBox* e_mark_font_size;
+    QLineEdit* e_mark_font_size;
     QComboBox* colorbox_mark_font;
     QPushButton* b_ok;
     QPushButton* b_cancel;

@@ -2,6 +2,7 @@
 
 #include "u_formparts.h"
 
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -43,4 +44,20 @@ QLineEdit* updownedit(QWidget* parent, const char* name, const char* updown, int
     arrows->setrange(lo, hi);
     arrows->setstrict(true);
     return e;
+}
+
+QWidget* numberedit(QWidget* parent, const char* name, const char* arrowsname, const QString& text, int minimum,
+                    int maximum, QLineEdit*& edit, tupdown*& arrows)
+{
+    auto* box = new QWidget(parent);
+    edit = updownedit(box, name, arrowsname, minimum, maximum, 0, arrows);
+    edit->setText(text);
+    edit->setMaximumWidth(60);
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(edit);
+    row->addWidget(arrows);
+    row->addStretch();
+    return box;
 }

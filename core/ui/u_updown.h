@@ -44,3 +44,8 @@ private:
 // command to convert; a press on a text that holds no whole number leaves it.
 QLineEdit* updownedit(QWidget* parent, const char* name, const char* updown, int lo, int hi, int value,
                       tupdown*& arrows);
+
+// A whole-number edit showing text, with strict arrows of minimum..maximum right beside it,
+// in one box for a form's layout; edit and arrows get the names given.
+QWidget* numberedit(QWidget* parent, const char* name, const char* arrowsname, const QString& text, int minimum,
+                    int maximum, QLineEdit*& edit, tupdown*& arrows);

@@ -9,6 +9,7 @@
 #include "u_files.h"
 #include "u_public.h"
 #include "u_savefault.h"
+#include "u_updown.h"
 #include "u_zhgroupfiles.h"
 
 #include <QCheckBox>
@@ -21,7 +22,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -38,25 +38,11 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption)
 
 QWidget* rcedit(QWidget* parent, QLineEdit*& edit, const char* name)
 {
-    auto* box = new QWidget(parent);
-    edit = named(new QLineEdit("0", box), name);
+    // The edit keeps the text as typed; the arrows step the number it shows at the press,
+    // also after the dialog filled it.
+    tupdown* arrows = nullptr;
+    QWidget* box = numberedit(parent, name, ("ud_" + std::string(name)).c_str(), "0", 0, 100, edit, arrows);
     edit->setFixedWidth(36);
-    // Arrows only: the edit keeps the text as typed, the arrows step it.
-    auto* arrows = new QSpinBox(box);
-    arrows->setRange(0, 100);
-    arrows->setFixedWidth(18);
-    arrows->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
-    QLineEdit* e = edit;
-    QObject::connect(arrows, &QSpinBox::valueChanged, e, [e](int v) { e->setText(QString::number(v)); });
-    QObject::connect(e, &QLineEdit::textEdited, arrows, [arrows](const QString& t) {
-        const QSignalBlocker quiet(arrows);
-        arrows->setValue(t.trimmed().toInt());
-    });
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    row->addWidget(edit);
-    row->addWidget(arrows);
     return box;
 }
 

@@ -21,7 +21,6 @@ class QListWidget;
 class QMenu;
 class QPushButton;
 class QRadioButton;
-class QSpinBox;
 class QVBoxLayout;
 class tchecklist;
 

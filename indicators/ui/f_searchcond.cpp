@@ -10,6 +10,9 @@
 #include "u_keyclick.h"
 #include "u_issuemodel.h"
 #include "u_public.h"
+#include "u_errors.h"
+#include "u_text.h"
+#include "u_updown.h"
 #include "u_zbpxz.h"
 
 #include <QApplication>
@@ -25,8 +28,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
+#include <QLineEdit>
 #include <QVBoxLayout>
+
+#include <limits>
 
 namespace {
 
@@ -147,10 +152,9 @@ void Tf_searchcond::buildlayout()
     rb_nearqs = named(new QRadioButton("近", region), "rb_nearqs");
     rb_selfqs = named(new QRadioButton("自定义区域", region), "rb_selfqs");
     rb_nearqs->setChecked(true);
-    e_nearqs = named(new QSpinBox(region), "e_nearqs");
-    e_nearqs->setRange(1, 1000000);
-    e_nearqs->setSingleStep(10);
-    e_nearqs->setValue(sc.region.nearqs);
+    QWidget* nearbox = numberedit(region, "e_nearqs", "ud_nearqs", QString::number(sc.region.nearqs), 1,
+                                  std::numeric_limits<int32_t>::max(), e_nearqs, ud_nearqs);
+    ud_nearqs->setincrement(10);
     cb_startfrom = named(new QComboBox(region), "cb_startfrom");
     cb_to = named(new QComboBox(region), "cb_to");
     for (QComboBox* c : {cb_startfrom, cb_to}) {
@@ -159,7 +163,7 @@ void Tf_searchcond::buildlayout()
         c->setMinimumWidth(110);
     }
     auto* glayout = new QVBoxLayout(region);
-    glayout->addWidget(inrow(region, {rb_allqs, rb_nearqs, e_nearqs, new QLabel("期", region), rb_selfqs}));
+    glayout->addWidget(inrow(region, {rb_allqs, rb_nearqs, nearbox, new QLabel("期", region), rb_selfqs}));
     glayout->addWidget(inrow(region, {cb_startfrom, new QLabel("<=", region), cb_to}));
 
     cb_rc = named(new QCheckBox("条件是否都容错", this), "cb_rc");
@@ -219,8 +223,8 @@ void Tf_searchcond::connectregion()
         sc.region.selffrom = cb_startfrom->currentText().toStdString();
         sc.region.selfto = cb_to->currentText().toStdString();
     });
-    connect(e_nearqs, &QSpinBox::valueChanged, this, [this](int n) {
-        sc.region.nearqs = n;
+    // A typed N, or a step of its arrows, applies at once while 近 is chosen.
+    connect(e_nearqs, &QLineEdit::textChanged, this, [this] {
         if (rb_nearqs->isChecked())
             applyregion();
     });
@@ -251,6 +255,8 @@ void Tf_searchcond::showEvent(QShowEvent* event)
 
 void Tf_searchcond::applyregion()
 {
+    if (sc.region.mode == tsearchregionmode::near && !takenearqs())
+        return;
     showregion(regiontexts(pub_.workdm, sc.region));
 }
 
@@ -260,6 +266,19 @@ void Tf_searchcond::showregion(const std::pair<std::string, std::string>& texts)
     cb_startfrom->setCurrentText(q(texts.first));
     cb_to->setCurrentText(q(texts.second));
     settingregion_ = false;
+}
+
+bool Tf_searchcond::takenearqs()
+{
+    const std::string text = e_nearqs->text().toStdString();
+    const std::optional<int32_t> n = textint(text);
+    if (!n || *n < 1) {
+        // A region of no draws, or one starting after the last, has no first issue.
+        pub_.notifier->showmessage(n ? std::string(searchcond_nearrange) : notintmsg(text));
+        return false;
+    }
+    sc.region.nearqs = *n;
+    return true;
 }
 
 void Tf_searchcond::readcontrols()
@@ -341,19 +360,27 @@ void Tf_searchcond::b_hitoryClick()
                                 f_history_param->cb_yhzl->isChecked()};
     run([this, &params] {
         // A refused range or a cancelled limit is reported; the list stays.
-        (void)sc.history(params, [this]() -> std::optional<int32_t> {
-            if (f_yhzl->exec() != QDialog::Accepted)
-                return std::nullopt;
-            return f_yhzl->e_uplimit->value();
-        });
+        (void)sc.history(params, [this] { return asklimit(); });
     });
+}
+
+std::optional<int32_t> Tf_searchcond::asklimit()
+{
+    if (f_yhzl->exec() != QDialog::Accepted)
+        return std::nullopt;
+    const std::string text = f_yhzl->e_uplimit->text().toStdString();
+    const std::optional<int32_t> limit = textint(text);
+    if (!limit)
+        pub_.notifier->showmessage(notintmsg(text));
+    return limit;
 }
 
 void Tf_searchcond::b_yhzlClick()
 {
-    if (f_yhzl->exec() != QDialog::Accepted)
+    const std::optional<int32_t> limit = asklimit();
+    if (!limit)
         return;
-    run([this] { sc.yhzl(f_yhzl->e_uplimit->value()); });
+    run([this, p = *limit] { sc.yhzl(p); });
 }
 
 void Tf_searchcond::b_fitcond_zbpxClick()

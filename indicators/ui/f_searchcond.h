@@ -17,7 +17,8 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
-class QSpinBox;
+class QLineEdit;
+class tupdown;
 class Tf_history_param;
 class Tf_loadsyszb;
 class Tf_qh;
@@ -47,7 +48,8 @@ public:
     QRadioButton* rb_allqs;
     QRadioButton* rb_nearqs;
     QRadioButton* rb_selfqs;
-    QSpinBox* e_nearqs;
+    QLineEdit* e_nearqs;
+    tupdown* ud_nearqs;
     QComboBox* cb_startfrom;
     QComboBox* cb_to;
     QCheckBox* cb_rc;
@@ -97,6 +99,10 @@ private:
     // The controls into sc, and sc back into the controls.
     void readcontrols();
     void showlists();
+    // N of 近 from its box; false, with the message, for a text that is no count of draws.
+    bool takenearqs();
+    // The asked evenness limit; none when cancelled or, with the message, when no number.
+    std::optional<int32_t> asklimit();
     void showregion(const std::pair<std::string, std::string>& texts);
     void applyregion();
     // A command runs with every command disabled and the close box refused.

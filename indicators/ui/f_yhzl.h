@@ -4,14 +4,16 @@
 #include <QDialog>
 
 class QPushButton;
-class QSpinBox;
+class QLineEdit;
+class tupdown;
 
 class Tf_yhzl : public QDialog {
     Q_OBJECT
 public:
     explicit Tf_yhzl(QWidget* parent = nullptr);
 
-    QSpinBox* e_uplimit;
+    QLineEdit* e_uplimit;
+    tupdown* ud_uplimit;
     QPushButton* b_ok;
     QPushButton* b_cancel;
 

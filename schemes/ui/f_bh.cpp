@@ -10,6 +10,7 @@
 #include "u_jgcl.h"
 #include "u_public.h"
 #include "u_text.h"
+#include "u_updown.h"
 #include "u_workdm.h"
 
 #include <QCheckBox>
@@ -19,7 +20,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -51,8 +51,11 @@ Tf_bh::Tf_bh(tpublic& pub, std::function<const tfaarray*()> fixschemes, QWidget*
         cb_bhstyle->addItem("变换" + QString::number(i));
     cb_bh_accord = numbers(this, "cb_bh_accord", 1, accord_items);
     cb_bh_accord->setEditable(true);
-    UpDown1 = named(new QSpinBox(this), "UpDown1");
-    UpDown1->setRange(1, accord_max);
+    // The arrows step the number the box shows at the press; a text that is no number stays
+    // for the transform to refuse.
+    UpDown1 = named(new tupdown(cb_bh_accord->lineEdit(), this), "UpDown1");
+    UpDown1->setrange(1, accord_max);
+    UpDown1->setstrict(true);
     cb_fq = numbers(this, "cb_fq", 2, fq_maxzones);
     cb_fq->setCurrentText("3");
     b_dyz = named(new QPushButton("对应值", this), "b_dyz");
@@ -91,11 +94,7 @@ Tf_bh::Tf_bh(tpublic& pub, std::function<const tfaarray*()> fixschemes, QWidget*
         cb_bh_accord->lineEdit()->setModified(false);
         cb_bhstyleChange();
     });
-    connect(UpDown1, &QSpinBox::valueChanged, this, [this](int v) {
-        const QSignalBlocker quiet(cb_bh_accord);
-        cb_bh_accord->setCurrentText(QString::number(v));
-        cb_bhstyleChange();
-    });
+    connect(UpDown1, &tupdown::pressed, this, [this] { cb_bhstyleChange(); });
     connect(cb_fq, &QComboBox::currentIndexChanged, this, [this] { sg_bhdb->setzones(cb_fq->currentText().toInt()); });
     connect(Button1, &QPushButton::clicked, this, [this] {
         const QSignalBlocker quiet(cb_bhstyle);
@@ -138,10 +137,7 @@ void Tf_bh::cb_bhstyleChange()
         pub_.notifier->showmessage(notintmsg(accord));
         return;
     }
-    if (*p >= UpDown1->minimum() && *p <= UpDown1->maximum()) {
-        const QSignalBlocker quiet(UpDown1);
-        UpDown1->setValue(*p);
-    }
+    this->accord = *p;
     try {
         // A formula that does not compile leaves no transform in force, which the grid shows.
         (void)bhtransformchange(pub_, cb_bhstyle->currentIndex(), *p, sg_bhdb->xhq);

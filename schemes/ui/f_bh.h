@@ -4,11 +4,12 @@
 // transform selected when the window closes stays in force for every page.
 #include <QDialog>
 
+#include <cstdint>
 #include <functional>
 
 class QComboBox;
 class QPushButton;
-class QSpinBox;
+class tupdown;
 class Tf_bh_search_set;
 class Tf_dyz;
 class tbhgridview;
@@ -29,7 +30,7 @@ public:
     tbhgridview* sg_bhdb;
     QComboBox* cb_bhstyle;
     QComboBox* cb_bh_accord;
-    QSpinBox* UpDown1;
+    tupdown* UpDown1;
     QComboBox* cb_fq;
     QPushButton* b_dyz;
     QPushButton* b_dc;
@@ -39,6 +40,7 @@ public:
     QPushButton* b_ok;
     Tf_dyz* f_dyz;
     Tf_bh_search_set* f_bh_search_set;
+    int32_t accord = 1; // the parameter of the transform last applied
 
     void cb_bhstyleChange();
     void b_zntjClick();

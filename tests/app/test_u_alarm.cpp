@@ -332,6 +332,58 @@ TEST(alarmbuild, refusals)
     EXPECT_EQ(b.formulas[0], "combine_num_ylz(z_num1<6,0)>8");
 }
 
+// Every draws and count edit the alarm uses: a number is taken as typed (any size, and it
+// reads back for 修改), a text that is no number builds nothing with the conversion message.
+TEST(alarmbuild, everynumbertextistakenastypedorrefused)
+{
+    const talarmshape plain{5, 1, 10, "普通玩法"};
+    struct tfield {
+        const char* name;
+        void (*setup)(talarminput&);
+        std::optional<std::string> talarminput::*text;
+        const char* piece; // what 20000 makes of the formula
+    };
+    const tfield fields[] = {
+        {"dm_qs", [](talarminput& i) { i.dm_hm = 1; }, &talarminput::dm_qstext, ">19999"},
+        {"dm_cs", [](talarminput& i) { i.dm_hm = 1; i.dm_style = 1; }, &talarminput::dm_cstext, ")>20000"},
+        {"fs_qs", [](talarminput& i) { i.kind = 1; }, &talarminput::fs_qstext, "=0,20000)=20000"},
+        {"fs_cs", [](talarminput& i) { i.kind = 1; i.fs_style = 1; }, &talarminput::fs_cstext, ")>20000"},
+        {"whz_qs", [](talarminput& i) { i.kind = 2; }, &talarminput::whz_qstext, "=0,20000)=20000"},
+        {"whz_cs", [](talarminput& i) { i.kind = 2; i.whz_style = 1; }, &talarminput::whz_cstext, ")>20000"},
+        {"xt_qs", [](talarminput& i) { i.kind = 3; }, &talarminput::xt_qstext, ">19999"},
+        {"zb_yl_qs", [](talarminput& i) { i.kind = 4; i.zb_sel = "a z"; }, &talarminput::zb_yl_qstext, ",20000)=0"},
+        {"zb_yc_qs", [](talarminput& i) { i.kind = 4; i.zb_sel = "a z"; i.zb_sub = 1; }, &talarminput::zb_yc_qstext,
+         ">19999"},
+        {"zb_cs_qs", [](talarminput& i) { i.kind = 4; i.zb_sel = "a z"; i.zb_sub = 2; }, &talarminput::zb_cs_qstext,
+         ",20000)>3"},
+        {"zb_cs_cs", [](talarminput& i) { i.kind = 4; i.zb_sel = "a z"; i.zb_sub = 2; }, &talarminput::zb_cs_cstext,
+         ")>20000"},
+    };
+    for (const tfield& f : fields) {
+        SCOPED_TRACE(f.name);
+        talarminput in;
+        f.setup(in);
+        in.*f.text = "20000";
+        const talarmbuilt b = buildalarms(in, plain);
+        ASSERT_EQ(b.formulas.size(), 1u) << b.error;
+        EXPECT_TRUE(b.formulas[0].ends_with(f.piece)) << b.formulas[0];
+        talarminput back;
+        ASSERT_TRUE(parsealarmparam(b.params[0], back)) << b.params[0];
+        EXPECT_EQ(buildalarms(back, plain).params, b.params);
+        for (const char* bad : {"12a", ""}) {
+            in.*f.text = bad;
+            const talarmbuilt refused = buildalarms(in, plain);
+            EXPECT_EQ(refused.error, "'" + std::string(bad) + "' 不是有效的整数值");
+            EXPECT_TRUE(refused.formulas.empty());
+        }
+    }
+    // A hidden count is not read: 遗漏 builds whatever it holds.
+    EXPECT_TRUE(buildalarms(with([](talarminput& i) { i.kind = 1; i.fs_cstext = "x"; }), plain).error.empty());
+    // Draws less one that 32 bits cannot hold are refused with the range.
+    EXPECT_EQ(buildalarms(with([](talarminput& i) { i.kind = 3; i.xt_qstext = "-2147483648"; }), plain).error,
+              alarm_drawsrange);
+}
+
 TEST(alarmbuild, parametertextsthatdonotfit)
 {
     for (const char* p : {"", "7@1", "0@50@0@5@>@3@0", "0@1@0@5@>=@3@0", "0@1@0@x@>@3@0", "1@01@0@5@>", "3@10@0@6",

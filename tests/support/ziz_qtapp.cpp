@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <QFont>
 #include <QFontDatabase>
+#include <QLineEdit>
+#include <QTest>
 #include <QStringList>
 #include <QAbstractItemView>
 #include <QPlainTextEdit>
@@ -81,4 +83,14 @@ void tabonto(QWidget* w)
         from = from->nextInFocusChain();
     from->setFocus();
     QTest::keyClick(from, Qt::Key_Backtab);
+}
+
+void typeover(QLineEdit* edit, const QString& text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Delete);
+    else
+        QTest::keyClicks(edit, text);
 }

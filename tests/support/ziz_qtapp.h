@@ -3,6 +3,7 @@
 // as the application font so offscreen pictures come out the same everywhere.
 
 class QApplication;
+class QLineEdit;
 class QString;
 class QWidget;
 
@@ -13,3 +14,7 @@ bool savescreenshot(QWidget& widget, const QString& name);
 
 // Puts the focus on w with a Tab from the widget the Tab order puts before it, as a user does.
 void tabonto(QWidget* w);
+
+// Replaces what the edit shows key by key, as a user who selects it all and types over it;
+// an empty text is one Delete.
+void typeover(QLineEdit* edit, const QString& text);

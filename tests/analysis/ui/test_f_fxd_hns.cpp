@@ -18,6 +18,7 @@
 #include "ziz_gridshown.h"
 #include "u_hnsimage.h"
 #include "u_public.h"
+#include "u_updown.h"
 #include "u_zhb.h"
 #include "u_zhbmodel.h"
 #include "ziz_qtapp.h"
@@ -37,6 +38,7 @@
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTest>
+#include <QToolButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -204,6 +206,39 @@ TEST_F(fxdhns, SizesOrdersAndTails)
     QTest::mouseClick(h.cb_hns_wh, Qt::LeftButton);
     EXPECT_TRUE(h.rb_size[0]->isChecked());
     EXPECT_TRUE(h.cb_onlyone->isHidden());
+}
+
+// The count order's periods keep what is typed: a number is taken as typed, a text that is
+// no number gets the conversion message and leaves the order drawn; the arrows step the
+// number shown.
+TEST_F(fxdhns, TheDynamicPeriodsAreTakenAsTyped)
+{
+    open(5, 11, draws(20, 5, 11), tab_hns);
+    Tf_hns& h = hns();
+    QTest::mouseClick(h.rb_hns_dynamic, Qt::LeftButton);
+    pickcombo(h.combo_hns_dynamic, "按出现次数排序");
+    ASSERT_TRUE(h.Up_hns_dynamic_qs->isEnabled());
+    const auto typeperiods = [&](const char* text) {
+        notes.messages.clear();
+        typeover(h.e_hns_dynamic_qs, text);
+        EXPECT_EQ(h.e_hns_dynamic_qs->text(), text);
+    };
+    typeperiods("1");
+    const thnssx one = h.hns.hnssx;
+    const struct {
+        const char* text;
+        std::vector<std::string> messages;
+    } cases[] = {{"12a", {"'12a' 不是有效的整数值"}}, {"", {"'' 不是有效的整数值"}}, {"20000", {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        typeperiods(c.text);
+        EXPECT_EQ(notes.messages, c.messages);
+    }
+    h.e_hns_dynamic_qs->setText("7");
+    QTest::mouseClick(h.Up_hns_dynamic_qs->b_up, Qt::LeftButton);
+    EXPECT_EQ(h.e_hns_dynamic_qs->text(), "8");
+    h.e_hns_dynamic_qs->setText("1");
+    EXPECT_EQ(h.hns.hnssx, one) << "the same periods give the same order";
 }
 
 TEST_F(fxdhns, OrdersAreSavedLaidOutAndLoaded)

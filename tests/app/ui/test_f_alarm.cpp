@@ -33,11 +33,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QSpinBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -293,7 +293,7 @@ TEST_F(alarmlisttest, AddingAnyNumberMakesOneAlarmPerNumber)
         d.combo_dm_hm->setCurrentIndex(0);
         d.combo_dm_style->setCurrentText("出现次数");
         d.e_dm_qs->setText("4");
-        d.e_dm_cs->setValue(1);
+        d.e_dm_cs->setText("1");
         d.cb_dm_onlyone->setChecked(true);
         EXPECT_TRUE(d.e_dm_cs->isVisibleTo(&d));
         EXPECT_TRUE(savescreenshot(d, "f_alarm_set"));
@@ -309,50 +309,80 @@ TEST_F(alarmlisttest, AddingAnyNumberMakesOneAlarmPerNumber)
 
 // A draws edit whose number the formula takes less one, emptied with the keys: 确定 says the
 // text is no number, keeps the dialog open with the edit as typed and builds nothing.
-TEST_F(alarmlisttest, AnEmptiedDrawsEditBuildsNothing)
+// Every draws and count edit keeps what is typed; 确定 converts the ones the alarm uses:
+// "12a" and "" build nothing with the conversion message and leave the dialog open, "20000"
+// builds with 20000.
+TEST_F(alarmlisttest, EveryTypedDrawsOrCountIsTakenAsTypedOrRefused)
 {
     usekind(pub(), {"测试", 3, 1, 6, 0, 0, 0, 0, 1, "", ""});
+    const auto single = [](Tf_alarm_set& d, const char* style) {
+        d.rb_dm->setChecked(true);
+        d.combo_dm_hm->setCurrentIndex(1);
+        d.combo_dm_style->setCurrentText(style);
+    };
+    const auto group = [](Tf_alarm_set& d, QRadioButton* kind, QComboBox* style, const char* text) {
+        kind->setChecked(true);
+        style->setCurrentText(text);
+    };
+    const auto indicator = [](Tf_alarm_set& d, QRadioButton* sub) {
+        d.rb_zb->setChecked(true);
+        d.e_zb_sel->setText("和 z_num1+z_num2");
+        sub->setChecked(true);
+    };
     const struct {
         const char* name;
-        void (*choose)(Tf_alarm_set&);
+        std::function<void(Tf_alarm_set&)> choose;
         QLineEdit* Tf_alarm_set::*box;
     } cases[] = {
-        {"遗漏", [](Tf_alarm_set& d) { d.rb_dm->setChecked(true); d.combo_dm_style->setCurrentText("遗漏"); },
-         &Tf_alarm_set::e_dm_qs},
+        {"单码遗漏期数", [&](Tf_alarm_set& d) { single(d, "遗漏"); }, &Tf_alarm_set::e_dm_qs},
+        {"单码次数", [&](Tf_alarm_set& d) { single(d, "出现次数"); }, &Tf_alarm_set::e_dm_cs},
+        {"号码组期数", [&](Tf_alarm_set& d) { group(d, d.rb_fs, d.combo_fs_style, "遗漏"); }, &Tf_alarm_set::e_fs_qs},
+        {"号码组次数", [&](Tf_alarm_set& d) { group(d, d.rb_fs, d.combo_fs_style, "出现次数"); },
+         &Tf_alarm_set::e_fs_cs},
+        {"尾号组期数", [&](Tf_alarm_set& d) { group(d, d.rb_whz, d.combo_whz_style, "遗漏"); },
+         &Tf_alarm_set::e_whz_qs},
+        {"尾号组次数", [&](Tf_alarm_set& d) { group(d, d.rb_whz, d.combo_whz_style, "出现次数"); },
+         &Tf_alarm_set::e_whz_cs},
         {"形态", [](Tf_alarm_set& d) { d.rb_xt->setChecked(true); }, &Tf_alarm_set::e_xt_qs},
-        {"遗传",
-         [](Tf_alarm_set& d) {
-             d.rb_zb->setChecked(true);
-             d.e_zb_sel->setText("和 z_num1+z_num2");
-             d.rb_zb_yc->setChecked(true);
-         },
-         &Tf_alarm_set::e_zb_yc_qs},
+        {"值遗漏", [&](Tf_alarm_set& d) { indicator(d, d.rb_zb_yl); }, &Tf_alarm_set::e_zb_yl_qs},
+        {"遗传", [&](Tf_alarm_set& d) { indicator(d, d.rb_zb_yc); }, &Tf_alarm_set::e_zb_yc_qs},
+        {"值出现次数期数", [&](Tf_alarm_set& d) { indicator(d, d.rb_zb_cs); }, &Tf_alarm_set::e_zb_cs_qs},
+        {"值出现次数次数", [&](Tf_alarm_set& d) { indicator(d, d.rb_zb_cs); }, &Tf_alarm_set::e_zb_cs_cs},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        notes.messages.clear();
-        std::vector<std::string> seen;
-        QString left;
-        bool open = false;
-        whenvisible<Tf_alarm_set>(list->f_alarm_set, [&](Tf_alarm_set& d) {
-            c.choose(d);
-            QLineEdit* box = d.*c.box;
-            box->setFocus();
-            box->selectAll();
-            QTest::keyClick(box, Qt::Key_Backspace);
-            QTest::mouseClick(d.Button1, Qt::LeftButton);
-            seen = notes.messages;
-            left = box->text();
-            open = d.isVisible();
-            box->setText("5"); // the next opening starts from a number again
-            d.Button2->click();
-        });
-        list->b_alarm_addClick();
-        EXPECT_EQ(seen, std::vector<std::string>{"'' 不是有效的整数值"});
-        EXPECT_EQ(left, "");
-        EXPECT_TRUE(open);
-        EXPECT_TRUE(alarms().alarm_list.empty());
-    }
+    for (const auto& c : cases)
+        for (const char* text : {"12a", "", "20000"}) {
+            SCOPED_TRACE(std::string(c.name) + " " + text);
+            notes.messages.clear();
+            QString left, before;
+            bool open = false;
+            whenvisible<Tf_alarm_set>(list->f_alarm_set, [&](Tf_alarm_set& d) {
+                c.choose(d);
+                QLineEdit* box = d.*c.box;
+                before = box->text();
+                typeover(box, text);
+                d.Button2->setFocus(); // leaving the box keeps the text
+                QTest::mouseClick(d.Button1, Qt::LeftButton);
+                left = box->text();
+                open = d.isVisible();
+                box->setText(before); // the next opening starts from the default again
+                if (open)
+                    d.Button2->click();
+            });
+            list->b_alarm_addClick();
+            EXPECT_EQ(left, text);
+            if (*text == '2') {
+                EXPECT_TRUE(notes.messages.empty());
+                ASSERT_EQ(alarms().alarm_list.size(), 1u);
+                EXPECT_NE(alarms().alarm_list[0].str_caption.find("20000"), std::string::npos)
+                    << alarms().alarm_list[0].str_caption;
+                alarms().alarm_list.clear();
+                list->lb_alarm_set->clear();
+            } else {
+                EXPECT_EQ(notes.messages, std::vector<std::string>{"'" + std::string(text) + "' 不是有效的整数值"});
+                EXPECT_TRUE(open);
+                EXPECT_TRUE(alarms().alarm_list.empty());
+            }
+        }
 }
 
 TEST_F(alarmlisttest, CombiningDeletingAndModifying)
@@ -388,8 +418,8 @@ TEST_F(alarmlisttest, CombiningDeletingAndModifying)
         EXPECT_TRUE(d.rb_whz->isChecked());
         EXPECT_EQ(d.e_whz_hm->text().toStdString(), "48");
         EXPECT_EQ(d.combo_whz_style->currentText().toStdString(), "遗漏");
-        EXPECT_EQ(d.e_whz_qs->value(), 4);
-        d.e_whz_qs->setValue(7);
+        EXPECT_EQ(d.e_whz_qs->text(), "4");
+        d.e_whz_qs->setText("7");
         d.Button1->click();
     });
     list->b_alarm_modifyClick();

@@ -86,7 +86,7 @@ protected:
                 d.combo_dm_hm->setCurrentIndex(0); // 任意码
                 d.combo_dm_style->setCurrentText("出现次数");
                 d.e_dm_qs->setText("4");
-                d.e_dm_cs->setValue(1);
+                d.e_dm_cs->setText("1");
                 d.Button1->click();
             });
             main().f_alarmlist->b_alarm_add->click();

@@ -489,7 +489,7 @@ TEST_F(typedcombos, TheTransformAndIntervalWindowsTakeTheValuesTheirBoxesShow)
     bool shown = false;
     whenshown<Tf_bh>(main().f_bh, [&](Tf_bh& w) {
         shown = true;
-        const ttypedrow row{"数据变换及荐杀", w.cb_bh_accord, "7", {}, [&w] { return QString::number(w.UpDown1->value()); }};
+        const ttypedrow row{"数据变换及荐杀", w.cb_bh_accord, "7", {}, [&w] { return QString::number(w.accord); }};
         typefirstdigit(w, row, "main_typed_bh");
     });
     main().n_sjbh->trigger();

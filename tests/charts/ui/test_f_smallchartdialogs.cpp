@@ -14,6 +14,7 @@
 #include "u_codec.h"
 #include "u_datainfo.h"
 #include "u_files.h"
+#include "u_updown.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,7 +22,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
+#include <QTest>
+#include <QToolButton>
 
 #include <filesystem>
 #include <fstream>
@@ -246,13 +248,13 @@ TEST_F(smalldialogtest, PageSizeOptionsAndChartSettings)
     Tf_chart_set& set = *forms.f_chart_set;
     pub.cpdatainfo.c_line = rgb(1, 2, 3);
     set.show();
-    EXPECT_EQ(set.e_point_width->value(), 4);
+    EXPECT_EQ(set.e_point_width->text(), "4");
     EXPECT_EQ(set.ColorBox_line->currentText(), "RGB(1,2,3)");
-    set.e_point_width->setValue(300);
+    set.e_point_width->setText("300");
     set.b_ok->click();
     EXPECT_EQ(notes.messages, strings{"请输入0到255之间的整数"});
     EXPECT_TRUE(set.isVisible());
-    set.e_point_width->setValue(7);
+    set.e_point_width->setText("7");
     set.combo_point_style->setCurrentIndex(-1);
     set.b_ok->click();
     EXPECT_EQ(notes.messages.back(), "请选择节点样式");
@@ -265,6 +267,39 @@ TEST_F(smalldialogtest, PageSizeOptionsAndChartSettings)
     EXPECT_EQ(pub.cpdatainfo.b_point_style, 4);
     EXPECT_EQ(pub.cpdatainfo.bln_show3d, 0);
     EXPECT_EQ(pub.cpdatainfo.c_line, rgb(1, 2, 3));
+}
+
+// Each number field keeps what is typed; 确定 refuses a text that is no number with the
+// conversion message and a number the byte cannot hold with the range, storing nothing.
+TEST_F(smalldialogtest, ChartSettingFieldsKeepTheTypedTextAndOkRefusesIt)
+{
+    Tf_chart_set& set = *forms.f_chart_set;
+    const uint8_t width = pub.cpdatainfo.b_point_width;
+    set.show();
+    for (QLineEdit* field : {set.e_point_width, set.e_point_height, set.e_pointborder_width, set.e_line_width,
+                             set.e_mark_font_size}) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        const QString before = field->text();
+        for (const auto& [text, message] : {std::pair<const char*, std::string>{"20000", "请输入0到255之间的整数"},
+                                            {"12a", "'12a' 不是有效的整数值"},
+                                            {"", "'' 不是有效的整数值"}}) {
+            typeover(field, text);
+            set.b_cancel->setFocus();
+            EXPECT_EQ(field->text(), text) << "leaving the box keeps the text";
+            notes.messages.clear();
+            set.b_ok->click();
+            EXPECT_EQ(notes.messages, strings{message});
+            EXPECT_TRUE(set.isVisible());
+            EXPECT_EQ(pub.cpdatainfo.b_point_width, width);
+        }
+        field->setText(before);
+    }
+    auto* arrows = set.findChild<tupdown*>("ud_e_line_width");
+    ASSERT_TRUE(arrows);
+    set.e_line_width->setText("255");
+    QTest::mouseClick(arrows->b_up, Qt::LeftButton);
+    EXPECT_EQ(set.e_line_width->text(), "255") << "the arrows keep to 0..255";
+    set.hide();
 }
 
 TEST(chartlook, EachFlagIsOnOnlyWhenItIsOne)

@@ -13,6 +13,7 @@
 #include "u_checklist.h"
 #include "u_files.h"
 #include "u_indicatorforms.h"
+#include "u_updown.h"
 #include "u_zhcondforms.h"
 #include "u_zhresultmenu.h"
 #include "zhform_testing.h"
@@ -30,6 +31,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTest>
 
 namespace {
@@ -374,6 +376,86 @@ TEST_F(zhgroups, AnAdvancedRowOpensTheDialogOfItsKind)
     page->tfuncpart[1].kind = "其他";
     click(form->advset[1]);
     EXPECT_FALSE(dwpp.isVisible());
+}
+
+// Every 本级容错 arrow steps from the number its edit shows at the press, also after the
+// dialog filled the edit (a row reopened, 调出 of a .fsf, 载入 of a .fz) over a number the user
+// typed before: "5" shown, one press up gives "6"; "7" shown, one press down gives "6".
+TEST_F(zhgroups, ToleranceArrowsStepFromTheNumberShownAfterAFill)
+{
+    open();
+    const std::string fsf = dir.file("rc.fsf"), fz = dir.file("rc.fz");
+    ASSERT_TRUE(savetextlines(fsf, {"1", "D-1|258:0;", "in(e_whzh(0,1,2,5,8),0)=0", "1", "5", "7"}));
+    ASSERT_TRUE(savetextlines(fz, {"G", "1", "0", "5", "7"}));
+    const auto press = [](QWidget& d, QLineEdit* e, bool up) {
+        auto* arrows = d.findChild<tupdown*>("ud_" + e->objectName());
+        ASSERT_TRUE(arrows) << e->objectName().toStdString();
+        click(up ? arrows->b_up : arrows->b_down);
+    };
+    const auto typethree = [](QLineEdit* from, QLineEdit* to) {
+        type(from, "3");
+        type(to, "3");
+    };
+    struct tshown {
+        std::string from, to;
+    };
+    const auto stepboth = [&](QWidget& d, QLineEdit* from, QLineEdit* to) {
+        const tshown before{from->text().toStdString(), to->text().toStdString()};
+        press(d, from, true);
+        press(d, to, false);
+        return std::pair{before, tshown{from->text().toStdString(), to->text().toStdString()}};
+    };
+    const auto opendialog = [&](int k) {
+        if (!form->advset[std::size_t(k)]->isEnabled())
+            click(form->advsel[std::size_t(k)]);
+        click(form->advset[std::size_t(k)]);
+    };
+    std::vector<std::pair<std::string, std::pair<tshown, tshown>>> seen;
+
+    // A row reopened: the user typed 3 at the last showing; the row holds 5..7.
+    Tf_advbase& dwpp = *groups().f_adv[1];
+    whenvisible<Tf_advbase>(&dwpp, [&](Tf_advbase& d) {
+        typethree(d.e_rc_from, d.e_rc_to);
+        click(d.b_cancel);
+    });
+    opendialog(1);
+    form->advtext[1]->setText("E|5-7,K-13,0,79:2;");
+    page->tfuncpart[1].formula = "combine_cond(in(in(z_num1,1,3)+in(z_num2,0)+in(z_num3,7,9),2),5,7)";
+    whenvisible<Tf_advbase>(&dwpp, [&](Tf_advbase& d) {
+        seen.push_back({"reopened " + d.windowTitle().toStdString(), stepboth(d, d.e_rc_from, d.e_rc_to)});
+        savescreenshot(d, "adv_rc_stepped");
+        click(d.b_cancel);
+    });
+    opendialog(1);
+
+    // 调出 of a .fsf in each of the other advanced dialogs.
+    for (int k : {0, 2, 3}) {
+        Tf_advbase& adv = *groups().f_adv[std::size_t(k)];
+        notes.files = {fsf};
+        whenvisible<Tf_advbase>(&adv, [&](Tf_advbase& d) {
+            typethree(d.e_rc_from, d.e_rc_to);
+            click(d.b_load);
+            seen.push_back({"fsf " + d.windowTitle().toStdString(), stepboth(d, d.e_rc_from, d.e_rc_to)});
+            click(d.b_cancel);
+        });
+        opendialog(k);
+    }
+
+    // 载入 of a .fz in the group editor.
+    notes.files = {fz};
+    whenvisible<Tf_tjfz>(&tjfz(), [&](Tf_tjfz& d) {
+        typethree(d.e_rcfrom, d.e_rcto);
+        click(d.b_load);
+        seen.push_back({"fz", stepboth(d, d.e_rcfrom, d.e_rcto)});
+        click(d.b_cancel);
+    });
+    click(form->b_addfz);
+
+    ASSERT_EQ(seen.size(), 5u);
+    for (const auto& [where, shown] : seen) {
+        EXPECT_EQ(shown.first.from + ".." + shown.first.to, "5..7") << where;
+        EXPECT_EQ(shown.second.from + ".." + shown.second.to, "6..6") << where;
+    }
 }
 
 TEST_F(zhgroups, DataStyleAndPairDialogsBuildTheirRows)

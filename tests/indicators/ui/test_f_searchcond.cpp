@@ -8,6 +8,7 @@
 #include "f_zbps.h"
 #include "indicators_testing.h"
 #include "u_checklist.h"
+#include "u_updown.h"
 #include "ziz_qtapp.h"
 #include "ziz_teststate.h"
 
@@ -24,6 +25,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -117,7 +119,7 @@ TEST_F(searchcondformtest, ChangingARegionComboRemembersTheCustomRegion)
         dlg.cb_startfrom->setCurrentIndex(9);
         EXPECT_TRUE(dlg.rb_selfqs->isChecked());
         dlg.cb_to->setCurrentIndex(19); // already custom: not remembered
-        dlg.e_nearqs->setValue(10);
+        dlg.e_nearqs->setText("10");
         EXPECT_EQ(dlg.cb_startfrom->currentText(), "2009010") << "近 only applies while selected";
     });
     execwith(dlg, [&](QDialog&) {
@@ -126,8 +128,74 @@ TEST_F(searchcondformtest, ChangingARegionComboRemembersTheCustomRegion)
         EXPECT_EQ(dlg.cb_to->currentText(), "2009080");
         clickbutton(dlg.rb_nearqs);
         EXPECT_EQ(dlg.cb_startfrom->currentText(), "2009071");
-        dlg.e_nearqs->stepBy(1);
+        clickbutton(dlg.ud_nearqs->b_up);
         EXPECT_EQ(dlg.cb_startfrom->currentText(), "2009061");
+    });
+}
+
+// 近's N and 优化整理's limit keep what is typed. A number is taken as typed (20000 draws
+// is every draw; a limit of 20000 keeps every condition); a text that is no number gets the
+// conversion message and changes nothing; N below 1 names its range.
+TEST_F(searchcondformtest, TypedCountsAreTakenAsTypedOrRefused)
+{
+    execwith(dlg, [&](QDialog&) {
+        clickbutton(dlg.rb_nearqs);
+        const auto typenear = [&](const char* text) {
+            notes.messages.clear();
+            typeover(dlg.e_nearqs, text);
+            dlg.b_search->setFocus();
+            EXPECT_EQ(dlg.e_nearqs->text(), text) << "the box keeps the text";
+        };
+        typenear("15");
+        EXPECT_EQ(dlg.cb_startfrom->currentText(), "2009066");
+        const struct {
+            const char* text;
+            const char* from;
+            std::vector<std::string> messages;
+        } nears[] = {{"20000", "2009001", {}},
+                     {"12a", "2009069", {"'12a' 不是有效的整数值"}},
+                     {"", "2009069", {"'' 不是有效的整数值"}},
+                     {"0", "2009069", {searchcond_nearrange}}};
+        for (const auto& n : nears) {
+            SCOPED_TRACE(n.text);
+            typenear(n.text);
+            // Typed key by key: the last count typed stands ("12" before "12a").
+            EXPECT_EQ(dlg.cb_startfrom->currentText().toStdString(), n.from);
+            EXPECT_EQ(dlg.cb_to->currentText(), "2009080");
+            EXPECT_EQ(notes.messages, n.messages);
+        }
+
+        dlg.m_searchcond->setPlainText("首位    z_num1");
+        clickbutton(dlg.cb_tx[12]);
+        clickbutton(dlg.cb_ll_xl);
+        dlg.combo_ll_xl_from->setCurrentText("1");
+        clickbutton(dlg.rb_allqs);
+        clickbutton(dlg.b_search);
+        const int found = pub.fitcond_count;
+        ASSERT_GT(found, 0);
+        for (const char* text : {"12a", ""}) {
+            notes.messages.clear();
+            onnextdialog([&](QDialog&) {
+                dlg.f_yhzl->e_uplimit->setText(text);
+                clickbutton(dlg.f_yhzl->b_ok);
+            });
+            clickbutton(dlg.b_yhzl);
+            EXPECT_EQ(notes.messages, std::vector<std::string>{"'" + std::string(text) + "' 不是有效的整数值"});
+            EXPECT_EQ(pub.fitcond_count, found) << "nothing pruned";
+        }
+        onnextdialog([&](QDialog&) {
+            EXPECT_EQ(dlg.f_yhzl->e_uplimit->text(), "") << "the dialog keeps what was typed";
+            dlg.f_yhzl->e_uplimit->setText("20000");
+            clickbutton(dlg.f_yhzl->b_ok);
+        });
+        clickbutton(dlg.b_yhzl);
+        EXPECT_EQ(pub.fitcond_count, found) << "a limit of 20000 keeps every condition";
+        onnextdialog([&](QDialog&) {
+            dlg.f_yhzl->e_uplimit->setText("-5");
+            clickbutton(dlg.f_yhzl->b_ok);
+        });
+        clickbutton(dlg.b_yhzl);
+        EXPECT_EQ(pub.fitcond_count, 0) << "a limit below 0 keeps none";
     });
 }
 
@@ -275,7 +343,7 @@ TEST_F(searchcondformtest, CheckValidatePruneAnalyseAndExport)
 
         onnextdialog([&](QDialog& d) {
             EXPECT_EQ(&d, dlg.f_yhzl);
-            EXPECT_EQ(dlg.f_yhzl->e_uplimit->value(), 30);
+            EXPECT_EQ(dlg.f_yhzl->e_uplimit->text(), "30");
             EXPECT_TRUE(savescreenshot(d, "searchcond_yhzl"));
             clickbutton(dlg.f_yhzl->b_cancel);
         });

@@ -11,6 +11,7 @@
 #include "u_bhsearch.h"
 #include "u_files.h"
 #include "u_tdsh.h"
+#include "u_updown.h"
 #include "ziz_modal.h"
 #include "ziz_qtapp.h"
 
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <memory>
 
@@ -137,6 +139,36 @@ TEST_F(bhwindow, CorrespondingValuesExportAndRestore)
     EXPECT_EQ(bh->cb_bhstyle->currentIndex(), 0);
     EXPECT_EQ(pub.bhno, 0);
     EXPECT_EQ(mainnumbers(2), (nums{6, 2, 3}));
+}
+
+// The parameter's arrows step the number the box shows at the press, whatever was typed or
+// picked before; a text that is no number stays, and the transform says why it takes none.
+TEST_F(bhwindow, TheParameterArrowsStepTheNumberShown)
+{
+    struct tpress {
+        const char* typed; // null: picked "7" from the list
+        bool up;
+        const char* shown;
+        int32_t accord; // the parameter applied by the press, 0 none
+    };
+    const tpress presses[] = {
+        {nullptr, true, "8", 8},  {"20000", false, "1000", 1000}, {"999", true, "1000", 1000},
+        {"1", false, "1", 1},     {"12a", true, "12a", 0},        {"", false, "", 0},
+    };
+    for (const tpress& p : presses) {
+        SCOPED_TRACE(p.typed ? p.typed : "picked 7");
+        if (p.typed)
+            typeover(bh->cb_bh_accord->lineEdit(), p.typed);
+        else
+            bh->cb_bh_accord->setCurrentIndex(6);
+        notes.messages.clear();
+        bh->accord = 0;
+        QTest::mouseClick(p.up ? bh->UpDown1->b_up : bh->UpDown1->b_down, Qt::LeftButton);
+        EXPECT_EQ(bh->cb_bh_accord->currentText(), p.shown);
+        EXPECT_EQ(bh->accord, p.accord);
+        if (p.accord == 0)
+            EXPECT_EQ(notes.messages, std::vector<std::string>{"'" + std::string(p.typed) + "' 不是有效的整数值"});
+    }
 }
 
 TEST_F(bhwindow, SearchDialogRefusesAnEndBeforeTheStart)
