@@ -51,6 +51,14 @@ std::optional<ttenths> parsetenths(std::string_view text)
     return ttenths{rest ? -magnitude - 1 : -magnitude, rest};
 }
 
+std::string averageboundsfault(std::string_view from, std::string_view to)
+{
+    for (const std::string_view bound : {from, to})
+        if (!parsetenths(bound))
+            return notfloatmsg(trim(bound));
+    return {};
+}
+
 int64_t averagetenths(int64_t sum, int32_t k)
 {
     const int64_t q = 10 * sum / k, r = 10 * sum % k;
@@ -167,7 +175,7 @@ bool tbluefilter::run()
             continue;
         const auto from = parsetenths(r.from), to = parsetenths(r.to);
         if (!from || !to) {
-            pub.notifier->showmessage(std::string(lh_rows[static_cast<std::size_t>(i)].caption) + "的范围必须是数字");
+            pub.notifier->showmessage(averageboundsfault(r.from, r.to));
             return false;
         }
         c.from[static_cast<std::size_t>(i)] = *from;

@@ -100,7 +100,7 @@ double strtofloat(std::string_view text)
         if (r.ec == std::errc() && r.ptr == text.data() + text.size())
             return v;
     }
-    throw econverterror("'" + std::string(text) + "' 不是有效的浮点数");
+    throw econverterror(notfloatmsg(text));
 }
 
 double tbtreenode_float::arg(int32_t i) const
