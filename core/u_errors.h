@@ -45,12 +45,6 @@ inline std::string notintmsg(std::string_view text)
     throw econverterror(notintmsg(text));
 }
 
-// The same for a text that should be a decimal number.
-inline std::string notfloatmsg(std::string_view text)
-{
-    return "'" + std::string(text) + "' 不是有效的浮点数";
-}
-
 class efloaterror : public ezizerror {
 public:
     explicit efloaterror(const std::string& what = "浮点运算错误") : ezizerror(what) {}

@@ -1,5 +1,6 @@
 #include "u_bluefilter.h"
 
+#include "u_btree_gs_float.h"
 #include "u_drawentry.h"
 #include "u_errors.h"
 #include "u_numlist.h"
