@@ -396,8 +396,8 @@ TEST_F(mainzhpage, ATicketFileKeepsTheTicketsReadBeforeAFaultyPiece)
         EXPECT_EQ(notes.messages, std::vector<std::string>{"文件" + path + "第4行：" + why + "。此前读入的内容已保留。"});
         ASSERT_EQ(t.logic.sqzh_count(), 2) << bad;
         EXPECT_EQ(t.logic.sqzh_result[1][6], 1);
-        EXPECT_EQ(t.sg_sqzh->model()->rowCount(), 3) << "the header and the two tickets";
-        EXPECT_EQ(t.sg_sqzh->model()->index(2, 1).data().toString(), "08");
+        EXPECT_EQ(t.sg_sqzh->model()->rowCount(), 2) << "the grid shows the two tickets";
+        EXPECT_EQ(t.sg_sqzh->model()->index(1, 1).data().toString(), "08");
         EXPECT_EQ(t.l_sqzh_zs->text(), "投注结果：共2注");
     }
     savescreenshot(main(), "f_main_zh_sqzh_partload");

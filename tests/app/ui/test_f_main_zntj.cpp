@@ -9,8 +9,10 @@
 #include "f_zh.h"
 #include "f_zhyltb.h"
 #include "f_zntj.h"
+#include "u_fsgridmodel.h"
 #include "u_fxd.h"
 #include "u_cpstyle.h"
+#include "u_drawentry.h"
 #include "u_files.h"
 #include "u_program.h"
 #include "u_workdm.h"
@@ -36,7 +38,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <iostream>
 #include <memory>
 
 namespace {
@@ -246,8 +247,9 @@ TEST_F(mainzntjtest, SchemeAndConditionFilesThatCannotBeReadNameTheCause)
          }},
     };
     for (const auto& l : loaders)
-        for (const auto& [path, cause] : {std::pair{dir, std::string("不是文件")}, std::pair{dangling, std::string("x")},
-                                          std::pair{under, std::string("x")}}) {
+        for (const auto& [path, cause] : {std::pair{dir, std::string("adir不是普通文件，未读取")},
+                                          std::pair{dangling, std::string("原因：是指向不存在位置的符号链接")},
+                                          std::pair{under, std::string("原因：" + folder.path() + "plain.txt不是文件夹")}}) {
             SCOPED_TRACE(std::string(l.name) + " " + path);
             run([&](Tf_zntj& w) {
                 const tzntj_falist before = w.fa;
@@ -256,8 +258,8 @@ TEST_F(mainzntjtest, SchemeAndConditionFilesThatCannotBeReadNameTheCause)
                 l.load(w);
                 ASSERT_EQ(notes.messages.size(), 1u);
                 const std::string& m = notes.messages[0];
-                std::cout << m << std::endl;
                 EXPECT_NE(m.find(path), std::string::npos) << m;
+                EXPECT_NE(m.find(cause), std::string::npos) << m;
                 EXPECT_EQ(m.find("大小不对"), std::string::npos) << m;
                 EXPECT_EQ(m.find("不是有效的优化条件文件"), std::string::npos) << m;
                 EXPECT_EQ(w.fa, before);
