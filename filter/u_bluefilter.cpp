@@ -1,5 +1,6 @@
 #include "u_bluefilter.h"
 
+#include "u_btree_gs_float.h"
 #include "u_drawentry.h"
 #include "u_errors.h"
 #include "u_numlist.h"
@@ -49,6 +50,14 @@ std::optional<ttenths> parsetenths(std::string_view text)
     if (!negative)
         return ttenths{magnitude, rest};
     return ttenths{rest ? -magnitude - 1 : -magnitude, rest};
+}
+
+std::string averageboundsfault(std::string_view from, std::string_view to)
+{
+    for (const std::string_view bound : {from, to})
+        if (!parsetenths(bound))
+            return notfloatmsg(trim(bound));
+    return {};
 }
 
 int64_t averagetenths(int64_t sum, int32_t k)
@@ -167,7 +176,7 @@ bool tbluefilter::run()
             continue;
         const auto from = parsetenths(r.from), to = parsetenths(r.to);
         if (!from || !to) {
-            pub.notifier->showmessage(std::string(lh_rows[static_cast<std::size_t>(i)].caption) + "的范围必须是数字");
+            pub.notifier->showmessage(averageboundsfault(r.from, r.to));
             return false;
         }
         c.from[static_cast<std::size_t>(i)] = *from;

@@ -54,6 +54,9 @@ struct ttenths {
 };
 // A trimmed text of the form [+-]digits[.digits] (or [+-].digits); nullopt otherwise.
 [[nodiscard]] std::optional<ttenths> parsetenths(std::string_view text);
+// The message for bounds of an average row that are not both decimal numbers (the first that
+// is none named); empty when they are.
+std::string averageboundsfault(std::string_view from, std::string_view to);
 // The average of values summing to sum over k, in tenths: nearest, halves rounded down.
 int64_t averagetenths(int64_t sum, int32_t k);
 // from <= average <= to, average in tenths.

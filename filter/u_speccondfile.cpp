@@ -301,8 +301,8 @@ bool savelzhfile(const tbluefilter& tab, const std::string& name)
         } else if (row.ticked && i < lh_firstaverage) {
             r.values = row.values;
         } else if (row.ticked) {
-            if (!parsetenths(row.from) || !parsetenths(row.to)) {
-                pub.notifier->showmessage(std::string(lh_rows[static_cast<std::size_t>(i)].caption) + "的范围必须是数字");
+            if (const std::string fault = averageboundsfault(row.from, row.to); !fault.empty()) {
+                pub.notifier->showmessage(fault);
                 return false;
             }
             r.lower = std::strtod(trim(row.from).c_str(), nullptr);

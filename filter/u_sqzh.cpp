@@ -1,6 +1,8 @@
 #include "u_sqzh.h"
 
+#include "u_errors.h"
 #include "u_files.h"
+#include "u_partload.h"
 #include "u_public.h"
 #include "u_savefault.h"
 #include "u_text.h"
@@ -39,6 +41,22 @@ int32_t pairsequal(const uint8_t* a, int32_t na, const std::vector<int32_t>& b)
     for (int32_t i = 0; i < na; ++i)
         n += static_cast<int32_t>(std::count(b.begin(), b.end(), a[i]));
     return n;
+}
+
+// The first w numbers of a ticket file's line into t; the fault's message when the line has
+// no such numbers.
+std::string fileticket(const std::vector<std::string>& pieces, std::size_t w, const std::string& line,
+                       tsqzh::tticket& t)
+{
+    for (std::size_t n = 0; n < w && n < pieces.size(); ++n) {
+        const std::optional<int32_t> v = textint(pieces[n]);
+        if (!v)
+            return notintmsg(pieces[n]);
+        if (*v < 0 || *v > 255) // a ticket holds bytes
+            return erangeerror().what();
+        t[n] = static_cast<uint8_t>(*v);
+    }
+    return pieces.size() < w ? "不是" + std::to_string(w) + "个号码：" + line : std::string();
 }
 
 } // namespace
@@ -134,8 +152,12 @@ bool tsqzh::b_zh_jxhmclick(const std::string& counttext)
 {
     const std::string text = trim(counttext);
     const std::optional<int32_t> n = text.empty() ? std::optional<int32_t>(defaultcount) : textint(text);
-    if (!n || *n < 0) {
-        pub.notifier->showmessage("机选注数必须是整数");
+    if (!n) {
+        pub.notifier->showmessage(notintmsg(text));
+        return false;
+    }
+    if (*n < 0) {
+        pub.notifier->showmessage("机选注数不能是负数");
         return false;
     }
     if (*n > sqzh_maxcount) {
@@ -292,15 +314,11 @@ bool tsqzh::loadzh(const std::string& path)
         if (pieces.empty())
             continue;
         tticket t{};
-        std::size_t n = 0;
-        for (; n < w && n < pieces.size(); ++n) {
-            const std::optional<int32_t> v = textint(pieces[n]);
-            if (!v || *v < 0 || *v > 255)
-                break;
-            t[n] = static_cast<uint8_t>(*v);
-        }
-        if (n < w) {
-            pub.notifier->showmessage("第" + std::to_string(i + 1) + "行不是" + std::to_string(w) + "个号码：" + (*lines)[i]);
+        if (const std::string fault = fileticket(pieces, w, (*lines)[i], t); !fault.empty()) {
+            // The tickets read before the faulty line stay.
+            sqzh_result = std::move(tickets);
+            changed();
+            pub.notifier->showmessage(partialreadmsg(path, "第" + std::to_string(i + 1) + "行", fault));
             return false;
         }
         if (tickets.size() >= static_cast<std::size_t>(sqzh_maxcount)) {

@@ -87,6 +87,11 @@ const tfuncentry_float* findfunc_f(std::string_view name)
     return it != std::end(funcentries) ? it : nullptr;
 }
 
+std::string notfloatmsg(std::string_view text)
+{
+    return "'" + std::string(text) + "' 不是有效的浮点数";
+}
+
 double strtofloat(std::string_view text)
 {
     // An optional "-", digits and at most one ".", at least one digit.
@@ -100,7 +105,7 @@ double strtofloat(std::string_view text)
         if (r.ec == std::errc() && r.ptr == text.data() + text.size())
             return v;
     }
-    throw econverterror("'" + std::string(text) + "' 不是有效的浮点数");
+    throw econverterror(notfloatmsg(text));
 }
 
 double tbtreenode_float::arg(int32_t i) const

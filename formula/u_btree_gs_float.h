@@ -72,3 +72,5 @@ extern const std::span<const toperentry_float> opertable_float;
 
 // A number text of digits, "." and "-" as a double; econverterror when it is none.
 double strtofloat(std::string_view text);
+// What a text that should be a decimal number and is not is reported with.
+std::string notfloatmsg(std::string_view text);

@@ -22,14 +22,19 @@ std::string condline(const tdztj_cond& c, const tzntj_space& sp)
 
 bool loadconds(tpublic& pub, const std::string& path, std::vector<tdztj_cond>& conds)
 {
-    const std::optional<std::string> bytes = readfilebytes(path);
-    if (!bytes || bytes->size() % sizeof(tdztj_cond) != 0 || bytes->size() / sizeof(tdztj_cond) > dztj_maxconds) {
+    const tfileread read = readfilecapped(path, file_maxbytes);
+    if (!read.ok()) { // a file that cannot be read at all is named with its cause
+        pub.notifier->showmessage(readfaultmessage(read.fault, path, path, file_maxbytes, true));
+        return false;
+    }
+    const std::string& bytes = read.bytes;
+    if (bytes.size() % sizeof(tdztj_cond) != 0 || bytes.size() / sizeof(tdztj_cond) > dztj_maxconds) {
         pub.notifier->showmessage("条件文件" + path + "不是有效的优化条件文件（最多20个条件），条件列表未改变。");
         return false;
     }
-    conds.assign(bytes->size() / sizeof(tdztj_cond), {});
+    conds.assign(bytes.size() / sizeof(tdztj_cond), {});
     if (!conds.empty()) // an empty file is an empty list; an empty vector has no buffer to copy into
-        std::memcpy(conds.data(), bytes->data(), bytes->size());
+        std::memcpy(conds.data(), bytes.data(), bytes.size());
     if (!pub.hasf || pub.fcount == 0)
         for (tdztj_cond& c : conds)
             c.fhits = -1;

@@ -175,21 +175,8 @@ bool savesearchrows(tzhgl& page, int32_t i, const std::string& startissue, const
 {
     tpublic& pub = page.pub;
     const t_s_dm& dm = pub.workdm;
-    const std::optional<int32_t> issue = textint(startissue);
-    if (!issue) {
-        pub.notifier->showmessage(notintmsg(trim(startissue)));
-        return false;
-    }
-    const int32_t first = findissue(dm, *issue);
-    if (first <= 0) {
-        pub.notifier->showmessage("起始期号" + startissue + "不是已开奖的期号，请重新输入。");
-        return false;
-    }
     const tzhgl_ssjh_item_data& it = page.item(i);
-    const std::string head = "从" + startissue + "期到" + std::to_string(dm.record(dm.recordcount()).fields[0]) +
-                             "期（共" + std::to_string(dm.recordcount() - first + 1) + "期）的统计结果：";
-    std::vector<tzhgl_ssjh_gs_library> entries;
-    for (const std::array<std::string, 10>& r : rows) {
+    const auto entry = [&](const std::array<std::string, 10>& r, std::string info) {
         tzhgl_ssjh_gs_library e;
         e.lib_gs = r[0];
         e.lib_num = 100;
@@ -198,10 +185,28 @@ bool savesearchrows(tzhgl& page, int32_t i, const std::string& startissue, const
         e.lib_cpname = pub.curcp().cpname;
         e.lib_hmgs = it.hmgs;
         e.lib_zq = it.zq;
-        e.lib_info = head + "当前共有" + r[2] + "个计划，其中错误" + r[3] + "个，正确率：" + r[1] + "%，剩余期数" + r[4] +
-                     "期，最大连错" + r[5] + "个,当前连错" + r[6] + "个,最大连对" + r[7] + "个，当前连对" + r[8] + "个。";
-        entries.push_back(std::move(e));
+        e.lib_info = std::move(info);
+        return e;
+    };
+    if (rows.empty())
+        return true; // no row reads the start issue
+    const std::optional<int32_t> issue = textint(startissue);
+    if (!issue) {
+        // The first row's entry is in the library before its statistics text reads the issue.
+        pub.ssjh_gs_library.push_back(entry(rows.front(), {}));
+        pub.notifier->showmessage(notintmsg(trim(startissue)));
+        return false;
     }
-    pub.ssjh_gs_library.insert(pub.ssjh_gs_library.end(), entries.begin(), entries.end());
+    const int32_t first = findissue(dm, *issue);
+    if (first <= 0) {
+        pub.notifier->showmessage("起始期号" + startissue + "不是已开奖的期号，请重新输入。");
+        return false;
+    }
+    const std::string head = "从" + startissue + "期到" + std::to_string(dm.record(dm.recordcount()).fields[0]) +
+                             "期（共" + std::to_string(dm.recordcount() - first + 1) + "期）的统计结果：";
+    for (const std::array<std::string, 10>& r : rows)
+        pub.ssjh_gs_library.push_back(entry(r, head + "当前共有" + r[2] + "个计划，其中错误" + r[3] + "个，正确率：" + r[1] +
+                                                   "%，剩余期数" + r[4] + "期，最大连错" + r[5] + "个,当前连错" + r[6] +
+                                                   "个,最大连对" + r[7] + "个，当前连对" + r[8] + "个。"));
     return true;
 }

@@ -70,7 +70,8 @@ std::vector<std::string> searchstatlines(const std::vector<std::string>& results
 // Sorting by a header click: column 9 as text, 1..8 as numbers; sortcol as the unit keeps
 // it (negated after a descending sort). Rows are the grid's data rows.
 void sortsearchrows(std::vector<std::array<std::string, 10>>& rows, int32_t column, int32_t& sortcol);
-// 保存上面所有公式到公式库: an entry per row; false, after a message, when startissue is not
-// a working draw (nothing appended).
+// 保存上面所有公式到公式库: an entry per row; false, after a message, when startissue is no
+// number (the first row's entry is appended with an empty statistics text) or no working draw
+// (nothing appended).
 [[nodiscard]] bool savesearchrows(tzhgl& page, int32_t i, const std::string& startissue, const std::string& styletext,
                     const std::vector<std::array<std::string, 10>>& rows);

@@ -439,13 +439,17 @@ bool savefa(tpublic& pub, const tzntj_falist& fa)
 
 bool loaduserfa(tpublic& pub, const std::string& path, tzntj_falist& fa, int first)
 {
-    const std::optional<std::string> bytes = readfilebytes(path);
+    const tfileread read = readfilecapped(path, file_maxbytes);
+    if (!read.ok()) { // a file that cannot be read at all is named with its cause
+        pub.notifier->showmessage(readfaultmessage(read.fault, path, path, file_maxbytes, true));
+        return false;
+    }
     // The first 20 records count; a shorter file leaves the schemes alone.
-    if (!bytes || bytes->size() < 160) {
+    if (read.bytes.size() < 160) {
         pub.notifier->showmessage("方案配置文件" + path + "的大小不对，方案未改变。");
         return false;
     }
-    readrecords(*bytes, fa, first);
+    readrecords(read.bytes, fa, first);
     return true;
 }
 

@@ -15,6 +15,7 @@ struct tpublic;
 struct tzntj_fa {
     int32_t lucky = 0;
     int32_t offset = 0;
+    bool operator==(const tzntj_fa&) const = default;
 };
 constexpr int zntj_facount = 40; // 0..19 single bets, 20..39 duplex
 constexpr int zntj_fsbase = 20;

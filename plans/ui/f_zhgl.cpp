@@ -388,9 +388,16 @@ void Tf_zhgl::applyssjh()
         m_ssjh->clear();
         return;
     }
+    // The start issue is what the issue chooser handed over, whatever it was: converted here.
+    const std::string fixtext = trim(e_ssjh_fix_qsq->text().toStdString());
+    const std::optional<int32_t> fixissue = textint(fixtext);
+    if (!fixissue) {
+        pub_.notifier->showmessage(notintmsg(fixtext));
+        return;
+    }
     const tssjhcontrols c = {combo_ssjh_style->currentIndex(), combo_ssjh_fa->currentIndex(), editint(e_ssjh_qs),
                              editint(e_ssjh_hmgs),               editint(e_ssjh_zq),            cb_ssjh_fix_qsq->isChecked(),
-                             editint(e_ssjh_fix_qsq)};
+                             *fixissue};
     zhgl_.sort = cb_ssjh_sort->isChecked();
     zhgl_.nolong = cb_ssjh_nolong->isChecked();
     std::vector<std::string> memo;
@@ -490,15 +497,8 @@ void Tf_zhgl::e_ssjh_qsKeyUp()
 
 void Tf_zhgl::e_ssjh_fix_qsqClick()
 {
-    if (f_qh_ && f_qh_->exec() == QDialog::Accepted) {
-        // A typed issue that is no number is refused before the edit takes it.
-        const std::string issue = trim(f_qh_->cb_qh->currentText().toStdString());
-        if (!textint(issue)) {
-            pub_.notifier->showmessage(notintmsg(issue));
-            return;
-        }
-        e_ssjh_fix_qsq->setText(q(issue));
-    }
+    if (f_qh_ && f_qh_->exec() == QDialog::Accepted)
+        e_ssjh_fix_qsq->setText(f_qh_->cb_qh->currentText()); // the run converts it
     applyssjh();
 }
 

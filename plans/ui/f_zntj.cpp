@@ -20,6 +20,7 @@
 #include "u_text.h"
 #include "u_toptextcells.h"
 #include "u_updown.h"
+#include "u_workdm.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -263,6 +264,7 @@ void Tf_zntj::buildduplex()
 void Tf_zntj::showEvent(QShowEvent* event)
 {
     exportreq = {};
+    forecastdropped = false;
     space_ = zntjspace(pub_);
     ud_fstj_zh->setrange(1, std::max(space_.n, 1)); // a duplex names at most every number of its zone
     {
@@ -303,9 +305,22 @@ void Tf_zntj::recalc(bool duplex)
     duplex ? calcfs() : b_jsClick();
 }
 
-int32_t Tf_zntj::tjzs() const
+std::optional<int32_t> Tf_zntj::tjzs() const
 {
-    return std::clamp(textint(e_tjzs->text().toStdString()).value_or(0), 0, zntj_maxbets);
+    const std::optional<int32_t> n = editnumber(e_tjzs, *pub_.notifier);
+    if (!n)
+        return std::nullopt;
+    return std::clamp(*n, 0, zntj_maxbets);
+}
+
+std::optional<std::pair<int32_t, int32_t>> Tf_zntj::fstjcounts() const
+{
+    // A duplex names more numbers than a draw has, at most every number of its zone.
+    const auto K = editnumber(e_fstj_zh, *pub_.notifier);
+    const auto L = K ? editnumber(e_fstj_fh, *pub_.notifier) : std::nullopt;
+    if (!L)
+        return std::nullopt;
+    return std::pair{std::clamp(*K, 0, space_.n), std::clamp(*L, 0, space_.nf)};
 }
 
 void Tf_zntj::b_jsClick()
@@ -315,9 +330,10 @@ void Tf_zntj::b_jsClick()
     m_dztj->clear();
     if (!space_.error.empty() || cb_ycqh->currentIndex() <= 0)
         return;
-    if (!editnumber(e_tjzs, *pub_.notifier))
+    const std::optional<int32_t> n = tjzs();
+    if (!n)
         return;
-    bets = zntjbets(pub_, space_, scheme(false), cb_ycqh->currentIndex() + 1, tjzs());
+    bets = zntjbets(pub_, space_, scheme(false), cb_ycqh->currentIndex() + 1, *n);
     for (const tzntj_group& b : bets)
         lines_.push_back(betline(b, space_.hasf));
     m_dztj->setPlainText((joinlines(lines_)));
@@ -335,10 +351,13 @@ void Tf_zntj::historyclick()
 {
     if (!space_.error.empty() || f_history_check_fw->exec() != QDialog::Accepted)
         return;
+    const std::optional<int32_t> n = tjzs();
+    if (!n)
+        return;
     tzntj_report rep;
     {
         const twaitnotice wait(*pub_.notifier, wait_calc);
-        rep = historycheck(pub_, space_, scheme(false), tjzs(), f_history_check_fw->range->from(),
+        rep = historycheck(pub_, space_, scheme(false), *n, f_history_check_fw->range->from(),
                            f_history_check_fw->range->to());
     }
     if (rep.caption.empty())
@@ -352,14 +371,17 @@ void Tf_zntj::calcfs()
 {
     if (!space_.error.empty())
         return;
-    const auto K = editnumber(e_fstj_zh, *pub_.notifier), L = editnumber(e_fstj_fh, *pub_.notifier);
-    if (!K || !L)
+    const auto counts = fstjcounts();
+    if (!counts)
         return;
+    // The duplex counts the real draws only: a forecast row imported elsewhere goes for good,
+    // and the views that listed it read the draws again when the window closes.
+    if (removeforecastrow(pub_))
+        forecastdropped = true;
     tzntj_fsgrid grid;
     {
         const twaitnotice wait(*pub_.notifier, wait_calc);
-        grid = ::calcfs(pub_, space_, scheme(true), cb_fstj_qsq->currentIndex() + 1, std::clamp(*K, 0, space_.n),
-                        std::clamp(*L, 0, space_.nf));
+        grid = ::calcfs(pub_, space_, scheme(true), cb_fstj_qsq->currentIndex() + 1, counts->first, counts->second);
     }
     if (quitrequested())
         return; // the session ends: the grid keeps what it showed, the close follows
@@ -386,19 +408,23 @@ void Tf_zntj::yhclick(bool duplex)
     if (!space_.error.empty())
         return;
     Tf_dztj_yh& d = *f_dztj_yh;
-    d.space = space_;
     if (duplex) {
-        // A duplex names more numbers than a draw has, at most every number of its zone.
-        const int32_t K = std::clamp(textint(e_fstj_zh->text().toStdString()).value_or(0), 0, space_.n);
-        const int32_t L = std::clamp(textint(e_fstj_fh->text().toStdString()).value_or(0), 0, space_.nf);
+        const auto counts = fstjcounts();
+        if (!counts)
+            return;
+        const auto [K, L] = *counts;
         d.task = {true, scheme(true).lucky, 0, K, L};
         d.setWindowTitle("复式推荐方案优化");
         d.l_info->setText(q("推荐号码个数" + std::to_string(K)));
     } else {
-        d.task = {false, scheme(false).lucky, tjzs(), 0, 0};
+        const std::optional<int32_t> n = tjzs();
+        if (!n)
+            return;
+        d.task = {false, scheme(false).lucky, *n, 0, 0};
         d.setWindowTitle("单注推荐方案优化");
-        d.l_info->setText(q("每期" + std::to_string(tjzs()) + "注"));
+        d.l_info->setText(q("每期" + std::to_string(*n) + "注"));
     }
+    d.space = space_;
     if (d.exec() == QDialog::Accepted && d.foundoffset != -1) {
         scheme(duplex).offset = d.foundoffset;
         recalc(duplex);

@@ -5,6 +5,9 @@
 
 #include <QDialog>
 
+#include <optional>
+#include <utility>
+
 #include <vector>
 
 struct tpublic;
@@ -65,6 +68,8 @@ public:
     tzntj_falist fa{};
     std::vector<tzntj_group> bets;
     tzntj_export exportreq;
+    // The duplex calculation removed a forecast row since the window showed.
+    bool forecastdropped = false;
 
     // The main window's closing step: writes both scheme files of the kind.
     void savefa();
@@ -88,7 +93,9 @@ private:
     void dzzhclick(bool duplex);
     void recalc(bool duplex);
     tzntj_fa& scheme(bool duplex);
-    int32_t tjzs() const;
+    // The typed counts, converted (nullopt after the message): 推荐注数, and the duplex's K and L.
+    std::optional<int32_t> tjzs() const;
+    std::optional<std::pair<int32_t, int32_t>> fstjcounts() const;
 
     tpublic& pub_;
     Tf_qh& qh_;

@@ -78,7 +78,7 @@ TEST_F(BlueFilter, HistoryRowsReadTheLatestSpecialNumbers)
     blue->tick(lh_twojz, true);
     blue->rows[lh_twojz].from = "7,2";
     EXPECT_FALSE(blue->run());
-    EXPECT_EQ(lastmessage(), "二期均值的范围必须是数字");
+    EXPECT_EQ(lastmessage(), "'7,2' 不是有效的浮点数");
     EXPECT_EQ(s.workdm.recordcount(), count);
     EXPECT_EQ(blue->lb_bluefilter, (lines{"08"}));
 }
@@ -171,9 +171,9 @@ TEST_F(BlueFilter, ABoxThatIsNoNumberChangesNothing)
         {"range to a word", [](tbluefilter& b) { b.rc.to = "abc"; }, "'abc' 不是有效的整数值"},
         {"range off, still read", [](tbluefilter& b) { b.rc.on = false, b.rc.from = " x "; }, "'x' 不是有效的整数值"},
         {"average from empty", [](tbluefilter& b) { b.tick(lh_twojz, true), b.rows[lh_twojz].from = ""; },
-         "二期均值的范围必须是数字"},
+         "'' 不是有效的浮点数"},
         {"average to a word", [](tbluefilter& b) { b.tick(lh_tenjz, true), b.rows[lh_tenjz].to = "abc"; },
-         "十期均值的范围必须是数字"},
+         "'abc' 不是有效的浮点数"},
     };
     for (const auto& c : runs) {
         blue->rc = tspecrc{true};

@@ -110,9 +110,11 @@ TEST_F(Sqzh, TicketFileRandomTicketsAndEdits)
     sq->sqzh_result.clear();
     ASSERT_TRUE(sq->loadzh(dir.file("t.txt")));
     EXPECT_EQ(sq->sqzh_result, saved);
+    // A short line ends the load; the tickets before it stay.
     dir.write("short.txt", "01 02 03 04 05 06 \r\n01 02 03\r\n");
     EXPECT_FALSE(sq->loadzh(dir.file("short.txt")));
-    EXPECT_EQ(sq->sqzh_result, saved);
+    EXPECT_EQ(sq->sqzh_result, decltype(saved)(saved.begin(), saved.begin() + 1));
+    EXPECT_EQ(lastmessage(), "文件" + dir.file("short.txt") + "第2行：不是6个号码：01 02 03。此前读入的内容已保留。");
 
     ASSERT_TRUE(sq->b_zh_jxhmclick(""));
     ASSERT_EQ(sq->sqzh_count(), 10);

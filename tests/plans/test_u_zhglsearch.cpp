@@ -97,15 +97,29 @@ TEST_F(plansearchtest, SortStatisticsAndSaveAll)
     EXPECT_EQ(stat[4], "数字 3 出现 2 次");
 
     const std::vector<trow> found = {{"13.15", "60", "5", "2", "2", "1", "0", "1", "1", "04,06"}};
-    // A start issue that is no number, or no draw's, appends nothing, with one message each.
-    for (const auto& [start, message] : std::vector<std::pair<std::string, std::string>>{
-             {"", "'' 不是有效的整数值"},
-             {"20x", "'20x' 不是有效的整数值"},
-             {"2023001", "起始期号2023001不是已开奖的期号，请重新输入。"}}) {
+    // A start issue that is no number stops after the first row's entry, its statistics text
+    // empty; one that is no draw's appends nothing. One message each.
+    const struct {
+        std::string start, message;
+        std::size_t appended;
+    } refused[] = {
+        {"", "'' 不是有效的整数值", 1},
+        {"20x", "'20x' 不是有效的整数值", 1},
+        {"2023001", "起始期号2023001不是已开奖的期号，请重新输入。", 0},
+    };
+    for (const auto& r : refused) {
         notes.messages.clear();
-        EXPECT_FALSE(savesearchrows(z, 0, start, "定码", found));
-        EXPECT_EQ(notes.messages, std::vector<std::string>{message}) << start;
+        pub.ssjh_gs_library.clear();
+        EXPECT_FALSE(savesearchrows(z, 0, r.start, "定码", found));
+        EXPECT_EQ(notes.messages, std::vector<std::string>{r.message}) << r.start;
+        ASSERT_EQ(pub.ssjh_gs_library.size(), r.appended) << r.start;
+        if (r.appended > 0) {
+            EXPECT_EQ(pub.ssjh_gs_library[0].lib_gs, "13.15");
+            EXPECT_EQ(pub.ssjh_gs_library[0].lib_info, "");
+        }
     }
+    pub.ssjh_gs_library.clear();
+    EXPECT_TRUE(savesearchrows(z, 0, "20x", "定码", {})) << "no row reads the start issue";
     EXPECT_TRUE(pub.ssjh_gs_library.empty());
     ASSERT_TRUE(savesearchrows(z, 0, "2024001", "定码", found));
     ASSERT_EQ(pub.ssjh_gs_library.size(), 1u);

@@ -1,6 +1,7 @@
 // Dialogs that hand a result back to the page that opened them, in the real main window: the
 // result is judged by what the page's own next run does with it, not by the dialog's fields.
 #include "f_main.h"
+#include "f_qh.h"
 #include "f_predict.h"
 #include "f_predict_scfa.h"
 #include "f_scfa.h"
@@ -297,6 +298,80 @@ TEST_F(handbacks, ThePlanRunsOnTheFormulaTheLibraryHandsBack)
     EXPECT_NE(shown, before) << "a plan of the formula handed, not of the one before";
     EXPECT_EQ(shown, typed("13.15"));
     EXPECT_TRUE(savescreenshot(page, "f_main_handbacks_zhgl"));
+}
+
+// 追号攻略 from the main window: the fixed start issue takes what the issue chooser hands
+// over and the plan's run converts it; 智能搜索公式's 应用 before any search applies nothing,
+// and its save-all with a start issue that is no number appends the first row's entry with
+// an empty statistics text before the conversion error.
+TEST_F(handbacks, ThePlanSearchTakesThePickedStartIssueAndItsRunConvertsIt)
+{
+    main().n_zhgl->trigger();
+    QApplication::processEvents();
+    ASSERT_NE(main().f_zhgl, nullptr);
+    Tf_zhgl& page = *main().f_zhgl;
+    ASSERT_TRUE(loadssjh(pub()));
+    setplanitem(pub().zhgl_ssjh.items[0], "测试", "不定位胆码", 8, "1");
+    ASSERT_EQ(savessjh(pub()), tsaved::written);
+    page.wm_playwaychanged();
+    QListWidget* items = page.lb_ssjh_item_style;
+    ASSERT_EQ(items->count(), 1);
+    items->setCurrentRow(-1);
+    QTest::mouseClick(items->viewport(), Qt::LeftButton, {}, items->visualItemRect(items->item(0)).center());
+    QApplication::processEvents();
+    const QString plan = page.m_ssjh->toPlainText();
+    const QString formula = page.e_ssjh_gs->text();
+    ASSERT_FALSE(plan.isEmpty());
+
+    // 应用 before any search hands back nothing, and nothing is applied.
+    Tf_zhgl_searchgs& d = *page.f_zhgl_searchgs;
+    whenvisible<Tf_zhgl_searchgs>(&d, [](Tf_zhgl_searchgs& w) { click(w.b_apply); });
+    notes.messages.clear();
+    click(page.b_ssjh_search);
+    EXPECT_EQ(page.e_ssjh_gs->text(), formula);
+    EXPECT_EQ(page.m_ssjh->toPlainText(), plan);
+    EXPECT_TRUE(notes.messages.empty());
+
+    // The edit takes the picked text; the run that follows converts it and shows nothing new.
+    for (const char* picked : {"20x", ""}) {
+        whenvisible<Tf_qh>(main().indicatorforms.f_qh, [picked](Tf_qh& q) {
+            q.cb_qh->setCurrentText(picked);
+            click(q.b_ok);
+        });
+        notes.messages.clear();
+        QTest::mouseClick(page.e_ssjh_fix_qsq, Qt::LeftButton);
+        EXPECT_EQ(page.e_ssjh_fix_qsq->text(), picked);
+        EXPECT_EQ(notes.messages, std::vector<std::string>{"'" + std::string(picked) + "' 不是有效的整数值"});
+        EXPECT_EQ(page.m_ssjh->toPlainText(), plan);
+    }
+    whenvisible<Tf_qh>(main().indicatorforms.f_qh, [](Tf_qh& q) {
+        q.cb_qh->setCurrentText("20x");
+        click(q.b_ok);
+    });
+    QTest::mouseClick(page.e_ssjh_fix_qsq, Qt::LeftButton);
+
+    // Save-all: the first row's entry, with an empty statistics text, then the message.
+    const std::size_t kept = pub().ssjh_gs_library.size();
+    std::string first;
+    whenvisible<Tf_zhgl_searchgs>(&d, [&](Tf_zhgl_searchgs& w) {
+        w.e_gs_count->setText("2");
+        w.e_zql_from->setText("0");
+        click(w.b_ok);
+        ASSERT_EQ(w.sg_result->rowCount(), 2);
+        first = w.sg_result->item(0, 0)->text().toStdString();
+        notes.messages.clear();
+        click(w.b_saveall);
+        EXPECT_TRUE(savescreenshot(w, "f_main_zhgl_searchgs_saveall"));
+        click(w.b_cancel);
+    });
+    click(page.b_ssjh_search);
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"'20x' 不是有效的整数值"});
+    ASSERT_EQ(pub().ssjh_gs_library.size(), kept + 1);
+    const tzhgl_ssjh_gs_library& e = pub().ssjh_gs_library.back();
+    EXPECT_EQ(e.lib_gs, first);
+    EXPECT_EQ(e.lib_item, "测试");
+    EXPECT_EQ(e.lib_num, 100);
+    EXPECT_EQ(e.lib_info, "");
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "f_zhsqzh.h"
 #include "f_zq_lczh.h"
 #include "ziz_mainwindow.h"
+#include "u_bluefilter.h"
 #include "u_files.h"
 #include "u_public.h"
 #include "u_zhcondforms.h"
@@ -25,7 +26,10 @@
 #include "ziz_modal.h"
 #include "ziz_zhrun.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QMenu>
+#include <QTableView>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -336,6 +340,105 @@ TEST_F(mainzhpage, TheGroupListDialogsAreOneForBothPages)
         numbers += (n > 1 ? " " : "") + std::string(n < 10 ? "0" : "") + std::to_string(n);
     EXPECT_EQ(hint.toStdString(), "号码组格式如：" + numbers + "，当输完一条组号，可按回车键换行输入下一条组号。");
     EXPECT_EQ(after.toStdString(), "提示");
+}
+
+// 机选组号 converts its count as typed: a text that is no number gets the conversion error, a
+// negative count says so, and the tickets stay.
+TEST_F(mainzhpage, RandomTicketsTakeOnlyAWholeCount)
+{
+    specialkind(6, 1);
+    showzh();
+    zh().p_hmzh->setCurrentWidget(zh().ts_sqzh);
+    Tf_zhsqzh& t = *zh().sqzh;
+    t.me_zh_jxzh->setText(" 2");
+    click(t.b_zh_jxhm);
+    ASSERT_EQ(t.logic.sqzh_count(), 2);
+    const auto tickets = t.logic.sqzh_result;
+    const std::pair<const char*, const char*> cases[] = {
+        {"abc", "'abc' 不是有效的整数值"},
+        {" 1x ", "'1x' 不是有效的整数值"},
+        {"-3", "机选注数不能是负数"},
+    };
+    for (const auto& [typed, message] : cases) {
+        notes.messages.clear();
+        t.me_zh_jxzh->setText(typed);
+        click(t.b_zh_jxhm);
+        EXPECT_EQ(notes.messages, std::vector<std::string>{message}) << typed;
+        EXPECT_EQ(t.logic.sqzh_result, tickets) << typed;
+        EXPECT_EQ(t.l_sqzh_zs->text(), "投注结果：共2注") << typed;
+    }
+    savescreenshot(main(), "f_main_zh_sqzh_jxhm");
+}
+
+// 载入组号 keeps the tickets read before a faulty line, shows them with their count, and names
+// the fault: a piece that is no number by the conversion error, a number above 255 by the
+// range error.
+TEST_F(mainzhpage, ATicketFileKeepsTheTicketsReadBeforeAFaultyPiece)
+{
+    specialkind(6, 1);
+    showzh();
+    zh().p_hmzh->setCurrentWidget(zh().ts_sqzh);
+    Tf_zhsqzh& t = *zh().sqzh;
+    QAction* load = t.pm_sqgl->findChild<QAction*>("MenuItem5");
+    ASSERT_NE(load, nullptr);
+    const std::pair<const char*, std::string> cases[] = {
+        {"01 02 x3 04 05 06 07 ", "'x3' 不是有效的整数值"},
+        {"01 02 03 04 05 256 07 ", "范围检查错误"},
+    };
+    for (const auto& [bad, why] : cases) {
+        const std::string path = folder.path() + "tickets.txt";
+        ASSERT_TRUE(savetextlines(path, {"01 02 03 04 05 06 07 ", "", "08 09 10 11 12 13 01 ", bad, "01 02 03 04 05 06 08 "}));
+        t.me_zh_jxzh->setText("5");
+        click(t.b_zh_jxhm);
+        notes.messages.clear();
+        notes.files.push_back(path);
+        load->trigger();
+        EXPECT_EQ(notes.messages, std::vector<std::string>{"文件" + path + "第4行：" + why + "。此前读入的内容已保留。"});
+        ASSERT_EQ(t.logic.sqzh_count(), 2) << bad;
+        EXPECT_EQ(t.logic.sqzh_result[1][6], 1);
+        EXPECT_EQ(t.sg_sqzh->model()->rowCount(), 2) << "the grid shows the two tickets";
+        EXPECT_EQ(t.sg_sqzh->model()->index(1, 1).data().toString(), "08");
+        EXPECT_EQ(t.l_sqzh_zs->text(), "投注结果：共2注");
+    }
+    savescreenshot(main(), "f_main_zh_sqzh_partload");
+}
+
+// The average bounds of the blue tab are decimal numbers: 保存条件 and the run name a bound
+// that is none with the decimal conversion error, and nothing is written.
+TEST_F(mainzhpage, AverageBoundsThatAreNoDecimalNumberGetTheDecimalConversionError)
+{
+    specialkind(6, 1);
+    showzh();
+    zh().p_hmzh->setCurrentWidget(zh().ts_lhgl);
+    Tf_zhlhgl& t = *zh().lhgl;
+    const tspecrowui& two = t.rowui[lh_twojz];
+    click(two.tick);
+    ASSERT_TRUE(two.tick->isChecked());
+    auto* from = qobject_cast<QLineEdit*>(two.setting);
+    ASSERT_NE(from, nullptr);
+    const std::string path = folder.path() + "conds.lzh";
+    const struct {
+        const char* from;
+        const char* to;
+        const char* message;
+    } cases[] = {
+        {"abc", "5", "'abc' 不是有效的浮点数"},
+        {" 7,2 ", "5", "'7,2' 不是有效的浮点数"},
+        {"1", "", "'' 不是有效的浮点数"},
+    };
+    for (const auto& c : cases) {
+        from->setText(c.from);
+        two.to->setText(c.to);
+        notes.messages.clear();
+        notes.files.push_back(path);
+        click(t.b_lhgl_savecond);
+        EXPECT_EQ(notes.messages, std::vector<std::string>{c.message}) << c.from;
+        EXPECT_FALSE(std::filesystem::exists(path));
+        notes.messages.clear();
+        click(t.b_bluefilter);
+        EXPECT_EQ(notes.messages, std::vector<std::string>{c.message}) << c.from;
+    }
+    savescreenshot(main(), "f_main_zh_lhgl_bounds");
 }
 
 } // namespace

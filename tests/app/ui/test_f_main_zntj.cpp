@@ -1,12 +1,22 @@
 // 智能推荐 from the main menu: the single bets replace the number-group page's result list,
 // the duplex becomes a number-hit condition, 返回 leaves the list, and the schemes are saved.
 #include "ziz_mainwindow.h"
+#include "f_dztj_yh.h"
+#include "f_fxd.h"
+#include "f_hint.h"
+#include "f_history_check_fw.h"
 #include "f_main.h"
 #include "f_zh.h"
+#include "f_zhyltb.h"
 #include "f_zntj.h"
+#include "u_fsgridmodel.h"
+#include "u_fxd.h"
 #include "u_cpstyle.h"
+#include "u_drawentry.h"
 #include "u_files.h"
 #include "u_program.h"
+#include "u_workdm.h"
+#include "ziz_modal.h"
 #include "ziz_qtapp.h"
 #include "ziz_testing.h"
 #include "ziz_teststate.h"
@@ -17,13 +27,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -106,6 +119,152 @@ TEST_F(mainzntjtest, DuplexBecomesANumberHitCondition)
     EXPECT_EQ(list->item(list->count() - 1)->text(), "号码组: 1  7  8  ;出现个数: 3  ");
     EXPECT_EQ(notes.messages.back(), "预测期推荐复式已导出到超强组号的出号设置中");
     EXPECT_EQ(zh.p_hmzh->currentWidget(), zh.ts_lhgl) << "the number-group page stays on the tab the user left";
+}
+
+// Every command of the window that uses a count converts its box before it counts or opens
+// a result: a count that is no number gives the conversion error, and neither the wait
+// notice, the history result nor the optimiser shows.
+TEST_F(mainzntjtest, EveryCommandConvertsItsCountBeforeCounting)
+{
+    const struct {
+        const char* name;
+        std::function<void(Tf_zntj&)> act;
+    } commands[] = {
+        {"历史验证",
+         [](Tf_zntj& w) {
+             whenvisible<Tf_history_check_fw>(w.f_history_check_fw,
+                                              [](Tf_history_check_fw& d) { QTest::mouseClick(d.b_ok, Qt::LeftButton); });
+             QTest::mouseClick(w.b_history, Qt::LeftButton);
+         }},
+        {"优化 of the single bets", [](Tf_zntj& w) { QTest::mouseClick(w.b_yh, Qt::LeftButton); }},
+        {"优化 of the duplex",
+         [](Tf_zntj& w) {
+             w.pc_zntj->setCurrentWidget(w.ts_fstj);
+             QTest::mouseClick(w.b_fstj_yh, Qt::LeftButton);
+         }},
+        {"计算结果 of the duplex",
+         [](Tf_zntj& w) {
+             w.pc_zntj->setCurrentWidget(w.ts_fstj);
+             QTest::mouseClick(w.b_fstj_js, Qt::LeftButton);
+         }},
+    };
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.name);
+        bool shown = false; // the hint or the optimiser
+        run([&](Tf_zntj& w) {
+            w.e_tjzs->setText("3");
+            QApplication::processEvents();
+            notes.messages.clear();
+            notes.waits.clear();
+            w.e_tjzs->setText("abc");
+            w.e_fstj_zh->setText("abc");
+            whenvisible<Tf_hint>(main().indicatorforms.f_hint, [&shown](Tf_hint&) { shown = true; });
+            whenvisible<Tf_dztj_yh>(w.f_dztj_yh, [&shown](Tf_dztj_yh&) { shown = true; });
+            const auto grid = w.fs_model->grid().rows;
+            c.act(w);
+            EXPECT_EQ(notes.messages, std::vector<std::string>{"'abc' 不是有效的整数值"});
+            EXPECT_TRUE(notes.waits.empty());
+            EXPECT_EQ(w.fs_model->grid().rows, grid);
+            EXPECT_TRUE(savescreenshot(w, "f_main_zntj_badcount"));
+        });
+        EXPECT_FALSE(shown);
+    }
+}
+
+// A forecast row imported on the analysis page is no draw to the duplex: the calculation
+// removes it first, recommends the forecast issue from the last real draw, and the analysis
+// views, told when the window closes, list the draws without it.
+TEST_F(mainzntjtest, TheDuplexRemovesAnImportedForecastRowAndTellsTheViews)
+{
+    std::vector<std::array<std::string, 5>> plain;
+    std::string plainmemo;
+    run([&](Tf_zntj& w) {
+        w.pc_zntj->setCurrentWidget(w.ts_fstj);
+        w.cb_fstj_qsq->setCurrentText("2024006");
+        w.e_fstj_zh->setText("3");
+        QTest::mouseClick(w.b_fstj_js, Qt::LeftButton);
+        plain = w.fs_model->grid().rows;
+        plainmemo = w.m_fstj->toPlainText().toStdString();
+    });
+    ASSERT_EQ(plain.size(), 5u);
+
+    main().n_fxd->trigger();
+    QApplication::processEvents();
+    Tf_fxd& fxd = *main().f_fxd;
+    fxd.pc_redfxd->setCurrentIndex(tab_zhyltb);
+    QApplication::processEvents();
+    for (int32_t v = 1; v <= pub().zcount; ++v)
+        fxd.fxd.xhq_flags[static_cast<std::size_t>(v)] = 1;
+    fxd.n_xhtoyc->trigger();
+    ASSERT_NE(findissue(pub().workdm, qh_predict), 0);
+    QComboBox* to = fxd.ts_zhyltb->cb_zhyltb_to;
+    ASSERT_EQ(to->currentText(), QString::number(qh_predict));
+    const int listed = to->count();
+
+    std::vector<std::array<std::string, 5>> rows;
+    std::string memo;
+    run([&](Tf_zntj& w) {
+        w.pc_zntj->setCurrentWidget(w.ts_fstj);
+        w.cb_fstj_qsq->setCurrentText("2024006");
+        w.e_fstj_zh->setText("3");
+        QTest::mouseClick(w.b_fstj_js, Qt::LeftButton);
+        rows = w.fs_model->grid().rows;
+        memo = w.m_fstj->toPlainText().toStdString();
+        EXPECT_TRUE(savescreenshot(w, "f_main_zntj_noforecast"));
+        EXPECT_EQ(to->count(), listed) << "the views are told when the window closes";
+    });
+    EXPECT_EQ(findissue(pub().workdm, qh_predict), 0);
+    EXPECT_EQ(rows, plain) << "the rows, hits and recommendation of the draws alone";
+    EXPECT_EQ(memo, plainmemo);
+    EXPECT_EQ(rows.back()[1], "预测期");
+    EXPECT_EQ(to->count(), listed - 1);
+    EXPECT_EQ(to->currentText(), "2024008");
+}
+
+// 载入方案 and 载入条件 with a path that cannot be read at all (a folder, a dangling link, a
+// path under a plain file) say why the read failed; the schemes and conditions stay.
+TEST_F(mainzntjtest, SchemeAndConditionFilesThatCannotBeReadNameTheCause)
+{
+    const std::string dir = folder.path() + "adir";
+    ASSERT_TRUE(makefolders(dir));
+    const std::string dangling = folder.path() + "gone.fs";
+    std::filesystem::create_symlink(folder.path() + "nothing.fs", dangling);
+    folder.write("plain.txt", "x");
+    const std::string under = folder.path() + "plain.txt/x.fs";
+    const struct {
+        const char* name;
+        std::function<void(Tf_zntj&)> load;
+    } loaders[] = {
+        {"载入方案 of the single bets", [](Tf_zntj& w) { QTest::mouseClick(w.b_load, Qt::LeftButton); }},
+        {"载入方案 of the duplex", [](Tf_zntj& w) { QTest::mouseClick(w.cb_fstj_loadfa, Qt::LeftButton); }},
+        {"载入条件",
+         [](Tf_zntj& w) {
+             whenvisible<Tf_dztj_yh>(w.f_dztj_yh, [](Tf_dztj_yh& d) {
+                 QTest::mouseClick(d.Button2, Qt::LeftButton);
+                 EXPECT_EQ(d.l_tjcs->count(), 0);
+             });
+             QTest::mouseClick(w.b_yh, Qt::LeftButton);
+         }},
+    };
+    for (const auto& l : loaders)
+        for (const auto& [path, cause] : {std::pair{dir, std::string("adir不是普通文件，未读取")},
+                                          std::pair{dangling, std::string("原因：是指向不存在位置的符号链接")},
+                                          std::pair{under, std::string("原因：" + folder.path() + "plain.txt不是文件夹")}}) {
+            SCOPED_TRACE(std::string(l.name) + " " + path);
+            run([&](Tf_zntj& w) {
+                const tzntj_falist before = w.fa;
+                notes.messages.clear();
+                notes.files.push_back(path);
+                l.load(w);
+                ASSERT_EQ(notes.messages.size(), 1u);
+                const std::string& m = notes.messages[0];
+                EXPECT_NE(m.find(path), std::string::npos) << m;
+                EXPECT_NE(m.find(cause), std::string::npos) << m;
+                EXPECT_EQ(m.find("大小不对"), std::string::npos) << m;
+                EXPECT_EQ(m.find("不是有效的优化条件文件"), std::string::npos) << m;
+                EXPECT_EQ(w.fa, before);
+            });
+        }
 }
 
 } // namespace

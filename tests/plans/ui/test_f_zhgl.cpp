@@ -116,9 +116,9 @@ TEST_F(zhglpagetest, TheItemsPlanHistoryAndSavingItsFormula)
     EXPECT_NE(memo().back().indexOf("定3码"), -1);
 }
 
-// The fixed start issue takes the issue picked; a typed text that is no number is refused
-// with the conversion error, once, and the edit and the plan stay as they were.
-TEST_F(zhglpagetest, TheFixedStartIssueTakesOnlyANumber)
+// The fixed start issue takes the issue picked; a typed text that is no number is taken too,
+// and the run that follows gives the conversion error, once, and leaves the plan as it was.
+TEST_F(zhglpagetest, TheFixedStartIssueTakesThePickAndTheRunConvertsIt)
 {
     Tf_qh qh(pub);
     Tf_zhgl& p = open(&qh);
@@ -136,7 +136,7 @@ TEST_F(zhglpagetest, TheFixedStartIssueTakesOnlyANumber)
         notes.messages.clear();
         pick(typed);
         EXPECT_EQ(notes.messages, std::vector<std::string>{"'" + std::string(typed) + "' 不是有效的整数值"});
-        EXPECT_EQ(p.e_ssjh_fix_qsq->text(), "2024006");
+        EXPECT_EQ(p.e_ssjh_fix_qsq->text(), typed);
         EXPECT_EQ(memo(), shown);
     }
 }
