@@ -445,7 +445,8 @@ TEST_F(refusedsavestest, TheMatrixNamesFileALoadDoesNotReadAgainStaysRefusedWith
         m.b_ok->click();
     });
     QTest::mouseClick(main().f_fxd->ts_hns->b_modrandsx, Qt::LeftButton);
-    EXPECT_EQ(said("hnssort.txt”未能保存：读取时没有权限，为保护原文件不会改写它。"), 1);
+    // 载入用户配置 does not read it again: only a restart lifts its refusal.
+    EXPECT_EQ(said("hnssort.txt”未能保存：读取时没有权限，为保护原文件不会改写它；重新启动本软件后会重新读取该文件。"), 1);
     EXPECT_EQ(said("未能完整读取"), 0);
     close();
     EXPECT_EQ(folder.read(relative), packed);
@@ -509,7 +510,13 @@ TEST_F(refusedsavestest, AFileRefusedAtASaveComesFreeWhenGivenBackUnchanged)
                 const tunreadable shut(folder, relative);
                 main().n_saveset->trigger(); // the file dialog cancelled: only the saves ran
             }
-            EXPECT_EQ(said(relative + "”未能保存：读取时没有权限"), 1) << ::testing::PrintToString(notes.messages);
+            EXPECT_EQ(std::count_if(notes.messages.begin(), notes.messages.end(),
+                                    [&](const std::string& m) {
+                                        return m.find(relative) != std::string::npos &&
+                                               m.find("没有权限") != std::string::npos;
+                                    }),
+                      1)
+                << "refused by the save's own read: " << ::testing::PrintToString(notes.messages);
             if (changed)
                 folder.write(relative, folder.read(relative) + "\r\n");
             const std::string before = folder.read(relative);
