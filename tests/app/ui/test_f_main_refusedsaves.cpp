@@ -529,7 +529,11 @@ TEST_F(refusedsavestest, AFileRefusedAtASaveComesFreeWhenGivenBackUnchanged)
             notes.messages.clear();
             close();
             program.reset();
-            if (changed) {
+            if (changed && relative.ends_with("control.ini")) {
+                // The page's choices did not change: merged into the other program's file they
+                // are its bytes already, so there is nothing to refuse.
+                EXPECT_EQ(folder.read(relative), before);
+            } else if (changed) {
                 EXPECT_EQ(folder.read(relative), before);
                 EXPECT_EQ(said(relative + "”未能保存：读取时没有权限，为保护原文件不会改写它；该文件恢复为本软件上次读取或写入时的"
                                           "内容后，下次保存即会写入它；重新启动本软件或载入用户配置后会重新读取该文件。"),
