@@ -224,6 +224,7 @@ bool savealarmcalc(const std::string& path, const talarms& a, std::string* fault
     if (a.calcbroken)
         return false; // said when it was read
     // A missing file is written as a new one would be, in one save.
+    const tsaveread merging; // its root's other attributes stay: the file is read first
     QDomDocument doc = newxmldocument(calc_root);
     if (std::string error; !filemissing(path) && !readxmlfile(path, doc, error, calclimits)) {
         if (fault)

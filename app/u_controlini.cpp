@@ -72,6 +72,7 @@ std::string controlinibytes(const tcontrolchoices& choices)
 
 bool writecontrolini(tpublic& pub, const tcontrolchoices& choices)
 {
+    const tsaveread merging; // the other keys stay: the file is read first
     tinifile ini(controlinifile(pub));
     const bool ok = writechoices(ini, choices);
     if (!ini.updatefile(tsavewhen::changed)) {

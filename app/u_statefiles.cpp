@@ -450,6 +450,7 @@ tsaved savemlszhfa(tpublic& pub)
     }
     const auto& [path, cpindex] = *from;
     QDomDocument doc;
+    const tsaveread merging; // only this node is replaced: the file is read first
     if (!openstatefile(pub, path, [&] { return newpredictxml(pub, path); }, predictlimits, doc))
         return tsaved::failed;
     writeschemes(mlsnode(xmlnode(doc.documentElement(), "cpstyle"), cpindex), pub.mlszh_fa_list);
@@ -565,6 +566,7 @@ tsaved savessjh(tpublic& pub)
         return tsaved::failed;
     }
     QDomDocument doc;
+    const tsaveread merging; // only this node is replaced: the file is read first
     if (!openstatefile(pub, path, [&] { return newzhglxml(pub); }, zhgllimits, doc))
         return tsaved::failed;
     writessjhset(ssjhnode(xmlnode(doc.documentElement(), "cpstyle"), from->first, from->second), pub.zhgl_ssjh);

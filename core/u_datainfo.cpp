@@ -315,6 +315,7 @@ bool savedatainfo(const tcpdatainfo& info, int cur_cpindex, const std::string& f
     out.b_cur_cpindex = cur_cpindex >= 0 && cur_cpindex < cp_kindcount ? static_cast<uint8_t>(cur_cpindex) : 0;
     const std::string path = datainfopath(folder);
     makeparent(path);
+    const tsaveread merging; // the keys of other programs stay: the file is read first
     tinifile ini(path);
     for (const tfield& f : fields)
         writefield(ini, f.section, f.key, resolve(out, f.member));

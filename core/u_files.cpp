@@ -8,7 +8,11 @@
 #include "u_refusedsaves.h"
 #include "u_savefault.h"
 
+#include <QByteArrayView>
+#include <QCryptographicHash>
+
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -201,7 +205,25 @@ struct trefusal {
     treadfault fault = treadfault::unreadable;
     std::string cause;
     std::size_t maxbytes = 0;
+    bool bysave = false; // a writer's own read refused it (tsaveread), not a loader's
 };
+
+// Whether the reads of this thread are a writer's own (tsaveread).
+thread_local int savereads = 0;
+
+// What a file held, to prove it unchanged without keeping its bytes.
+using tdigest = std::array<char, 32>;
+tdigest digestof(std::string_view bytes)
+{
+    const QByteArray hash = QCryptographicHash::hash(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())),
+                                                     QCryptographicHash::Sha256);
+    tdigest d{};
+    std::copy_n(hash.constData(), std::min<std::size_t>(d.size(), static_cast<std::size_t>(hash.size())), d.begin());
+    return d;
+}
+
+// The program's files a 载入用户配置 does not read again, though they lie in save/.
+constexpr std::array<std::string_view, 1> notreloaded = {"save/hnssort.txt"};
 
 // Files refused when they were read. A program file by its path; any other by device, inode
 // and change time: a file put in its place later (even one given the freed inode) is another
@@ -226,10 +248,74 @@ public:
         const std::string k = pathkey(path);
         const bool program = inprogramfolder(k);
         const std::lock_guard lock(mutex_);
-        if (program)
+        if (program) {
+            const auto it = paths_.find(k);
+            if (why.bysave && it != paths_.end() && !it->second.bysave)
+                return; // a loader's refusal stands until a loader or a start lifts it
+            if (!why.bysave) {
+                // What the loader could not read is no longer known: nothing proves it now.
+                read_.erase(k);
+                proved_.erase(k);
+            }
             paths_[k] = std::move(why);
-        else if (st)
+        } else if (st) {
             files_.insert(key(*st));
+        }
+    }
+    // A whole read of path found bytes of digest d; a writer's own read (bysave) of a file its
+    // own kind of read refused takes it off when they are what the program last read or wrote.
+    void noteread(const std::string& path, const tdigest& d, bool bysave)
+    {
+        const std::string k = pathkey(path);
+        const std::lock_guard lock(mutex_);
+        read_[k] = d;
+        const auto it = paths_.find(k);
+        if (!bysave || it == paths_.end() || !it->second.bysave)
+            return;
+        if (const auto p = proved_.find(k); p != proved_.end() && p->second == d)
+            paths_.erase(it);
+    }
+    // A read in place keeps no digest: an earlier read's is no longer the last.
+    void forgetread(const std::string& path)
+    {
+        const std::string k = pathkey(path);
+        const std::lock_guard lock(mutex_);
+        read_.erase(k);
+    }
+    // The last whole read of path is what the program holds of it (a loader freed it).
+    void keepread(const std::string& path)
+    {
+        const std::string k = pathkey(path);
+        const std::lock_guard lock(mutex_);
+        if (const auto it = read_.find(k); it != read_.end())
+            proved_[k] = it->second;
+        else
+            proved_.erase(k);
+    }
+    void written(const std::string& path, std::optional<tdigest> d)
+    {
+        const std::string k = pathkey(path);
+        const std::lock_guard lock(mutex_);
+        if (d)
+            proved_[k] = *d;
+        else
+            proved_.erase(k);
+    }
+    bool hasproved(const std::string& path) const
+    {
+        const std::string k = pathkey(path);
+        const std::lock_guard lock(mutex_);
+        return proved_.contains(k);
+    }
+    // The path inside its program folder ("save/x.ini"); empty outside every one.
+    std::string relative(const std::string& path) const
+    {
+        const std::string k = pathkey(path);
+        const std::lock_guard lock(mutex_);
+        for (const std::string& f : folders_)
+            if (k.starts_with(f))
+                return k.substr(f.size());
+        return {};
     }
     void remove(const std::string& path)
     {
@@ -243,7 +329,10 @@ public:
         if (!k.ends_with('/'))
             k.push_back('/');
         const std::lock_guard lock(mutex_);
-        std::erase_if(paths_, [&k](const auto& entry) { return entry.first.starts_with(k); });
+        const auto under = [&k](const auto& entry) { return entry.first.starts_with(k); };
+        std::erase_if(paths_, under);
+        std::erase_if(read_, under);
+        std::erase_if(proved_, under);
     }
     // The program file's refusal when its path is on the register.
     std::optional<trefusal> path(const std::string& path) const
@@ -275,6 +364,8 @@ private:
     mutable std::mutex mutex_;
     std::set<tkey> files_;
     std::map<std::string, trefusal> paths_;
+    std::map<std::string, tdigest> read_;   // each program file's last whole read
+    std::map<std::string, tdigest> proved_; // what the program last read whole (and freed) or wrote
     std::set<std::string> folders_;
 };
 
@@ -288,7 +379,7 @@ treadfault refuse(const std::string& path, const struct stat* st, treadfault fau
 {
     // The cause as the read met it: the message of a later refused save names it.
     const bool program = isprogramfile(path);
-    refusedfiles().add(path, st, {fault, program ? readfaultwhy(path, fault) : std::string(), maxbytes});
+    refusedfiles().add(path, st, {fault, program ? readfaultwhy(path, fault) : std::string(), maxbytes, savereads > 0});
     return fault;
 }
 
@@ -347,6 +438,8 @@ std::FILE* opencapped(const std::string& path, std::size_t maxbytes, treadfault&
 
 std::FILE* openfilecapped(const std::string& path, std::size_t maxbytes, treadfault& fault, uint64_t& size)
 {
+    if (isprogramfile(path))
+        refusedfiles().forgetread(path);
     return opencapped(path, maxbytes, fault, size, true);
 }
 
@@ -383,6 +476,8 @@ tfileread readfilecapped(const std::string& path, std::size_t maxbytes)
     std::fclose(f);
     if (!r.ok())
         r.bytes.clear();
+    else if (isprogramfile(path))
+        refusedfiles().noteread(path, digestof(r.bytes), savereads > 0);
     return r;
 }
 
@@ -439,7 +534,37 @@ void addrefusedfile(const std::string& path, treadfault fault, std::string cause
 {
     struct stat st {};
     const bool there = ::stat(path.c_str(), &st) == 0;
-    refusedfiles().add(path, there ? &st : nullptr, {fault, std::move(cause), maxbytes});
+    refusedfiles().add(path, there ? &st : nullptr, {fault, std::move(cause), maxbytes, savereads > 0});
+}
+
+tsaveread::tsaveread()
+{
+    ++savereads;
+}
+
+tsaveread::~tsaveread()
+{
+    --savereads;
+}
+
+void keepreaddigest(const std::string& path)
+{
+    if (isprogramfile(path))
+        refusedfiles().keepread(path);
+}
+
+std::string refusedfilelift(const std::string& path)
+{
+    if (!isprogramfile(path) || !isrefusedfile(path))
+        return {};
+    const std::string relative = refusedfiles().relative(path);
+    const bool reloaded = relative.starts_with("save/") &&
+                          std::find(notreloaded.begin(), notreloaded.end(), relative) == notreloaded.end();
+    const std::string again = std::string("重新启动本软件") + (reloaded ? "或载入用户配置" : "") + "后会重新读取该文件";
+    const std::optional<trefusal> why = refusedfiles().path(path);
+    if (why && why->bysave && refusedfiles().hasproved(path))
+        return "该文件恢复为本软件上次读取或写入时的内容后，下次保存即会写入它；" + again;
+    return again;
 }
 
 void removerefusedfile(const std::string& path)
@@ -732,6 +857,8 @@ bool savefileatomic(const std::string& path, std::string_view bytes, tsavewhen w
         if (lastfailure.path == path)
             lastfailure = {};
         over.written = filestampof(path);
+        if (isprogramfile(path))
+            refusedfiles().written(path, digestof(bytes));
         return true;
     }
     // A program file is never made through a dangling link or past a closed folder, and one
@@ -802,6 +929,30 @@ bool savefileatomic(const std::string& path, std::string_view bytes, tsavewhen w
         lastfailure = {};
     if (refusedpath)
         removerefusedfile(path);
+    if (program)
+        refusedfiles().written(path, digestof(bytes));
+    return true;
+}
+
+bool removeprogramfile(const std::string& path)
+{
+    // Asked as a save asks: a removal loses the file as surely as a write over it.
+    if (isheldaway(path))
+        return savefailed(path, 0);
+    const tfileprobe probe = probefile(path);
+    if (probe.state == tfilestate::missing) {
+        if (lastfailure.path == path)
+            lastfailure = {};
+        return true;
+    }
+    if (probe.state == tfilestate::cannottell || isrefusedfile(path))
+        return savefailed(path, 0);
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+        return savefailed(path, errno);
+    if (lastfailure.path == path)
+        lastfailure = {};
+    if (isprogramfile(path))
+        refusedfiles().written(path, std::nullopt);
     return true;
 }
 
@@ -846,11 +997,18 @@ tappend appendfileexact(const std::string& path, uint64_t size, std::string_view
     }
     if (lastfailure.path == path)
         lastfailure = {};
+    if (isprogramfile(path))
+        refusedfiles().written(path, std::nullopt); // no longer what was last written whole
     return tappend::written;
 }
 
 std::string keepbackup(const std::string& path)
 {
+    // A backup is written as a save is: nothing in a folder a load could not put back.
+    if (isheldaway(path)) {
+        savefailed(path, 0);
+        return {};
+    }
     // Whatever its size: a backup copies, it does not parse. Non-blocking: a pipe put at the
     // name holds nothing up; fstat then refuses it.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
@@ -864,7 +1022,7 @@ std::string keepbackup(const std::string& path)
 
 std::string keepheldbackup(theldfile& held)
 {
-    const std::string name = held ? copybackup(held.fd(), held.path()) : std::string();
+    const std::string name = held && !isheldaway(held.path()) ? copybackup(held.fd(), held.path()) : std::string();
     held.close();
     return name;
 }
@@ -896,8 +1054,13 @@ bool keepdamagedfile(tnotifier& notifier, const std::string& path, std::string_v
 {
     if (filemissing(path))
         return true;
-    const std::string backup = keepbackup(path);
     const std::string name = std::string(kind) + "“" + path + "”";
+    if (isheldaway(path)) {
+        // Neither the backup nor the file is written: the hold's own words say why.
+        notifier.showmessage("已损坏的" + name + "没有备份，也没有改写：" + savefaultcause(path) + "。");
+        return false;
+    }
+    const std::string backup = keepbackup(path);
     if (backup.empty()) {
         notifier.showmessage("无法备份已损坏的" + name + "，它没有被改写。");
         return false;

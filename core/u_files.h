@@ -104,6 +104,26 @@ void clearrefusedfiles(const std::string& folder);
 // The message of the read that refused the file, for a writer that may not write it ("文件x
 // 无法读取，也不会改写它，原因：没有权限。"); empty when it may be written.
 std::string refusedfilemessage(const std::string& path, std::string_view shown);
+// What lets the program write the refused file at path again, for the refusal's message
+// ("重新启动本软件或载入用户配置后会重新读取该文件"); empty when it may be written.
+std::string refusedfilelift(const std::string& path);
+
+// A writer's own read of the file it then writes (it merges its fields into what the file
+// holds), while one lives on this thread. A file such a read refuses goes on the register as
+// the save's refusal: it never replaces a loader's, and it comes off at a later such read that
+// finds the file readable again and byte for byte what the program last read whole there (a
+// loader that freed it, loadedwhole) or last wrote whole there. Only those two moments keep the
+// file's digest; a loader's failed read forgets it.
+class tsaveread {
+public:
+    tsaveread();
+    ~tsaveread();
+    tsaveread(const tsaveread&) = delete;
+    tsaveread& operator=(const tsaveread&) = delete;
+};
+// The file at path was just read whole by a loader that takes it off the register
+// (loadedwhole): the digest of that read is kept.
+void keepreaddigest(const std::string& path);
 // The fault a read of path would meet now, without reading it and without changing the register.
 treadfault readfaultnow(const std::string& path, std::size_t maxbytes);
 
@@ -183,6 +203,13 @@ enum class tsavewhen : uint8_t { always, changed };
 [[nodiscard]] bool savefileatomic(const std::string& path, std::string_view bytes, tsavewhen when = tsavewhen::always);
 // The same, keeping the file it replaces as over says.
 [[nodiscard]] bool savefileatomic(const std::string& path, std::string_view bytes, tsavewhen when, tsaveover& over);
+
+// Removes a file of the program (the name itself: a link goes, never what it leads to) as a
+// save writes one: never in a folder a load could not put back (isheldaway), never a file
+// refused at its read while anything stands there, never past a folder that cannot be looked
+// into. True when nothing stands at path any more; otherwise the file is as it was and
+// savefaultcause(path) says why.
+[[nodiscard]] bool removeprogramfile(const std::string& path);
 
 // Appends bytes to the regular file at path and flushes them to the disk (fdatasync), when
 // the file is exactly size bytes long, its last bytes are last, and the user may write it

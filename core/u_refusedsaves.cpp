@@ -5,7 +5,12 @@
 
 std::string droppedchangesmessage(const std::string& path, std::string_view what)
 {
-    return "文件“" + path + "”未能载入，为保护原文件不改写它，之后新建或修改的" + std::string(what) + "没有保存。";
+    // The cause the read met, as the load said it, and what lets the file be written again.
+    const std::string cause = refusedreadcause(path);
+    const std::string lift = refusedfilelift(path);
+    return "文件“" + path + "”未能载入" + (cause.empty() ? std::string() : "（原因：" + cause + "）") +
+           "，为保护原文件不改写它，之后新建或修改的" + std::string(what) + "没有保存。" +
+           (lift.empty() ? std::string() : lift + "。");
 }
 
 void trefusedsaves::tell(tnotifier& n, tentry& e, const std::string& path, std::string_view what)
@@ -30,6 +35,7 @@ trefusedsaves& refusedsaves()
 
 void loadedwhole(const std::string& path)
 {
+    keepreaddigest(path); // what the loader read is what the program holds of the file
     removerefusedfile(path);
     refusedsaves().forget(path);
 }

@@ -14,7 +14,9 @@
 
 class tnotifier;
 
-// "文件“<path>”未能载入，为保护原文件不改写它，之后新建或修改的<what>没有保存。"
+// "文件“<path>”未能载入（原因：<cause>），为保护原文件不改写它，之后新建或修改的<what>没有保存。"
+// followed by what lets the file be written again; the cause and that sentence while the path
+// is on the register of refused files (a node refused by its content names neither).
 std::string droppedchangesmessage(const std::string& path, std::string_view what);
 
 class trefusedsaves {

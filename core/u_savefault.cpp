@@ -106,7 +106,9 @@ std::string refusedcause(const std::string& path)
 {
     constexpr std::string_view when = "读取时";
     const std::string cause = refusedreadcause(path);
-    return (cause.starts_with(when) ? cause : std::string(when) + cause) + textof(tcause::refused);
+    const std::string lift = refusedfilelift(path);
+    return (cause.starts_with(when) ? cause : std::string(when) + cause) + textof(tcause::refused) +
+           (lift.empty() ? "" : "；" + lift);
 }
 
 } // namespace

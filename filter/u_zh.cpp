@@ -662,8 +662,9 @@ void tzhpage::saveexit()
     // Reported; the restore points then stay, the last conditions on disk.
     if (!savezhfile(exitset))
         return;
+    // One left behind is harmless: the next run writes its ring afresh before reading it.
     for (int32_t n = 0; n < zh_restorepoints; ++n)
-        std::remove((pub.exepath + restorepointname(n)).c_str());
+        (void)removeprogramfile(pub.exepath + restorepointname(n));
 }
 
 // ---- Common indicators and advanced rows

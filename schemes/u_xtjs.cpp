@@ -129,21 +129,50 @@ bool loadxtjszblist(tpublic& pub, std::vector<std::string>& lines)
     return loadlistfile(*pub.notifier, pub.path(xtjs_zbfile), {xtjs_zbdefault.begin(), xtjs_zbdefault.end()}, lines);
 }
 
-bool savextjszblist(tpublic& pub, const std::vector<std::string>& lines)
+namespace {
+
+// Writes the list; why not, empty when it was written.
+std::string writextjszblist(tpublic& pub, const std::vector<std::string>& lines)
 {
     const std::string path = pub.path(xtjs_zbfile);
     if (!tdshpathmissing(path)) {
         // What cannot be read (a folder, a pipe, a file too large) is not written over.
         const treadfault fault = readfaultnow(path, listfile_maxbytes);
-        if (fault != treadfault::none) {
-            pub.notifier->showmessage(readfaultmessage(fault, path, path, listfile_maxbytes, true));
-            return false;
-        }
+        if (fault != treadfault::none)
+            return readfaultmessage(fault, path, path, listfile_maxbytes, true);
     }
-    if (savetdshlines(path, lines))
-        return true;
-    pub.notifier->showmessage(savefaultmessage(path, path));
-    return false;
+    return savetdshlines(path, lines) ? std::string() : savefaultmessage(path, path);
+}
+
+} // namespace
+
+bool savextjszblist(tpublic& pub, const std::vector<std::string>& lines)
+{
+    const std::string fault = writextjszblist(pub, lines);
+    if (!fault.empty())
+        pub.notifier->showmessage(fault);
+    return fault.empty();
+}
+
+bool savextjszbedit(tpublic& pub, const std::vector<std::string>& before, const std::vector<std::string>& after)
+{
+    const std::vector<std::string> files = removedzbfiles(pub, before, after);
+    std::string said = writextjszblist(pub, after);
+    const bool listed = said.empty();
+    // The files go only once no line of the list on disk names them: a list that still names
+    // an entry keeps its schemes.
+    std::string kept;
+    for (const std::string& file : files) {
+        if (!listed)
+            kept += (kept.empty() ? "" : "、") + file;
+        else if (!removeprogramfile(file))
+            said += "方案文件" + file + "没有删除：" + savefaultcause(file) + "。";
+    }
+    if (!kept.empty())
+        said += "删除的指标的方案文件仍保留：" + kept + "。";
+    if (!said.empty())
+        pub.notifier->showmessage(said);
+    return listed;
 }
 
 std::vector<std::string> removedzbfiles(const tpublic& pub, const std::vector<std::string>& before,

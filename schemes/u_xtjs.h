@@ -66,7 +66,15 @@ extern const std::array<const char*, 3> xtjs_zbdefault;
 // is there but cannot be read is never written over.
 [[nodiscard]] bool savextjszblist(tpublic& pub, const std::vector<std::string>& lines);
 
+// An edit of the list confirmed (指标收集's 确定): the list after is written, and only then
+// are the scheme files of the entries of before that no line of after keeps removed, as a
+// save writes (removeprogramfile). A list that cannot be written keeps them too; each file
+// not removed is named with its cause, in one message with the list's failure. Whether the
+// list was written.
+[[nodiscard]] bool savextjszbedit(tpublic& pub, const std::vector<std::string>& before,
+                                  const std::vector<std::string>& after);
+
 // The scheme files of the common indicators in before whose file no line of after keeps:
-// what the list editor deletes when its edit is confirmed.
+// what an edit of the list removes.
 std::vector<std::string> removedzbfiles(const tpublic& pub, const std::vector<std::string>& before,
                                         const std::vector<std::string>& after);

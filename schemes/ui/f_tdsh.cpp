@@ -432,15 +432,15 @@ void Tf_tdsh::rb_dxjoClick()
 
 void Tf_tdsh::b_xtjs_zbchooseClick()
 {
-    std::vector<std::string> lines;
+    std::vector<std::string> before;
     for (int i = 0; i < combo_xtjs_zb->count(); ++i)
-        lines.push_back(combo_xtjs_zb->itemText(i).toStdString());
-    f_zbcollect->setentries(lines);
+        before.push_back(combo_xtjs_zb->itemText(i).toStdString());
+    f_zbcollect->setentries(before);
     if (f_zbcollect->exec() != QDialog::Accepted)
         return;
-    lines = f_zbcollect->entries();
+    const std::vector<std::string> lines = f_zbcollect->entries();
     // The file first, so a failed write leaves the combo as the file still has it.
-    if (!savextjszblist(pub_, lines))
+    if (!savextjszbedit(pub_, before, lines))
         return;
     combo_xtjs_zb->clear();
     for (const std::string& line : lines)

@@ -4,7 +4,6 @@
 #include "u_formparts.h"
 #include "u_keyclick.h"
 #include "u_public.h"
-#include "u_xtjs.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,8 +11,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <filesystem>
 
 Tf_zbcollect::Tf_zbcollect(tpublic& pub, Tf_zbchoose* zbchoose, QWidget* parent)
     : QDialog(parent), pub_(pub), zbchoose_(zbchoose)
@@ -57,7 +54,6 @@ Tf_zbcollect::Tf_zbcollect(tpublic& pub, Tf_zbchoose* zbchoose, QWidget* parent)
 
 void Tf_zbcollect::setentries(const std::vector<std::string>& entries)
 {
-    before_ = entries;
     lb_zb->clear();
     for (const std::string& e : entries)
         lb_zb->addItem(q(e));
@@ -102,9 +98,5 @@ void Tf_zbcollect::move(int by)
 
 void Tf_zbcollect::confirm()
 {
-    for (const std::string& file : removedzbfiles(pub_, before_, entries())) {
-        std::error_code ec;
-        std::filesystem::remove(file, ec);
-    }
-    accept();
+    accept(); // the page writes the list, then removes what no entry keeps
 }

@@ -1,6 +1,7 @@
 #pragma once
-// 指标收集: edits the common-indicator list of the shape-kill tab. Entries removed from the
-// list lose their scheme files when the edit is confirmed with 确定, so 取消 loses nothing.
+// 指标收集: edits the common-indicator list of the shape-kill tab. 确定 hands the list to the
+// page, which writes it and only then removes the scheme files of entries no longer listed, so
+// 取消 or a list that cannot be written loses nothing.
 #include <QDialog>
 
 #include <string>
@@ -17,7 +18,7 @@ public:
     // zbchoose: the indicator chooser that 添加 shows.
     Tf_zbcollect(tpublic& pub, Tf_zbchoose* zbchoose, QWidget* parent = nullptr);
 
-    // Fills the list; what 确定 compares with to find the removed entries.
+    // Fills the list.
     void setentries(const std::vector<std::string>& entries);
     std::vector<std::string> entries() const;
 
@@ -38,5 +39,4 @@ private:
 
     tpublic& pub_;
     Tf_zbchoose* zbchoose_;
-    std::vector<std::string> before_;
 };

@@ -492,7 +492,8 @@ TEST(Files, ARefusedProgramFileNamesTheCauseOfItsReadUntilALoadReadsItWhole)
         c.refuse(path);
         ASSERT_TRUE(isrefusedfile(path));
         EXPECT_EQ(refusedreadcause(path), c.cause);
-        EXPECT_EQ(savefaultcause(path), "读取时" + c.cause + "，为保护原文件不会改写它");
+        EXPECT_EQ(savefaultcause(path),
+                  "读取时" + c.cause + "，为保护原文件不会改写它；重新启动本软件或载入用户配置后会重新读取该文件");
         EXPECT_FALSE(savefileatomic(path, "defaults"));
         EXPECT_EQ(dir.read("save/a.txt"), "mine");
         loadedwhole(path); // a loader read it whole
@@ -520,7 +521,7 @@ TEST(Files, AProgramFileRefusedAtItsReadIsWrittenOnlyWhereNothingStands)
     EXPECT_FALSE(savefileatomic(path, "defaults"));
     EXPECT_EQ(dir.read("save/a.txt"), "mine");
     EXPECT_EQ(refusedfilemessage(path, "save/a.txt"), "文件save/a.txt无法读取，也不会改写它，原因：没有权限。");
-    EXPECT_EQ(savefaultcause(path), "读取时没有权限，为保护原文件不会改写它");
+    EXPECT_EQ(savefaultcause(path), "读取时没有权限，为保护原文件不会改写它；重新启动本软件或载入用户配置后会重新读取该文件");
     EXPECT_EQ(appendfileexact(path, 4, "mine", "+"), tappend::notasexpected);
 
     dir.write("save/a.txt", "theirs"); // the user's file put in its place
@@ -568,4 +569,130 @@ TEST(Files, AProgramFileThatCannotBeToldIsNeitherMadeNorWrittenOutside)
                                                        "不是文件夹。"});
     EXPECT_EQ(dir.read("save/tdsh"), "a file, not a folder");
     EXPECT_TRUE(isrefusedfile(dir.file("save/tdsh/list.txt")));
+}
+
+// A removal asks what a save asks: the name goes (a link, never what it leads to), nothing at
+// all is already removed, and a file refused at its read or past a folder that cannot be
+// looked into stays, named with the cause a save would give.
+TEST(Files, ARemovalOfAProgramFileFollowsTheRulesOfASave)
+{
+    ttempfolder dir;
+    addprogramfolder(dir.path());
+    struct tcase {
+        const char* what;
+        std::function<void(const std::string& path)> make;
+        bool removed;
+        std::string cause; // of a refusal
+    };
+    const tcase cases[] = {
+        {"a file", [&dir](const std::string&) { dir.write("save/a.txt", "mine"); }, true, {}},
+        {"nothing there", [](const std::string&) {}, true, {}},
+        {"a link to the user's file",
+         [&dir](const std::string& path) {
+             dir.write("outside/a.txt", "theirs");
+             std::filesystem::create_symlink(dir.file("outside/a.txt"), path);
+         },
+         true, {}},
+        {"a file refused at its read",
+         [&dir](const std::string& path) {
+             dir.write("save/a.txt", "mine");
+             const tunreadable shut(dir, "save/a.txt");
+             EXPECT_EQ(readfilecapped(path, 1024).fault, treadfault::unreadable);
+         },
+         false, "读取时没有权限"},
+        {"a dangling link on the way",
+         [&dir](const std::string&) {
+             std::filesystem::remove_all(dir.file("save"));
+             std::filesystem::create_symlink(dir.file("nowhere"), dir.file("save"));
+         },
+         false, "是指向不存在位置的符号链接"},
+    };
+    for (const tcase& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dir.file("save"));
+        std::filesystem::remove_all(dir.file("outside"));
+        ASSERT_TRUE(makefolders(dir.file("save")));
+        const std::string path = dir.file("save/a.txt");
+        c.make(path);
+        EXPECT_EQ(removeprogramfile(path), c.removed);
+        if (c.removed) {
+            EXPECT_TRUE(filemissing(path));
+        } else {
+            EXPECT_NE(savefaultcause(path).find(c.cause), std::string::npos) << savefaultcause(path);
+            EXPECT_FALSE(filemissing(path));
+        }
+        if (std::string(c.what) == "a link to the user's file") {
+            EXPECT_EQ(dir.read("outside/a.txt"), "theirs");
+        }
+        loadedwhole(path);
+    }
+}
+
+// A file a writer's own read refused comes off the register at a later such read that finds it
+// byte for byte what the program last wrote or a loader last read whole there: then it is
+// written. Given back changed, or refused by a loader's read (which forgets what was proved,
+// and which no writer's refusal replaces), it stays refused, and the refusal says what lifts it.
+TEST(Files, AFileRefusedAtASaveComesFreeOnlyWhenProvedUnchanged)
+{
+    ttempfolder dir;
+    addprogramfolder(dir.path());
+    const std::string path = dir.file("save/a.ini");
+    const auto saveread = [&path] {
+        const tsaveread merging;
+        return readfilecapped(path, 1024).fault;
+    };
+    const std::string lifted = "该文件恢复为本软件上次读取或写入时的内容后，下次保存即会写入它；";
+    const std::string again = "重新启动本软件或载入用户配置后会重新读取该文件";
+    struct tcase {
+        const char* what;
+        std::function<void()> known;   // how the program came to know the file
+        std::function<void()> refused; // the reads while it is shut
+        std::function<void()> back;    // what stands there once it is given back
+        bool free;
+        std::string lift;
+    };
+    const auto written = [&dir, &path] {
+        ASSERT_TRUE(makefolders(dir.file("save")));
+        ASSERT_TRUE(savefileatomic(path, "v1"));
+    };
+    const auto loaded = [&dir, &path] {
+        dir.write("save/a.ini", "v1");
+        ASSERT_TRUE(readfilecapped(path, 1024).ok());
+        loadedwhole(path);
+    };
+    const auto bysave = [&saveread] { EXPECT_EQ(saveread(), treadfault::unreadable); };
+    const auto byloader = [&path] { EXPECT_EQ(readfilecapped(path, 1024).fault, treadfault::unreadable); };
+    const auto unchanged = [] {};
+    const auto changed = [&dir] { dir.write("save/a.ini", "v2 of another program"); };
+    const tcase cases[] = {
+        {"written whole, refused at a save, given back", written, bysave, unchanged, true, {}},
+        {"read whole by a loader, refused at a save, given back", loaded, bysave, unchanged, true, {}},
+        {"given back changed", written, bysave, changed, false, lifted + again},
+        {"refused by a loader", written, byloader, unchanged, false, again},
+        {"refused by a loader, then at a save", written, [&] { byloader(); bysave(); }, unchanged, false, again},
+        {"refused at a save, then by a loader", written, [&] { bysave(); byloader(); }, unchanged, false, again},
+        {"a loader's content refusal", written,
+         [&path] { addrefusedfile(path, treadfault::unreadable, "文件只读入了一部分"); }, unchanged, false, again},
+    };
+    for (const tcase& c : cases) {
+        SCOPED_TRACE(c.what);
+        loadedwhole(path);
+        std::filesystem::remove_all(dir.file("save"));
+        c.known();
+        {
+            const tunreadable shut(dir, "save/a.ini");
+            c.refused();
+        }
+        ASSERT_TRUE(isrefusedfile(path));
+        c.back();
+        const std::string before = dir.read("save/a.ini");
+        EXPECT_EQ(saveread(), treadfault::none);
+        EXPECT_EQ(isrefusedfile(path), !c.free);
+        EXPECT_EQ(savefileatomic(path, "v3"), c.free);
+        EXPECT_EQ(dir.read("save/a.ini"), c.free ? "v3" : before);
+        if (!c.free) {
+            EXPECT_TRUE(savefaultcause(path).ends_with("，为保护原文件不会改写它；" + c.lift)) << savefaultcause(path);
+        }
+    }
+    loadedwhole(path);
 }

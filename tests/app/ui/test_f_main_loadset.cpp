@@ -2,16 +2,25 @@
 // would be written, and a load whose way back failed, which holds save/ until the former
 // folder, proved by its identity, stands there again.
 #include "f_main.h"
+#include "f_tdsh.h"
+#include "f_zbcollect.h"
 #include "u_codec.h"
 #include "u_compression.h"
 #include "u_folderswap.h"
 #include "u_program.h"
+#include "u_xtjs.h"
 #include "ziz_qtapp.h"
 #include "ziz_snapshot.h"
 #include "ziz_testing.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -146,7 +155,105 @@ protected:
         swapnoexchange_fortest = false;
         swaprename_fortest = nullptr;
     }
+    // 定胆杀号's 形态杀号 → 编辑: in 指标收集 the entry named so clicked, 删除, then 确定.
+    static void removeentry(Tf_main& m, const QString& name)
+    {
+        Tf_tdsh& page = *m.f_tdsh;
+        page.pc_tdsh->setCurrentIndex(static_cast<int>(ttdshtab::xtjs));
+        Tf_zbcollect* d = page.f_zbcollect;
+        QTimer::singleShot(0, d, [d, name] {
+            const QList<QListWidgetItem*> found = d->lb_zb->findItems(name, Qt::MatchStartsWith);
+            EXPECT_EQ(found.size(), 1);
+            if (found.size() == 1) {
+                QTest::mouseClick(d->lb_zb->viewport(), Qt::LeftButton, {}, d->lb_zb->visualItemRect(found[0]).center());
+                QTest::mouseClick(d->Button2, Qt::LeftButton);
+                QTest::mouseClick(d->Button5, Qt::LeftButton);
+            }
+            if (d->isVisible())
+                d->reject();
+        });
+        QTest::mouseClick(page.b_xtjs_zbchoose, Qt::LeftButton);
+    }
 };
+
+// 指标收集's 确定 writes the list first and removes a scheme file no entry keeps only then: a
+// list that cannot be written (a folder at its name) keeps the file and says so, and the combo
+// still lists the entry; once the list is written, the file goes.
+TEST_F(loadsettest, TheListEditorRemovesASchemeFileOnlyOnceTheListIsWritten)
+{
+    std::unique_ptr<tprogram> program = start(folder.path());
+    ASSERT_TRUE(program);
+    Tf_main& m = program->mainwindow();
+    m.n_tdsh->trigger();
+    ASSERT_NE(m.f_tdsh, nullptr);
+    const std::string scheme = xtjszbfile(program->pub(), "十位");
+    ASSERT_TRUE(savefileatomic(scheme, "mine"));
+    const std::string list = folder.file("save/tdsh/xtjs_zb.txt");
+    const std::string listed = folder.read("save/tdsh/xtjs_zb.txt");
+    fs::remove(list);
+    fs::create_directories(list + "/keep");
+    notes.messages.clear();
+    removeentry(m, "十位");
+    EXPECT_EQ(said("删除的指标的方案文件仍保留：" + scheme + "。").size(), 1u) << ::testing::PrintToString(notes.messages);
+    EXPECT_EQ(readfilebytes(scheme), "mine");
+    EXPECT_EQ(m.f_tdsh->combo_xtjs_zb->count(), 3);
+    EXPECT_TRUE(savescreenshot(m, "tdsh_listnotwritten"));
+
+    fs::remove_all(list);
+    folder.write("save/tdsh/xtjs_zb.txt", listed);
+    notes.messages.clear();
+    removeentry(m, "十位");
+    EXPECT_TRUE(filemissing(scheme));
+    EXPECT_EQ(said("方案文件"), std::vector<std::string>{});
+    EXPECT_EQ(m.f_tdsh->combo_xtjs_zb->count(), 2);
+    EXPECT_EQ(folder.read("save/tdsh/xtjs_zb.txt").find(utf8togbk("十位")), std::string::npos);
+    close(*program);
+}
+
+// While save/ is held after a way back that failed, whatever the user puts at save (a link to
+// a folder outside, or a folder of the user's) loses nothing and gains nothing: 指标收集's 确定
+// removes no scheme file and says it is kept, and the close makes no backup of a damaged
+// collection, saying in the hold's words that the file was not changed.
+TEST_F(loadsettest, DuringTheHoldNoSchemeFileIsRemovedAndNoBackupIsMade)
+{
+    const std::string pack = userfolderandpack();
+    folder.write("save/selfzbcollect.zbc", "sum    z_hz\r\n<<<mine\r\nsum    z_hz\r\n"); // the first line in no group
+    ttempfolder pristine;
+    fs::copy(folder.path(), pristine.file("home"), fs::copy_options::recursive);
+    for (const bool link : {true, false}) {
+        SCOPED_TRACE(link ? "a link at save" : "the user's folder at save");
+        fs::remove_all(folder.path());
+        fs::remove_all(outside.file("elsewhere"));
+        fs::copy(pristine.file("home"), folder.path(), fs::copy_options::recursive);
+        std::unique_ptr<tprogram> program = start(folder.path());
+        ASSERT_TRUE(program);
+        Tf_main& m = program->mainwindow();
+        m.n_tdsh->trigger();
+        ASSERT_NE(m.f_tdsh, nullptr);
+        const std::string scheme = xtjszbfile(program->pub(), "十位");
+        ASSERT_TRUE(savefileatomic(scheme, "mine"));
+        (void)holdaway(*program, pack);
+        const std::string planted = link ? outside.file("elsewhere") : folder.file("save");
+        fs::copy(backup, planted, fs::copy_options::recursive);
+        if (link)
+            fs::create_directory_symlink(planted, folder.file("save"));
+        const auto before = snapshot(planted);
+        ASSERT_NE(before.find("tdsh/" + fs::path(scheme).filename().string()), before.end());
+
+        notes.messages.clear();
+        removeentry(m, "十位");
+        EXPECT_EQ(said("删除的指标的方案文件仍保留：" + scheme + "。").size(), 1u) << ::testing::PrintToString(notes.messages);
+        EXPECT_EQ(said("载入用户配置未能完成，原有的save仍在" + backup).size(), 1u);
+        EXPECT_EQ(m.f_tdsh->combo_xtjs_zb->count(), 3);
+        close(*program);
+        EXPECT_EQ(said("已损坏的自定义指标集文件").size(), 1u) << ::testing::PrintToString(notes.messages);
+        EXPECT_EQ(said("没有备份，也没有改写：载入用户配置未能完成，原有的save仍在" + backup).size(), 1u);
+        program.reset();
+        allow();
+        EXPECT_EQ(snapshot(planted), before);
+        EXPECT_EQ(collection(backup), readfilebytes(pristine.file("home/save/selfzbcollect.zbc")).value_or("?"));
+    }
+}
 
 // A plan renamed in memory, then packs of which no entry would be written: each is refused
 // naming its reasons, before anything moves (no backup, nothing read again), and the plan is

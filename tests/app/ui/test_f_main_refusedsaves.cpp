@@ -19,6 +19,8 @@
 #include "u_alarm.h"
 #include "u_codec.h"
 #include "u_compression.h"
+#include "u_controlini.h"
+#include "u_datainfo.h"
 #include "u_files.h"
 #include "u_inifile.h"
 #include "u_refusedsaves.h"
@@ -443,7 +445,8 @@ TEST_F(refusedsavestest, TheMatrixNamesFileALoadDoesNotReadAgainStaysRefusedWith
         m.b_ok->click();
     });
     QTest::mouseClick(main().f_fxd->ts_hns->b_modrandsx, Qt::LeftButton);
-    EXPECT_EQ(said("hnssort.txt”未能保存：读取时没有权限，为保护原文件不会改写它。"), 1);
+    // 载入用户配置 does not read it again: only a restart lifts its refusal.
+    EXPECT_EQ(said("hnssort.txt”未能保存：读取时没有权限，为保护原文件不会改写它；重新启动本软件后会重新读取该文件。"), 1);
     EXPECT_EQ(said("未能完整读取"), 0);
     close();
     EXPECT_EQ(folder.read(relative), packed);
@@ -481,6 +484,102 @@ TEST_F(refusedsavestest, APlayWayAddedAfterItsListWasRefusedIsSaidOnceAndAtTheCl
     program.reset();
     EXPECT_EQ(said(lost), 2) << "and again at the close";
     EXPECT_TRUE(fs::is_directory(file + "/x"));
+}
+
+// The settings, the fix/kill page's choices and the alarm history, each shut while 保存用户配置
+// reads it to merge its fields, are refused by that save. Given back byte for byte, the next
+// save writes the file (the setting changed since is on disk) and nothing is said; given back
+// changed by another program, the file stays as that program left it and the refusal says
+// what lets it be written again.
+TEST_F(refusedsavestest, AFileRefusedAtASaveComesFreeWhenGivenBackUnchanged)
+{
+    threedraws();
+    start();
+    const std::string home = folder.path();
+    const std::string files[] = {datainfopath(pub().exepath).substr(home.size()), controlinifile(pub()).substr(home.size()),
+                                 alarmcalcpath(pub()).substr(home.size())};
+    close();
+    program.reset();
+    for (const std::string& relative : files) {
+        for (const bool changed : {false, true}) {
+            SCOPED_TRACE(relative + (changed ? ", given back changed" : ", given back unchanged"));
+            ASSERT_TRUE(fs::exists(folder.file(relative)));
+            notes = {};
+            start();
+            {
+                const tunreadable shut(folder, relative);
+                main().n_saveset->trigger(); // the file dialog cancelled: only the saves ran
+            }
+            EXPECT_EQ(std::count_if(notes.messages.begin(), notes.messages.end(),
+                                    [&](const std::string& m) {
+                                        return m.find(relative) != std::string::npos &&
+                                               m.find("没有权限") != std::string::npos;
+                                    }),
+                      1)
+                << "refused by the save's own read: " << ::testing::PrintToString(notes.messages);
+            if (changed)
+                folder.write(relative, folder.read(relative) + "\r\n");
+            const std::string before = folder.read(relative);
+            whenvisible<Tf_set>(main().f_set, [](Tf_set& s) {
+                s.e_alarm_delay->setText(s.e_alarm_delay->text() == "30" ? "31" : "30");
+                s.b_ok->click();
+            });
+            main().n_set->trigger();
+            const int32_t delay = pub().cpdatainfo.i_alarm_delay;
+            notes.messages.clear();
+            close();
+            program.reset();
+            if (changed && relative.ends_with("control.ini")) {
+                // The page's choices did not change: merged into the other program's file they
+                // are its bytes already, so there is nothing to refuse.
+                EXPECT_EQ(folder.read(relative), before);
+            } else if (changed) {
+                EXPECT_EQ(folder.read(relative), before);
+                EXPECT_EQ(said(relative + "”未能保存：读取时没有权限，为保护原文件不会改写它；该文件恢复为本软件上次读取或写入时的"
+                                          "内容后，下次保存即会写入它；重新启动本软件或载入用户配置后会重新读取该文件。"),
+                          1)
+                    << ::testing::PrintToString(notes.messages);
+                if (relative.ends_with("datainfo.ini"))
+                    fs::remove(folder.file(relative)); // the next row starts from a file of the program's
+            } else {
+                EXPECT_EQ(said("未能保存"), 0) << ::testing::PrintToString(notes.messages);
+                EXPECT_EQ(tinifile(folder.file("save/datainfo.ini")).readinteger("normal", "i_alarm_delay", -1), delay);
+            }
+        }
+    }
+}
+
+// The plans file refused at 排列方式's read (the loader's) and then at 保存用户配置's, and
+// given back byte for byte: the loader's refusal stands, so a plan renamed since is said not
+// kept, naming the cause the read met and what lifts it, at the save and at the close; the
+// file stays as it was.
+TEST_F(refusedsavestest, ALoadersRefusalOfThePlansFileStandsWhenGivenBackAndIsSaidWithItsCause)
+{
+    threedraws();
+    start();
+    close();
+    program.reset();
+    notes = {};
+    start();
+    const std::string path = zhglxmlfile(pub());
+    const std::string relative = path.substr(folder.path().size());
+    const std::string before = folder.read(relative);
+    {
+        const tunreadable shut(folder, relative);
+        permstyle();
+        pub().zhgl_ssjh.items[0].mm = "计划改名";
+        main().n_saveset->trigger();
+    }
+    const std::string lost = "文件“" + path +
+                             "”未能载入（原因：没有权限），为保护原文件不改写它，之后新建或修改的计划没有保存。"
+                             "重新启动本软件或载入用户配置后会重新读取该文件。";
+    EXPECT_EQ(said(lost), 1) << ::testing::PrintToString(notes.messages);
+    EXPECT_TRUE(savescreenshot(main(), "refusedplans_givenback"));
+    notes.messages.clear();
+    close();
+    program.reset();
+    EXPECT_EQ(said(lost), 1) << "at the close";
+    EXPECT_EQ(folder.read(relative), before);
 }
 
 } // namespace
