@@ -84,6 +84,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        // Only keys and the wheel concern the strip; other events also come while the tab
+        // widget is being destroyed, when it is no tab widget any more.
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::Wheel)
+            return false;
         QTabBar* bar = tabs_->tabBar();
         int to = -1;
         if (watched == tabs_) {
