@@ -109,6 +109,13 @@ Tf_bh::Tf_bh(tpublic& pub, std::function<const tfaarray*()> fixschemes, QWidget*
     // Enter in the parameter box takes the value and runs nothing else.
 }
 
+// The parameter box loses the focus while the window is destroyed: its end of editing must
+// not reach a window that is no longer whole.
+Tf_bh::~Tf_bh()
+{
+    cb_bh_accord->lineEdit()->disconnect(this);
+}
+
 void Tf_bh::open(QWidget* panel)
 {
     resetjgcl(pub_);

@@ -22,6 +22,7 @@ class Tf_bh : public QDialog {
 public:
     // fixschemes gives the fix tab's schemes for 胆变荐杀 (null while the fix/kill page is missing).
     Tf_bh(tpublic& pub, std::function<const tfaarray*()> fixschemes, QWidget* parent = nullptr);
+    ~Tf_bh() override;
 
     // The main window's 数据变换荐杀: no interval selection, the working set rebuilt, the
     // window shown modally over panel.
