@@ -580,14 +580,13 @@ void Tf_moredb::showEvent(QShowEvent* event)
         t->start();
     // The number-group page comes after this page.
     b_moredb_xsxk->setEnabled(links_.canaddselfcond());
-    if (!shown_) {
-        shown_ = true;
-        heldback_ = false;
+    const bool first = !returnshow_.shownbefore();
+    if (!returnshow_.showing())
+        return; // the tab shows again as it was left
+    if (first)
         FormShow();
-    } else if (std::exchange(heldback_, false)) {
-        // A tab shows again as it was left, unless the draws or the play way changed meanwhile.
+    else
         showtab(pc_moredb->currentWidget());
-    }
 }
 
 void Tf_moredb::FormShow()
@@ -627,7 +626,7 @@ void Tf_moredb::onmessage(int32_t message)
     if (isVisible())
         showtab(pc_moredb->currentWidget());
     else
-        heldback_ = true;
+        returnshow_.hold();
 }
 
 void Tf_moredb::showplaywaytabs(bool shown)
@@ -636,7 +635,7 @@ void Tf_moredb::showplaywaytabs(bool shown)
         pc_moredb->setTabVisible(i, shown);
     // A hidden current tab gives its place to another, which the return then shows.
     if (!isVisible())
-        heldback_ = true;
+        returnshow_.hold();
 }
 
 bool Tf_moredb::eventFilter(QObject* watched, QEvent* event)

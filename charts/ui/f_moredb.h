@@ -5,6 +5,7 @@
 // grouped charts. Dialogs and pages above the charts are reached through tchartlinks.
 #include "u_fixedgrid.h"
 #include "u_moredb.h"
+#include "u_returnshow.h"
 #include "u_s_gridpaint.h"
 #include "u_vergrid.h"
 
@@ -197,8 +198,7 @@ private:
     std::optional<txsxkresult> xsxk_;
     t_s_gridpainter whfbpainter_, tyzsdpainter_;
     QImage whfbimage_, tyzsdimage_;
-    bool shown_ = false;
-    bool heldback_ = false; // a data or play-way change came while the page was covered
+    treturnshow returnshow_; // whether a showing shows the active tab afresh
     std::vector<QTimer*> paused_; // scroll timers stopped while the page is out of sight
     bool filling_ = false; // controls being set by the page itself
     bool xsxkrefused_ = false; // the bar's last computation refused a text

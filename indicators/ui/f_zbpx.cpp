@@ -192,17 +192,20 @@ QWidget* Tf_zbpx::buildzbjs()
 void Tf_zbpx::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    tabshown(); // what changed while the page was hidden shows now
+    if (returnshow_.showing())
+        tabshown(); // what changed while the page was hidden shows now
 }
 
 void Tf_zbpx::onmessage(int32_t message)
 {
-    if (!isVisible())
+    const bool showntab = (message == msg_selfzbchanged && pg_zbcollect->currentWidget() == ts_selfzb) ||
+                          (message == msg_zbsetchanged && pg_zbcollect->currentWidget() == ts_syszb);
+    if (!showntab)
         return;
-    if (message == msg_selfzbchanged && pg_zbcollect->currentWidget() == ts_selfzb)
-        showselfzb();
-    else if (message == msg_zbsetchanged && pg_zbcollect->currentWidget() == ts_syszb)
-        showsyszb();
+    if (isVisible())
+        tabshown();
+    else
+        returnshow_.hold();
 }
 
 void Tf_zbpx::tabshown()

@@ -2,6 +2,8 @@
 // 指标管理: the user's indicator groups, the system indicators as a tree, the look-up by
 // code or name, and 开始剖析, through which every page opens an indicator in the analysis
 // window. A borderless page of the main window's panel.
+#include "u_returnshow.h"
+
 #include <QWidget>
 
 #include <cstdint>
@@ -109,4 +111,5 @@ private:
     tpublic& pub_;
     tzbpxdialogs dialogs_;
     tselfzbshell& shell_;
+    treturnshow returnshow_; // whether a showing shows the active tab afresh
 };

@@ -278,8 +278,15 @@ int32_t Tf_zhgl::currentitem() const
 
 void Tf_zhgl::wm_datachanged()
 {
-    if (!isVisible())
+    if (!isVisible()) {
+        returnshow_.hold();
         return;
+    }
+    showactivetab();
+}
+
+void Tf_zhgl::showactivetab()
+{
     if (pc_zhgl->currentWidget() == ts_ssjh)
         ts_ssjhShow();
     else
@@ -305,6 +312,7 @@ void Tf_zhgl::wm_playwaychanged()
     }
     fillitemlist();
     fillzhjhgroups();
+    returnshow_.hold(); // the tab shows the new plan set at the next showing
 }
 
 void Tf_zhgl::fillitemlist()
@@ -320,10 +328,8 @@ void Tf_zhgl::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     Timer1->start();
-    if (pc_zhgl->currentWidget() == ts_ssjh)
-        ts_ssjhShow();
-    else
-        ts_zhjhShow();
+    if (returnshow_.showing())
+        showactivetab();
 }
 
 void Tf_zhgl::ts_ssjhShow()

@@ -5,6 +5,7 @@
 // controls to them.
 #include "u_drawgrid.h"
 #include "u_notifier.h"
+#include "u_returnshow.h"
 #include "u_zhgl.h"
 #include "u_zhgldeliver.h"
 
@@ -155,6 +156,7 @@ private:
     QPushButton* panelswitch(QWidget* parent, const char* name, QWidget* target);
     void fillitemlist();
     void setitemenabled(bool enabled);
+    void showactivetab();
     void ts_ssjhShow();
     void b_ssjh_applyClick();
     void combo_ssjh_faChange();
@@ -180,4 +182,5 @@ private:
     tzhgl zhgl_;
     Tf_qh* f_qh_;
     const tgroupforms& groups_;
+    treturnshow returnshow_; // whether a showing shows the active tab afresh
 };

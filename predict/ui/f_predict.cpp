@@ -329,7 +329,8 @@ void Tf_predict::showEvent(QShowEvent* event)
     if (event->spontaneous())
         return;
     FormShow();
-    runtab(pc_predict->currentIndex());
+    if (returnshow_.showing())
+        runtab(pc_predict->currentIndex());
 }
 
 void Tf_predict::FormShow()
@@ -359,12 +360,16 @@ void Tf_predict::wm_datachanged()
     filling_ = false;
     if (isVisible())
         runtab(pc_predict->currentIndex());
+    else
+        returnshow_.hold();
 }
 
 void Tf_predict::wm_playwaychanged()
 {
     if (isVisible())
         FormShow();
+    else
+        returnshow_.hold();
     n_mlszh_clone->setEnabled(files != nullptr);
     if (files)
         (void)files->loadmlszhfa(predictxmlfile(pub_)); // reported; the list is what it read

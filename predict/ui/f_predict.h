@@ -5,6 +5,7 @@
 // indicator analysis window.
 #include "u_predictcond.h"
 #include "u_predictgrid.h"
+#include "u_returnshow.h"
 
 #include <QWidget>
 
@@ -148,4 +149,5 @@ private:
     tpredictmodel *m_mlszh_, *m_mldz_, *m_dz_;
     // The scheme the last kill/fix run used, as it was then.
     tmlszh_fa runfa_;
+    treturnshow returnshow_; // whether a showing shows the active tab afresh
 };

@@ -453,8 +453,10 @@ void Tf_tdsh::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     FormShow();
-    // The active sheet shows with the page, and a sheet shown tests its scheme.
-    tabshown(pc_tdsh->currentIndex());
+    // The active sheet shows with the page, and a sheet shown tests its scheme; a return
+    // tests it again only after a change it has not shown.
+    if (returnshow_.showing())
+        tabshown(pc_tdsh->currentIndex());
 }
 
 // 辅助输入: the assistant's formula goes into the tab's edit; nothing is stored before
@@ -498,9 +500,13 @@ void Tf_tdsh::wm_datachanged()
         u.cb_qsq->setCurrentIndex(count == 0 ? -1 : periodindex(count));
     if (isVisible())
         tabshown(pc_tdsh->currentIndex());
+    else
+        returnshow_.hold();
 }
 
 void Tf_tdsh::wm_playwaychanged()
 {
     FormShow();
+    if (!isVisible())
+        returnshow_.hold();
 }

@@ -3,6 +3,7 @@
 // formula count, line, period and list-display choices, the formula edit and its buttons;
 // the shape-kill tab adds its 25 choices and the common-indicator list, the big-base tab
 // its style. The computation is ttdsh and tdshfx; the form wires its controls to them.
+#include "u_returnshow.h"
 #include "u_tdsh.h"
 #include "u_tdshfx.h"
 
@@ -237,4 +238,5 @@ private:
     std::array<ttdshtabui, tdsh_tabcount> tabs_;
     tissuemodel* issues_; // the start-issue lists of every tab
     QButtonGroup* xtjsgroup_;
+    treturnshow returnshow_; // whether a showing shows the active tab afresh
 };
