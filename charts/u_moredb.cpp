@@ -289,13 +289,15 @@ bool glfxdetail(tmoredb& m, int32_t col, std::string& caption)
 
 std::vector<std::string> glfxexportlines(const tmoredb& m, bool withspec)
 {
+    // The issue and a fixed count of cells after it, as the grid shows them, whatever the kind's
+    // counts: a kind with fewer numbers passes indicator cells, and cells past the grid are empty.
     const tglfxtable& t = m.glfx;
-    const int32_t l = t.l(), numbers = withspec ? t.m + t.s : t.m;
+    const int32_t l = t.l(), cells = withspec ? 7 : 6;
     std::vector<std::string> lines;
     for (int32_t r = 0; r < t.rows && t.value(r, l) != glfx_blank; ++r) {
-        std::string line = std::to_string(t.value(r, l)) + " ";
-        for (int32_t k = 1; k <= numbers; ++k)
-            line += inttostr2(t.value(r, l + k)) + " ";
+        std::string line;
+        for (int32_t c = l; c <= l + cells; ++c)
+            line += (c < t.cols() ? t.text(r, c) : std::string()) + " ";
         lines.push_back(line);
     }
     return lines;

@@ -104,8 +104,8 @@ std::string setglfxqz(tmoredb& m, int32_t k, const std::vector<int32_t>& values)
 // column out of range or a block without rows. caption := the column's header.
 [[nodiscard]] bool glfxdetail(tmoredb& m, int32_t col, std::string& caption);
 
-// 导出下期系列开奖数据: per next-series draw its issue and its main numbers (and the special
-// ones with withspec), each followed by a blank.
+// 导出下期系列开奖数据: per next-series draw its issue and the six cells after it (seven with
+// withspec), as the grid shows them, each followed by a blank.
 std::vector<std::string> glfxexportlines(const tmoredb& m, bool withspec);
 
 // ---- association statistics (关联统计, Tf_gltj.compute)

@@ -70,10 +70,14 @@ TEST_F(moredbtest, AssociationIndicatorsInForceFilterAndFillBothSeries)
     ASSERT_TRUE(calcglfx(m, in));
     EXPECT_EQ(m.glfx.rows, 7);
 
-    // Exported without special numbers: issue and main numbers, each followed by a blank.
+    // Exported: the issue and six cells after it (seven with special numbers), each followed by
+    // a blank; with three numbers the line takes the indicator cell, then cells past the grid.
     in.qz[1] = "15  ";
     ASSERT_TRUE(calcglfx(m, in));
-    EXPECT_EQ(glfxexportlines(m, false), (strings{"2024003 01 05 09 ", "2024004 03 06 09 ", "2024007 01 08 09 "}));
+    EXPECT_EQ(glfxexportlines(m, false),
+              (strings{"2024003 01 05 09 15   ", "2024004 03 06 09 18   ", "2024007 01 08 09 18   "}));
+    EXPECT_EQ(glfxexportlines(m, true),
+              (strings{"2024003 01 05 09 15    ", "2024004 03 06 09 18    ", "2024007 01 08 09 18    "}));
 }
 
 TEST_F(moredbtest, AssociationRefusalsLeaveTheTableAsItWas)

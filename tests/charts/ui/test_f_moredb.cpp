@@ -214,13 +214,13 @@ TEST_F(moredbformtest, IndicatorRowsChooseValuesAndTakeEffectAtOK)
     EXPECT_EQ(notes.messages, (strings{"请先选择指标", "指标一输入有误或为空"}));
     EXPECT_EQ(page->sg_glfx->model()->rowCount(), 3) << "the grid stays as it was";
 
-    // Export with No: issue and main numbers.
+    // Export with No: the issue and the six cells after it, the grid's as shown.
     click(page->cb_glfx_zb[0]);
     click(page->b_glfx_ok);
     notes.files.push_back(folder.file("next"));
     notes.answers.push_back(tanswer::no);
     click(page->b_glfx_next_dc);
-    EXPECT_EQ(folder.read("next.txt"), "2024003 01 05 09 \r\n2024004 03 06 09 \r\n2024007 01 08 09 \r\n");
+    EXPECT_EQ(folder.read("next.txt"), "2024003 01 05 09 15   \r\n2024004 03 06 09 18   \r\n2024007 01 08 09 18   \r\n");
     const std::size_t asked = notes.questions.size();
     notes.files.push_back(folder.file("nofolder/next"));
     click(page->b_glfx_next_dc);
