@@ -205,6 +205,10 @@ void Tf_zbpxz::initview()
     for (int32_t v : zbpxzvaluelist(minvalue, maxvalue))
         cb_dgqzylzs->addItem(QString::number(v));
     cb_dgqzylzs->setCurrentIndex(0);
+    // The followed value's list and chart were the former series': none stands for the new one.
+    yllist = {};
+    ylvaluetext.clear();
+    i_dgqzylzs->setpicture({});
     filling_ = false;
     showactivetab();
 }

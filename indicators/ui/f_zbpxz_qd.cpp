@@ -185,13 +185,9 @@ void Tf_zbpxz::drawdgqzyl()
 
 void Tf_zbpxz::ts_dgqzylzsShow()
 {
-    // A series without values leaves the box empty: nothing to follow and nothing to say.
-    if (cb_dgqzylzs->count() == 0 && cb_dgqzylzs->currentText().isEmpty()) {
-        yllist = {};
-        ylvaluetext.clear();
-    } else if (!calcyllist()) {
+    // A box left empty (a series without values) says so as any text that is no number.
+    if (!calcyllist())
         return;
-    }
     drawdgqzyl();
     setbar(sb_dgqzylzzs_h, ylcount(), ylfirst);
 }

@@ -282,6 +282,28 @@ TEST_F(zbpxzfbform, TheAdjustmentTakesAnyWholeNumberTyped)
     }
 }
 
+// A series without values (its least above its largest) leaves the value box empty: each showing
+// of the tab says the empty text is no number, and no chart of the former series stays.
+TEST_F(zbpxzfbform, AnEmptyValueBoxSaysSoAtEachShowing)
+{
+    const std::unique_ptr<Tf_zbpxz> window = omissionwindow();
+    Tf_zbpxz& f = *window;
+    ASSERT_FALSE(blank(f.i_dgqzylzs->picture()));
+    notes.messages.clear();
+    f.setseries(range(5, 4, "z"));
+    EXPECT_EQ(f.cb_dgqzylzs->count(), 0);
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"'' 不是有效的整数值"});
+    EXPECT_TRUE(blank(f.i_dgqzylzs->picture())) << "the former series' chart";
+    EXPECT_EQ(f.ylcount(), 0);
+    clicktab(f, f.ts_ylfbd);
+    notes.messages.clear();
+    clicktab(f, f.ts_dgqzylzs);
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"'' 不是有效的整数值"});
+    screenshot(f, "zbpxz_dgqzylzs_empty");
+    typekeys(f.cb_dgqzylzs, "4");
+    EXPECT_EQ(f.ylcount(), 4) << "a typed value is followed";
+}
+
 // The value to follow may be typed, inside the series' range or not; a text that is no
 // whole number says so at the change and the list and the charts' titles stay the value's.
 TEST_F(zbpxzfbform, TheValueToFollowMayBeTyped)
