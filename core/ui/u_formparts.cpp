@@ -1,6 +1,7 @@
 #include "u_formparts.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -110,6 +111,16 @@ void popuponpress(QPushButton* button, QMenu* menu)
 
 namespace {
 
+// A key press of one of keys, with no modifier but the keypad's.
+bool plainkeypress(const QEvent* event, std::initializer_list<int> keys)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    return (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+           std::find(keys.begin(), keys.end(), key->key()) != keys.end();
+}
+
 // A button that is no dialog default still takes Enter while it has the focus, as on the
 // platform; Qt presses a focused button on Enter only when it may become the default.
 class tenteronfocus : public QObject {
@@ -120,16 +131,11 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::KeyPress) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            auto* button = qobject_cast<QPushButton*>(watched);
-            if (button && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
-                (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
-                button->click();
-                return true;
-            }
-        }
-        return false;
+        auto* button = qobject_cast<QPushButton*>(watched);
+        if (!button || !plainkeypress(event, {Qt::Key_Return, Qt::Key_Enter}))
+            return false;
+        button->click();
+        return true;
     }
 };
 
@@ -198,10 +204,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() != Qt::Key_Escape || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        if (!plainkeypress(event, {Qt::Key_Escape}))
             return false;
         const auto* dialog = qobject_cast<QDialog*>(watched);
         if (!dialog || !programdialog(*dialog) || dialog->property(ownkey).toBool())

@@ -74,6 +74,27 @@ public:
                 return i + 2 < g.colcount ? g.cell(i + 2, r) : std::string("no column");
         return "no forecast row";
     }
+    // 追号攻略 with one plan item, 不定位胆码 on formula "1", chosen as the user clicks it: its
+    // settings fill the page's controls.
+    Tf_zhgl& planpage()
+    {
+        main().n_zhgl->trigger();
+        QApplication::processEvents();
+        Tf_zhgl& page = *main().f_zhgl;
+        EXPECT_TRUE(loadssjh(pub()));
+        setplanitem(pub().zhgl_ssjh.items[0], "测试", "不定位胆码", 8, "1");
+        EXPECT_EQ(savessjh(pub()), tsaved::written);
+        page.wm_playwaychanged();
+        QListWidget* items = page.lb_ssjh_item_style;
+        if (items->count() != 1) {
+            ADD_FAILURE() << "one plan item listed, not " << items->count();
+            return page;
+        }
+        items->setCurrentRow(-1);
+        QTest::mouseClick(items->viewport(), Qt::LeftButton, {}, items->visualItemRect(items->item(0)).center());
+        QApplication::processEvents();
+        return page;
+    }
     // An item of a combo picked as the user picks it.
     static void pick(QComboBox* box, const char* text)
     {
@@ -253,20 +274,8 @@ TEST_F(handbacks, TheMagicKillRunPredictsWithWhatTheOptimiserHandsBack)
 // formula typed in (智能搜索公式 hands back through the same edit and 应用公式).
 TEST_F(handbacks, ThePlanRunsOnTheFormulaTheLibraryHandsBack)
 {
-    main().n_zhgl->trigger();
-    QApplication::processEvents();
-    ASSERT_NE(main().f_zhgl, nullptr);
-    Tf_zhgl& page = *main().f_zhgl;
-    ASSERT_TRUE(loadssjh(pub()));
-    setplanitem(pub().zhgl_ssjh.items[0], "测试", "不定位胆码", 8, "1");
-    ASSERT_EQ(savessjh(pub()), tsaved::written);
-    page.wm_playwaychanged();
-    // The item chosen as the user clicks it: its settings fill the page's controls.
-    QListWidget* items = page.lb_ssjh_item_style;
-    ASSERT_EQ(items->count(), 1);
-    items->setCurrentRow(-1);
-    QTest::mouseClick(items->viewport(), Qt::LeftButton, {}, items->visualItemRect(items->item(0)).center());
-    QApplication::processEvents();
+    Tf_zhgl& page = planpage();
+    ASSERT_FALSE(HasFailure());
     tzhgl_ssjh_gs_library entry;
     entry.lib_item = "测试";
     entry.lib_gs = "13.15";
@@ -306,19 +315,8 @@ TEST_F(handbacks, ThePlanRunsOnTheFormulaTheLibraryHandsBack)
 // an empty statistics text before the conversion error.
 TEST_F(handbacks, ThePlanSearchTakesThePickedStartIssueAndItsRunConvertsIt)
 {
-    main().n_zhgl->trigger();
-    QApplication::processEvents();
-    ASSERT_NE(main().f_zhgl, nullptr);
-    Tf_zhgl& page = *main().f_zhgl;
-    ASSERT_TRUE(loadssjh(pub()));
-    setplanitem(pub().zhgl_ssjh.items[0], "测试", "不定位胆码", 8, "1");
-    ASSERT_EQ(savessjh(pub()), tsaved::written);
-    page.wm_playwaychanged();
-    QListWidget* items = page.lb_ssjh_item_style;
-    ASSERT_EQ(items->count(), 1);
-    items->setCurrentRow(-1);
-    QTest::mouseClick(items->viewport(), Qt::LeftButton, {}, items->visualItemRect(items->item(0)).center());
-    QApplication::processEvents();
+    Tf_zhgl& page = planpage();
+    ASSERT_FALSE(HasFailure());
     const QString plan = page.m_ssjh->toPlainText();
     const QString formula = page.e_ssjh_gs->text();
     ASSERT_FALSE(plan.isEmpty());

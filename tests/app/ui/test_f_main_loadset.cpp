@@ -155,6 +155,18 @@ protected:
         swapnoexchange_fortest = false;
         swaprename_fortest = nullptr;
     }
+    // 定胆杀号 opened, with a scheme file of the user's for 十位: its path.
+    static std::string tdshwithscheme(tprogram& program)
+    {
+        Tf_main& m = program.mainwindow();
+        m.n_tdsh->trigger();
+        const std::string scheme = xtjszbfile(program.pub(), "十位");
+        [&] {
+            ASSERT_NE(m.f_tdsh, nullptr);
+            ASSERT_TRUE(savefileatomic(scheme, "mine"));
+        }();
+        return scheme;
+    }
     // 定胆杀号's 形态杀号 → 编辑: in 指标收集 the entry named so clicked, 删除, then 确定.
     static void removeentry(Tf_main& m, const QString& name)
     {
@@ -184,10 +196,8 @@ TEST_F(loadsettest, TheListEditorRemovesASchemeFileOnlyOnceTheListIsWritten)
     std::unique_ptr<tprogram> program = start(folder.path());
     ASSERT_TRUE(program);
     Tf_main& m = program->mainwindow();
-    m.n_tdsh->trigger();
-    ASSERT_NE(m.f_tdsh, nullptr);
-    const std::string scheme = xtjszbfile(program->pub(), "十位");
-    ASSERT_TRUE(savefileatomic(scheme, "mine"));
+    const std::string scheme = tdshwithscheme(*program);
+    ASSERT_FALSE(HasFatalFailure());
     const std::string list = folder.file("save/tdsh/xtjs_zb.txt");
     const std::string listed = folder.read("save/tdsh/xtjs_zb.txt");
     fs::remove(list);
@@ -228,10 +238,8 @@ TEST_F(loadsettest, DuringTheHoldNoSchemeFileIsRemovedAndNoBackupIsMade)
         std::unique_ptr<tprogram> program = start(folder.path());
         ASSERT_TRUE(program);
         Tf_main& m = program->mainwindow();
-        m.n_tdsh->trigger();
-        ASSERT_NE(m.f_tdsh, nullptr);
-        const std::string scheme = xtjszbfile(program->pub(), "十位");
-        ASSERT_TRUE(savefileatomic(scheme, "mine"));
+        const std::string scheme = tdshwithscheme(*program);
+        ASSERT_FALSE(HasFatalFailure());
         (void)holdaway(*program, pack);
         const std::string planted = link ? outside.file("elsewhere") : folder.file("save");
         fs::copy(backup, planted, fs::copy_options::recursive);

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <string>
 
 namespace {
@@ -141,6 +143,36 @@ TEST(guinotifier, ASaveDialogProposesItsNameAndReportsTheFilterChosen)
     EXPECT_EQ(dialogfilterindex(three, ""), 0);
 }
 
+// A file of text, there before the command.
+void keepfile(const QString& path)
+{
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("kept");
+}
+
+// Answers the save dialog the next call opens: choose picks in it, then it is accepted; a
+// question about replacing a file gets answer, and its text is kept in asked.
+void answersave(const std::function<void(QFileDialog&)>& choose, QMessageBox::StandardButton answer, QString& asked)
+{
+    QTimer::singleShot(0, [=, &asked] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        choose(*dialog);
+        QTimer::singleShot(0, [=, &asked] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr)
+                return;
+            asked = box->text();
+            EXPECT_TRUE(savescreenshot(*box, "guinotifier_replace_question"));
+            box->button(answer)->click();
+        });
+        static_cast<QDialog*>(dialog)->accept();
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+}
+
 // A name typed without an extension takes the chosen filter's before the dialog asks about
 // replacing a file: the question is about the file the command will write.
 TEST(guinotifier, TheReplaceQuestionIsAboutTheNameWithTheChosenFiltersExtension)
@@ -148,33 +180,20 @@ TEST(guinotifier, TheReplaceQuestionIsAboutTheNameWithTheChosenFiltersExtension)
     ensureqtapp();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    QFile old(dir.filePath("zh.txt"));
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("kept");
-    old.close();
+    keepfile(dir.filePath("zh.txt"));
     tguinotifier notifier;
     QString asked;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        dialog->selectNameFilter(dialog->nameFilters().at(1));
-        dialog->selectFile("zh");
-        QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr)
-                return;
-            asked = box->text();
-            EXPECT_TRUE(savescreenshot(*box, "guinotifier_replace_question"));
-            box->button(QMessageBox::No)->click();
-        });
-        static_cast<QDialog*>(dialog)->accept();
-        if (dialog->isVisible())
-            dialog->reject();
-    });
+    answersave(
+        [](QFileDialog& dialog) {
+            dialog.selectNameFilter(dialog.nameFilters().at(1));
+            dialog.selectFile("zh");
+        },
+        QMessageBox::No, asked);
     const tfilechoice c =
         notifier.choosefile({"保存", "出号设置条件格式(*.chs)|*.chs| 记事本格式(*.txt)|*.txt", dir.path().toStdString(), {}, true});
     EXPECT_TRUE(asked.contains("zh.txt")) << asked.toStdString();
     EXPECT_EQ(c.path, "");
+    QFile old(dir.filePath("zh.txt"));
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), "kept");
 }
@@ -186,28 +205,12 @@ TEST(guinotifier, TheReplaceQuestionIsAboutTheNameTheCommandWrites)
     ensureqtapp();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    QFile old(dir.filePath("x.dat.txt"));
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("kept");
-    old.close();
+    keepfile(dir.filePath("x.dat.txt"));
     tguinotifier notifier;
     for (const bool replace : {false, true}) {
         QString asked;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            dialog->selectFile("x.dat");
-            QTimer::singleShot(0, [&] {
-                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                if (box == nullptr)
-                    return;
-                asked = box->text();
-                box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
-            });
-            static_cast<QDialog*>(dialog)->accept();
-            if (dialog->isVisible())
-                dialog->reject();
-        });
+        answersave([](QFileDialog& dialog) { dialog.selectFile("x.dat"); }, replace ? QMessageBox::Yes : QMessageBox::No,
+                   asked);
         const std::string path = picksavewithext(notifier, "导出指标值", "指标值(*.txt)", dir.path().toStdString(), ".txt");
         EXPECT_TRUE(asked.contains("x.dat.txt")) << asked.toStdString();
         EXPECT_EQ(path, replace ? dir.filePath("x.dat.txt").toStdString() : std::string());
