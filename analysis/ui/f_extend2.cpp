@@ -69,7 +69,8 @@ void Tf_extend2::build()
     combo_selffq = listcombo(box, "combo_selffq", extend_modes);
     QWidget* selffqfrom =
         updownedit(box, "cb_selffq_from", "ud_selffq_from", q(d.selffq_from), 0, 100, cb_selffq_from, ud_selffq_from);
-    QWidget* selffqto = updownedit(box, "cb_selffq_to", "ud_selffq_to", q(d.selffq_to), 0, 100, cb_selffq_to, ud_selffq_to);
+    QWidget* selffqto =
+        updownedit(box, "cb_selffq_to", "ud_selffq_to", q(d.selffq_to), 0, 100, cb_selffq_to, ud_selffq_to);
     for (QLineEdit* e : {cb_c_twyc_2, cb_selffq_from, cb_selffq_to})
         e->setFixedWidth(42);
     combo_hmzh = listcombo(box, "combo_hmzh", whzh_kinds);

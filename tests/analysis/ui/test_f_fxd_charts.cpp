@@ -184,6 +184,11 @@ TEST_F(fxdcharts, SeriesOneChartsTheFormulaOfTheCheckedKind)
     EXPECT_TRUE(chart.data().values.empty());
     EXPECT_EQ(chart.line->count(), 0);
     EXPECT_EQ(pub.workdm.recno(), 5);
+    // An arrow leaves such a text as typed and charts again: the message once more.
+    notes.messages.clear();
+    QTest::mouseClick(t.arrows[ex1_cz][0]->b_up, Qt::LeftButton);
+    EXPECT_EQ(t.boxes[ex1_cz][0]->text(), "x");
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"无权限使用该指标，或指标有误"});
 
     // The crosshair follows the pointer and is kept for the page.
     type(t.boxes[ex1_cz][0], "3");
