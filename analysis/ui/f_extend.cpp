@@ -3,7 +3,7 @@
 #include "f_fxd.h"
 #include "u_formparts.h"
 #include "u_fxdchartpanel.h"
-#include "u_updownedit.h"
+#include "u_updown.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -38,9 +39,9 @@ Tf_extend::Tf_extend(tpublic& pub, tfxdstate& fxd, const tfxdforms& forms, QWidg
             if (*b.before)
                 row->addWidget(new QLabel(b.before, box));
             const std::string name = "UpDown" + std::to_string(++updown);
-            boxes[k][i] = new tupdownedit(b.name, name.c_str(), b.text, b.lowest, box);
-            row->addWidget(boxes[k][i]);
-            connect(boxes[k][i], &tupdownedit::changed, this, [this] { refresh_extend1(); });
+            row->addWidget(updownedit(box, b.name, name.c_str(), b.text, b.lowest, 100, boxes[k][i], arrows[k][i]));
+            boxes[k][i]->setFixedWidth(42);
+            connect(arrows[k][i], &tupdown::changed, this, [this] { refresh_extend1(); });
         }
         if (*kind.after)
             row->addWidget(new QLabel(kind.after, box));
@@ -71,7 +72,7 @@ std::string Tf_extend::extend1_formula() const
         if (!radios[k]->isChecked())
             continue;
         std::vector<std::string> texts;
-        for (tupdownedit* b : boxes[k])
+        for (const QLineEdit* b : boxes[k])
             if (b)
                 texts.push_back(b->text().toStdString());
         return ::extend1_formula(k, modes[k] ? modes[k]->currentText().toStdString() : "", texts);

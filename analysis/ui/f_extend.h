@@ -8,10 +8,11 @@
 #include <array>
 
 class QComboBox;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class tfxdchartpanel;
-class tupdownedit;
+class tupdown;
 struct tfxdforms;
 struct tfxdstate;
 struct tpublic;
@@ -27,7 +28,9 @@ public:
 
     std::array<QRadioButton*, extend1_count> radios{};
     std::array<QComboBox*, extend1_count> modes{};                 // null for kinds without
-    std::array<std::array<tupdownedit*, 3>, extend1_count> boxes{}; // null past boxcount
+    // The boxes' edits and their arrows (UpDown1 ...); null past boxcount.
+    std::array<std::array<QLineEdit*, 3>, extend1_count> boxes{};
+    std::array<std::array<tupdown*, 3>, extend1_count> arrows{};
     tfxdchartpanel* panel;
     QPushButton* b_extend_zbpx;
     QPushButton* b_extend_tofilter;

@@ -10,7 +10,7 @@
 #include "u_fxdchartpanel.h"
 #include "u_public.h"
 #include "u_text.h"
-#include "u_updownedit.h"
+#include "u_updown.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -22,7 +22,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QToolButton>
 
 namespace {
 
@@ -66,10 +65,14 @@ void Tf_extend2::build()
     radios[ex2_twyc]->setChecked(true);
     cb_c_twyc_3 = listcombo(box, "cb_c_twyc_3", extend_modes);
     cb_c_twyc_1 = listcombo(box, "cb_c_twyc_1", twyc_kinds);
-    cb_c_twyc_2 = new tupdownedit("cb_c_twyc_2", "ud_twyc", q(d.twyc_gap), 0, box);
+    QWidget* twycgap = updownedit(box, "cb_c_twyc_2", "ud_twyc", q(d.twyc_gap), 0, 100, cb_c_twyc_2, ud_twyc);
     combo_selffq = listcombo(box, "combo_selffq", extend_modes);
-    cb_selffq_from = new tupdownedit("cb_selffq_from", "ud_selffq_from", q(d.selffq_from), 0, box);
-    cb_selffq_to = new tupdownedit("cb_selffq_to", "ud_selffq_to", q(d.selffq_to), 0, box);
+    QWidget* selffqfrom =
+        updownedit(box, "cb_selffq_from", "ud_selffq_from", q(d.selffq_from), 0, 100, cb_selffq_from, ud_selffq_from);
+    QWidget* selffqto =
+        updownedit(box, "cb_selffq_to", "ud_selffq_to", q(d.selffq_to), 0, 100, cb_selffq_to, ud_selffq_to);
+    for (QLineEdit* e : {cb_c_twyc_2, cb_selffq_from, cb_selffq_to})
+        e->setFixedWidth(42);
     combo_hmzh = listcombo(box, "combo_hmzh", whzh_kinds);
     e_hmzh = new tclickedit("e_hmzh", q(d.whzh_tails), box);
     cb_hmzh_onlyone = named(new QCheckBox("重复尾不累加", box), "cb_hmzh_onlyone");
@@ -87,16 +90,16 @@ void Tf_extend2::build()
     b_zbfq_rand = named(new QPushButton("随机分布", box), "b_zbfq_rand");
     e_zbfq_fq = new tclickedit("e_zbfq_fq", q(d.zbfq_fq), box);
 
-    owned_[ex2_twyc] = {cb_c_twyc_1, cb_c_twyc_2, cb_c_twyc_3};
+    owned_[ex2_twyc] = {cb_c_twyc_1, twycgap, cb_c_twyc_3};
     // Only the arrows of the range follow the radio; its two edits stay open.
-    owned_[ex2_selffq] = {combo_selffq, cb_selffq_from->up, cb_selffq_from->down, cb_selffq_to->up, cb_selffq_to->down};
+    owned_[ex2_selffq] = {combo_selffq, ud_selffq_from, ud_selffq_to};
     owned_[ex2_whzh] = {combo_hmzh, e_hmzh, cb_hmzh_onlyone};
     owned_[ex2_hmzh] = {combo_hmzh2, e_hmzh2};
     owned_[ex2_zbfq] = {e_zbfq_zb, b_zbfq_choose, combo_zbfq_style, combo_zbfq_fqgs, b_zbfq_rand, e_zbfq_fq};
     const auto label = [box](const char* text) { return new QLabel(text, box); };
     const std::array<std::vector<QWidget*>, extend2_count> rows = {{
-        {cb_c_twyc_3, cb_c_twyc_1, label("所隔期数"), cb_c_twyc_2},
-        {combo_selffq, cb_selffq_from, label("<=取值范围<="), cb_selffq_to},
+        {cb_c_twyc_3, cb_c_twyc_1, label("所隔期数"), twycgap},
+        {combo_selffq, selffqfrom, label("<=取值范围<="), selffqto},
         {combo_hmzh, label("尾号组"), e_hmzh, cb_hmzh_onlyone},
         {combo_hmzh2, label("号码组"), e_hmzh2},
         {e_zbfq_zb, b_zbfq_choose, combo_zbfq_style, label("分区个数"), combo_zbfq_fqgs, b_zbfq_rand},
@@ -116,8 +119,8 @@ void Tf_extend2::build()
     for (QComboBox* c : {cb_c_twyc_1, cb_c_twyc_3, combo_selffq, combo_hmzh2})
         connect(c, &QComboBox::currentIndexChanged, this, refresh);
     ontextchange(combo_zbfq_fqgs, refresh);
-    for (tupdownedit* e : {cb_c_twyc_2, cb_selffq_from, cb_selffq_to})
-        connect(e, &tupdownedit::changed, this, refresh);
+    for (tupdown* arrows : {ud_twyc, ud_selffq_from, ud_selffq_to})
+        connect(arrows, &tupdown::changed, this, refresh);
     connect(cb_hmzh_onlyone, &QCheckBox::clicked, this, refresh);
     connect(combo_hmzh, &QComboBox::currentIndexChanged, this, [this](int i) {
         cb_hmzh_onlyone->setVisible(whzh_onlyonevisible(i));

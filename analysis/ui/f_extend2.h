@@ -9,11 +9,12 @@
 
 class QCheckBox;
 class QComboBox;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class tclickedit;
 class tfxdchartpanel;
-class tupdownedit;
+class tupdown;
 struct tfxdforms;
 struct tfxdstate;
 struct tpublic;
@@ -40,10 +41,13 @@ public:
     std::array<QRadioButton*, extend2_count> radios{};
     QComboBox* cb_c_twyc_3;
     QComboBox* cb_c_twyc_1;
-    tupdownedit* cb_c_twyc_2;
+    QLineEdit* cb_c_twyc_2;
+    tupdown* ud_twyc;
     QComboBox* combo_selffq;
-    tupdownedit* cb_selffq_from;
-    tupdownedit* cb_selffq_to;
+    QLineEdit* cb_selffq_from;
+    tupdown* ud_selffq_from;
+    QLineEdit* cb_selffq_to;
+    tupdown* ud_selffq_to;
     QComboBox* combo_hmzh;
     tclickedit* e_hmzh;
     QCheckBox* cb_hmzh_onlyone;

@@ -164,7 +164,7 @@ QWidget* Tf_hns::buildoper()
     // No item is chosen at first; the box says 按遗漏排序 and sorts by omission meanwhile.
     combo_hns_dynamic->setPlaceholderText("按遗漏排序");
     combo_hns_dynamic->setCurrentIndex(-1);
-    QWidget* periods = numberedit(page, "e_hns_dynamic_qs", "Up_hns_dynamic_qs", QString::number(periods_), 1, 1000,
+    QWidget* periods = updownedit(page, "e_hns_dynamic_qs", "Up_hns_dynamic_qs", QString::number(periods_), 1, 1000,
                                   e_hns_dynamic_qs, Up_hns_dynamic_qs);
     combo_hns_sort_sx = named(new QComboBox(page), "combo_hns_sort_sx");
     combo_hns_sort_sx->addItems({"升序", "降序"});

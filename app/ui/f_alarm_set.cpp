@@ -42,26 +42,22 @@ QComboBox* combo(QWidget* parent, const char* name, const char* const (&items)[N
     return c;
 }
 
-// An edit with an up-down of lowest..10000 beside it: what is typed stays until 确定, which
-// can then refuse a text that is no number (a spin box would put its old value back).
-QLineEdit* arrowedit(QWidget* parent, const char* name, const char* updown, int lowest, int value, tupdown*& arrows)
+// An edit with an up-down of lowest..10000 beside it, in one box: what is typed stays until
+// 确定, which can then refuse a text that is no number (a spin box would put its old value back).
+QWidget* arrowedit(QWidget* parent, const char* name, const char* updown, int lowest, int value, QLineEdit*& e,
+                   tupdown*& arrows)
 {
-    auto* e = named(new QLineEdit(QString::number(value), parent), name);
-    e->setMaximumWidth(60);
-    arrows = named(new tupdown(e, parent), updown);
-    arrows->setrange(lowest, 10000);
-    arrows->setstrict(true);
-    return e;
+    return updownedit(parent, name, updown, QString::number(value), lowest, 10000, e, arrows);
 }
 
-QLineEdit* drawsedit(QWidget* parent, const char* name, const char* updown, int value, tupdown*& arrows)
+QWidget* drawsedit(QWidget* parent, const char* name, const char* updown, int value, QLineEdit*& e, tupdown*& arrows)
 {
-    return arrowedit(parent, name, updown, 1, value, arrows);
+    return arrowedit(parent, name, updown, 1, value, e, arrows);
 }
 
-QLineEdit* countedit(QWidget* parent, const char* name, const char* updown, int value, tupdown*& arrows)
+QWidget* countedit(QWidget* parent, const char* name, const char* updown, int value, QLineEdit*& e, tupdown*& arrows)
 {
-    return arrowedit(parent, name, updown, 0, value, arrows);
+    return arrowedit(parent, name, updown, 0, value, e, arrows);
 }
 
 QLineEdit* edit(QWidget* parent, const char* name, const char* text, bool readonly)
@@ -119,45 +115,43 @@ Tf_alarm_set::Tf_alarm_set(tpublic& pub, const tindicatorforms& forms, QWidget* 
     for (int32_t n = 1; n <= 49; ++n)
         combo_dm_hm->addItem(QString::fromStdString(inttostr2(n)));
     combo_dm_style = combo(this, "combo_dm_style", {"遗漏", "出现次数"});
-    e_dm_qs = drawsedit(this, "e_dm_qs", "ud_dm_qs", 5, ud_dm_qs);
+    QWidget* dm_qs = drawsedit(this, "e_dm_qs", "ud_dm_qs", 5, e_dm_qs, ud_dm_qs);
     combo_dm_compare = combo(this, "combo_dm_compare", alarm_compares);
     l_dm_cs = label(this, "次数");
-    e_dm_cs = countedit(this, "e_dm_cs", "ud_dm_cs", 3, ud_dm_cs);
+    QWidget* dm_cs = countedit(this, "e_dm_cs", "ud_dm_cs", 3, e_dm_cs, ud_dm_cs);
     cb_dm_onlyone = named(new QCheckBox("重复号码不累加", this), "cb_dm_onlyone");
-    column->addLayout(row({rb_dm, combo_dm_hm, combo_dm_style, label(this, "期数"), e_dm_qs, ud_dm_qs, combo_dm_compare,
-                           l_dm_cs, e_dm_cs, ud_dm_cs, cb_dm_onlyone}));
+    column->addLayout(row({rb_dm, combo_dm_hm, combo_dm_style, label(this, "期数"), dm_qs, combo_dm_compare, l_dm_cs,
+                           dm_cs, cb_dm_onlyone}));
 
     // 号码组报警
     rb_fs = named(new QRadioButton("号码组报警", this), "rb_fs");
     e_fs_hm = edit(this, "e_fs_hm", "01,02,03", true);
     e_fs_hm->installEventFilter(this);
     combo_fs_style = combo(this, "combo_fs_style", {"遗漏", "出现次数"});
-    e_fs_qs = drawsedit(this, "e_fs_qs", "ud_fs_qs", 5, ud_fs_qs);
+    QWidget* fs_qs = drawsedit(this, "e_fs_qs", "ud_fs_qs", 5, e_fs_qs, ud_fs_qs);
     combo_fs_compare = combo(this, "combo_fs_compare", alarm_compares);
     l_fs_cs = label(this, "次数");
-    e_fs_cs = countedit(this, "e_fs_cs", "ud_fs_cs", 3, ud_fs_cs);
+    QWidget* fs_cs = countedit(this, "e_fs_cs", "ud_fs_cs", 3, e_fs_cs, ud_fs_cs);
     column->addLayout(
-        row({rb_fs, e_fs_hm, combo_fs_style, label(this, "期数"), e_fs_qs, ud_fs_qs, combo_fs_compare, l_fs_cs, e_fs_cs,
-             ud_fs_cs}));
+        row({rb_fs, e_fs_hm, combo_fs_style, label(this, "期数"), fs_qs, combo_fs_compare, l_fs_cs, fs_cs}));
 
     // 尾号组报警
     rb_whz = named(new QRadioButton("尾号组报警", this), "rb_whz");
     e_whz_hm = edit(this, "e_whz_hm", "012", false);
     combo_whz_style = combo(this, "combo_whz_style", {"遗漏", "出现次数"});
-    e_whz_qs = drawsedit(this, "e_whz_qs", "ud_whz_qs", 5, ud_whz_qs);
+    QWidget* whz_qs = drawsedit(this, "e_whz_qs", "ud_whz_qs", 5, e_whz_qs, ud_whz_qs);
     combo_whz_compare = combo(this, "combo_whz_compare", alarm_compares);
     l_whz_cs = label(this, "次数");
-    e_whz_cs = countedit(this, "e_whz_cs", "ud_whz_cs", 3, ud_whz_cs);
-    column->addLayout(row(
-        {rb_whz, e_whz_hm, combo_whz_style, label(this, "期数"), e_whz_qs, ud_whz_qs, combo_whz_compare, l_whz_cs,
-         e_whz_cs, ud_whz_cs}));
+    QWidget* whz_cs = countedit(this, "e_whz_cs", "ud_whz_cs", 3, e_whz_cs, ud_whz_cs);
+    column->addLayout(
+        row({rb_whz, e_whz_hm, combo_whz_style, label(this, "期数"), whz_qs, combo_whz_compare, l_whz_cs, whz_cs}));
 
     // 形态报警
     rb_xt = named(new QRadioButton("形态报警", this), "rb_xt");
     combo_xt_w = combo(this, "combo_xt_w", alarm_positions);
     combo_xt_xt = combo(this, "combo_xt_xt", alarm_patterns);
-    e_xt_qs = drawsedit(this, "e_xt_qs", "ud_xt_qs", 6, ud_xt_qs);
-    column->addLayout(row({rb_xt, combo_xt_w, combo_xt_xt, label(this, "遗漏期数>="), e_xt_qs, ud_xt_qs}));
+    QWidget* xt_qs = drawsedit(this, "e_xt_qs", "ud_xt_qs", 6, e_xt_qs, ud_xt_qs);
+    column->addLayout(row({rb_xt, combo_xt_w, combo_xt_xt, label(this, "遗漏期数>="), xt_qs}));
 
     // 指标报警
     rb_zb = named(new QRadioButton("指标报警", this), "rb_zb");
@@ -170,18 +164,18 @@ Tf_alarm_set::Tf_alarm_set(tpublic& pub, const tindicatorforms& forms, QWidget* 
     rb_zb_yl = named(new QRadioButton("值遗漏", zbkinds), "rb_zb_yl");
     rb_zb_yl->setChecked(true);
     e_zb_yl_z = edit(zbkinds, "e_zb_yl_z", "1,2", true);
-    e_zb_yl_qs = drawsedit(zbkinds, "e_zb_yl_qs", "ud_zb_yl_qs", 5, ud_zb_yl_qs);
-    zbcolumn->addLayout(row({rb_zb_yl, e_zb_yl_z, label(zbkinds, "遗漏期数>="), e_zb_yl_qs, ud_zb_yl_qs}));
+    QWidget* zb_yl_qs = drawsedit(zbkinds, "e_zb_yl_qs", "ud_zb_yl_qs", 5, e_zb_yl_qs, ud_zb_yl_qs);
+    zbcolumn->addLayout(row({rb_zb_yl, e_zb_yl_z, label(zbkinds, "遗漏期数>="), zb_yl_qs}));
     rb_zb_yc = named(new QRadioButton("遗传", zbkinds), "rb_zb_yc");
-    e_zb_yc_qs = drawsedit(zbkinds, "e_zb_yc_qs", "ud_zb_yc_qs", 2, ud_zb_yc_qs);
-    zbcolumn->addLayout(row({rb_zb_yc, label(zbkinds, "当前遗传>="), e_zb_yc_qs, ud_zb_yc_qs}));
+    QWidget* zb_yc_qs = drawsedit(zbkinds, "e_zb_yc_qs", "ud_zb_yc_qs", 2, e_zb_yc_qs, ud_zb_yc_qs);
+    zbcolumn->addLayout(row({rb_zb_yc, label(zbkinds, "当前遗传>="), zb_yc_qs}));
     rb_zb_cs = named(new QRadioButton("值出现次数", zbkinds), "rb_zb_cs");
     e_zb_cs_z = edit(zbkinds, "e_zb_cs_z", "1,2", true);
-    e_zb_cs_qs = drawsedit(zbkinds, "e_zb_cs_qs", "ud_zb_cs_qs", 5, ud_zb_cs_qs);
+    QWidget* zb_cs_qs = drawsedit(zbkinds, "e_zb_cs_qs", "ud_zb_cs_qs", 5, e_zb_cs_qs, ud_zb_cs_qs);
     combo_zb_cs_compare = combo(zbkinds, "combo_zb_cs_compare", alarm_compares);
-    e_zb_cs_cs = countedit(zbkinds, "e_zb_cs_cs", "ud_zb_cs_cs", 3, ud_zb_cs_cs);
-    zbcolumn->addLayout(row({rb_zb_cs, e_zb_cs_z, label(zbkinds, "期数"), e_zb_cs_qs, ud_zb_cs_qs,
-                             combo_zb_cs_compare, label(zbkinds, "次数"), e_zb_cs_cs, ud_zb_cs_cs}));
+    QWidget* zb_cs_cs = countedit(zbkinds, "e_zb_cs_cs", "ud_zb_cs_cs", 3, e_zb_cs_cs, ud_zb_cs_cs);
+    zbcolumn->addLayout(row({rb_zb_cs, e_zb_cs_z, label(zbkinds, "期数"), zb_cs_qs,
+                             combo_zb_cs_compare, label(zbkinds, "次数"), zb_cs_cs}));
     column->addWidget(zbkinds);
     e_zb_yl_z->installEventFilter(this);
     e_zb_cs_z->installEventFilter(this);

@@ -106,16 +106,15 @@ Tf_gxsjq::Tf_gxsjq(tpublic& pub, Tf_addsj& addsj, Tf_xgzh& xgzh, QWidget* parent
 
     gb_set = named(new QGroupBox("更新设置", this), "gb_set");
     cb_gxsjq_limit = named(new QCheckBox("当超过", gb_set), "cb_gxsjq_limit");
-    e_over_qs = updownedit(gb_set, "e_over_qs", "ud_over_qs", countlo, counthi, 5000, ud_over_qs);
-    e_retain_qs = updownedit(gb_set, "e_retain_qs", "ud_retain_qs", countlo, counthi, 500, ud_retain_qs);
+    QWidget* overqs = updownedit(gb_set, "e_over_qs", "ud_over_qs", "5000", countlo, counthi, e_over_qs, ud_over_qs);
+    QWidget* retainqs =
+        updownedit(gb_set, "e_retain_qs", "ud_retain_qs", "500", countlo, counthi, e_retain_qs, ud_retain_qs);
     cb_gxsjq_overjq = named(new QCheckBox("与原有数据发生交集时，用下载数据进行覆盖", gb_set), "cb_gxsjq_overjq");
     auto* limitrow = new QHBoxLayout;
     limitrow->addWidget(cb_gxsjq_limit);
-    limitrow->addWidget(e_over_qs);
-    limitrow->addWidget(ud_over_qs);
+    limitrow->addWidget(overqs);
     limitrow->addWidget(new QLabel("期，只保留", gb_set));
-    limitrow->addWidget(e_retain_qs);
-    limitrow->addWidget(ud_retain_qs);
+    limitrow->addWidget(retainqs);
     limitrow->addWidget(new QLabel("期", gb_set));
     limitrow->addStretch();
     auto* setlayout = new QVBoxLayout(gb_set);
@@ -150,7 +149,7 @@ Tf_gxsjq::Tf_gxsjq(tpublic& pub, Tf_addsj& addsj, Tf_xgzh& xgzh, QWidget* parent
     addgrid->addWidget(b_add, 1, 5);
     addgrid->addWidget(b_picadd, 1, 6);
 
-    e_timeout = updownedit(this, "e_timeout", "ud_timeout", 1, 300, 15, ud_timeout);
+    QWidget* timeout = updownedit(this, "e_timeout", "ud_timeout", "15", 1, 300, e_timeout, ud_timeout);
     b_modify = named(new QPushButton("修改", this), "b_modify");
     b_delete = named(new QPushButton("删除", this), "b_delete");
     Button4 = named(new QPushButton("清空", this), "Button4");
@@ -163,8 +162,7 @@ Tf_gxsjq::Tf_gxsjq(tpublic& pub, Tf_addsj& addsj, Tf_xgzh& xgzh, QWidget* parent
         commands->addWidget(b);
     commands->addStretch();
     commands->addWidget(new QLabel("超时", this));
-    commands->addWidget(e_timeout);
-    commands->addWidget(ud_timeout);
+    commands->addWidget(timeout);
     commands->addWidget(new QLabel("秒", this));
     commands->addWidget(b_server1);
     commands->addWidget(b_return);

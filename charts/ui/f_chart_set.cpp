@@ -54,8 +54,7 @@ void setcolor(QComboBox* box, tcolor color)
 // A byte field: the text as typed, refused by 确定 when it is no number of 0..255.
 QWidget* numberbox(QWidget* parent, const char* name, QLineEdit*& edit)
 {
-    tupdown* arrows = nullptr;
-    return numberedit(parent, name, ("ud_" + std::string(name)).c_str(), "0", 0, 255, edit, arrows);
+    return updownedit(parent, name, "0", 0, 255, edit);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <string>
 
 tupdown::tupdown(QLineEdit* buddy, QWidget* parent) : QWidget(parent), buddy_(buddy)
 {
@@ -15,49 +16,49 @@ tupdown::tupdown(QLineEdit* buddy, QWidget* parent) : QWidget(parent), buddy_(bu
     b_up->setArrowType(Qt::UpArrow);
     b_down = new QToolButton(this);
     b_down->setArrowType(Qt::DownArrow);
+    const QString name = buddy->objectName();
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    for (QToolButton* b : {b_up, b_down}) {
+    for (auto [b, suffix, delta] : {std::tuple{b_up, "_up", 1}, std::tuple{b_down, "_down", -1}}) {
+        if (!name.isEmpty())
+            b->setObjectName(name + suffix);
         b->setFixedSize(16, 11);
         column->addWidget(b);
+        connect(b, &QToolButton::clicked, this, [this, delta = delta] { step(delta); });
     }
-    connect(b_up, &QToolButton::clicked, this, [this] { step(1); });
-    connect(b_down, &QToolButton::clicked, this, [this] { step(-1); });
+    connect(buddy, &QLineEdit::textEdited, this, &tupdown::changed);
 }
 
 void tupdown::step(int delta)
 {
     bool whole = false;
     const long long v = buddy_->text().trimmed().toLongLong(&whole) + static_cast<long long>(delta) * increment_;
-    if (whole || !strict_)
+    if (whole)
         buddy_->setText(QString::number(std::clamp<long long>(v, minimum_, maximum_)));
     emit pressed();
+    emit changed();
 }
 
-QLineEdit* updownedit(QWidget* parent, const char* name, const char* updown, int lo, int hi, int value,
-                      tupdown*& arrows)
-{
-    auto* e = named(new QLineEdit(QString::number(value), parent), name);
-    e->setMaximumWidth(70);
-    arrows = named(new tupdown(e, parent), updown);
-    arrows->setrange(lo, hi);
-    arrows->setstrict(true);
-    return e;
-}
-
-QWidget* numberedit(QWidget* parent, const char* name, const char* arrowsname, const QString& text, int minimum,
-                    int maximum, QLineEdit*& edit, tupdown*& arrows)
+QWidget* updownedit(QWidget* parent, const char* name, const char* arrowsname, const QString& text, int lo, int hi,
+                    QLineEdit*& edit, tupdown*& arrows)
 {
     auto* box = new QWidget(parent);
-    edit = updownedit(box, name, arrowsname, minimum, maximum, 0, arrows);
-    edit->setText(text);
+    edit = named(new QLineEdit(text, box), name);
     edit->setMaximumWidth(60);
+    arrows = named(new tupdown(edit, box), arrowsname);
+    arrows->setrange(lo, hi);
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     row->addWidget(edit);
     row->addWidget(arrows);
-    row->addStretch();
+    box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return box;
+}
+
+QWidget* updownedit(QWidget* parent, const char* name, const QString& text, int lo, int hi, QLineEdit*& edit)
+{
+    tupdown* arrows = nullptr;
+    return updownedit(parent, name, ("ud_" + std::string(name)).c_str(), text, lo, hi, edit, arrows);
 }

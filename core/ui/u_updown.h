@@ -1,7 +1,8 @@
 #pragma once
-// An up-down pair beside a whole-number edit: a press steps the edit's number by the increment
-// (one unless set), kept within the range (0 and up unless set), and then tells its owner,
-// which reads the edit afterwards.
+// An up-down pair beside a whole-number edit. A press steps the number the edit shows by the
+// increment (one unless set), kept within the range (0 and up unless set); a text that holds
+// no whole number stays as typed. Either way the owner is told and reads the edit afterwards,
+// so a command converting the text gives its own error: a typed text is never changed in silence.
 #include <QWidget>
 
 class QLineEdit;
@@ -10,6 +11,7 @@ class QToolButton;
 class tupdown : public QWidget {
     Q_OBJECT
 public:
+    // The buttons are named after the edit (name_up, name_down) when it has a name.
     tupdown(QLineEdit* buddy, QWidget* parent = nullptr);
 
     QToolButton* b_up;
@@ -22,12 +24,14 @@ public:
         maximum_ = maximum;
     }
     void setincrement(int increment) { increment_ = increment; }
-    // A press on an edit that holds no whole number leaves it as it is (the owner, told as
-    // always, refuses the text) instead of stepping from 0.
-    void setstrict(bool strict) { strict_ = strict; }
+    // Every press is strict; a form that still asks for it changes nothing.
+    void setstrict(bool) {}
 
 signals:
+    // After every press, whether or not the edit's text changed.
     void pressed();
+    // After every press and every text typed into the edit.
+    void changed();
 
 private:
     void step(int delta);
@@ -36,16 +40,11 @@ private:
     int minimum_ = 0;
     int maximum_ = 999999999;
     int increment_ = 1;
-    bool strict_ = false;
 };
 
-// A whole-number edit named name showing value, with its arrows (named updown, stepping
-// within lo..hi) beside it for the caller to lay out. The edit keeps what is typed, for the
-// command to convert; a press on a text that holds no whole number leaves it.
-QLineEdit* updownedit(QWidget* parent, const char* name, const char* updown, int lo, int hi, int value,
-                      tupdown*& arrows);
-
-// A whole-number edit showing text, with strict arrows of minimum..maximum right beside it,
-// in one box for a form's layout; edit and arrows get the names given.
-QWidget* numberedit(QWidget* parent, const char* name, const char* arrowsname, const QString& text, int minimum,
-                    int maximum, QLineEdit*& edit, tupdown*& arrows);
+// A whole-number edit named name showing text, with arrows of lo..hi named arrowsname right
+// beside it, in one box for the caller's layout.
+QWidget* updownedit(QWidget* parent, const char* name, const char* arrowsname, const QString& text, int lo, int hi,
+                    QLineEdit*& edit, tupdown*& arrows);
+// The same for a caller that keeps only the edit; its arrows are named ud_ and the edit's name.
+QWidget* updownedit(QWidget* parent, const char* name, const QString& text, int lo, int hi, QLineEdit*& edit);

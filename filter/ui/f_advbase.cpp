@@ -40,8 +40,7 @@ QWidget* rcedit(QWidget* parent, QLineEdit*& edit, const char* name)
 {
     // The edit keeps the text as typed; the arrows step the number it shows at the press,
     // also after the dialog filled it.
-    tupdown* arrows = nullptr;
-    QWidget* box = numberedit(parent, name, ("ud_" + std::string(name)).c_str(), "0", 0, 100, edit, arrows);
+    QWidget* box = updownedit(parent, name, "0", 0, 100, edit);
     edit->setFixedWidth(36);
     return box;
 }

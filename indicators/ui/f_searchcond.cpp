@@ -152,7 +152,7 @@ void Tf_searchcond::buildlayout()
     rb_nearqs = named(new QRadioButton("近", region), "rb_nearqs");
     rb_selfqs = named(new QRadioButton("自定义区域", region), "rb_selfqs");
     rb_nearqs->setChecked(true);
-    QWidget* nearbox = numberedit(region, "e_nearqs", "ud_nearqs", QString::number(sc.region.nearqs), 1,
+    QWidget* nearbox = updownedit(region, "e_nearqs", "ud_nearqs", QString::number(sc.region.nearqs), 1,
                                   std::numeric_limits<int32_t>::max(), e_nearqs, ud_nearqs);
     ud_nearqs->setincrement(10);
     cb_startfrom = named(new QComboBox(region), "cb_startfrom");

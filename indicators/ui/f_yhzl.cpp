@@ -13,7 +13,7 @@ Tf_yhzl::Tf_yhzl(QWidget* parent) : QDialog(parent)
     setObjectName("f_yhzl");
     setWindowTitle("优化整理");
     // Kept as typed: the command converts it after 确定.
-    QWidget* limit = numberedit(this, "e_uplimit", "ud_uplimit", "30", 0, 100, e_uplimit, ud_uplimit);
+    QWidget* limit = updownedit(this, "e_uplimit", "ud_uplimit", "30", 0, 100, e_uplimit, ud_uplimit);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel("指标值的出现频率与平均频率的差值要求<=", this));
     layout->addWidget(limit);

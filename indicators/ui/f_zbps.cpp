@@ -96,12 +96,12 @@ QWidget* Tf_zbps::buildcgf()
         cb_cgf[i]->setChecked(ps.cgf[i]);
         grid->addWidget(cb_cgf[i], int(i) / 2, int(i) % 2);
     }
-    e_yllimitqs = updownedit(tab, "e_yllimitqs", "ud_yllimitqs", 1, 1000, 30, ud_yllimitqs);
+    QWidget* yllimitqs = updownedit(tab, "e_yllimitqs", "ud_yllimitqs", "30", 1, 1000, e_yllimitqs, ud_yllimitqs);
     e_codefront = named(new QLineEdit(tab), "e_codefront");
     e_codeafter = named(new QLineEdit(tab), "e_codeafter");
     const int row = int(cb_cgf.size() + 1) / 2;
     grid->addWidget(new QLabel("限定遗漏期数", tab), row, 0);
-    grid->addWidget(inrow(tab, {e_yllimitqs, ud_yllimitqs}), row, 1);
+    grid->addWidget(yllimitqs, row, 1);
     grid->addWidget(new QLabel("指标前接：", tab), row + 1, 0);
     grid->addWidget(e_codefront, row + 1, 1);
     grid->addWidget(new QLabel("指标后接：", tab), row + 2, 0);
@@ -112,7 +112,7 @@ QWidget* Tf_zbps::buildcgf()
 QWidget* Tf_zbps::buildzhf()
 {
     auto* tab = named(new QWidget(pc_zbps), "ts_zhf");
-    e_zhf_zbcount = updownedit(tab, "e_zhf_zbcount", "ud_zhf_zbcount", 1, zbps_maxk, 3, ud_zhf_zbcount);
+    QWidget* zbcount = updownedit(tab, "e_zhf_zbcount", "ud_zhf_zbcount", "3", 1, zbps_maxk, e_zhf_zbcount, ud_zhf_zbcount);
     cb_zhf_ws = named(new QCheckBox("指标取尾数", tab), "cb_zhf_ws");
     rb_zhf_zdtz = named(new QRadioButton("指定特征", tab), "rb_zhf_zdtz");
     rb_zhf_randtz = named(new QRadioButton("特征随机", tab), "rb_zhf_randtz");
@@ -121,16 +121,16 @@ QWidget* Tf_zbps::buildzhf()
     for (std::string_view t : zbpstz)
         combo_zhf_zdtz->addItem(q(std::string(t)));
     connect(rb_zhf_zdtz, &QRadioButton::toggled, combo_zhf_zdtz, &QWidget::setEnabled);
-    e_zhf_sczs = updownedit(tab, "e_zhf_sczs", "ud_zhf_sczs", 1, zbps_mostlines, 20, ud_zhf_sczs);
+    QWidget* sczs = updownedit(tab, "e_zhf_sczs", "ud_zhf_sczs", "20", 1, zbps_mostlines, e_zhf_sczs, ud_zhf_sczs);
     auto* grid = new QGridLayout(tab);
     grid->addWidget(new QLabel("组合中指标的个数", tab), 0, 0);
-    grid->addWidget(inrow(tab, {e_zhf_zbcount, ud_zhf_zbcount}), 0, 1);
+    grid->addWidget(zbcount, 0, 1);
     grid->addWidget(cb_zhf_ws, 1, 0, 1, 2);
     grid->addWidget(rb_zhf_zdtz, 2, 0);
     grid->addWidget(combo_zhf_zdtz, 2, 1);
     grid->addWidget(rb_zhf_randtz, 3, 0, 1, 2);
     grid->addWidget(new QLabel("产生个数", tab), 4, 0);
-    grid->addWidget(inrow(tab, {e_zhf_sczs, ud_zhf_sczs}), 4, 1);
+    grid->addWidget(sczs, 4, 1);
     grid->setRowStretch(5, 1);
     return tab;
 }
@@ -138,12 +138,12 @@ QWidget* Tf_zbps::buildzhf()
 QWidget* Tf_zbps::buildhmz()
 {
     auto* tab = named(new QWidget(pc_zbps), "ts_hmz");
-    e_zs = updownedit(tab, "e_zs", "ud_zs", 1, zbps_mostgroups, 100, ud_zs);
-    e_hm_from = updownedit(tab, "e_hm_from", "ud_hm_from", 0, 100, 2, ud_hm_from);
-    e_hm_to = updownedit(tab, "e_hm_to", "ud_hm_to", 1, 100, 5, ud_hm_to);
+    QWidget* zs = updownedit(tab, "e_zs", "ud_zs", "100", 1, zbps_mostgroups, e_zs, ud_zs);
+    QWidget* from = updownedit(tab, "e_hm_from", "ud_hm_from", "2", 0, 100, e_hm_from, ud_hm_from);
+    QWidget* to = updownedit(tab, "e_hm_to", "ud_hm_to", "5", 1, 100, e_hm_to, ud_hm_to);
     auto* layout = new QVBoxLayout(tab);
-    layout->addWidget(inrow(tab, {new QLabel("随机产生", tab), e_zs, ud_zs, new QLabel("条", tab)}));
-    layout->addWidget(inrow(tab, {e_hm_from, ud_hm_from, new QLabel("<=每条指标包含号码的个数<=", tab), e_hm_to, ud_hm_to}));
+    layout->addWidget(inrow(tab, {new QLabel("随机产生", tab), zs, new QLabel("条", tab)}));
+    layout->addWidget(inrow(tab, {from, new QLabel("<=每条指标包含号码的个数<=", tab), to}));
     layout->addStretch();
     return tab;
 }

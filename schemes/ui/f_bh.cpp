@@ -55,7 +55,6 @@ Tf_bh::Tf_bh(tpublic& pub, std::function<const tfaarray*()> fixschemes, QWidget*
     // for the transform to refuse.
     UpDown1 = named(new tupdown(cb_bh_accord->lineEdit(), this), "UpDown1");
     UpDown1->setrange(1, accord_max);
-    UpDown1->setstrict(true);
     cb_fq = numbers(this, "cb_fq", 2, fq_maxzones);
     cb_fq->setCurrentText("3");
     b_dyz = named(new QPushButton("对应值", this), "b_dyz");

@@ -10,6 +10,7 @@
 #include "u_public.h"
 #include "u_tdshtj.h"
 #include "u_tjform.h"
+#include "u_updown.h"
 #include "u_zbpxz.h"
 
 #include <QComboBox>
@@ -43,8 +44,8 @@ Tf_sh_pltj::Tf_sh_pltj(tpublic& pub, Tf_tdsh& page, QWidget* parent) : QDialog(p
     e_tjq = tjedit(this, "e_tjq", "5");
     rb_tjcs = named(new QRadioButton(this), "rb_tjcs");
     rb_tjcs->setChecked(true);
-    e_tjcs_from = tjedit(this, "e_tjcs_from", "2");
-    e_tjcs_to = tjedit(this, "e_tjcs_to", "100");
+    QWidget* tjcs_from = updownedit(this, "e_tjcs_from", "2", 0, 100, e_tjcs_from);
+    QWidget* tjcs_to = updownedit(this, "e_tjcs_to", "100", 0, 100, e_tjcs_to);
     rb_onlyhighest = named(new QRadioButton("只统计方案中最高频率的号", this), "rb_onlyhighest");
     b_starttj = named(new QPushButton("开始统计", this), "b_starttj");
     b_hitory = named(new QPushButton("历史错误次数   ", this), "b_hitory");
@@ -57,8 +58,7 @@ Tf_sh_pltj::Tf_sh_pltj(tpublic& pub, Tf_tdsh& page, QWidget* parent) : QDialog(p
                                  new QLabel("使用公式个数", this), cb_gsgs}),
                     0, 0);
     grid->addWidget(inrow(this, {new QLabel("统计最后", this), e_tjq, new QLabel("期（包括预测期）", this)}), 1, 0);
-    grid->addWidget(inrow(this, {rb_tjcs, tjspinned(this, e_tjcs_from, 0, 100), new QLabel("<=统计号码要求频率次数<=", this),
-                                 tjspinned(this, e_tjcs_to, 0, 100)}), 2, 0);
+    grid->addWidget(inrow(this, {rb_tjcs, tjcs_from, new QLabel("<=统计号码要求频率次数<=", this), tjcs_to}), 2, 0);
     grid->addWidget(rb_onlyhighest, 3, 0);
     grid->addWidget(inrow(this, {b_starttj, b_hitory, b_save}), 4, 0);
     grid->addWidget(m_tj, 5, 0);

@@ -9,6 +9,7 @@
 #include "u_storedvalue.h"
 #include "u_tdshtj.h"
 #include "u_tjform.h"
+#include "u_updown.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -37,18 +38,18 @@ Tf_tdsh_dctj::Tf_tdsh_dctj(tpublic& pub, Tf_tdsh& page, QWidget* parent) : QDial
     setWindowTitle("随机统计演绎（由于涉及对方案的随机化操作，原有方案将会发生改变）");
     combo_fa_from = schemecombo(this, "combo_fa_from", "1");
     combo_fa_to = schemecombo(this, "combo_fa_to", "5");
-    e_cs = tjedit(this, "e_cs", "5");
-    e_tjqs = tjedit(this, "e_tjqs", "1");
+    QWidget* cs = updownedit(this, "e_cs", "5", 0, 100, e_cs);
+    QWidget* tjqs = updownedit(this, "e_tjqs", "1", 1, 100, e_tjqs);
     cb_gsgs = named(new QComboBox(this), "cb_gsgs");
     for (int i = 1; i <= 60; ++i)
         cb_gsgs->addItem(QString::number(i));
     cb_gsgs->setCurrentIndex(59);
-    e_1_csfrom = tjedit(this, "e_1_csfrom", "8");
-    e_1_csto = tjedit(this, "e_1_csto", "100");
-    e_2_csfrom = tjedit(this, "e_2_csfrom", "1");
-    e_2_csto = tjedit(this, "e_2_csto", "100");
-    e_3_csfrom = tjedit(this, "e_3_csfrom", "2");
-    e_3_csto = tjedit(this, "e_3_csto", "100");
+    QWidget* csfrom1 = updownedit(this, "e_1_csfrom", "8", 0, 100, e_1_csfrom);
+    QWidget* csto1 = updownedit(this, "e_1_csto", "100", 0, 100, e_1_csto);
+    QWidget* csfrom2 = updownedit(this, "e_2_csfrom", "1", 0, 100, e_2_csfrom);
+    QWidget* csto2 = updownedit(this, "e_2_csto", "100", 0, 100, e_2_csto);
+    QWidget* csfrom3 = updownedit(this, "e_3_csfrom", "2", 0, 100, e_3_csfrom);
+    QWidget* csto3 = updownedit(this, "e_3_csto", "100", 0, 100, e_3_csto);
     cb_gszb = named(new QComboBox(this), "cb_gszb");
     cb_gszb->addItem("z_hw                    和尾");
     cb_gszb->hide();
@@ -61,12 +62,12 @@ Tf_tdsh_dctj::Tf_tdsh_dctj(tpublic& pub, Tf_tdsh& page, QWidget* parent) : QDial
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(inrow(this, {new QLabel("方案", this), combo_fa_from, new QLabel("至", this), combo_fa_to,
-                                 new QLabel("随机次数", this), tjspinned(this, e_cs, 0, 100), new QLabel("使用公式个数", this), cb_gsgs}),
+                                 new QLabel("随机次数", this), cs, new QLabel("使用公式个数", this), cb_gsgs}),
                     0, 0);
-    grid->addWidget(inrow(this, {new QLabel("统计最后", this), tjspinned(this, e_tjqs, 1, 100), new QLabel("期（包括预测期）", this)}), 1, 0);
-    grid->addWidget(inrow(this, {tjspinned(this, e_1_csfrom, 0, 100), new QLabel("<=第一轮统计提取号码要求次数<=", this), tjspinned(this, e_1_csto, 0, 100)}), 2, 0);
-    grid->addWidget(inrow(this, {tjspinned(this, e_2_csfrom, 0, 100), new QLabel("<=第二轮统计提取号码要求次数<=", this), tjspinned(this, e_2_csto, 0, 100)}), 3, 0);
-    grid->addWidget(inrow(this, {tjspinned(this, e_3_csfrom, 0, 100), new QLabel("<=第三轮统计提取号码要求次数<=", this), tjspinned(this, e_3_csto, 0, 100)}), 4, 0);
+    grid->addWidget(inrow(this, {new QLabel("统计最后", this), tjqs, new QLabel("期（包括预测期）", this)}), 1, 0);
+    grid->addWidget(inrow(this, {csfrom1, new QLabel("<=第一轮统计提取号码要求次数<=", this), csto1}), 2, 0);
+    grid->addWidget(inrow(this, {csfrom2, new QLabel("<=第二轮统计提取号码要求次数<=", this), csto2}), 3, 0);
+    grid->addWidget(inrow(this, {csfrom3, new QLabel("<=第三轮统计提取号码要求次数<=", this), csto3}), 4, 0);
     grid->addWidget(inrow(this, {b_starttj, b_stop, b_save}), 5, 0);
     grid->addWidget(m_tj, 6, 0);
     resize(620, 560);

@@ -7,6 +7,7 @@
 #include "u_public.h"
 #include "u_tdshtj.h"
 #include "u_tjform.h"
+#include "u_updown.h"
 
 #include <QGridLayout>
 #include <QComboBox>
@@ -20,16 +21,15 @@ Tf_tdsh_tj::Tf_tdsh_tj(tpublic& pub, Tf_tdsh& page, QWidget* parent) : QDialog(p
     setObjectName("f_tdsh_tj");
     setWindowTitle("统计");
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    e_tjqs = tjedit(this, "e_tjqs", "5");
-    e_tjcs_from = tjedit(this, "e_tjcs_from", "2");
-    e_tjcs_to = tjedit(this, "e_tjcs_to", "100");
+    QWidget* tjqs = updownedit(this, "e_tjqs", "5", 1, 100, e_tjqs);
+    QWidget* tjcs_from = updownedit(this, "e_tjcs_from", "2", 0, 100, e_tjcs_from);
+    QWidget* tjcs_to = updownedit(this, "e_tjcs_to", "100", 0, 100, e_tjcs_to);
     b_starttj = named(new QPushButton("开始统计", this), "b_starttj");
     m_tj = named(new QPlainTextEdit(this), "m_tj");
     m_tj->setLineWrapMode(QPlainTextEdit::NoWrap);
     auto* grid = new QGridLayout(this);
-    grid->addWidget(inrow(this, {new QLabel("最后", this), tjspinned(this, e_tjqs, 1, 100), new QLabel("期（包括预测期）", this)}), 0, 0);
-    grid->addWidget(inrow(this, {tjspinned(this, e_tjcs_from, 0, 100), new QLabel("<=每一期统计提取号码要求次数<=", this),
-                                 tjspinned(this, e_tjcs_to, 0, 100)}), 1, 0);
+    grid->addWidget(inrow(this, {new QLabel("最后", this), tjqs, new QLabel("期（包括预测期）", this)}), 0, 0);
+    grid->addWidget(inrow(this, {tjcs_from, new QLabel("<=每一期统计提取号码要求次数<=", this), tjcs_to}), 1, 0);
     grid->addWidget(b_starttj, 1, 1);
     grid->addWidget(m_tj, 2, 0, 1, 2);
     resize(460, 420);

@@ -12,10 +12,5 @@ struct tpublic;
 
 // A number edit named name with its text (typing is not limited to the spin range).
 QLineEdit* tjedit(QWidget* parent, const char* name, const char* text);
-// The spin buttons of an edit: up and down step its integer within lo..hi (a text that is no
-// number starts from lo).
-QWidget* tjspin(QLineEdit* e, int32_t lo, int32_t hi);
-// The edit and its spin buttons side by side.
-QWidget* tjspinned(QWidget* parent, QLineEdit* e, int32_t lo, int32_t hi);
 // The edit's integer; none, after the integer-conversion message, when it holds none.
 [[nodiscard]] std::optional<int32_t> tjint(tpublic& pub, const QLineEdit* e);

@@ -11,7 +11,7 @@
 #include "u_clickedit.h"
 #include "u_fxdchart.h"
 #include "u_fxdchartpanel.h"
-#include "u_updownedit.h"
+#include "u_updown.h"
 
 #include "analysis_testing.h"
 #include "f_fxd_zbpxz.h"
@@ -163,30 +163,35 @@ TEST_F(fxdcharts, SeriesOneChartsTheFormulaOfTheCheckedKind)
     EXPECT_EQ(chart.data().values.size(), 100u);
 
     check(t.radios[ex1_cz]);
-    type(t.boxes[ex1_cz][0]->edit, "3");
+    type(t.boxes[ex1_cz][0], "3");
     EXPECT_EQ(title(chart), "扩展指标：e_cz(3)的走势图");
-    QTest::mouseClick(t.boxes[ex1_cz][0]->up, Qt::LeftButton);
+    QTest::mouseClick(t.arrows[ex1_cz][0]->b_up, Qt::LeftButton);
     EXPECT_EQ(t.extend1_formula(), "e_cz(4)");
     EXPECT_EQ(title(chart), "扩展指标：e_cz(4)的走势图");
 
     check(t.radios[ex1_ys]);
     t.modes[ex1_ys]->setCurrentIndex(1);
-    type(t.boxes[ex1_ys][0]->edit, "7");
-    type(t.boxes[ex1_ys][1]->edit, "3");
+    type(t.boxes[ex1_ys][0], "7");
+    type(t.boxes[ex1_ys][1], "3");
     EXPECT_EQ(title(chart), "扩展指标：e_ys(1,7,3)的走势图");
 
     // A box that is no number: the message, an empty chart, the cursor where it was.
     pub.workdm.setrecno(5);
     notes.messages.clear();
     check(t.radios[ex1_cz]);
-    type(t.boxes[ex1_cz][0]->edit, "x");
+    type(t.boxes[ex1_cz][0], "x");
     EXPECT_EQ(notes.messages.back(), "无权限使用该指标，或指标有误");
     EXPECT_TRUE(chart.data().values.empty());
     EXPECT_EQ(chart.line->count(), 0);
     EXPECT_EQ(pub.workdm.recno(), 5);
+    // An arrow leaves such a text as typed and charts again: the message once more.
+    notes.messages.clear();
+    QTest::mouseClick(t.arrows[ex1_cz][0]->b_up, Qt::LeftButton);
+    EXPECT_EQ(t.boxes[ex1_cz][0]->text(), "x");
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"无权限使用该指标，或指标有误"});
 
     // The crosshair follows the pointer and is kept for the page.
-    type(t.boxes[ex1_cz][0]->edit, "3");
+    type(t.boxes[ex1_cz][0], "3");
     QTest::mouseMove(chart.viewport(), QPoint(200, 150));
     EXPECT_EQ(chart.cross(), QPoint(200, 150));
     EXPECT_EQ(std::pair(page->fxd.chart_lastx, page->fxd.chart_lasty), std::pair(200, 150));
@@ -205,15 +210,15 @@ TEST_F(fxdcharts, SeriesTwoPickersAndPartitions)
     EXPECT_FALSE(t.e_hmzh->isEnabled());
     t.cb_c_twyc_3->setCurrentIndex(1);
     t.cb_c_twyc_1->setCurrentIndex(2);
-    type(t.cb_c_twyc_2->edit, "2");
+    type(t.cb_c_twyc_2, "2");
     EXPECT_EQ(title(*t.panel->chart), "扩展指标：e_twyc(1,2,2)的走势图");
 
     check(t.radios[ex2_whzh]);
     EXPECT_TRUE(t.e_hmzh->isEnabled());
     EXPECT_FALSE(t.cb_c_twyc_1->isEnabled());
-    EXPECT_FALSE(t.cb_selffq_from->up->isEnabled());
-    EXPECT_TRUE(t.cb_selffq_from->edit->isEnabled()) << "the range edits are not switched with their radio";
-    EXPECT_TRUE(t.cb_selffq_to->edit->isEnabled());
+    EXPECT_FALSE(t.ud_selffq_from->b_up->isEnabled());
+    EXPECT_TRUE(t.cb_selffq_from->isEnabled()) << "the range edits are not switched with their radio";
+    EXPECT_TRUE(t.cb_selffq_to->isEnabled());
     whenvisible<Tf_selectwh>(selectwh.get(), [](Tf_selectwh& w) {
         EXPECT_EQ(w.cb1->count(), 10);
         savescreenshot(w, "fxd_selectwh");

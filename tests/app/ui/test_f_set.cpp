@@ -92,7 +92,8 @@ TEST_F(setpagetest, TheUpdateAndAlarmSettingsGoInAndBackAndTheTabIsKept)
             QApplication::processEvents();
             EXPECT_TRUE(savescreenshot(s, QString("f_set_%1").arg(s.pc_set->widget(i)->objectName())));
         }
-        // The arrows stay within 0..10000 seconds and 30..10000 seconds by tens.
+        // The arrows stay within 0..10000 seconds and 30..10000 seconds by tens; a text that is
+        // no number stays as typed.
         const struct {
             QLineEdit* edit;
             QWidget* arrow;
@@ -104,6 +105,8 @@ TEST_F(setpagetest, TheUpdateAndAlarmSettingsGoInAndBackAndTheTabIsKept)
             {s.e_dirup_interval, s.ud_dirup_interval->b_up, "60", "70"},
             {s.e_dirup_interval, s.ud_dirup_interval->b_down, "35", "30"},
             {s.e_dirup_interval, s.ud_dirup_interval->b_up, "9995", "10000"},
+            {s.e_alarm_delay, s.up_alarm_delay->b_up, "abc", "abc"}, // kept for 确定 to refuse
+            {s.e_dirup_interval, s.ud_dirup_interval->b_down, "", ""},
         };
         for (const auto& step : steps) {
             step.edit->setText(step.from);

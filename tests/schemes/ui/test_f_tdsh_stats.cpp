@@ -113,6 +113,12 @@ TEST_F(tdshstats, MultiIssueCountFillsItsMemoOnShowing)
     click(down);
     click(down);
     EXPECT_EQ(d->e_tjqs->text(), "1");
+    // A text that is no number stays for 开始统计 to refuse.
+    for (const char* typed : {"abc", ""}) {
+        d->e_tjqs->setText(typed);
+        click(down);
+        EXPECT_EQ(d->e_tjqs->text(), typed);
+    }
 }
 
 // 开始统计 clears its memo before it reads the tab's formula count as the box holds it; a
