@@ -24,8 +24,6 @@ public:
         maximum_ = maximum;
     }
     void setincrement(int increment) { increment_ = increment; }
-    // Every press is strict; a form that still asks for it changes nothing.
-    void setstrict(bool) {}
 
 signals:
     // After every press, whether or not the edit's text changed.

@@ -126,7 +126,6 @@ QWidget* Tf_zhgl::buildssjh()
     rb_ssjh_qs->setChecked(true);
     e_ssjh_qs = numberedit(box, "e_ssjh_qs", 50);
     ud_ssjh_qs = named(new tupdown(e_ssjh_qs, box), "ud_ssjh_qs");
-    ud_ssjh_qs->setstrict(true); // an empty box stops the press with the conversion error
     cb_ssjh_fix_qsq = named(new QCheckBox("固定起始期", box), "cb_ssjh_fix_qsq");
     e_ssjh_fix_qsq = named(new QLineEdit(box), "e_ssjh_fix_qsq");
     e_ssjh_fix_qsq->setReadOnly(true); // chosen from the draws with a click
