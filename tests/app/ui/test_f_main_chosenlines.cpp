@@ -36,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -221,12 +222,12 @@ const tgridcase grids[] = {
 };
 
 // The texts of a grid's row, its running number left out.
-QString rowtext(const QTableView* grid, int row)
+std::string rowtext(const QTableView* grid, int row)
 {
     QString text;
     for (int c = 1; c < grid->model()->columnCount(); ++c)
         text += grid->model()->index(row, c).data().toString() + " ";
-    return text;
+    return text.toStdString();
 }
 
 void clickrow(QTableView* grid, int row)
@@ -273,7 +274,7 @@ TEST_F(chosenlines, AfterARemovalTheFirstKeyChoosesTheRowAtItsPlace)
         QMenu* menu = c.menu(zh);
         const int rows = grid->model()->rowCount();
         ASSERT_GE(rows, 4);
-        std::vector<QString> before;
+        std::vector<std::string> before;
         for (int r = 0; r < rows; ++r)
             before.push_back(rowtext(grid, r));
         QApplication::setActiveWindow(&main());
