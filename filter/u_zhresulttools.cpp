@@ -270,16 +270,17 @@ bool tzhresulttools::n_xgzh(int32_t g, const std::string& text)
     return true;
 }
 
-void tzhresulttools::n7(int32_t g)
+bool tzhresulttools::n7(int32_t g)
 {
     if (g < 1 || g > pub.zh_result_count) {
         pub.notifier->showmessage("请先在上边的列表中选择一组需要删除的号码");
-        return;
+        return false;
     }
     const std::span<tzh_result_item> rows = listrows(pub);
     std::copy(rows.begin() + g, rows.end(), rows.begin() + (g - 1));
     --pub.zh_result_count;
     showchanged();
+    return true;
 }
 
 // ---- Removals and conversions

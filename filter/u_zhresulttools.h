@@ -56,8 +56,8 @@ struct tzhresulttools {
     std::string xgzhtext(int32_t g) const;
     // Checks a selection before 修改组号's entry shows; false after the message.
     bool canmodify(int32_t g) const;
-    // 删除组号.
-    void n7(int32_t g);
+    // 删除组号; false (after the message) when g is no group.
+    [[nodiscard]] bool n7(int32_t g);
 
     // 滤除组号, 直转组 and 组转直 answer "任选玩法中，此功能不能用！" in 任选玩法 (false).
     bool allowedinplayway() const;

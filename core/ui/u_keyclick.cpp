@@ -139,17 +139,36 @@ int chosenrow(const QAbstractItemView* grid)
     return at.isValid() && model && model->isSelected(at) ? at.row() : -1;
 }
 
-void unselectat(QListWidget* list, int row)
+void unselectat(QAbstractItemView* view, int row, int column)
 {
-    list->clearSelection();
-    if (list->count() == 0 || row < 0)
-        list->setCurrentRow(-1, QItemSelectionModel::NoUpdate);
+    QItemSelectionModel* selection = view->selectionModel();
+    const QAbstractItemModel* model = view->model();
+    if (!selection || !model)
+        return;
+    selection->clearSelection();
+    const QModelIndex root = view->rootIndex();
+    const int rows = model->rowCount(root);
+    const int columns = model->columnCount(root);
+    if (row < 0 || rows == 0 || columns == 0)
+        selection->clearCurrentIndex();
     else
-        list->setCurrentRow(std::min(row, list->count() - 1), QItemSelectionModel::NoUpdate);
+        selection->setCurrentIndex(model->index(std::min(row, rows - 1), std::clamp(column, 0, columns - 1), root),
+                                   QItemSelectionModel::NoUpdate);
 }
 
 void removeline(QListWidget* list, int row)
 {
     delete list->takeItem(row);
     unselectat(list, row);
+}
+
+void removechosenrow(QAbstractItemView* grid, const std::function<bool(int row)>& remove,
+                     const std::function<void()>& show)
+{
+    const int row = chosenrow(grid);
+    const int column = grid->currentIndex().column();
+    const bool removed = remove(row);
+    show();
+    if (removed)
+        unselectat(grid, row, column);
 }

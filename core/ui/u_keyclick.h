@@ -32,7 +32,14 @@ int chosenrow(const QListWidget* list);
 int chosenrow(const QAbstractItemView* grid);
 
 // What the platform's list box shows after a removal: nothing selected, and the line now at
-// row (the last one when row is past the end) current, for the first arrow key to choose.
-void unselectat(QListWidget* list, int row);
+// row (the last one when row is past the end) current, for the first arrow key to choose;
+// nothing current when no line is left. For a grid whose model was reset or lost rows, the
+// cell of that row in column (the last one when column is past the end) is current.
+void unselectat(QAbstractItemView* view, int row, int column = 0);
 // Removes line row and leaves the list as unselectat does.
 void removeline(QListWidget* list, int row);
+// The same for a grid: remove(row) gets the row chosen (-1 when none), removes it when it can
+// and says so; show then shows the grid again (a reset of its model makes nothing current).
+// After a removal the grid is left as unselectat leaves it, in the column that was current.
+void removechosenrow(QAbstractItemView* grid, const std::function<bool(int row)>& remove,
+                     const std::function<void()>& show);

@@ -232,7 +232,10 @@ void Tf_zhfqgl::bind()
     item("保存组号", "n_fqgl_savezh", [this] { (void)logic.n_savezh(); });
     item("载入组号", "n_fqgl_loadzh", [this] { (void)logic.n_loadzh(); });
     item("添加组号", "n_fqgl_addzh", [this] { entergroup(true); });
-    item("删除组号", "n_fqgl_deletzh", [this] { (void)logic.deletezh(ticketrow(sg_fqresult)); });
+    // Shows the list itself: nothing stays chosen, the next row current.
+    pm_fqgl_result->addAction("删除组号", this, [this] {
+        removechosenrow(sg_fqresult, [this](int row) { return logic.deletezh(row + 1); }, [this] { showresult(); });
+    })->setObjectName("n_fqgl_deletzh");
     item("修改组号", "n_fqgl_modifyzh", [this] { entergroup(false); });
     connect(sg_fqresult, &QTableView::customContextMenuRequested, this,
             [this](const QPoint& at) { pm_fqgl_result->popup(sg_fqresult->viewport()->mapToGlobal(at)); });

@@ -4,6 +4,7 @@
 #include "f_printzh.h"
 #include "f_xgzh.h"
 #include "u_formparts.h"
+#include "u_keyclick.h"
 #include "u_public.h"
 #include "u_tablemodel.h"
 
@@ -69,7 +70,10 @@ Tf_zhsqzh::Tf_zhsqzh(tpublic& pub, Tf_xgzh& xgzh, Tf_printzh& printzh, QWidget* 
     item("保存组号", "MenuItem4", [this] { (void)logic.n_savezh(); });
     item("载入组号", "MenuItem5", [this] { (void)logic.n_loadzh(); });
     item("添加组号", "MenuItem7", [this] { entergroup(true); });
-    item("删除组号", "MenuItem8", [this] { (void)logic.deletezh(ticketrow(sg_sqzh)); });
+    // Shows the tickets itself: nothing stays chosen, the next ticket current.
+    pm_sqgl->addAction("删除组号", this, [this] {
+        removechosenrow(sg_sqzh, [this](int row) { return logic.deletezh(row + 1); }, [this] { showtickets(); });
+    })->setObjectName("MenuItem8");
     item("修改组号", "MenuItem9", [this] { entergroup(false); });
     // The label keeps its bare caption until a command rebuilds the grid.
     sqzhmodel->reload();

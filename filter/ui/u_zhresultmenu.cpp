@@ -184,8 +184,8 @@ void tzhresultmenu::N6Click()
 
 void tzhresultmenu::N7Click()
 {
-    tools.n7(selectedgroup());
-    shown();
+    removechosenrow(form_.sg_zqresult, [this](int row) { return tools.n7(tools.selectedgroup(row)); },
+                    [this] { shown(); });
 }
 
 void tzhresultmenu::n_xgzhClick()

@@ -163,16 +163,16 @@ TEST_F(ZhResult, SingleGroupsAreAddedChangedAndDeleted)
     EXPECT_FALSE(tools->canmodify(0));
     EXPECT_EQ(notes.messages.back(), "请先在上边的列表中选择一组需要修改的号码");
 
-    tools->n7(4);
+    EXPECT_TRUE(tools->n7(4));
     tools->n_zqreward("2024001"); // hits 1, 3, 2 sorted to 3, 2, 1
-    tools->n7(2);
+    EXPECT_TRUE(tools->n7(2));
     ASSERT_EQ(all(), (groups{{2, 4, 6}, {1, 2, 3}}));
     EXPECT_EQ(hit(1), 3);
     EXPECT_EQ(hit(2), 1);
     ASSERT_TRUE(tools->n_xgzh(2, "01-02-09")); // the numbers change, the hit value stays
     EXPECT_EQ(group(2), (std::vector<int32_t>{1, 2, 9}));
     EXPECT_EQ(hit(2), 1);
-    tools->n7(0);
+    EXPECT_FALSE(tools->n7(0));
     EXPECT_EQ(notes.messages.back(), "请先在上边的列表中选择一组需要删除的号码");
     EXPECT_EQ(s.zh_result_count, 2);
 }

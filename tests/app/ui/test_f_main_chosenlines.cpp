@@ -1,15 +1,22 @@
-// The lists whose commands act on "the selected" line, in the real main window: a Tab onto one
-// chooses nothing, the first cursor key then chooses its first line wherever it would go, and
-// after a removal nothing is chosen.
+// The lists and grids whose commands act on "the selected" line, in the real main window: a Tab
+// onto one chooses nothing, the first cursor key then chooses its first line wherever it would
+// go, and after a removal nothing is chosen and the line now at its place is the one the first
+// key chooses.
 #include "f_main.h"
 #include "f_tdsh.h"
 #include "f_zbcollect.h"
+#include "f_zh.h"
+#include "f_zhfqgl.h"
+#include "f_zhsqzh.h"
+#include "u_bus.h"
 #include "u_files.h"
 #include "u_tdsh.h"
 #include "u_keyclick.h"
+#include "u_zhresultmenu.h"
 #include "ziz_mainwindow.h"
 #include "ziz_modal.h"
 #include "ziz_qtapp.h"
+#include "ziz_teststate.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -18,13 +25,18 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -178,6 +190,122 @@ TEST_F(chosenlines, TheIndicatorListDeletesOnlyTheEntryChosen)
     QTest::mouseClick(tdsh.b_xtjs_zbchoose, Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_TRUE(fileexists(folder.file(scheme("十位")))) << "取消 deletes no file";
+}
+
+// The grids of the number-group page whose 删除组号 removes the row chosen, each filled with
+// four rows or more by its own commands.
+struct tgridcase {
+    const char* name;
+    QWidget* (*sheet)(Tf_zh&);
+    QTableView* (*grid)(Tf_zh&);
+    QMenu* (*menu)(Tf_zh&);
+    const char* item; // 删除组号
+    void (*fill)(Tf_zh&);
+};
+
+const tgridcase grids[] = {
+    {"投注过滤 结果", [](Tf_zh& z) { return z.ts_zqgl; }, [](Tf_zh& z) { return z.sg_zqresult; },
+     [](Tf_zh& z) { return z.resultmenu->pm_result; }, "N7",
+     [](Tf_zh& z) { EXPECT_TRUE(z.replaceresult({{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {1, 5, 9}, {2, 6, 10}})); }},
+    {"双区匹配", [](Tf_zh& z) { return z.ts_sqzh; }, [](Tf_zh& z) { return z.sqzh->sg_sqzh; },
+     [](Tf_zh& z) { return z.sqzh->pm_sqgl; }, "MenuItem8",
+     [](Tf_zh& z) {
+         z.sqzh->me_zh_jxzh->setText("6");
+         QTest::mouseClick(z.sqzh->b_zh_jxhm, Qt::LeftButton);
+     }},
+    {"副区过滤 结果", [](Tf_zh& z) { return z.ts_fqgl; }, [](Tf_zh& z) { return z.fqgl->sg_fqresult; },
+     [](Tf_zh& z) { return z.fqgl->pm_fqgl_result; }, "n_fqgl_deletzh",
+     [](Tf_zh& z) {
+         QTest::mouseClick(z.fqgl->b_fqgl_reset, Qt::LeftButton);
+         QTest::mouseClick(z.fqgl->b_fqgl_start, Qt::LeftButton);
+     }},
+};
+
+// The texts of a grid's row, its running number left out.
+std::string rowtext(const QTableView* grid, int row)
+{
+    QString text;
+    for (int c = 1; c < grid->model()->columnCount(); ++c)
+        text += grid->model()->index(row, c).data().toString() + " ";
+    return text.toStdString();
+}
+
+void clickrow(QTableView* grid, int row)
+{
+    const QModelIndex at = grid->model()->index(row, 1);
+    grid->scrollTo(at);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(at).center());
+}
+
+// The grid's menu popped up over the row chosen, then its item clicked, as the user does.
+void choosefrommenu(QTableView* grid, QMenu* menu, const char* name)
+{
+    const QPoint at = grid->visualRect(grid->currentIndex()).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, grid->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(grid->viewport(), &event);
+    ASSERT_TRUE(menu->isVisible());
+    QAction* action = menu->findChild<QAction*>(name);
+    ASSERT_NE(action, nullptr) << name;
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    QApplication::processEvents();
+}
+
+// 删除组号 on row 2 leaves nothing chosen; Down then chooses the row now there (the former
+// row 3) and a second 删除组号 removes that one. Removing the last row leaves the new last
+// row current, for Down to choose.
+TEST_F(chosenlines, AfterARemovalTheFirstKeyChoosesTheRowAtItsPlace)
+{
+    // Three main numbers and two special ones from 1 to 12, over draws that hold them.
+    usetestkind(pub(), pub().cur_cpindex, true, 3, 2);
+    std::vector<std::vector<int32_t>> draws;
+    for (int i = 0; i < 12; ++i)
+        draws.push_back({1 + i % 8, 9, 10, 1 + i % 3, 4 + i % 3});
+    filldraws(pub().workdm, draws, 2024001);
+    main().broadcast(wm_playwaychanged);
+    main().broadcast(wm_datachanged);
+    main().n_zh->trigger();
+    Tf_zh& zh = *main().f_zh;
+    for (const tgridcase& c : grids) {
+        SCOPED_TRACE(c.name);
+        zh.p_hmzh->setCurrentWidget(c.sheet(zh));
+        QApplication::processEvents();
+        c.fill(zh);
+        QTableView* grid = c.grid(zh);
+        QMenu* menu = c.menu(zh);
+        const int rows = grid->model()->rowCount();
+        ASSERT_GE(rows, 4);
+        std::vector<std::string> before;
+        for (int r = 0; r < rows; ++r)
+            before.push_back(rowtext(grid, r));
+        QApplication::setActiveWindow(&main());
+        grid->setFocus();
+
+        clickrow(grid, 1);
+        ASSERT_EQ(chosenrow(grid), 1);
+        choosefrommenu(grid, menu, c.item);
+        ASSERT_EQ(grid->model()->rowCount(), rows - 1);
+        EXPECT_EQ(chosenrow(grid), -1) << "nothing stays chosen";
+        EXPECT_EQ(grid->currentIndex().row(), 1);
+        QTest::keyClick(grid, Qt::Key_Down);
+        EXPECT_EQ(chosenrow(grid), 1) << "Down chooses the row where it is";
+        EXPECT_EQ(rowtext(grid, 1), before[2]);
+        choosefrommenu(grid, menu, c.item);
+        ASSERT_EQ(grid->model()->rowCount(), rows - 2);
+        EXPECT_EQ(rowtext(grid, 1), before[3]) << "the second 删除组号 removed the row chosen by Down";
+        EXPECT_EQ(rowtext(grid, 0), before[0]);
+
+        const int last = rows - 3;
+        clickrow(grid, last);
+        ASSERT_EQ(chosenrow(grid), last);
+        choosefrommenu(grid, menu, c.item);
+        ASSERT_EQ(grid->model()->rowCount(), rows - 3);
+        EXPECT_EQ(chosenrow(grid), -1);
+        EXPECT_EQ(grid->currentIndex().row(), last - 1) << "the new last row is current";
+        QTest::keyClick(grid, Qt::Key_Down);
+        EXPECT_EQ(chosenrow(grid), last - 1);
+        EXPECT_EQ(rowtext(grid, last - 1), before[static_cast<std::size_t>(rows - 2)]);
+        savescreenshot(main(), QString("f_main_gridremoved_") + grid->objectName());
+    }
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include <QKeySequence>
 #include <QListWidget>
 #include <QPushButton>
+#include <QAbstractTableModel>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 #include <QVBoxLayout>
@@ -260,6 +262,81 @@ TEST(keyclickgridtest, TheCellMovedToWithTheKeysIsClickedAsWithTheMouse)
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, r.center());
     EXPECT_EQ(clicks, (std::vector<cell>{{3, 0}}));
     savescreenshot(grid, "u_keyclick_grid");
+}
+
+// Rows of three cells, shown again only by a reset, as the program's result grids are.
+class tresetrows : public QAbstractTableModel {
+public:
+    std::vector<QString> rows;
+
+    void reload()
+    {
+        beginResetModel();
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : static_cast<int>(rows.size()); }
+    int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : 3; }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role != Qt::DisplayRole)
+            return {};
+        return rows[static_cast<std::size_t>(index.row())] + QString::number(index.column());
+    }
+};
+
+// A command that removes the chosen row of a grid and shows it again (the reset makes nothing
+// current) leaves nothing chosen and the row now at its place current, in the column that was
+// current; the first key chooses that row without moving. The last row removed leaves the new
+// last one current, the only one nothing current; a refused command leaves the grid as shown.
+TEST(keyclickgridtest, TheFirstKeyAfterARemovalChoosesTheRowAtItsPlace)
+{
+    ensureqtapp();
+    struct removal {
+        int rows;     // before
+        int row;      // the row chosen, -1 none
+        bool removes; // what the command says
+        QString at;   // the row current after it, empty for none
+    };
+    const removal removals[] = {
+        {4, 1, true, "c"}, {4, 3, true, "c"}, {1, 0, true, ""}, {4, -1, false, ""}, {4, 2, false, ""},
+    };
+    const QString names = "abcd";
+    for (const removal& r : removals) {
+        SCOPED_TRACE(std::to_string(r.rows) + " " + std::to_string(r.row));
+        tresetrows model;
+        for (int i = 0; i < r.rows; ++i)
+            model.rows.push_back(names[i]);
+        QTableView grid;
+        grid.setModel(&model);
+        nochoiceonfocus(&grid);
+        grid.show();
+        QApplication::setActiveWindow(&grid);
+        grid.setFocus();
+        if (r.row >= 0)
+            QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(model.index(r.row, 2)).center());
+        int given = -2;
+        removechosenrow(
+            &grid,
+            [&](int row) {
+                given = row;
+                if (r.removes)
+                    model.rows.erase(model.rows.begin() + row);
+                return r.removes;
+            },
+            [&] { model.reload(); });
+        EXPECT_EQ(given, r.row);
+        EXPECT_EQ(chosenrow(&grid), -1);
+        EXPECT_FALSE(grid.selectionModel()->hasSelection());
+        const QModelIndex current = grid.currentIndex();
+        EXPECT_EQ(current.isValid() ? current.data().toString() : QString(), r.at.isEmpty() ? "" : r.at + "2");
+        if (r.at.isEmpty())
+            continue;
+        QTest::keyClick(&grid, Qt::Key_Down);
+        EXPECT_EQ(grid.currentIndex().data().toString(), r.at + "2") << "chosen where it is";
+        EXPECT_EQ(chosenrow(&grid), grid.currentIndex().row());
+        if (r.row == 1)
+            savescreenshot(grid, "u_keyclick_grid_removed");
+    }
 }
 
 } // namespace
