@@ -285,6 +285,7 @@ void tzhpage::formcreate()
     pub.zh_result_count = 0;
     resultvalid = 0;
     rb_cgzhclick();
+    b_filter = "常规过滤 "; // the button's own caption, blank included, until a radio is clicked
     resetzqgl();
 }
 

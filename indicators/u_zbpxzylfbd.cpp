@@ -6,6 +6,7 @@
 #include "u_zones.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -64,6 +65,18 @@ std::pair<int32_t, int32_t> ylfbdrecords(const t_s_dm& dm, int32_t fromissue, in
     while (last < n && dm.record(last + 1).fields[0] <= toissue)
         ++last;
     return {lo, last};
+}
+
+std::pair<int32_t, int32_t> ylfbdtablerecords(const t_s_dm& dm, int32_t fromissue, int32_t toissue)
+{
+    const auto [first, last] = ylfbdrecords(dm, fromissue, toissue);
+    if (last >= first)
+        return {first, last};
+    // A "to" before "from": the table still counts |to - from + 1| draws from "from" on, as far
+    // as the draws go (the statistics of such a range stay empty).
+    const int32_t to = ylfbdrecords(dm, std::numeric_limits<int32_t>::min(), toissue).second;
+    const int32_t count = first - to - 1;
+    return {first, std::min(first + count - 1, dm.recordcount())};
 }
 
 std::vector<tvaluestat> calcvaluestats(const t_s_dm& dm, int field, int32_t minvalue, int32_t maxvalue,

@@ -24,6 +24,9 @@ struct tvaluestat {
 // The records first..last of the draws with issues from..to (ascending issues): first is
 // the first draw at or after from; a start after the end gives an empty stretch.
 std::pair<int32_t, int32_t> ylfbdrecords(const t_s_dm& dm, int32_t fromissue, int32_t toissue);
+// The records the table's data rows show: those of the range, or for a "to" before "from" as
+// many draws from "from" on as the two lie apart.
+std::pair<int32_t, int32_t> ylfbdtablerecords(const t_s_dm& dm, int32_t fromissue, int32_t toissue);
 
 // The statistics of minvalue..maxvalue (index v - minvalue) over records first..last in
 // one pass; a value outside the range counts nowhere. Empty for a range wider than the table.

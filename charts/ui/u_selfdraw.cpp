@@ -89,17 +89,24 @@ void drawmasked(QPainter& p, const QRect& target, const QImage& strip, int size,
         p.drawImage(target, strip, tilesource(size, tile));
         return;
     }
-    QImage shape = strip.copy(tilesource(size, tile)).convertToFormat(QImage::Format_ARGB32);
-    const QImage m = strip.copy(mask);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x)
-            if (qGray(m.pixel(x, y)) >= 128)
-                shape.setPixel(x, y, qRgba(0, 0, 0, 0));
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    p.drawImage(target, shape);
+    p.drawImage(target, maskedtile(strip, size, tile));
 }
 
 } // namespace
+
+QImage maskedtile(const QImage& strip, int size, int tile)
+{
+    // The raster operations above whiten the target where the mask is white and then AND the
+    // tile in: white in the mask is the tile, black is the background left as it was.
+    QImage shape = strip.copy(tilesource(size, tile)).convertToFormat(QImage::Format_ARGB32);
+    const QImage m = strip.copy(tilesource(size, tilestrip_mask));
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            if (qGray(m.pixel(x, y)) < 128)
+                shape.setPixel(x, y, qRgba(0, 0, 0, 0));
+    return shape;
+}
 
 ttilestrips& tilestrips()
 {

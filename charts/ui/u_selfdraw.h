@@ -39,6 +39,10 @@ ttilestrips& tilestrips();
 std::vector<std::string> loadtilestrips(const std::string& exepath, const std::string& bundle = executablefolder());
 void freetilestrips();
 
+// Tile tile of a masked strip of tiles of size size as an image with alpha, for painters
+// without raster operations: opaque where the strip's mask tile is white.
+QImage maskedtile(const QImage& strip, int size, int tile);
+
 // Tile size of a strip: 18 for strips 1, 4, 5, 46 for strip 2, 25 for strip 3; 0 for any
 // other strip.
 int tilesize(int strip);

@@ -249,7 +249,7 @@ QWidget* Tf_zh::buildsetup()
     glqh->addWidget(cb_glqh, 1);
     col->addLayout(glqh);
 
-    b_filter = button(box, "b_filter", "常规过滤");
+    b_filter = button(box, "b_filter", "常规过滤 ");
     b_xzsgl = button(box, "b_xzsgl", "过滤后机选");
     b_contfilter = button(box, "b_contfilter", "继续过滤");
     b_contfilter->setEnabled(false);

@@ -189,8 +189,8 @@ void Tf_zbpxz::ylfbdtable()
         pub_.notifier->showmessage("该指标取值范围太宽,不宜用图表显示，请选择取值范围小于200的指标");
         return;
     }
-    const auto [first, last] = ylfbdrecords(dm, cb_ylfbd_startfrom->currentText().toInt(),
-                                            cb_ylfbd_to->currentText().toInt());
+    const auto [first, last] = ylfbdtablerecords(dm, cb_ylfbd_startfrom->currentText().toInt(),
+                                                 cb_ylfbd_to->currentText().toInt());
     ylfbd = ::ylfbdtable(dm, zbfield, minvalue, maxvalue, first, last, uint8_t(cb_sortaccofq->currentIndex()),
                          cb_fq->currentText().toInt());
     ylfbdmodel->reload();

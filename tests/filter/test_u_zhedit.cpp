@@ -76,7 +76,7 @@ TEST_F(ZhEdit, TheNumberChoiceSetsExactlyTheHighlightedFlags)
 TEST_F(ZhEdit, TheRadiosSetTheRunButtonsAndTheRandomCount)
 {
     page_(1, 10, 3, true);
-    EXPECT_EQ(page->b_filter, "常规过滤");
+    EXPECT_EQ(page->b_filter, "常规过滤 ") << "the button's own caption until a radio is clicked";
     EXPECT_FALSE(page->b_xzsgl_enabled);
     page->rb_jxzhclick();
     EXPECT_TRUE(page->rb_jxzh);

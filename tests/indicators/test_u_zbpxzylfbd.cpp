@@ -46,10 +46,28 @@ TEST_F(ylfbdtest, StatisticsAndCountersOfTheTable)
     EXPECT_EQ(foot(t, st, 5), (std::vector<int32_t>{0, 2, 1, 7}));
     EXPECT_EQ(t.hit[0], 2);
 
-    // A start after the end: header and foot rows only.
+    // A start after the end: the statistics count no draw, while the table still shows
+    // |to - from + 1| draws from "from" on, as far as the draws go.
     const auto [f2, l2] = ylfbdrecords(pub.workdm, 2009005, 2009002);
-    EXPECT_EQ(ylfbdtable(pub.workdm, zbpxz_field, 0, 3, f2, l2, 0, 2).rows(), 0);
     EXPECT_EQ(calcvaluestats(pub.workdm, zbpxz_field, 0, 3, f2, l2)[0].maxyl, 0);
+    const struct {
+        int32_t from, to;
+        std::pair<int32_t, int32_t> records;
+    } cases[] = {
+        {2009002, 2009005, {2, 5}}, // a range in order: its draws
+        {2009005, 2009002, {5, 6}}, // |2 - 5 + 1| = 2 draws from 2009005
+        {2009006, 2009004, {6, 6}},
+        {2009005, 2009004, {5, 4}}, // apart by one: none
+        {2009007, 2009001, {7, 7}}, // 5 draws asked, the draws end after one
+        {2009009, 2009001, {8, 7}}, // a start past the last draw: none
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from) + ".." + std::to_string(c.to));
+        const auto records = ylfbdtablerecords(pub.workdm, c.from, c.to);
+        EXPECT_EQ(records, c.records);
+        EXPECT_EQ(ylfbdtable(pub.workdm, zbpxz_field, 0, 3, records.first, records.second, 0, 2).rows(),
+                  std::max(0, c.records.second - c.records.first + 1));
+    }
 
     // A range the table refuses gets no statistics (a formula's range may span all of int32).
     EXPECT_EQ(calcvaluestats(pub.workdm, zbpxz_field, 0, 199, first, last).size(), 200u);

@@ -3,6 +3,7 @@
 #include "ziz_testing.h"
 
 #include <QDir>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -226,6 +227,42 @@ TEST_F(selfdrawtest, Screenshot)
     p.end();
     QDir().mkpath(ZIZ_SCREENSHOT_DIR);
     EXPECT_TRUE(image.save(QString(ZIZ_SCREENSHOT_DIR) + "/tiles.png"));
+}
+
+} // namespace
+
+namespace {
+
+// A painter without raster operations draws a masked tile as the raster operations do: the
+// tile where its mask is white, the background left where the mask is black.
+TEST_F(selfdrawtest, AMaskedTileWithoutRasterOperationsShowsWhereTheMaskIsWhite)
+{
+    constexpr int t = 8;
+    constexpr QRgb red = 0xffff0000, white = 0xffffffff, black = 0xff000000;
+    const QImage strip = makestrip(t, [](int x, int, int i) {
+        if (i == tilestrip_mask)
+            return x < t / 2 ? white : black;
+        return x < t / 2 ? red : white; // the tile's own background is white
+    });
+    QImage raster = canvas(t, t);
+    {
+        QPainter p(&raster);
+        ASSERT_TRUE(p.paintEngine()->hasFeature(QPaintEngine::RasterOpModes));
+        p.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
+        p.drawImage(QPoint(0, 0), strip, QRect(t * tilestrip_mask, 0, t, t));
+        p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+        p.drawImage(QPoint(0, 0), strip, QRect(0, 0, t, t));
+    }
+    QImage fallback = canvas(t, t);
+    {
+        QPainter p(&fallback);
+        p.drawImage(QPoint(0, 0), maskedtile(strip, t, 0));
+    }
+    EXPECT_EQ(raster.pixel(1, 1), red);
+    EXPECT_EQ(raster.pixel(t - 1, 1), green);
+    EXPECT_EQ(fallback.pixel(1, 1), red) << "the tile where the mask is white";
+    EXPECT_EQ(fallback.pixel(t - 1, 1), green) << "the background where it is black";
+    EXPECT_EQ(fallback, raster);
 }
 
 } // namespace
