@@ -22,7 +22,9 @@ std::string withext(std::string name, const std::string& ext)
 std::string picksavefile(tnotifier& n, const std::string& caption, const std::string& filter,
                          const std::string& folder, const std::function<std::string(const std::string&)>& written)
 {
-    const std::string chosen = n.choosefile({caption, filter, folder, {}, true, written}).path;
+    const std::string chosen =
+        n.choosefile({caption, filter, folder, {}, true, [&written](const std::string& name, int32_t) { return written(name); }})
+            .path;
     return chosen.empty() ? chosen : written(chosen);
 }
 

@@ -3,6 +3,7 @@
 #include "u_drawentry.h"
 #include "u_errors.h"
 #include "u_files.h"
+#include "u_partload.h"
 #include "u_public.h"
 #include "u_savefault.h"
 #include "u_text.h"
@@ -225,34 +226,30 @@ bool tfqfilter::loadzh(const std::string& path)
     if (!lines)
         return false;
     std::vector<std::array<uint8_t, 2>> pairs;
+    const auto take = [&] {
+        pub.fq_result_count = 0;
+        for (const auto& p : pairs)
+            pub.fq_result.row(++pub.fq_result_count) = p;
+        showfqresult();
+    };
     for (std::size_t i = 0; i < lines->size(); ++i) {
         const std::vector<std::string> pieces = splitlist((*lines)[i], ' ');
         if (pieces.empty())
             continue; // a blank line holds no pair
-        std::vector<int32_t> numbers;
-        for (std::size_t k = 0; k < pairsize && k < pieces.size(); ++k) {
-            const auto v = textint(pieces[k]);
-            if (!v) {
-                pub.notifier->showmessage("第" + std::to_string(i + 1) + "行：" + notintmsg(pieces[k]));
-                return false;
-            }
-            if (*v >= 0 && *v <= 255)
-                numbers.push_back(*v);
-        }
-        if (numbers.size() != pairsize) {
-            pub.notifier->showmessage("第" + std::to_string(i + 1) + "行不是两个号码：" + (*lines)[i]);
+        std::array<uint8_t, 2> pair{};
+        if (const std::string fault = filegroup(pieces, pairsize, (*lines)[i], pair.data()); !fault.empty()) {
+            // The pairs read before the faulty line stay.
+            take();
+            pub.notifier->showmessage(partialreadmsg(path, "第" + std::to_string(i + 1) + "行", fault));
             return false;
         }
         if (pairs.size() >= static_cast<std::size_t>(tfzh_result::capacity)) {
             pub.notifier->showmessage("副区组号最多只能有100组");
             return false;
         }
-        pairs.push_back({static_cast<uint8_t>(numbers[0]), static_cast<uint8_t>(numbers[1])});
+        pairs.push_back(pair);
     }
-    pub.fq_result_count = 0;
-    for (const auto& p : pairs)
-        pub.fq_result.row(++pub.fq_result_count) = p;
-    showfqresult();
+    take();
     return true;
 }
 
@@ -323,8 +320,13 @@ std::string tfqfilter::rowtext(int32_t row) const
 
 bool tfqfilter::n_savezh()
 {
-    const std::string path = pickresultfile(*pub.notifier, "保存副区组号结果", folder, true);
-    return !path.empty() && savezh(path);
+    // The name as typed, case and all, with ".txt" when it holds none.
+    const std::string path =
+        picksavewithext(*pub.notifier, "保存副区组号结果", "组号结果文件(*.txt)|*.txt", folder, ".txt");
+    if (path.empty())
+        return false;
+    rememberfolder(folder, path);
+    return savezh(path);
 }
 
 bool tfqfilter::n_loadzh()

@@ -43,22 +43,6 @@ int32_t pairsequal(const uint8_t* a, int32_t na, const std::vector<int32_t>& b)
     return n;
 }
 
-// The first w numbers of a ticket file's line into t; the fault's message when the line has
-// no such numbers.
-std::string fileticket(const std::vector<std::string>& pieces, std::size_t w, const std::string& line,
-                       tsqzh::tticket& t)
-{
-    for (std::size_t n = 0; n < w && n < pieces.size(); ++n) {
-        const std::optional<int32_t> v = textint(pieces[n]);
-        if (!v)
-            return notintmsg(pieces[n]);
-        if (*v < 0 || *v > 255) // a ticket holds bytes
-            return erangeerror().what();
-        t[n] = static_cast<uint8_t>(*v);
-    }
-    return pieces.size() < w ? "不是" + std::to_string(w) + "个号码：" + line : std::string();
-}
-
 } // namespace
 
 tsqzh::tsqzh(tpublic& p) : pub(p), folder(p.exepath) {}
@@ -314,7 +298,7 @@ bool tsqzh::loadzh(const std::string& path)
         if (pieces.empty())
             continue;
         tticket t{};
-        if (const std::string fault = fileticket(pieces, w, (*lines)[i], t); !fault.empty()) {
+        if (const std::string fault = filegroup(pieces, w, (*lines)[i], t.data()); !fault.empty()) {
             // The tickets read before the faulty line stay.
             sqzh_result = std::move(tickets);
             changed();

@@ -890,11 +890,13 @@ void tzhpage::clearresult()
     resultfirst = 1;
     resultlast = 0;
     l_zh_pageinfo.clear();
+    resultcleared = true;
 }
 
 void tzhpage::showresultpage()
 {
     const int32_t count = pub.zh_result_count;
+    resultcleared = false;
     resultpages = count / zh_resultpagesize + (count % zh_resultpagesize ? 1 : 0);
     resultpage = std::clamp(resultpage, 1, std::max(1, resultpages));
     l_zh_pageinfo = "第" + std::to_string(resultpage) + "页/ " + std::to_string(resultpages) + "页";

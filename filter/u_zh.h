@@ -186,6 +186,9 @@ struct tzhpage {
     // The result grid: the header, the groups resultfirst..resultlast of the page shown.
     std::vector<std::string> resultheader;
     int32_t resultfirst = 1, resultlast = 0;
+    // The grid was last emptied by clearresult, not filled by showresultpage: its number
+    // columns keep the kind's wide labels.
+    bool resultcleared = false;
     std::string l_zh_pageinfo = "第0页/ 0页";
 
     // The play way is 任选玩法.

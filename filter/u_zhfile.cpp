@@ -193,9 +193,9 @@ bool parsezhfile(const std::vector<std::string>& lines, int32_t advrows, tzhfile
     set = {};
     int32_t state = general;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string line = trim(lines[i]);
-        if (line.empty())
-            continue;
+        // Only a header written exactly as a header is one; anything else (a blank line, a
+        // header with blanks around it) is a data line, and one without fields ends the load.
+        const std::string& line = lines[i];
         bool header = false;
         for (std::size_t h = 0; h < headers.size(); ++h)
             if (line == headers[h]) {

@@ -36,7 +36,8 @@ std::vector<std::string> zhfilelines(const tzhfileset& set);
 // text that should be a number, a number above 255 in a number-hit row, too many rows or
 // values, or an advanced row the page lacks ends the reading with false: badline is its
 // number (from 1), error why; set holds what was read before it.
-// Blank lines are passed over; lines before the first header are general lines.
+// A header counts only as written, with nothing around it; an empty or blank line is a short
+// line. Lines before the first header are general lines.
 [[nodiscard]] bool parsezhfile(const std::vector<std::string>& lines, int32_t advrows, tzhfileset& set,
                                std::size_t& badline, std::string& error);
 

@@ -156,6 +156,19 @@ std::string pickresultfile(tnotifier& notifier, const std::string& caption, std:
     return path;
 }
 
+std::string filegroup(const std::vector<std::string>& pieces, std::size_t w, const std::string& line, uint8_t* out)
+{
+    for (std::size_t n = 0; n < w && n < pieces.size(); ++n) {
+        const std::optional<int32_t> v = textint(pieces[n]);
+        if (!v)
+            return notintmsg(pieces[n]);
+        if (*v < 0 || *v > 255) // a group holds bytes
+            return erangeerror().what();
+        out[n] = static_cast<uint8_t>(*v);
+    }
+    return pieces.size() < w ? "不是" + std::to_string(w) + "个号码：" + line : std::string();
+}
+
 std::string digitsonly(std::string_view line)
 {
     std::string digits;

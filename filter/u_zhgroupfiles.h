@@ -57,6 +57,10 @@ void rememberfolder(std::string& folder, const std::string& path);
 // follows the choice; a saved name gets ".txt" (withtxt). Empty when the user cancelled.
 std::string pickresultfile(tnotifier& notifier, const std::string& caption, std::string& folder, bool save);
 
+// The first w numbers of a group file's line (its blank-separated pieces) into out; the
+// fault's message when the line has no such numbers, each a byte; empty when it has.
+std::string filegroup(const std::vector<std::string>& pieces, std::size_t w, const std::string& line, uint8_t* out);
+
 // The digits of a line only: every other character dropped.
 std::string digitsonly(std::string_view line);
 

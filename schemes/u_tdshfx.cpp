@@ -162,6 +162,8 @@ struct tnumtab {
     int32_t col2extra;
 };
 
+// The summary columns' widths are this text's, plus an extra.
+constexpr const char* wrongcountcaption = "杀错的公式个数";
 // Column 2 of the tabs that show six numbers.
 constexpr const char* sixnumbers = "01 02 03 04 05 06";
 constexpr tnumtab numtabs[] = {
@@ -312,12 +314,12 @@ void killverdicts(trun& run, int32_t r, int32_t actual, const char* sep)
     run.g.cell(n + 6, r) = wrong;
 }
 
-void fx_xtjs(trun& run, ttdsh& t)
+// kind: taken before the forecast row exists (an indicator's range is over the draws only);
+// known: false after its message.
+void fx_xtjs(trun& run, const ttdsh& t, const txtjskind& kind, bool known)
 {
     tfxgrid& g = run.g;
     const int32_t n = run.n;
-    txtjskind kind;
-    const bool known = getxtjskind(run.s, t.xtjschoice, t.xtjszb, kind);
     const txtnames names = getxtnames(t.xtjschoice);
     auto nametext = [&](int32_t v) {
         if (!kind.indicator && v >= 0 && v < static_cast<int32_t>(names.size()) && !names[static_cast<std::size_t>(v)].empty())
@@ -338,6 +340,7 @@ void fx_xtjs(trun& run, ttdsh& t)
     for (int64_t v = kind.min; v <= std::min<int64_t>(kind.max, int64_t{kind.min} + flagtop); ++v)
         list += "奇奇奇";
     g.widths[static_cast<std::size_t>(n + 4)] = {list, 6};
+    g.widths[static_cast<std::size_t>(n + 5)] = {wrongcountcaption, 20};
     g.widths[static_cast<std::size_t>(n + 6)] = {list, 26};
     if (!known)
         return;
@@ -388,6 +391,8 @@ void fx_selfsh(trun& run, ttdsh& t)
     for (int32_t i = 0; i < n; ++i)
         list += "0000";
     g.widths[static_cast<std::size_t>(n + 4)] = {list, 20};
+    g.widths[static_cast<std::size_t>(n + 5)] = {wrongcountcaption, 20};
+    g.widths[static_cast<std::size_t>(n + 6)] = {wrongcountcaption, 0};
     run.s.gsmode = false;
     tnodeptr indicator;
     try {
@@ -601,6 +606,8 @@ tfxgrid tdshfx(ttdsh& t, ttdshtab tab, const tfxparams& p)
         return std::move(run.g);
     }
     try {
+        txtjskind kind;
+        const bool known = tab == ttdshtab::xtjs && getxtjskind(s, t.xtjschoice, t.xtjszb, kind);
         tforecastrow forecast(s.workdm);
         int32_t start = 0;
         for (int32_t r = 1; r <= forecast.draws() && !start; ++r)
@@ -615,7 +622,7 @@ tfxgrid tdshfx(ttdsh& t, ttdshtab tab, const tfxparams& p)
         run.startrec = start;
         run.compile(a);
         switch (tab) {
-        case ttdshtab::xtjs: fx_xtjs(run, t); break;
+        case ttdshtab::xtjs: fx_xtjs(run, t, kind, known); break;
         case ttdshtab::selfsh: fx_selfsh(run, t); break;
         case ttdshtab::ddtj: fx_ddtj(run, t); break;
         default:

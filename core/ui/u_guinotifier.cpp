@@ -70,9 +70,10 @@ QString filtersuffix(const QString& filter)
 // about the file that will be written.
 class tsavedialog final : public QFileDialog {
 public:
-    tsavedialog(QWidget* parent, const QString& caption, const QString& start, const QString& filters,
-                std::function<std::string(const std::string&)> written)
-        : QFileDialog(parent, caption, start, filters), written_(std::move(written))
+    tsavedialog(QWidget* parent, const QString& caption, const QString& start, std::string filter,
+                std::function<std::string(const std::string&, int32_t)> written)
+        : QFileDialog(parent, caption, start, dialogfilter(filter)), filter_(std::move(filter)),
+          written_(std::move(written))
     {
     }
     void accept() override
@@ -80,7 +81,8 @@ public:
         setDefaultSuffix(filtersuffix(selectedNameFilter()));
         const QString chosen = selectedFiles().value(0);
         if (written_ && !chosen.isEmpty() && !QFileInfo(chosen).isDir()) {
-            const QString name = QString::fromStdString(written_(chosen.toStdString()));
+            const QString name = QString::fromStdString(
+                written_(chosen.toStdString(), dialogfilterindex(filter_, selectedNameFilter())));
             if (name != chosen)
                 selectFile(name);
         }
@@ -88,7 +90,8 @@ public:
     }
 
 private:
-    std::function<std::string(const std::string&)> written_;
+    std::string filter_;
+    std::function<std::string(const std::string&, int32_t)> written_;
 };
 
 } // namespace
@@ -142,7 +145,7 @@ tfilechoice tguinotifier::choosefile(const tfilerequest& r)
         const QString name = QFileDialog::getOpenFileName(parent_, q(r.caption), start, filters, &chosen);
         return {name.toStdString(), dialogfilterindex(r.filter, chosen)};
     }
-    tsavedialog dialog(parent_, q(r.caption), start, filters, r.written);
+    tsavedialog dialog(parent_, q(r.caption), start, r.filter, r.written);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     if (dialog.exec() != QDialog::Accepted)

@@ -122,17 +122,18 @@ std::string Tf_chset_jsb::pick(const char* title, bool forsave)
 void Tf_chset_jsb::Button1Click()
 {
     setlines(jsbnonblank(lines()));
+    // The name takes the extension of the filter chosen, unless it holds it already; the
+    // dialog asks about replacing the file so named.
+    const auto written = [](const std::string& name, int32_t filter) {
+        return withext(name, filter == 1 ? ".chs" : ".txt");
+    };
     const tfilechoice chosen =
-        pub_.notifier->choosefile({"保存出号设置", jsbfilter, folder ? *folder : pub_.exepath, {}, true});
+        pub_.notifier->choosefile({"保存出号设置", jsbfilter, folder ? *folder : pub_.exepath, {}, true, written});
     if (chosen.path.empty())
         return;
     if (folder)
         rememberfolder(*folder, chosen.path);
-    // The name takes the extension of the filter chosen, unless it holds it already.
-    const char* want = chosen.filter == 1 ? ".chs" : ".txt";
-    std::string file = chosen.path;
-    if (file.find(want) == std::string::npos)
-        file += want;
+    const std::string file = written(chosen.path, chosen.filter);
     if (!savetextlines(file, lines()))
         pub_.notifier->showmessage(withsavefaultcause("文件" + file + "无法写入！", file));
 }

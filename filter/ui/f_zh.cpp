@@ -263,7 +263,9 @@ QWidget* Tf_zh::buildsetup()
     l_zhgl_tzresult->setWordWrap(true);
     col->addWidget(l_zhgl_tzresult);
     col->addStretch();
-    box->setFixedWidth(330);
+    // 330 as laid out, or wider where the font needs it to show the longest caption whole.
+    const QMargins m = col->contentsMargins();
+    box->setFixedWidth(std::max(330, cb_specnext->sizeHint().width() + m.left() + m.right()));
     return box;
 }
 
@@ -573,15 +575,16 @@ void Tf_zh::showresult()
     fitresultcolumns();
 }
 
-// Column 0 fits its longest label. An empty list gives every number column the width of
-// " 红号一 "; a page of groups gives them what is left, at most "  位一  " each.
+// Column 0 fits its longest label. A grid just emptied with the kind's labels gives every number
+// column the width of " 红号一 "; a page, empty or not, gives them what is left, at most
+// "  位一  " each.
 void Tf_zh::fitresultcolumns()
 {
     const QFontMetrics fm(sg_zqresult->font());
     const int first = fm.horizontalAdvance("第1000000条") + 12;
     sg_zqresult->setColumnWidth(0, first);
     int width = fm.horizontalAdvance(" 红号一 ");
-    if (page.pub.zh_result_count > 0) {
+    if (!page.resultcleared) {
         const int numbers = std::max(1, page.groupsize());
         width = std::min(fm.horizontalAdvance("  位一  "), (sg_zqresult->viewport()->width() - first - 20) / numbers);
     }

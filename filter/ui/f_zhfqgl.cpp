@@ -158,7 +158,7 @@ void Tf_zhfqgl::bind()
             if (filling_)
                 return;
             row.ticked = on;
-            showstate();
+            showrows();
         });
         connect(rowui[i].rc, &QCheckBox::toggled, this, [this, &row](bool on) {
             if (!filling_)
@@ -168,14 +168,14 @@ void Tf_zhfqgl::bind()
             std::vector<int32_t> values = row.values;
             if (pickspecvalues(forms_, page_, fq_rows[i].formula, fq_rows[i].caption, values, nullptr))
                 logic.setvalues(i, std::move(values));
-            showstate();
+            showrows();
         });
     }
     connect(cb_fqgl_rcnum, &QCheckBox::toggled, this, [this](bool on) {
         if (filling_)
             return;
         logic.rc.on = on;
-        showstate();
+        showrows();
     });
     connect(combo_fqgl_rcnum_from, &QComboBox::currentTextChanged, this, [this](const QString& t) {
         if (!filling_)
@@ -316,6 +316,15 @@ void Tf_zhfqgl::showstate()
     filling_ = true;
     m_fqkxhm->setPlainText(q(logic.m_fqkxhm));
     m_fqdm->setPlainText(q(logic.m_fqdm));
+    showspeclines(page_, false, lb_fqgl_selfzb);
+    filling_ = false;
+    showrows();
+    showresult();
+}
+
+void Tf_zhfqgl::showrows()
+{
+    filling_ = true;
     for (std::size_t i = 0; i < fq_rows.size(); ++i) {
         const tspecrow& row = logic.rows[i];
         rowui[i].tick->setChecked(row.ticked);
@@ -329,9 +338,7 @@ void Tf_zhfqgl::showstate()
     combo_fqgl_rcnum_to->setCurrentText(q(logic.rc.to));
     combo_fqgl_rcnum_from->setEnabled(logic.rc.on);
     combo_fqgl_rcnum_to->setEnabled(logic.rc.on);
-    showspeclines(page_, false, lb_fqgl_selfzb);
     filling_ = false;
-    showresult();
 }
 
 void Tf_zhfqgl::playwaychanged()

@@ -26,6 +26,9 @@ public:
 
     void playwaychanged();
     void showstate();
+    // The rows' controls and the total tolerance only: a tick, 总容错 or a value list leaves
+    // the lists, the result grid and what is chosen in them alone.
+    void showrows();
     void showresult();
 
     QPushButton* b_fqkxhm;

@@ -163,7 +163,7 @@ void Tf_zhlhgl::bind()
             if (filling_)
                 return;
             logic.tick(i, on);
-            showstate();
+            showrows();
         });
         connect(ui.rc, &QCheckBox::toggled, this, [this, &row](bool on) {
             if (!filling_)
@@ -191,7 +191,7 @@ void Tf_zhlhgl::bind()
         if (filling_)
             return;
         logic.rc.on = on;
-        showstate();
+        showrows();
     });
     connect(combo_bluercnum_from, &QComboBox::currentTextChanged, this, [this](const QString& t) {
         if (!filling_)
@@ -237,6 +237,18 @@ void Tf_zhlhgl::bind()
 
 void Tf_zhlhgl::showstate()
 {
+    showrows();
+    filling_ = true;
+    lb_bluefilter->clear();
+    for (const std::string& line : logic.lb_bluefilter)
+        lb_bluefilter->addItem(q(line));
+    l_lhgl_tzresult->setText(q(logic.l_lhgl_tzresult));
+    showspeclines(page_, true, lb_lhgl_selfzb);
+    filling_ = false;
+}
+
+void Tf_zhlhgl::showrows()
+{
     filling_ = true;
     for (int32_t i = 0; i < lh_rowcount; ++i) {
         const tspecrowui& ui = rowui[static_cast<std::size_t>(i)];
@@ -264,11 +276,6 @@ void Tf_zhlhgl::showstate()
     combo_bluercnum_to->setCurrentText(q(logic.rc.to));
     combo_bluercnum_from->setEnabled(logic.rc.on);
     combo_bluercnum_to->setEnabled(logic.rc.on);
-    lb_bluefilter->clear();
-    for (const std::string& line : logic.lb_bluefilter)
-        lb_bluefilter->addItem(q(line));
-    l_lhgl_tzresult->setText(q(logic.l_lhgl_tzresult));
-    showspeclines(page_, true, lb_lhgl_selfzb);
     filling_ = false;
 }
 
@@ -292,7 +299,7 @@ void Tf_zhlhgl::pickvalues(int32_t row)
     std::vector<int32_t> values = logic.rows[static_cast<std::size_t>(row)].values;
     if (pickspecvalues(forms_, page_, info.formula, info.name, values, nullptr))
         logic.rows[static_cast<std::size_t>(row)].values = std::move(values);
-    showstate();
+    showrows();
 }
 
 void Tf_zhlhgl::b_bluefilterClick()

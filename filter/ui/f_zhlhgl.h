@@ -29,6 +29,9 @@ public:
     void playwaychanged();
     // Every control from the logic.
     void showstate();
+    // The rows' controls and the total tolerance only: a tick, 总容错 or a value list leaves
+    // the lists and what is chosen in them alone.
+    void showrows();
 
     QTabWidget* pc_lhgl;
     std::array<tspecrowui, lh_rowcount> rowui;

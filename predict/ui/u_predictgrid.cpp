@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QTableView>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -144,6 +145,30 @@ QTableView* predictview(tpredictmodel* model, QWidget* parent, const char* name)
     return view;
 }
 
+namespace {
+
+// The width a column's texts take as painted: a group cell's numbers at their steps, any other
+// text centred, plus a pixel each side.
+int textwidth(const tpredictmodel& model, const QFontMetrics& fm, int32_t col)
+{
+    const tfxgrid& g = model.grid();
+    int widest = 0;
+    for (int32_t row = 0; row < g.rowcount; ++row) {
+        const QString cell = QString::fromStdString(g.cell(col, row));
+        if (predictgroupcell(model.tab(), g, col, row)) {
+            const QString trimmed = cell.trimmed();
+            const int count = static_cast<int>((trimmed.size() + 2) / 3);
+            if (count > 0)
+                widest = std::max(widest, fm.horizontalAdvance("01 ") * count + fm.horizontalAdvance(trimmed.right(2)));
+        } else {
+            widest = std::max(widest, fm.horizontalAdvance(cell));
+        }
+    }
+    return widest > 0 ? widest + 2 : 0;
+}
+
+} // namespace
+
 void showpredictgrid(QTableView* view, tpredictmodel* model, tfxgrid grid)
 {
     model->setgrid(std::move(grid));
@@ -153,8 +178,9 @@ void showpredictgrid(QTableView* view, tpredictmodel* model, tfxgrid grid)
         const tcolwidth& w = g.widths[static_cast<std::size_t>(c)];
         if (w.sample.empty() && w.extra > 0)
             view->setColumnWidth(c, w.extra); // a divider
-        else if (!w.sample.empty())
-            view->setColumnWidth(c, fm.horizontalAdvance(QString::fromStdString(w.sample)) + w.extra);
+        else if (!w.sample.empty()) // as given, or as wide as the font needs to show the texts whole
+            view->setColumnWidth(c, std::max(fm.horizontalAdvance(QString::fromStdString(w.sample)) + w.extra,
+                                             textwidth(*model, fm, c)));
         else
             view->setColumnWidth(c, view->horizontalHeader()->defaultSectionSize());
     }

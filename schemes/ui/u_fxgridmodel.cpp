@@ -8,7 +8,6 @@
 namespace {
 const QColor fixedcolour(236, 233, 216);
 constexpr int fixedcols = 2;
-constexpr int cellpadding = 8; // the view's margins around a cell's text
 } // namespace
 
 void tfxgridmodel::setgrid(tfxgrid grid)
@@ -59,7 +58,7 @@ void showfxgrid(QTableView* view, tfxgridmodel* model, tfxgrid grid)
     for (int c = 0; c < g.colcount; ++c) {
         const tcolwidth& w = g.widths[static_cast<std::size_t>(c)];
         if (!w.sample.empty() || w.extra > 0)
-            view->setColumnWidth(c, fm.horizontalAdvance(QString::fromStdString(w.sample)) + w.extra + cellpadding);
+            view->setColumnWidth(c, fm.horizontalAdvance(QString::fromStdString(w.sample)) + w.extra); // as given
         else
             view->setColumnWidth(c, view->horizontalHeader()->defaultSectionSize());
     }

@@ -1,6 +1,7 @@
 // 副区过滤: pairs from the selectable numbers and 胆码, the fixed rows with the tolerance
 // rule, the 100-pair limit, and the result list's file and edits.
 #include "spec_testing.h"
+#include "u_errors.h"
 #include "u_fqfilter.h"
 
 #include <functional>
@@ -125,8 +126,6 @@ TEST_F(FqFilter, ATextThatIsNoNumberChangesNothing)
     s.workdm.first();
     const int32_t count = s.workdm.recordcount(), recno = s.workdm.recno();
     ASSERT_TRUE(flags(false, {1, 2, 3, 4}));
-    dir.write("word.txt", "04 09 \r\n02 x7 \r\n");
-    dir.write("empty.txt", "04 09 \r\n \r\n05\r\n");
     const struct {
         const char* what;
         std::function<bool(tfqfilter&)> act;
@@ -134,8 +133,6 @@ TEST_F(FqFilter, ATextThatIsNoNumberChangesNothing)
     } cases[] = {
         {"range from empty", [](tfqfilter& f) { f.rc.from = ""; return f.run(); }, "'' 不是有效的整数值"},
         {"range to a word", [](tfqfilter& f) { f.rc.to = "abc"; return f.run(); }, "'abc' 不是有效的整数值"},
-        {"file with a word", [&](tfqfilter& f) { return f.loadzh(dir.file("word.txt")); }, "第2行：'x7' 不是有效的整数值"},
-        {"file with one number", [&](tfqfilter& f) { return f.loadzh(dir.file("empty.txt")); }, "第3行不是两个号码：05"},
         {"typed pair half empty", [](tfqfilter& f) { return f.addzh("03-"); }, "'' 不是有效的整数值"},
         {"typed pair empty", [](tfqfilter& f) { return f.modifyzh(1, "-"); }, "'' 不是有效的整数值"},
         {"typed number too big", [](tfqfilter& f) { return f.addzh("03-256"); }, "号码256大于255"},
@@ -149,6 +146,60 @@ TEST_F(FqFilter, ATextThatIsNoNumberChangesNothing)
         EXPECT_EQ(fq->l_fqgl_tzresult, "投注结果：共3注") << c.what;
         EXPECT_EQ(s.workdm.recordcount(), count) << c.what;
         EXPECT_EQ(s.workdm.recno(), recno) << c.what;
+    }
+}
+
+// 载入组号 of a partly bad file: the list is emptied and takes each pair until the bad line,
+// with one message naming it; a file of more than 100 pairs is refused whole.
+TEST_F(FqFilter, APartlyBadResultFileKeepsThePairsBeforeItsBadLine)
+{
+    open();
+    ASSERT_TRUE(flags(false, {1, 2, 3}));
+    ASSERT_EQ(run(), (lines{"01 02", "01 03", "02 03"}));
+    std::string hundredone;
+    for (int i = 0; i <= 100; ++i)
+        hundredone += "01 02 \r\n";
+    const struct {
+        const char* file;
+        std::string text;
+        lines rows;
+        std::string why; // after 第n行：, empty for a refusal of the whole file
+    } cases[] = {
+        {"word.txt", "04 09 \r\n02 x7 \r\n05 06 \r\n", {"04 09"}, "第2行：'x7' 不是有效的整数值"},
+        {"one.txt", "04 09 \r\n \r\n05\r\n06 07 \r\n", {"04 09"}, "第3行：不是2个号码：05"},
+        {"first.txt", "x 1\r\n04 09 \r\n", {}, "第1行：'x' 不是有效的整数值"},
+        {"big.txt", "04 09 \r\n04 256 \r\n", {"04 09"}, "第2行：" + std::string(erangeerror().what())},
+        {"many.txt", hundredone + "x\r\n", {"01 02", "01 03", "02 03"}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        s.fq_result_count = 0;
+        ASSERT_TRUE(fq->addzh("01-02") && fq->addzh("01-03") && fq->addzh("02-03"));
+        dir.write(c.file, c.text);
+        notes.messages.clear();
+        EXPECT_FALSE(fq->loadzh(dir.file(c.file)));
+        EXPECT_EQ(fqrows(), c.rows);
+        EXPECT_EQ(fq->l_fqgl_tzresult, "投注结果：共" + std::to_string(c.rows.size()) + "注");
+        const std::string message = c.why.empty() ? "副区组号最多只能有100组"
+                                                   : "文件" + dir.file(c.file) + c.why + "。此前读入的内容已保留。";
+        EXPECT_EQ(notes.messages, lines{message});
+    }
+}
+
+// 保存组号 adds ".txt" to a name that does not hold ".txt" as typed, case and all.
+TEST_F(FqFilter, SavedResultNamesGetTxtUnlessTheyHoldIt)
+{
+    open();
+    ASSERT_TRUE(fq->addzh("03-07"));
+    const struct {
+        const char* chosen;
+        const char* written;
+    } cases[] = {{"a", "a.txt"}, {"b.txt", "b.txt"}, {"c.TXT", "c.TXT.txt"}, {"d.txt.bak", "d.txt.bak"}};
+    for (const auto& c : cases) {
+        notes.files = {dir.file(c.chosen)};
+        EXPECT_TRUE(fq->n_savezh()) << c.chosen;
+        EXPECT_EQ(dir.read(c.written), "03 07 \r\n") << c.chosen;
+        EXPECT_EQ(notes.replaceasked.back(), dir.file(c.written)) << c.chosen;
     }
 }
 

@@ -228,6 +228,48 @@ TEST_F(ZhFile, ADamagedFileKeepsWhatWasReadBeforeItsBadLine)
     EXPECT_EQ(s.selfzb_count, 1);
 }
 
+// Hand-edited files: only the six headers written exactly as headers are headers; a blank
+// line, a line of blanks or a header with blanks around it is a short line that ends the load
+// there, the rows before it kept. A file as the page writes it, ending in CR LF, loads whole.
+TEST_F(ZhFile, ABlankLineOrAPaddedHeaderEndsTheLoadAtItsLine)
+{
+    page_(1, 10, 3, true);
+    selfzb("z_kd", {2});
+    ASSERT_TRUE(page->savezhfile(dir.file("saved")));
+    ASSERT_TRUE(dir.read("saved.zh").ends_with("\r\n"));
+    EXPECT_EQ(page->loadzhfile(dir.file("saved.zh")), tpartload::whole);
+    EXPECT_EQ(s.selfzb_count, 1);
+
+    struct tcase {
+        const char* what;
+        std::vector<std::string> lines;
+        std::size_t line;
+    };
+    const std::string a = "a\\z_hz\\1\\0", c = "c\\z_kd\\3\\0";
+    const tcase cases[] = {
+        {"empty line between rows", {"{自定义指标}", a, "", c}, 3},
+        {"line of blanks", {"{自定义指标}", a, "   ", c}, 3},
+        {"tab", {"{自定义指标}", a, "\t", c}, 3},
+        {"blank before a header", {"{自定义指标}", a, " {出号设置}", "1,2\\1\\0\\0"}, 3},
+        {"blank after a header", {"{自定义指标}", a, "{出号设置} ", "1,2\\1\\0\\0"}, 3},
+        {"empty line after the last row", {"{自定义指标}", a, ""}, 3},
+    };
+    for (const tcase& k : cases) {
+        SCOPED_TRACE(k.what);
+        notes.messages.clear();
+        const std::string file = dir.file("hand.zh");
+        ASSERT_TRUE(savetextlines(file, k.lines));
+        const std::string bytes = dir.read("hand.zh");
+        EXPECT_EQ(page->loadzhfile(file), tpartload::partial);
+        EXPECT_EQ(notes.messages, std::vector<std::string>{"文件" + file + "第" + std::to_string(k.line) +
+                                                          "行：数据项不足。此前读入的内容已保留。"});
+        ASSERT_EQ(s.selfzb_count, 1);
+        EXPECT_EQ(s.selfzb_list[1].code, "z_hz");
+        EXPECT_EQ(s.selfcond_count, 0);
+        EXPECT_EQ(dir.read("hand.zh"), bytes);
+    }
+}
+
 // exitset.zh is written at every close: one loaded only in part is kept byte for byte, and
 // the user told, before the close writes it over; the close after that keeps nothing more.
 TEST_F(ZhFile, ALastConditionsFileLoadedInPartIsKeptBeforeTheCloseWritesIt)

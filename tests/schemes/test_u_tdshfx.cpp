@@ -283,6 +283,46 @@ TEST_F(digittest, ShapeKillOnACommonIndicator)
     EXPECT_EQ(pub.workdm.recordcount(), 2);
 }
 
+// A common indicator's range is over the draws, before the forecast row exists: sums 6..24
+// leave a kill value 3 out of every list, and the list column is sized for 19 values.
+TEST_F(digittest, ACommonIndicatorsRangeLeavesTheForecastRowOut)
+{
+    setdraws({{1, 2, 3}, {9, 8, 7}, {4, 4, 5}}, 1);
+    store().xtjschoice = xtjs_zbchoice;
+    store().xtjszb = "和值    z_hz";
+    const tfxgrid g = run(ttdshtab::xtjs, {"3", "13"}, 1);
+    ASSERT_EQ(g.colcount, 9);
+    for (int32_t r = 1; r <= 4; ++r)
+        EXPECT_EQ(g.cell(6, r), " 13") << r;
+    EXPECT_EQ(g.cell(1, 4), "预测期");
+    std::string list;
+    for (int v = 6; v <= 24; ++v)
+        list += "奇奇奇";
+    EXPECT_EQ(g.widths[6].sample, list);
+    EXPECT_EQ(g.widths[6].extra, 6);
+    EXPECT_EQ(g.widths[8].sample, list);
+    EXPECT_EQ(g.widths[8].extra, 26);
+    EXPECT_EQ(pub.workdm.recordcount(), 3);
+}
+
+// The summary columns of the two tabs with N + 7 columns: N + 5 "杀错的公式个数" + 20, and
+// 自定义杀's N + 6 that width alone (形态's is the list's + 20).
+TEST_F(digittest, SummaryColumnsTakeTheWidthsOfTheKillTabs)
+{
+    setdraws({{1, 2, 3}, {4, 3, 8}}, 1);
+    store().selfsh_zbcode = "z_num1";
+    store().xtjschoice = 17;
+    const tfxgrid self = run(ttdshtab::selfsh, {"4", "5"}, 1);
+    const tfxgrid shape = run(ttdshtab::xtjs, {"3", "4"}, 1);
+    for (const tfxgrid* g : {&self, &shape}) {
+        EXPECT_EQ(g->widths[7].sample, "杀错的公式个数");
+        EXPECT_EQ(g->widths[7].extra, 20);
+    }
+    EXPECT_EQ(self.widths[8].sample, "杀错的公式个数");
+    EXPECT_EQ(self.widths[8].extra, 0);
+    EXPECT_EQ(shape.widths[8].extra, 26);
+}
+
 TEST_F(digittest, CustomKillAgainstItsIndicator)
 {
     setkind(5, false, 3, 1);

@@ -217,4 +217,33 @@ TEST(guinotifier, TheReplaceQuestionIsAboutTheNameTheCommandWrites)
     }
 }
 
+// A command whose extension follows the filter chosen is asked about the name with that
+// filter's extension, whatever extension the name typed has.
+TEST(guinotifier, TheReplaceQuestionFollowsTheFilterChosen)
+{
+    ensureqtapp();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string filter = "记事本格式(*.txt)|*.txt| 本软件专用格式(*.chs)|*.chs";
+    const auto written = [](const std::string& name, int32_t chosen) {
+        return withext(name, chosen == 1 ? ".chs" : ".txt");
+    };
+    for (const int32_t pick : {0, 1}) {
+        const QString file = pick == 1 ? "x4.dat.chs" : "x4.dat.txt";
+        keepfile(dir.filePath(file));
+        tguinotifier notifier;
+        QString asked;
+        answersave(
+            [pick](QFileDialog& dialog) {
+                dialog.selectNameFilter(dialog.nameFilters().at(pick));
+                dialog.selectFile("x4.dat");
+            },
+            QMessageBox::Yes, asked);
+        const tfilechoice c = notifier.choosefile({"保存出号设置", filter, dir.path().toStdString(), {}, true, written});
+        EXPECT_TRUE(asked.contains(file)) << asked.toStdString();
+        EXPECT_EQ(c.path, dir.filePath(file).toStdString());
+        EXPECT_EQ(c.filter, pick);
+    }
+}
+
 } // namespace

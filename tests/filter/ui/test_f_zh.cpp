@@ -156,6 +156,19 @@ TEST_F(zhform, TheTabsFollowTheSpecialNumbers)
     EXPECT_EQ(form->advsel[1]->text(), "定位匹配");
 }
 
+// The set-up column is as wide as its longest caption needs, at both screen sizes.
+TEST_F(zhform, TheSetUpCaptionsShowWhole)
+{
+    open(1, 10, 3, true);
+    for (const QSize size : {QSize(1024, 768), QSize(1920, 1080)}) {
+        form->resize(size);
+        QApplication::processEvents();
+        for (QCheckBox* c : {form->cb_nothistory, form->cb_notequaldist, form->cb_specnext})
+            EXPECT_GE(c->width(), c->sizeHint().width()) << c->text().toStdString();
+    }
+    savescreenshot(*form, "f_zh_setup");
+}
+
 TEST_F(zhform, TheNumberPickerSetsTheFlagsAndCancelChangesNothing)
 {
     open(1, 10, 3, true);

@@ -185,7 +185,8 @@ TEST_F(zhresultform, GroupsAreAddedAndChangedInTheEntryDialog)
 }
 
 // The number columns: "  位一  " wide while the window has room, the share of what is left
-// in a narrow one, and " 红号一 " wide once the list is emptied.
+// in a narrow one, " 红号一 " wide once the grid is emptied with the kind's labels, and the
+// page's widths again for an empty list shown as a page.
 TEST_F(zhresultform, NumberColumnsTakeTheWidthsOfTheirTexts)
 {
     open(1, 33, 3, true, {}, {{1, 2, 3}, {4, 5, 6}});
@@ -203,6 +204,14 @@ TEST_F(zhresultform, NumberColumnsTakeTheWidthsOfTheirTexts)
     form->showresult();
     EXPECT_EQ(form->sg_zqresult->columnWidth(1), fm.horizontalAdvance(" 红号一 "));
     EXPECT_EQ(form->sg_zqresult->columnWidth(3), fm.horizontalAdvance(" 红号一 "));
+
+    // An empty list shown as a page (清空组号) takes the page's widths, not the emptied grid's.
+    choose("n_zq_clearzh");
+    const int share = std::max(1, std::min(fm.horizontalAdvance("  位一  "),
+                                           (form->sg_zqresult->viewport()->width() - form->sg_zqresult->columnWidth(0) - 20) / 3));
+    ASSERT_LT(share, fm.horizontalAdvance(" 红号一 "));
+    EXPECT_EQ(form->sg_zqresult->columnWidth(1), share);
+    EXPECT_EQ(form->sg_zqresult->columnWidth(3), share);
 }
 
 TEST_F(zhresultform, ThePrizeCheckTakesTheIssueOfItsPicker)

@@ -185,6 +185,104 @@ TEST_F(zhspecform, BlueValueListAndConditionFile)
     EXPECT_EQ(notes.messages.back(), "请先在自定义指标列表框中选择一项要修改的条件");
 }
 
+// A tick box, 总容错 or a value list changes only its row: the line chosen in each list (and
+// the row chosen in the sub-zone grid) stays chosen, and 加到预测区 then takes it.
+TEST_F(zhspecform, RowControlsLeaveTheChosenLinesChosen)
+{
+    const auto chooseline = [](QListWidget* list, int row) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    };
+    const auto chosen = [](const QListWidget* list) {
+        const QList<QListWidgetItem*> items = list->selectedItems();
+        return items.size() == 1 ? list->row(items[0]) : -1;
+    };
+    // Each row control on and off, 总容错 on and off, and a value list with OK and with 取消.
+    const auto everycontrol = [this](std::vector<QAbstractButton*> ticks, QAbstractButton* rc, QAbstractButton* pick,
+                                     const std::function<void(const char*)>& check) {
+        for (QAbstractButton* tick : ticks) {
+            click(tick);
+            check("tick on");
+            click(tick);
+            check("tick off");
+        }
+        click(rc);
+        check("总容错 on");
+        click(rc);
+        check("总容错 off");
+        click(ticks[0]);
+        for (const bool ok : {true, false}) {
+            whenvisible<Tf_getchoiceextend_plus>(forms.f_getchoiceextend_plus, [ok](Tf_getchoiceextend_plus& p) {
+                if (ok) {
+                    p.checkvalue(p.minvalue);
+                    click(p.b_ok);
+                } else {
+                    click(p.b_cancel);
+                }
+            });
+            click(pick);
+            check(ok ? "... OK" : "... 取消");
+        }
+        click(ticks[0]);
+    };
+
+    open(1);
+    {
+        Tf_zhlhgl& t = *form->lhgl;
+        form->p_hmzh->setCurrentWidget(form->ts_lhgl);
+        click(t.b_bluefilter);
+        ASSERT_EQ(t.lb_bluefilter->count(), 12);
+        s.lhselfzb_count = 2;
+        s.lhselfzb_list[1] = s.lhselfzb_list[2] = {};
+        s.lhselfzb_list[1].name = s.lhselfzb_list[1].code = "f_num1";
+        s.lhselfzb_list[2].name = s.lhselfzb_list[2].code = "f_num1";
+        page->lb_lhgl_selfzb = {"f_num1 取值: ", "f_num1 取值: "};
+        t.showstate();
+        chooseline(t.lb_bluefilter, 4);
+        chooseline(t.lb_lhgl_selfzb, 1);
+        everycontrol({t.rowui[lh_c3ys].tick, t.rowui[lh_dxq].tick, t.rowui[lh_fourjz].tick}, t.cb_bluercnum,
+                     t.rowui[lh_c3ys].pick, [&](const char* what) {
+                         EXPECT_EQ(chosen(t.lb_bluefilter), 4) << what;
+                         EXPECT_EQ(chosen(t.lb_lhgl_selfzb), 1) << what;
+                     });
+        t.pm_lhgl_result->findChild<QAction*>("n_lhgl_1")->trigger();
+        ASSERT_EQ(s.workdm.record(s.workdm.recordcount()).fields[0], qh_predict);
+        EXPECT_EQ(s.workdm.record(s.workdm.recordcount()).fields[7], 5);
+        t.pm_lhgl_result->findChild<QAction*>("n_lhgl_2")->trigger();
+    }
+    open(2);
+    {
+        Tf_zhfqgl& t = *form->fqgl;
+        form->p_hmzh->setCurrentWidget(form->ts_fqgl);
+        click(t.b_fqgl_start);
+        ASSERT_GE(t.sg_fqresult->model()->rowCount(), 4);
+        s.fqselfzb_count = 2;
+        s.fqselfzb_list[1] = s.fqselfzb_list[2] = {};
+        s.fqselfzb_list[1].name = s.fqselfzb_list[1].code = "f_num1";
+        s.fqselfzb_list[2].name = s.fqselfzb_list[2].code = "f_num2";
+        page->lb_fqgl_selfzb = {"f_num1 取值: ", "f_num2 取值: "};
+        t.showstate();
+        const QModelIndex cell = t.sg_fqresult->model()->index(3, 1);
+        QTest::mouseClick(t.sg_fqresult->viewport(), Qt::LeftButton, {}, t.sg_fqresult->visualRect(cell).center());
+        chooseline(t.lb_fqgl_selfzb, 1);
+        const auto chosenrow = [&t] {
+            const QModelIndexList rows = t.sg_fqresult->selectionModel()->selectedRows();
+            return rows.size() == 1 ? rows[0].row() : -1;
+        };
+        everycontrol({t.rowui[0].tick, t.rowui[2].tick, t.rowui[4].tick}, t.cb_fqgl_rcnum, t.rowui[0].pick,
+                     [&](const char* what) {
+                         EXPECT_EQ(chosenrow(), 3) << what;
+                         EXPECT_EQ(chosen(t.lb_fqgl_selfzb), 1) << what;
+                     });
+        const std::string a = t.sg_fqresult->model()->index(3, 1).data().toString().toStdString();
+        const std::string b = t.sg_fqresult->model()->index(3, 2).data().toString().toStdString();
+        t.pm_fqgl_result->findChild<QAction*>("n_fqgl_addycq")->trigger();
+        const auto& forecast = s.workdm.record(s.workdm.recordcount());
+        ASSERT_EQ(forecast.fields[0], qh_predict);
+        EXPECT_EQ(forecast.fields[7], std::stoi(a));
+        EXPECT_EQ(forecast.fields[8], std::stoi(b));
+    }
+}
+
 TEST_F(zhspecform, SubZoneChoiceAndRun)
 {
     open(2);

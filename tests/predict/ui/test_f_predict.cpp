@@ -149,6 +149,39 @@ TEST_F(predictform, TheKillFixTabRunsOnEveryChange)
     EXPECT_TRUE(notes.messages.empty());
 }
 
+// Ten numbers a draw are wider than the seven the draw column is laid out for: each column
+// grows just enough to show its texts whole, and never below the width it is given.
+TEST_F(predictform, MagicGroupColumnsShowTheirTextsWhole)
+{
+    setkind(1, true, 10);
+    std::vector<std::vector<int32_t>> draws;
+    for (int i = 0; i < 8; ++i) {
+        std::vector<int32_t> d(10);
+        for (int k = 0; k < 10; ++k)
+            d[static_cast<std::size_t>(k)] = (k + i) % 10 + 1;
+        draws.push_back(d);
+    }
+    filldraws(pub.workdm, draws, 2024001);
+    Tf_predict& p = open();
+    p.pc_predict->setCurrentWidget(p.ts_mldz);
+    choose(p.cb_mldz_dzgs, 4);
+    click(p.b_mldz_start);
+    const tfxgrid& g = grid(tpredicttab::mldz);
+    ASSERT_GT(g.rowcount, 5);
+    const QFontMetrics fm(p.sg_mldz->font());
+    EXPECT_GE(p.sg_mldz->columnWidth(2), fm.horizontalAdvance(" 01 02 03 04 05 06 07 "));
+    for (int32_t c = 0; c < g.colcount; ++c)
+        for (int32_t r = 0; r < g.rowcount; ++r) {
+            const QString cell = QString::fromStdString(g.cell(c, r));
+            const int needed = predictgroupcell(tpredicttab::mldz, g, c, r)
+                                   ? fm.horizontalAdvance("01 ") * static_cast<int>((cell.trimmed().size() + 2) / 3) +
+                                         fm.horizontalAdvance("01")
+                                   : fm.horizontalAdvance(cell);
+            EXPECT_LE(needed, p.sg_mldz->columnWidth(c)) << c << " " << r << " " << g.cell(c, r);
+        }
+    EXPECT_TRUE(savescreenshot(p, "f_predict_mldz_ten"));
+}
+
 TEST_F(predictform, TheBreakGroupTabShowsForThreeDigitPositions)
 {
     drawsB();

@@ -54,6 +54,28 @@ TEST_F(tdshpagetest, ADigitKindShowsItsTabsAndTestsTheLastFiftyDraws)
     EXPECT_TRUE(notes.messages.empty());
 }
 
+// A column whose width the back-test gives is that wide in the running grid: its text's
+// width plus the extra, no margin of the view's own.
+TEST_F(tdshpagetest, ColumnsAreAsWideAsTheBackTestGives)
+{
+    digitdraws(60);
+    Tf_tdsh& p = open();
+    for (ttdshtab t : {ttdshtab::hmsh, ttdshtab::xtjs}) {
+        showtab(t);
+        const tfxgrid& g = grid(t);
+        const QFontMetrics fm(p.tab(t).sg->font());
+        ASSERT_GT(g.colcount, 0);
+        for (int c = 0; c < g.colcount; ++c) {
+            const tcolwidth& w = g.widths[static_cast<std::size_t>(c)];
+            if (w.sample.empty() && w.extra == 0)
+                continue;
+            EXPECT_EQ(p.tab(t).sg->columnWidth(c), fm.horizontalAdvance(QString::fromStdString(w.sample)) + w.extra)
+                << tabinfo(t).key << " " << c;
+        }
+    }
+    EXPECT_EQ(p.tab(ttdshtab::xtjs).sg->columnWidth(2), 1);
+}
+
 TEST_F(tdshpagetest, ALottoKindWithOneSpecialNumber)
 {
     setkind(2, true, 5, 1);
