@@ -6,6 +6,7 @@
 #include "u_numlist.h"
 #include "u_public.h"
 #include "u_savefault.h"
+#include "u_savefilter.h"
 #include "u_text.h"
 #include "u_zh.h"
 
@@ -156,14 +157,18 @@ bool savechsfile(tzhpage& page, bool tails)
     tpublic& pub = page.pub;
     const std::string ext = tails ? ".whs" : ".chs";
     const std::string filter = "出号设置条件格式(*" + ext + ")|*" + ext + "| 记事本格式(*.txt)|*.txt";
-    const tfilechoice chosen = pub.notifier->choosefile({"保存出号设置", filter, pub.exepath, {}, true});
+    // The name takes the extension of the filter chosen, unless it holds it already; the
+    // dialog asks about replacing the file so named.
+    const auto withfilterext = [&ext](const std::string& name, int32_t chosen) {
+        return withext(name, chosen == 1 ? ".txt" : ext);
+    };
+    const tfilechoice chosen =
+        pub.notifier->choosefile({"保存出号设置", filter, pub.exepath, {}, true, [&withfilterext](const std::string& name) {
+                                      return withfilterext(name, acceptingsavefilter());
+                                  }});
     if (chosen.path.empty())
         return false;
-    // The name takes the extension of the filter chosen, unless it holds it already.
-    const std::string want = chosen.filter == 1 ? ".txt" : ext;
-    std::string file = chosen.path;
-    if (file.find(want) == std::string::npos)
-        file += want;
+    const std::string file = withfilterext(chosen.path, chosen.filter);
     const tchstable table = chstable(pub, tails);
     std::vector<std::string> lines;
     for (int32_t r = 1; r <= table.count; ++r) {

@@ -2,6 +2,7 @@
 
 #include "u_files.h"
 #include "u_formparts.h"
+#include "u_savefilter.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -14,6 +15,7 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -70,10 +72,9 @@ QString filtersuffix(const QString& filter)
 // about the file that will be written.
 class tsavedialog final : public QFileDialog {
 public:
-    tsavedialog(QWidget* parent, const QString& caption, const QString& start, std::string filter,
-                std::function<std::string(const std::string&, int32_t)> written)
-        : QFileDialog(parent, caption, start, dialogfilter(filter)), filter_(std::move(filter)),
-          written_(std::move(written))
+    tsavedialog(QWidget* parent, const QString& caption, const QString& start, const QString& filters,
+                std::function<std::string(const std::string&)> written)
+        : QFileDialog(parent, caption, start, filters), written_(std::move(written))
     {
     }
     void accept() override
@@ -81,8 +82,9 @@ public:
         setDefaultSuffix(filtersuffix(selectedNameFilter()));
         const QString chosen = selectedFiles().value(0);
         if (written_ && !chosen.isEmpty() && !QFileInfo(chosen).isDir()) {
-            const QString name = QString::fromStdString(
-                written_(chosen.toStdString(), dialogfilterindex(filter_, selectedNameFilter())));
+            const tacceptingsavefilter filter(
+                static_cast<int32_t>(std::max<qsizetype>(0, nameFilters().indexOf(selectedNameFilter()))));
+            const QString name = QString::fromStdString(written_(chosen.toStdString()));
             if (name != chosen)
                 selectFile(name);
         }
@@ -90,8 +92,7 @@ public:
     }
 
 private:
-    std::string filter_;
-    std::function<std::string(const std::string&, int32_t)> written_;
+    std::function<std::string(const std::string&)> written_;
 };
 
 } // namespace
@@ -145,7 +146,7 @@ tfilechoice tguinotifier::choosefile(const tfilerequest& r)
         const QString name = QFileDialog::getOpenFileName(parent_, q(r.caption), start, filters, &chosen);
         return {name.toStdString(), dialogfilterindex(r.filter, chosen)};
     }
-    tsavedialog dialog(parent_, q(r.caption), start, r.filter, r.written);
+    tsavedialog dialog(parent_, q(r.caption), start, filters, r.written);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     if (dialog.exec() != QDialog::Accepted)

@@ -3,6 +3,7 @@
 #include "f_text.h"
 #include "u_chsetjsb.h"
 #include "u_files.h"
+#include "u_savefilter.h"
 #include "u_formparts.h"
 #include "u_public.h"
 #include "u_savefault.h"
@@ -124,16 +125,17 @@ void Tf_chset_jsb::Button1Click()
     setlines(jsbnonblank(lines()));
     // The name takes the extension of the filter chosen, unless it holds it already; the
     // dialog asks about replacing the file so named.
-    const auto written = [](const std::string& name, int32_t filter) {
+    const auto withfilterext = [](const std::string& name, int32_t filter) {
         return withext(name, filter == 1 ? ".chs" : ".txt");
     };
     const tfilechoice chosen =
-        pub_.notifier->choosefile({"保存出号设置", jsbfilter, folder ? *folder : pub_.exepath, {}, true, written});
+        pub_.notifier->choosefile({"保存出号设置", jsbfilter, folder ? *folder : pub_.exepath, {}, true,
+                                   [&withfilterext](const std::string& name) { return withfilterext(name, acceptingsavefilter()); }});
     if (chosen.path.empty())
         return;
     if (folder)
         rememberfolder(*folder, chosen.path);
-    const std::string file = written(chosen.path, chosen.filter);
+    const std::string file = withfilterext(chosen.path, chosen.filter);
     if (!savetextlines(file, lines()))
         pub_.notifier->showmessage(withsavefaultcause("文件" + file + "无法写入！", file));
 }

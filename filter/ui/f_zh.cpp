@@ -466,11 +466,11 @@ void Tf_zh::bindcontrols()
         });
     connect(rb_cgzh, &QRadioButton::clicked, this, [this] {
         page.rb_cgzhclick();
-        showstate();
+        showmode();
     });
     connect(rb_jxzh, &QRadioButton::clicked, this, [this] {
         page.rb_jxzhclick();
-        showstate();
+        showmode();
     });
 
     connect(b_zqkxhm, &QPushButton::clicked, this, [this] { choosenumbers(false); });
@@ -524,16 +524,24 @@ void Tf_zh::bindcontrols()
 
 // ---- What the window shows
 
-void Tf_zh::showstate()
+void Tf_zh::showmode()
 {
+    const bool filling = filling_;
     filling_ = true;
-    m_zqkxhm->setPlainText(q(page.m_zqkxhm));
-    m_zqdm->setPlainText(q(page.m_zqdm));
     (page.rb_jxzh ? rb_jxzh : rb_cgzh)->setChecked(true);
     b_filter->setText(q(page.b_filter));
     b_xzsgl->setEnabled(page.b_xzsgl_enabled);
     me_jxzh->setEnabled(page.me_jxzh_enabled);
     me_jxzh->setText(q(page.me_jxzh));
+    filling_ = filling;
+}
+
+void Tf_zh::showstate()
+{
+    filling_ = true;
+    m_zqkxhm->setPlainText(q(page.m_zqkxhm));
+    m_zqdm->setPlainText(q(page.m_zqdm));
+    showmode();
     gb_rx->setVisible(page.gb_rx);
     for (int k = 0; k < 8; ++k)
         rb_rx[static_cast<std::size_t>(k)]->setChecked(page.rb_rx == k + 1);
@@ -633,10 +641,10 @@ void Tf_zh::drawregularzb()
     sb_loadzb_h->setRange(1, std::max(1, spare));
 }
 
+// New draws change the issue box only: the lists and the result grid keep what is chosen.
 void Tf_zh::datachanged()
 {
     fillglqh();
-    showstate();
 }
 
 void Tf_zh::playwaychanged()
@@ -648,10 +656,11 @@ void Tf_zh::playwaychanged()
     showstate();
 }
 
+// Reloaded collections change the common-indicator table only.
 void Tf_zh::zbsetchanged()
 {
     fillregulartabs();
-    showstate();
+    drawregularzb();
 }
 
 void Tf_zh::showEvent(QShowEvent* event)

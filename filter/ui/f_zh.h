@@ -88,6 +88,9 @@ public:
     void zbsetchanged();
     // Every control from the page logic.
     void showstate();
+    // The generation mode's controls only: a mode radio leaves the lists, the result grid and
+    // what is chosen in them alone.
+    void showmode();
     void drawregularzb();
     // The result grid, its page label and the result label from the page logic.
     void showresult();

@@ -291,7 +291,11 @@ void Tf_zhfqgl::choosenumbers(bool dm)
     // 副区可选号码 puts the cursor back only after OK: cancelled, it stays on the last draw.
     if (!chosen && !dm)
         pub.workdm.last();
-    showstate();
+    // The memos only: the result grid and the lists keep what is chosen in them.
+    filling_ = true;
+    m_fqkxhm->setPlainText(q(logic.m_fqkxhm));
+    m_fqdm->setPlainText(q(logic.m_fqdm));
+    filling_ = false;
 }
 
 void Tf_zhfqgl::b_fqgl_startClick()

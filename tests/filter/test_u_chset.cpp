@@ -4,6 +4,7 @@
 #include "u_chsetjsb.h"
 #include "u_condgroup.h"
 #include "u_files.h"
+#include "u_savefilter.h"
 #include "zhpage_testing.h"
 
 namespace {
@@ -53,6 +54,33 @@ TEST_F(ChSet, RowsAreSavedAsLinesAndLoadedBack)
         ASSERT_TRUE(savechsfile(*page, c.tails)) << c.name;
         EXPECT_TRUE(fileexists(dir.file(c.written))) << c.name << " as " << c.written;
     }
+
+    // The save dialog asks about replacing the name written, with the chosen filter's extension.
+    struct tasking final : public tnotifier {
+        tscriptednotifier& to;
+        std::vector<std::string> asked; // what the dialog would ask about
+        explicit tasking(tscriptednotifier& n) : to(n) {}
+        void showmessage(const std::string& text) override { to.showmessage(text); }
+        tanswer ask(const std::string& t, const std::string& c, taskbuttons b) override { return to.ask(t, c, b); }
+        std::string pickfile(const std::string& c, const std::string& f, bool s) override { return to.pickfile(c, f, s); }
+        void opentext(const std::string& p) override { to.opentext(p); }
+        void playsound(const std::string& p) override { to.playsound(p); }
+        tfilechoice choosefile(const tfilerequest& r) override
+        {
+            const tfilechoice c = to.choosefile(r);
+            const tacceptingsavefilter filter(c.filter);
+            asked.push_back(r.written ? r.written(c.path) : c.path);
+            return c;
+        }
+    } asking(notes);
+    s.notifier = &asking;
+    for (const tcase& c : cases) {
+        notes.files = {dir.file(c.name)};
+        notes.filterchoices = {c.filter};
+        ASSERT_TRUE(savechsfile(*page, c.tails)) << c.name;
+        EXPECT_EQ(asking.asked.back(), dir.file(c.written)) << c.name;
+    }
+    s.notifier = &notes;
 
     // 是 replaces, 否 appends.
     for (const auto& [answer, rows] : {std::pair{tanswer::yes, 2}, std::pair{tanswer::no, 4}}) {

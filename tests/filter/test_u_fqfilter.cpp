@@ -199,7 +199,6 @@ TEST_F(FqFilter, SavedResultNamesGetTxtUnlessTheyHoldIt)
         notes.files = {dir.file(c.chosen)};
         EXPECT_TRUE(fq->n_savezh()) << c.chosen;
         EXPECT_EQ(dir.read(c.written), "03 07 \r\n") << c.chosen;
-        EXPECT_EQ(notes.replaceasked.back(), dir.file(c.written)) << c.chosen;
     }
 }
 

@@ -261,8 +261,6 @@ tfilechoice tscriptednotifier::choosefile(const tfilerequest& r)
         c.filter = filterchoices.front();
         filterchoices.pop_front();
     }
-    if (r.forsave && !c.path.empty())
-        replaceasked.push_back(r.written ? r.written(c.path, c.filter) : c.path);
     return c;
 }
 

@@ -75,8 +75,6 @@ public:
     std::vector<std::string> pickfolders; // the folder each file dialog started in, "" for none
     std::vector<std::string> pickednames; // the name each file dialog proposed, "" for none
     std::deque<int32_t> filterchoices;   // popped per choosefile: the filter chosen; 0 when none
-    // Per save dialog with a file chosen: the name it would ask about replacing.
-    std::vector<std::string> replaceasked;
 
     std::function<void()> onshow; // called as a message, question or wait notice comes
 

@@ -407,6 +407,43 @@ TEST_F(zhform, TheAddersOpenTheirPickerAndAppend)
     EXPECT_EQ(s.selfcond_ws_count, 0);
 }
 
+// A mode radio sets the mode's controls only, and new draws refill the issue box only: the group
+// chosen in the result grid and the line chosen in 自定义指标 stay chosen.
+TEST_F(zhform, TheModeRadiosAndNewDrawsLeaveTheChosenLinesChosen)
+{
+    open(1, 10, 3, true);
+    click(form->b_filter);
+    selfzb("z_kd", {2});
+    selfzb("z_hz", {6});
+    page->lb_selfzb = {"z_kd  取值：2 ", "z_hz  取值：6 "};
+    form->showstate();
+    ASSERT_EQ(form->resultmodel->rowCount(), 120);
+    form->sg_zqresult->selectRow(5);
+    form->PageControl2->setCurrentWidget(form->ts_zh_selfzb);
+    QApplication::processEvents();
+    QTest::mouseClick(form->lb_selfzb->viewport(), Qt::LeftButton, {},
+                      form->lb_selfzb->visualItemRect(form->lb_selfzb->item(1)).center());
+    for (QRadioButton* radio : {form->rb_jxzh, form->rb_cgzh}) {
+        click(radio);
+        EXPECT_EQ(form->b_filter->text(), radio == form->rb_jxzh ? "机选组号" : "常规过滤");
+        const QModelIndexList rows = form->sg_zqresult->selectionModel()->selectedRows();
+        ASSERT_EQ(rows.size(), 1);
+        EXPECT_EQ(rows[0].row(), 5);
+        ASSERT_EQ(form->lb_selfzb->selectedItems().size(), 1);
+        EXPECT_EQ(form->lb_selfzb->row(form->lb_selfzb->selectedItems()[0]), 1);
+    }
+    // A new draw refills the issue box only, reloaded collections the common indicators only.
+    filldraws(s.workdm, {{1, 2, 3}, {4, 5, 6}}, 2024001);
+    page->datachanged();
+    form->datachanged();
+    EXPECT_EQ(form->cb_glqh->count(), 3);
+    commonindicators();
+    EXPECT_EQ(form->tc_regular->count(), 3);
+    ASSERT_EQ(form->sg_zqresult->selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(form->sg_zqresult->selectionModel()->selectedRows()[0].row(), 5);
+    ASSERT_EQ(form->lb_selfzb->selectedItems().size(), 1);
+}
+
 TEST_F(zhform, ARunFillsTheResultPagesInTheirColours)
 {
     open(1, 10, 3, true);

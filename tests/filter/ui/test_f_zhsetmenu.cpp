@@ -316,21 +316,18 @@ TEST_F(zhsetmenu, TheNotepadViewWritesTheTableBack)
     click(d.Button1);
     EXPECT_EQ(*readtextlines(dir.file("j.txt")), (std::vector<std::string>{"02 04-06=0 1 容错", "03:2"}));
     // The extension follows the filter chosen: 本软件专用格式 gives ".chs", also to a name holding
-    // ".txt"; the dialog asks about replacing the file written, extension and all.
+    // ".txt" or another extension (the save dialog asks about that name: guinotifier's test).
     for (const char* name : {"k", "k.txt"}) {
         notes.files = {dir.file(name)};
         notes.filterchoices = {1};
         click(d.Button1);
         EXPECT_TRUE(fileexists(dir.file(std::string(name) + ".chs"))) << name;
-        EXPECT_EQ(notes.replaceasked.back(), dir.file(std::string(name) + ".chs"));
     }
     for (const int32_t filter : {0, 1}) {
         notes.files = {dir.file("x4.dat")};
         notes.filterchoices = {filter};
         click(d.Button1);
-        const std::string written = dir.file(filter == 0 ? "x4.dat.txt" : "x4.dat.chs");
-        EXPECT_TRUE(fileexists(written));
-        EXPECT_EQ(notes.replaceasked.back(), written);
+        EXPECT_TRUE(fileexists(dir.file(filter == 0 ? "x4.dat.txt" : "x4.dat.chs")));
     }
     EXPECT_FALSE(fileexists(dir.file("x4.dat")));
     d.m_chset->clear();
