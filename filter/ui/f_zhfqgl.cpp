@@ -199,8 +199,10 @@ void Tf_zhfqgl::bind()
     const auto filedialog = [this](bool save) {
         const std::string& label = logic.pub.curcp().spec_label;
         const std::string filter = label + "过滤条件格式文件(*.fzh)|*.fzh";
-        const std::string path = logic.pub.notifier->pickfilein(
-            save ? "保存" + label + "过滤条件" : "打开" + label + "过滤条件存储文件", filter, logic.pub.path("save/"), save);
+        // A save dialog asks about the file the writer names.
+        const std::string path =
+            save ? picksavewithext(*logic.pub.notifier, "保存" + label + "过滤条件", filter, logic.pub.path("save/"), ".fzh")
+                 : logic.pub.notifier->pickfilein("打开" + label + "过滤条件存储文件", filter, logic.pub.path("save/"), false);
         if (path.empty())
             return;
         if (save)

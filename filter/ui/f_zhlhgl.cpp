@@ -311,8 +311,9 @@ void Tf_zhlhgl::b_bluefilterClick()
 void Tf_zhlhgl::b_lhgl_savecondClick()
 {
     const std::string& label = logic.pub.curcp().spec_label;
-    const std::string path = logic.pub.notifier->pickfilein("保存" + label + "过滤条件", label + "过滤条件格式文件(*.lzh)|*.lzh",
-                                                            logic.pub.path("save/"), true);
+    // The dialog asks about the file the writer names.
+    const std::string path = picksavewithext(*logic.pub.notifier, "保存" + label + "过滤条件",
+                                             label + "过滤条件格式文件(*.lzh)|*.lzh", logic.pub.path("save/"), ".lzh");
     if (!path.empty())
         (void)savelzhfile(logic, path); // reported
 }

@@ -13,6 +13,7 @@
 #include "u_groupforms.h"
 #include "u_indicatorforms.h"
 #include "u_mlszhset.h"
+#include "u_predictgrid.h"
 #include "u_zh.h"
 #include "u_zhcondforms.h"
 #include "ziz_modal.h"
