@@ -104,6 +104,7 @@ void Tf_tdsh::buildtab(ttdshtab t)
     u.model = new tfxgridmodel(u.sg);
     u.sg->setModel(u.model);
     u.sg->horizontalHeader()->hide();
+    u.sg->horizontalHeader()->setMinimumSectionSize(1); // 形态's column 2 is one pixel wide
     u.sg->verticalHeader()->hide();
     u.sg->verticalHeader()->setDefaultSectionSize(20);
     u.box = namedas(new QGroupBox(u.sheet), objname("gb_", info.key, ""));
