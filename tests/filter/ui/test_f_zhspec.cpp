@@ -211,7 +211,9 @@ TEST_F(zhspecform, RowControlsLeaveTheChosenLinesChosen)
         check("总容错 off");
         click(ticks[0]);
         for (const bool ok : {true, false}) {
-            whenvisible<Tf_getchoiceextend_plus>(forms.f_getchoiceextend_plus, [ok](Tf_getchoiceextend_plus& p) {
+            bool shown = false;
+            whenvisible<Tf_getchoiceextend_plus>(forms.f_getchoiceextend_plus, [ok, &shown](Tf_getchoiceextend_plus& p) {
+                shown = true;
                 if (ok) {
                     p.checkvalue(p.minvalue);
                     click(p.b_ok);
@@ -220,6 +222,7 @@ TEST_F(zhspecform, RowControlsLeaveTheChosenLinesChosen)
                 }
             });
             click(pick);
+            EXPECT_TRUE(shown);
             check(ok ? "... OK" : "... 取消");
         }
         click(ticks[0]);
@@ -273,6 +276,21 @@ TEST_F(zhspecform, RowControlsLeaveTheChosenLinesChosen)
                          EXPECT_EQ(chosenrow(), 3) << what;
                          EXPECT_EQ(chosen(t.lb_fqgl_selfzb), 1) << what;
                      });
+        // 副区可选号码 (OK and 取消) rewrites its memo only.
+        for (const bool ok : {true, false}) {
+            bool shown = false;
+            whenvisible<Tf_getchoiceextend>(forms.f_getchoiceextend, [ok, &shown](Tf_getchoiceextend& p) {
+                shown = true;
+                if (ok)
+                    click(p.b_ok);
+                else
+                    p.reject();
+            });
+            click(t.b_fqkxhm);
+            EXPECT_TRUE(shown);
+            EXPECT_EQ(chosenrow(), 3) << ok;
+            EXPECT_EQ(chosen(t.lb_fqgl_selfzb), 1) << ok;
+        }
         const std::string a = t.sg_fqresult->model()->index(3, 1).data().toString().toStdString();
         const std::string b = t.sg_fqresult->model()->index(3, 2).data().toString().toStdString();
         t.pm_fqgl_result->findChild<QAction*>("n_fqgl_addycq")->trigger();
