@@ -4,7 +4,10 @@
 #include <QPainter>
 #include <QTableView>
 
+#include <algorithm>
 #include <array>
+#include <string_view>
+#include <unordered_set>
 
 namespace {
 
@@ -33,6 +36,20 @@ bool holdsdrawn(const std::string& cell, const std::string& draw)
         if (ch != ' ' && draw.find(ch) != std::string::npos)
             return true;
     return false;
+}
+
+// The widest text a column shows, its group cells (painted number by number within the
+// column's own sample) left out.
+int widesttext(const QFontMetrics& fm, tpredicttab tab, const tfxgrid& g, int32_t col)
+{
+    std::unordered_set<std::string_view> texts;
+    for (int32_t r = 0; r < g.rowcount; ++r)
+        if (const std::string& t = g.cell(col, r); !t.empty() && !predictgroupcell(tab, g, col, r))
+            texts.insert(t);
+    int widest = 0;
+    for (const std::string_view t : texts)
+        widest = std::max(widest, fm.horizontalAdvance(QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()))));
+    return widest;
 }
 
 } // namespace
@@ -153,10 +170,13 @@ void showpredictgrid(QTableView* view, tpredictmodel* model, tfxgrid grid)
         const tcolwidth& w = g.widths[static_cast<std::size_t>(c)];
         if (w.sample.empty() && w.extra > 0)
             view->setColumnWidth(c, w.extra); // a divider
-        else if (!w.sample.empty())
-            view->setColumnWidth(c, fm.horizontalAdvance(QString::fromStdString(w.sample)) + w.extra);
-        else
-            view->setColumnWidth(c, view->horizontalHeader()->defaultSectionSize());
+        else {
+            const int given = w.sample.empty() ? view->horizontalHeader()->defaultSectionSize()
+                                                : fm.horizontalAdvance(QString::fromStdString(w.sample)) + w.extra;
+            // The samples were chosen for a narrower font: a column grows just enough to show
+            // its widest text whole (the grid line takes the last pixel).
+            view->setColumnWidth(c, std::max(given, widesttext(fm, model->tab(), g, c) + 1));
+        }
     }
     if (g.rowcount > 0 && g.selcol < g.colcount && g.selrow < g.rowcount) {
         const QModelIndex at = model->index(g.selrow, g.selcol);
