@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 namespace {
 
@@ -178,11 +179,13 @@ void showpredictgrid(QTableView* view, tpredictmodel* model, tfxgrid grid)
         const tcolwidth& w = g.widths[static_cast<std::size_t>(c)];
         if (w.sample.empty() && w.extra > 0)
             view->setColumnWidth(c, w.extra); // a divider
-        else if (!w.sample.empty()) // as given, or as wide as the font needs to show the texts whole
-            view->setColumnWidth(c, std::max(fm.horizontalAdvance(QString::fromStdString(w.sample)) + w.extra,
-                                             textwidth(*model, fm, c)));
-        else
-            view->setColumnWidth(c, view->horizontalHeader()->defaultSectionSize());
+        else {
+            const int given = w.sample.empty() ? view->horizontalHeader()->defaultSectionSize()
+                                                : fm.horizontalAdvance(QString::fromStdString(w.sample)) + w.extra;
+            // The samples were chosen for a narrower font: a column grows just enough to show
+            // its widest text whole.
+            view->setColumnWidth(c, std::max(given, textwidth(*model, fm, c)));
+        }
     }
     if (g.rowcount > 0 && g.selcol < g.colcount && g.selrow < g.rowcount) {
         const QModelIndex at = model->index(g.selrow, g.selcol);
