@@ -27,6 +27,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <filesystem>
+
 namespace {
 
 // Every label, button and group title of the window that shows less than its whole text.
@@ -271,6 +274,29 @@ TEST_F(drawdialogstest, ThePrizeCheckLooksTheIssueUp)
         QTest::mouseClick(d.b_ok, Qt::LeftButton);
     });
     EXPECT_EQ(main().f_checkreward->exec(), QDialog::Accepted);
+}
+
+// The draw file as the start reads it: a cut last record is the file's end; a missing file is
+// made empty and the working set then holds its one placeholder draw.
+TEST_F(drawdialogstest, TheStartReadsWholeDrawsAndAnEmptyTableGivesThePlaceholder)
+{
+    folder.write("database/basedata0.rec", drawfilebytes(2009001, 3) + std::string(100, '\x7f'));
+    start();
+    EXPECT_EQ(pub().basedm.recordcount(), 3);
+    ASSERT_EQ(pub().workdm.recordcount(), 3);
+    EXPECT_EQ(pub().workdm.record(3).fields[0], 2009003);
+    program.reset();
+
+    std::filesystem::remove(folder.file("database/basedata0.rec"));
+    start();
+    EXPECT_TRUE(std::filesystem::exists(folder.file("database/basedata0.rec")));
+    EXPECT_EQ(std::filesystem::file_size(folder.file("database/basedata0.rec")), 0u);
+    EXPECT_EQ(pub().basedm.recordcount(), 0);
+    ASSERT_EQ(pub().workdm.recordcount(), 1);
+    EXPECT_EQ(pub().zcount, pub().cp_zcount);
+    EXPECT_EQ(pub().workdm.record(1).fields[0], 1);
+    for (int i = 1; i <= pub().cp_zcount; ++i)
+        EXPECT_EQ(pub().workdm.record(1).fields[i], i);
 }
 
 } // namespace
