@@ -110,7 +110,7 @@ TEST_F(drawdialogstest, TheKindDialogByKeysAndItsStoredKind)
         EXPECT_FALSE(d.combo_spec_from->isEnabled());
         d.e_cpmm->setText(QString::fromStdString(name + name));
         QTest::mouseClick(d.Button1, Qt::LeftButton);
-        EXPECT_EQ(d.rb[2]->text().toStdString(), name + std::string(20, 'a'));
+        EXPECT_EQ(d.rb[2]->text().toStdString(), name + name) << "the caption is the name as typed";
         QTest::mouseClick(d.b_ok, Qt::LeftButton);
     });
     main().n_cpstyle->trigger();
@@ -145,6 +145,7 @@ TEST_F(drawdialogstest, ThePlayWayDialogByKeysAndDoubleClick)
             EXPECT_EQ(d.e_site->text(), "12345") << "no line holds the current positions";
             EXPECT_EQ(cutcaptions(d), std::vector<std::string>{});
             EXPECT_LE(d.ListBox1->sizeHintForColumn(0), d.ListBox1->viewport()->width());
+            EXPECT_TRUE(savescreenshot(d, "f_playway_keys"));
             QTest::keyClick(d.ListBox1, Qt::Key_Down);
             EXPECT_EQ(d.e_name->text(), "原始玩法");
             EXPECT_EQ(d.e_site->text(), "123456");
@@ -160,8 +161,10 @@ TEST_F(drawdialogstest, ThePlayWayDialogByKeysAndDoubleClick)
     }
 
     whenshown<Tf_playway>(main().f_playway, [](Tf_playway& d) {
-        const QRect line = d.ListBox1->visualItemRect(d.ListBox1->item(0));
-        QTest::mouseDClick(d.ListBox1->viewport(), Qt::LeftButton, {}, line.center());
+        // A double click is a press and release, then a second press that is the double click.
+        const QPoint at = d.ListBox1->visualItemRect(d.ListBox1->item(0)).center();
+        QTest::mouseClick(d.ListBox1->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(d.ListBox1->viewport(), Qt::LeftButton, {}, at);
     });
     main().n_playway->trigger();
     EXPECT_EQ(pub().curdatainfo().str_playway_name, "原始玩法");
@@ -182,12 +185,14 @@ TEST_F(drawdialogstest, TheOrderAndSelectionDialogsShowTheirCaptionsWhole)
             EXPECT_EQ(d.windowTitle(), "开奖号码排列顺序设置");
             EXPECT_TRUE(d.rb_dx->isChecked());
             EXPECT_EQ(cutcaptions(d), std::vector<std::string>{});
+            EXPECT_TRUE(savescreenshot(d, "f_perm_style"));
             QTest::mouseClick(d.b_cancel, Qt::LeftButton);
         });
         main().n_perm_style->trigger();
         whenshown<Tf_playsel>(main().f_playsel, [](Tf_playsel& d) {
             EXPECT_EQ(d.windowTitle(), "玩法选择");
             EXPECT_EQ(cutcaptions(d), std::vector<std::string>{});
+            EXPECT_TRUE(savescreenshot(d, "f_playsel"));
             QTest::mouseClick(d.b_cancel, Qt::LeftButton);
         });
         main().n_playsel->trigger();
@@ -223,6 +228,7 @@ TEST_F(drawdialogstest, TheTileEntryOfADraw)
                 EXPECT_EQ(box(d, 7), "12");
                 QTest::mouseClick(tile(d, 5), Qt::LeftButton); // all filled: nothing
                 EXPECT_EQ(box(d, 1) + box(d, 6) + box(d, 7), "013312");
+                EXPECT_TRUE(savescreenshot(d, "f_addsj_tiles"));
                 if (!seven) {
                     QTest::keyClicks(d.e_qs, "200900");
                     QTest::mouseClick(d.b_add, Qt::LeftButton);
@@ -268,6 +274,7 @@ TEST_F(drawdialogstest, ThePrizeCheckLooksTheIssueUp)
         EXPECT_EQ(d.e_zh->text(), "");
         QTest::keyClicks(d.me_qs, "2");
         EXPECT_EQ(d.e_zh->text(), "02-03-04-05-06");
+        EXPECT_TRUE(savescreenshot(d, "f_checkreward_found"));
         QTest::keyClick(d.me_qs, Qt::Key_Backspace);
         QTest::keyClicks(d.me_qs, "9");
         EXPECT_EQ(d.e_zh->text(), "02-03-04-05-06") << "an issue the working set lacks keeps the boxes";
