@@ -655,7 +655,6 @@ void Tf_main::n_loadsetClick()
         pub_.notifier->showmessage(load.message);
     if (load.result <= 0)
         return; // the unpacker left the folder as it was: there is nothing to reload
-    const twaitnotice wait(*pub_.notifier, wait_config);
     // The pages reload at the broadcast what the reload has just read: a refused plan or
     // scheme is said once.
     tdistinctnotifier once(*pub_.notifier);
