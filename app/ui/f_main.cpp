@@ -710,10 +710,8 @@ void Tf_main::n_gqclClick()
     indicatorforms.f_zbpxz->close();
     playsound("sound/mousedown.wav");
     f_jgcl->open(Panel1);
-    {
-        const twaitnotice wait(*pub_.notifier, wait_config);
-        broadcast(wm_datachanged);
-    }
+    const twaitnotice wait(*pub_.notifier, wait_config);
+    broadcast(wm_datachanged);
     showcpdatainfo();
 }
 
