@@ -167,19 +167,17 @@ TEST_F(loadfiletest, AFileOfWhichNothingCanBeReadChangesNothingInMemory)
     fill();
     Tf_main& m = main();
     // 4.216's user group with one indicator, 6.111's collection with one formula, an alarm.
-    Tf_memo& memo = *m.indicatorforms.f_memo;
-    whenshown(memo, [&] {
-        memo.m_content->setPlainText("我的指标");
-        memo.b_ok->click();
-    });
     m.n_zbpx->trigger();
     QApplication::processEvents();
     Tf_zbpx& zbpx = *m.f_zbpx;
+    whenvisible<Tf_memo>(m.indicatorforms.f_memo, [](Tf_memo& d) {
+        d.m_content->setPlainText("我的指标");
+        d.b_ok->click();
+    });
     zbpx.b_editfz->click();
-    Tf_addselfzb& add = *m.indicatorforms.f_addselfzb;
-    whenshown(add, [&] {
-        add.Edit1->setText("z_hz % 3");
-        add.b_ok->click();
+    whenvisible<Tf_addselfzb>(m.indicatorforms.f_addselfzb, [](Tf_addselfzb& d) {
+        d.Edit1->setText("z_hz % 3");
+        d.b_ok->click();
     });
     zbpx.b_add->click();
     ASSERT_EQ(zbpx.lb_save->count(), 1);
