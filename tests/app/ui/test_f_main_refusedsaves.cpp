@@ -607,6 +607,7 @@ TEST_F(refusedsavestest, LoadingAnAlarmFileThatCannotBeReadKeepsTheListThroughOk
     start();
     const talarmlist kept = main().alarms.alarm_list;
     ASSERT_EQ(kept.size(), 2u);
+    main().alarms.broken = {1}; // as the last evaluation found it
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string chosen = folder.file(std::string("chosen/") + c.name);
@@ -629,6 +630,7 @@ TEST_F(refusedsavestest, LoadingAnAlarmFileThatCannotBeReadKeepsTheListThroughOk
         EXPECT_NE(notes.messages[0].find(c.cause), std::string::npos) << notes.messages[0];
         EXPECT_TRUE(notes.messages[0].ends_with("警报条件未改变。")) << notes.messages[0];
         EXPECT_EQ(main().alarms.alarm_list, kept);
+        EXPECT_EQ(main().alarms.broken, std::vector<int32_t>{1});
     }
     close();
     program.reset();
