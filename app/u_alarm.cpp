@@ -113,13 +113,15 @@ std::string alarmcalcpath(const tpublic& pub)
     return pub.path("save/alarm_calc.xml");
 }
 
-talarmlist loadalarmset(const std::string& path, std::string* fault)
+talarmlist loadalarmset(const std::string& path, std::string* fault, bool* read)
 {
     const tinifile ini(path);
     const int32_t n = ini.readinteger("basic", "i_count", -1);
     talarmlist list;
     if (fault)
         fault->clear();
+    if (read)
+        *read = !ini.unreadable();
     if (n < 0 || n > alarm_maxcount) {
         // Nothing of it could be read: it stays as it is.
         const std::string shown = "警报设置文件" + path;

@@ -52,8 +52,9 @@ std::string alarmcalcpath(const tpublic& pub);
 // section is missing is an empty one (texts empty, flag clear). A file that is there but of
 // which nothing can be read (refused, or no "i_count" within 0..alarm_maxcount) gives an
 // empty list and, in fault, why for the user: it must not be written over. fault is empty
-// otherwise. Texts are read whole, however long.
-talarmlist loadalarmset(const std::string& path, std::string* fault = nullptr);
+// otherwise. Texts are read whole, however long. read tells whether the file could be read
+// at all (false: refused, a folder, over its cap), as opposed to read and found no alarm file.
+talarmlist loadalarmset(const std::string& path, std::string* fault = nullptr, bool* read = nullptr);
 // "i_count" and data0.. in order; sections of an earlier, longer list stay. A file that holds
 // the same already is left as it is.
 [[nodiscard]] bool savealarmset(const std::string& path, const talarmlist& list);

@@ -217,8 +217,13 @@ void Tf_alarmlist::b_alarm_loadClick()
     const std::string chosen = pub_.notifier->pickfile("载入警报设置", "警报设置文件(*." + extension() + ")", false);
     if (chosen.empty())
         return;
+    const talarmlist before = alarms_.alarm_list;
     if (host_.loadset)
         host_.loadset(chosen);
+    // The same list (a file of which nothing could be read leaves it) keeps what the last
+    // evaluation found of its alarms.
+    if (alarms_.alarm_list == before)
+        return;
     alarms_.broken.clear();
     fill();
 }

@@ -655,7 +655,6 @@ void Tf_main::n_loadsetClick()
         pub_.notifier->showmessage(load.message);
     if (load.result <= 0)
         return; // the unpacker left the folder as it was: there is nothing to reload
-    const twaitnotice wait(*pub_.notifier, wait_config);
     // The pages reload at the broadcast what the reload has just read: a refused plan or
     // scheme is said once.
     tdistinctnotifier once(*pub_.notifier);
@@ -711,10 +710,8 @@ void Tf_main::n_gqclClick()
     indicatorforms.f_zbpxz->close();
     playsound("sound/mousedown.wav");
     f_jgcl->open(Panel1);
-    {
-        const twaitnotice wait(*pub_.notifier, wait_config);
-        broadcast(wm_datachanged);
-    }
+    const twaitnotice wait(*pub_.notifier, wait_config);
+    broadcast(wm_datachanged);
     showcpdatainfo();
 }
 

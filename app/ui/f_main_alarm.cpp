@@ -3,6 +3,7 @@
 #include "f_alarm.h"
 #include "f_main.h"
 #include "f_zh.h"
+#include "u_inifile.h"
 #include "u_main.h"
 #include "u_notice.h"
 #include "u_refusedsaves.h"
@@ -12,6 +13,12 @@
 #include <QTimer>
 
 #include <algorithm>
+
+namespace {
+
+constexpr char alarmlistkept[] = "警报条件未改变。";
+
+} // namespace
 
 void Tf_main::createalarms()
 {
@@ -27,8 +34,22 @@ void Tf_main::loadalarmset(const std::string& path)
     if (path.empty())
         alarmshapepath_ = alarmsetpath(pub_);
     const std::string file = path.empty() ? alarmshapepath_ : path;
+    // A file the user chose of which nothing can be read leaves the list as it is: only the
+    // play way's own file stands for its shape, and an unreadable one of those is no list.
+    if (!path.empty() && filemissing(path)) {
+        pub_.notifier->showmessage(readfaultmessage(treadfault::missing, path, path, inifile_maxbytes, true) +
+                                   alarmlistkept);
+        return;
+    }
     std::string fault;
-    alarms.alarm_list = ::loadalarmset(file, &fault);
+    bool read = true;
+    talarmlist list = ::loadalarmset(file, &fault, &read);
+    if (!path.empty() && !read) {
+        alarms.setkept.insert(file);
+        pub_.notifier->showmessage(fault + alarmlistkept);
+        return;
+    }
+    alarms.alarm_list = std::move(list);
     if (path.empty())
         alarmsettled_ = alarms.alarm_list;
     if (fault.empty()) {

@@ -75,3 +75,24 @@ TEST_F(mainvergridtest, AFaultyFileIsKeptByteForByteAtShutdown)
 }
 
 } // namespace
+
+namespace {
+
+// The library format's own example: a trend column with the feature 升降, values 0 to 9, no digit
+// count, omission bars shown, plain backgrounds, link line and omission values shown.
+TEST(vergridformat, TheNumberPartsOfTheFormatsExample)
+{
+    titem_data_info item;
+    item.bln_drawlinkline = 1;
+    item.bln_showylz = 1;
+    item.tzstyle = 5;
+    item.gridtype = 1;
+    item.i_qz_from = 0;
+    item.i_qz_to = 9;
+    item.b_szws = 0;
+    item.bln_showcyli = 1;
+    item.bln_vari_bgcolor = 0;
+    EXPECT_EQ(gridnumparam(item), "1\\1\\5\\1\\0\\9\\0\\1\\0");
+}
+
+} // namespace

@@ -141,6 +141,26 @@ TEST_F(predictfiletest, SchemesGoIntoTheirKindAndComeBackEqual)
     EXPECT_TRUE(notes.messages.empty());
 }
 
+// The file format's own example: category 1, method 0, range 0 to 9, algorithm 2, enabled, no
+// digit display, judge mode 0, digit count 1.
+TEST_F(predictfiletest, TheNumberPartsOfTheFormatsExample)
+{
+    tmlszh_fa_data item;
+    item.kind = mlszh_zbsz;
+    item.method = 0;
+    item.qzfrom = 0;
+    item.qzto = 9;
+    item.algorithm = 2;
+    item.enabled = 1;
+    item.showws = 0;
+    item.justify = 0;
+    item.wscount = 1;
+    EXPECT_EQ(mlszhnumparam(item), "1\\0\\0\\9\\2\\1\\0\\0\\1");
+    tmlszh_fa_data back;
+    setmlszhnumparam(back, mlszhnumparam(item));
+    EXPECT_EQ(mlszhnumparam(back), mlszhnumparam(item));
+}
+
 // A short part list loads with zeros; a part that is no number, or a byte field out of range,
 // stops the load there: the list is what was read before it (the scheme's first item), said
 // once naming the element, and the file is not written over.

@@ -4,21 +4,38 @@
 // then keeps the rows read before a bad line.
 #include "ziz_mainwindow.h"
 #include "ziz_modal.h"
+#include "f_addselfzb.h"
+#include "f_alarmlist.h"
+#include "f_chset_jsb.h"
+#include "f_collectgs.h"
+#include "f_main.h"
+#include "f_memo.h"
 #include "f_searchcond.h"
+#include "f_set.h"
+#include "f_tdsh.h"
+#include "f_zbpx.h"
 #include "f_zh.h"
+#include "u_alarm.h"
+#include "u_indicatorforms.h"
 #include "u_files.h"
 #include "u_zhresultmenu.h"
 #include "u_zh.h"
 #include "u_zhsetmenu.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace {
@@ -138,6 +155,104 @@ TEST_F(loadfiletest, 出号设置AsksFirstAndKeepsTheRowsBeforeABadLine)
         EXPECT_EQ(main().f_zh->page.lb_selfcond, c.lines);
         EXPECT_EQ(pub().selfcond_count, static_cast<int32_t>(c.lines.size()));
     }
+}
+
+// Every load of a file the user chose, given one of which nothing can be read (a link to
+// nowhere, a link to itself, a folder, a file it may not read, nothing at the path): one
+// message naming the file, and what memory held stays, also where the command would empty
+// its list before reading.
+TEST_F(loadfiletest, AFileOfWhichNothingCanBeReadChangesNothingInMemory)
+{
+    start();
+    fill();
+    Tf_main& m = main();
+    // 4.216's user group with one indicator, 6.111's collection with one formula, an alarm.
+    m.n_zbpx->trigger();
+    QApplication::processEvents();
+    Tf_zbpx& zbpx = *m.f_zbpx;
+    whenvisible<Tf_memo>(m.indicatorforms.f_memo, [](Tf_memo& d) {
+        d.m_content->setPlainText("我的指标");
+        d.b_ok->click();
+    });
+    zbpx.b_editfz->click();
+    whenvisible<Tf_addselfzb>(m.indicatorforms.f_addselfzb, [](Tf_addselfzb& d) {
+        d.Edit1->setText("z_hz % 3");
+        d.b_ok->click();
+    });
+    zbpx.b_add->click();
+    ASSERT_EQ(zbpx.lb_save->count(), 1);
+    Tf_collectgs& collection = *m.f_tdsh->f_collectgs;
+    collection.e_add->setText("z_hz>9");
+    collection.b_add->click();
+    ASSERT_EQ(collection.l_gs->count(), 1);
+    m.alarms.alarm_list = {{"甲", "z_num1=1", "", false}};
+    m.f_zh->page.showselfcondlist();
+
+    struct tloader {
+        const char* name;
+        std::function<void()> load;
+    };
+    const auto setalarms = [&] {
+        whenvisible<Tf_set>(m.f_set, [&](Tf_set& s) {
+            s.pc_set->setCurrentWidget(s.ts_alarm);
+            m.f_alarmlist->b_alarm_load->click();
+            s.b_ok->click();
+        });
+        m.n_set->trigger();
+    };
+    const auto notepad = [&] {
+        m.f_zh->PageControl2->setCurrentWidget(m.f_zh->ts_zh_selfcond);
+        QApplication::processEvents();
+        m.f_zh->findChild<QPushButton*>("b_chset_jsb")->click();
+        QApplication::processEvents();
+        auto* d = m.f_zh->findChild<Tf_chset_jsb*>();
+        ASSERT_NE(d, nullptr);
+        d->m_chset->setPlainText("01 02=1");
+        d->Button2->click();
+        EXPECT_EQ(d->m_chset->toPlainText(), "01 02=1");
+        d->close();
+    };
+    const tloader loaders[] = {
+        {"载入组号", [this] { loadzh(); }},
+        {"出号设置 载入", [this] { loadchs(); }},
+        {"出号设置(记事版) 载入记事本", notepad},
+        {"追加载入", [this] { appendlist(); }},
+        {"载入条件 (it empties the set first)", [&] { m.f_zh->findChild<QAction*>("N10")->trigger(); }},
+        {"自定义指标 导入 (it empties the group first)", [&] { zbpx.b_drselfzb->click(); }},
+        {"已收集公式 载入 (it empties the list first)", [&] { collection.b_load->click(); }},
+        {"警报设置 载入设置, then 确定", setalarms},
+    };
+    const std::string at = folder.file("bad/");
+    ASSERT_TRUE(makefolders(at + "folder"));
+    std::filesystem::create_symlink(at + "nowhere", at + "dangling");
+    std::filesystem::create_symlink(at + "loop", at + "loop");
+    folder.write("bad/locked", "01 02 03\r\n");
+    const char* const files[] = {"dangling", "loop", "folder", "locked", "missing"};
+    for (const tloader& l : loaders)
+        for (const char* f : files) {
+            SCOPED_TRACE(std::string(l.name) + " of " + f);
+            notes.messages.clear();
+            notes.questions.clear();
+            notes.files = {at + f};
+            notes.answers = {tanswer::yes}; // 覆盖, were it asked
+            {
+                std::optional<tunreadable> shut;
+                if (std::string(f) == "locked")
+                    shut.emplace(folder, "bad/locked");
+                l.load();
+            }
+            ASSERT_EQ(notes.messages.size(), 1u);
+            EXPECT_NE(notes.messages[0].find(at + f), std::string::npos) << notes.messages[0];
+            EXPECT_TRUE(notes.questions.empty()) << notes.questions.front();
+            EXPECT_EQ(pub().zh_result_count, 1);
+            EXPECT_EQ(pub().zh_result->row(1)[0], 1);
+            EXPECT_EQ(pub().selfcond_count, 1);
+            EXPECT_EQ(pub().selfcond_list[1].numbers[0], 5);
+            EXPECT_EQ(m.indicatorforms.f_searchcond->m_searchcond->toPlainText(), "和值    z_hz");
+            EXPECT_EQ(zbpx.lb_save->count(), 1);
+            EXPECT_EQ(collection.l_gs->count(), 1);
+            EXPECT_EQ(m.alarms.alarm_list.size(), 1u);
+        }
 }
 
 } // namespace

@@ -494,7 +494,7 @@ TEST_F(mainmenutest, TheWaitNoticeSaysWhatRuns)
     EXPECT_EQ(waits(), (std::vector<std::string>{"正在保存中，请稍候...", ""}));
     notes.files = {folder.file("mine.sst")};
     main().n_loadset->trigger();
-    EXPECT_EQ(waits(), (std::vector<std::string>{"正在载入中，请稍候...", "", "请稍候，正在配置中...", ""}));
+    EXPECT_EQ(waits(), (std::vector<std::string>{"正在载入中，请稍候...", ""}));
 
     notes.answers = {tanswer::yes};
     main().close();

@@ -582,4 +582,60 @@ TEST_F(refusedsavestest, ALoadersRefusalOfThePlansFileStandsWhenGivenBackAndIsSa
     EXPECT_EQ(folder.read(relative), before);
 }
 
+// 载入设置 of a file of which nothing can be read names it and leaves the list as it was: 确定
+// keeps it, and the close writes it back as it stood.
+TEST_F(refusedsavestest, LoadingAnAlarmFileThatCannotBeReadKeepsTheListThroughOkAndTheClose)
+{
+    const std::string file = alarmfile();
+    folder.write(file, utf8togbk("[basic]\r\ni_count=2\r\n[data0]\r\nstr_caption=甲\r\nstr_zb=z_num1=1\r\n"
+                                 "[data1]\r\nstr_caption=乙\r\nstr_zb=z_num2=2\r\n"));
+    folder.write("chosen/locked.5ini", utf8togbk("[basic]\r\ni_count=1\r\n[data0]\r\nstr_caption=丙\r\n"));
+    ASSERT_TRUE(makefolders(folder.file("chosen/folder.5ini")));
+    fs::create_symlink(folder.file("chosen/nowhere"), folder.file("chosen/dangling.5ini"));
+    fs::create_symlink(folder.file("chosen/loop.5ini"), folder.file("chosen/loop.5ini"));
+    const struct {
+        const char* name;
+        const char* cause;
+        bool locked; // read while the file may not be read
+    } cases[] = {
+        {"dangling.5ini", "是指向不存在位置的符号链接", false},
+        {"loop.5ini", "", false},
+        {"locked.5ini", "没有权限", true},
+        {"folder.5ini", "不是普通文件", false},
+        {"missing.5ini", "文件不存在", false},
+    };
+    start();
+    const talarmlist kept = main().alarms.alarm_list;
+    ASSERT_EQ(kept.size(), 2u);
+    main().alarms.broken = {1}; // as the last evaluation found it
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string chosen = folder.file(std::string("chosen/") + c.name);
+        notes.messages.clear();
+        notes.files = {chosen};
+        whenvisible<Tf_set>(main().f_set, [&](Tf_set& s) {
+            s.pc_set->setCurrentWidget(s.ts_alarm);
+            if (c.locked) {
+                const tunreadable shut(folder, std::string("chosen/") + c.name);
+                main().f_alarmlist->b_alarm_load->click();
+            } else {
+                main().f_alarmlist->b_alarm_load->click();
+            }
+            EXPECT_EQ(main().f_alarmlist->lb_alarm_set->count(), 2);
+            s.b_ok->click();
+        });
+        main().n_set->trigger();
+        ASSERT_EQ(notes.messages.size(), 1u);
+        EXPECT_NE(notes.messages[0].find(chosen), std::string::npos) << notes.messages[0];
+        EXPECT_NE(notes.messages[0].find(c.cause), std::string::npos) << notes.messages[0];
+        EXPECT_TRUE(notes.messages[0].ends_with("警报条件未改变。")) << notes.messages[0];
+        EXPECT_EQ(main().alarms.alarm_list, kept);
+        EXPECT_EQ(main().alarms.broken, std::vector<int32_t>{1});
+    }
+    close();
+    program.reset();
+    EXPECT_EQ(loadalarmset(folder.file(file)), kept);
+    EXPECT_EQ(gbktoutf8(folder.read("chosen/locked.5ini")), "[basic]\r\ni_count=1\r\n[data0]\r\nstr_caption=丙\r\n");
+}
+
 } // namespace
