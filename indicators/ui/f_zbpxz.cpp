@@ -176,8 +176,11 @@ void Tf_zbpxz::initview()
     txdflags.fill(0);
     ylfbd_selvalue = -1;
 
-    combo_fq->setCurrentIndex(0); // "2"
-    combo_ys->setCurrentIndex(1); // "3"
+    // The texts, also over a text typed before: the boxes are editable.
+    combo_fq->setCurrentIndex(0);
+    combo_fq->setEditText("2");
+    combo_ys->setCurrentIndex(1);
+    combo_ys->setEditText("3");
     const t_s_dm& dm = pub_.workdm;
     issues_->setissues(dm.issues());
     const int start = zbpxzstartindex(dm.recordcount());

@@ -49,8 +49,13 @@ TEST_F(zbpxzform, InitviewPutsTheIssuePickersAndValues)
     EXPECT_EQ(f.combo_fq->currentText(), "2");
     EXPECT_EQ(f.combo_ys->currentText(), "3");
 
+    // A text typed over the first items is set back too.
+    f.combo_fq->setEditText("x");
+    f.combo_ys->setEditText("");
     draws(60, [](int32_t) { return 1; });
     f.setseries(range(8, 7, "z"));
+    EXPECT_EQ(f.combo_fq->currentText(), "2");
+    EXPECT_EQ(f.combo_ys->currentText(), "3");
     EXPECT_EQ(f.cb_fxtj_from->currentText(), "2009001");
     EXPECT_EQ(f.me_to->currentText(), "2009060");
     EXPECT_EQ(f.cb_dgqzylzs->count(), 0);
