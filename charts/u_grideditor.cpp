@@ -126,9 +126,12 @@ bool checkinstruction(const std::string& instruction, uint8_t gridtype, bool gro
 
 bool readmasks(const std::string& upper, const std::string& lower, int32_t& up, int32_t& low, tnotifier& notifier)
 {
-    const std::optional<int32_t> u = textint(upper), l = textint(lower);
+    // The upper mask is converted first, as the column takes it first; the first that is no
+    // whole number is named.
+    const std::optional<int32_t> u = textint(upper);
+    const std::optional<int32_t> l = u ? textint(lower) : std::nullopt;
     if (!u || !l) {
-        notifier.showmessage("取值范围必须是整数。");
+        notifier.showmessage(notintmsg(trim(u ? lower : upper)));
         return false;
     }
     up = *u;

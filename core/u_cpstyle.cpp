@@ -3,6 +3,7 @@
 #include "u_text.h"
 
 #include "u_codec.h"
+#include "u_errors.h"
 #include "u_files.h"
 #include "u_namecheck.h"
 #include "u_savefault.h"
@@ -59,21 +60,19 @@ struct tbytebox {
     uint8_t tcpstyle::*field;
 };
 
-// Empty when the box holds a number 0..255, else the message for it.
-std::string readbyte(const tbytebox& box, const tcpstyletexts& texts, tcpstyle& cp)
+// Empty when the box holds a number 0..255, else the message for it: the conversion message
+// (notnumber set) for a text that is no whole number, the range refusal for one outside 0..255.
+std::string readbyte(const tbytebox& box, const tcpstyletexts& texts, tcpstyle& cp, bool& notnumber)
 {
     const std::string t = trim(texts.*box.text);
-    const char* b = t.data();
-    const char* e = t.data() + t.size();
-    if (b != e && *b == '+')
-        ++b;
-    long long v = 0;
-    const auto r = std::from_chars(b, e, v);
-    if (t.empty() || r.ec == std::errc::invalid_argument || r.ptr != e)
-        return "“" + std::string(box.caption) + "”中的“" + t + "”不是有效的整数";
-    if (r.ec == std::errc::result_out_of_range || v < 0 || v > 255)
+    const std::optional<int32_t> v = textint(t);
+    if (!v) {
+        notnumber = true;
+        return notintmsg(t);
+    }
+    if (*v < 0 || *v > 255)
         return "“" + std::string(box.caption) + "”必须在0到255之间";
-    cp.*box.field = static_cast<uint8_t>(v);
+    cp.*box.field = static_cast<uint8_t>(*v);
     return {};
 }
 
@@ -288,9 +287,10 @@ bool applycpstyletexts(tpublic& pub, int n, const tcpstyletexts& texts)
     // Taken into a copy in the dialog's order, so that a bad box leaves the kind as it was.
     tcpstyle cp = pub.cpstylelist[n];
     std::string why;
+    bool notnumber = false;
     for (const tbytebox& box : counts)
         if (why.empty())
-            why = readbyte(box, texts, cp);
+            why = readbyte(box, texts, cp, notnumber);
     if (why.empty()) {
         cp.cpname = texts.cpmm;
         cp.hasspec = texts.hasspec ? 1 : 0;
@@ -299,13 +299,14 @@ bool applycpstyletexts(tpublic& pub, int n, const tcpstyletexts& texts)
     }
     for (const tbytebox& box : ranges)
         if (why.empty())
-            why = readbyte(box, texts, cp);
+            why = readbyte(box, texts, cp, notnumber);
     if (why.empty()) {
         cp.ltorsz = texts.ltorsz == cpstyle_lt ? 1 : 0;
         why = cpstyleerror(cp);
     }
     if (!why.empty()) {
-        pub.notifier->showmessage("彩种设置未修改：" + why + "。");
+        // A text that is no number gets the conversion message as it stands.
+        pub.notifier->showmessage(notnumber ? why : "彩种设置未修改：" + why + "。");
         return false;
     }
     pub.cpstylelist[n] = std::move(cp);

@@ -1,5 +1,6 @@
 #include "u_choicesel.h"
 
+#include "u_btree_gs_float.h"
 #include "u_btree_node.h"
 #include "u_drawentry.h"
 #include "u_errors.h"
@@ -28,11 +29,7 @@ int32_t toint(std::string_view text)
 
 double todecimal(std::string_view text)
 {
-    double v = 0;
-    const auto r = std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::fixed);
-    if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size())
-        throw econverterror("“" + std::string(text) + "”不是有效的数值");
-    return v;
+    return strtofloat(text); // the decimal conversion's own message for a text that is none
 }
 
 // A tool's two bounds, read once, when the first value reaches the tool.

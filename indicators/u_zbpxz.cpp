@@ -104,10 +104,8 @@ std::optional<int32_t> zbpxzcount(std::string_view text, int32_t recordcount)
 {
     if (text == "所有")
         return recordcount;
-    const std::optional<int32_t> n = textint(text);
-    if (!n || *n < 0)
-        return std::nullopt;
-    return n;
+    // A negative count is a whole number: it counts no draw.
+    return textint(text);
 }
 
 tzbpxzrange zbpxzrange(const t_s_dm& dm, const tzbpxzstretch& st, bool tofirst)
@@ -153,6 +151,15 @@ ttjresult calctjt(const t_s_dm& dm, int field, int32_t minvalue, int32_t maxvalu
     else if (order == ttjorder::ascending)
         std::ranges::stable_sort(result.items, std::less{}, &ttjitem::count);
     return result;
+}
+
+std::string fxcountfault(tfxkind kind, int32_t p)
+{
+    if (kind == tfxkind::fq && (p < 1 || p > fx_maxpartitions))
+        return "分区数必须是1到" + std::to_string(fx_maxpartitions) + "之间的整数";
+    if (kind == tfxkind::ys && (p < 1 || p > fx_maxdivisor))
+        return "除数必须是1到" + std::to_string(fx_maxdivisor) + "之间的整数";
+    return {};
 }
 
 std::vector<tfxclass> fxclasses(tfxkind kind, int32_t p)

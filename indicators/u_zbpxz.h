@@ -127,6 +127,13 @@ struct tfxclass {
     int32_t count = 0;
 };
 
+// The item statistics keep 51 class labels: 分区 counts partitions 1..50, 除 remainders 0..50.
+constexpr int32_t fx_maxpartitions = 50;
+constexpr int32_t fx_maxdivisor = 51;
+// The refusal of a partition count or divisor the tables cannot hold (below 1 divides by
+// zero or gives no class); empty when p serves, and for the classifications that take none.
+std::string fxcountfault(tfxkind kind, int32_t p);
+
 // The classes of a classification (p: the partitions of 分区, the divisor of 除) over the range.
 std::vector<tfxclass> fxclasses(tfxkind kind, int32_t p);
 // The class of a value, -1 for none (above the 分区 range, a negative remainder).

@@ -315,9 +315,11 @@ bool ftcaddcondition(tpublic& s, tselfzbshell& shell, int32_t target, const tftc
         n.showmessage("取值范围不能为空");
         return false;
     }
-    const std::optional<int32_t> from = textint(ft), to = textint(tt);
+    // Converted in order, the lower end first: the first that is no whole number is named.
+    const std::optional<int32_t> from = textint(ft);
+    const std::optional<int32_t> to = from ? textint(tt) : std::nullopt;
     if (!from || !to) {
-        n.showmessage("取值范围请输入整数");
+        n.showmessage(notintmsg(from ? tt : ft));
         return false;
     }
     if (*to < *from) {

@@ -107,6 +107,13 @@ int32_t qdvalue(std::span<const int32_t> values, tqdfigure figure)
     return 0;
 }
 
+std::string qdlengthfault(int32_t length)
+{
+    if (length < 1 || length > qd_maxlength)
+        return "区段长度必须是1到" + std::to_string(qd_maxlength) + "之间的整数";
+    return {};
+}
+
 std::vector<tqditem> calcqd(const t_s_dm& dm, int field, int32_t length, int32_t adjust, tqdfigure figure)
 {
     std::vector<tqditem> qd;

@@ -27,6 +27,11 @@ constexpr std::array<std::string_view, 6> qdfigures = {"区段总和", "区段�
 // The segment lengths offered, and the position adjustments 10 .. -10.
 constexpr std::array<int32_t, 17> qdlengths = {50, 45, 40, 35, 30, 25, 20, 15, 10, 9, 8, 7, 6, 5, 4, 3, 2};
 constexpr int32_t qd_maxadjust = 10;
+// 相同个数 holds the values of at most 50 draws; a length below 1 has no segment (0 divides by
+// zero, a negative one would make all the draws one segment).
+constexpr int32_t qd_maxlength = 50;
+// The refusal of a length outside 1..qd_maxlength; empty when it serves.
+std::string qdlengthfault(int32_t length);
 
 struct tqditem {
     int32_t firstissue = 0; // the segment's oldest draw

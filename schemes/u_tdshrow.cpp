@@ -1,6 +1,7 @@
 #include "u_tdshrow.h"
 
 #include "u_basic.h"
+#include "u_btree_gs_float.h"
 #include "u_errors.h"
 #include "u_numlist.h"
 #include "u_public.h"
@@ -206,19 +207,21 @@ std::optional<std::vector<int32_t>> accuracyorder(const tfxgrid& g, ttdshtab tab
     if (!n)
         return std::nullopt;
     if (gridformulas(g, tab) == 0) {
-        // A grid never back-tested (自定义杀 has no start of its own): its empty cell is read.
-        message = notintmsg("");
+        // A grid never back-tested (自定义杀 has no start of its own): its empty accuracy cell
+        // is converted as a decimal.
+        message = notfloatmsg("");
         return std::nullopt;
     }
     tsortseqlist keys;
-    eachformula(g, tab, g.rowcount - 1, *n, [&](int32_t i, const std::string& cell) {
+    eachformula(g, tab, g.rowcount - 1, *n, [&](int32_t, const std::string& cell) {
         if (!message.empty())
             return;
-        const std::string text = trim(cell);
         double key = 0;
-        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), key);
-        if (text.empty() || ec != std::errc() || end != text.data() + text.size())
-            message = "公式" + num(i) + "的正确率不是数字，无法排序。";
+        try {
+            key = strtofloat(trim(cell));
+        } catch (const econverterror& e) {
+            message = e.what();
+        }
         keys.add(static_cast<float>(key));
     });
     if (!message.empty())

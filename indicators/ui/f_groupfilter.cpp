@@ -2,6 +2,7 @@
 
 #include "u_dialogparts.h"
 #include "u_formparts.h"
+#include "u_keyclick.h"
 #include "u_public.h"
 
 #include <QHBoxLayout>
@@ -47,6 +48,6 @@ void Tf_groupfilter::b_addClick()
 
 void Tf_groupfilter::Button1Click()
 {
-    if (QListWidgetItem* item = lb_cond->currentItem(); item && item->isSelected())
-        delete item;
+    if (const int row = chosenrow(lb_cond); row >= 0)
+        removeline(lb_cond, row);
 }

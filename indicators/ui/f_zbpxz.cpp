@@ -14,7 +14,6 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -37,7 +36,7 @@ constexpr ttabinfo tabs[] = {
 
 } // namespace
 
-// An editable combo of the shared issue list: whole numbers only, never adding what is typed.
+// An editable combo of the shared issue list, never adding what is typed.
 QComboBox* zbpxzissuecombo(QWidget* parent, const char* name, QAbstractItemModel* model)
 {
     auto* cb = named(new QComboBox(parent), name);
@@ -48,22 +47,7 @@ QComboBox* zbpxzissuecombo(QWidget* parent, const char* name, QAbstractItemModel
     if (auto* view = qobject_cast<QListView*>(cb->view()))
         view->setUniformItemSizes(true);
     cb->setModel(model);
-    cb->setValidator(new QRegularExpressionValidator(QRegularExpression("-?[0-9]{0,10}"), cb));
     return cb;
-}
-
-void ontypedissues(QComboBox* from, QComboBox* to, const std::function<void()>& refresh)
-{
-    for (QComboBox* cb : {from, to})
-        ontypedvalue(
-            cb,
-            [from, to] {
-                bool whole[2] = {false, false};
-                from->currentText().toInt(&whole[0]);
-                to->currentText().toInt(&whole[1]);
-                return whole[0] && whole[1];
-            },
-            refresh);
 }
 
 // A drop-down list of fixed items.
@@ -192,8 +176,11 @@ void Tf_zbpxz::initview()
     txdflags.fill(0);
     ylfbd_selvalue = -1;
 
-    combo_fq->setCurrentIndex(0); // "2"
-    combo_ys->setCurrentIndex(1); // "3"
+    // The texts, also over a text typed before: the boxes are editable.
+    combo_fq->setCurrentIndex(0);
+    combo_fq->setEditText("2");
+    combo_ys->setCurrentIndex(1);
+    combo_ys->setEditText("3");
     const t_s_dm& dm = pub_.workdm;
     issues_->setissues(dm.issues());
     const int start = zbpxzstartindex(dm.recordcount());

@@ -92,8 +92,10 @@ public:
     void ftcrefresh();
     void b_ftc_filterClick();
     void b_zbcodeClick();
-    // 遗漏分布图表
-    void ylfbdstats();
+    // 遗漏分布图表: the statistics of the draws from .. to (issues), and the table, which reads
+    // its range itself (刷新); a text of the range that is no whole number stops either with
+    // its message, the table as it was.
+    void ylfbdstats(int32_t fromissue, int32_t toissue);
     void ylfbdtable();
     // 特性图表
     void txdtable();
@@ -381,8 +383,11 @@ private:
 
     // The whole number a box shows; nullopt after the conversion message.
     [[nodiscard]] std::optional<int32_t> typedint(const QComboBox* cb) const;
-    [[nodiscard]] std::optional<tzbpxzstretch> stretch(bool self, const QComboBox* nearqs, const QComboBox* from,
-                                         const QComboBox* to) const;
+    // The stretch the boxes show, the issues converted in the order they are looked up (the
+    // last first when tofirst); nullopt after the conversion message of the first that is no
+    // whole number.
+    [[nodiscard]] std::optional<tzbpxzstretch> stretch(bool self, bool tofirst, const QComboBox* nearqs,
+                                                       const QComboBox* from, const QComboBox* to) const;
     // "共" + the draws from .. to + "期" into label; false when a text is no whole number.
     [[nodiscard]] bool setqslabel(QLabel* label, bool tofirst, const QComboBox* from, const QComboBox* to) const;
     void ts_tjtShow();
@@ -404,12 +409,10 @@ private:
 };
 
 class QAbstractItemModel;
-// Controls the window's tabs share: an editable combo of the issue list (whole numbers
-// only, nothing typed is added) and a drop-down list of fixed items.
+// Controls the window's tabs share: an editable combo of the issue list (any text may be
+// typed, the change converts it; nothing typed is added) and a drop-down list of fixed items.
 QComboBox* zbpxzissuecombo(QWidget* parent, const char* name, QAbstractItemModel* model);
 QComboBox* zbpxzlistcombo(QWidget* parent, const char* name, const QStringList& items, int current);
-// A typed change of either issue of a range runs refresh once both are whole numbers.
-void ontypedissues(QComboBox* from, QComboBox* to, const std::function<void()>& refresh);
 // The display counts of the images that run along the draws: "显示36期" .. "显示66期".
 QStringList zbpxzshowqs();
 // The horizontal scroll bar under an image: large change 10.

@@ -56,9 +56,12 @@ void Tf_zbpxz::createqd()
         figures << q(std::string(f));
     cb_qdcd = zbpxzlistcombo(t, "cb_qdcd", lengths, int(lengths.indexOf("5")));
     cb_wztj = zbpxzlistcombo(t, "cb_wztj", adjusts, int(adjusts.indexOf("1")));
-    // Any whole number adjusts, also beyond the items: the newest segment may hold any count.
-    cb_wztj->setEditable(true);
-    cb_wztj->setInsertPolicy(QComboBox::NoInsert);
+    // Any length or adjustment may be typed, also beyond the items: the newest segment may
+    // hold any count.
+    for (QComboBox* cb : {cb_qdcd, cb_wztj}) {
+        cb->setEditable(true);
+        cb->setInsertPolicy(QComboBox::NoInsert);
+    }
     cb_xslr = zbpxzlistcombo(t, "cb_xslr", figures, 0);
     p_sjzfdzs = imagepanel(t, "p_sjzfdzs", i_sjzfdzs, "i_sjzfdzs");
     sb_sjzfdzs_h = zbpxzimagebar(t, "sb_sjzfdzs_h");
@@ -67,10 +70,10 @@ void Tf_zbpxz::createqd()
                cb_xslr},
               p_sjzfdzs, sb_sjzfdzs_h);
 
-    for (QComboBox* cb : {cb_qdcd, cb_xslr})
-        connect(cb, &QComboBox::currentIndexChanged, this, &Tf_zbpxz::qdchanged);
-    // Typed or picked; a text that is no whole number says so at the change.
-    ontextchange(cb_wztj, [this] { qdchanged(); });
+    connect(cb_xslr, &QComboBox::currentIndexChanged, this, &Tf_zbpxz::qdchanged);
+    // Typed, picked or set; a text that is no whole number says so at the change.
+    for (QComboBox* cb : {cb_qdcd, cb_wztj})
+        ontextchange(cb, [this] { qdchanged(); });
     connect(sb_sjzfdzs_h, &QScrollBar::valueChanged, this, [this](int position) {
         qdfirst = qdcount() - position + 1;
         drawqd();
@@ -115,11 +118,17 @@ std::optional<int32_t> Tf_zbpxz::typedint(const QComboBox* cb) const
 
 bool Tf_zbpxz::calcqd()
 {
-    const std::optional<int32_t> adjust = typedint(cb_wztj);
+    // The length, then the adjustment; a length the segments cannot take is refused after both.
+    const std::optional<int32_t> length = typedint(cb_qdcd);
+    const std::optional<int32_t> adjust = length ? typedint(cb_wztj) : std::nullopt;
     if (!adjust)
         return false;
+    if (const std::string fault = qdlengthfault(*length); !fault.empty()) {
+        pub_.notifier->showmessage(fault);
+        return false;
+    }
     const auto figure = tqdfigure(std::clamp(cb_xslr->currentIndex(), 0, int(qdfigures.size()) - 1));
-    qdlist = ::calcqd(pub_.workdm, zbfield, cb_qdcd->currentText().toInt(), *adjust, figure);
+    qdlist = ::calcqd(pub_.workdm, zbfield, *length, *adjust, figure);
     return true;
 }
 

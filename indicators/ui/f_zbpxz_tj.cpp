@@ -19,7 +19,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -31,9 +30,9 @@ const QStringList nearitems = {"5",  "10", "15", "20",  "25",  "30",  "40",  "50
 QComboBox* countcombo(QWidget* parent, const char* name)
 {
     QComboBox* cb = zbpxzlistcombo(parent, name, nearitems, nearitems.indexOf("100"));
+    // Any text may be typed: the change converts it.
     cb->setEditable(true);
     cb->setInsertPolicy(QComboBox::NoInsert);
-    cb->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,9}|所有"), cb));
     return cb;
 }
 
@@ -188,6 +187,12 @@ void Tf_zbpxz::createfxtj()
         divisors << QString::number(i);
     combo_fq = zbpxzlistcombo(box, "combo_fq", divisors, 0);
     combo_ys = zbpxzlistcombo(box, "combo_ys", divisors, 1);
+    // Any count or divisor may be typed: the refresh converts it and refuses what the
+    // tables cannot hold.
+    for (QComboBox* cb : {combo_fq, combo_ys}) {
+        cb->setEditable(true);
+        cb->setInsertPolicy(QComboBox::NoInsert);
+    }
     b_fxtj_fqfw = named(new QPushButton("分区及范围  ", box), "b_fxtj_fqfw");
     auto* boxrow = row({rb_jo, rb_zh, rb_fq, combo_fq, rb_ys, combo_ys, new QLabel("余数", box), b_fxtj_fqfw});
     box->setLayout(boxrow);
@@ -232,11 +237,12 @@ void Tf_zbpxz::createfxtj()
         runfqfw();
         showfxtj();
     });
-    connect(combo_fq, &QComboBox::currentIndexChanged, this, [this, refresh] {
+    // Typed, picked or set: the box refreshes only while its classification is chosen.
+    ontextchange(combo_fq, [this, refresh] {
         if (rb_fq->isChecked())
             refresh();
     });
-    connect(combo_ys, &QComboBox::currentIndexChanged, this, [this, refresh] {
+    ontextchange(combo_ys, [this, refresh] {
         if (rb_ys->isChecked())
             refresh();
     });
@@ -272,19 +278,22 @@ void Tf_zbpxz::createfxtj()
         });
 }
 
-std::optional<tzbpxzstretch> Tf_zbpxz::stretch(bool self, const QComboBox* nearqs, const QComboBox* from,
-                                               const QComboBox* to) const
+std::optional<tzbpxzstretch> Tf_zbpxz::stretch(bool self, bool tofirst, const QComboBox* nearqs,
+                                               const QComboBox* from, const QComboBox* to) const
 {
     // A text that is no whole number stops the command with its message, as each is read.
     tzbpxzstretch st;
     st.self = self;
     if (self) {
-        const std::optional<int32_t> t = typedint(to);
-        const std::optional<int32_t> f = t ? typedint(from) : std::nullopt;
-        if (!f || !t)
+        const QComboBox* first = tofirst ? to : from;
+        const QComboBox* second = tofirst ? from : to;
+        const std::optional<int32_t> a = typedint(first);
+        const std::optional<int32_t> b = a ? typedint(second) : std::nullopt;
+        if (!a || !b)
             return std::nullopt;
-        st.fromissue = *f;
-        st.toissue = *t;
+        const int32_t f = tofirst ? *b : *a, t = tofirst ? *a : *b;
+        st.fromissue = f;
+        st.toissue = t;
     } else {
         const std::string text = nearqs->currentText().toStdString();
         const std::optional<int32_t> n = zbpxzcount(text, pub_.workdm.recordcount());
@@ -299,7 +308,7 @@ std::optional<tzbpxzstretch> Tf_zbpxz::stretch(bool self, const QComboBox* nearq
 
 bool Tf_zbpxz::setqslabel(QLabel* label, bool tofirst, const QComboBox* from, const QComboBox* to) const
 {
-    const std::optional<tzbpxzstretch> st = stretch(true, nullptr, from, to);
+    const std::optional<tzbpxzstretch> st = stretch(true, tofirst, nullptr, from, to);
     if (!st)
         return false;
     label->setText("共" + QString::number(zbpxzrange(pub_.workdm, *st, tofirst).qs) + "期");
@@ -308,7 +317,8 @@ bool Tf_zbpxz::setqslabel(QLabel* label, bool tofirst, const QComboBox* from, co
 
 bool Tf_zbpxz::calctjt()
 {
-    const std::optional<tzbpxzstretch> st = stretch(rb_tjt_self->isChecked(), combo_tjt_nearqs, me_from, me_to);
+    const std::optional<tzbpxzstretch> st =
+        stretch(rb_tjt_self->isChecked(), true, combo_tjt_nearqs, me_from, me_to);
     if (!st)
         return false;
     const ttjorder order = rb_appcs_jx->isChecked()   ? ttjorder::descending
@@ -338,16 +348,25 @@ void Tf_zbpxz::ts_tjtShow()
 
 void Tf_zbpxz::showfxtj()
 {
-    const std::optional<tzbpxzstretch> st = stretch(rb_fxtj_self->isChecked(), combo_fxtj_nearqs, cb_fxtj_from,
-                                                    cb_fxtj_to);
+    // The partitions and the divisor are read first, both whatever the classification; then
+    // the stretch, from its first issue on.
+    const std::optional<int32_t> partitions = typedint(combo_fq);
+    const std::optional<int32_t> divisor = partitions ? typedint(combo_ys) : std::nullopt;
+    if (!divisor)
+        return;
+    const std::optional<tzbpxzstretch> st =
+        stretch(rb_fxtj_self->isChecked(), false, combo_fxtj_nearqs, cb_fxtj_from, cb_fxtj_to);
     if (!st)
         return;
     const tfxkind kind = rb_zh->isChecked() ? tfxkind::zh
                          : rb_fq->isChecked() ? tfxkind::fq
                          : rb_ys->isChecked() ? tfxkind::ys
                                               : tfxkind::jo;
-    const QComboBox* pcombo = kind == tfxkind::fq ? combo_fq : combo_ys;
-    const int32_t p = pcombo->currentText().toInt();
+    const int32_t p = kind == tfxkind::fq ? *partitions : *divisor;
+    if (const std::string fault = fxcountfault(kind, p); !fault.empty()) {
+        pub_.notifier->showmessage(fault);
+        return;
+    }
     const tfxresult result = ::showfxtj(pub_.workdm, zbfield, minvalue, maxvalue, *st, kind, p);
     std::vector<tchartpoint> points;
     for (const tfxclass& c : result.classes)

@@ -120,21 +120,15 @@ void Tf_zbpxz::createtxd()
     layout->addLayout(settings);
     layout->addWidget(sg_txd, 1);
 
-    for (QComboBox* cb : {cb_txd_startfrom, cb_txd_to, cb_txd_cell_width})
-        connect(cb, &QComboBox::currentIndexChanged, this, [this] {
-            if (!filling_)
-                txdtable();
-        });
-    // The table takes the draws from the first issue at or after a typed start. A typed text
-    // that is no whole number changes nothing until Enter, which says so.
-    ontypedissues(cb_txd_startfrom, cb_txd_to, [this] {
+    connect(cb_txd_cell_width, &QComboBox::currentIndexChanged, this, [this] {
         if (!filling_)
             txdtable();
     });
+    // Typed, picked or set: every change of the range converts both issues; the table takes
+    // the draws from the first issue at or after a typed start.
     for (QComboBox* cb : {cb_txd_startfrom, cb_txd_to})
-        connect(cb->lineEdit(), &QLineEdit::returnPressed, this, [this] {
-            if (!textint(cb_txd_startfrom->currentText().toStdString()) ||
-                !textint(cb_txd_to->currentText().toStdString()))
+        ontextchange(cb, [this] {
+            if (!filling_)
                 txdtable();
         });
     connect(b_txd, &QPushButton::clicked, this, &Tf_zbpxz::txdtable);
@@ -149,7 +143,7 @@ void Tf_zbpxz::txdtable()
 {
     const t_s_dm& dm = pub_.workdm;
     // The last issue is read first; a text that is no whole number leaves the table as it was.
-    const std::optional<tzbpxzstretch> st = stretch(true, nullptr, cb_txd_startfrom, cb_txd_to);
+    const std::optional<tzbpxzstretch> st = stretch(true, true, nullptr, cb_txd_startfrom, cb_txd_to);
     if (!st)
         return;
     const auto [first, last] = ylfbdrecords(dm, st->fromissue, st->toissue);

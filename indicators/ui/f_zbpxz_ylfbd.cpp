@@ -148,30 +148,35 @@ void Tf_zbpxz::createylfbd()
     layout->addLayout(settings);
     layout->addWidget(sg_ylfbd, 1);
 
-    for (QComboBox* cb : {cb_ylfbd_startfrom, cb_ylfbd_to, cb_specshow, cb_fq, cb_sortaccofq, cb_ylfbd_cell_width})
+    for (QComboBox* cb : {cb_specshow, cb_fq, cb_sortaccofq, cb_ylfbd_cell_width})
         connect(cb, &QComboBox::currentIndexChanged, this, [this] {
             if (!filling_)
                 ylfbdrefresh();
         });
-    ontypedissues(cb_ylfbd_startfrom, cb_ylfbd_to, [this] {
-        if (!filling_)
-            ylfbdrefresh();
-    });
+    // Typed, picked or set: every change of the range converts both issues.
+    for (QComboBox* cb : {cb_ylfbd_startfrom, cb_ylfbd_to})
+        ontextchange(cb, [this] {
+            if (!filling_)
+                ylfbdrefresh();
+        });
     connect(cb_showzx, &QCheckBox::clicked, this, &Tf_zbpxz::ylfbdrefresh);
     connect(b_ylfbd, &QPushButton::clicked, this, &Tf_zbpxz::ylfbdtable);
 }
 
 void Tf_zbpxz::ylfbdrefresh()
 {
-    ylfbdstats();
+    // The statistics take the first issue, then the last.
+    const std::optional<tzbpxzstretch> st = stretch(true, false, nullptr, cb_ylfbd_startfrom, cb_ylfbd_to);
+    if (!st)
+        return;
+    ylfbdstats(st->fromissue, st->toissue);
     ylfbdtable();
 }
 
-void Tf_zbpxz::ylfbdstats()
+void Tf_zbpxz::ylfbdstats(int32_t fromissue, int32_t toissue)
 {
     const t_s_dm& dm = pub_.workdm;
-    const auto [first, last] = ylfbdrecords(dm, cb_ylfbd_startfrom->currentText().toInt(),
-                                            cb_ylfbd_to->currentText().toInt());
+    const auto [first, last] = ylfbdrecords(dm, fromissue, toissue);
     pub_.notifier->showwait("正在统计中，请稍候...");
     valuestats = calcvaluestats(dm, zbfield, minvalue, maxvalue, first, last);
     ylfbdmin = minvalue;
@@ -189,8 +194,11 @@ void Tf_zbpxz::ylfbdtable()
         pub_.notifier->showmessage("该指标取值范围太宽,不宜用图表显示，请选择取值范围小于200的指标");
         return;
     }
-    const auto [first, last] = ylfbdtablerecords(dm, cb_ylfbd_startfrom->currentText().toInt(),
-                                                 cb_ylfbd_to->currentText().toInt());
+    // The last issue is read first, then the first one the fill starts from.
+    const std::optional<tzbpxzstretch> st = stretch(true, true, nullptr, cb_ylfbd_startfrom, cb_ylfbd_to);
+    if (!st)
+        return;
+    const auto [first, last] = ylfbdtablerecords(dm, st->fromissue, st->toissue);
     ylfbd = ::ylfbdtable(dm, zbfield, minvalue, maxvalue, first, last, uint8_t(cb_sortaccofq->currentIndex()),
                          cb_fq->currentText().toInt());
     ylfbdmodel->reload();

@@ -1,6 +1,7 @@
 #include "f_scfa.h"
 
 #include "f_zbchoose.h"
+#include "u_btree_gs_float.h"
 #include "u_btree_node.h"
 #include "u_errors.h"
 #include "u_formparts.h"
@@ -46,11 +47,6 @@ QLineEdit* edit(QWidget* parent, const char* name, const char* text, int width =
     auto* e = named(new QLineEdit(text, parent), name);
     e->setMaximumWidth(width);
     return e;
-}
-
-std::optional<int32_t> comboint(const QComboBox* c)
-{
-    return textint(c->currentText().toStdString());
 }
 
 } // namespace
@@ -258,34 +254,39 @@ std::string Tf_scfa::readsettings(tscfasettings& s)
     s.count = count_;
     const std::string gszb = trim(cb_gszb->text().toStdString());
     s.zbcode = gszb.substr(0, gszb.find(' '));
-    const auto hsqs = textint(e_hsqs->text().toStdString());
-    const auto from = textint(e_qzfrom->text().toStdString());
-    const auto to = textint(e_qzto->text().toStdString());
-    if (!hsqs)
-        return "回溯期数必须是整数";
-    if (!from || !to)
-        return "取值范围必须是整数";
-    s.hsqs = *hsqs;
-    s.from = *from;
-    s.to = *to;
-    if (!s.search)
-        return {};
-    bool okfrom = false, okto = false;
-    s.bandfrom = e_mbzqlfrom->text().trimmed().toDouble(&okfrom);
-    s.bandto = e_mbzqlto->text().trimmed().toDouble(&okto);
-    if (!okfrom || !okto)
-        return "目标准确率必须是数字";
-    const auto first = comboint(cb_ssfw_from), last = comboint(cb_ssfw_to);
-    if (!first || !last)
-        return "请先选择搜索范围";
-    s.firstqh = *first;
-    s.lastqh = *last;
-    if (schememode_) {
-        const auto n = comboint(combo_yhcount);
+    // The texts are converted as the start reads them: the count to search first, then the
+    // value range, the accuracy band (in either mode), the look-back and the issues of the
+    // range. The first that is no number stops the start with the conversion message.
+    const auto whole = [](const QString& shown, int32_t& into) {
+        const std::string text = trim(shown.toStdString());
+        const std::optional<int32_t> n = textint(text);
         if (!n)
-            return "优化的公式个数必须是整数";
-        s.count = *n;
-    }
+            return notintmsg(text);
+        into = *n;
+        return std::string();
+    };
+    const auto decimal = [](const QLineEdit* e, double& into) {
+        try {
+            into = strtofloat(trim(e->text().toStdString()));
+        } catch (const econverterror& error) {
+            return std::string(error.what());
+        }
+        return std::string();
+    };
+    std::string fault;
+    if (schememode_ && s.search && !(fault = whole(combo_yhcount->currentText(), s.count)).empty())
+        return fault;
+    for (const auto& [shown, into] : {std::pair{e_qzfrom, &s.from}, std::pair{e_qzto, &s.to}})
+        if (!(fault = whole(shown->text(), *into)).empty())
+            return fault;
+    for (const auto& [shown, into] : {std::pair{e_mbzqlfrom, &s.bandfrom}, std::pair{e_mbzqlto, &s.bandto}})
+        if (!(fault = decimal(shown, *into)).empty())
+            return fault;
+    if (!(fault = whole(e_hsqs->text(), s.hsqs)).empty())
+        return fault;
+    if (!(fault = whole(cb_ssfw_from->currentText(), s.firstqh)).empty() ||
+        !(fault = whole(cb_ssfw_to->currentText(), s.lastqh)).empty())
+        return fault;
     const std::tuple<QCheckBox*, QComboBox*, QComboBox*, tscfarule*> rules[] = {
         {cb_contwrong, combo_contwrong, nullptr, &s.contwrong},
         {cb_fa_contwrong, combo_fa_contwrong, cb_gsgs, &s.fa_contwrong},
@@ -296,12 +297,10 @@ std::string Tf_scfa::readsettings(tscfasettings& s)
         rule->on = box->isChecked();
         if (!rule->on)
             continue;
-        const auto v = comboint(value);
-        const auto n = first ? comboint(first) : std::optional<int32_t>(0);
-        if (!v || !n)
-            return box->text().toStdString() + "的值必须是整数";
-        rule->value = *v;
-        rule->first = *n;
+        rule->first = 0;
+        if (!(fault = whole(value->currentText(), rule->value)).empty() ||
+            (first && !(fault = whole(first->currentText(), rule->first)).empty()))
+            return fault;
     }
     return {};
 }

@@ -79,7 +79,12 @@ TEST_F(grideditortest, ColumnsTakeTheControlsAndTheRangeOfTheirCode)
     EXPECT_EQ(notes.messages, (strings(2, grideditor_noinstruction)));
 
     int32_t up = 0, low = 0;
-    EXPECT_FALSE(readmasks("9", "x", up, low, notes));
+    // The upper mask first; the first text that is no whole number is named, trimmed.
+    const std::size_t said = notes.messages.size();
+    EXPECT_FALSE(readmasks("9", " x ", up, low, notes));
+    EXPECT_FALSE(readmasks("", "x", up, low, notes));
+    EXPECT_EQ(std::vector<std::string>(notes.messages.begin() + long(said), notes.messages.end()),
+              (std::vector<std::string>{"'x' 不是有效的整数值", "'' 不是有效的整数值"}));
     EXPECT_TRUE(readmasks(" 20 ", "-3", up, low, notes));
     EXPECT_EQ((std::pair{low, up}), (std::pair{-3, 20}));
 }

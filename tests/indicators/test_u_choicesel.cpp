@@ -93,6 +93,8 @@ TEST(choicesel, MissingBoundsEndTheSelectionWithNothingChecked)
         {[](tchoicetools& t) { t.qzfw = true; t.qzfwto = "5"; }, "取值范围未输入数据"},
         {[](tchoicetools& t) { t.twojz = true; t.twojzfrom = " "; t.twojzto = "3"; }, "二期均值未输入数据"},
         {[](tchoicetools& t) { t.qzfw = true; t.qzfwfrom = "a"; t.qzfwto = "5"; }, "'a' 不是有效的整数值"},
+        {[](tchoicetools& t) { t.twojz = true; t.twojzfrom = "1"; t.twojzto = " 4,5 "; }, "'4,5' 不是有效的浮点数"},
+        {[](tchoicetools& t) { t.twojz = true; t.twojzfrom = "-"; t.twojzto = "x"; }, "'-' 不是有效的浮点数"},
     };
     for (const auto& c : cases) {
         tchoicetools t;

@@ -122,7 +122,8 @@ TEST_F(zbpxztest, CountTextsAreWholeNumbersOrAll)
 {
     EXPECT_EQ(zbpxzcount("所有", 12), 12);
     EXPECT_EQ(zbpxzcount("20", 12), 20);
-    for (const char* bad : {"", "-3", "2x", "1.5", "99999999999"})
+    EXPECT_EQ(zbpxzcount("-3", 12), -3) << "a whole number: it counts no draw";
+    for (const char* bad : {"", "-", "2x", "1.5", "99999999999", "所有 "})
         EXPECT_FALSE(zbpxzcount(bad, 12)) << bad;
 }
 

@@ -195,6 +195,10 @@ TEST_F(ftctest, FilterConditionGoesToTheZonesTableWithItsLine)
         {"", "9", "取值范围不能为空"},
         {"9", "2", "取值最小值不能大于最大值"},
         {"0", "2001", "取值范围最多2001个值，没有添加条件。"},
+        // Converted trimmed, the lower end first.
+        {" 2x ", "y", "'2x' 不是有效的整数值"},
+        {"2", " 9.5 ", "'9.5' 不是有效的整数值"},
+        {"-", "99999999999", "'-' 不是有效的整数值"},
     };
     for (const auto& r : refused) {
         EXPECT_FALSE(ftcaddcondition(pub, shell, 0, code, r.from, r.to, o));

@@ -163,7 +163,7 @@ TEST_F(tdshrowtest, AccuracyOrderIsStableBothWays)
     tfxgrid empty;
     empty.resize(9, 5);
     EXPECT_FALSE(accuracyorder(empty, ttdshtab::selfsh, "60", true, message));
-    EXPECT_FALSE(message.empty());
+    EXPECT_EQ(message, "'' 不是有效的浮点数") << "an accuracy cell is converted as a decimal";
 }
 
 TEST_F(tdshrowtest, FrequencyOrderCountsEqualValuesOnTheRow)
@@ -199,7 +199,7 @@ TEST_F(tdshrowtest, FrequencyOrderCountsEqualValuesOnTheRow)
     EXPECT_FALSE(frequencyorder(untested, ttdshtab::selfsh, 1, v, "60", true, message));
     EXPECT_EQ(message, "'' 不是有效的整数值");
     EXPECT_FALSE(accuracyorder(untested, ttdshtab::selfsh, "60", true, message));
-    EXPECT_EQ(message, "'' 不是有效的整数值");
+    EXPECT_EQ(message, "'' 不是有效的浮点数") << "the accuracy is converted as a decimal";
 }
 
 } // namespace

@@ -169,7 +169,7 @@ TEST_F(grideditorui, ColumnsFromTheTreeTheKindsAndTheLimit)
     clickindicator("跨度");
     ed->me_zbqzto->setText("九");
     ed->b_add->click();
-    EXPECT_EQ(notes.messages.back(), "取值范围必须是整数。");
+    EXPECT_EQ(notes.messages.back(), "'九' 不是有效的整数值");
     ed->me_zbqzto->setText("9");
     while (ed->chartbuf.itemcount() < ver_maxcolumns)
         ed->b_add->click();

@@ -118,6 +118,11 @@ TEST_F(smalldialogstest, TheBatchListLastsAcrossShowings)
         EXPECT_EQ(dlg.lb_cond->count(), 3);
         dlg.lb_cond->setCurrentRow(1);
         QTest::mouseClick(dlg.Button1, Qt::LeftButton);
+        // After the removal nothing is selected; the line now at its place is the current one.
+        EXPECT_TRUE(dlg.lb_cond->selectedItems().isEmpty());
+        EXPECT_EQ(dlg.lb_cond->currentRow(), 1);
+        QTest::mouseClick(dlg.Button1, Qt::LeftButton);
+        EXPECT_EQ(dlg.lb_cond->count(), 2) << "nothing chosen: nothing removed";
         EXPECT_TRUE(savescreenshot(dlg, "groupfilter"));
         QTest::mouseClick(dlg.Button2, Qt::LeftButton);
     });

@@ -49,8 +49,13 @@ TEST_F(zbpxzform, InitviewPutsTheIssuePickersAndValues)
     EXPECT_EQ(f.combo_fq->currentText(), "2");
     EXPECT_EQ(f.combo_ys->currentText(), "3");
 
+    // A text typed over the first items is set back too.
+    f.combo_fq->setEditText("x");
+    f.combo_ys->setEditText("");
     draws(60, [](int32_t) { return 1; });
     f.setseries(range(8, 7, "z"));
+    EXPECT_EQ(f.combo_fq->currentText(), "2");
+    EXPECT_EQ(f.combo_ys->currentText(), "3");
     EXPECT_EQ(f.cb_fxtj_from->currentText(), "2009001");
     EXPECT_EQ(f.me_to->currentText(), "2009060");
     EXPECT_EQ(f.cb_dgqzylzs->count(), 0);
@@ -105,8 +110,13 @@ TEST_F(zbpxzform, OccurrenceTabOrdersBarsAndCountsTheStretch)
     f.combo_tjt_nearqs->setEditText("18");
     EXPECT_EQ(f.tjlist.tjqs, 18);
     EXPECT_EQ(f.sb_tjt->value(), 18);
-    QTest::keyClicks(f.combo_tjt_nearqs->lineEdit(), "x.-");
-    EXPECT_EQ(f.combo_tjt_nearqs->currentText(), "18") << "only whole numbers or 所有";
+    QTest::keyClicks(f.combo_tjt_nearqs->lineEdit(), "x");
+    EXPECT_EQ(f.combo_tjt_nearqs->currentText(), "18x") << "any text may be typed";
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"'18x' 不是有效的整数值"});
+    EXPECT_EQ(f.tjlist.tjqs, 18);
+    QTest::keyClick(f.combo_tjt_nearqs->lineEdit(), Qt::Key_Backspace);
+    EXPECT_EQ(f.tjlist.tjqs, 18);
+    notes.messages.clear();
     QTest::mouseClick(f.rb_appcs_jx, Qt::LeftButton);
     EXPECT_EQ(f.appcs->barlabels(), (std::vector<std::string>{"3", "6", "2", "4", "5"}));
     QTest::mouseClick(f.rb_appcs_sx, Qt::LeftButton);
@@ -462,6 +472,164 @@ TEST_F(zbpxzform, TheStandAloneWindowFillsTheScreenAndHostsInAPanel)
     panel.show();
     EXPECT_NE(hosted->minimumSize(), hosted->maximumSize());
     EXPECT_EQ(hosted->size(), panel.size());
+}
+
+// What a tab shows: its charts' bars and its label, or its grid's texts.
+std::vector<std::string> shown(const tzbpxzcharts* charts, const QLabel* label)
+{
+    std::vector<std::string> out = charts->barlabels();
+    for (double v : charts->barvalues())
+        out.push_back(std::to_string(v));
+    out.push_back(label ? label->text().toStdString() : std::string());
+    return out;
+}
+
+std::vector<std::string> shown(const QAbstractItemView* grid)
+{
+    std::vector<std::string> out;
+    const QAbstractItemModel* m = grid->model();
+    for (int r = 0; r < m->rowCount(); ++r)
+        for (int c = 0; c < m->columnCount(); ++c)
+            out.push_back(m->index(r, c).data().toString().toStdString());
+    return out;
+}
+
+// Each box that counts, ranges or classifies on the two statistics tabs and the two tables
+// takes any text typed: one that is no whole number ('x' over the whole text, "", "-") says
+// so once at the change, again nothing at Enter, and leaves what the tab shows; a whole
+// number typed key by key ("3" then "5", an issue digit by digit) is the one used.
+TEST_F(zbpxzform, EveryBoxTakesWhatIsTypedAndRefusesWhatIsNoWholeNumberOnce)
+{
+    draws(60, [](int32_t i) { return i % 40; });
+    Tf_zbpxz f(pub);
+    f.resize(1100, 700);
+    f.show();
+    f.setseries(range(0, 39, "和值"));
+    QApplication::setActiveWindow(&f);
+    const auto setissue = [](QComboBox* box, const char* issue) {
+        return [box, issue] { box->setCurrentText(issue); };
+    };
+    const auto bars = [](const tzbpxzcharts* charts) {
+        double total = 0;
+        for (double v : charts->barvalues())
+            total += v;
+        return int(total + 0.5);
+    };
+    const auto datarows = [](const QAbstractItemView* grid, int fixed) { return grid->model()->rowCount() - fixed; };
+    const struct {
+        QWidget* tab;
+        QRadioButton* mode; // clicked first, when any
+        std::function<void()> prepare;
+        QComboBox* box;
+        const char* typed; // key by key
+        std::function<std::vector<std::string>()> state;
+        std::function<int()> used; // 35 once the typed text is taken
+    } rows[] = {
+        {f.ts_tjt, f.rb_tjt_nearqs, {}, f.combo_tjt_nearqs, "35", [&] { return shown(f.appcs, f.l_tjt); },
+         [&] { return bars(f.appcs); }},
+        {f.ts_tjt, f.rb_tjt_self, setissue(f.me_from, "2009001"), f.me_to, "2009035",
+         [&] { return shown(f.appcs, f.l_tjt); }, [&] { return bars(f.appcs); }},
+        {f.ts_tjt, f.rb_tjt_self, setissue(f.me_to, "2009060"), f.me_from, "2009026",
+         [&] { return shown(f.appcs, f.l_tjt); }, [&] { return bars(f.appcs); }},
+        {f.ts_fxtj, f.rb_fxtj_nearqs, {}, f.combo_fxtj_nearqs, "35", [&] { return shown(f.fxtj, f.l_fxtj); },
+         [&] { return bars(f.fxtj); }},
+        {f.ts_fxtj, f.rb_fxtj_self, setissue(f.cb_fxtj_from, "2009001"), f.cb_fxtj_to, "2009035",
+         [&] { return shown(f.fxtj, f.l_fxtj); }, [&] { return bars(f.fxtj); }},
+        {f.ts_fxtj, f.rb_fxtj_self, setissue(f.cb_fxtj_to, "2009060"), f.cb_fxtj_from, "2009026",
+         [&] { return shown(f.fxtj, f.l_fxtj); }, [&] { return bars(f.fxtj); }},
+        {f.ts_fxtj, f.rb_fq, {}, f.combo_fq, "35", [&] { return shown(f.fxtj, f.l_fxtj); },
+         [&] { return int(f.fxtj->barlabels().size()); }},
+        {f.ts_fxtj, f.rb_ys, {}, f.combo_ys, "35", [&] { return shown(f.fxtj, f.l_fxtj); },
+         [&] { return int(f.fxtj->barlabels().size()); }},
+        {f.ts_ylfbd, nullptr, setissue(f.cb_ylfbd_startfrom, "2009001"), f.cb_ylfbd_to, "2009035",
+         [&] { return shown(f.sg_ylfbd); }, [&] { return datarows(f.sg_ylfbd, 1 + ylfbd_footrows); }},
+        {f.ts_ylfbd, nullptr, setissue(f.cb_ylfbd_to, "2009060"), f.cb_ylfbd_startfrom, "2009026",
+         [&] { return shown(f.sg_ylfbd); }, [&] { return datarows(f.sg_ylfbd, 1 + ylfbd_footrows); }},
+        {f.ts_txd, nullptr, setissue(f.cb_txd_startfrom, "2009001"), f.cb_txd_to, "2009035",
+         [&] { return shown(f.sg_txd); }, [&] { return datarows(f.sg_txd, 3); }},
+        {f.ts_txd, nullptr, setissue(f.cb_txd_to, "2009060"), f.cb_txd_startfrom, "2009026",
+         [&] { return shown(f.sg_txd); }, [&] { return datarows(f.sg_txd, 3); }},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.box->objectName().toStdString());
+        clicktab(f, r.tab);
+        if (r.mode)
+            QTest::mouseClick(r.mode, Qt::LeftButton);
+        if (r.prepare)
+            r.prepare();
+        ASSERT_TRUE(r.box->isEnabled());
+        EXPECT_TRUE(r.box->isEditable());
+        EXPECT_EQ(r.box->validator(), nullptr);
+        r.box->setFocus();
+        r.box->lineEdit()->selectAll();
+        for (const QChar c : QString(r.typed))
+            QTest::keyClick(r.box, c.toLatin1());
+        EXPECT_EQ(r.box->currentText(), r.typed);
+        EXPECT_EQ(r.used(), 35);
+        const std::vector<std::string> before = r.state();
+        for (const char* bad : {"x", "", "-"}) {
+            SCOPED_TRACE(std::string("'") + bad + "'");
+            notes.messages.clear();
+            r.box->lineEdit()->selectAll();
+            if (*bad)
+                QTest::keyClick(r.box, bad[0]);
+            else
+                QTest::keyClick(r.box, Qt::Key_Backspace);
+            EXPECT_EQ(r.box->currentText(), bad);
+            EXPECT_EQ(notes.messages, std::vector<std::string>{"'" + std::string(bad) + "' 不是有效的整数值"});
+            QTest::keyClick(r.box, Qt::Key_Return);
+            EXPECT_EQ(notes.messages.size(), 1u) << "Enter says it no second time";
+            EXPECT_EQ(r.state(), before) << "nothing recomputed";
+        }
+        r.box->lineEdit()->selectAll();
+        for (const QChar c : QString(r.typed))
+            QTest::keyClick(r.box, c.toLatin1());
+        EXPECT_EQ(r.used(), 35);
+    }
+    screenshot(f, "zbpxz_typedboxes");
+}
+
+// A partition count or divisor the item statistics cannot hold (below 1, above the 50
+// partitions or the divisor 51 their labels reach) is refused with one message naming the
+// range; the charts stay. A count beyond 所有 counts what there is; a negative one counts none.
+TEST_F(zbpxzform, ThePartitionsAndTheDivisorStayWithinTheTables)
+{
+    draws(60, [](int32_t i) { return i % 40; });
+    Tf_zbpxz f(pub);
+    f.show();
+    f.setseries(range(0, 39, "和值"));
+    clicktab(f, f.ts_fxtj);
+    const struct {
+        QRadioButton* mode;
+        QComboBox* box;
+        const char* text;
+        int classes; // 0: refused
+    } cases[] = {
+        {f.rb_fq, f.combo_fq, "50", 50}, {f.rb_fq, f.combo_fq, "51", 0}, {f.rb_fq, f.combo_fq, "0", 0},
+        {f.rb_fq, f.combo_fq, "-3", 0},  {f.rb_fq, f.combo_fq, "1", 1},  {f.rb_ys, f.combo_ys, "51", 51},
+        {f.rb_ys, f.combo_ys, "52", 0},  {f.rb_ys, f.combo_ys, "0", 0},  {f.rb_ys, f.combo_ys, "1", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box->objectName().toStdString() + " " + c.text);
+        QTest::mouseClick(c.mode, Qt::LeftButton);
+        const std::vector<std::string> before = shown(f.fxtj, f.l_fxtj);
+        notes.messages.clear();
+        c.box->setCurrentText(c.text);
+        if (c.classes == 0) {
+            const std::string range = c.box == f.combo_fq ? "分区数必须是1到50之间的整数" : "除数必须是1到51之间的整数";
+            EXPECT_EQ(notes.messages, std::vector<std::string>{range});
+            EXPECT_EQ(shown(f.fxtj, f.l_fxtj), before);
+        } else {
+            EXPECT_TRUE(notes.messages.empty());
+            EXPECT_EQ(int(f.fxtj->barlabels().size()), c.classes);
+        }
+    }
+    QTest::mouseClick(f.rb_fxtj_nearqs, Qt::LeftButton);
+    f.combo_fxtj_nearqs->setCurrentText("-3");
+    EXPECT_EQ(f.combo_fxtj_nearqs->currentText(), "1") << "the bar's least position, written back";
+    f.combo_fxtj_nearqs->setCurrentText("999");
+    EXPECT_EQ(f.combo_fxtj_nearqs->currentText(), "60");
+    EXPECT_TRUE(notes.messages.empty());
 }
 
 } // namespace

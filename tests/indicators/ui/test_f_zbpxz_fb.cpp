@@ -178,7 +178,7 @@ TEST_F(zbpxzfbform, SegmentTabRecomputesAndKeepsTheScrolledPlace)
     EXPECT_EQ(std::pair(f.sb_sjzfdzs_h->maximum(), f.sb_sjzfdzs_h->value()), std::pair(1, 1));
     f.cb_xslr->setCurrentText("区段最大值");
     EXPECT_EQ(f.qdlist[0].value, 13);
-    EXPECT_EQ(f.cb_qdcd->isEditable(), false);
+    EXPECT_EQ(f.cb_qdcd->isEditable(), true);
     EXPECT_EQ(f.cb_wztj->count(), 21);
 }
 
@@ -280,6 +280,70 @@ TEST_F(zbpxzfbform, TheAdjustmentTakesAnyWholeNumberTyped)
         EXPECT_EQ(f.qdcount(), int32_t(kept.size()));
         EXPECT_EQ(f.i_sjzfdzs->picture(), picture);
     }
+}
+
+// 区段长度 takes any length typed, key by key or whole, picked or set: 60 draws with 位置调节
+// 0 give five segments of 12, sixty of 1, or 50 and 10. A text that is no whole number says
+// so; a length outside 1..50 is refused with one message naming the range; either way the
+// segments, the picture and the scroll bar stay.
+TEST_F(zbpxzfbform, TheSegmentLengthTakesAnyLengthFromOneToFifty)
+{
+    draws(60, [](int32_t i) { return i % 7; });
+    Tf_zbpxz f(pub);
+    f.resize(1000, 600);
+    f.show();
+    f.setseries(range(0, 6, "z"));
+    clicktab(f, f.ts_sjzfdzs);
+    typekeys(f.cb_wztj, "0");
+    EXPECT_TRUE(f.cb_qdcd->isEditable());
+    EXPECT_EQ(f.cb_qdcd->validator(), nullptr);
+    const auto lengths = [&f] {
+        std::vector<int32_t> l;
+        for (const tqditem& s : f.qdlist)
+            l.push_back(s.draws);
+        return l;
+    };
+    typekeys(f.cb_qdcd, "12");
+    EXPECT_EQ(f.cb_qdcd->currentText(), "12");
+    EXPECT_EQ(lengths(), std::vector<int32_t>(5, 12));
+    EXPECT_EQ(f.sb_sjzfdzs_h->maximum(), 5);
+    typekeys(f.cb_qdcd, "1"); // completed to the item 15
+    EXPECT_EQ(f.cb_qdcd->currentText(), "15");
+    QTest::keyClick(f.cb_qdcd, Qt::Key_Delete); // the completion removed
+    EXPECT_EQ(f.cb_qdcd->currentText(), "1");
+    EXPECT_EQ(lengths(), std::vector<int32_t>(60, 1));
+    typekeys(f.cb_qdcd, "50");
+    EXPECT_EQ(lengths(), (std::vector<int32_t>{50, 10}));
+    EXPECT_TRUE(notes.messages.empty()) << notes.messages.front();
+    typekeys(f.cb_qdcd, "12");
+    const std::vector<int32_t> kept = lengths();
+    const QImage picture = f.i_sjzfdzs->picture();
+    const std::pair<int, int> bar(f.sb_sjzfdzs_h->maximum(), f.sb_sjzfdzs_h->value());
+    const struct {
+        const char* typed;
+        std::string said;
+    } refused[] = {{"51", "区段长度必须是1到50之间的整数"}, {"0", "区段长度必须是1到50之间的整数"},
+                   {"-3", "区段长度必须是1到50之间的整数"}, {"abc", "'abc' 不是有效的整数值"},
+                   {"", "'' 不是有效的整数值"}};
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.typed);
+        notes.messages.clear();
+        typewhole(f.cb_qdcd, r.typed);
+        EXPECT_EQ(f.cb_qdcd->currentText(), r.typed);
+        EXPECT_EQ(notes.messages, std::vector<std::string>{r.said});
+        QTest::keyClick(f.cb_qdcd, Qt::Key_Return);
+        EXPECT_EQ(notes.messages.size(), 1u) << "Enter says it no second time";
+        EXPECT_EQ(lengths(), kept);
+        EXPECT_EQ(f.i_sjzfdzs->picture(), picture);
+        EXPECT_EQ(std::pair(f.sb_sjzfdzs_h->maximum(), f.sb_sjzfdzs_h->value()), bar);
+    }
+    screenshot(f, "zbpxz_sjzfdzs_refused");
+    notes.messages.clear();
+    f.cb_qdcd->setCurrentIndex(f.cb_qdcd->findText("20")); // a pick
+    EXPECT_EQ(lengths(), (std::vector<int32_t>{20, 20, 20}));
+    f.cb_qdcd->setCurrentText("30"); // set by the program
+    EXPECT_EQ(lengths(), (std::vector<int32_t>{30, 30}));
+    EXPECT_TRUE(notes.messages.empty());
 }
 
 // A series without values (its least above its largest) leaves the value box empty: each showing

@@ -496,8 +496,8 @@ TEST_F(zbpxzlastform, CharacteristicsComponentsFlagsAndRange)
     EXPECT_EQ(std::make_pair(f.minvalue, f.maxvalue), std::make_pair(0, 16));
 }
 
-// A typed issue rebuilds the omission and the characteristics tables once both issues are
-// whole numbers; while one is not, the table stays and nothing is said.
+// A typed issue rebuilds the omission and the characteristics tables; a text that is no whole
+// number says so at the change and the table stays, also at 刷新.
 TEST_F(zbpxzlastform, ATypedIssueRebuildsTheRangeTables)
 {
     draws(10, [](int32_t i) { return i; });
@@ -508,9 +508,10 @@ TEST_F(zbpxzlastform, ATypedIssueRebuildsTheRangeTables)
         QComboBox* from;
         QComboBox* to;
         QTableView* grid;
+        QPushButton* refresh;
         int headrows, footrows;
-    } tabs[] = {{f.ts_ylfbd, f.cb_ylfbd_startfrom, f.cb_ylfbd_to, f.sg_ylfbd, 1, ylfbd_footrows},
-                {f.ts_txd, f.cb_txd_startfrom, f.cb_txd_to, f.sg_txd, 2, 1}};
+    } tabs[] = {{f.ts_ylfbd, f.cb_ylfbd_startfrom, f.cb_ylfbd_to, f.sg_ylfbd, f.b_ylfbd, 1, ylfbd_footrows},
+                {f.ts_txd, f.cb_txd_startfrom, f.cb_txd_to, f.sg_txd, f.b_txd, 2, 1}};
     for (const auto& t : tabs) {
         SCOPED_TRACE(t.grid->objectName().toStdString());
         t.from->setCurrentIndex(0);
@@ -529,31 +530,41 @@ TEST_F(zbpxzlastform, ATypedIssueRebuildsTheRangeTables)
             int draws;
             const char* first;
             const char* last;
+            bool said;
         } cases[] = {
-            {t.to, "2009005", 5, "2009001", "2009005"},
-            {t.to, "", 5, "2009001", "2009005"},
-            {t.to, "-", 5, "2009001", "2009005"},
-            {t.to, "2009007", 7, "2009001", "2009007"},
-            {t.from, "2009003", 5, "2009003", "2009007"},
+            {t.to, "2009005", 5, "2009001", "2009005", false},
+            {t.to, "", 5, "2009001", "2009005", true},
+            {t.to, "-", 5, "2009001", "2009005", true},
+            {t.to, "2009007", 7, "2009001", "2009007", false},
+            {t.from, "2009003", 5, "2009003", "2009007", false},
         };
         for (const auto& c : cases) {
             SCOPED_TRACE(c.box->objectName().toStdString() + " " + c.typed);
+            notes.messages.clear();
             c.box->lineEdit()->selectAll();
             if (*c.typed)
                 QTest::keyClicks(c.box->lineEdit(), c.typed);
             else
                 QTest::keyClick(c.box->lineEdit(), Qt::Key_Backspace);
             EXPECT_EQ(drawrows(), std::make_tuple(c.draws, QString(c.first), QString(c.last)));
+            EXPECT_EQ(notes.messages, c.said ? std::vector<std::string>{"'" + std::string(c.typed) + "' 不是有效的整数值"}
+                                             : std::vector<std::string>{});
+            if (!c.said)
+                continue;
+            // 刷新 reads the range again and stops with the same message.
+            QTest::mouseClick(t.refresh, Qt::LeftButton);
+            EXPECT_EQ(notes.messages.size(), 2u);
+            EXPECT_EQ(notes.messages.back(), notes.messages.front());
+            EXPECT_EQ(drawrows(), std::make_tuple(c.draws, QString(c.first), QString(c.last)));
         }
         screenshot(f, "zbpxz_typed_" + t.grid->objectName());
     }
-    EXPECT_TRUE(notes.messages.empty());
 }
 
-// An issue of 特性图表 that is no whole number (empty, a lone sign, beyond the integers)
-// changes nothing while typed; Enter, 刷新 and the cell width then say so once each (the last
-// issue read first) and leave the table as it was.
-TEST_F(zbpxzlastform, ACharacteristicsIssueThatIsNoNumberIsSaidAtEnterAndLeavesTheTable)
+// An issue of 特性图表 that is no whole number (empty, a lone sign, beyond the integers) says
+// so at the change, nothing more at Enter; 刷新 and the cell width then say so once each (the
+// last issue read first) and leave the table as it was.
+TEST_F(zbpxzlastform, ACharacteristicsIssueThatIsNoNumberIsSaidAtTheChangeAndLeavesTheTable)
 {
     draws(10, [](int32_t i) { return i; });
     Tf_zbpxz f(pub);
@@ -576,19 +587,22 @@ TEST_F(zbpxzlastform, ACharacteristicsIssueThatIsNoNumberIsSaidAtEnterAndLeavesT
     } cases[] = {{f.cb_txd_to, ""}, {f.cb_txd_startfrom, "-"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.box->objectName().toStdString() + " '" + c.typed + "'");
-        notes.messages.clear();
         const QString kept = c.box->currentText();
         c.box->setFocus();
         c.box->lineEdit()->selectAll();
+        notes.messages.clear();
         QTest::keyClick(c.box, Qt::Key_Backspace);
+        EXPECT_EQ(notes.messages, std::vector<std::string>{said("")}) << "said at the change";
+        notes.messages.clear();
         QTest::keyClicks(c.box, c.typed);
-        EXPECT_TRUE(notes.messages.empty());
+        EXPECT_EQ(notes.messages, *c.typed ? std::vector<std::string>{said(c.typed)} : std::vector<std::string>{});
+        notes.messages.clear();
         QTest::keyClick(c.box, Qt::Key_Return);
-        EXPECT_EQ(notes.messages, std::vector<std::string>{said(c.typed)});
+        EXPECT_TRUE(notes.messages.empty()) << "Enter says it no second time";
         EXPECT_TRUE(f.isVisible());
         QTest::mouseClick(f.b_txd, Qt::LeftButton);
         f.cb_txd_cell_width->setCurrentText("30");
-        EXPECT_EQ(notes.messages, std::vector<std::string>(3, said(c.typed)));
+        EXPECT_EQ(notes.messages, std::vector<std::string>(2, said(c.typed)));
         EXPECT_EQ(table(), before);
         f.cb_txd_cell_width->setCurrentText("20");
         c.box->setCurrentText(kept);
@@ -597,9 +611,9 @@ TEST_F(zbpxzlastform, ACharacteristicsIssueThatIsNoNumberIsSaidAtEnterAndLeavesT
         const char *from, *to, *named;
     } both[] = {{"9999999999", "2009006", "9999999999"}, {"-", "", ""}};
     for (const auto& b : both) {
-        notes.messages.clear();
         f.cb_txd_startfrom->setCurrentText(b.from);
         f.cb_txd_to->setCurrentText(b.to);
+        notes.messages.clear();
         QTest::mouseClick(f.b_txd, Qt::LeftButton);
         EXPECT_EQ(notes.messages, std::vector<std::string>{said(b.named)}) << b.from << ".." << b.to;
         EXPECT_EQ(table(), before);

@@ -12,10 +12,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include <filesystem>
@@ -256,6 +258,53 @@ TEST_F(tdshgs, ChoosingTheOptimisersIndicator)
     });
     const std::vector<std::string> before = p.tdsh().fa_hmsw.filelines(30);
     click(p.tab(ttdshtab::hmsw).b_rebuildfa);
+    EXPECT_EQ(p.tdsh().fa_hmsw.filelines(30), before);
+}
+
+// 开始生成 converts the range, the accuracy band (in either mode), then the look-back: the
+// first text that is no number gets the conversion message, and no run starts.
+TEST_F(tdshgs, TheOptimiserConvertsItsBoxesInTheOrderTheStartReadsThem)
+{
+    Tf_tdsh& p = lottopage();
+    showtab(ttdshtab::hmsw);
+    bool shown = false;
+    whenscfa([&](Tf_scfa& d) {
+        shown = true;
+        const struct {
+            QRadioButton* mode;
+            const char *from, *to, *bandfrom, *bandto, *hsqs;
+            std::string said;
+        } cases[] = {
+            {d.rb_sssc, "a", "b", "x", "80", "y", "'a' 不是有效的整数值"},
+            {d.rb_sssc, " 0 ", "b", "x", "80", "y", "'b' 不是有效的整数值"},
+            {d.rb_sssc, "0", "9", " 8x ", "", "y", "'8x' 不是有效的浮点数"},
+            {d.rb_sssc, "0", "9", "80.5", "", "y", "'' 不是有效的浮点数"},
+            {d.rb_sssc, "0", "9", "80", "100", "6.5", "'6.5' 不是有效的整数值"},
+            {d.rb_randsc, "0", "9", "-", "100", "y", "'-' 不是有效的浮点数"},
+            {d.rb_randsc, "0", "9", "80", "100", "", "'' 不是有效的整数值"},
+            {d.rb_randsc, "0", "99999999999", "80", "100", "6", "'99999999999' 不是有效的整数值"},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.said);
+            click(c.mode);
+            d.e_qzfrom->setText(c.from);
+            d.e_qzto->setText(c.to);
+            d.e_mbzqlfrom->setText(c.bandfrom);
+            d.e_mbzqlto->setText(c.bandto);
+            d.e_hsqs->setText(c.hsqs);
+            notes.messages.clear();
+            click(d.b_beginsc);
+            EXPECT_EQ(notes.messages, std::vector<std::string>{c.said});
+            EXPECT_FALSE(d.running());
+            EXPECT_EQ(d.b_beginsc->text(), "开始生成");
+            EXPECT_FALSE(d.b_apply->isEnabled()) << "no run ended";
+        }
+        EXPECT_TRUE(savescreenshot(d, "f_scfa_refused"));
+        click(d.b_cancel);
+    });
+    const std::vector<std::string> before = p.tdsh().fa_hmsw.filelines(30);
+    click(p.tab(ttdshtab::hmsw).b_rebuildfa);
+    EXPECT_TRUE(shown);
     EXPECT_EQ(p.tdsh().fa_hmsw.filelines(30), before);
 }
 

@@ -352,7 +352,9 @@ TEST_F(tdshtools, ReordersOfTheCustomKillBeforeItsFirstBackTestFailTheConversion
     showtab(ttdshtab::selfsh);
     QApplication::processEvents();
     ASSERT_LT(grid(ttdshtab::selfsh).rowcount, 4) << "not back-tested yet";
-    for (QAction* sort : {p.n_gszqlsort, p.n_gsplsort}) {
+    // The accuracy is read as a decimal, the frequency's value as a whole number.
+    for (const auto& [sort, said] : {std::pair{p.n_gszqlsort, "'' 不是有效的浮点数"},
+                                     std::pair{p.n_gsplsort, "'' 不是有效的整数值"}}) {
         SCOPED_TRACE(sort->text().toStdString());
         notes.answers = {tanswer::cancel};
         notes.messages.clear();
@@ -361,7 +363,7 @@ TEST_F(tdshtools, ReordersOfTheCustomKillBeforeItsFirstBackTestFailTheConversion
         notes.answers = {tanswer::yes};
         sort->trigger();
         EXPECT_TRUE(notes.answers.empty()) << "asked first";
-        EXPECT_EQ(notes.messages, std::vector<std::string>{"'' 不是有效的整数值"});
+        EXPECT_EQ(notes.messages, std::vector<std::string>{said});
     }
     EXPECT_TRUE(savescreenshot(p, "f_tdsh_tools_selfsh_untested_sort"));
     EXPECT_EQ(schemelines(ttdshtab::selfsh, 2), (std::vector<std::string>{"3", "z_num1"}));
