@@ -1,24 +1,4 @@
 #include "u_notifier.h"
-#include "u_savefilter.h"
-
-namespace {
-int32_t acceptingfilter = 0; // see acceptingsavefilter
-} // namespace
-
-int32_t acceptingsavefilter()
-{
-    return acceptingfilter;
-}
-
-tacceptingsavefilter::tacceptingsavefilter(int32_t filter)
-{
-    acceptingfilter = filter;
-}
-
-tacceptingsavefilter::~tacceptingsavefilter()
-{
-    acceptingfilter = 0;
-}
 
 tnotifier& silentnotifier()
 {
@@ -42,7 +22,8 @@ std::string withext(std::string name, const std::string& ext)
 std::string picksavefile(tnotifier& n, const std::string& caption, const std::string& filter,
                          const std::string& folder, const std::function<std::string(const std::string&)>& written)
 {
-    const std::string chosen = n.choosefile({caption, filter, folder, {}, true, written}).path;
+    const auto byname = [&written](const std::string& name, int32_t) { return written(name); };
+    const std::string chosen = n.choosefile({caption, filter, folder, {}, true, byname}).path;
     return chosen.empty() ? chosen : written(chosen);
 }
 

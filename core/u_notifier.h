@@ -15,9 +15,10 @@ struct tfilerequest {
     std::string folder; // where it starts; empty: the process's current folder
     std::string name;   // proposed in the name box; empty for none
     bool forsave = false;
-    // The name the command writes for a chosen one (an export that adds its own extension);
-    // a save dialog asks about replacing that file. Empty: the chosen name itself.
-    std::function<std::string(const std::string&)> written;
+    // The name the command writes for a chosen one and the pair of the filter chosen, from 0
+    // (an export that adds its own extension); a save dialog asks about replacing that file.
+    // Empty: the chosen name itself.
+    std::function<std::string(const std::string&, int32_t)> written;
 };
 struct tfilechoice {
     std::string path;   // empty when the user cancelled

@@ -6,7 +6,6 @@
 #include "u_numlist.h"
 #include "u_public.h"
 #include "u_savefault.h"
-#include "u_savefilter.h"
 #include "u_text.h"
 #include "u_zh.h"
 
@@ -163,9 +162,7 @@ bool savechsfile(tzhpage& page, bool tails)
         return withext(name, chosen == 1 ? ".txt" : ext);
     };
     const tfilechoice chosen =
-        pub.notifier->choosefile({"保存出号设置", filter, pub.exepath, {}, true, [&withfilterext](const std::string& name) {
-                                      return withfilterext(name, acceptingsavefilter());
-                                  }});
+        pub.notifier->choosefile({"保存出号设置", filter, pub.exepath, {}, true, withfilterext});
     if (chosen.path.empty())
         return false;
     const std::string file = withfilterext(chosen.path, chosen.filter);

@@ -2,7 +2,6 @@
 
 #include "u_files.h"
 #include "u_formparts.h"
-#include "u_savefilter.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -73,7 +72,7 @@ QString filtersuffix(const QString& filter)
 class tsavedialog final : public QFileDialog {
 public:
     tsavedialog(QWidget* parent, const QString& caption, const QString& start, const QString& filters,
-                std::function<std::string(const std::string&)> written)
+                std::function<std::string(const std::string&, int32_t)> written)
         : QFileDialog(parent, caption, start, filters), written_(std::move(written))
     {
     }
@@ -82,9 +81,8 @@ public:
         setDefaultSuffix(filtersuffix(selectedNameFilter()));
         const QString chosen = selectedFiles().value(0);
         if (written_ && !chosen.isEmpty() && !QFileInfo(chosen).isDir()) {
-            const tacceptingsavefilter filter(
-                static_cast<int32_t>(std::max<qsizetype>(0, nameFilters().indexOf(selectedNameFilter()))));
-            const QString name = QString::fromStdString(written_(chosen.toStdString()));
+            const auto filter = static_cast<int32_t>(std::max<qsizetype>(0, nameFilters().indexOf(selectedNameFilter())));
+            const QString name = QString::fromStdString(written_(chosen.toStdString(), filter));
             if (name != chosen)
                 selectFile(name);
         }
@@ -92,7 +90,7 @@ public:
     }
 
 private:
-    std::function<std::string(const std::string&)> written_;
+    std::function<std::string(const std::string&, int32_t)> written_;
 };
 
 } // namespace

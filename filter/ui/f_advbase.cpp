@@ -260,7 +260,7 @@ std::string Tf_advbase::pick(const char* caption, const char* filter, const std:
 {
     tfilerequest r{caption, filter, folder ? *folder : pub_.exepath, name, forsave};
     if (forsave)
-        r.written = [](const std::string& chosen) { return withext(chosen, ".fsf"); };
+        r.written = [](const std::string& chosen, int32_t) { return withext(chosen, ".fsf"); };
     const tfilechoice c = pub_.notifier->choosefile(r);
     if (!c.path.empty() && folder)
         rememberfolder(*folder, c.path);

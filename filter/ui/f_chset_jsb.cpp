@@ -3,7 +3,6 @@
 #include "f_text.h"
 #include "u_chsetjsb.h"
 #include "u_files.h"
-#include "u_savefilter.h"
 #include "u_formparts.h"
 #include "u_public.h"
 #include "u_savefault.h"
@@ -130,7 +129,7 @@ void Tf_chset_jsb::Button1Click()
     };
     const tfilechoice chosen =
         pub_.notifier->choosefile({"保存出号设置", jsbfilter, folder ? *folder : pub_.exepath, {}, true,
-                                   [&withfilterext](const std::string& name) { return withfilterext(name, acceptingsavefilter()); }});
+                                   withfilterext});
     if (chosen.path.empty())
         return;
     if (folder)

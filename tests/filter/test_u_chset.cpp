@@ -4,7 +4,6 @@
 #include "u_chsetjsb.h"
 #include "u_condgroup.h"
 #include "u_files.h"
-#include "u_savefilter.h"
 #include "zhpage_testing.h"
 
 namespace {
@@ -68,8 +67,7 @@ TEST_F(ChSet, RowsAreSavedAsLinesAndLoadedBack)
         tfilechoice choosefile(const tfilerequest& r) override
         {
             const tfilechoice c = to.choosefile(r);
-            const tacceptingsavefilter filter(c.filter);
-            asked.push_back(r.written ? r.written(c.path) : c.path);
+            asked.push_back(r.written ? r.written(c.path, c.filter) : c.path);
             return c;
         }
     } asking(notes);

@@ -1,6 +1,5 @@
 // The program's message boxes: a text of any length shows at once.
 #include "u_guinotifier.h"
-#include "u_savefilter.h"
 
 #include "ziz_qtapp.h"
 
@@ -226,8 +225,8 @@ TEST(guinotifier, TheReplaceQuestionFollowsTheFilterChosen)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const std::string filter = "记事本格式(*.txt)|*.txt| 本软件专用格式(*.chs)|*.chs";
-    const auto written = [](const std::string& name) {
-        return withext(name, acceptingsavefilter() == 1 ? ".chs" : ".txt");
+    const auto written = [](const std::string& name, int32_t chosen) {
+        return withext(name, chosen == 1 ? ".chs" : ".txt");
     };
     for (const int32_t pick : {0, 1}) {
         const QString file = pick == 1 ? "x4.dat.chs" : "x4.dat.txt";
@@ -245,7 +244,6 @@ TEST(guinotifier, TheReplaceQuestionFollowsTheFilterChosen)
         EXPECT_EQ(c.path, dir.filePath(file).toStdString());
         EXPECT_EQ(c.filter, pick);
     }
-    EXPECT_EQ(acceptingsavefilter(), 0) << "outside a dialog";
 }
 
 } // namespace
