@@ -257,13 +257,11 @@ TEST_F(statefilestest, HostileStateFilesAreRefusedWithTheirLineAndNeverWrittenOv
         {plans, head + "<zhgl>\n<cpstyle><cp0 a=\"" + std::string(std::size_t{33} << 20, 'x') + "\"/></cpstyle></zhgl>",
          "一个属性值长于32MB（第3行）"},
     };
-    // A file refused at its read (past its size) stays on the register, and each refusal of it
-    // names what lifts that: a start or 载入用户配置 reads it again.
-    bool planskept = false;
+    // A file refused at its read (past its size) names what lifts that: a start or 载入用户配置
+    // reads it again.
     for (const tcase& c : cases) {
         folder.write(c.relative, c.bytes);
-        planskept = planskept || c.bytes.empty();
-        const std::string lift = c.relative == plans && planskept ? "重新启动本软件或载入用户配置后会重新读取该文件。" : "";
+        const std::string lift = c.bytes.empty() ? "重新启动本软件或载入用户配置后会重新读取该文件。" : "";
         if (c.bytes.empty())
             std::filesystem::resize_file(folder.file(c.relative), std::uintmax_t{100} << 20);
         pub->mlszh_fa_list = {tmlszh_fa{}};

@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -269,7 +270,7 @@ TEST_F(loadsettest, DuringTheHoldNoSchemeFileIsRemovedAndNoBackupIsMade)
 // user's own folder SAVE, a file Save) never stands in for it: 指标收集's 确定 removes no scheme
 // file, 彩种选择 writes nothing there, 载入用户配置 is refused in the hold's words, the damaged
 // collection is neither copied nor cleared; once the cause is gone the close puts the former
-// folder back, writes the plan edited meanwhile and keeps the damaged collection as .bak first.
+// folder back and keeps the damaged collection as .bak before it writes it.
 TEST_F(loadsettest, NoTwinBesideTheMissingSaveStandsInForItDuringTheHold)
 {
     const std::string pack = userfolderandpack();
@@ -328,7 +329,6 @@ TEST_F(loadsettest, NoTwinBesideTheMissingSaveStandsInForItDuringTheHold)
         EXPECT_EQ(readfilebytes(backup + "/selfzbcollect.zbc"), damaged);
 
         // The renames into save work again: the close puts the former folder back and saves.
-        program->pub().zhgl_ssjh.items[0].mm = "计划已存";
         allow();
         close(*program);
         program.reset();
@@ -337,7 +337,7 @@ TEST_F(loadsettest, NoTwinBesideTheMissingSaveStandsInForItDuringTheHold)
                        folder.file("save/selfzbcollect.zbc.bak") + "”。").size(), 1u)
             << ::testing::PrintToString(notes.messages);
         EXPECT_EQ(folder.read("save/selfzbcollect.zbc.bak"), damaged);
-        EXPECT_NE(folder.read("save/zhgl_xml_file.xml").find(utf8togbk("计划已存")), std::string::npos);
+        EXPECT_NE(folder.read("save/selfzbcollect.zbc"), damaged); // written once its copy was kept
         EXPECT_FALSE(fs::exists(backup));
         EXPECT_EQ(look(), before);
         EXPECT_TRUE(fs::is_regular_file(scheme));

@@ -161,7 +161,7 @@ TEST_F(firststarttest, AFirstStartBesideSaveAndDatabaseInstallsIntoItsOwnFolders
     EXPECT_EQ(pub().path("save/selfzbcollect.zbc"), folder.file("save/selfzbcollect.zbc"));
     EXPECT_EQ(pub().path("Database/funcpart.fp"), folder.file("database/funcpart.fp"));
     EXPECT_TRUE(fs::is_regular_file(folder.file("database/funcpart.fp")));
-    EXPECT_TRUE(fs::is_regular_file(folder.file("save/datainfo.ini")));
+    EXPECT_TRUE(fs::is_regular_file(folder.file("save/selfzbcollect.zbc")));
     expectgroupsfitshape();
     notes.answers = {tanswer::yes};
     program->mainwindow().close();
