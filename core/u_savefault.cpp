@@ -114,8 +114,8 @@ std::string refusedcause(const std::string& path)
            (lift.empty() ? "" : "；" + lift);
 }
 
-// What stands at a file refused at its read (a dangling link, a loop, a folder) is said with
-// what lets the program write it again.
+// A link that leads nowhere, at a file refused at its read or on its way, may be mended at any
+// time: said with what lets the program write the file again.
 std::string withlift(const std::string& path, const std::string& cause)
 {
     const std::string lift = refusedfilelift(path);
@@ -148,11 +148,13 @@ std::string knownsavefaultcause(const std::string& path)
     // What stands at the name says it; else a look that cannot tell (a closed folder, a dangling
     // link or a file on the way) says why before the folder's checks, which it would mislead.
     const bool named = there == tcause::brokenlink || there == tcause::linkloop || there == tcause::notafile;
-    if (const tfileprobe probe = probefile(path); !named && probe.state == tfilestate::cannottell)
-        return withlift(path, probe.cause);
+    if (const tfileprobe probe = probefile(path); !named && probe.state == tfilestate::cannottell) {
+        const bool atlink = probe.cause.ends_with(textof(tcause::brokenlink)) || probe.cause.ends_with(textof(tcause::linkloop));
+        return atlink ? withlift(path, probe.cause) : probe.cause;
+    }
     if (there == tcause::refused)
         return refusedcause(path);
-    if (named)
+    if (there == tcause::brokenlink || there == tcause::linkloop)
         return withlift(path, textof(there));
     if (there != tcause::unknown)
         return textof(there);
