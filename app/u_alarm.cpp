@@ -163,6 +163,7 @@ void writealarms(tinifile& ini, const talarmlist& list)
 
 bool savealarmset(const std::string& path, const talarmlist& list)
 {
+    const tsaveread merging; // the keys of other sections stay: the file is read first
     tinifile ini(path);
     writealarms(ini, list);
     return ini.updatefile(tsavewhen::changed);
@@ -197,7 +198,7 @@ std::string loadalarmcalc(const std::string& path, talarms& a)
         if (a.calcbroken)
             return {}; // told once
         a.calcbroken = true;
-        return "警报历史文件" + path + "无法读取：" + error + "。将不会改写它。";
+        return "警报历史文件" + path + "无法读取：" + error + "。将不会改写它。" + refusedfileliftsentence(path);
     }
     a.calcbroken = false;
     loadedwhole(path); // its save writes the history whole, over a file read whole here
@@ -230,7 +231,7 @@ bool savealarmcalc(const std::string& path, const talarms& a, std::string* fault
     QDomDocument doc = newxmldocument(calc_root);
     if (std::string error; !filemissing(path) && !readxmlfile(path, doc, error, calclimits)) {
         if (fault)
-            *fault = "警报历史文件" + path + "无法读取，将不会改写它：" + error;
+            *fault = "警报历史文件" + path + "无法读取，将不会改写它：" + error + "。" + refusedfileliftsentence(path);
         return false;
     }
     QDomElement root = doc.documentElement();

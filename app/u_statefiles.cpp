@@ -54,7 +54,10 @@ bool openstatefile(tpublic& pub, const std::string& path, const std::function<bo
     const std::string why = readstatefile(path, path, limits, doc);
     if (why.empty())
         return true;
-    pub.notifier->showmessage(why + "，也不会改写它。");
+    // What is no file is kept as any refused read is, so that the refusal names what lifts it.
+    if (const std::string what = irregularfile(path); !what.empty())
+        addrefusedfile(path, treadfault::notregular, what, limits.maxbytes);
+    pub.notifier->showmessage(why + "，也不会改写它。" + refusedfileliftsentence(path));
     return false;
 }
 
@@ -463,6 +466,7 @@ tsaved savemlszhfa(tpublic& pub)
 bool clonemlszhfa(tpublic& pub, const std::string& path)
 {
     QDomDocument doc;
+    const tsaveread merging; // every kind's node is replaced, the rest stays: the file is read first
     if (!openstatefile(pub, path, [&] { return newpredictxml(pub, path); }, predictlimits, doc))
         return false;
     const QDomElement cpstyle = xmlnode(doc.documentElement(), "cpstyle");

@@ -589,6 +589,16 @@ std::string unplacedmessage(const tsstunpack& unpack)
     }};
     if (unpack.unplacedkind == tsstunplacedkind::outside)
         return "用户配置中的文件“" + printablename(unpack.unplaced) + "”无法放置：它的路径指向save之外。";
+    if (unpack.unplacedkind == tsstunplacedkind::nofile)
+        return "用户配置中的文件“" + printablename(unpack.unplaced) + "”无法放置：它的路径不指向任何文件。";
+    if (unpack.unplacedkind == tsstunplacedkind::toodeep) {
+        // A path a thousand folders deep is named by its start and its name.
+        const std::string& p = unpack.unplaced;
+        const std::string shown = p.substr(0, p.find('/', p.find('/', p.find('/') + 1) + 1)) + "/…/" +
+                                  p.substr(p.rfind('/') + 1);
+        return "用户配置中的文件“" + printablename(shown) + "”无法放置：它位于" + std::to_string(unpack.depth) +
+               "层文件夹中，最多允许" + std::to_string(sst_maxdepth) + "层。";
+    }
     const auto why = std::find_if(whys.begin(), whys.end(), [&unpack](const twhy& w) { return w.kind == unpack.unplacedkind; });
     return "用户配置中的文件" + shownname(printablename(unpack.unplaced)) + "无法放置：" +
            shownname(printablename(unpack.blocker)) + why->text + "。";
@@ -720,6 +730,11 @@ tuserconfigload loaduserconfig(const tpublic& pub, const std::string& source)
         load.message = failedmsg + writefaultcause(unpack.writeerror) + "。" + unchangedmsg;
     else if (load.result == sst_unplaceable)
         load.message = failedmsg + unplacedmessage(unpack) + unchangedmsg;
+    else if (load.result == sst_inflatestoolarge)
+        load.message = failedmsg +
+                       (unpack.overentry.empty() ? std::string("用户配置")
+                                                 : "用户配置中的文件" + shownname(printablename(unpack.overentry))) +
+                       "解压后大于" + std::to_string(unpack.overcap >> 20) + "MB，太大，无法载入。" + unchangedmsg;
     else if (load.result <= 0 && readfaultnow(source, SIZE_MAX) == treadfault::unreadable) // a shut folder, no permission
         load.message = failedmsg + withcause("无法读取文件" + source, readfaultwhy(source, treadfault::unreadable));
     else if (load.result <= 0 && filemissing(source))

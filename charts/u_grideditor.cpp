@@ -352,6 +352,7 @@ std::string subchartname(const std::string& name)
 
 bool savesubchart(const std::string& path, const titem_data_info& item)
 {
+    const tsaveread merging; // other sections stay: the file is read first
     tinifile ini(path);
     ini.erasesection(section); // the keys in their own order, nothing of an older column
     ini.writestring(section, "str_zb", item.str_zb);

@@ -189,6 +189,7 @@ bool targetdocument(const tpublic& pub, const std::string& path, QDomDocument& d
         return true;
     }
     std::string error;
+    const tsaveread merging; // its declaration and root stay: the file is read first
     if (!readxmlfile(path, doc, error)) {
         pub.notifier->showmessage("图表文件“" + path + "”无法读取：" + error + "。未保存，该文件未改变。");
         return false;
@@ -371,7 +372,9 @@ std::string vergridtext(const tgrid_admin& lib)
 {
     QDomDocument doc = newxmldocument(rootname);
     writelibrary(lib, doc);
-    return doc.toString(-1).toStdString();
+    // The file's own bytes: Qt's text of a document declaring GB2312, an encoding it cannot
+    // write, complains on the standard error at every call.
+    return xmlbytes(doc);
 }
 
 bool addgrid(tpublic& pub, const tgrid_item& chart)

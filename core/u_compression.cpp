@@ -415,6 +415,7 @@ int32_t decompressfile(const std::string& filename, std::string_view input, int6
     bool ok = inflateInit(&z) == Z_OK;
     std::vector<unsigned char> out(sst_blocksize);
     int64_t length = 0;
+    bool toolarge = false; // past the limit, told apart from a stream that is no sound one
     if (ok) {
         z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input.data()));
         z.avail_in = static_cast<uInt>(input.size());
@@ -427,7 +428,8 @@ int32_t decompressfile(const std::string& filename, std::string_view input, int6
             length += static_cast<int64_t>(n);
             // Z_BUF_ERROR without output: the stream ends before its trailer. Past the limit
             // it stops at once: the rest is never inflated.
-            if ((rc != Z_OK && rc != Z_STREAM_END) || (rc == Z_OK && n == 0 && z.avail_in == 0) || length > limit)
+            toolarge = length > limit;
+            if ((rc != Z_OK && rc != Z_STREAM_END) || (rc == Z_OK && n == 0 && z.avail_in == 0) || toolarge)
                 ok = false;
             else if (n > 0 && std::fwrite(out.data(), 1, n, f) != n) {
                 ok = false;
@@ -453,7 +455,7 @@ int32_t decompressfile(const std::string& filename, std::string_view input, int6
     }
     if (!ok) {
         std::remove(temp.c_str());
-        return -1;
+        return toolarge ? decompress_toolarge : -1;
     }
     return static_cast<int32_t>(length);
 }
@@ -555,6 +557,9 @@ int32_t uncompressfolder(const std::string& folder, const std::string& source, c
     const std::vector<std::string> lines = indexlines(gbktoutf8(std::string_view(b).substr(sst_headersize, l)));
     std::vector<tentry> entries;
     std::string outside; // the first entry whose path leads outside the folder
+    std::string nofile;  // the first one whose path names no file ("." or "a/.")
+    std::string deep;    // the first one nested deeper than sst_maxdepth, and how deep
+    int32_t deepfolders = 0;
     std::set<std::string> datalessseen;
     std::size_t pos = sst_headersize + static_cast<std::size_t>(l);
     for (const std::string& line : lines) {
@@ -579,6 +584,12 @@ int32_t uncompressfolder(const std::string& folder, const std::string& source, c
                 outside = slashed(path);
         } else if (!issaferelativepath(path)) {
             return sst_damaged;
+        } else if (const std::string p = slashed(path); nofile.empty() && (p == "." || p.ends_with("/."))) {
+            nofile = p;
+        } else if (const auto depth = static_cast<int32_t>(std::count(p.begin(), p.end(), '/'));
+                   depth > sst_maxdepth && deep.empty()) {
+            deep = p;
+            deepfolders = depth;
         }
         // A name the swap and the start keep for themselves never comes in: named, left out.
         if (isreservedentry(slashed(path))) {
@@ -600,6 +611,13 @@ int32_t uncompressfolder(const std::string& folder, const std::string& source, c
     };
     if (!outside.empty())
         return unplaceable(outside, tsstunplacedkind::outside, {});
+    if (!nofile.empty())
+        return unplaceable(nofile, tsstunplacedkind::nofile, {});
+    if (!deep.empty()) {
+        if (unpack)
+            unpack->depth = deepfolders;
+        return unplaceable(deep, tsstunplacedkind::toodeep, {});
+    }
     // A folder where the program reads a file would stand in its way at every start.
     if (programpath)
         std::erase_if(entries, [&](const tentry& e) {
@@ -665,6 +683,14 @@ int32_t uncompressfolder(const std::string& folder, const std::string& source, c
         int error = 0;
         const int32_t n =
             decompressfile(temp.path() + "/" + e.target, std::string_view(b).substr(e.offset, e.length), limit, error);
+        if (n == decompress_toolarge) {
+            if (unpack) {
+                const bool one = limits.entry <= limits.total - total;
+                unpack->overcap = one ? limits.entry : limits.total;
+                unpack->overentry = one ? e.path : std::string();
+            }
+            return sst_inflatestoolarge;
+        }
         if (n < 0)
             return error ? notwritable(error) : sst_damaged;
         total += n;

@@ -38,6 +38,13 @@ constexpr int32_t sst_unplaceable = -6; // an entry has no place in the folder (
 constexpr int32_t sst_nothingtoload = -7; // no entry would be written into the folder (reserved names,
                                           // under a program file's name, no data, an empty index):
                                           // the folder is untouched
+constexpr int32_t sst_inflatestoolarge = -8; // an entry, or all of them together, inflate past their
+                                             // cap (tsstunpack::overcap): the folder is untouched
+
+// The most folders an entry's path may pass through. The program's own files lie at most a
+// folder or two down; a pack nested deeper than this is no configuration of it, and one nested
+// a thousand folders deep would cost seconds and a hundred megabytes to unpack.
+constexpr int32_t sst_maxdepth = 32;
 
 constexpr std::size_t sst_blocksize = 16534;
 
@@ -144,6 +151,8 @@ struct tsstpack {
 // Why an entry of a pack has no place in the folder.
 enum class tsstunplacedkind {
     outside, // its path leads outside the folder ("..", absolute, a drive letter)
+    nofile,  // its path ends in "." ("." or "a/."): it names no file
+    toodeep, // its path passes through more than sst_maxdepth folders (tsstunpack::depth)
     link,    // blocker, on its path, is a symbolic link: what it leads to is no part of the folder
     file,    // blocker, a folder on its path, is a file (in the folder or of the pack)
     folder,  // blocker, the entry itself, is a folder (in the folder or of the pack)
@@ -157,6 +166,11 @@ struct tsstunpack {
     std::string unplaced;
     tsstunplacedkind unplacedkind = tsstunplacedkind::outside;
     std::string blocker;
+    int32_t depth = 0;   // toodeep: the number of folders its path passes through
+    // sst_inflatestoolarge: the cap passed, and the entry that passed it ('/' between folders)
+    // when it was the cap of one file; empty when all the files together passed limits.total.
+    int64_t overcap = 0;
+    std::string overentry;
     std::string backup;  // success: the folder the replaced one now is
     int writeerror = 0;  // sst_notwritable: the error number (errno) of the write that failed
     // sst_notwritable: the file or folder (relative; empty for the old folder itself) of the
@@ -198,8 +212,10 @@ struct tsstunpack {
 // the unpacked ones in, is built beside it and swapped into place, all or nothing, never
 // leaving a moment without the folder (swapfolders). The old folder stays whole beside it as
 // the backup ("<folder>.bak", "<folder>.bak1" ... when taken). An index line without "|" or
-// without data unpacks nothing. An entry or the whole inflating past the limits is damage
-// (sst_damaged), and so is an index of more entries with data than limits.files. An entry
+// without data unpacks nothing. An entry or the whole inflating past the limits is too large
+// (sst_inflatestoolarge), an index of more entries with data than limits.files is damage
+// (sst_damaged); an entry whose path ends in "." or passes through more than sst_maxdepth
+// folders has no place (sst_unplaceable), as one leading outside the folder. An entry
 // whose path uses as a folder a name programpath gives as a file of the program's is left
 // out (tsstunpack::leftout), whatever the folder holds now. A pack of which no entry would be
 // written (every one reserved, left out or without data, or none at all) has nothing to load
@@ -216,8 +232,9 @@ struct tsstunpack {
 [[nodiscard]] int32_t compressfile(const std::string& filename, std::string& output, int64_t* read = nullptr);
 
 // Inflates one whole zlib stream into filename (its folder is created when needed); the
-// file's new length, -1 when input is not exactly one sound stream or inflates to more than
-// limit bytes, and the file is then as it was.
+// file's new length, -1 when input is not exactly one sound stream, decompress_toolarge when
+// it inflates to more than limit bytes, and the file is then as it was.
+constexpr int32_t decompress_toolarge = -2;
 [[nodiscard]] int32_t decompressfile(const std::string& filename, std::string_view input, int64_t limit = tsstlimits{}.entry);
 // The same; when the file could not be written (a full disk ...), writeerror receives the
 // error number (errno), else 0.

@@ -350,6 +350,7 @@ bool saveprocinfo(double proc_bbh, const std::string& folder)
 {
     const std::string path = procinfopath(folder);
     makeparent(path);
+    const tsaveread merging; // the keys of other programs stay: the file is read first
     tinifile ini(path);
     ini.writefloat("basic", "f_proc_bbh", proc_bbh);
     return ini.updatefile();

@@ -92,10 +92,25 @@ std::vector<std::string> splitpath(std::string_view relative)
 
 } // namespace
 
+namespace {
+
+// The program's own top folders: it makes them by these names, and the hold, the refused
+// register and every write must agree on what they are, so no "Save" or "SAVE" beside a
+// missing save/ ever stands in for it.
+constexpr std::string_view topfolders[] = {"save", "database"};
+
+} // namespace
+
 std::string resolvepath(const std::string& folder, std::string_view relative)
 {
     fs::path p = folder;
-    for (const std::string& part : splitpath(relative)) {
+    bool top = true;
+    for (std::string part : splitpath(relative)) {
+        const bool first = std::exchange(top, false);
+        if (first && std::ranges::find(topfolders, lower(part)) != std::end(topfolders)) {
+            p /= lower(part);
+            continue;
+        }
         fs::path exact = p / part;
         std::error_code ec;
         if (!fs::exists(fs::symlink_status(exact, ec)) && fs::is_directory(p, ec)) {
@@ -129,13 +144,16 @@ bool fileexists(const std::string& path)
 
 namespace {
 
+constexpr std::string_view danglinglink = "是指向不存在位置的符号链接";
+constexpr std::string_view looplink = "是循环的符号链接";
+
 // The cause of a failed look (errno) at p; on is p's name when p is not the file asked for.
 std::string lookcause(int error, const std::string& on)
 {
     if (error == ENOENT)
-        return on + "是指向不存在位置的符号链接";
+        return on + std::string(danglinglink);
     if (error == ELOOP)
-        return on + "是循环的符号链接";
+        return on + std::string(looplink);
     const std::string cause = errorcause(error);
     return cause.empty() ? "读取时出错，请检查磁盘" : cause;
 }
@@ -507,9 +525,13 @@ std::string readfaultmessage(treadfault fault, const std::string& path, std::str
     if (cause.empty())
         return {};
     // Too large and not a file say their cause themselves; a failed read says what the system said.
-    if (fault == treadfault::unreadable)
-        return withcause(cause + "，也不会改写它", readfaultwhy(path, fault));
-    return cause + "，未读取，也不会改写它。";
+    if (fault != treadfault::unreadable)
+        return cause + "，未读取，也不会改写它。";
+    // A link that leads nowhere may be mended at any time: a file of the program kept off for
+    // it names what lets it be written again.
+    const std::string why = readfaultwhy(path, fault);
+    const bool atlink = why.ends_with(danglinglink) || why.ends_with(looplink);
+    return withcause(cause + "，也不会改写它", why) + (atlink ? refusedfileliftsentence(path) : std::string());
 }
 
 void addprogramfolder(const std::string& folder)
@@ -1052,14 +1074,16 @@ std::vector<std::string> splitlines(const std::string& bytes)
 
 bool keepdamagedfile(tnotifier& notifier, const std::string& path, std::string_view kind)
 {
-    if (filemissing(path))
-        return true;
     const std::string name = std::string(kind) + "“" + path + "”";
+    // Asked first: while the hold lasts the file is away with its folder, not gone, and must
+    // still be copied once the folder is back.
     if (isheldaway(path)) {
         // Neither the backup nor the file is written: the hold's own words say why.
         notifier.showmessage("已损坏的" + name + "没有备份，也没有改写：" + savefaultcause(path) + "。");
         return false;
     }
+    if (filemissing(path))
+        return true;
     const std::string backup = keepbackup(path);
     if (backup.empty()) {
         notifier.showmessage("无法备份已损坏的" + name + "，它没有被改写。");

@@ -29,7 +29,7 @@ std::string programresource(const std::string& folder, std::string_view relative
 
 // A relative path of the program ("save\\datainfo.ini" or "save/datainfo.ini") under a folder.
 // When the exact name does not exist, a case-insensitive match of each part is accepted
-// (files copied from Windows); otherwise the path is returned as spelled.
+// (files copied from Windows), except for the top folders save and database: always these names.
 std::string resolvepath(const std::string& folder, std::string_view relative);
 
 bool fileexists(const std::string& path);
@@ -249,7 +249,7 @@ class tnotifier;
 // Before the first rewrite of a file that was read with losses (lines or records dropped):
 // its original kept byte for byte beside it (keepbackup) and the user told where, as
 // "已损坏的" + kind + "“path”已原样备份为“backup”。". False, after a message, when it could
-// not be kept: the file must then not be written over. A missing file needs nothing.
+// not be kept: the file must then not be written over. A missing file outside a hold needs nothing.
 [[nodiscard]] bool keepdamagedfile(tnotifier& notifier, const std::string& path, std::string_view kind);
 
 // Text files: GBK on disk, UTF-8 in memory; lines end in CRLF when written and in

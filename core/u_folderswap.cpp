@@ -750,6 +750,18 @@ void forgetheldaway()
 
 namespace {
 
+// A folder of the program folder (beside root) that proves to be the old one (isold) after the
+// user renamed it from the backup name the swap gave it: named, never moved. Empty when none.
+template <typename Isold>
+std::string provedbeside(const fs::path& root, const Isold& isold)
+{
+    std::error_code ec;
+    for (fs::directory_iterator it(root.parent_path(), ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+        if (it->path() != root && isold(it->path()))
+            return it->path().string();
+    return {};
+}
+
 // root stands, but is not the old folder that a staging folder marking itself recorded: a swap
 // whose way back failed, then something else put at root. The old folder, when its backup
 // provably is it, goes back in place, what stood there kept under a backup name; the marked
@@ -767,6 +779,7 @@ tsstrecovery heldrecovery(const fs::path& root)
             done.former = done.backup;
             done.formerproved = m->isold(done.backup);
         }
+        const bool atbackup = done.formerproved;
         // The new folder first: the backup's name, freed below or named as where the old one
         // was, is never given to it.
         const fs::path kept = renametobackup(root, parent / name, done.backup);
@@ -781,8 +794,15 @@ tsstrecovery heldrecovery(const fs::path& root)
                 (void)plainrename(aside, root, RENAME_NOREPLACE); // as it was
         }
         done.loaded = loaded;
-        if (done.kind == tsstrecovery::heldaside)
+        if (done.kind == tsstrecovery::heldaside) {
             done.linkto = linktarget(root);
+            if (!atbackup && done.former.empty())
+                if (std::string moved = provedbeside(root, [&m](const fs::path& p) { return m->isold(p); });
+                    !moved.empty()) {
+                    done.former = std::move(moved);
+                    done.formerproved = true;
+                }
+        }
         return done;
     }
     return {};
@@ -831,10 +851,18 @@ tsstrecovery recoverbyrecord(const fs::path& root, const tholdrecord& record, ts
     if (::lstat(former.c_str(), &st) == 0)
         held.former = former.string();
     held.formerproved = record.former.of(former);
+    // Renamed by the user from its backup name: where it is now is named, nothing moves it.
+    const bool atbackup = held.formerproved;
+    if (held.former.empty())
+        if (std::string moved = provedbeside(root, [&record](const fs::path& p) { return record.former.of(p); });
+            !moved.empty()) {
+            held.former = std::move(moved);
+            held.formerproved = true;
+        }
     held.loaded = loaded.string();
     held.loadedthere = record.loaded.of(loaded);
     if (!rootthere) {
-        if (held.formerproved && plainrename(former, root, RENAME_NOREPLACE) == 0) {
+        if (atbackup && plainrename(former, root, RENAME_NOREPLACE) == 0) {
             held.kind = tsstrecovery::frombackup;
             held.folder = former.string();
             return held;
@@ -844,7 +872,7 @@ tsstrecovery recoverbyrecord(const fs::path& root, const tholdrecord& record, ts
     }
     held.kind = tsstrecovery::heldaside;
     held.linkto = linktarget(root);
-    if (held.formerproved) {
+    if (atbackup) {
         const fs::path aside = renametobackup(root, root);
         if (!aside.empty() && plainrename(former, root, RENAME_NOREPLACE) == 0) {
             held.kind = tsstrecovery::heldback;
@@ -962,10 +990,15 @@ tsstrecovery recoverbymarker(const fs::path& root)
         if (!ec) {
             fs::remove(root / leftover_swapmarker, ec);
             tsstrecovery loaded = recovered(tsstrecovery::fromstaging, (parent / name).string());
-            // What stands at the backup's name may be all there is of the old configuration.
+            // What stands at the backup's name may be all there is of the old configuration;
+            // with nothing there, a folder the user renamed it to is named where it proves.
             if (struct stat bst {}; !m->backup.empty() && ::lstat(backup.c_str(), &bst) == 0) {
                 loaded.former = backup.string();
                 loaded.formerproved = m->identified && m->isold(backup);
+            } else if (std::string moved = provedbeside(root, [&m](const fs::path& p) { return m->isold(p); });
+                       !moved.empty()) {
+                loaded.former = std::move(moved);
+                loaded.formerproved = true;
             }
             return loaded;
         }

@@ -13,6 +13,12 @@ std::string droppedchangesmessage(const std::string& path, std::string_view what
            (lift.empty() ? std::string() : lift + "。");
 }
 
+std::string refusedfileliftsentence(const std::string& path)
+{
+    const std::string lift = refusedfilelift(path);
+    return lift.empty() ? lift : lift + "。";
+}
+
 void trefusedsaves::tell(tnotifier& n, tentry& e, const std::string& path, std::string_view what)
 {
     bool& told = closing_ ? e.toldatclose : e.told;

@@ -69,6 +69,9 @@ trefusedsaves& refusedsaves();
 // it ("没有权限", "/a/b是指向不存在位置的符号链接", "文件超过了允许的大小" ...); empty when the file
 // may be written. Kept with that register (u_files), for a save's message.
 std::string refusedreadcause(const std::string& path);
+// What lifts the refusal of path (refusedfilelift) as a sentence of its own, for the end of a
+// refusal's message ("…也不会改写它。" + this); empty when the file may be written.
+std::string refusedfileliftsentence(const std::string& path);
 
 // A loader that fills all the memory its writer writes into path has read the file whole,
 // with no fault and no part refused: the file comes free of both registers, so that its

@@ -83,8 +83,11 @@ tcause causeatpath(const std::string& path)
     std::error_code ec;
     const fs::file_status st = fs::status(path, ec);
     const bool there = fs::exists(st);
-    if (!there && fs::is_symlink(fs::symlink_status(path, ec)))
-        return tcause::brokenlink;
+    if (!there && fs::is_symlink(fs::symlink_status(path, ec))) {
+        // A link that leads to itself, or round through others, leads to no place at all.
+        struct stat target {};
+        return ::stat(path.c_str(), &target) != 0 && errno == ELOOP ? tcause::linkloop : tcause::brokenlink;
+    }
     if (there && !fs::is_regular_file(st))
         return tcause::notafile;
     if (isrefusedfile(path))
@@ -109,6 +112,14 @@ std::string refusedcause(const std::string& path)
     const std::string lift = refusedfilelift(path);
     return (cause.starts_with(when) ? cause : std::string(when) + cause) + textof(tcause::refused) +
            (lift.empty() ? "" : "；" + lift);
+}
+
+// A link that leads nowhere, at a file refused at its read or on its way, may be mended at any
+// time: said with what lets the program write the file again.
+std::string withlift(const std::string& path, const std::string& cause)
+{
+    const std::string lift = refusedfilelift(path);
+    return lift.empty() ? cause : cause + textof(tcause::refused) + "；" + lift;
 }
 
 } // namespace
@@ -136,11 +147,15 @@ std::string knownsavefaultcause(const std::string& path)
     const tcause there = causeatpath(path);
     // What stands at the name says it; else a look that cannot tell (a closed folder, a dangling
     // link or a file on the way) says why before the folder's checks, which it would mislead.
-    const bool named = there == tcause::brokenlink || there == tcause::notafile;
-    if (const tfileprobe probe = probefile(path); !named && probe.state == tfilestate::cannottell)
-        return probe.cause;
+    const bool named = there == tcause::brokenlink || there == tcause::linkloop || there == tcause::notafile;
+    if (const tfileprobe probe = probefile(path); !named && probe.state == tfilestate::cannottell) {
+        const bool atlink = probe.cause.ends_with(textof(tcause::brokenlink)) || probe.cause.ends_with(textof(tcause::linkloop));
+        return atlink ? withlift(path, probe.cause) : probe.cause;
+    }
     if (there == tcause::refused)
         return refusedcause(path);
+    if (there == tcause::brokenlink || there == tcause::linkloop)
+        return withlift(path, textof(there));
     if (there != tcause::unknown)
         return textof(there);
     return errorcause(savefailure(path));

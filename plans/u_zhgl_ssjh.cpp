@@ -243,6 +243,7 @@ std::string plantextname(std::string name)
 
 bool savessjhini(const tzhgl_ssjh_item& set, const std::string& path, tnotifier& notifier)
 {
+    const tsaveread merging; // its sections are replaced in place: the file is read first
     tinifile ini(path);
     for (const std::string& s : ini.readsections())
         ini.erasesection(s);

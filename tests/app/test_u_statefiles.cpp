@@ -277,8 +277,11 @@ TEST_F(statefilestest, HostileStateFilesAreRefusedWithTheirLineAndNeverWrittenOv
         {plans, head + "<zhgl>\n<cpstyle><cp0 a=\"" + std::string(std::size_t{33} << 20, 'x') + "\"/></cpstyle></zhgl>",
          "一个属性值长于32MB（第3行）"},
     };
+    // A file refused at its read (past its size) names what lifts that: a start or 载入用户配置
+    // reads it again.
     for (const tcase& c : cases) {
         folder.write(c.relative, c.bytes);
+        const std::string lift = c.bytes.empty() ? "重新启动本软件或载入用户配置后会重新读取该文件。" : "";
         if (c.bytes.empty())
             std::filesystem::resize_file(folder.file(c.relative), std::uintmax_t{100} << 20);
         pub->mlszh_fa_list = {tmlszh_fa{}};
@@ -288,7 +291,7 @@ TEST_F(statefilestest, HostileStateFilesAreRefusedWithTheirLineAndNeverWrittenOv
         const std::string path = folder.file(c.relative);
         const bool loaded = c.relative == predict ? loadmlszhfa(*pub, path) : loadssjh(*pub);
         EXPECT_FALSE(loaded) << c.error;
-        EXPECT_EQ(notes.messages, std::vector<std::string>{"文件“" + path + "”无法读取：" + c.error + "，也不会改写它。"});
+        EXPECT_EQ(notes.messages, std::vector<std::string>{"文件“" + path + "”无法读取：" + c.error + "，也不会改写它。" + lift});
         EXPECT_EQ(pub->mlszh_fa_list[0].name, "内存");
         EXPECT_EQ(pub->zhgl_ssjh.items[0].mm, "内存");
         EXPECT_NE(c.relative == predict ? savemlszhfa(*pub) : savessjh(*pub), tsaved::written);

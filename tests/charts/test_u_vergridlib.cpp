@@ -4,6 +4,8 @@
 #include "u_vergridlib.h"
 #include "u_xmlfile.h"
 
+#include <QtGlobal>
+
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -100,6 +102,30 @@ TEST_F(vergridlibtest, ClassesAreWrittenWithTheirChartsAndReadBackInClassOrder)
     EXPECT_EQ(pub.grid_admin.setting.grids[1].bln_tjq, 0);
     EXPECT_EQ(pub.grid_admin.setting.grids[0].bln_tjq, 1);
     EXPECT_TRUE(notes.messages.empty());
+}
+
+// The library's comparison text is the file's own bytes, built without asking Qt to encode
+// a document declaring GB2312, which it cannot and says so on the standard error.
+namespace {
+std::vector<std::string> qtwarnings;
+void keepwarning(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    qtwarnings.push_back(text.toStdString());
+}
+} // namespace
+
+TEST_F(vergridlibtest, TheComparisonTextIsTheFilesBytesAndSaysNothing)
+{
+    threecharts(pub);
+    qtwarnings.clear();
+    const QtMessageHandler before = qInstallMessageHandler(keepwarning);
+    const std::string text = vergridtext(pub.grid_admin);
+    qInstallMessageHandler(before);
+    EXPECT_EQ(qtwarnings, std::vector<std::string>{});
+    ASSERT_EQ(savevergrid(pub, true), tsaved::written);
+    EXPECT_EQ(text, folder.read(vergridfile(pub)));
+    pub.grid_admin.classes.classnames[0] = "改名";
+    EXPECT_NE(vergridtext(pub.grid_admin), text);
 }
 
 TEST_F(vergridlibtest, NumberParametersMissingPartsAreZeroAndLaterOnesIgnored)

@@ -269,6 +269,9 @@ TEST_F(Sst, AnEntryWithoutAPlaceIsNamedWithWhatStandsInItsWay)
         {{"out\\x.txt"}, tsstunplacedkind::link, "Out"},
         {{"last.txt"}, tsstunplacedkind::link, "last.txt"},
         {{"..\\escape.txt"}, tsstunplacedkind::outside, ""},
+        {{"."}, tsstunplacedkind::nofile, ""},
+        {{"tdsh\\."}, tsstunplacedkind::nofile, ""},
+        {{"a.ini", "sub\\."}, tsstunplacedkind::nofile, ""},
     };
     const auto before = snapshot(dir.path());
     for (const tcase& c : cases) {
@@ -337,15 +340,49 @@ TEST_F(Sst, EntriesAlikeButForCaseAreCheckedAsTheOneFileTheyBecome)
 
 TEST_F(Sst, AnEntryInflatingPastTheCapIsRefusedAndNothingIsWritten)
 {
-    // A few kilobytes that inflate to one byte more than the cap of one file.
+    // A few kilobytes that inflate to one byte more than the cap of one file: too large, told
+    // apart from a stream that is no sound one, with the cap and the entry.
     const tsstlimits limits;
     const std::string bomb = zstream(std::string(static_cast<std::size_t>(limits.entry) + 1, '\0'));
     ASSERT_LT(bomb.size(), 200000u);
     dir.write("save/datainfo.ini", "[normal]\r\n");
     dir.write("cfg.sst", archive({{"lwrset.lwr|" + std::to_string(bomb.size()), bomb}}));
     const auto before = snapshot(dir.path());
-    EXPECT_EQ(uncompressfolder(save, packed), sst_damaged);
+    tsstunpack unpack;
+    EXPECT_EQ(uncompressfolder(save, packed, limits, {}, &unpack), sst_inflatestoolarge);
+    EXPECT_EQ(unpack.overcap, limits.entry);
+    EXPECT_EQ(unpack.overentry, "lwrset.lwr");
     EXPECT_EQ(snapshot(dir.path()), before);
+    EXPECT_EQ(decompressfile(dir.file("x.bin"), bomb), decompress_toolarge);
+    EXPECT_EQ(decompressfile(dir.file("x.bin"), bomb.substr(0, bomb.size() / 2)), -1);
+    EXPECT_FALSE(fs::exists(dir.file("x.bin")));
+}
+
+// An entry nested past the most folders a path may pass through is refused before anything
+// is inflated, naming how deep it lies; one at the most is taken.
+TEST_F(Sst, AnEntryNestedTooDeepIsRefusedNamingItsDepth)
+{
+    const std::string z = zstream("deep");
+    const std::string n = "|" + std::to_string(z.size());
+    const auto nested = [](int folders) {
+        std::string path;
+        for (int i = 0; i < folders; ++i)
+            path += "d\\";
+        return path + "f.txt";
+    };
+    const auto before = snapshot(dir.path());
+    for (const int folders : {sst_maxdepth + 1, 1000}) {
+        dir.write("cfg.sst", archive({{"a.ini" + n, z}, {nested(folders) + n, z}}));
+        tsstunpack unpack;
+        EXPECT_EQ(uncompressfolder(save, packed, {}, {}, &unpack), sst_unplaceable) << folders;
+        EXPECT_EQ(unpack.unplacedkind, tsstunplacedkind::toodeep);
+        EXPECT_EQ(unpack.depth, folders);
+        auto after = snapshot(dir.path());
+        after.erase("cfg.sst");
+        EXPECT_EQ(after, before) << folders;
+    }
+    dir.write("cfg.sst", archive({{nested(sst_maxdepth) + n, z}}));
+    EXPECT_EQ(uncompressfolder(save, packed), 1);
 }
 
 TEST_F(Sst, TheCapsOfOneFileAndOfAllFilesHoldToTheByte)
@@ -357,12 +394,18 @@ TEST_F(Sst, TheCapsOfOneFileAndOfAllFilesHoldToTheByte)
         int64_t entry, total;
         int32_t files, result;
     };
-    for (const tcase& c : {tcase{1000, 3000, 3, 3}, tcase{999, 3000, 3, sst_damaged}, tcase{1000, 2999, 3, sst_damaged},
-                           tcase{1000, 3000, 2, sst_damaged}}) {
+    for (const tcase& c : {tcase{1000, 3000, 3, 3}, tcase{999, 3000, 3, sst_inflatestoolarge},
+                           tcase{1000, 2999, 3, sst_inflatestoolarge}, tcase{1000, 3000, 2, sst_damaged}}) {
         fs::remove_all(save);
         dir.write("cfg.sst", three);
-        EXPECT_EQ(uncompressfolder(save, packed, {c.entry, c.total, c.files}), c.result) << c.entry << " " << c.total;
+        tsstunpack unpack;
+        EXPECT_EQ(uncompressfolder(save, packed, {c.entry, c.total, c.files}, {}, &unpack), c.result)
+            << c.entry << " " << c.total;
         EXPECT_EQ(snapshot(save).size(), c.result > 0 ? 3u : 0u);
+        if (c.result == sst_inflatestoolarge) { // the first file's cap, or the third's share of all
+            EXPECT_EQ(unpack.overcap, c.entry < 1000 ? c.entry : c.total);
+            EXPECT_EQ(unpack.overentry, c.entry < 1000 ? "a" : "");
+        }
     }
 }
 

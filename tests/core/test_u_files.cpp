@@ -88,6 +88,30 @@ TEST(Files, ResolvesNamesCaseInsensitivelyWhenExactIsMissing)
     EXPECT_EQ(resolvepath(dir.path(), "database/new.rec"), dir.file("database/new.rec"));
 }
 
+// The two top folders are the program's own: a Save or SAVE beside a missing save/ (a link, a
+// folder of the user's, a file) never stands in for it, whatever spelling is asked; names below
+// them still match by case.
+TEST(Files, TheTopFoldersAreTakenByTheirExactNames)
+{
+    ttempfolder dir;
+    dir.write("Save/Alarm.ini", "");
+    dir.write("SAVE/x", "");
+    dir.write("Database/BaseData3.REC", "");
+    dir.write("Pic/Pic1.bmp", "");
+    dir.write("database/Sub/A.txt", "");
+    const std::pair<const char*, std::string> cases[] = {
+        {"save/alarm.ini", "save/alarm.ini"},
+        {"Save\\Alarm.ini", "save/Alarm.ini"},
+        {"SAVE", "save"},
+        {"database/basedata3.rec", "database/basedata3.rec"},
+        {"DataBase/sub/a.txt", "database/Sub/A.txt"},
+        {"pic/pic1.bmp", "Pic/Pic1.bmp"},
+        {"pic/save/x", "Pic/save/x"},
+    };
+    for (const auto& [asked, found] : cases)
+        EXPECT_EQ(resolvepath(dir.path(), asked), dir.file(found)) << asked;
+}
+
 TEST(Files, RefusesUnsafeNamesAndPaths)
 {
     for (const char* bad : {"", "..", "a/b", "a\\b", "c:x", "x\ty"})
@@ -569,6 +593,37 @@ TEST(Files, AProgramFileThatCannotBeToldIsNeitherMadeNorWrittenOutside)
                                                        "不是文件夹。"});
     EXPECT_EQ(dir.read("save/tdsh"), "a file, not a folder");
     EXPECT_TRUE(isrefusedfile(dir.file("save/tdsh/list.txt")));
+}
+
+// A program file refused at its read for what stands at its name (a dangling link, a link to
+// itself) is refused at its save naming what stands there and what lifts the refusal; the
+// read's own message names the lift too. A link to itself is a loop, not a link to nowhere.
+TEST(Files, ARefusalAtALinkNamesWhatLiftsIt)
+{
+    namespace fs = std::filesystem;
+    ttempfolder dir;
+    addprogramfolder(dir.path());
+    const std::string lift = "重新启动本软件或载入用户配置后会重新读取该文件";
+    const std::pair<const char*, std::string> cases[] = {
+        {"save/dangling.txt", "是指向不存在位置的符号链接"},
+        {"save/itself.txt", "是循环的符号链接"},
+    };
+    fs::create_directories(dir.file("save"));
+    fs::create_symlink(dir.file("gone/x.txt"), dir.file("save/dangling.txt"));
+    fs::create_symlink(dir.file("save/itself.txt"), dir.file("save/itself.txt"));
+    for (const auto& [relative, what] : cases) {
+        SCOPED_TRACE(relative);
+        const std::string path = dir.file(relative);
+        const tfileread r = readfilecapped(path, 1024);
+        ASSERT_EQ(r.fault, treadfault::unreadable);
+        EXPECT_EQ(readfaultmessage(r.fault, path, relative, 1024),
+                  "文件" + std::string(relative) + "无法读取，也不会改写它，原因：" + what + "。" + lift + "。");
+        EXPECT_FALSE(savefileatomic(path, "x"));
+        EXPECT_EQ(savefaultcause(path), what + "，为保护原文件不会改写它；" + lift);
+        EXPECT_TRUE(fs::is_symlink(path));
+    }
+    EXPECT_FALSE(fs::exists(dir.file("gone")));
+    clearrefusedfiles(dir.path());
 }
 
 // A removal asks what a save asks: the name goes (a link, never what it leads to), nothing at

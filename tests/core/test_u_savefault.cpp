@@ -42,6 +42,11 @@ TEST(savefault, TheMessageNamesWhatIsAtThePath)
         {"fifo", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }, "不是普通文件（是文件夹、管道或设备）"},
         {"link to nowhere", [&] { std::filesystem::create_symlink(folder.file("gone/y.txt"), path); },
          "是指向不存在位置的符号链接"},
+        {"link to itself", [&] { std::filesystem::create_symlink(path, path); }, "是循环的符号链接"},
+        {"links round in a loop", [&] {
+             std::filesystem::create_symlink(path, folder.file("save/loop.txt"));
+             std::filesystem::create_symlink(folder.file("save/loop.txt"), path);
+         }, "是循环的符号链接"},
         {"read-only file", [&] {
              folder.write("save/x.txt", "a");
              std::filesystem::permissions(path, std::filesystem::perms::owner_read);

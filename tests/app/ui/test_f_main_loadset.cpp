@@ -1,6 +1,8 @@
 // 载入用户配置 through the main window where it must change nothing: a pack of which no entry
 // would be written, and a load whose way back failed, which holds save/ until the former
 // folder, proved by its identity, stands there again.
+#include "dialog_testing.h"
+#include "f_cpstyle.h"
 #include "f_main.h"
 #include "f_tdsh.h"
 #include "f_zbcollect.h"
@@ -18,6 +20,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -263,6 +266,84 @@ TEST_F(loadsettest, DuringTheHoldNoSchemeFileIsRemovedAndNoBackupIsMade)
     }
 }
 
+// While save/ is held, a twin beside the missing save (a link Save to a folder outside, the
+// user's own folder SAVE, a file Save) never stands in for it: 指标收集's 确定 removes no scheme
+// file, 彩种选择 writes nothing there, 载入用户配置 is refused in the hold's words, the damaged
+// collection is neither copied nor cleared; once the cause is gone the close puts the former
+// folder back and keeps the damaged collection as .bak before it writes it.
+TEST_F(loadsettest, NoTwinBesideTheMissingSaveStandsInForItDuringTheHold)
+{
+    const std::string pack = userfolderandpack();
+    const std::string damaged = "sum    z_hz\r\n<<<mine\r\nsum    z_hz\r\n"; // the first line in no group
+    folder.write("save/selfzbcollect.zbc", damaged);
+    ttempfolder pristine;
+    fs::copy(folder.path(), pristine.file("home"), fs::copy_options::recursive);
+    enum class ttwin { link, folder, file };
+    for (const ttwin twin : {ttwin::link, ttwin::folder, ttwin::file}) {
+        SCOPED_TRACE(twin == ttwin::link ? "a link Save" : twin == ttwin::folder ? "the user's folder SAVE" : "a file Save");
+        fs::remove_all(folder.path());
+        fs::remove_all(outside.file("elsewhere"));
+        fs::copy(pristine.file("home"), folder.path(), fs::copy_options::recursive);
+        std::unique_ptr<tprogram> program = start(folder.path());
+        ASSERT_TRUE(program);
+        Tf_main& m = program->mainwindow();
+        const std::string scheme = tdshwithscheme(*program);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(scheme.find(folder.file("save/")), 0u) << scheme;
+        (void)holdaway(*program, pack);
+        std::string planted;
+        if (twin == ttwin::file) {
+            planted = folder.file("Save");
+            folder.write("Save", "the user's file");
+        } else {
+            planted = twin == ttwin::link ? outside.file("elsewhere") : folder.file("SAVE");
+            fs::copy(backup, planted, fs::copy_options::recursive);
+            if (twin == ttwin::link)
+                fs::create_directory_symlink(planted, folder.file("Save"));
+        }
+        const auto look = [&planted] {
+            return fs::is_directory(planted) ? snapshot(planted)
+                                             : std::map<std::string, std::string>{{"", readfilebytes(planted).value_or("?")}};
+        };
+        const auto before = look();
+
+        notes.messages.clear();
+        removeentry(m, "十位");
+        EXPECT_EQ(said("删除的指标的方案文件仍保留：" + scheme + "。").size(), 1u) << ::testing::PrintToString(notes.messages);
+        EXPECT_EQ(m.f_tdsh->combo_xtjs_zb->count(), 3);
+
+        notes.messages.clear();
+        whenshown<Tf_cpstyle>(m.f_cpstyle, [](Tf_cpstyle& d) {
+            QTest::mouseClick(d.rb[1], Qt::LeftButton);
+            QTest::mouseClick(d.b_ok, Qt::LeftButton);
+        });
+        m.n_cpstyle->trigger();
+        EXPECT_FALSE(said("原有的save仍在" + backup).empty()) << ::testing::PrintToString(notes.messages);
+        EXPECT_EQ(said("已损坏的自定义指标集文件“" + folder.file("save/selfzbcollect.zbc") + "”没有备份，也没有改写：" +
+                       "载入用户配置未能完成，原有的save仍在" + backup + "。").size(), 1u)
+            << ::testing::PrintToString(notes.messages);
+
+        load(*program, pack);
+        EXPECT_EQ(said("载入用户配置失败：原有配置现在在" + backup).size(), 1u) << ::testing::PrintToString(notes.messages);
+        EXPECT_EQ(look(), before);
+        EXPECT_EQ(readfilebytes(backup + "/selfzbcollect.zbc"), damaged);
+
+        // The renames into save work again: the close puts the former folder back and saves.
+        allow();
+        close(*program);
+        program.reset();
+        EXPECT_EQ(said("载入用户配置未能完成"), std::vector<std::string>{}) << ::testing::PrintToString(notes.messages);
+        EXPECT_EQ(said("已损坏的自定义指标集文件“" + folder.file("save/selfzbcollect.zbc") + "”已原样备份为“" +
+                       folder.file("save/selfzbcollect.zbc.bak") + "”。").size(), 1u)
+            << ::testing::PrintToString(notes.messages);
+        EXPECT_EQ(folder.read("save/selfzbcollect.zbc.bak"), damaged);
+        EXPECT_NE(folder.read("save/selfzbcollect.zbc"), damaged); // written once its copy was kept
+        EXPECT_FALSE(fs::exists(backup));
+        EXPECT_EQ(look(), before);
+        EXPECT_TRUE(fs::is_regular_file(scheme));
+    }
+}
+
 // A plan renamed in memory, then packs of which no entry would be written: each is refused
 // naming its reasons, before anything moves (no backup, nothing read again), and the plan is
 // written at the close. The same packs with one real file beside them load.
@@ -503,7 +584,8 @@ TEST_F(loadsettest, TheHoldEndsWhenTheFormerFolderStandsAtSaveAgain)
 // After the close's promise of the way back, whatever became of the marked new folder the
 // close named (moved, replaced, its marker removed or made a link or a pipe), the next start
 // puts the former configuration back by the hold's own record, or, with the former one moved
-// too, names where each was; the record goes, and the start after says nothing.
+// too, names where each was; the record goes, and the start after says nothing. The former one
+// renamed by the user in the program folder is named where it is, and stays there.
 TEST_F(loadsettest, TheClosesPromiseIsKeptWhateverBecameOfTheStagingFolder)
 {
     const std::string pack = userfolderandpack();
@@ -513,6 +595,7 @@ TEST_F(loadsettest, TheClosesPromiseIsKeptWhateverBecameOfTheStagingFolder)
     const std::string back = "上次载入用户配置未能恢复原有配置，save文件夹不在了：已将载入前的配置从" + backup + "恢复为save。";
     const std::string kept = "\n上次载入用户配置中断时留下的文件夹<staging>已改名为" + backup + "保留。";
     const std::string movedto = outside.file("moved");
+    const std::string renamed = folder.file("save.bak7");
     struct tcase {
         const char* what;
         std::function<void(const std::string& held)> plant;
@@ -543,6 +626,10 @@ TEST_F(loadsettest, TheClosesPromiseIsKeptWhateverBecameOfTheStagingFolder)
              ASSERT_EQ(::mkfifo((held + "/.save.swap").c_str(), 0600), 0);
          },
          back + kept, "mine", "save.bak"},
+        {"the backup renamed in the program folder", [&](const std::string&) { fs::rename(backup, renamed); },
+         "上次载入用户配置未能恢复原有配置，save文件夹不在了：已将载入的配置从<staging>放到save。载入前的配置在" + renamed +
+             "，已保留。",
+         "loaded", nullptr},
         {"the staging folder and the backup moved",
          [&](const std::string& held) {
              fs::rename(held, movedto);
@@ -597,6 +684,9 @@ TEST_F(loadsettest, TheClosesPromiseIsKeptWhateverBecameOfTheStagingFolder)
         }
         if (*c.shown == 0) {
             EXPECT_EQ(collection(outside.file("former")), "mine");
+        }
+        if (fs::exists(renamed)) { // named where it is, never moved
+            EXPECT_EQ(collection(renamed), "mine");
         }
     }
 }

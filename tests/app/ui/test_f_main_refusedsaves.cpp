@@ -15,6 +15,7 @@
 #include "f_main.h"
 #include "f_perm_style.h"
 #include "f_playway.h"
+#include "f_predict.h"
 #include "f_set.h"
 #include "u_alarm.h"
 #include "u_codec.h"
@@ -23,6 +24,7 @@
 #include "u_datainfo.h"
 #include "u_files.h"
 #include "u_inifile.h"
+#include "u_predict.h"
 #include "u_refusedsaves.h"
 #include "u_statefiles.h"
 #include "u_workdm.h"
@@ -547,6 +549,73 @@ TEST_F(refusedsavestest, AFileRefusedAtASaveComesFreeWhenGivenBackUnchanged)
             }
         }
     }
+}
+
+// The alarm file shut while 保存用户配置 merges the list into it, and the scheme file shut while
+// 克隆方案系统至所有的彩种 merges the schemes into every kind: each refusal is the writer's, said
+// with what lifts it. Given back byte for byte, the alarms and the scheme added since are
+// written at the close, and nothing is said.
+TEST_F(refusedsavestest, AFileRefusedAtItsWritersOwnReadComesFreeWhenGivenBack)
+{
+    threedraws();
+    start();
+    tmlszh_fa fa;
+    fa.name = "方案甲";
+    pub().mlszh_fa_list = {fa};
+    const std::string home = folder.path();
+    const std::string alarms = alarmsetpath(pub()).substr(home.size());
+    const std::string schemes = predictxmlfile(pub()).substr(home.size());
+    close();
+    program.reset();
+    const auto count = [this](const std::string& relative, const std::string& text) {
+        const std::string bytes = folder.read(relative), gbk = utf8togbk(text);
+        int n = 0;
+        for (std::size_t at = bytes.find(gbk); at != std::string::npos; at = bytes.find(gbk, at + 1))
+            ++n;
+        return n;
+    };
+    ASSERT_EQ(count(schemes, "方案甲"), 1);
+    const std::string lift = "该文件恢复为本软件上次读取或写入时的内容后，下次保存即会写入它；"
+                             "重新启动本软件或载入用户配置后会重新读取该文件。";
+
+    notes = {};
+    start();
+    const std::string alarmsbefore = folder.read(alarms);
+    {
+        const tunreadable shut(folder, alarms);
+        main().n_saveset->trigger(); // the file dialog cancelled: only the saves ran
+    }
+    EXPECT_EQ(said("文件“" + folder.file(alarms) + "”未能保存：读取时没有权限，为保护原文件不会改写它；" + lift), 1)
+        << ::testing::PrintToString(notes.messages);
+    EXPECT_EQ(folder.read(alarms), alarmsbefore);
+    addanynumberalarms();
+    ASSERT_EQ(main().alarms.alarm_list.size(), 33u);
+
+    main().n_predict->trigger();
+    Tf_predict& page = *main().f_predict;
+    ASSERT_EQ(page.lb_mlszh->count(), 1);
+    QTest::mouseClick(page.lb_mlszh->viewport(), Qt::LeftButton, {},
+                      page.lb_mlszh->visualItemRect(page.lb_mlszh->item(0)).center());
+    const std::string schemesbefore = folder.read(schemes);
+    notes.messages.clear();
+    {
+        const tunreadable shut(folder, schemes);
+        notes.answers = {tanswer::yes};
+        page.n_mlszh_clone->trigger();
+    }
+    EXPECT_EQ(said("文件“" + folder.file(schemes) + "”无法读取：没有权限，也不会改写它。" + lift), 1)
+        << ::testing::PrintToString(notes.messages);
+    EXPECT_EQ(folder.read(schemes), schemesbefore);
+    page.N_mlszh_addaclone->trigger();
+    ASSERT_EQ(pub().mlszh_fa_list.size(), 2u);
+
+    notes.messages.clear();
+    close();
+    program.reset();
+    EXPECT_EQ(said("未能保存"), 0) << ::testing::PrintToString(notes.messages);
+    EXPECT_EQ(said("没有保存"), 0) << ::testing::PrintToString(notes.messages);
+    EXPECT_EQ(tinifile(folder.file(alarms)).readinteger("basic", "i_count", -1), 33);
+    EXPECT_EQ(count(schemes, "方案甲"), 2);
 }
 
 // The plans file refused at 排列方式's read (the loader's) and then at 保存用户配置's, and

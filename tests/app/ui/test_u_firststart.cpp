@@ -14,6 +14,7 @@
 #include "u_syszbcollect.h"
 #include "u_zbvalue.h"
 #include "ziz_qtapp.h"
+#include "ziz_snapshot.h"
 #include "ziz_testing.h"
 
 #include <QAction>
@@ -41,6 +42,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -141,6 +144,32 @@ TEST_F(firststarttest, ACollectionTheUserRemovedIsMissed)
     program->show();
     EXPECT_TRUE(missing());
     EXPECT_EQ(pub().zbcollect.syscount, 0);
+}
+
+// A first start beside folders Save and Database (copied from Windows, or the user's own):
+// the program's folders are save and database by their exact names, so it installs into them
+// and finds what it installed; the user's folders keep what they held, and nothing more.
+TEST_F(firststarttest, AFirstStartBesideSaveAndDatabaseInstallsIntoItsOwnFolders)
+{
+    folder.write("Save/mine.txt", "the user's");
+    folder.write("Database/notes.txt", "the user's too");
+    fs::create_directories(folder.file("DATABASE"));
+    const auto save = snapshot(folder.file("Save")), database = snapshot(folder.file("Database"));
+    program = std::make_unique<tprogram>(folder.path(), &notes);
+    program->show();
+    EXPECT_FALSE(missing()) << ::testing::PrintToString(notes.messages);
+    EXPECT_EQ(pub().path("save/selfzbcollect.zbc"), folder.file("save/selfzbcollect.zbc"));
+    EXPECT_EQ(pub().path("Database/funcpart.fp"), folder.file("database/funcpart.fp"));
+    EXPECT_TRUE(fs::is_regular_file(folder.file("database/funcpart.fp")));
+    EXPECT_TRUE(fs::is_regular_file(folder.file("save/selfzbcollect.zbc")));
+    expectgroupsfitshape();
+    notes.answers = {tanswer::yes};
+    program->mainwindow().close();
+    program.reset();
+    EXPECT_TRUE(fs::is_regular_file(folder.file("save/zhgl_xml_file.xml")));
+    EXPECT_EQ(snapshot(folder.file("Save")), save);
+    EXPECT_EQ(snapshot(folder.file("Database")), database);
+    EXPECT_TRUE(fs::is_empty(folder.file("DATABASE")));
 }
 
 // Qt's standard buttons and file dialog speak Chinese once the translations are loaded.

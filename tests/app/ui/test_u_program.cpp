@@ -739,7 +739,8 @@ TEST_F(programtest, APackedConfigurationInflatingPastTheCapIsRefusedAndChangesNo
     notes.messages.clear();
     notes.files = {elsewhere.file("big.sst")};
     program->mainwindow().n_loadset->trigger();
-    EXPECT_EQ(notes.messages, std::vector<std::string>{"载入用户配置失败：该文件不是用户配置文件，或已损坏。"});
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"载入用户配置失败：用户配置中的文件save/datainfo.ini解压后大于64MB，"
+                                                       "太大，无法载入。原有配置未改变。"});
     EXPECT_EQ(snapshot(folder.path()), before);
     closeprogram(*program);
 }
@@ -1669,7 +1670,8 @@ TEST_F(programtest, AFolderNamedLikeAProgramFileIsNamedAtTheSaveAndAtTheLoad)
 
 // The load checks each file where it will stand: an entry alike but for case to the program's
 // plan file is checked as the plan file it replaces, and an entry through a link inside save/
-// is refused naming the link; either way save/ stays as it was.
+// is refused naming the link, as are one whose path names no file ("." or "a/.") and one
+// nested too deep, naming its depth; either way save/ stays as it was.
 TEST_F(programtest, ACaseTwinOrALinkInsideSaveCannotPutUncheckedBytesInPlace)
 {
     std::unique_ptr<tprogram> program = tprogram::start(folder.path(), &notes);
@@ -1681,6 +1683,10 @@ TEST_F(programtest, ACaseTwinOrALinkInsideSaveCannotPutUncheckedBytesInPlace)
     folder.write("save/tdsh/hmsh0.txt", "ref(z_hw,1)\r\n");
     fs::create_directory_symlink("tdsh", folder.file("save/alias"));
     const auto before = snapshot(folder.path());
+    std::string deep = "d"; // forty folders down
+    for (int i = 1; i < 40; ++i)
+        deep += "\\d";
+    deep += "\\f.txt";
     struct tcase {
         const char* what;
         std::vector<std::pair<std::string, std::string>> entries;
@@ -1691,6 +1697,10 @@ TEST_F(programtest, ACaseTwinOrALinkInsideSaveCannotPutUncheckedBytesInPlace)
         {"a case twin alone", {{"ZHGL_XML_FILE.xml", "<bad"}}, ""},
         {"a link inside save", {{"alias\\hmsh0.txt", "unchecked"}},
          "用户配置中的文件save/alias/hmsh0.txt无法放置：save/alias是符号链接，本软件不经过它放置文件。"},
+        {"an entry naming no file", {{"tdsh\\.", "unchecked"}}, "用户配置中的文件“tdsh/.”无法放置：它的路径不指向任何文件。"},
+        {"an entry named .", {{".", "unchecked"}}, "用户配置中的文件“.”无法放置：它的路径不指向任何文件。"},
+        {"an entry nested too deep", {{deep, "unchecked"}},
+         "用户配置中的文件“d/d/d/…/f.txt”无法放置：它位于40层文件夹中，最多允许32层。"},
     };
     ttempfolder elsewhere;
     for (const tcase& c : cases) {
