@@ -16,6 +16,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr tcolor issuebg = rgb(172, 253, 186), issuetext = rgb(0, 0, 255);
@@ -40,6 +42,9 @@ constexpr twidth widths[] = {
     {0, 21, 21, "最大邻位间距"},          {1, 4, 4, " 0 0 0 0 0 0 0 0 0 0 0 "},
     {2, 1, 1, "红码冷温热比"},            {2, 2, 4, "红码本期开奖冷号"},
 };
+
+// The last draws whose values a column's width is fitted to.
+constexpr int cgd_widthrows = 200;
 
 } // namespace
 
@@ -146,4 +151,15 @@ void Tf_cgd::setwidths(int i)
     if (i == 2) // the next lists: every number once, and the three captions
         grid->setColumnWidth(5, fm.horizontalAdvance("01,") * std::max(pub_.zmax, 1) +
                                     fm.horizontalAdvance("冷号： 温号： 热号：   "));
+    // Where the program's font is wider than the platform's, a column grows just enough to
+    // show its heading and the values of the last draws (where the table opens; a column's
+    // values share one form, so these stand for the rest).
+    const int rows = t.rowcount();
+    for (int c = 0; c < t.columns(); ++c) {
+        int need = fm.horizontalAdvance(q(t.headers[std::size_t(c)]));
+        for (int r = std::max(0, rows - cgd_widthrows); r < rows; ++r)
+            need = std::max(need, fm.horizontalAdvance(q(t.cell(r, c))));
+        if (need > grid->columnWidth(c))
+            grid->setColumnWidth(c, need);
+    }
 }

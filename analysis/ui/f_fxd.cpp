@@ -491,28 +491,18 @@ void Tf_fxd::setspeed(int index)
         t->setInterval(fxd_speeds[index]);
 }
 
-void Tf_fxd::stopscroll(QTimer* timer)
-{
-    timer->stop();
-    N_stopmove->setChecked(true);
-}
-
 void Tf_fxd::t_zhyltb_scrollTimer()
 {
-    if (activetab() != tab_zhyltb) {
-        stopscroll(t_zhyltb_scroll);
+    if (!scrolltick(t_zhyltb_scroll, ts_zhyltb, pm_item_startmove, N_stopmove))
         return;
-    }
     QScrollBar* bar = ts_zhyltb->sg_zhyltb->verticalScrollBar();
     bar->setValue(bar->value() + (N_scroll_down->isChecked() ? 1 : -1));
 }
 
 void Tf_fxd::t_redfbd_scrollTimer()
 {
-    if (activetab() != tab_fbd) {
-        stopscroll(t_redfbd_scroll);
+    if (!scrolltick(t_redfbd_scroll, ts_fbd, pm_item_startmove, N_stopmove))
         return;
-    }
     ts_fbd->sb_fbd_v->setValue(ts_fbd->sb_fbd_v->value() + (N_scroll_down->isChecked() ? 1 : -1));
 }
 

@@ -172,7 +172,6 @@ private:
     void ondatachanged();
     int activetab() const;
     QTimer* activetimer() const;
-    void stopscroll(QTimer* timer);
 
     void buildcharttabs();
     void kindchanged();

@@ -11,6 +11,7 @@
 #include "u_issuemodel.h"
 #include "u_public.h"
 #include "u_selfdraw.h"
+#include "u_tabstrip.h"
 #include "u_text.h"
 #include "u_zbpxzpaint.h"
 #include "u_fxdparts.h"
@@ -416,11 +417,8 @@ void Tf_zbzs::sb_zbzs_hChange(int position)
 
 void Tf_zbzs::t_zbzs_scrollTimer()
 {
-    if (!isVisible()) {
-        t_zbzs_scroll->stop();
-        n_stopscroll->setChecked(true);
+    if (!scrolltick(t_zbzs_scroll, this, n_startscroll, n_stopscroll))
         return;
-    }
     sb_zbzs_h->setValue(sb_zbzs_h->value() + (n_scrolldown->isChecked() ? 1 : -1));
 }
 

@@ -555,29 +555,9 @@ void Tf_moredb::buildtyzsd()
 
 // ---- the page
 
-// Scrolling pauses while another page lies on top: 开始滚动 stays ticked, and the timers
-// that ran go on when the page shows again (a tab changed meanwhile stops its timer at the
-// next tick, as a tab change always does).
-void Tf_moredb::pausescroll()
-{
-    for (QTimer* t : {T_whfb, t_tyzsd})
-        if (t->isActive()) {
-            t->stop();
-            paused_.push_back(t);
-        }
-}
-
-void Tf_moredb::hideEvent(QHideEvent* event)
-{
-    QWidget::hideEvent(event);
-    pausescroll();
-}
-
 void Tf_moredb::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    for (QTimer* t : std::exchange(paused_, {}))
-        t->start();
     // The number-group page comes after this page.
     b_moredb_xsxk->setEnabled(links_.canaddselfcond());
     const bool first = !returnshow_.shownbefore();
@@ -1056,18 +1036,8 @@ void Tf_moredb::n_clearClick()
 
 void Tf_moredb::scrolltimer(bool whfb)
 {
-    QWidget* tab = whfb ? ts_whfb : ts_tyzsd;
-    QTimer* timer = whfb ? T_whfb : t_tyzsd;
-    if (pc_moredb->currentWidget() != tab) {
-        timer->stop();
-        mi_zsd_stop->setChecked(true);
-        mi_zsd_start->setChecked(false);
+    if (!scrolltick(whfb ? T_whfb : t_tyzsd, whfb ? ts_whfb : ts_tyzsd, mi_zsd_start, mi_zsd_stop))
         return;
-    }
-    if (!isVisible()) {
-        pausescroll(); // a page behind another does no work
-        return;
-    }
     QScrollBar* bar = whfb ? sb_whfb_v : sb_tyzsd_v;
     bar->setValue(bar->value() + (n_scroll_down->isChecked() ? 1 : -1));
 }

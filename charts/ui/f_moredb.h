@@ -163,7 +163,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -186,7 +185,6 @@ private:
     void showstyle();
     void setgroupedbars(QScrollBar* v, QScrollBar* h, t_s_grid& g, int imagewidth);
     QTimer* activetimer() const;
-    void pausescroll();
 
     tpublic& pub_;
     tchartlinks& links_;
@@ -199,7 +197,6 @@ private:
     t_s_gridpainter whfbpainter_, tyzsdpainter_;
     QImage whfbimage_, tyzsdimage_;
     treturnshow returnshow_; // whether a showing shows the active tab afresh
-    std::vector<QTimer*> paused_; // scroll timers stopped while the page is out of sight
     bool filling_ = false; // controls being set by the page itself
     bool xsxkrefused_ = false; // the bar's last computation refused a text
     int tyzsdshown_ = -1;  // the matrix style whose matrix the page holds (-1: none yet)

@@ -7,6 +7,7 @@
 #include "u_chartforms.h"
 #include "u_formparts.h"
 #include "u_issuemodel.h"
+#include "u_tabstrip.h"
 #include "u_text.h"
 #include "u_vergridlib.h"
 #include "u_verpick.h"
@@ -146,7 +147,7 @@ void Tf_ver_zsd::buildcontrols()
     panel->addWidget(m_ver_zsd_help);
 
     p_ver_zsd_ifshow = named(new QPushButton("<<", this), "p_ver_zsd_ifshow");
-    p_ver_zsd_ifshow->setFixedWidth(16);
+    fixedcaptionwidth(p_ver_zsd_ifshow, 16, {"<<", ">>"});
     p_ver_zsd_ifshow->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     connect(p_ver_zsd_ifshow, &QPushButton::clicked, this, [this] { p_ver_zsd_ifshowClick(); });
 
@@ -358,12 +359,8 @@ void Tf_ver_zsd::p_ver_zsd_ifshowClick()
 
 void Tf_ver_zsd::t_ver_zsdTimer()
 {
-    if (!isVisible()) {
-        t_ver_zsd->stop();
-        mi_ver_zsd_stop->setChecked(true);
-        mi_ver_zsd_start->setChecked(false);
+    if (!scrolltick(t_ver_zsd, this, mi_ver_zsd_start, mi_ver_zsd_stop))
         return;
-    }
     sb_ver_zsd_v->setValue(sb_ver_zsd_v->value() + (mi_ver_zsd_down->isChecked() ? 1 : -1));
 }
 
@@ -371,7 +368,7 @@ void Tf_ver_zsd::mi_ver_zsd_startClick()
 {
     mi_ver_zsd_start->setChecked(true);
     mi_ver_zsd_stop->setChecked(false);
-    if (isVisible())
+    if (isactivetab(this))
         t_ver_zsd->start();
 }
 
@@ -379,7 +376,7 @@ void Tf_ver_zsd::mi_ver_zsd_stopClick()
 {
     mi_ver_zsd_start->setChecked(false);
     mi_ver_zsd_stop->setChecked(true);
-    if (isVisible())
+    if (isactivetab(this))
         t_ver_zsd->stop();
 }
 
@@ -399,7 +396,7 @@ void Tf_ver_zsd::setspeed(int index)
 {
     for (std::size_t i = 0; i < mi_ver_zsd_speed.size(); ++i)
         mi_ver_zsd_speed[i]->setChecked(static_cast<int>(i) == index);
-    if (isVisible())
+    if (isactivetab(this))
         t_ver_zsd->setInterval(ver_speeds[index]);
 }
 

@@ -64,7 +64,11 @@ Tf_playway::Tf_playway(tpublic& pub, QWidget* parent) : QDialog(parent), pub_(pu
             return listnamefits(n) && list_.modify(e_name->text().toStdString(), e_site->text().toStdString(), n);
         });
     });
-    connect(b_delete, &QPushButton::clicked, this, [this] { edit([this](tnotifier& n) { return list_.remove(n); }); });
+    connect(b_delete, &QPushButton::clicked, this, [this] {
+        const int row = chosenrow(ListBox1);
+        if (edit([this](tnotifier& n) { return list_.remove(n); }))
+            unselectat(ListBox1, row);
+    });
     connect(b_up, &QPushButton::clicked, this, [this] { edit([this](tnotifier& n) { return list_.moveup(n); }); });
     connect(b_down, &QPushButton::clicked, this, [this] { edit([this](tnotifier& n) { return list_.movedown(n); }); });
     connect(b_ok, &QPushButton::clicked, this, [this] { b_okClick(); });
@@ -108,11 +112,13 @@ void Tf_playway::showlist()
 }
 
 template <class F>
-void Tf_playway::edit(F&& command)
+bool Tf_playway::edit(F&& command)
 {
     list_.itemindex = chosenrow(ListBox1);
-    if (command(*pub_.notifier))
-        showlist();
+    if (!command(*pub_.notifier))
+        return false;
+    showlist();
+    return true;
 }
 
 void Tf_playway::ListBox1Click()

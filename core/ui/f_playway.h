@@ -48,9 +48,9 @@ private:
     void ListBox1Click();
     void b_okClick();
     [[nodiscard]] bool listnamefits(tnotifier& notifier) const;
-    // Runs a list command on the selected line and shows the list it leaves.
+    // Runs a list command on the selected line and shows the list it leaves; whether it ran.
     template <class F>
-    void edit(F&& command);
+    bool edit(F&& command);
     void showlist();
 
     tpublic& pub_;

@@ -20,6 +20,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace {
 // Room a window manager's frame takes: the borders and the title bar.
@@ -436,4 +438,20 @@ void onpick(QComboBox* box, std::function<void()> pick)
         if (!typing->ending())
             pick();
     });
+}
+
+void fixedcaptionwidth(QPushButton* button, int width, std::initializer_list<const char*> captions)
+{
+    // The room the style keeps around the label, measured on a button of any width.
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.rect = QRect(0, 0, 200, std::max(button->height(), 20));
+    if (button->autoDefault())
+        option.features |= QStyleOptionButton::AutoDefaultButton;
+    const int frame = option.rect.width() -
+                      button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+    int text = 0;
+    for (const char* caption : captions)
+        text = std::max(text, button->fontMetrics().horizontalAdvance(QString::fromUtf8(caption)));
+    button->setFixedWidth(std::max(width, text + frame));
 }

@@ -60,6 +60,10 @@ std::vector<int> selectedrows(const QListWidget* list);
 // whole action.
 void popuponpress(QPushButton* button, QMenu* menu);
 
+// A button of the form's width whose every caption (the texts it switches between) shows
+// whole: the width grows just enough where the program's font is wider than the platform's.
+void fixedcaptionwidth(QPushButton* button, int width, std::initializer_list<const char*> captions);
+
 // Enter presses a button of window only where the form makes it the default one, or the
 // button that has the focus: a Qt dialog would otherwise press its first button, which the
 // platform never does. Called once the window's buttons are made.

@@ -1,11 +1,13 @@
 #include "u_tabstrip.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QInputDevice>
 #include <QKeyEvent>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <cstdlib>
@@ -145,4 +147,22 @@ int tabfor(const QTabBar& bar, QEvent* event)
 void skiphiddentabs(QTabWidget* tabs, std::function<void(int delta)> wheel)
 {
     new tskiphidden(tabs, std::move(wheel));
+}
+
+bool isactivetab(const QWidget* tab)
+{
+    for (const QWidget* w = tab->parentWidget(); w; w = w->parentWidget())
+        if (const auto* tabs = qobject_cast<const QTabWidget*>(w); tabs && tabs->indexOf(tab) >= 0)
+            return tabs->currentWidget() == tab;
+    return false;
+}
+
+bool scrolltick(QTimer* timer, const QWidget* tab, QAction* start, QAction* stop)
+{
+    if (isactivetab(tab))
+        return true;
+    timer->stop();
+    stop->setChecked(true);
+    start->setChecked(false);
+    return false;
 }

@@ -23,3 +23,17 @@ int tabfor(const QTabBar& bar, QEvent* event);
 // anywhere inside it. With wheel set, a wheel turn over the strip goes there (with its angle,
 // > 0 up) and changes no tab.
 void skiphiddentabs(QTabWidget* tabs, std::function<void(int delta)> wheel = {});
+
+class QAction;
+class QTimer;
+class QWidget;
+
+// Whether tab is the current page of the tab widget holding it. A page of the main window
+// that another page covers is still showing: its active tab stays active, and what runs
+// while a tab is active (a scroll timer) goes on under the page on top.
+bool isactivetab(const QWidget* tab);
+
+// A tab's scroll timer at its tick: true while tab is active, for the tick to scroll. On
+// another tab the timer stops for good, the menu shows stop ticked and start unticked, and
+// false.
+bool scrolltick(QTimer* timer, const QWidget* tab, QAction* start, QAction* stop);

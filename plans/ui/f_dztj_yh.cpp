@@ -6,6 +6,7 @@
 #include "u_keyclick.h"
 #include "u_notifier.h"
 #include "u_public.h"
+#include "u_workdm.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -70,6 +71,7 @@ Tf_dztj_yh::Tf_dztj_yh(tpublic& pub, QWidget* parent) : QDialog(parent), pub_(pu
 void Tf_dztj_yh::showEvent(QShowEvent* event)
 {
     foundoffset = -1;
+    forecastdropped = false;
     showlist();
     QDialog::showEvent(event);
 }
@@ -133,6 +135,10 @@ void Tf_dztj_yh::yhclick()
 {
     setWindowTitle("正在优化，请稍候...");
     setrunning(true);
+    // The duplex is computed as its calculation computes it, over the real draws only: a
+    // forecast row imported elsewhere goes for good, and the views are told by the caller.
+    if (task.duplex && removeforecastrow(pub_))
+        forecastdropped = true;
     tdztj_search search(pub_, space, task, conds_, presetstart ? *presetstart : dztj_start(pub_, space));
     run_.start();
     while (run_.next() && search.step()) {

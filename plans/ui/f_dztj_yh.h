@@ -40,6 +40,8 @@ public:
     std::optional<int32_t> presetstart;
     // The offset found, -1 when none.
     int32_t foundoffset = -1;
+    // A duplex search removed a forecast row since the dialog showed.
+    bool forecastdropped = false;
 
     const std::vector<tdztj_cond>& conditions() const { return conds_; }
 

@@ -425,7 +425,9 @@ void Tf_zntj::yhclick(bool duplex)
         d.l_info->setText(q("每期" + std::to_string(*n) + "注"));
     }
     d.space = space_;
-    if (d.exec() == QDialog::Accepted && d.foundoffset != -1) {
+    const int result = d.exec();
+    forecastdropped = forecastdropped || d.forecastdropped;
+    if (result == QDialog::Accepted && d.foundoffset != -1) {
         scheme(duplex).offset = d.foundoffset;
         recalc(duplex);
     }

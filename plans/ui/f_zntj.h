@@ -68,7 +68,7 @@ public:
     tzntj_falist fa{};
     std::vector<tzntj_group> bets;
     tzntj_export exportreq;
-    // The duplex calculation removed a forecast row since the window showed.
+    // The duplex calculation or its optimiser removed a forecast row since the window showed.
     bool forecastdropped = false;
 
     // The main window's closing step: writes both scheme files of the kind.

@@ -329,6 +329,30 @@ TEST_F(mainwindowfxd, TheRegularTablesHeadingsAreFlatSalmon)
     savescreenshot(main(), "main_fxd_cgd_headings");
 }
 
+// No heading or value of the three tables is cut: a column whose Part width is narrower than
+// its texts in the program's font grows just enough.
+TEST_F(mainwindowfxd, TheRegularTablesCutNoText)
+{
+    Tf_fxd& fxd = fxdon(1, 33, tab_cgd);
+    Tf_cgd& cgd = *fxd.ts_cgd;
+    for (int i = 0; i < 3; ++i) {
+        cgd.pc_sjb->setCurrentIndex(i);
+        QApplication::processEvents();
+        QTableView* grid = i == 0 ? cgd.sg_cgsjb : i == 1 ? cgd.sg_cgsjb2 : cgd.sg_cgsjb3;
+        const QAbstractItemModel& m = *grid->model();
+        const QFontMetrics fm = grid->fontMetrics();
+        ASSERT_GT(m.columnCount(), 5);
+        for (int c = 0; c < m.columnCount(); ++c) {
+            int widest = fm.horizontalAdvance(m.headerData(c, Qt::Horizontal).toString());
+            for (int r = 0; r < m.rowCount(); ++r)
+                widest = std::max(widest, fm.horizontalAdvance(m.index(r, c).data().toString()));
+            EXPECT_GE(grid->columnWidth(c), widest) << "table " << i + 1 << " column " << c;
+            EXPECT_GE(grid->columnWidth(c), 64) << "the default width stays where it suffices";
+        }
+        savescreenshot(main(), QString("main_fxd_cgd_table%1").arg(i + 1));
+    }
+}
+
 // 分布图: the horizontal bar runs from 1 to the grid's overhang + 30 and starts at 1, which
 // is the grid's offset; a repaint keeps the range. A digit kind's 0 is picked like any number.
 TEST_F(mainwindowfxd, TheDistributionChartScrollsFromOne)

@@ -144,9 +144,9 @@ TEST_F(mainwindowmoredb, TheValuePickerLinkHidesTheToleranceBoxWhileItShows)
     EXPECT_FALSE(picker.cb_selfzbrc->isHidden());
 }
 
-// A page behind another does no work: the chart's scrolling pauses with 开始滚动 still
-// ticked, and goes on as soon as the page shows again on the same tab.
-TEST_F(mainwindowmoredb, ScrollingPausesBehindAnotherPageAndGoesOnWhenItShows)
+// A page behind another still shows: the chart's scrolling goes on under the page on top,
+// 开始滚动 ticked, and is still running when the page shows again on the same tab.
+TEST_F(mainwindowmoredb, ScrollingGoesOnBehindAnotherPage)
 {
     Tf_main& main = this->main();
     Tf_moredb& page = fieldtrend();
@@ -157,18 +157,16 @@ TEST_F(mainwindowmoredb, ScrollingPausesBehindAnotherPageAndGoesOnWhenItShows)
     main.n_tjq->trigger();
     QApplication::processEvents();
     ASSERT_FALSE(page.isVisible());
-    EXPECT_FALSE(page.t_tyzsd->isActive());
+    EXPECT_TRUE(page.t_tyzsd->isActive());
     EXPECT_TRUE(page.mi_zsd_start->isChecked());
     EXPECT_FALSE(page.mi_zsd_stop->isChecked());
+    page.t_tyzsd->setInterval(5);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page.sb_tyzsd_v->value() > 1; }, 20000));
 
     main.n_moredb->trigger();
     QApplication::processEvents();
     ASSERT_EQ(page.pc_moredb->currentWidget(), page.ts_tyzsd);
     EXPECT_TRUE(page.t_tyzsd->isActive());
-    const int shown = page.sb_tyzsd_v->value();
-    ASSERT_LT(shown, page.sb_tyzsd_v->maximum());
-    page.t_tyzsd->setInterval(5);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return page.sb_tyzsd_v->value() > shown; }, 20000));
     EXPECT_TRUE(page.mi_zsd_start->isChecked());
 }
 

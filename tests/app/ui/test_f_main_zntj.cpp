@@ -1,6 +1,7 @@
 // 智能推荐 from the main menu: the single bets replace the number-group page's result list,
 // the duplex becomes a number-hit condition, 返回 leaves the list, and the schemes are saved.
 #include "ziz_mainwindow.h"
+#include "f_dztj_set.h"
 #include "f_dztj_yh.h"
 #include "f_fxd.h"
 #include "f_hint.h"
@@ -14,6 +15,7 @@
 #include "u_cpstyle.h"
 #include "u_drawentry.h"
 #include "u_files.h"
+#include "u_issuerange.h"
 #include "u_program.h"
 #include "u_workdm.h"
 #include "ziz_modal.h"
@@ -57,6 +59,24 @@ protected:
         notes.messages.clear();
     }
     tpublic& pub() { return program->pub(); }
+
+    // The picks of the analysis page's omission table imported as the forecast row; the issue
+    // list of that table, which then ends on it (nullptr when it does not).
+    QComboBox* importforecast()
+    {
+        main().n_fxd->trigger();
+        QApplication::processEvents();
+        Tf_fxd& fxd = *main().f_fxd;
+        fxd.pc_redfxd->setCurrentIndex(tab_zhyltb);
+        QApplication::processEvents();
+        for (int32_t v = 1; v <= pub().zcount; ++v)
+            fxd.fxd.xhq_flags[static_cast<std::size_t>(v)] = 1;
+        fxd.n_xhtoyc->trigger();
+        QComboBox* to = fxd.ts_zhyltb->cb_zhyltb_to;
+        if (findissue(pub().workdm, qh_predict) == 0 || to->currentText() != QString::number(qh_predict))
+            return nullptr;
+        return to;
+    }
 
     // Opens the window from the menu and runs act in it once it shows.
     void run(std::function<void(Tf_zntj&)> act)
@@ -188,17 +208,8 @@ TEST_F(mainzntjtest, TheDuplexRemovesAnImportedForecastRowAndTellsTheViews)
     });
     ASSERT_EQ(plain.size(), 5u);
 
-    main().n_fxd->trigger();
-    QApplication::processEvents();
-    Tf_fxd& fxd = *main().f_fxd;
-    fxd.pc_redfxd->setCurrentIndex(tab_zhyltb);
-    QApplication::processEvents();
-    for (int32_t v = 1; v <= pub().zcount; ++v)
-        fxd.fxd.xhq_flags[static_cast<std::size_t>(v)] = 1;
-    fxd.n_xhtoyc->trigger();
-    ASSERT_NE(findissue(pub().workdm, qh_predict), 0);
-    QComboBox* to = fxd.ts_zhyltb->cb_zhyltb_to;
-    ASSERT_EQ(to->currentText(), QString::number(qh_predict));
+    QComboBox* to = importforecast();
+    ASSERT_NE(to, nullptr);
     const int listed = to->count();
 
     std::vector<std::array<std::string, 5>> rows;
@@ -217,6 +228,49 @@ TEST_F(mainzntjtest, TheDuplexRemovesAnImportedForecastRowAndTellsTheViews)
     EXPECT_EQ(rows, plain) << "the rows, hits and recommendation of the draws alone";
     EXPECT_EQ(memo, plainmemo);
     EXPECT_EQ(rows.back()[1], "预测期");
+    EXPECT_EQ(to->count(), listed - 1);
+    EXPECT_EQ(to->currentText(), "2024008");
+}
+
+// Nor is it a draw to the duplex optimiser: its search removes it first, so a condition on
+// the forecast issue alone counts nothing and no scheme meets it; the views are told.
+TEST_F(mainzntjtest, TheDuplexOptimiserRemovesAnImportedForecastRowAndTellsTheViews)
+{
+    QComboBox* to = importforecast();
+    ASSERT_NE(to, nullptr);
+    const int listed = to->count();
+    const QString forecast = QString::number(qh_predict);
+    std::vector<std::string> conditions;
+    run([&](Tf_zntj& w) {
+        w.pc_zntj->setCurrentWidget(w.ts_fstj);
+        w.e_fstj_zh->setText("3");
+        w.f_dztj_yh->presetstart = 1;
+        whenvisible<Tf_dztj_yh>(w.f_dztj_yh, [&](Tf_dztj_yh& d) {
+            EXPECT_EQ(d.windowTitle(), "复式推荐方案优化");
+            whenvisible<Tf_dztj_set>(d.f_dztj_set, [&](Tf_dztj_set& s) {
+                s.range->cb_to->setCurrentText(forecast);
+                s.range->cb_from->setCurrentText(forecast);
+                s.cb_hmzc->setCurrentText("不限定");
+                s.cb_tj_sign->setCurrentText(">=");
+                s.e_tj_zs->setText("1");
+                QTest::mouseClick(s.b_add, Qt::LeftButton);
+            });
+            QTest::mouseClick(d.b_add, Qt::LeftButton);
+            for (int i = 0; i < d.l_tjcs->count(); ++i)
+                conditions.push_back(d.l_tjcs->item(i)->text().toStdString());
+            QTest::mouseClick(d.b_yh, Qt::LeftButton);
+            EXPECT_EQ(d.foundoffset, -1);
+            EXPECT_EQ(d.windowTitle(), "优化完毕!");
+            QTest::mouseClick(d.b_cancel, Qt::LeftButton);
+        });
+        QTest::mouseClick(w.b_fstj_yh, Qt::LeftButton);
+        EXPECT_EQ(findissue(pub().workdm, qh_predict), 0);
+        EXPECT_EQ(to->count(), listed) << "the views are told when the window closes";
+    });
+    EXPECT_EQ(conditions, (std::vector<std::string>{forecast.toStdString() + "期至" + forecast.toStdString() +
+                                                    "期（共1期内），符合条件的>=1注"}));
+    EXPECT_TRUE(notes.questions.empty()) << "no scheme scored against the forecast's numbers";
+    EXPECT_EQ(notes.messages, (std::vector<std::string>{"搜索不出符合以上条件的方案！"}));
     EXPECT_EQ(to->count(), listed - 1);
     EXPECT_EQ(to->currentText(), "2024008");
 }

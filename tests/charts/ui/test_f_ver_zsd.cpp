@@ -17,6 +17,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -48,7 +51,10 @@ public:
 class vertabtest : public vergridtest {
 protected:
     tfakelinks links;
-    std::unique_ptr<Tf_ver_zsd> tab;
+    // The tab as the analysis page holds it: a page of a tab widget, beside another.
+    std::unique_ptr<QTabWidget> pages;
+    QWidget* otherpage = nullptr;
+    Tf_ver_zsd* tab = nullptr;
 
     void start(int draws)
     {
@@ -67,9 +73,15 @@ protected:
         value.str_caption = "值";
         pub.grid_admin.setting.grids = {verchart("P", 0, {trend, tails, value}), verchart("Q", 1, {value}),
                                         verchart("R", 0, {trend})};
-        tab = std::make_unique<Tf_ver_zsd>(pub, links);
-        tab->resize(1100, 700);
-        tab->show();
+        pages = std::make_unique<QTabWidget>();
+        tab = new Tf_ver_zsd(pub, links);
+        pages->addTab(tab, "纵向走势");
+        otherpage = new QWidget;
+        pages->addTab(otherpage, "指标走势");
+        pages->resize(1100, 700);
+        pages->show();
+        QApplication::processEvents();
+        pages->resize(pages->size() + QSize(1100, 700) - tab->size());
         QApplication::processEvents();
         tab->fill_tv_grid();
         QTest::mouseClick(tab->b_tv_grid_gx, Qt::LeftButton);
@@ -168,19 +180,36 @@ TEST_F(vertabtest, ZoomSpeedsAndTheControlPanel)
     const int before = tab->sb_ver_zsd_v->value();
     tab->t_ver_zsdTimer();
     EXPECT_EQ(tab->sb_ver_zsd_v->value(), std::max(before - 1, tab->sb_ver_zsd_v->minimum()));
-    tab->hide();
-    tab->t_ver_zsdTimer(); // on another page the timer stops itself
+    pages->hide(); // the analysis page covered by another: the tab is still active
+    tab->t_ver_zsdTimer();
+    EXPECT_TRUE(tab->t_ver_zsd->isActive());
+    EXPECT_EQ(tab->sb_ver_zsd_v->value(), std::max(before - 2, tab->sb_ver_zsd_v->minimum()));
+    pages->show();
+    pages->setCurrentWidget(otherpage);
+    tab->t_ver_zsdTimer(); // on another tab the timer stops itself
     EXPECT_FALSE(tab->t_ver_zsd->isActive());
     EXPECT_TRUE(tab->mi_ver_zsd_stop->isChecked());
-    tab->show();
+    EXPECT_FALSE(tab->mi_ver_zsd_start->isChecked());
+    tab->mi_ver_zsd_start->trigger(); // nor does the menu start it there
+    EXPECT_FALSE(tab->t_ver_zsd->isActive());
+    pages->setCurrentWidget(tab);
 
     QTest::mouseClick(tab->p_ver_zsd_ifshow, Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_FALSE(tab->p_ver_zsd_control->isVisible());
     EXPECT_EQ(tab->p_ver_zsd_ifshow->text(), ">>");
     EXPECT_EQ(tab->image().width(), tab->i_ver_zsd->width());
+    // Either caption shows whole in the program's font.
+    const auto room = [&] {
+        QStyleOptionButton option;
+        option.initFrom(tab->p_ver_zsd_ifshow);
+        return tab->style()->subElementRect(QStyle::SE_PushButtonContents, &option, tab->p_ver_zsd_ifshow).width();
+    };
+    EXPECT_GE(room(), tab->p_ver_zsd_ifshow->fontMetrics().horizontalAdvance(">>"));
     QTest::mouseClick(tab->p_ver_zsd_ifshow, Qt::LeftButton);
     EXPECT_EQ(tab->p_ver_zsd_ifshow->text(), "<<");
+    EXPECT_GE(room(), tab->p_ver_zsd_ifshow->fontMetrics().horizontalAdvance("<<"));
+    EXPECT_LE(tab->p_ver_zsd_ifshow->width(), 40) << "just enough";
 }
 
 TEST_F(vertabtest, PopupTogglesTheLibraryFlagAndTheMemoShowsNotes)

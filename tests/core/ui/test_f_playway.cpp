@@ -170,6 +170,36 @@ TEST_F(f_playwaytest, TheArrowKeysChooseALineAsAClickDoes)
     EXPECT_EQ(dlg->e_site->text(), "9a");
 }
 
+TEST_F(f_playwaytest, AfterADeletionTheFirstDownChoosesTheLineAtItsPlace)
+{
+    folder.write("save/cpplaywayset.cps", utf8togbk("原始玩法      123456\r\n前三      321\r\n后二      9a\r\n前五      12345\r\n"));
+    open("123456");
+    struct tcase {
+        int chosen;
+        QStringList left;
+        QString current; // the line the first Down then chooses
+    };
+    const tcase cases[] = {
+        {1, {"原始玩法      123456", "后二      9a", "前五      12345"}, "后二"},
+        {2, {"原始玩法      123456", "后二      9a"}, "后二"}, // the last line went: the new last
+        {0, {"后二      9a"}, "后二"},
+    };
+    for (const tcase& c : cases) {
+        select(c.chosen);
+        QTest::mouseClick(dlg->b_delete, Qt::LeftButton);
+        EXPECT_EQ(listed(), c.left);
+        EXPECT_TRUE(dlg->ListBox1->selectedItems().isEmpty());
+        notes.messages.clear();
+        QTest::mouseClick(dlg->b_delete, Qt::LeftButton); // nothing chosen for a second 删除
+        EXPECT_EQ(notes.messages, (std::vector<std::string>{"请先在左边列表中选中要删除的条目！"}));
+        EXPECT_EQ(listed(), c.left);
+        dlg->ListBox1->setFocus();
+        QTest::keyClick(dlg->ListBox1, Qt::Key_Down);
+        EXPECT_EQ(dlg->e_name->text(), c.current);
+        EXPECT_TRUE(dlg->ListBox1->currentItem()->isSelected());
+    }
+}
+
 TEST(f_perm_styletest, TheChoiceIsReadBackOnOk)
 {
     ensureqtapp();
