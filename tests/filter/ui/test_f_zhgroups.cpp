@@ -549,6 +549,35 @@ TEST_F(zhgroups, FsfFilesMoveRowsBetweenDialogs)
     EXPECT_EQ(page->tfuncpart[2].formula, page->tfuncpart[1].formula);
 }
 
+// The group editor's 保存 starts in the page's current folder (not the process's working folder)
+// and a file chosen there moves it; 载入 starts in save and moves it too.
+TEST_F(zhgroups, GroupFilesStartInThePagesCurrentFolder)
+{
+    open();
+    std::string& current = form->resultmenu->tools.folder;
+    std::filesystem::create_directories(dir.file("elsewhere"));
+    std::filesystem::create_directories(dir.file("other"));
+    current = dir.file("elsewhere/");
+    const std::string saved = dir.file("other/g.fz");
+    notes.files = {dir.file("other/g")};
+    whenvisible<Tf_tjfz>(&tjfz(), [&](Tf_tjfz& d) {
+        example(d);
+        click(d.b_save);
+        EXPECT_EQ(notes.pickfolders.back(), dir.file("elsewhere/"));
+        EXPECT_EQ(current, dir.file("other/"));
+        notes.files = {saved};
+        click(d.b_clear);
+        click(d.b_load);
+        EXPECT_EQ(notes.pickfolders.back(), page->pub.path("save"));
+        EXPECT_EQ(d.lb_tjfz->count(), 2);
+        savescreenshot(d, "tjfz_loaded");
+        click(d.b_cancel);
+    });
+    click(form->b_addfz);
+    ASSERT_TRUE(fileexists(saved));
+    EXPECT_EQ(readtextlines(saved)->front(), "B");
+}
+
 // A file that ends early: the rows read before stay in the list, the message names the line,
 // the tolerance box keeps what it showed, and the file is not written.
 TEST_F(zhgroups, AnFsfFileThatEndsEarlyKeepsTheRowsReadBefore)
