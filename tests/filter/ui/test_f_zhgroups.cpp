@@ -8,6 +8,8 @@
 #include "f_getchoiceextend_plus.h"
 #include "f_zbchoose.h"
 #include "f_tjfz.h"
+#include "f_xhq_to_gl.h"
+#include "u_vergrid.h"
 #include "f_zbpxz.h"
 #include "f_zh.h"
 #include "u_checklist.h"
@@ -576,6 +578,26 @@ TEST_F(zhgroups, GroupFilesStartInThePagesCurrentFolder)
     click(form->b_addfz);
     ASSERT_TRUE(fileexists(saved));
     EXPECT_EQ(readtextlines(saved)->front(), "B");
+}
+
+// The trend chart's pop-up keeps its 184 by 99 pixels; every caption in it shows whole (its
+// text's advance and its inked height fit the control).
+TEST_F(zhgroups, ThePickPopUpShowsItsCaptionsWhole)
+{
+    open();
+    txhqtogl state;
+    state.e_zb = "和值  z_hz";
+    Tf_xhq_to_gl pop(s, state);
+    pop.popup(QPoint(100, 100));
+    QApplication::processEvents();
+    EXPECT_EQ(pop.size(), QSize(184, 99));
+    for (QAbstractButton* w : std::initializer_list<QAbstractButton*>{pop.cb_lc, pop.cb_rc, pop.b_add, pop.Button1, pop.Button2}) {
+        const QFontMetrics m = w->fontMetrics();
+        EXPECT_LT(m.horizontalAdvance(w->text().trimmed()), w->width()) << w->objectName().toStdString();
+        EXPECT_LE(m.tightBoundingRect(w->text()).height(), w->height()) << w->objectName().toStdString();
+    }
+    EXPECT_LE(pop.e_qz->fontMetrics().height(), pop.e_qz->height());
+    savescreenshot(pop, "f_xhq_to_gl");
 }
 
 // A file that ends early: the rows read before stay in the list, the message names the line,
