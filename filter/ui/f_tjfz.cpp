@@ -14,6 +14,7 @@
 #include "u_public.h"
 #include "u_text.h"
 #include "u_zh.h"
+#include "u_zhgroupfiles.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -33,6 +34,7 @@
 namespace {
 
 constexpr int32_t widerange = 2000;
+constexpr char fzfilter[] = "条件分组格式文件(*.fz)|*.fz";
 constexpr char hinttext[] =
     "（1）加入条件分组内的所有指标条件都服从本级容错。（2）按住shift或ctr键的同时，可用鼠标在条件列表中选择多项条件，"
     "从而可进行此多项选择上的相关操作。比如，点击高级菜单中的＂所选条件容错助手＂查看所选条件的错误个数的历史走势。"
@@ -282,9 +284,12 @@ void Tf_tjfz::b_okClick()
 
 void Tf_tjfz::b_saveClick()
 {
-    const std::string file = picksavewithext(*pub_.notifier, "保存条件分组", "条件分组格式文件(*.fz)", {}, ".fz");
+    const std::string file =
+        picksavewithext(*pub_.notifier, "保存条件分组", fzfilter, folder ? *folder : pub_.exepath, ".fz");
     if (file.empty())
         return;
+    if (folder)
+        rememberfolder(*folder, file);
     pull();
     (void)data.savefz(file); // reported
 }
@@ -292,9 +297,11 @@ void Tf_tjfz::b_saveClick()
 void Tf_tjfz::b_loadClick()
 {
     const std::string file =
-        pub_.notifier->pickfilein(" 打开条件分组存储文件", "条件分组格式文件(*.fz)", pub_.path("save"), false);
+        pub_.notifier->pickfilein(" 打开条件分组存储文件", fzfilter, pub_.path("save"), false);
     if (file.empty())
         return;
+    if (folder)
+        rememberfolder(*folder, file);
     pull();
     if (data.loadfz(file) != tpartload::none)
         push();

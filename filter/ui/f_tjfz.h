@@ -23,6 +23,9 @@ public:
     Tf_tjfz(tpublic& pub, const tindicatorforms& forms, QWidget* parent);
 
     ttjfz data;
+    // The opening page's current folder, where 保存 starts and which a file chosen moves; the
+    // program folder when null.
+    std::string* folder = nullptr;
 
     QLineEdit* e_fzcaption;
     QListWidget* lb_tjfz;

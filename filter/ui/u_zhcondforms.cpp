@@ -44,6 +44,7 @@ tzhcondforms::tzhcondforms(Tf_zh& zh, const tindicatorforms& forms) : QObject(&z
 {
     tpublic& pub = zh.page.pub;
     f_tjfz = named(new Tf_tjfz(pub, forms, &zh), "f_tjfz");
+    f_tjfz->folder = &zh.resultmenu->tools.folder; // the page's file dialogs start there
     f_adv = {named<Tf_advbase>(new Tf_adv_datastyle(pub, forms, &zh), "f_adv_datastyle"),
              named<Tf_advbase>(new Tf_adv_dwpp(pub, forms, &zh), "f_adv_dwpp"),
              named<Tf_advbase>(new Tf_adv_zypp(pub, forms, &zh), "f_adv_zypp"),

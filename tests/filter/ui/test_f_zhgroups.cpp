@@ -8,6 +8,8 @@
 #include "f_getchoiceextend_plus.h"
 #include "f_zbchoose.h"
 #include "f_tjfz.h"
+#include "f_xhq_to_gl.h"
+#include "u_vergrid.h"
 #include "f_zbpxz.h"
 #include "f_zh.h"
 #include "u_checklist.h"
@@ -547,6 +549,55 @@ TEST_F(zhgroups, FsfFilesMoveRowsBetweenDialogs)
     click(form->advset[2]);
     EXPECT_EQ(form->advtext[2]->text(), "E|1-1,K-13,0,79:2;D-1|258:0;");
     EXPECT_EQ(page->tfuncpart[2].formula, page->tfuncpart[1].formula);
+}
+
+// The group editor's 保存 starts in the page's current folder (not the process's working folder)
+// and a file chosen there moves it; 载入 starts in save and moves it too.
+TEST_F(zhgroups, GroupFilesStartInThePagesCurrentFolder)
+{
+    open();
+    std::string& current = form->resultmenu->tools.folder;
+    std::filesystem::create_directories(dir.file("elsewhere"));
+    std::filesystem::create_directories(dir.file("other"));
+    current = dir.file("elsewhere/");
+    const std::string saved = dir.file("other/g.fz");
+    notes.files = {dir.file("other/g")};
+    whenvisible<Tf_tjfz>(&tjfz(), [&](Tf_tjfz& d) {
+        example(d);
+        click(d.b_save);
+        EXPECT_EQ(notes.pickfolders.back(), dir.file("elsewhere/"));
+        EXPECT_EQ(current, dir.file("other/"));
+        notes.files = {saved};
+        click(d.b_clear);
+        click(d.b_load);
+        EXPECT_EQ(notes.pickfolders.back(), page->pub.path("save"));
+        EXPECT_EQ(d.lb_tjfz->count(), 2);
+        savescreenshot(d, "tjfz_loaded");
+        click(d.b_cancel);
+    });
+    click(form->b_addfz);
+    ASSERT_TRUE(fileexists(saved));
+    EXPECT_EQ(readtextlines(saved)->front(), "B");
+}
+
+// The trend chart's pop-up keeps its 184 by 99 pixels; every caption in it shows whole (its
+// text's advance and its inked height fit the control).
+TEST_F(zhgroups, ThePickPopUpShowsItsCaptionsWhole)
+{
+    open();
+    txhqtogl state;
+    state.e_zb = "和值  z_hz";
+    Tf_xhq_to_gl pop(s, state);
+    pop.popup(QPoint(100, 100));
+    QApplication::processEvents();
+    EXPECT_EQ(pop.size(), QSize(184, 99));
+    for (QAbstractButton* w : std::initializer_list<QAbstractButton*>{pop.cb_lc, pop.cb_rc, pop.b_add, pop.Button1, pop.Button2}) {
+        const QFontMetrics m = w->fontMetrics();
+        EXPECT_LT(m.horizontalAdvance(w->text().trimmed()), w->width()) << w->objectName().toStdString();
+        EXPECT_LE(m.tightBoundingRect(w->text()).height(), w->height()) << w->objectName().toStdString();
+    }
+    EXPECT_LE(pop.e_qz->fontMetrics().height(), pop.e_qz->height());
+    savescreenshot(pop, "f_xhq_to_gl");
 }
 
 // A file that ends early: the rows read before stay in the list, the message names the line,
