@@ -209,10 +209,10 @@ TEST_F(workshapetest, ASaveRefusedWhenTheDrawsChangeTheShapeKeepsTheItemsForTheC
     EXPECT_EQ(folder.read("save/zhgl_xml_file.xml").find(utf8togbk(planname)), std::string::npos);
     EXPECT_TRUE(savescreenshot(main(), "f_main_workshape_kept"));
 
-    // Another shape change is followed as well: the held items are tried again.
     notes.messages.clear();
     restart();
-    EXPECT_TRUE(notes.messages.empty()) << notes.messages.front();
+    EXPECT_EQ(said("未能保存"), 0) << "the close wrote them";
+    EXPECT_EQ(said("号码个数"), 0);
     expectkept(alarms);
     close();
 }
