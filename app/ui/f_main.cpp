@@ -116,6 +116,19 @@ std::string missingpicturesmessage(const std::vector<std::string>& missing)
     return "缺少图片文件：" + names + "。号码图块将以简单样式显示。";
 }
 
+// Whether the working draws have the counts a rebuild gives them under the settings in force
+// (the kind's count on the placeholder draw, else the play way's): only such counts are a
+// shape whose kept state is followed.
+bool rebuiltshape(const tpublic& pub)
+{
+    if (pub.workdm_placeholder)
+        return pub.zcount == pub.cp_zcount;
+    tplaywaysite site;
+    return parseplaywaysite(pub.cpdatainfo.cp[pub.cur_cpindex].str_playway_site, pub.cp_zcount + pub.cp_fcount, site)
+               .empty() &&
+           site.zcount == pub.zcount && site.fcount == pub.fcount;
+}
+
 // A timer as the window has it: its interval, stopped until its work starts it.
 QTimer* stoppedtimer(QObject* owner, const char* name, int interval)
 {
@@ -381,7 +394,8 @@ void Tf_main::broadcast(int32_t message)
 {
     // The draws changed the working draws' counts: followed as a play-way change is, before
     // the pages hear of the draws.
-    const bool follow = message == wm_datachanged && tshape{pub_.zcount, pub_.fcount} != workshape_;
+    const bool follow =
+        message == wm_datachanged && tshape{pub_.zcount, pub_.fcount} != workshape_ && rebuiltshape(pub_);
     if (follow)
         followshape();
     bus_.broadcast(message);
