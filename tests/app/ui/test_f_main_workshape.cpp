@@ -4,6 +4,7 @@
 // configuration; a save refused when the draws change the working draws' counts keeps them in
 // memory, and the close writes them.
 #include "ziz_mainwindow.h"
+#include "dialog_testing.h"
 #include "f_alarm_set.h"
 #include "f_alarmlist.h"
 #include "f_gxsjq.h"
