@@ -686,15 +686,12 @@ bool tsearchcond::search()
             ended = true; // as 停止
         } catch (const std::runtime_error& e) {
             error = e.what();
+            n.showmessage(error); // said while the wait notice still shows, which then goes
         }
     }
     store(*this, found);
-    if (ended)
+    if (ended || !error.empty())
         return false;
-    if (!error.empty()) {
-        n.showmessage(error);
-        return false;
-    }
     capacitymessages(n, found.full, found.wide);
     return true;
 }

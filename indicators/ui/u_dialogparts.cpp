@@ -80,6 +80,7 @@ QComboBox* valuecombo(QWidget* parent, const char* name, int last, const char* t
     auto* c = new QComboBox(parent);
     c->setObjectName(name);
     c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert); // a typed value is read, never added to the list
     QStringList items;
     for (int v = 0; v <= last; ++v)
         items << QString::number(v);

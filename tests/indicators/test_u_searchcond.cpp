@@ -278,7 +278,17 @@ TEST_F(searchcondtest, ALineThatDoesNotCompileKeepsTheRowsBeforeIt)
     region(1, 7);
     onlyfeature(0);
     sc.searchlist = {"和值    z_num1", "坏的    z_num1+", "跨度    z_num2"};
+    // The message comes while the wait notice still shows; the notice goes after it.
+    const std::size_t before = notes.messages.size();
+    std::string shownunder = "none";
+    notes.onshow = [&] {
+        if (notes.messages.size() == before && !notes.waits.empty())
+            shownunder = notes.waits.back();
+    };
     EXPECT_FALSE(sc.search());
+    notes.onshow = nullptr;
+    EXPECT_NE(shownunder, "") << "the message came after the notice was hidden";
+    EXPECT_NE(shownunder, "none");
     EXPECT_EQ(notes.messages.back(), "第2条指标有误,或无权限使用该指标");
     EXPECT_EQ(pub.fitcond_count, 1);
     EXPECT_EQ(sc.fitlines, std::vector<std::string>{"和值 (遗传极限排除值：3)"});
