@@ -24,7 +24,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -87,7 +86,6 @@ void Tf_zbpxz::createftc()
     cb_ftc_dxd = zbpxzlistcombo(rules, "cb_ftc_dxd", numbers(1, 1000), 0);
     cb_ftc_dxd->setEditable(true);
     cb_ftc_dxd->setInsertPolicy(QComboBox::NoInsert);
-    cb_ftc_dxd->setValidator(new QRegularExpressionValidator(QRegularExpression("-?[0-9]{0,10}"), cb_ftc_dxd));
     cb_ftc_dxd->setEnabled(false);
     auto* rulerow = rowof({rb_ftc_sjd, rb_ftc_jod, rb_ftc_zhd, rb_ftc_dxd, new QLabel("（大数>＝", rules), cb_ftc_dxd,
                            new QLabel("）", rules)});

@@ -238,11 +238,12 @@ TEST_F(zbpxzlastform, ATypedThresholdRedrawsAtOnceAndALetterIsRefusedAtTheChange
     QTest::keyClicks(edit, "5");
     EXPECT_EQ(table(), five) << "typed, not entered";
     QTest::keyClicks(edit, "x");
-    EXPECT_EQ(f.cb_ftc_dxd->currentText(), "5") << "the box takes no letter";
-    EXPECT_EQ(notes.messages, std::vector<std::string>{});
+    EXPECT_EQ(f.cb_ftc_dxd->currentText(), "5x") << "a letter is typed as any other key";
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"'5x' 不是有效的整数值"});
+    EXPECT_EQ(table(), five) << "no table for a threshold that is no number";
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
-    EXPECT_EQ(notes.messages, std::vector<std::string>{"'' 不是有效的整数值"});
+    EXPECT_EQ(notes.messages.back(), "'' 不是有效的整数值");
     EXPECT_EQ(table(), five) << "no table for a threshold nobody typed";
     const std::size_t said = notes.messages.size();
     QTest::keyClick(edit, Qt::Key_Return);
