@@ -25,6 +25,8 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QColor headerback(255, 203, 179);
@@ -232,10 +234,13 @@ void Tf_gxsjq::refreshgrid()
 void Tf_gxsjq::setcolumnwidths()
 {
     const QFontMetrics fm(sg_sjk->font());
+    const QHeaderView* header = sg_sjk->horizontalHeader();
     const int cols = model_->columnCount({});
     for (int c = 0; c < cols; ++c) {
         const char* sample = c == cols - 1 ? gxsjq_datewidthtext : c == 1 ? gxsjq_issuewidthtext : gxsjq_numwidthtext;
-        sg_sjk->setColumnWidth(c, fm.horizontalAdvance(q(sample)));
+        // A title wider than the sample (a long special label with its index, "第10位")
+        // widens its column just enough to show it whole.
+        sg_sjk->setColumnWidth(c, std::max(fm.horizontalAdvance(q(sample)), header->sectionSizeHint(c)));
     }
 }
 

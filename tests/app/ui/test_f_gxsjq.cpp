@@ -5,6 +5,7 @@
 #include "gxsjq_testing.h"
 #include "u_cpstyle.h"
 #include "u_drawentry.h"
+#include "u_s_dm.h"
 #include "u_updown.h"
 #include "ziz_teststate.h"
 #include "ziz_qtapp.h"
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -372,6 +374,46 @@ TEST_F(gxsjqwindowtest, FitsAnEightHundredBySixHundredScreen)
         EXPECT_GE(grid()->height(), 150) << kind;
         QDir().mkpath(ZIZ_SCREENSHOT_DIR);
         EXPECT_TRUE(win->grab().save(QString(ZIZ_SCREENSHOT_DIR) + "/gxsjq_800x600_" + kind + ".png"));
+    }
+}
+
+// The grid's titles and cells show whole, whatever the kind: ten positions ("第10位"), two
+// special numbers under the long generic label ("特别号2"), the forecast row, a ten-digit issue.
+TEST_F(gxsjqwindowtest, NoTitleOrCellIsCut)
+{
+    win->hide();
+    tcpstyle wide = defaultcpstyle(0);
+    wide.cpname = "十码两特";
+    wide.ltorsz = 1;
+    wide.zhgs = 10;
+    wide.zh_from = 1;
+    wide.zh_to = 35;
+    wide.hasspec = 1;
+    wide.fhgs = 2;
+    wide.spec_from = 1;
+    wide.spec_to = 12;
+    usekind(pub, wide);
+    setcplabels(pub);
+    pub.basedm.clear();
+    adddraw(pub.basedm, 2009001, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, "2009年01月01日 21:30");
+    adddraw(pub.basedm, qh_predict, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    for (const QSize screen : {QSize(1024, 768), QSize(1920, 1080)}) {
+        win->resize(screen - QSize(40, 80));
+        win->show();
+        QApplication::processEvents();
+        ASSERT_EQ(model()->columnCount(), 15);
+        EXPECT_EQ(model()->headerData(13, Qt::Horizontal).toString(), "特别号2");
+        const QHeaderView* header = grid()->horizontalHeader();
+        const QFontMetrics fm(grid()->font());
+        for (int c = 0; c < model()->columnCount(); ++c) {
+            EXPECT_GE(grid()->columnWidth(c), header->sectionSizeHint(c))
+                << "title of column " << c << " " << model()->headerData(c, Qt::Horizontal).toString().toStdString();
+            for (int r = 0; r < model()->rowCount(); ++r)
+                EXPECT_GE(grid()->columnWidth(c), fm.horizontalAdvance(cell(r, c))) << r << "," << c;
+        }
+        QDir().mkpath(ZIZ_SCREENSHOT_DIR);
+        EXPECT_TRUE(win->grab().save(QString(ZIZ_SCREENSHOT_DIR) + QString("/gxsjq_wide_%1.png").arg(screen.width())));
+        win->hide();
     }
 }
 

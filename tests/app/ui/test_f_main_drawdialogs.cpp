@@ -15,14 +15,17 @@
 #include "ziz_mainwindow.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -196,6 +199,34 @@ TEST_F(drawdialogstest, TheOrderAndSelectionDialogsShowTheirCaptionsWhole)
             QTest::mouseClick(d.b_cancel, Qt::LeftButton);
         });
         main().n_playsel->trigger();
+    }
+}
+
+// The draw database window opened from the menu shows every column title and cell whole, the
+// ten positions' "第10位" included, at either screen size.
+TEST_F(drawdialogstest, TheDrawDatabaseShowsItsTitlesAndCellsWhole)
+{
+    threedraws();
+    start();
+    for (const QSize& s : screens) {
+        sized(s);
+        whenshown<Tf_gxsjq>(main().f_gxsjq, [&](Tf_gxsjq& g) {
+            EXPECT_EQ(cutcaptions(g), std::vector<std::string>{});
+            const QAbstractItemModel* model = g.sg_sjk->model();
+            const QHeaderView* header = g.sg_sjk->horizontalHeader();
+            const QFontMetrics fm(g.sg_sjk->font());
+            ASSERT_GT(model->rowCount(), 0);
+            for (int c = 0; c < model->columnCount(); ++c) {
+                EXPECT_GE(g.sg_sjk->columnWidth(c), header->sectionSizeHint(c))
+                    << model->headerData(c, Qt::Horizontal).toString().toStdString();
+                for (int r = 0; r < model->rowCount(); ++r)
+                    EXPECT_GE(g.sg_sjk->columnWidth(c), fm.horizontalAdvance(model->index(r, c).data().toString()))
+                        << r << "," << c;
+            }
+            EXPECT_TRUE(savescreenshot(g, QString("f_gxsjq_%1").arg(s.width())));
+            QTest::mouseClick(g.b_return, Qt::LeftButton);
+        });
+        main().n_gxsjq->trigger();
     }
 }
 
