@@ -3,6 +3,8 @@
 #include "ziz_mainwindow.h"
 #include "f_fxd.h"
 #include "f_tjq.h"
+#include "f_zhxtdb.h"
+#include "u_clickedit.h"
 #include "u_fxd.h"
 
 #include <QAbstractItemModel>
@@ -67,6 +69,16 @@ TEST_F(mainwindowcutgrids, NoAnalysisGridCutsItsTexts)
             fxd.pc_redfxd->setCurrentIndex(tab);
             QApplication::processEvents();
             QWidget* page = fxd.pc_redfxd->currentWidget();
+            // The tables a button fills; the shape table on the first numbers.
+            if (tab == tab_zhxtdb)
+                for (std::size_t i = 0; i < 3; ++i)
+                    fxd.ts_zhxtdb->e_zhxtdb_zb[i]->setText(QString("z_num%1").arg(i + 1));
+            for (const char* name : {"b_zhxtdb_refresh", "b_zhb1_refresh"})
+                if (auto* fill = page->findChild<QPushButton*>(name))
+                    fill->click();
+            for (const char* name : {"sg_zhxtdb", "sg_zhb1"})
+                if (auto* filled = page->findChild<QTableView*>(name))
+                    EXPECT_GT(filled->model()->rowCount(), 20) << name;
             // Each sub-tab of the page in turn.
             QList<QTabWidget*> inner = page->findChildren<QTabWidget*>();
             if (inner.empty())
