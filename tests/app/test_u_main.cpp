@@ -7,6 +7,7 @@
 #include "u_gxsjq.h"
 #include "u_inifile.h"
 #include "u_startup.h"
+#include "u_vergridlib.h"
 #include "ziz_testing.h"
 
 #include <gtest/gtest.h>
@@ -306,7 +307,7 @@ TEST_F(maintest, ShutdownSavesTheAlarmsBeforeTheCollectionAndTheChartLibrary)
 {
     start();
     const std::string before[] = {"save/zhgl_ssjh_gs_library.txt"};
-    const std::string vergrid = "save/vergrid_p" + std::to_string(pub->zcount) + std::to_string(pub->fcount) + ".vg";
+    const std::string vergrid = vergridfile(*pub); // named by the play way's counts on an empty table
     const std::string after[] = {"save/selfzbcollect.zbc", vergrid};
     for (const std::string& f : before)
         std::remove(folder.file(f).c_str());
