@@ -86,8 +86,8 @@ TEST_F(mainwindowpredict, TheNumberGroupGridShowsEveryTextWhole)
     ASSERT_EQ(m.columnCount(), 4 * 11 + 3);
     EXPECT_EQ(m.index(0, 4).data().toString(), "方案10");
     EXPECT_EQ(m.index(0, 5).data().toString(), "1码胆组");
-    EXPECT_EQ(grid.columnWidth(4), fm.horizontalAdvance("方案10") + 1);
-    EXPECT_EQ(grid.columnWidth(5), fm.horizontalAdvance("1码胆组") + 1);
+    EXPECT_EQ(grid.columnWidth(4), fm.horizontalAdvance("方案10") + 2); // a pixel each side
+    EXPECT_EQ(grid.columnWidth(5), fm.horizontalAdvance("1码胆组") + 2);
     EXPECT_EQ(grid.columnWidth(6), fm.horizontalAdvance(" 命中个数 "));
     EXPECT_EQ(grid.columnWidth(1), fm.horizontalAdvance(" 201001235 ") + 5);
     for (int c = 0; c < m.columnCount(); ++c)
