@@ -1,5 +1,4 @@
 #include "u_vergridlib.h"
-#include "u_workdm.h"
 
 #include "u_errors.h"
 #include "u_files.h"
@@ -223,8 +222,7 @@ bool validclass(const tpublic& pub, int32_t index)
 
 std::string vergridfile(const tpublic& pub)
 {
-    const tshape shape = stateshape(pub);
-    return "save/vergrid_p" + std::to_string(shape.zcount) + std::to_string(shape.fcount) + ".vg";
+    return "save/vergrid_p" + std::to_string(pub.zcount) + std::to_string(pub.fcount) + ".vg";
 }
 
 std::string gridnumparam(const titem_data_info& item)

@@ -335,8 +335,7 @@ std::string groupdigits(std::vector<int32_t> g)
 
 std::string predictxmlfile(const tpublic& pub)
 {
-    const tshape shape = stateshape(pub);
-    return pub.path("save/predict_xml_file_" + num(shape.zcount) + num(shape.fcount) + ".xml");
+    return pub.path("save/predict_xml_file_" + num(pub.zcount) + num(pub.fcount) + ".xml");
 }
 
 void loadmagicgs(tpublic& pub)
