@@ -1,4 +1,5 @@
 #include "u_zbzhfx.h"
+#include "u_workdm.h"
 
 #include "u_files.h"
 #include "u_public.h"
@@ -112,7 +113,7 @@ std::vector<std::string> fxd_linecodes(std::string_view line)
 
 std::string fxd_listpath(const tpublic& pub, const char* stem)
 {
-    return pub.path(std::string(stem) + std::to_string(pub.zcount) + ".txt");
+    return pub.path(std::string(stem) + std::to_string(stateshape(pub).zcount) + ".txt");
 }
 
 bool fxd_loadlist(tpublic& pub, const char* stem, std::vector<std::string>& lines)

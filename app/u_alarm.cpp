@@ -1,4 +1,5 @@
 #include "u_alarm.h"
+#include "u_workdm.h"
 
 #include "u_btree_node.h"
 #include "u_errors.h"
@@ -105,7 +106,8 @@ std::vector<std::string> splitfields(const std::string& text, char sep)
 
 std::string alarmsetpath(const tpublic& pub)
 {
-    return pub.path("save/alarm_set_p" + std::to_string(pub.zcount) + std::to_string(pub.fcount) + ".ini");
+    const tshape shape = stateshape(pub);
+    return pub.path("save/alarm_set_p" + std::to_string(shape.zcount) + std::to_string(shape.fcount) + ".ini");
 }
 
 std::string alarmcalcpath(const tpublic& pub)

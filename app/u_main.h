@@ -59,6 +59,8 @@ std::string adddraw(tpublic& pub, std::string_view qh, std::string_view nums, st
 constexpr char cpstyle_notchanged[] = "彩种未切换。";
 constexpr char playway_notchanged[] = "玩法未切换。";
 constexpr char permstyle_notchanged[] = "排列方式未改变。";
+// ... or what a change of the working draws' counts did not read anew ...
+constexpr char shape_notfollowed[] = "工作数据的号码个数已改变，保存失败的内容没有换成新号码个数下保存的内容。";
 // ... and, for the plans, schemes, chart library and alarms, what stays.
 constexpr char reload_keptmsg[] =
     "新建或修改的内容仍保留在本软件中，腾出空间或恢复写入权限后可再试，退出时会再次保存。";

@@ -1,4 +1,5 @@
 #include "u_statefiles.h"
+#include "u_workdm.h"
 
 #include "u_errors.h"
 #include "u_files.h"
@@ -234,7 +235,7 @@ uint8_t asbyte(int32_t v, const char* field)
 
 std::string ssjhkey(const tpublic& pub)
 {
-    return "cp" + std::to_string(pub.cur_cpindex) + "/p" + std::to_string(pub.zcount);
+    return "cp" + std::to_string(pub.cur_cpindex) + "/p" + std::to_string(stateshape(pub).zcount);
 }
 
 // The kind and position count of a plan key; none for no key or a refused one.
@@ -402,6 +403,7 @@ bool newpredictxml(tpublic& pub, const std::string& path)
 
 bool loadmlszhfa(tpublic& pub, const std::string& path)
 {
+    pub.mlszh_fa_held = false; // what memory holds is read over, whatever the outcome
     QDomDocument doc;
     if (!openstatefile(pub, path, [&] { return newpredictxml(pub, path); }, predictlimits, doc)) {
         pub.mlszh_fa_from = refusedfrom(schemekey(path, pub.cur_cpindex));
@@ -458,8 +460,10 @@ tsaved savemlszhfa(tpublic& pub)
         return tsaved::failed;
     writeschemes(mlsnode(xmlnode(doc.documentElement(), "cpstyle"), cpindex), pub.mlszh_fa_list);
     const tsaved saved = savedif(writestatefile(pub, path, doc));
-    if (saved == tsaved::written)
+    if (saved == tsaved::written) {
         pub.mlszh_fa_refused = pub.mlszh_fa_list;
+        pub.mlszh_fa_held = false;
+    }
     return saved;
 }
 
@@ -513,6 +517,7 @@ bool newzhglxml(tpublic& pub)
 
 bool loadssjh(tpublic& pub)
 {
+    pub.zhgl_ssjh_held = false; // what memory holds is read over, whatever the outcome
     const std::string path = zhglxmlfile(pub);
     QDomDocument doc;
     if (!openstatefile(pub, path, [&] { return newzhglxml(pub); }, zhgllimits, doc)) {
@@ -532,7 +537,7 @@ bool loadssjh(tpublic& pub)
     }
     tzhgl_ssjh_item set = pub.zhgl_ssjh;
     try {
-        readssjhset(ssjhnode(cpstyle, pub.cur_cpindex, pub.zcount), set);
+        readssjhset(ssjhnode(cpstyle, pub.cur_cpindex, stateshape(pub).zcount), set);
     } catch (const ezizerror& e) {
         // What was read before the fault is the set; the file is kept until it reads whole.
         reportpartial(pub, path, e);
@@ -575,15 +580,19 @@ tsaved savessjh(tpublic& pub)
         return tsaved::failed;
     writessjhset(ssjhnode(xmlnode(doc.documentElement(), "cpstyle"), from->first, from->second), pub.zhgl_ssjh);
     const tsaved saved = savedif(writestatefile(pub, path, doc));
-    if (saved == tsaved::written)
+    if (saved == tsaved::written) {
         pub.zhgl_ssjh_refused = pub.zhgl_ssjh;
+        pub.zhgl_ssjh_held = false;
+    }
     return saved;
 }
 
 void settlerefusedlists(tpublic& pub)
 {
-    pub.zhgl_ssjh_refused = pub.zhgl_ssjh;
-    pub.mlszh_fa_refused = pub.mlszh_fa_list;
+    if (!pub.zhgl_ssjh_held)
+        pub.zhgl_ssjh_refused = pub.zhgl_ssjh;
+    if (!pub.mlszh_fa_held)
+        pub.mlszh_fa_refused = pub.mlszh_fa_list;
     if (isrefused(pub.zhgl_ssjh_from))
         refusedsaves().settle(zhglxmlfile(pub), ssjhbytes(pub.zhgl_ssjh));
     if (const auto refused = schemenode(refusedkey(pub.mlszh_fa_from)))

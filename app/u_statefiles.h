@@ -87,10 +87,18 @@ tstatefilejudgement judgepredictxml(const tpublic& pub, const std::string& path,
 class tstatefiles : public tssjhstore, public tmlszhfiles {
 public:
     explicit tstatefiles(tpublic& pub) : pub_(pub) {}
-    // Each reports its own failure; the page goes on with what memory holds.
-    void loadssjh(tpublic& pub) override { (void)::loadssjh(pub); }
+    // Each reports its own failure; the page goes on with what memory holds. A list held
+    // after its save failed at a change of the working draws' counts is not read over.
+    void loadssjh(tpublic& pub) override
+    {
+        if (!pub.zhgl_ssjh_held)
+            (void)::loadssjh(pub);
+    }
     void savessjh(tpublic& pub) override { (void)::savessjh(pub); }
-    [[nodiscard]] bool loadmlszhfa(const std::string& path) override { return ::loadmlszhfa(pub_, path); }
+    [[nodiscard]] bool loadmlszhfa(const std::string& path) override
+    {
+        return pub_.mlszh_fa_held || ::loadmlszhfa(pub_, path);
+    }
     [[nodiscard]] bool clonemlszhfa(const std::string& path) override { return ::clonemlszhfa(pub_, path); }
 
 private:

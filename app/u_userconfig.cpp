@@ -1,4 +1,5 @@
 #include "u_userconfig.h"
+#include "u_workdm.h"
 
 #include "u_alarm.h"
 #include "u_property.h"
@@ -438,8 +439,11 @@ bool tconfigcheck::open(const std::string& unpacked, int from)
     scratch_->cpstylelist = pub_.cpstylelist;
     scratch_->cp_zcount = pub_.cp_zcount;
     scratch_->cp_fcount = pub_.cp_fcount;
-    scratch_->zcount = pub_.zcount;
-    scratch_->fcount = pub_.fcount;
+    // The files the check reads are named as the program names them (by the play way's
+    // counts on an empty draw table).
+    const tshape shape = stateshape(pub_);
+    scratch_->zcount = shape.zcount;
+    scratch_->fcount = shape.fcount;
     return true;
 }
 

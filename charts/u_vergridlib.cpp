@@ -1,4 +1,5 @@
 #include "u_vergridlib.h"
+#include "u_workdm.h"
 
 #include "u_errors.h"
 #include "u_files.h"
@@ -222,7 +223,8 @@ bool validclass(const tpublic& pub, int32_t index)
 
 std::string vergridfile(const tpublic& pub)
 {
-    return "save/vergrid_p" + std::to_string(pub.zcount) + std::to_string(pub.fcount) + ".vg";
+    const tshape shape = stateshape(pub);
+    return "save/vergrid_p" + std::to_string(shape.zcount) + std::to_string(shape.fcount) + ".vg";
 }
 
 std::string gridnumparam(const titem_data_info& item)

@@ -97,6 +97,9 @@ struct tpublic : tmycompilerslot {
     bool hasf = false;
     // Numbers per working draw, set from the play way.
     int32_t zcount = 0, fcount = 0;
+    // The working set is the placeholder draw of an empty raw table: its counts are the
+    // kind's, not the play way's (stateshape).
+    bool workdm_placeholder = false;
     // The data transform in force (0 none, 1..50); the main window resets it whenever the
     // draws, the kind or the play way change.
     uint8_t bhno = 0;
@@ -206,6 +209,9 @@ struct tpublic : tmycompilerslot {
     // The set as settled after its load and the pages' handlers, or as last written: what a
     // save finds changed since is the user's (not kept after a refused load: said; held).
     tzhgl_ssjh_item zhgl_ssjh_refused;
+    // The set's save failed when the working shape changed: it stays under its own element,
+    // and the pages do not read over it until a save writes it.
+    bool zhgl_ssjh_held = false;
 
     // The vertical trend chart library of the current play setting, the file it was loaded
     // from, and whether that load failed (the file is then never saved over unasked).
@@ -222,6 +228,8 @@ struct tpublic : tmycompilerslot {
     std::string mlszh_fa_from;
     // The list as it stood once settled, for the same reasons.
     std::vector<tmlszh_fa> mlszh_fa_refused;
+    // The same hold as zhgl_ssjh_held, for the schemes.
+    bool mlszh_fa_held = false;
 
     // The formula of the series the indicator analysis window shows last (empty when the
     // series has none: it then cannot become a condition), and the formula a page handed it.

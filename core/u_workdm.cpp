@@ -71,6 +71,7 @@ void placeholder(tpublic& pub)
     for (int32_t i = 1; i <= m; ++i)
         r.fields[i] = i;
     pub.zcount = pub.cp_zcount;
+    pub.workdm_placeholder = true;
 }
 
 void appendrecord(t_s_dm& dm, const tdraw_rec& rec)
@@ -126,6 +127,16 @@ bool rebuildworkdm(tpublic& pub, tquitcheck quit)
     return true;
 }
 
+tshape stateshape(const tpublic& pub)
+{
+    if (pub.workdm_placeholder) {
+        tplaywaysite site;
+        if (parseplaywaysite(pub.cpdatainfo.cp[pub.cur_cpindex].str_playway_site, pub.cp_zcount + pub.cp_fcount, site).empty())
+            return {site.zcount, site.fcount};
+    }
+    return {pub.zcount, pub.fcount};
+}
+
 void buildworkdm(tpublic& pub, const tplaywaysite& site, tquitcheck quit)
 {
     t_s_dm& base = pub.basedm;
@@ -133,6 +144,7 @@ void buildworkdm(tpublic& pub, const tplaywaysite& site, tquitcheck quit)
     work.clearall(false);
     pub.fcount = site.fcount;
     pub.zcount = site.zcount;
+    pub.workdm_placeholder = false;
     pub.zmin = pub.curcp().zh_from;
     pub.zmax = pub.curcp().zh_to;
     const int32_t n = base.recordcount();

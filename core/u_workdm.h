@@ -32,6 +32,19 @@ std::string parseplaywaysite(std::string_view text, int32_t rawfields, tplayways
 // end is read at every draw, and throws equit with the working set part built: the caller
 // (the start) then builds nothing on it.
 [[nodiscard]] bool rebuildworkdm(tpublic& pub, tquitcheck quit = tquitcheck::no);
+
+// Main and special counts of a working draw.
+struct tshape {
+    int32_t zcount = 0;
+    int32_t fcount = 0;
+    bool operator==(const tshape&) const = default;
+};
+// The counts that name what the user keeps per play way (the plans' element, the scheme,
+// alarm and chart files, the analysis lists): the working draws' counts, except on an empty
+// raw table, whose placeholder draw has the kind's count, a shape the user never chose: there
+// the play way's own counts name it, so that what is made before the first draws is found
+// under the same name once they are in, and at every later start.
+tshape stateshape(const tpublic& pub);
 // The forecast row (issue qh_predict) of the working set: a zeroed record holding the
 // numbers in fields 1.., appended at the end or put in place of the one there. Removing
 // it leaves the table's file alone; false when there was none.

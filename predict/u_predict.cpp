@@ -335,7 +335,8 @@ std::string groupdigits(std::vector<int32_t> g)
 
 std::string predictxmlfile(const tpublic& pub)
 {
-    return pub.path("save/predict_xml_file_" + num(pub.zcount) + num(pub.fcount) + ".xml");
+    const tshape shape = stateshape(pub);
+    return pub.path("save/predict_xml_file_" + num(shape.zcount) + num(shape.fcount) + ".xml");
 }
 
 void loadmagicgs(tpublic& pub)

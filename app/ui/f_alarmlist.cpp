@@ -1,4 +1,5 @@
 #include "f_alarmlist.h"
+#include "u_workdm.h"
 
 #include "f_alarm_set.h"
 #include "f_edit.h"
@@ -94,7 +95,7 @@ void Tf_alarmlist::fill()
 
 std::string Tf_alarmlist::extension() const
 {
-    return std::to_string(pub_.zcount) + "ini";
+    return std::to_string(stateshape(pub_).zcount) + "ini";
 }
 
 void Tf_alarmlist::b_alarm_addClick()

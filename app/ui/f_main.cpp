@@ -116,6 +116,19 @@ std::string missingpicturesmessage(const std::vector<std::string>& missing)
     return "缺少图片文件：" + names + "。号码图块将以简单样式显示。";
 }
 
+// Whether the working draws have the counts a rebuild gives them under the settings in force
+// (the kind's count on the placeholder draw, else the play way's): only such counts are a
+// shape whose kept state is followed.
+bool rebuiltshape(const tpublic& pub)
+{
+    if (pub.workdm_placeholder)
+        return pub.zcount == pub.cp_zcount;
+    tplaywaysite site;
+    return parseplaywaysite(pub.cpdatainfo.cp[pub.cur_cpindex].str_playway_site, pub.cp_zcount + pub.cp_fcount, site)
+               .empty() &&
+           site.zcount == pub.zcount && site.fcount == pub.fcount;
+}
+
 // A timer as the window has it: its interval, stopped until its work starts it.
 QTimer* stoppedtimer(QObject* owner, const char* name, int interval)
 {
@@ -147,6 +160,7 @@ Tf_main::Tf_main(tpublic& pub, QWidget* parent) : QMainWindow(parent), pub_(pub)
     makeprogramfolders(pub_);
     loadstartup(pub_);
     basedmloaded_ = pub_.basedm.changes();
+    workshape_ = {pub_.zcount, pub_.fcount};
     (void)loadpropertywh(pub_); // reported; the program starts without the table
     (void)loadpropertysx(pub_);
     // A missing picture leaves its strip to plain tiles; the program still starts.
@@ -378,7 +392,19 @@ void Tf_main::n_searchcondClick()
 
 void Tf_main::broadcast(int32_t message)
 {
+    // The draws changed the working draws' counts: followed as a play-way change is, before
+    // the pages hear of the draws.
+    const bool follow =
+        message == wm_datachanged && tshape{pub_.zcount, pub_.fcount} != workshape_ && rebuiltshape(pub_);
+    if (follow)
+        followshape();
     bus_.broadcast(message);
+    if (message == wm_playwaychanged)
+        workshape_ = {pub_.zcount, pub_.fcount};
+    if (follow) {
+        broadcast(wm_zbsetchanged);
+        settlestate();
+    }
 }
 
 void Tf_main::notifyviews(int32_t message)
@@ -525,9 +551,12 @@ void Tf_main::n_cpstyleClick()
 
 void Tf_main::settlestate()
 {
+    // A list held after a failed save is still the user's, to be saved at the next change.
     settlerefusedlists(pub_);
-    alarmsettled_ = alarms.alarm_list;
-    librarysettled_ = vergridtext(pub_.grid_admin);
+    if (!alarmsheld_)
+        alarmsettled_ = alarms.alarm_list;
+    if (!libraryheld_)
+        librarysettled_ = vergridtext(pub_.grid_admin);
 }
 
 void Tf_main::n_playwayClick()

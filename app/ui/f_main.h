@@ -16,6 +16,7 @@
 #include "u_searchcond.h"
 #include "u_news.h"
 #include "u_pagestrip.h"
+#include "u_workdm.h"
 
 #include <QMainWindow>
 
@@ -316,7 +317,8 @@ private:
     void onmessage(int32_t message);
     void ondatachanged();
     void onplaywaychanged();
-    // The shape changed: the list goes to its shape's file and the new shape's list comes.
+    // The shape changed: the list goes to its shape's file and the new shape's list comes
+    // (not while its save failed at followshape: it stays with its own shape).
     void followalarmshape();
     void createalarms();
     std::string alarmshapepath_; // the file the list in memory belongs to
@@ -324,9 +326,21 @@ private:
     // its file held it after the last change (vergridtext).
     talarmlist alarmsettled_;
     std::string librarysettled_;
+    // The list and the library whose save failed at followshape: kept under their own
+    // shape's file, not read over, until a save writes them.
+    bool alarmsheld_ = false;
+    bool libraryheld_ = false;
     // What a change of kind or play way saves before it reads anything anew: the plans, the
     // schemes, the chart library and the alarms (the dialog may change the shape).
     std::vector<treloadsave> rereadsaves();
+    // The working draws' counts the window and its pages last followed.
+    tshape workshape_;
+    // A change of the working draws' counts that no command of kind or play way brought (the
+    // first draws on an empty table, the last ones removed, a draw from outside): what is kept
+    // per shape is saved under its own name where it changed, then the new shape's is read
+    // and the pages hear of it as of a play-way change. A list whose save fails is not read
+    // over: it stays with its own shape, which is said, and the close saves it again.
+    void followshape();
     // After a change's broadcasts: what the pages hold now is no one's work yet.
     void settlestate();
 

@@ -9,10 +9,12 @@
 #include "u_refusedsaves.h"
 #include "u_savefault.h"
 #include "u_vergridlib.h"
+#include "u_zbcollect.h"
 
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -50,8 +52,10 @@ void Tf_main::loadalarmset(const std::string& path)
         return;
     }
     alarms.alarm_list = std::move(list);
-    if (path.empty())
+    if (path.empty()) {
         alarmsettled_ = alarms.alarm_list;
+        alarmsheld_ = false;
+    }
     if (fault.empty()) {
         alarms.setkept.erase(file);
         loadedwhole(file); // the list is the file: its save writes what came from it
@@ -77,22 +81,53 @@ tsaved Tf_main::savealarmset(const std::string& path)
         pub_.notifier->showmessage(savefaultmessage(file, "“" + file + "”"));
         return tsaved::failed;
     }
-    if (path.empty())
+    if (path.empty()) {
         alarmsettled_ = alarms.alarm_list;
+        alarmsheld_ = false;
+    }
     return tsaved::written;
 }
 
 std::vector<treloadsave> Tf_main::rereadsaves()
 {
     std::vector<treloadsave> saves = pagestatesaves(pub_);
-    saves.push_back(vergridsave(pub_, librarysettled_));
+    const treloadsave library = vergridsave(pub_, librarysettled_);
+    saves.push_back({library.settled, [this, library] {
+                         const tsaved saved = library.save();
+                         if (saved == tsaved::written)
+                             libraryheld_ = false;
+                         return saved;
+                     }});
     saves.push_back({[this] { return alarms.alarm_list == alarmsettled_; }, [this] { return savealarmset(); }});
     return saves;
 }
 
+void Tf_main::followshape()
+{
+    // Every list changed since it was settled goes under its own name first, as at a play-way
+    // change; one whose save failed keeps its place in memory and its name.
+    // rereadsaves: the plans, the schemes, the chart library, the alarms.
+    const std::vector<treloadsave> saves = rereadsaves();
+    const std::array<bool*, 4> held = {&pub_.zhgl_ssjh_held, &pub_.mlszh_fa_held, &libraryheld_, &alarmsheld_};
+    bool kept = false;
+    for (std::size_t i = 0; i < saves.size() && i < held.size(); ++i) {
+        if (saves[i].settled())
+            continue;
+        if (saves[i].save() == tsaved::failed)
+            *held[i] = kept = true;
+    }
+    if (kept)
+        pub_.notifier->showmessage(std::string(shape_notfollowed) + reload_keptmsg);
+    if (!libraryheld_ && pub_.grid_admin_file != vergridfile(pub_))
+        loadvergrid(pub_);
+    loadsyszbcollect(pub_);
+    // The pages read their plans and schemes anew (not a held one), the alarms follow.
+    broadcast(wm_playwaychanged);
+}
+
 void Tf_main::followalarmshape()
 {
-    if (alarmsetpath(pub_) == alarmshapepath_)
+    if (alarmsheld_ || alarmsetpath(pub_) == alarmshapepath_)
         return;
     // The change that brought the new shape saved the list before (and stopped when it could
     // not); a change made since, by whatever path, still goes to its own shape first.

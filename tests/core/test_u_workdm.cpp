@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 namespace {
@@ -233,6 +234,33 @@ TEST_F(workdmtest, AnEmptyRawTableGivesThePlaceholderDraw)
     ASSERT_TRUE(rebuildworkdm(pub));
     EXPECT_TRUE(pub.basedm.isempty());
     EXPECT_EQ(issues(), std::vector<int32_t>{1});
+}
+
+// What the user keeps is named by the working draws' counts, except on the placeholder draw of
+// an empty table, whose counts are the kind's: there the play way's own counts name it.
+TEST_F(workdmtest, TheKeptStateIsNamedByThePlayWayOnAnEmptyTable)
+{
+    usekind(defaultcpstyle(0)); // six numbers and a special one
+    struct tcase {
+        const char* site;
+        bool draws;
+        tshape working;
+        tshape kept;
+    };
+    for (const tcase& c : {tcase{"12345", false, {6, 0}, {5, 0}}, tcase{"12345", true, {5, 0}, {5, 0}},
+                           tcase{"123456+7", false, {6, 0}, {6, 1}}, tcase{"321+7", true, {3, 1}, {3, 1}},
+                           tcase{"12x", false, {6, 0}, {6, 0}}}) {
+        SCOPED_TRACE(std::string(c.site) + (c.draws ? ", draws" : ", empty table"));
+        pub.basedm.clearall(false);
+        pub.workdm.clearall(false);
+        pub.fcount = 0;
+        info().str_playway_site = c.site;
+        if (c.draws)
+            addraw(2024001, {1, 2, 3, 4, 5, 6, 7});
+        (void)rebuildworkdm(pub);
+        EXPECT_EQ((tshape{pub.zcount, pub.fcount}), c.working);
+        EXPECT_EQ(stateshape(pub), c.kept);
+    }
 }
 
 struct tdwposcase {
