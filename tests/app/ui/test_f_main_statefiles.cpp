@@ -30,6 +30,7 @@
 #include "u_predict.h"
 #include "u_program.h"
 #include "u_refusedsaves.h"
+#include "u_workdm.h"
 #include "ziz_planitem.h"
 #include "ziz_qtapp.h"
 #include "ziz_testing.h"
@@ -80,8 +81,14 @@ protected:
     {
         return folder.read(relative).find(utf8togbk(text)) != std::string::npos;
     }
-    std::string predictfile() { return "save/predict_xml_file_" + std::to_string(pub().zcount) + std::to_string(pub().fcount) + ".xml"; }
-    std::string vergridfile() { return "save/vergrid_p" + std::to_string(pub().zcount) + std::to_string(pub().fcount) + ".vg"; }
+    // Named by the shape what is kept follows (the play way's on an empty table).
+    std::string shapesuffix()
+    {
+        const tshape s = stateshape(pub());
+        return std::to_string(s.zcount) + std::to_string(s.fcount);
+    }
+    std::string predictfile() { return "save/predict_xml_file_" + shapesuffix() + ".xml"; }
+    std::string vergridfile() { return "save/vergrid_p" + shapesuffix() + ".vg"; }
     // A plan, a scheme and a chart class in memory, as the pages would leave them.
     void edit(const std::string& name)
     {
@@ -924,7 +931,7 @@ TEST_F(mainstatetest, EveryFileTheStartCannotReadIsNamedWithItsCause)
 {
     threedraws();
     start();
-    const std::string zbzhxt = "save/zbzhxt_" + std::to_string(pub().zcount) + ".txt";
+    const std::string zbzhxt = "save/zbzhxt_" + std::to_string(stateshape(pub()).zcount) + ".txt";
     close();
     program.reset();
     const std::string files[] = {
@@ -1290,7 +1297,7 @@ TEST_F(mainstatetest, APackSavedAtAnotherKindNamesItsRefusedNodesAndLoadsWholeAt
     start();
     ASSERT_EQ(pub().cur_cpindex, 0);
     const std::string kind0 = "彩种“" + pub().cpstylelist[0].cpname + "”（cp0）";
-    const std::string z = std::to_string(pub().zcount);
+    const std::string z = std::to_string(stateshape(pub()).zcount);
     const std::string nodes = "文件" + f.schemes + "中" + kind0 +
                               "的魔力定杀方案：元素“predict/cpstyle/cp0/mls/mlszh_fa0/data0”" + f.schemefault +
                               "\n文件" + f.plans + "中" + kind0 + "位数" + z + "的计划：元素“zhgl/cpstyle/cp0/ssjh/p" +
