@@ -654,6 +654,7 @@ TEST_F(mainwindowfxd, TheEditorsTreeTakesItsSecondNodeWhenNoneIsSelected)
     QApplication::processEvents();
     Tf_ver_zsd& tab = *main().f_fxd->ts_ver_zsd;
     tpublic& p = pub();
+    p.grid_admin.classes.classnames = {"常用"}; // a chart needs a class
     tzbcollect_node empty, filled;
     empty.zb_group = "空组";
     filled.zb_group = "位置";
@@ -676,9 +677,9 @@ TEST_F(mainwindowfxd, TheEditorsTreeTakesItsSecondNodeWhenNoneIsSelected)
         whenvisible<Tf_grid_editor>(main().chartforms.f_grid_editor, [&](Tf_grid_editor& e) {
             shown = true;
             const QTreeWidgetItem* node = e.tv_zb->currentItem();
-            if (!c.current)
+            if (!c.current) {
                 EXPECT_EQ(node, nullptr);
-            else {
+            } else {
                 ASSERT_NE(node, nullptr);
                 EXPECT_EQ(node->text(0).toStdString(), c.current);
             }
