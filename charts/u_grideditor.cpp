@@ -225,9 +225,7 @@ teditclick kindclick(uint8_t gridtype)
     return kinds[std::min<uint8_t>(gridtype, 5)];
 }
 
-namespace {
-
-void applyrule(teditorstate& s, teditclick click)
+void applyeditrule(teditorstate& s, teditclick click)
 {
     const bool checked = isboxclick(click) && s[clickbox(click)].checked;
     for (const terule& rule : editrules) {
@@ -238,7 +236,7 @@ void applyrule(teditorstate& s, teditclick click)
             if (e.op == clear && s[e.ctl].checked) {
                 s[e.ctl].checked = false;
                 if (isbox(e.ctl))
-                    applyrule(s, boxclick(e.ctl));
+                    applyeditrule(s, boxclick(e.ctl));
             }
         for (const teffect& e : rule.effects) {
             tctlstate& c = s[e.ctl];
@@ -251,35 +249,6 @@ void applyrule(teditorstate& s, teditclick click)
         }
         return;
     }
-}
-
-} // namespace
-
-void applyeditrule(teditorstate& s, teditclick click)
-{
-    applyrule(s, click);
-    // A kind button's row decides the digit count by itself (数据单列, 走势图, 分布图 and 分组图
-    // enable it whatever else is ticked). After a box's rule a column of features or of words
-    // has none, whichever box ran last: so a column shown again keeps it off.
-    if (!isboxclick(click))
-        return;
-    if (s[ec_tz].checked || s[ec_wz].checked) {
-        if (s[ec_szws].checked) {
-            s[ec_szws].checked = false;
-            applyrule(s, teditclick::szws);
-        }
-        s[ec_szws].enabled = false;
-    }
-}
-
-void keepkinddisabled(teditorstate& s, uint8_t gridtype)
-{
-    const teditclick kind = kindclick(gridtype);
-    for (const terule& rule : editrules)
-        if (rule.click == kind)
-            for (const teffect& e : rule.effects)
-                if (e.op == disable)
-                    s[e.ctl].enabled = false;
 }
 
 // ---- bulk additions and ranges

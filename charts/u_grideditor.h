@@ -82,13 +82,9 @@ using teditorstate = std::array<tctlstate, ec_count>;
 // already in the state).
 enum class teditclick : uint8_t { sjd, zsd, fbd, lb, fzd, kn, tz, wz, szws };
 teditclick kindclick(uint8_t gridtype);
-// Runs the rule of the click; each check box it ticks or clears runs its own rule first,
-// so that the row's own states are what stays.
+// Runs the rule of the click; each check box it clears runs its own rule first (a box already
+// clear has no change and runs none), so that the row's own states are what stays.
 void applyeditrule(teditorstate& s, teditclick click);
-// The controls the rule of kind gridtype disables, disabled again: a check box set by the
-// program (a column shown again, the tree's click) runs its own rule, which may enable
-// what the kind in force keeps off (数值指定位数 and 用文字替换数值 of 空列 and 列表).
-void keepkinddisabled(teditorstate& s, uint8_t gridtype);
 
 // ---- bulk additions and ranges
 

@@ -102,8 +102,13 @@ tpickresult verclick(tverzsd& v, int32_t c, int32_t r, bool left, const std::str
     if (!cell.text.empty()) {
         cell.clear();
         res.unpicked = true;
-        if (item.gridtype == gt_distribution && !recolourpicks(v, i))
-            return {};
+        // A colour formula that fails leaves the pick row as saved and nothing is repainted,
+        // but the pick was taken away: the pick-to-filter window still closes.
+        if (item.gridtype == gt_distribution && !recolourpicks(v, i)) {
+            tpickresult failed;
+            failed.unpicked = true;
+            return failed;
+        }
     } else if (item.gridtype == gt_trend) {
         if (!picktrend(v, i, j, r, prefix, window))
             return {};

@@ -89,8 +89,11 @@ bool generatescs(ttdsh& t, const std::string& path, const std::string& code, con
         return false;
     }
     t.selfsh_zbcode = code;
-    t.selfsh_qzfrom = from;
-    t.selfsh_qzto = to;
+    // Bounds typed upside down hold the same values, and the file is read back lower bound
+    // first: the hand-over to the filter and the statistics walk the range from its lower end,
+    // so taken as typed they would find no value at all.
+    t.selfsh_qzfrom = std::min(from, to);
+    t.selfsh_qzto = std::max(from, to);
     t.selfsh_qzfromtext = lowtext;
     t.selfsh_qztotext = hightext;
     t.selfsh_file = path;

@@ -32,7 +32,7 @@ std::string selfshrangeerror(int32_t from, int32_t to);
 // A generated indicator: code, name, range and every line the default formula, written to
 // path. Only once the file is written do the tab's state and schemes change; false (and
 // reported) when the write fails, nothing changed. The bounds' texts are kept as typed
-// (decimal when not given).
+// (decimal when not given); the range itself is kept lower bound first.
 [[nodiscard]] bool generatescs(ttdsh& t, const std::string& path, const std::string& code, const std::string& name,
                  int32_t from, int32_t to, const std::string& fromtext = {}, const std::string& totext = {});
 

@@ -116,6 +116,10 @@ void Tf_grid_editor::buildcontrols()
     b_ok = button("b_ok", "确定", &Tf_grid_editor::b_okClick);
     b_cancel = named(new QPushButton("取消", this), "b_cancel");
     connect(b_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    // The three boxes start clear, their dependants as their cleared rules leave them: from
+    // here on each change of a box runs its rule.
+    for (const teditclick box : {teditclick::tz, teditclick::wz, teditclick::szws})
+        editclick(box);
 
     // Left the indicators, in the middle the column in hand, right the chart's columns.
     auto* middle = new QVBoxLayout;
@@ -208,7 +212,6 @@ void Tf_grid_editor::editclick(teditclick click)
 {
     teditorstate s = readstate();
     applyeditrule(s, click);
-    keepkinddisabled(s, gridtype());
     writestate(s);
 }
 
@@ -228,7 +231,16 @@ void Tf_grid_editor::setkind(uint8_t kind)
 
 void Tf_grid_editor::setbox(QCheckBox* box, bool checked, teditclick click)
 {
+    // A box set to the state it has is not clicked: its rule runs only on a change.
+    if (box->isChecked() == checked)
+        return;
     box->setChecked(checked);
+    editclick(click);
+}
+
+void Tf_grid_editor::tickandclick(QCheckBox* box, teditclick click)
+{
+    box->setChecked(true);
     editclick(click);
 }
 
@@ -319,10 +331,16 @@ bool Tf_grid_editor::rangeintomasks(const std::string& code)
 void Tf_grid_editor::tv_zbClick()
 {
     if (!tv_zb->currentItem()) {
-        QTreeWidgetItem* first = tv_zb->topLevelItemCount() > 0 ? tv_zb->topLevelItem(0)->child(0) : nullptr;
-        if (!first)
+        // The second node in tree order: the first group's first indicator, or the second
+        // group when the first has none; a tree of one node has no second.
+        QTreeWidgetItem* second = nullptr;
+        if (tv_zb->topLevelItemCount() > 0) {
+            QTreeWidgetItem* top = tv_zb->topLevelItem(0);
+            second = top->childCount() > 0 ? top->child(0) : tv_zb->topLevelItem(1);
+        }
+        if (!second)
             return;
-        tv_zb->setCurrentItem(first);
+        tv_zb->setCurrentItem(second);
     }
     const QTreeWidgetItem* node = tv_zb->currentItem();
     if (!node->parent())
@@ -417,7 +435,7 @@ void Tf_grid_editor::lb_gridClick()
     setbox(cb_wz_replace, f.wz, teditclick::wz);
     if (f.wz) {
         showstored(e_wz_replace, q(f.wztext));
-        cb_vari_bgcolor->setChecked(f.vari_bgcolor);
+        setbox(cb_vari_bgcolor, f.vari_bgcolor, teditclick::wz);
     }
     showstored(e_fbd_param, q(f.instruction));
 }
@@ -510,7 +528,7 @@ void Tf_grid_editor::b_pl_tzClick()
         return;
     }
     setkind(gt_trend);
-    setbox(cb_tz_style, true, teditclick::tz);
+    tickandclick(cb_tz_style, teditclick::tz);
     int32_t upper = 0, lower = 0;
     if (readmasks(me_zbqzto->text().toStdString(), me_zbqzfrom->text().toStdString(), upper, lower,
                   *pub_.notifier) &&

@@ -101,6 +101,7 @@ private:
     uint8_t gridtype() const;
     void setkind(uint8_t gridtype);
     void setbox(QCheckBox* box, bool checked, teditclick click);
+    void tickandclick(QCheckBox* box, teditclick click);
     bool selectedindicator() const;
     void setmasks(int32_t upper, int32_t lower);
     [[nodiscard]] bool rangeintomasks(const std::string& code);

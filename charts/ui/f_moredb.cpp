@@ -206,11 +206,17 @@ void Tf_moredb::buildmenu()
 void Tf_moredb::buildglfx()
 {
     glfxmodel_ = new ttablemodel(this);
-    glfxmodel_->rows = [this] { return int(m_.glfx.rows); };
+    // With no matching draw the headings are the grid's only row, an ordinary one that can be
+    // current; above draws they are the fixed row (the view's header).
+    const auto headingsonly = [this] { return m_.glfx.rows == 0 && !m_.glfx.headers.empty(); };
+    const auto gridrow = [this, headingsonly](int r) { return headingsonly() ? 0 : r + 1; };
+    glfxmodel_->rows = [this, headingsonly] { return headingsonly() ? 1 : int(m_.glfx.rows); };
     glfxmodel_->cols = [this] { return int(m_.glfx.headers.size()); }; // none before the first computation
-    glfxmodel_->text = [this](int r, int c) { return m_.glfx.text(r, c); };
-    glfxmodel_->background = [this](int r, int c) { return glfxcolors(m_.glfx.l(), r + 1, c).background; };
-    glfxmodel_->foreground = [this](int r, int c) { return glfxcolors(m_.glfx.l(), r + 1, c).text; };
+    glfxmodel_->text = [this, headingsonly](int r, int c) {
+        return headingsonly() ? m_.glfx.headers[std::size_t(c)] : m_.glfx.text(r, c);
+    };
+    glfxmodel_->background = [this, gridrow](int r, int c) { return glfxcolors(m_.glfx.l(), gridrow(r), c).background; };
+    glfxmodel_->foreground = [this, gridrow](int r, int c) { return glfxcolors(m_.glfx.l(), gridrow(r), c).text; };
     glfxmodel_->header = [this](int c) { return m_.glfx.headers[std::size_t(c)]; };
     sg_glfx = named(new QTableView(ts_glfx), "sg_glfx");
     sg_glfx->setModel(glfxmodel_);
@@ -671,6 +677,7 @@ void Tf_moredb::calcglfx()
     if (!::calcglfx(m_, glfxinput()))
         return;
     glfxmodel_->reload();
+    sg_glfx->horizontalHeader()->setVisible(m_.glfx.rows > 0);
     const QFontMetrics fm(sg_glfx->font());
     const int issuewidth = fm.horizontalAdvance("  2008001  "), numberwidth = fm.horizontalAdvance(" 红号一 ");
     for (int c = 0; c < int(m_.glfx.headers.size()); ++c)

@@ -2,8 +2,6 @@
 
 #include "u_dialogparts.h"
 #include "u_formparts.h"
-#include "u_notifier.h"
-#include "u_textrange.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -11,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-Tf_selfsh_set::Tf_selfsh_set(tnotifier& notifier, QWidget* parent) : QDialog(parent), notifier_(notifier)
+Tf_selfsh_set::Tf_selfsh_set(QWidget* parent) : QDialog(parent)
 {
     setObjectName("f_selfsh_set");
     setWindowTitle("取值范围");
@@ -24,18 +22,6 @@ Tf_selfsh_set::Tf_selfsh_set(tnotifier& notifier, QWidget* parent) : QDialog(par
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(range);
     layout->addLayout(okcancelrow(this, b_ok, b_cancel));
-    connect(b_ok, &QPushButton::clicked, this, &Tf_selfsh_set::accept);
+    connect(b_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(b_cancel, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-void Tf_selfsh_set::accept()
-{
-    const ttextrange range = textrange(cb_qzfrom->currentText().toStdString(), cb_qzto->currentText().toStdString());
-    if (!range.why.empty()) {
-        notifier_.showmessage(range.why);
-        return;
-    }
-    qzfrom = range.from;
-    qzto = range.to;
-    QDialog::accept();
 }

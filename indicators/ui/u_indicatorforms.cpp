@@ -44,7 +44,7 @@ void tindicatorforms::create(tpublic& pub, QWidget* parent)
     f_selfcond = new Tf_selfcond(pub, parent);
     f_wsset = new Tf_wsset(pub, parent);
     f_filter_zbpxz = new Tf_filter_zbpxz(pub, parent);
-    f_selfsh_set = new Tf_selfsh_set(*pub.notifier, parent);
+    f_selfsh_set = new Tf_selfsh_set(parent);
     f_zbchoose = new Tf_zbchoose(pub, parent);
     f_groupfilter = new Tf_groupfilter(pub, parent);
     f_zbpxz = new Tf_zbpxz(pub, parent);

@@ -11,6 +11,7 @@
 #include "u_predict.h"
 #include "u_public.h"
 #include "u_text.h"
+#include "u_textrange.h"
 #include "u_tjgs.h"
 
 #include <QCheckBox>
@@ -198,11 +199,21 @@ std::optional<std::pair<int32_t, int32_t>> Tf_mlszh_set::zbrange(const std::stri
     range.b_cancel->setEnabled(cancancel);
     const bool ok = range.exec() == QDialog::Accepted;
     range.b_cancel->setEnabled(true);
-    if (ok)
-        return std::make_pair(range.qzfrom, range.qzto);
-    if (cancancel)
+    if (!ok) {
+        if (cancancel)
+            return std::nullopt;
+        return std::make_pair(min, max); // left without 确定: the indicator's own range
+    }
+    // The lower bound's text, then the upper one's, as whole numbers. A range upside down is
+    // refused: the item's formula is taken modulo to - from + 1, which is then zero or below
+    // (a division by zero, or values outside the range), and the range holds no value to kill.
+    const ttextrange typed =
+        textrange(range.cb_qzfrom->currentText().toStdString(), range.cb_qzto->currentText().toStdString());
+    if (!typed.why.empty()) {
+        pub_.notifier->showmessage(typed.why);
         return std::nullopt;
-    return std::make_pair(min, max); // left without 确定: the indicator's own range
+    }
+    return std::make_pair(typed.from, typed.to);
 }
 
 bool Tf_mlszh_set::checkformula(const std::string& code, int32_t from, int32_t to)

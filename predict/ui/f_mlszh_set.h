@@ -56,7 +56,8 @@ private:
     void refill(int selected = -1);
     uint8_t kind() const;
     std::vector<int32_t> selected() const;
-    // The indicator's range offered in 取值范围; none after Cancel or a bad code.
+    // The indicator's range offered in 取值范围, as typed; none after Cancel, a bad code, a
+    // bound that is no whole number or a range upside down (each reported).
     [[nodiscard]] std::optional<std::pair<int32_t, int32_t>> zbrange(const std::string& code, bool cancancel);
     // A formula item's code checked and measured; none after its message.
     [[nodiscard]] bool checkformula(const std::string& code, int32_t from, int32_t to);

@@ -5,6 +5,7 @@
 #include "f_collectgs.h"
 #include "f_scfa.h"
 #include "f_selfsh_set.h"
+#include "u_textrange.h"
 #include "f_zbchoose.h"
 #include "u_btree_node.h"
 #include "u_errors.h"
@@ -330,7 +331,16 @@ void Tf_tdsh::b_selfgs_geneClick()
     range.cb_qzto->setCurrentText(QString::number(max));
     if (range.exec() != QDialog::Accepted)
         return;
-    if (const std::string wide = selfshrangeerror(range.qzfrom, range.qzto); !wide.empty()) {
+    // The lower bound's text, then the upper one's, each as a whole number: a text that is
+    // none ends the command before anything is set.
+    const std::string fromtext = range.cb_qzfrom->currentText().trimmed().toStdString();
+    const std::string totext = range.cb_qzto->currentText().trimmed().toStdString();
+    const ttextrange typed = textrange(fromtext, totext);
+    if (typed.notint) {
+        pub_.notifier->showmessage(typed.why);
+        return;
+    }
+    if (const std::string wide = selfshrangeerror(typed.from, typed.to); !wide.empty()) {
         pub_.notifier->showmessage(wide);
         return;
     }
@@ -338,9 +348,7 @@ void Tf_tdsh::b_selfgs_geneClick()
     if (chosen.empty())
         return;
     // The bounds go into the file and the default formula as typed.
-    if (!generatescs(tdsh_, chosen, code, name, range.qzfrom, range.qzto,
-                     range.cb_qzfrom->currentText().trimmed().toStdString(),
-                     range.cb_qzto->currentText().trimmed().toStdString()))
+    if (!generatescs(tdsh_, chosen, code, name, typed.from, typed.to, fromtext, totext))
         return;
     showselfsh(name);
     // The new file ends with random formulas of the range, written by 确认修改.

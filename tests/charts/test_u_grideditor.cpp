@@ -192,34 +192,37 @@ TEST_F(grideditortest, EnablingRules)
     EXPECT_FALSE(s[ec_nxzb].enabled);
     EXPECT_EQ(kindclick(gt_group), teditclick::fzd);
 
-    // A box cleared by the program under 空列 enables 数值指定位数 by its own rule; the kind
-    // keeps it off.
+    // A box cleared by the program under 空列 enables 数值指定位数 by its own rule, and nothing
+    // takes it away again; the rest stays as 空列 left it.
     s[ec_wz].checked = true;
     applyeditrule(s, teditclick::kn);
     s[ec_wz].checked = false;
     applyeditrule(s, teditclick::wz);
     EXPECT_TRUE(s[ec_szws].enabled);
-    keepkinddisabled(s, gt_empty);
-    EXPECT_FALSE(s[ec_szws].enabled || s[ec_wz].enabled || s[ec_tz].enabled || s[ec_from].enabled);
+    EXPECT_FALSE(s[ec_wz].enabled || s[ec_tz].enabled || s[ec_from].enabled);
     EXPECT_TRUE(s[ec_to].enabled);
 }
 
-// 数据单列, 走势图, 分布图 and 分组图 enable 数值指定位数 whatever else is ticked; a box ticked
-// after them takes it away again.
+// 数据单列, 走势图, 分布图 and 分组图 enable 数值指定位数 whatever else is ticked; its own rule
+// leaves it so, and a box ticked after them takes it away again.
 TEST_F(grideditortest, TheKindButtonsEnableTheDigitCount)
 {
     for (const teditclick kind : {teditclick::sjd, teditclick::zsd, teditclick::fbd, teditclick::fzd})
         for (const teditctl box : {ec_tz, ec_wz}) {
+            const teditclick boxrule = box == ec_tz ? teditclick::tz : teditclick::wz;
             teditorstate s;
             s[box].checked = true;
-            applyeditrule(s, box == ec_tz ? teditclick::tz : teditclick::wz);
+            applyeditrule(s, boxrule);
             ASSERT_FALSE(s[ec_szws].enabled);
             applyeditrule(s, kind);
             EXPECT_TRUE(s[ec_szws].enabled) << int(kind) << " " << int(box);
             EXPECT_FALSE(s[ec_szws].checked);
             applyeditrule(s, teditclick::szws);
-            if (s[box].checked)
-                EXPECT_FALSE(s[ec_szws].enabled) << "a box's rule keeps a column of features or words without it";
+            EXPECT_TRUE(s[ec_szws].enabled) << "its own rule concerns only its digits";
+            if (s[box].checked) {
+                applyeditrule(s, boxrule);
+                EXPECT_FALSE(s[ec_szws].enabled) << "a column of features or words has none";
+            }
         }
 }
 

@@ -151,6 +151,13 @@ TEST_F(verpicktest, DistributionPicksAddUpAndFormTheSelection)
     EXPECT_EQ(notes.messages, strings{"函数指标有误!"});
     fill();
     EXPECT_EQ(picks(1), strings{"7"}) << "nothing saved";
+    notes.messages.clear();
+    const tpickresult un = click(1, 6);
+    EXPECT_TRUE(un.unpicked) << "the pick-to-filter window closes";
+    EXPECT_FALSE(un.repaint || un.trendpick);
+    EXPECT_EQ(notes.messages, strings{"函数指标有误!"});
+    fill();
+    EXPECT_EQ(picks(1), strings{"7"}) << "the unpicked cell comes back at the next painting";
 
     v.vergrid.datainfo.items[1].str_b = "z_num1\\2";
     v.vergrid.datainfo.items[1].i_qz_from = 1999;

@@ -68,6 +68,17 @@ TEST_F(selfshtest, GenerateWritesTheFileBeforeChangingAnything)
               (std::vector<std::string>{"05", "12", "ref(z_hz,1)%8+05"}));
     ASSERT_TRUE(saveselfsh(t, 1, 1, "gs", "首"));
     EXPECT_EQ((*readtextlines(scs("typed.scs")))[2], "05");
+
+    // Bounds upside down: the file as typed, the default formula of |to - from| + 1 values from
+    // the typed lower bound, the range itself lower bound first as a load of that file gives it.
+    ASSERT_TRUE(generatescs(t, scs("down.scs"), "z_num1", "首", 12, 5, "12", "5"));
+    const auto down = readtextlines(scs("down.scs"));
+    ASSERT_TRUE(down && down->size() == 1004u);
+    EXPECT_EQ(std::vector<std::string>(down->begin() + 2, down->begin() + 5),
+              (std::vector<std::string>{"12", "5", "ref(z_hz,1)%8+12"}));
+    EXPECT_EQ((std::pair{t.selfsh_qzfrom, t.selfsh_qzto}), (std::pair{5, 12}));
+    ASSERT_TRUE(loadscs(t, scs("down.scs")).ok);
+    EXPECT_EQ((std::pair{t.selfsh_qzfrom, t.selfsh_qzto}), (std::pair{5, 12}));
     ASSERT_TRUE(generatescs(t, scs("mine.scs"), "z_num1+z_num2", "和", 5, 12));
 
     // A failed write leaves code, range, schemes and file as they were.

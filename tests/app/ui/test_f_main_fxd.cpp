@@ -576,6 +576,122 @@ TEST_F(mainwindowfxd, AnEmptyColumnShownAgainFollowsItsKind)
     EXPECT_TRUE(done);
 }
 
+// A column click sets each check box as a user's click would: only a box whose state changes
+// runs its rule. A feature column shown while 特征类型 is ticked keeps 数值指定位数 as 走势图's
+// rule leaves it (enabled); from a column without a feature the tick takes it away; an empty
+// column shown after a column of words has 用文字替换数值 cleared, whose rule enables it.
+TEST_F(mainwindowfxd, AColumnClickRunsTheRuleOfABoxOnlyWhenItChanges)
+{
+    freshinstall();
+    start();
+    main().n_fxd->trigger();
+    QApplication::processEvents();
+    main().f_fxd->showtab(tab_ver_zsd);
+    QApplication::processEvents();
+    Tf_ver_zsd& tab = *main().f_fxd->ts_ver_zsd;
+    bool done = false;
+    whenvisible<Tf_grid_editor>(main().chartforms.f_grid_editor, [&](Tf_grid_editor& e) {
+        const auto clickcolumn = [&e](int row) {
+            QTest::mouseClick(e.lb_grid->viewport(), Qt::LeftButton, {},
+                              e.lb_grid->visualItemRect(e.lb_grid->item(row)).center());
+        };
+        ASSERT_NE(e.tv_zb->currentItem(), nullptr);
+        // 0: 空列; 1: a column of words; 2: a plain 走势图; 3..: the features of 批量特征.
+        e.rb_grid[gt_empty]->click();
+        e.b_add->click();
+        e.rb_grid[gt_trend]->click();
+        QTest::mouseClick(e.cb_wz_replace, Qt::LeftButton);
+        e.e_wz_replace->setText("甲\\乙");
+        e.b_add->click();
+        QTest::mouseClick(e.cb_wz_replace, Qt::LeftButton);
+        e.b_add->click();
+        e.b_pl_tz->click();
+        ASSERT_EQ(e.lb_grid->count(), 14);
+        ASSERT_TRUE(e.cb_tz_style->isChecked());
+
+        clickcolumn(4); // a feature column, 特征类型 ticked already
+        EXPECT_TRUE(e.cb_tz_style->isChecked());
+        EXPECT_TRUE(e.cb_szws->isEnabled()) << "走势图's rule, no box changed";
+        EXPECT_FALSE(e.cb_szws->isChecked());
+        EXPECT_TRUE(e.combo_tz_style->isEnabled());
+
+        clickcolumn(2); // 特征类型 cleared by the click: its rule
+        EXPECT_FALSE(e.cb_tz_style->isChecked());
+        EXPECT_TRUE(e.cb_szws->isEnabled());
+        EXPECT_FALSE(e.combo_tz_style->isEnabled());
+        clickcolumn(5); // ticked by the click: its rule clears and disables the digits
+        EXPECT_TRUE(e.cb_tz_style->isChecked());
+        EXPECT_FALSE(e.cb_szws->isEnabled());
+        EXPECT_FALSE(e.cb_wz_replace->isEnabled());
+
+        clickcolumn(1);
+        ASSERT_TRUE(e.cb_wz_replace->isChecked());
+        EXPECT_FALSE(e.cb_szws->isEnabled()) << "用文字替换数值 ticked by the click";
+        clickcolumn(0); // 空列 after words: 用文字替换数值 cleared by the click
+        EXPECT_TRUE(e.rb_grid[gt_empty]->isChecked());
+        EXPECT_FALSE(e.cb_wz_replace->isChecked());
+        EXPECT_FALSE(e.cb_wz_replace->isEnabled()) << "空列's rule";
+        EXPECT_TRUE(e.cb_szws->isEnabled()) << "the cleared box's rule runs after the kind's";
+        EXPECT_FALSE(e.e_wz_replace->isEnabled());
+        EXPECT_TRUE(savescreenshot(e, "main_grid_editor_box_changes"));
+        e.b_cancel->click();
+        done = true;
+    });
+    tab.mi_addgrid->trigger();
+    EXPECT_TRUE(done);
+}
+
+// The editor's tree with no node selected takes the second node in tree order: the first
+// indicator of the first group, or the second group when the first has none (a group does
+// nothing); a tree of one group without indicators has no second node and none is selected.
+TEST_F(mainwindowfxd, TheEditorsTreeTakesItsSecondNodeWhenNoneIsSelected)
+{
+    thirtydraws();
+    start();
+    main().n_fxd->trigger();
+    QApplication::processEvents();
+    main().f_fxd->showtab(tab_ver_zsd);
+    QApplication::processEvents();
+    Tf_ver_zsd& tab = *main().f_fxd->ts_ver_zsd;
+    tpublic& p = pub();
+    p.grid_admin.classes.classnames = {"常用"}; // a chart needs a class
+    tzbcollect_node empty, filled;
+    empty.zb_group = "空组";
+    filled.zb_group = "位置";
+    filled.add("z_num2", "二位");
+    const struct {
+        std::vector<tzbcollect_node> groups;
+        const char* current; // nullptr: none
+        const char* title;   // a group or no node leaves the title as it was
+    } cases[] = {
+        {{filled, empty}, "二位", "二位"},
+        {{empty, filled}, "位置", "二位"},
+        {{empty}, nullptr, "二位"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.groups.size());
+        p.zbcollect.sysgroups = c.groups;
+        p.zbcollect.syscount = static_cast<int32_t>(c.groups.size());
+        p.zbcollect.selfcount = 0;
+        bool shown = false;
+        whenvisible<Tf_grid_editor>(main().chartforms.f_grid_editor, [&](Tf_grid_editor& e) {
+            shown = true;
+            const QTreeWidgetItem* node = e.tv_zb->currentItem();
+            if (!c.current) {
+                EXPECT_EQ(node, nullptr);
+            } else {
+                ASSERT_NE(node, nullptr);
+                EXPECT_EQ(node->text(0).toStdString(), c.current);
+            }
+            EXPECT_EQ(e.e_zb_mm->text().toStdString(), c.title);
+            savescreenshot(e, "main_grid_editor_second_node");
+            e.b_cancel->click();
+        });
+        tab.mi_addgrid->trigger();
+        EXPECT_TRUE(shown);
+    }
+}
+
 // 指标分区 with a partition typed in 分区设置: the text is cut at "\" only, so a blank stays
 // inside its zone and the compiler judges the formula as typed.
 TEST_F(mainwindowfxd, APartitionIsCutAtBackslashesOnly)

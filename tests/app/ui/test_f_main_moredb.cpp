@@ -32,6 +32,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QHeaderView>
+#include <QTableView>
+#include <QBrush>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -116,6 +118,44 @@ TEST_F(mainwindowmoredb, ThePageIsDockedShownToldAndFollowsThePlayWay)
     main.setWindowState(Qt::WindowNoState);
     main.resize(1024, 700);
     EXPECT_TRUE(savescreenshot(main, "main_moredb"));
+}
+
+// 关联分析 with no matching draw: the headings are the grid's only row, an ordinary row the user
+// can make current (no fixed row above it); with draws again they are the fixed row.
+TEST_F(mainwindowmoredb, TheAssociationGridWithoutDrawsHasItsHeadingsAsItsOnlyRow)
+{
+    main().n_moredb->trigger();
+    QApplication::processEvents();
+    Tf_moredb& page = *main().f_moredb;
+    ASSERT_EQ(page.pc_moredb->currentWidget(), page.ts_glfx);
+    QTableView* grid = page.sg_glfx;
+    ASSERT_TRUE(grid->horizontalHeader()->isVisible());
+    const int columns = grid->model()->columnCount();
+    const QString issueheading = grid->model()->headerData(0, Qt::Horizontal).toString();
+
+    page.cb_glfx_qhw->setCurrentIndex(10); // no issue ends in 9
+    QApplication::processEvents();
+    EXPECT_EQ(page.l_glfx->text(), "本期系列共有0条;下期系列共有0条");
+    ASSERT_EQ(grid->model()->rowCount(), 1);
+    EXPECT_EQ(grid->model()->columnCount(), columns);
+    EXPECT_FALSE(grid->horizontalHeader()->isVisible()) << "no fixed row";
+    EXPECT_EQ(grid->model()->index(0, 0).data().toString(), issueheading);
+    EXPECT_EQ(grid->model()->index(0, 0).data().toString().toStdString(), "本期期号");
+    EXPECT_EQ(grid->model()->index(0, 2).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 203, 179));
+    const QRect cell = grid->visualRect(grid->model()->index(0, 2));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(grid->currentIndex(), grid->model()->index(0, 2)) << "the heading row can be current";
+    const int32_t draws = program->pub().workdm.recordcount();
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    QApplication::processEvents();
+    EXPECT_EQ(program->pub().workdm.recordcount(), draws) << "no series to analyse";
+    savescreenshot(page, "main_moredb_glfx_no_draws");
+
+    page.cb_glfx_qhw->setCurrentIndex(0);
+    QApplication::processEvents();
+    EXPECT_TRUE(grid->horizontalHeader()->isVisible());
+    EXPECT_EQ(grid->model()->rowCount(), 3);
+    EXPECT_EQ(grid->currentIndex(), grid->model()->index(2, 1));
 }
 
 TEST_F(mainwindowmoredb, TheValuePickerLinkHidesTheToleranceBoxWhileItShows)

@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -126,6 +127,59 @@ TEST_F(mainzhselection, EveryTrendPickSetsThePopupShownOrNot)
     pop->b_add->click();
     EXPECT_EQ(pop->e_qz->text().toStdString(), "5 7 ");
     savescreenshot(*pop, "f_main_xhq_to_gl_follows_picks");
+}
+
+// A distribution pick taken away while its colour formula no longer compiles: the
+// pick-to-filter window a trend pick showed closes, the message comes once, nothing is
+// repainted and the saved pick row comes back whole at the next painting.
+TEST_F(mainzhselection, AnUnpickWhoseColourFormulaFailsStillClosesThePopup)
+{
+    thirtydraws();
+    start();
+    std::vector<titem_data_info> columns(2);
+    columns[0].str_caption = "一位";
+    columns[0].str_zb = "z_num1";
+    columns[0].gridtype = gt_trend;
+    columns[1].str_caption = "分布";
+    columns[1].str_zb = "z_num1";
+    columns[1].gridtype = gt_distribution;
+    columns[1].str_b = "z_num1\\z_num2\\z_num3\\2";
+    for (titem_data_info& c : columns) {
+        c.i_qz_from = 1;
+        c.i_qz_to = 10;
+    }
+    Tf_ver_zsd& ver = showverchart(main(), pub(), columns);
+    t_s_grid& g = ver.chart().vergrid;
+    int32_t row = -1;
+    for (int32_t r = 0; r < g.rowcount && row < 0; ++r)
+        if (g.getcelltext(0, r).find("选号区") != std::string::npos)
+            row = r;
+    ASSERT_GE(row, 0);
+    const auto click = [&](std::size_t column, int32_t value) {
+        clickverchart(ver, g.datainfo.items[column].firstcol + value - 1, row, Qt::LeftButton);
+        QApplication::processEvents();
+    };
+    if (!ver.n_xhq_gl_hint->isChecked())
+        ver.n_xhq_gl_hint->trigger();
+    click(0, 4);
+    auto* pop = main().findChild<Tf_xhq_to_gl*>("f_xhq_to_gl");
+    ASSERT_TRUE(pop);
+    ASSERT_TRUE(pop->isVisible());
+    click(1, 3);
+    ASSERT_EQ(g.getcelltext(g.datainfo.items[1].firstcol + 2, row), "3");
+    ASSERT_TRUE(pop->isVisible()) << "a distribution pick shows no window";
+
+    g.datainfo.items[1].str_b = "z_num1\\("; // its colour formula no longer compiles
+    notes.messages.clear();
+    const QImage before = ver.i_ver_zsd->grab().toImage();
+    click(1, 3);
+    EXPECT_FALSE(pop->isVisible()) << "the unpick closes the window";
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"函数指标有误!"});
+    EXPECT_EQ(ver.i_ver_zsd->grab().toImage(), before) << "nothing repainted";
+    savescreenshot(ver, "f_main_ver_zsd_unpick_bad_colour");
+    g.datainfo.items[1].str_b = "z_num1\\z_num2\\z_num3\\2";
+    ver.paint_ver_zsd();
+    EXPECT_EQ(g.getcelltext(g.datainfo.items[1].firstcol + 2, row), "3") << "the saved pick row is unchanged";
 }
 
 TEST_F(mainzhselection, TheToolsMenuShowsTheFormulaSearch)

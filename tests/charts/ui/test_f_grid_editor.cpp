@@ -188,9 +188,16 @@ TEST_F(grideditorui, AFeatureColumnTakesNoDigitCount)
     QTest::mouseClick(ed->lb_grid->viewport(), Qt::LeftButton, {},
                       ed->lb_grid->visualItemRect(ed->lb_grid->item(1)).center());
     EXPECT_TRUE(ed->cb_tz_style->isChecked());
-    EXPECT_FALSE(ed->cb_szws->isEnabled()) << "a feature column shown again";
+    EXPECT_TRUE(ed->cb_szws->isEnabled()) << "走势图's rule; 特征类型 was ticked already and is not clicked";
     QTest::mouseClick(ed->cb_tz_style, Qt::LeftButton);
     EXPECT_TRUE(ed->cb_szws->isEnabled()) << "an ordinary column again";
+    // From a column without a feature the click ticks 特征类型, whose rule takes the digits.
+    QTest::mouseClick(ed->lb_grid->viewport(), Qt::LeftButton, {},
+                      ed->lb_grid->visualItemRect(ed->lb_grid->item(2)).center());
+    EXPECT_TRUE(ed->cb_tz_style->isChecked());
+    EXPECT_FALSE(ed->cb_szws->isEnabled()) << "a feature column shown after an ordinary one";
+    QTest::mouseClick(ed->cb_tz_style, Qt::LeftButton);
+    ASSERT_TRUE(ed->cb_szws->isEnabled());
     // The kind buttons enable it whatever else is ticked.
     QTest::mouseClick(ed->cb_tz_style, Qt::LeftButton);
     ASSERT_FALSE(ed->cb_szws->isEnabled());

@@ -148,47 +148,37 @@ TEST_F(selfcondtest, FilterSettingsOfferTheSpecialZoneOnlyWhenThereIsOne)
     EXPECT_EQ(result, QDialog::Accepted);
     EXPECT_EQ(dlg.fqcount, 2);
 
-    Tf_selfsh_set range(notes);
+    Tf_selfsh_set range;
     EXPECT_EQ(range.cb_qzfrom->currentText(), "0");
     EXPECT_EQ(range.cb_qzto->currentText(), "9");
     EXPECT_EQ(range.cb_qzto->count(), 1000);
     execwith(range, [&](QDialog&) { EXPECT_TRUE(savescreenshot(range, "selfsh_set")); });
 }
 
-// 取值范围 takes only a sound range: bounds upside down or not whole numbers keep it open
-// with the message; a lower bound equal to the upper one is a range of one value.
-TEST_F(selfcondtest, TheRangeDialogRefusesBoundsUpsideDown)
+// 取值范围 checks nothing: 确定 closes it with OK whatever the texts, which stay as typed for
+// the caller to read; 取消 closes it with Cancel.
+TEST_F(selfcondtest, TheRangeDialogClosesWithOkWhateverTheTexts)
 {
     const struct {
-        const char *from, *to, *message;
-    } cases[] = {
-        {"10", "1", "取值范围有误：下限不能大于上限"},
-        {"x", "9", "'x' 不是有效的整数值"},
-        {"3", "", "'' 不是有效的整数值"},
-        {"4", "4", ""},
-        {"-2", "12", ""},
-    };
-    Tf_selfsh_set range(notes);
+        const char *from, *to;
+    } cases[] = {{"10", "1"}, {"x", "9"}, {"3", ""}, {"4", "4"}, {"-2", "12"}};
+    Tf_selfsh_set range;
     for (const auto& c : cases) {
         notes.messages.clear();
-        bool openafter = false;
+        bool openafter = true;
         const int result = execwith(range, [&](QDialog&) {
             range.cb_qzfrom->setCurrentText(c.from);
             range.cb_qzto->setCurrentText(c.to);
             clickbutton(range.b_ok);
             openafter = range.isVisible();
-            if (openafter)
-                range.reject();
         });
-        const bool refused = *c.message != 0;
-        EXPECT_EQ(openafter, refused) << c.from << ".." << c.to;
-        EXPECT_EQ(result, refused ? QDialog::Rejected : QDialog::Accepted) << c.from << ".." << c.to;
-        EXPECT_EQ(notes.messages, refused ? std::vector<std::string>{c.message} : std::vector<std::string>{});
-        if (!refused) {
-            EXPECT_EQ(range.qzfrom, std::stoi(c.from));
-            EXPECT_EQ(range.qzto, std::stoi(c.to));
-        }
+        EXPECT_FALSE(openafter) << c.from << ".." << c.to;
+        EXPECT_EQ(result, QDialog::Accepted) << c.from << ".." << c.to;
+        EXPECT_TRUE(notes.messages.empty());
+        EXPECT_EQ(range.cb_qzfrom->currentText().toStdString(), c.from);
+        EXPECT_EQ(range.cb_qzto->currentText().toStdString(), c.to);
     }
+    EXPECT_EQ(execwith(range, [&](QDialog&) { clickbutton(range.b_cancel); }), QDialog::Rejected);
 }
 
 } // namespace

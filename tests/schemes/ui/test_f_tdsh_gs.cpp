@@ -524,28 +524,39 @@ TEST_F(tdshgs, GeneratingTheCustomKillIndicator)
     EXPECT_EQ(p.tdsh().fa_selfsh.line(1, 1), first);
     EXPECT_EQ(lines("save/tdsh/mine.scs"), file);
 
-    // A range typed upside down is refused by the range dialog, which stays open; nothing
-    // is generated.
+    // A bound that is no whole number: the range dialog closes, the conversion error ends the
+    // command before anything is set or written.
     whenshown<Tf_zbchoose>(forms.f_zbchoose, [](Tf_zbchoose& d) {
         d.e_zbcode->setText("z_num1+z_num2");
         click(d.b_ok);
     });
-    bool staysopen = false;
+    bool staysopen = true;
     whenshown<Tf_selfsh_set>(forms.f_selfsh_set, [&staysopen](Tf_selfsh_set& d) {
         d.cb_qzfrom->setCurrentText("12");
-        d.cb_qzto->setCurrentText("5");
+        d.cb_qzto->setCurrentText("五");
         click(d.b_ok);
         staysopen = d.isVisible();
-        click(d.b_cancel);
     });
     notes.messages.clear();
-    notes.files = {folder.file("save/tdsh/down.scs")};
+    notes.files = {folder.file("save/tdsh/bad.scs")};
     click(page->b_selfgs_gene);
-    EXPECT_TRUE(staysopen);
-    EXPECT_EQ(notes.messages, std::vector<std::string>{"取值范围有误：下限不能大于上限"});
-    EXPECT_FALSE(fileexists(folder.file("save/tdsh/down.scs")));
+    EXPECT_FALSE(staysopen);
+    EXPECT_EQ(notes.messages, std::vector<std::string>{"'五' 不是有效的整数值"});
+    EXPECT_FALSE(fileexists(folder.file("save/tdsh/bad.scs")));
     EXPECT_EQ(p.e_qzfrom->text(), "5");
     EXPECT_EQ(p.e_qzto->text(), "12");
+
+    // A range typed upside down is generated: the file and the edits keep the texts as typed,
+    // the range is the same values lower bound first, as the file is read back.
+    generate("z_num1+z_num2", "12", "5", {folder.file("save/tdsh/down.scs")});
+    const std::vector<std::string> down = lines("save/tdsh/down.scs");
+    ASSERT_EQ(down.size(), 1004u);
+    EXPECT_EQ(std::vector<std::string>(down.begin() + 2, down.begin() + 4), (std::vector<std::string>{"12", "5"}));
+    EXPECT_EQ(p.e_qzfrom->text(), "12");
+    EXPECT_EQ(p.e_qzto->text(), "5");
+    EXPECT_EQ((std::pair{p.tdsh().selfsh_qzfrom, p.tdsh().selfsh_qzto}), (std::pair{5, 12}));
+    for (std::size_t i = 4; i < down.size(); ++i)
+        ASSERT_TRUE(std::regex_match(down[i], random)) << down[i];
 }
 
 TEST_F(tdshgs, LoadingAndRewritingACustomKillFile)
