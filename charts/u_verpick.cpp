@@ -82,7 +82,8 @@ std::string chartprefix(const tverzsd& v, bool chartnode)
     return s.grids[v.curgrid].str_grid_mm + "之";
 }
 
-tpickresult verclick(tverzsd& v, int32_t c, int32_t r, bool left, const std::string& prefix, txhqtogl* window)
+tpickresult verclick(tverzsd& v, int32_t c, int32_t r, bool left, const std::string& prefix, txhqtogl* window,
+                     const std::function<void()>& unpicking)
 {
     t_s_grid& g = v.vergrid;
     tpickresult res;
@@ -102,6 +103,8 @@ tpickresult verclick(tverzsd& v, int32_t c, int32_t r, bool left, const std::str
     if (!cell.text.empty()) {
         cell.clear();
         res.unpicked = true;
+        if (unpicking)
+            unpicking();
         // A colour formula that fails leaves the pick row as saved and nothing is repainted,
         // but the pick was taken away: the pick-to-filter window still closes.
         if (item.gridtype == gt_distribution && !recolourpicks(v, i)) {

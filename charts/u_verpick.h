@@ -6,6 +6,7 @@
 #include "u_vergrid.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,10 @@ std::string chartprefix(const tverzsd& v, bool chartnode);
 
 // A click with button left (true) or another button on grid cell (c, r) of the last
 // painting. A draw row selects its draw; a left click on the pick row picks or unpicks
-// (window may be null).
-tpickresult verclick(tverzsd& v, int32_t c, int32_t r, bool left, const std::string& prefix, txhqtogl* window);
+// (window may be null). unpicking runs as soon as a pick is taken away, before its column is
+// recoloured (the pick-to-filter window closes first).
+tpickresult verclick(tverzsd& v, int32_t c, int32_t r, bool left, const std::string& prefix, txhqtogl* window,
+                     const std::function<void()>& unpicking = {});
 // Recolours the picks of distribution column i and sets the distribution selection from
 // them; false after "函数指标有误!" when its colour formula does not compile.
 [[nodiscard]] bool recolourpicks(tverzsd& v, int32_t i);

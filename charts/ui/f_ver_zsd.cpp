@@ -804,10 +804,11 @@ void Tf_ver_zsd::pickat(Qt::MouseButton button, QPoint at)
 {
     const tcellref c = v_.vergrid.cellatpoint({at.x(), at.y()});
     txhqtogl* window = more_ ? more_->xhqtogl() : nullptr;
-    const tpickresult r = verclick(v_, c.col, c.row, button == Qt::LeftButton, prefix(), window);
     const bool hint = n_xhq_gl_hint->isChecked() && more_;
-    if (r.unpicked && hint)
-        more_->closexhqtogl();
+    const tpickresult r = verclick(v_, c.col, c.row, button == Qt::LeftButton, prefix(), window, [this, hint] {
+        if (hint)
+            more_->closexhqtogl();
+    });
     if (!r.repaint)
         return;
     paint_ver_zsd();

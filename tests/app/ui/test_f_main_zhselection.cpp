@@ -172,8 +172,12 @@ TEST_F(mainzhselection, AnUnpickWhoseColourFormulaFailsStillClosesThePopup)
     g.datainfo.items[1].str_b = "z_num1\\("; // its colour formula no longer compiles
     notes.messages.clear();
     const QImage before = ver.i_ver_zsd->grab().toImage();
+    bool shownwithwindow = true;
+    notes.onshow = [&] { shownwithwindow = pop->isVisible(); };
     click(1, 3);
+    notes.onshow = nullptr;
     EXPECT_FALSE(pop->isVisible()) << "the unpick closes the window";
+    EXPECT_FALSE(shownwithwindow) << "the window closes before the recolouring fails";
     EXPECT_EQ(notes.messages, std::vector<std::string>{"函数指标有误!"});
     EXPECT_EQ(ver.i_ver_zsd->grab().toImage(), before) << "nothing repainted";
     savescreenshot(ver, "f_main_ver_zsd_unpick_bad_colour");
