@@ -64,6 +64,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -103,6 +104,27 @@ protected:
         ver.cb_ver_zsd_from->setCurrentIndex(from);
         QApplication::processEvents();
         return ver;
+    }
+    // The chart editor opened by 添加子图 of 纵向走势 (the analysis page shown first); act runs
+    // while it shows and must close it. False when it never showed.
+    bool editnewchart(const std::function<void(Tf_grid_editor&)>& act)
+    {
+        main().n_fxd->trigger();
+        QApplication::processEvents();
+        main().f_fxd->showtab(tab_ver_zsd);
+        QApplication::processEvents();
+        bool shown = false;
+        whenvisible<Tf_grid_editor>(main().chartforms.f_grid_editor, [&](Tf_grid_editor& e) {
+            shown = true;
+            act(e);
+        });
+        main().f_fxd->ts_ver_zsd->mi_addgrid->trigger();
+        return shown;
+    }
+    // A mouse click on line row of the editor's column list.
+    static void clickcolumn(Tf_grid_editor& e, int row)
+    {
+        QTest::mouseClick(e.lb_grid->viewport(), Qt::LeftButton, {}, e.lb_grid->visualItemRect(e.lb_grid->item(row)).center());
     }
 };
 
@@ -534,18 +556,8 @@ TEST_F(mainwindowfxd, AnEmptyColumnShownAgainFollowsItsKind)
 {
     freshinstall();
     start();
-    main().n_fxd->trigger();
-    QApplication::processEvents();
-    main().f_fxd->showtab(tab_ver_zsd);
-    QApplication::processEvents();
-    Tf_ver_zsd& tab = *main().f_fxd->ts_ver_zsd;
-    bool done = false;
-    whenvisible<Tf_grid_editor>(main().chartforms.f_grid_editor, [&](Tf_grid_editor& e) {
-        const auto clickcolumn = [&e](int row) {
-            e.lb_grid->setCurrentRow(row);
-            QTest::mouseClick(e.lb_grid->viewport(), Qt::LeftButton, {},
-                              e.lb_grid->visualItemRect(e.lb_grid->item(row)).center());
-        };
+    const bool shown = editnewchart([](Tf_grid_editor& e) {
+        const auto clickcolumn = [&e](int row) { mainwindowfxd::clickcolumn(e, row); };
         ASSERT_NE(e.tv_zb->currentItem(), nullptr) << "an indicator of the installed collections";
         QTest::mouseClick(e.cb_wz_replace, Qt::LeftButton);
         e.e_wz_replace->setText("甲\\乙");
@@ -570,10 +582,8 @@ TEST_F(mainwindowfxd, AnEmptyColumnShownAgainFollowsItsKind)
         EXPECT_EQ(e.combo_szws->currentText().toStdString(), "0");
         EXPECT_TRUE(savescreenshot(e, "main_grid_editor_empty_column"));
         e.b_cancel->click();
-        done = true;
     });
-    tab.mi_addgrid->trigger();
-    EXPECT_TRUE(done);
+    EXPECT_TRUE(shown);
 }
 
 // A column click sets each check box as a user's click would: only a box whose state changes
@@ -584,17 +594,8 @@ TEST_F(mainwindowfxd, AColumnClickRunsTheRuleOfABoxOnlyWhenItChanges)
 {
     freshinstall();
     start();
-    main().n_fxd->trigger();
-    QApplication::processEvents();
-    main().f_fxd->showtab(tab_ver_zsd);
-    QApplication::processEvents();
-    Tf_ver_zsd& tab = *main().f_fxd->ts_ver_zsd;
-    bool done = false;
-    whenvisible<Tf_grid_editor>(main().chartforms.f_grid_editor, [&](Tf_grid_editor& e) {
-        const auto clickcolumn = [&e](int row) {
-            QTest::mouseClick(e.lb_grid->viewport(), Qt::LeftButton, {},
-                              e.lb_grid->visualItemRect(e.lb_grid->item(row)).center());
-        };
+    const bool shown = editnewchart([](Tf_grid_editor& e) {
+        const auto clickcolumn = [&e](int row) { mainwindowfxd::clickcolumn(e, row); };
         ASSERT_NE(e.tv_zb->currentItem(), nullptr);
         // 0: 空列; 1: a column of words; 2: a plain 走势图; 3..: the features of 批量特征.
         e.rb_grid[gt_empty]->click();
@@ -635,10 +636,8 @@ TEST_F(mainwindowfxd, AColumnClickRunsTheRuleOfABoxOnlyWhenItChanges)
         EXPECT_FALSE(e.e_wz_replace->isEnabled());
         EXPECT_TRUE(savescreenshot(e, "main_grid_editor_box_changes"));
         e.b_cancel->click();
-        done = true;
     });
-    tab.mi_addgrid->trigger();
-    EXPECT_TRUE(done);
+    EXPECT_TRUE(shown);
 }
 
 // The editor's tree with no node selected takes the second node in tree order: the first
@@ -648,11 +647,6 @@ TEST_F(mainwindowfxd, TheEditorsTreeTakesItsSecondNodeWhenNoneIsSelected)
 {
     thirtydraws();
     start();
-    main().n_fxd->trigger();
-    QApplication::processEvents();
-    main().f_fxd->showtab(tab_ver_zsd);
-    QApplication::processEvents();
-    Tf_ver_zsd& tab = *main().f_fxd->ts_ver_zsd;
     tpublic& p = pub();
     p.grid_admin.classes.classnames = {"常用"}; // a chart needs a class
     tzbcollect_node empty, filled;
@@ -673,9 +667,7 @@ TEST_F(mainwindowfxd, TheEditorsTreeTakesItsSecondNodeWhenNoneIsSelected)
         p.zbcollect.sysgroups = c.groups;
         p.zbcollect.syscount = static_cast<int32_t>(c.groups.size());
         p.zbcollect.selfcount = 0;
-        bool shown = false;
-        whenvisible<Tf_grid_editor>(main().chartforms.f_grid_editor, [&](Tf_grid_editor& e) {
-            shown = true;
+        const bool shown = editnewchart([&](Tf_grid_editor& e) {
             const QTreeWidgetItem* node = e.tv_zb->currentItem();
             if (!c.current) {
                 EXPECT_EQ(node, nullptr);
@@ -687,7 +679,6 @@ TEST_F(mainwindowfxd, TheEditorsTreeTakesItsSecondNodeWhenNoneIsSelected)
             savescreenshot(e, "main_grid_editor_second_node");
             e.b_cancel->click();
         });
-        tab.mi_addgrid->trigger();
         EXPECT_TRUE(shown);
     }
 }

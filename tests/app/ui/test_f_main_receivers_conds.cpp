@@ -194,10 +194,7 @@ public:
         Tf_ver_zsd& ver = showverchart(main(), pub(), column);
         ver.n_xhq_gl_hint->setChecked(true);
         const t_s_grid& g = ver.chart().vergrid;
-        int32_t row = -1;
-        for (int32_t r = 0; r < g.rowcount && row < 0; ++r)
-            if (g.getcelltext(0, r).find("选号区") != std::string::npos)
-                row = r;
+        const int32_t row = verpickrow(g);
         EXPECT_GE(row, 0) << "the chart has a pick row";
         clickverchart(ver, g.datainfo.items[0].firstcol + value - from, row, Qt::LeftButton);
         QApplication::processEvents();

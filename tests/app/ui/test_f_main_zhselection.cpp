@@ -87,10 +87,7 @@ TEST_F(mainzhselection, EveryTrendPickSetsThePopupShownOrNot)
     }
     Tf_ver_zsd& ver = showverchart(main(), pub(), columns);
     const t_s_grid& g = ver.chart().vergrid;
-    int32_t row = -1;
-    for (int32_t r = 0; r < g.rowcount && row < 0; ++r)
-        if (g.getcelltext(0, r).find("选号区") != std::string::npos)
-            row = r;
+    const int32_t row = verpickrow(g);
     ASSERT_GE(row, 0);
     const auto pick = [&](std::size_t column, int32_t value) {
         clickverchart(ver, g.datainfo.items[column].firstcol + value - 1, row, Qt::LeftButton);
@@ -150,10 +147,7 @@ TEST_F(mainzhselection, AnUnpickWhoseColourFormulaFailsStillClosesThePopup)
     }
     Tf_ver_zsd& ver = showverchart(main(), pub(), columns);
     t_s_grid& g = ver.chart().vergrid;
-    int32_t row = -1;
-    for (int32_t r = 0; r < g.rowcount && row < 0; ++r)
-        if (g.getcelltext(0, r).find("选号区") != std::string::npos)
-            row = r;
+    const int32_t row = verpickrow(g);
     ASSERT_GE(row, 0);
     const auto click = [&](std::size_t column, int32_t value) {
         clickverchart(ver, g.datainfo.items[column].firstcol + value - 1, row, Qt::LeftButton);

@@ -101,6 +101,15 @@ inline Tf_ver_zsd& showverchart(Tf_main& main, tpublic& pub, const titem_data_in
     return showverchart(main, pub, std::vector<titem_data_info>{column});
 }
 
+// The row of the vertical chart's last painting that holds its picks (-1: none).
+inline int32_t verpickrow(const t_s_grid& g)
+{
+    for (int32_t r = 0; r < g.rowcount; ++r)
+        if (g.getcelltext(0, r).find("选号区") != std::string::npos)
+            return r;
+    return -1;
+}
+
 // A click with button in the middle-left of grid cell (col, row) of the vertical chart.
 inline void clickverchart(Tf_ver_zsd& ver, int32_t col, int32_t row, Qt::MouseButton button)
 {
