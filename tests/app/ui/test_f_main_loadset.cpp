@@ -170,6 +170,18 @@ protected:
         }();
         return scheme;
     }
+    // The program folder as pristine holds it, started, with a scheme file of the user's
+    // for 十位 (its path in scheme); outside's "elsewhere" gone.
+    std::unique_ptr<tprogram> startagain(const ttempfolder& pristine, std::string& scheme)
+    {
+        fs::remove_all(folder.path());
+        fs::remove_all(outside.file("elsewhere"));
+        fs::copy(pristine.file("home"), folder.path(), fs::copy_options::recursive);
+        std::unique_ptr<tprogram> program = start(folder.path());
+        if (program)
+            scheme = tdshwithscheme(*program);
+        return program;
+    }
     // 定胆杀号's 形态杀号 → 编辑: in 指标收集 the entry named so clicked, 删除, then 确定.
     static void removeentry(Tf_main& m, const QString& name)
     {
@@ -235,14 +247,11 @@ TEST_F(loadsettest, DuringTheHoldNoSchemeFileIsRemovedAndNoBackupIsMade)
     fs::copy(folder.path(), pristine.file("home"), fs::copy_options::recursive);
     for (const bool link : {true, false}) {
         SCOPED_TRACE(link ? "a link at save" : "the user's folder at save");
-        fs::remove_all(folder.path());
-        fs::remove_all(outside.file("elsewhere"));
-        fs::copy(pristine.file("home"), folder.path(), fs::copy_options::recursive);
-        std::unique_ptr<tprogram> program = start(folder.path());
+        std::string scheme;
+        std::unique_ptr<tprogram> program = startagain(pristine, scheme);
         ASSERT_TRUE(program);
-        Tf_main& m = program->mainwindow();
-        const std::string scheme = tdshwithscheme(*program);
         ASSERT_FALSE(HasFatalFailure());
+        Tf_main& m = program->mainwindow();
         (void)holdaway(*program, pack);
         const std::string planted = link ? outside.file("elsewhere") : folder.file("save");
         fs::copy(backup, planted, fs::copy_options::recursive);
@@ -281,14 +290,11 @@ TEST_F(loadsettest, NoTwinBesideTheMissingSaveStandsInForItDuringTheHold)
     enum class ttwin { link, folder, file };
     for (const ttwin twin : {ttwin::link, ttwin::folder, ttwin::file}) {
         SCOPED_TRACE(twin == ttwin::link ? "a link Save" : twin == ttwin::folder ? "the user's folder SAVE" : "a file Save");
-        fs::remove_all(folder.path());
-        fs::remove_all(outside.file("elsewhere"));
-        fs::copy(pristine.file("home"), folder.path(), fs::copy_options::recursive);
-        std::unique_ptr<tprogram> program = start(folder.path());
+        std::string scheme;
+        std::unique_ptr<tprogram> program = startagain(pristine, scheme);
         ASSERT_TRUE(program);
-        Tf_main& m = program->mainwindow();
-        const std::string scheme = tdshwithscheme(*program);
         ASSERT_FALSE(HasFatalFailure());
+        Tf_main& m = program->mainwindow();
         EXPECT_EQ(scheme.find(folder.file("save/")), 0u) << scheme;
         (void)holdaway(*program, pack);
         std::string planted;
