@@ -58,12 +58,13 @@ protected:
     {
         folder.write("database/basedata0.rec", drawfilebytes(2009001, 3, [](int32_t i, int32_t k) { return k + i % 3; }));
     }
-    // Thirty draws whose numbers run over the whole range.
-    void thirtydraws()
+    // count draws from 2009001 on whose numbers run over the whole range.
+    void spreaddraws(int32_t count)
     {
         folder.write("database/basedata0.rec",
-                     drawfilebytes(2009001, 30, [](int32_t i, int32_t k) { return (k * 3 + i * 7) % 10 + 1; }));
+                     drawfilebytes(2009001, count, [](int32_t i, int32_t k) { return (k * 3 + i * 7) % 10 + 1; }));
     }
+    void thirtydraws() { spreaddraws(30); }
     // Starts the program on the folder; start() also shows its main window.
     void create() { program = std::make_unique<tprogram>(folder.path(), &notes); }
     void start()

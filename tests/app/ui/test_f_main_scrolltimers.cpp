@@ -43,8 +43,7 @@ protected:
     void SetUp() override
     {
         tprogramtest::SetUp();
-        folder.write("database/basedata0.rec",
-                     drawfilebytes(2009001, 120, [](int32_t i, int32_t k) { return (k * 3 + i * 7) % 10 + 1; }));
+        spreaddraws(120);
         startsized();
         // Both pages made once, as their first showing does.
         main().n_moredb->trigger();
