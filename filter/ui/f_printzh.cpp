@@ -13,7 +13,7 @@ namespace {
 QComboBox* separatorbox(QWidget* parent, const char* name, const char* text)
 {
     auto* box = named(new QComboBox(parent), name);
-    box->setEditable(true);
+    typedbox(box);
     box->addItems({"无", "空格", ",", "+", "-", ":"});
     box->setCurrentText(text);
     return box;

@@ -88,7 +88,7 @@ QPlainTextEdit* memo(QWidget* parent, const char* name)
 QComboBox* rangecombo(QWidget* parent, const char* name, const char* text)
 {
     auto* c = named(new QComboBox(parent), name);
-    c->setEditable(true);
+    typedbox(c);
     for (int i = 0; i <= rcnum_top; ++i)
         c->addItem(QString::number(i));
     c->setCurrentText(text);

@@ -130,7 +130,7 @@ QWidget* Tf_zhfqgl::buildrows()
     cb_fqgl_rcnum = named(new QCheckBox(box), "cb_fqgl_rcnum");
     const auto range = [box](const char* name, const char* text) {
         auto* c = named(new QComboBox(box), name);
-        c->setEditable(true);
+        typedbox(c);
         for (int i = 0; i <= rcnum_top; ++i)
             c->addItem(QString::number(i));
         c->setCurrentText(text);

@@ -15,7 +15,7 @@ Tf_qh::Tf_qh(tpublic& pub, QWidget* parent) : QDialog(parent), pub_(pub)
     setObjectName("f_qh");
     setWindowTitle("选择期号");
     cb_qh = named(new QComboBox(this), "cb_qh");
-    cb_qh->setEditable(true);
+    typedbox(cb_qh);
     cb_qh->setMinimumWidth(120);
     issues_ = new tissuemodel(this);
     useissuemodel(cb_qh, issues_);

@@ -158,7 +158,7 @@ void Tf_searchcond::buildlayout()
     cb_startfrom = named(new QComboBox(region), "cb_startfrom");
     cb_to = named(new QComboBox(region), "cb_to");
     for (QComboBox* c : {cb_startfrom, cb_to}) {
-        c->setEditable(true);
+        typedbox(c);
         useissuemodel(c, issues_); // sized without measuring every issue
         c->setMinimumWidth(110);
     }

@@ -2,6 +2,7 @@
 
 #include "u_elidedlabel.h"
 #include "u_formparts.h"
+#include "u_gstext.h"
 #include "u_issuemodel.h"
 #include "u_public.h"
 #include "u_zbpxzpaint.h"
@@ -70,6 +71,38 @@ QScrollBar* zbpxzimagebar(QWidget* parent, const char* name)
     sb->setRange(1, 1);
     sb->setPageStep(10);
     return sb;
+}
+
+int Tf_zbpxz::choice(QComboBox* cb)
+{
+    static constexpr const char* kept = "zbpxzchoice";
+    const int item = cb->findText(cb->currentText(), Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    if (item >= 0)
+        cb->setProperty(kept, item);
+    const QVariant last = cb->property(kept);
+    return last.isValid() ? last.toInt() : std::max(cb->currentIndex(), 0);
+}
+
+bool Tf_zbpxz::chosen(QComboBox* cb) const
+{
+    if (cb->findText(cb->currentText(), Qt::MatchFixedString | Qt::MatchCaseSensitive) >= 0)
+        return true;
+    pub_.notifier->showmessage(notitemmsg(cb->currentText().toStdString()));
+    return false;
+}
+
+void Tf_zbpxz::choicebox(QComboBox* cb, void (Tf_zbpxz::*act)())
+{
+    typedbox(cb);
+    ontextchange(cb, [this, cb, act] {
+        if (chosen(cb))
+            (this->*act)();
+    });
+}
+
+int32_t Tf_zbpxz::showncount(QComboBox* cb)
+{
+    return getshowqs(cb->itemText(choice(cb)).toStdString());
 }
 
 Tf_zbpxz::Tf_zbpxz(tpublic& pub, QWidget* parent) : QDialog(parent), pub_(pub)

@@ -19,7 +19,7 @@ namespace {
 QComboBox* numbercombo(QWidget* parent, const char* name, int from, int to, const char* text)
 {
     auto* c = named(new QComboBox(parent), name);
-    c->setEditable(true);
+    typedbox(c);
     for (int i = from; i <= to; ++i)
         c->addItem(QString::number(i));
     c->setCurrentText(text);
