@@ -80,13 +80,6 @@ std::vector<int32_t> zbpxzvaluelist(int32_t minvalue, int32_t maxvalue);
 
 // ---- the stretch of draws both statistics tabs count
 
-// What a box of fixed choices (a display count, a chart, a style) says of a typed text that
-// reads none of them, in the wording of the conversion error.
-inline std::string notitemmsg(std::string_view text)
-{
-    return "'" + std::string(text) + "' 不是列表中的选项";
-}
-
 // A count combo's text: a whole number, or "所有" for every draw; nullopt for anything else.
 [[nodiscard]] std::optional<int32_t> zbpxzcount(std::string_view text, int32_t recordcount);
 

@@ -5,6 +5,7 @@
 #include "u_chartsets.h"
 #include "u_files.h"
 #include "u_formparts.h"
+#include "u_typedbox.h"
 #include "u_keyclick.h"
 #include "u_gstext.h"
 #include "u_namecheck.h"

@@ -1,6 +1,7 @@
 #include "f_cpstyle.h"
 
 #include "u_formparts.h"
+#include "u_typedbox.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -336,12 +336,6 @@ void choosetypeditem(QComboBox* box)
 
 } // namespace
 
-void typedbox(QComboBox* box)
-{
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-}
-
 void ontypedvalue(QComboBox* box, std::function<bool()> valid, std::function<void()> act)
 {
     whentyped(box, [box, valid = std::move(valid), act = std::move(act)] {

@@ -82,10 +82,6 @@ void ownescape(QDialog* dialog);
 // typed key changes once the key is done, so that it reads the box's whole shown text (the
 // completed one when a completion shows); a text the program writes is shown as written.
 
-// Makes box an editable combo as the platform's: every key is typed, and Enter adds nothing
-// to its list.
-void typedbox(QComboBox* box);
-
 // A typed change of an editable combo's text runs act when valid takes the text. A text it
 // does not take changes nothing and shows nothing while the user types; Enter and the buttons
 // keep their refusals. A taken text that is one of the items first becomes the chosen item, as

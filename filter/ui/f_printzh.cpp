@@ -2,6 +2,7 @@
 
 #include "u_dialogparts.h"
 #include "u_formparts.h"
+#include "u_typedbox.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -16,6 +16,7 @@
 #include "u_choicetools.h"
 #include "u_flowlayout.h"
 #include "u_formparts.h"
+#include "u_typedbox.h"
 #include "u_gridview.h"
 #include "u_gstext.h"
 #include "u_issuemodel.h"

@@ -2,6 +2,7 @@
 
 #include "f_getchoiceextend.h"
 #include "u_formparts.h"
+#include "u_typedbox.h"
 #include "u_indicatorforms.h"
 #include "u_keyclick.h"
 #include "u_public.h"

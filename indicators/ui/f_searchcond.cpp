@@ -7,6 +7,7 @@
 #include "f_zbps.h"
 #include "u_dialogparts.h"
 #include "u_formparts.h"
+#include "u_typedbox.h"
 #include "u_keyclick.h"
 #include "u_issuemodel.h"
 #include "u_public.h"

@@ -2,6 +2,7 @@
 
 #include "u_elidedlabel.h"
 #include "u_formparts.h"
+#include "u_typedbox.h"
 #include "u_gstext.h"
 #include "u_issuemodel.h"
 #include "u_public.h"
@@ -267,7 +268,7 @@ void Tf_zbpxz::showactivetab()
     else if (tab == ts_mlsjfbd)
         showimagetab(sb_mlsjfbd_h, &Tf_zbpxz::b_fbd_gxClick);
     else if (tab == ts_mlsjtyzsd)
-        showimagetab(sb_mlsjtyzsd_h, &Tf_zbpxz::cb_tyd_zhsChange);
+        showimagetab(sb_mlsjtyzsd_h, &Tf_zbpxz::ts_mlsjtyzsdShow);
     else if (tab == ts_sjzfdzs)
         ts_sjzfdzsShow();
     else if (tab == ts_dgqzylzs)

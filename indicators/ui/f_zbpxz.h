@@ -111,7 +111,12 @@ public:
     // 数据分布图, 田野走势图
     void b_fbd_gxClick(); // 更新: the order of the edits' range, then the image
     void drawsjfbd();
-    void cb_tyd_zhsChange(); // the rows of the chosen row count, then the image
+    // The rows of the row count typed, then the image; false, with nothing changed, when the
+    // count is refused.
+    bool loadtyzsd();
+    // Showing the tab: the rows anew, or those last loaded when the count is refused, drawn
+    // from the new start.
+    void ts_mlsjtyzsdShow();
     void drawtyzsd();
     void b_tyd_modifyClick();
     // 按期数分段走势, 单个取值遗漏走势

@@ -4,6 +4,7 @@
 #include "f_zbpxz.h"
 
 #include "u_formparts.h"
+#include "u_typedbox.h"
 #include "u_gstext.h"
 #include "u_public.h"
 #include "u_text.h"
@@ -98,7 +99,7 @@ void Tf_zbpxz::createtyzsd()
 
     // Any row count may be typed: the change converts it and refuses what the charts cannot hold.
     typedbox(cb_tyd_zhs);
-    ontextchange(cb_tyd_zhs, [this] { cb_tyd_zhsChange(); });
+    ontextchange(cb_tyd_zhs, [this] { (void)loadtyzsd(); });
     for (QComboBox* cb : {cb_mlsjtyzsd, cb_sysjtyzsdqs})
         choicebox(cb, &Tf_zbpxz::drawtyzsd);
     connect(b_tyd_modify, &QPushButton::clicked, this, &Tf_zbpxz::b_tyd_modifyClick);
@@ -149,15 +150,21 @@ std::optional<int32_t> Tf_zbpxz::typedrowcount() const
     return n;
 }
 
-void Tf_zbpxz::cb_tyd_zhsChange()
+bool Tf_zbpxz::loadtyzsd()
 {
-    // A count refused leaves the rows and the image of the count last loaded.
     const std::optional<int32_t> n = typedrowcount();
     if (!n)
-        return;
+        return false;
     tyrows = loadtyrows(pub_, *n, trim(cb_tyd_zhs->currentText().toStdString()));
     tyrowcount = *n;
     drawtyzsd();
+    return true;
+}
+
+void Tf_zbpxz::ts_mlsjtyzsdShow()
+{
+    if (!loadtyzsd())
+        drawtyzsd();
 }
 
 void Tf_zbpxz::drawtyzsd()

@@ -6,6 +6,7 @@
 #include "f_zj1.h"
 #include "u_flowlayout.h"
 #include "u_formparts.h"
+#include "u_typedbox.h"
 #include "u_issuemodel.h"
 #include "u_public.h"
 #include "u_tablemodel.h"

@@ -5,6 +5,7 @@
 
 #include "u_flowlayout.h"
 #include "u_formparts.h"
+#include "u_typedbox.h"
 #include "u_issuemodel.h"
 #include "u_public.h"
 #include "u_tablemodel.h"

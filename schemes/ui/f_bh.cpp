@@ -7,6 +7,7 @@
 #include "u_bhsearch.h"
 #include "u_errors.h"
 #include "u_formparts.h"
+#include "u_typedbox.h"
 #include "u_jgcl.h"
 #include "u_public.h"
 #include "u_text.h"

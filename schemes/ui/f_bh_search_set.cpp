@@ -2,6 +2,7 @@
 
 #include "u_errors.h"
 #include "u_formparts.h"
+#include "u_typedbox.h"
 #include "u_issuemodel.h"
 #include "u_notifier.h"
 #include "u_text.h"

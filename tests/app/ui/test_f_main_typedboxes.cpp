@@ -8,6 +8,7 @@
 #include "u_errors.h"
 #include "u_public.h"
 #include "u_zbpxz.h"
+#include "u_typedbox.h"
 #include "u_zbpxzpaint.h"
 #include "ziz_mainwindow.h"
 #include "ziz_qtapp.h"
