@@ -42,8 +42,7 @@ constexpr ttabinfo tabs[] = {
 QComboBox* zbpxzissuecombo(QWidget* parent, const char* name, QAbstractItemModel* model)
 {
     auto* cb = named(new QComboBox(parent), name);
-    cb->setEditable(true);
-    cb->setInsertPolicy(QComboBox::NoInsert);
+    typedbox(cb);
     cb->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     cb->setMinimumContentsLength(10);
     if (auto* view = qobject_cast<QListView*>(cb->view()))
