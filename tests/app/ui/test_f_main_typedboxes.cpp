@@ -4,6 +4,7 @@
 // change, and leave what the tab shows; Enter adds nothing and says nothing more. Last, every
 // editable combo of the program adds nothing to its list at Enter.
 #include "f_main.h"
+#include "f_tyzsd_modify.h"
 #include "f_zbpxz.h"
 #include "u_errors.h"
 #include "u_public.h"
@@ -18,10 +19,12 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -235,6 +238,40 @@ TEST_F(typedboxes, AWholeNumberBoxRefusesWhatIsNoWholeNumberOrBeyondWhatItHolds)
          [&f] { return f.sg_txd->horizontalHeader()->sectionSize(5) == 25; }},
     };
     runrows(*this, f, notes, rows, [this](QWidget* tab) { showtab(tab); }, "main_typedboxes_whole");
+}
+
+// 修改田野图 and the tab's showing read the row count too: a refused count says so once each;
+// no dialog opens, the file is not written, and the showing draws the rows last loaded.
+TEST_F(typedboxes, TheFieldRowsAreNeitherEditedNorReloadedUnderARefusedRowCount)
+{
+    Tf_zbpxz& f = window();
+    showtab(f.ts_mlsjtyzsd);
+    const std::string file = folder.read("database/tyzsd4.txt");
+    const ttyrows rows = f.tyrows;
+    typeover(f.cb_tyd_zhs, "x");
+    bool opened = false;
+    QTimer::singleShot(300, &f, [&] {
+        if (f.f_tyzsd_modify->isVisible()) {
+            opened = true;
+            f.f_tyzsd_modify->reject();
+        }
+    });
+    notes.messages.clear();
+    QTest::mouseClick(f.b_tyd_modify, Qt::LeftButton);
+    QTest::qWait(400);
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(notes.messages, std::vector<std::string>{notintmsg("x")});
+    EXPECT_EQ(folder.read("database/tyzsd4.txt"), file);
+
+    notes.messages.clear();
+    showtab(f.ts_jzzs);
+    f.i_mlsjtyzsd->setpicture(QImage());
+    showtab(f.ts_mlsjtyzsd);
+    EXPECT_EQ(notes.messages, std::vector<std::string>{notintmsg("x")});
+    EXPECT_FALSE(f.i_mlsjtyzsd->picture().isNull()) << "the rows last loaded are drawn";
+    EXPECT_EQ(f.tyrows, rows);
+    EXPECT_EQ(f.tyrowcount, 4);
+    EXPECT_TRUE(savescreenshot(f, "main_typedboxes_tyd_refusedshow"));
 }
 
 // More zones than values: each value its own zone after the empty ones.
