@@ -872,19 +872,22 @@ bool parseforecast(const tpublic& pub, const std::string& text, std::vector<int3
         }
         for (int32_t i = 0; i < count; ++i) {
             const std::string f = i < static_cast<int32_t>(fields.size()) ? trim(fields[i]) : std::string();
-            int32_t n = 0;
-            try {
-                n = czbparam(f);
-            } catch (const ezizerror&) {
-                reason = std::string("第") + std::to_string(i + 1) + "个" + what + "未填写或不是数字";
+            // The dialog's own words for an empty field and for a piece that is no number.
+            if (f.empty()) {
+                reason = "所有号码格不能为空或字符";
                 return false;
             }
-            if (n < lo || n > hi) {
-                reason = std::string(what) + std::to_string(n) + "不在" + std::to_string(lo) + "至" +
-                         std::to_string(hi) + "之间";
+            const std::optional<int32_t> n = textint(f);
+            if (!n) {
+                reason = notintmsg(f);
                 return false;
             }
-            numbers.push_back(n);
+            if (*n < lo || *n > hi) {
+                reason = "预测区号码有误：" + std::string(what) + std::to_string(*n) + "不在" + std::to_string(lo) + "至" +
+                         std::to_string(hi) + "之间，预测区未改变。";
+                return false;
+            }
+            numbers.push_back(*n);
         }
         return true;
     };

@@ -178,8 +178,8 @@ enum class tverflag { showylz, drawlinkline, showcyli };
 // The forecast dialog's mask: "!", the main numbers, ":" and the special numbers when
 // the working draws have some, ";1;_"; two digits per number when zmax or fmax is above 9.
 std::string forecastmask(const tpublic& pub);
-// The numbers of the forecast dialog's text (parts at "-" and ":"): false with the
-// reason when a part is missing or no number of the kind.
+// The numbers of the forecast dialog's text (parts at "-" and ":"): false with the message
+// to show when a part is empty, no whole number or no number of the kind.
 [[nodiscard]] bool parseforecast(const tpublic& pub, const std::string& text, std::vector<int32_t>& numbers,
                    std::string& reason);
 

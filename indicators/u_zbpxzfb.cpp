@@ -126,9 +126,16 @@ trowimage sjfbdimage(const t_s_dm& dm, int field, const tfbdgroups& order, int32
     return img;
 }
 
-std::string tyzsdfile(int32_t n)
+std::string tyzsdfile(int32_t n, std::string_view typed)
 {
-    return "database/tyzsd" + std::to_string(n) + ".txt";
+    return "database/tyzsd" + (typed.empty() ? std::to_string(n) : std::string(typed)) + ".txt";
+}
+
+std::string tyrowsfault(int32_t n)
+{
+    if (n < ty_minrows || n > ty_maxrows)
+        return "总行数必须是" + std::to_string(ty_minrows) + "到" + std::to_string(ty_maxrows) + "之间的整数";
+    return {};
 }
 
 std::vector<std::string> tyzsddefault(int32_t n)
@@ -162,9 +169,9 @@ std::vector<std::string> tylinesfromrows(const ttyrows& rows, int32_t n)
     return lines;
 }
 
-ttyrows loadtyrows(tpublic& s, int32_t n)
+ttyrows loadtyrows(tpublic& s, int32_t n, std::string_view typed)
 {
-    const std::string path = s.path(tyzsdfile(n));
+    const std::string path = s.path(tyzsdfile(n, typed));
     if (filemissing(path)) {
         const std::vector<std::string> lines = tyzsddefault(n);
         if (!savetextlines(path, lines))
@@ -179,9 +186,9 @@ ttyrows loadtyrows(tpublic& s, int32_t n)
     return tyrowsfromlines(*lines, n);
 }
 
-bool savetyrows(tpublic& s, int32_t n, const ttyrows& rows)
+bool savetyrows(tpublic& s, int32_t n, const ttyrows& rows, std::string_view typed)
 {
-    const std::string path = s.path(tyzsdfile(n));
+    const std::string path = s.path(tyzsdfile(n, typed));
     // The rows of a file that could not be read are the defaults: writing them would wipe
     // the other charts of that file.
     const treadfault fault = readfaultnow(path, file_maxbytes); // only whether it reads

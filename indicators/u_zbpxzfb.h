@@ -76,8 +76,12 @@ constexpr int ty_minrows = 2;
 // Rows 1..10 of charts 1..10, at [chart - 1][row - 1].
 using ttyrows = std::array<std::array<std::string, ty_maxrows>, ty_charts>;
 
-// "database/tyzsd<n>.txt" of row count n.
-std::string tyzsdfile(int32_t n);
+// "database/tyzsd<n>.txt" of row count n; the name takes the count as typed (trimmed) where the
+// box gave it, so "05" names tyzsd05.txt.
+std::string tyzsdfile(int32_t n, std::string_view typed = {});
+// The refusal of a row count the charts cannot hold (ten rows each, and one row at least
+// below the top line); empty when n serves.
+std::string tyrowsfault(int32_t n);
 // The file a row count starts with: in every chart row r reads the two-digit r.
 std::vector<std::string> tyzsddefault(int32_t n);
 // The file's lines into rows 1..n of every chart, chart by chart; missing lines and rows
@@ -87,9 +91,9 @@ std::vector<std::string> tylinesfromrows(const ttyrows& rows, int32_t n);
 
 // The rows of row count n from its file, which is created with the default rows when
 // missing. A file that cannot be read or created gives a message; the default rows stand in.
-ttyrows loadtyrows(tpublic& s, int32_t n);
+ttyrows loadtyrows(tpublic& s, int32_t n, std::string_view typed = {});
 // Rewrites the file of row count n (atomically); a message and false when it cannot.
-[[nodiscard]] bool savetyrows(tpublic& s, int32_t n, const ttyrows& rows);
+[[nodiscard]] bool savetyrows(tpublic& s, int32_t n, const ttyrows& rows, std::string_view typed = {});
 
 // The first of rows 1..n whose text holds the value's two-digit text; n + 1 when none does.
 int32_t tyrow(std::span<const std::string> rows, int32_t n, int32_t v);

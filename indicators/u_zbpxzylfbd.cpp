@@ -155,6 +155,29 @@ bool ylfbdshown(int item, int32_t v)
     }
 }
 
+std::string cellwidthfault(int32_t width)
+{
+    if (width < 0 || width > zbpxz_maxcellwidth)
+        return "单元格宽度必须是0到" + std::to_string(zbpxz_maxcellwidth) + "之间的整数";
+    return {};
+}
+
+std::string ylfbdzonesfault(int32_t fq)
+{
+    return fq < 1 ? "分区数必须是大于0的整数" : std::string();
+}
+
+int32_t ylfbdzone(int32_t k, int32_t fq, int32_t v)
+{
+    // The narrow zones first, then the wider ones; with more zones than columns the narrow
+    // ones are empty and each column is a zone of its own.
+    const int64_t narrow = v / fq, wider = v % fq;
+    const int64_t narrowzones = fq - wider, narrowcolumns = narrowzones * narrow;
+    if (k <= narrowcolumns)
+        return static_cast<int32_t>((k - 1) / narrow + 1);
+    return static_cast<int32_t>(narrowzones + (k - narrowcolumns - 1) / (narrow + 1) + 1);
+}
+
 tylfbdtable ylfbdtable(const t_s_dm& dm, int field, int32_t minvalue, int32_t maxvalue, int32_t first, int32_t last,
                        uint8_t mode, int32_t fq)
 {
@@ -173,11 +196,9 @@ tylfbdtable ylfbdtable(const t_s_dm& dm, int field, int32_t minvalue, int32_t ma
         column[static_cast<std::size_t>(t.order.back() - minvalue)] = k - 1;
     }
     if (mode == 0 && v > 0) {
-        const int32_t parts = std::clamp(fq, 1, fq_maxzones);
-        tfqbound bound{};
-        splitfq(parts, 1, v, bound);
+        const int32_t parts = std::max(fq, 1);
         for (int32_t k = 1; k <= v; ++k)
-            t.zone.push_back(int32_t(std::lower_bound(bound.begin() + 1, bound.begin() + parts + 1, k) - bound.begin()));
+            t.zone.push_back(ylfbdzone(k, parts, v));
     } else {
         for (int g = 1; g <= zones.hmgroups_count; ++g)
             t.zone.insert(t.zone.end(), static_cast<std::size_t>(zones.hmgroups[g].count), g);

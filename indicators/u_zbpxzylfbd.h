@@ -13,6 +13,18 @@ class t_s_dm;
 
 // The widest range the table shows.
 constexpr int32_t ylfbd_maxvalues = 200;
+// The widest cell of 遗漏分布图表 and 特性图表: the grid's whole width (some 200 columns) stays
+// far within the header's 32-bit length.
+constexpr int32_t zbpxz_maxcellwidth = 1000;
+
+// The refusal of a cell width outside 0..zbpxz_maxcellwidth; empty when it serves.
+std::string cellwidthfault(int32_t width);
+// The refusal of a zone count below 1 (0 divides the range by zero, fewer cut no zone);
+// empty when it serves.
+std::string ylfbdzonesfault(int32_t fq);
+// The zone (1-based) of column k (1..v) when v columns are cut into fq >= 1 zones, each
+// v div fq wide and the last v mod fq one wider.
+int32_t ylfbdzone(int32_t k, int32_t fq, int32_t v);
 
 struct tvaluestat {
     int32_t occurrences = 0;

@@ -4,6 +4,7 @@
 #include "u_dgqzyl.h"
 #include "u_errors.h"
 #include "u_formparts.h"
+#include "u_typedbox.h"
 #include "u_fxdparts.h"
 #include "u_fxd.h"
 #include "u_public.h"
@@ -30,8 +31,7 @@ Tf_dgqzylzs::Tf_dgqzylzs(tpublic& pub, QWidget* parent) : QWidget(parent), pub_(
     sb_dgqzylzs_h = zbpxzimagebar(this, "sb_dgqzylzs_h");
     gb_dgqzylzs = named(new QGroupBox(this), "gb_dgqzylzs");
     cb_dgqzylzs = named(new QComboBox(gb_dgqzylzs), "cb_dgqzylzs");
-    cb_dgqzylzs->setEditable(true);
-    cb_dgqzylzs->setInsertPolicy(QComboBox::NoInsert);
+    typedbox(cb_dgqzylzs);
     for (int n = 1; n <= 49; ++n)
         cb_dgqzylzs->addItem(q(inttostr2(n)));
     cb_dgqzylzs->setCurrentText("01");

@@ -7,6 +7,7 @@
 #include "u_checklist.h"
 #include "u_clickedit.h"
 #include "u_formparts.h"
+#include "u_typedbox.h"
 #include "u_fxdchartpanel.h"
 #include "u_public.h"
 #include "u_text.h"
@@ -82,8 +83,7 @@ void Tf_extend2::build()
     b_zbfq_choose = named(new QPushButton("选择指标", box), "b_zbfq_choose");
     combo_zbfq_style = listcombo(box, "combo_zbfq_style", zbfq_styles);
     combo_zbfq_fqgs = named(new QComboBox(box), "combo_zbfq_fqgs");
-    combo_zbfq_fqgs->setEditable(true);
-    combo_zbfq_fqgs->setInsertPolicy(QComboBox::NoInsert);
+    typedbox(combo_zbfq_fqgs);
     for (int i = 2; i <= 20; ++i)
         combo_zbfq_fqgs->addItem(QString::number(i));
     combo_zbfq_fqgs->setCurrentText("4");

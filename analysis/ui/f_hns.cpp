@@ -7,6 +7,7 @@
 #include "u_errors.h"
 #include "u_files.h"
 #include "u_formparts.h"
+#include "u_typedbox.h"
 #include "u_hnsimage.h"
 #include "u_jzfile.h"
 #include "u_namecheck.h"
@@ -152,8 +153,7 @@ QWidget* Tf_hns::buildoper()
     rb_hns_static = named(new QRadioButton("静态类型", page), "rb_hns_static");
     rb_hns_static->setChecked(true);
     cb_sort = named(new QComboBox(page), "cb_sort");
-    cb_sort->setEditable(true); // shows 自定义行列式 without it being an item
-    cb_sort->setInsertPolicy(QComboBox::NoInsert); // the items are the names in hnssort.txt
+    typedbox(cb_sort); // shows 自定义行列式 without it being an item
     cb_sort->setMinimumWidth(130);
     rb_hns_dynamic = named(new QRadioButton("动态类型", page), "rb_hns_dynamic");
     auto* modegroup = new QButtonGroup(page);

@@ -5,6 +5,7 @@
 #include "f_regularzbzhset.h"
 #include "u_clickedit.h"
 #include "u_formparts.h"
+#include "u_typedbox.h"
 #include "u_keyclick.h"
 #include "u_fxdchartpanel.h"
 #include "u_public.h"
@@ -126,8 +127,7 @@ void Tf_zbzhfx::buildleft()
         const std::string n = std::to_string(i + 1);
         l_zbzh_param[i] = named(new QLabel("期数", gb_zbzh_param), ("l_zbzh_param" + n).c_str());
         cb_zbzh_param[i] = named(new QComboBox(gb_zbzh_param), ("cb_zbzh_param" + n).c_str());
-        cb_zbzh_param[i]->setEditable(true);
-        cb_zbzh_param[i]->setInsertPolicy(QComboBox::NoInsert);
+        typedbox(cb_zbzh_param[i]);
         cb_zbzh_param[i]->addItems(items);
         cb_zbzh_param[i]->setCurrentText("");
         paramgrid->addWidget(l_zbzh_param[i], i, 0);

@@ -8,6 +8,7 @@
 #include "u_checklist.h"
 #include "u_clickedit.h"
 #include "u_formparts.h"
+#include "u_typedbox.h"
 #include "u_fxdchartpanel.h"
 #include "u_fxdparts.h"
 #include "u_public.h"
@@ -132,8 +133,7 @@ void Tf_zbzhxt::buildleft()
         connect(e_zbzhxt_zb[i], &tclickedit::clicked, this, [this, i] { pickindicator(i); });
     }
     cb_zbzhxt_style = named(new QComboBox(zb), "cb_zbzhxt_style");
-    cb_zbzhxt_style->setEditable(true);
-    cb_zbzhxt_style->setInsertPolicy(QComboBox::NoInsert);
+    typedbox(cb_zbzhxt_style);
     b_zbzhxt_set = named(new QPushButton("设置", zb), "b_zbzhxt_set");
     zbgrid->addWidget(cb_zbzhxt_style, 4, 0);
     zbgrid->addWidget(b_zbzhxt_set, 4, 1);

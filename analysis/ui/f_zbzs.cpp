@@ -7,6 +7,7 @@
 #include "u_checklist.h"
 #include "u_errors.h"
 #include "u_formparts.h"
+#include "u_typedbox.h"
 #include "u_fxd.h"
 #include "u_issuemodel.h"
 #include "u_public.h"
@@ -43,8 +44,7 @@ constexpr const char* showitems[] = {"显示指标及特征图", "只显示指�
 QComboBox* numbercombo(QWidget* parent, const char* name, int from, int to, const char* text)
 {
     auto* c = named(new QComboBox(parent), name);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
+    typedbox(c);
     for (int i = from; i <= to; ++i)
         c->addItem(QString::number(i));
     c->setCurrentText(text);

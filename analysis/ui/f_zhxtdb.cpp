@@ -6,6 +6,7 @@
 #include "u_fixedgrid.h"
 #include "u_fxdparts.h"
 #include "u_formparts.h"
+#include "u_typedbox.h"
 #include "u_issuemodel.h"
 #include "u_zbpxz.h"
 #include "u_fxdchartpanel.h"
@@ -117,8 +118,7 @@ Tf_zhxtdb::Tf_zhxtdb(tpublic& pub, const tfxdforms& forms, Tf_zbzhxt& trend, QWi
         connect(e_zhxtdb_zb[i], &tclickedit::clicked, this, [this, i] { pickindicator(i); });
     }
     cb_zhxtdb_style = named(new QComboBox(options), "cb_zhxtdb_style");
-    cb_zhxtdb_style->setEditable(true);
-    cb_zhxtdb_style->setInsertPolicy(QComboBox::NoInsert);
+    typedbox(cb_zhxtdb_style);
     b_zhxtdb_set = named(new QPushButton("设置", options), "b_zhxtdb_set");
     cb_zhxtdb_startfrom = named(new QComboBox(options), "cb_zhxtdb_startfrom");
     cb_zhxtdb_to = named(new QComboBox(options), "cb_zhxtdb_to");

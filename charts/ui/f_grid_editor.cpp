@@ -5,6 +5,7 @@
 #include "u_chartsets.h"
 #include "u_files.h"
 #include "u_formparts.h"
+#include "u_typedbox.h"
 #include "u_keyclick.h"
 #include "u_gstext.h"
 #include "u_namecheck.h"
@@ -85,7 +86,7 @@ void Tf_grid_editor::buildcontrols()
     b_wz_replace = button("b_wz_replace", "编辑", &Tf_grid_editor::b_wz_replaceClick);
     cb_szws = named(new QCheckBox("数值指定位数", this), "cb_szws");
     combo_szws = named(new QComboBox(this), "combo_szws");
-    combo_szws->setEditable(true); // 空列 shows "15"
+    typedbox(combo_szws); // 空列 shows "15"
     for (int d = 0; d <= 9; ++d)
         combo_szws->addItem(QString::number(d));
     cb_showcyli = named(new QCheckBox("显示遗漏柱", this), "cb_showcyli");

@@ -1,6 +1,7 @@
 #include "f_jzset.h"
 
 #include "u_formparts.h"
+#include "u_typedbox.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -42,8 +43,7 @@ Tf_jzset::Tf_jzset(QWidget* parent) : QDialog(parent)
         auto* box = new QComboBox(Panel);
         box->setObjectName(QString("box%1").arg(i));
         box->setModel(values_);
-        box->setEditable(true);
-        box->setInsertPolicy(QComboBox::NoInsert);
+        typedbox(box);
         box->setFixedSize(50, 25);
         box->setCurrentText(emptybox);
         jzboxes[std::size_t(i)] = box;

@@ -1,6 +1,7 @@
 #include "f_largerset.h"
 
 #include "u_formparts.h"
+#include "u_typedbox.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -12,8 +13,7 @@ Tf_largerset::Tf_largerset(QWidget* parent) : QDialog(parent)
     setObjectName("f_largerset");
     setWindowTitle("设置");
     ComboBox1 = named(new QComboBox(this), "ComboBox1");
-    ComboBox1->setEditable(true);
-    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+    typedbox(ComboBox1);
     for (int i = 1; i <= 500; ++i)
         ComboBox1->addItem(QString::number(i));
     ComboBox1->setCurrentText("60");

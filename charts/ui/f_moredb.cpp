@@ -5,6 +5,7 @@
 #include "u_files.h"
 #include "u_fixedgrid.h"
 #include "u_formparts.h"
+#include "u_typedbox.h"
 #include "u_issuemodel.h"
 #include "u_savefault.h"
 #include "u_shownlist.h"
@@ -61,8 +62,7 @@ QComboBox* numbercombo(QWidget* parent, const char* name, int from, int to, cons
     auto* box = named(new QComboBox(parent), name);
     for (int i = from; i <= to; ++i)
         box->addItem(QString::number(i));
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
+    typedbox(box);
     box->setCurrentText(text);
     return box;
 }
@@ -339,8 +339,7 @@ void Tf_moredb::buildxsxk()
     combo_xsxk_nearqs = named(new QComboBox(conds), "combo_xsxk_nearqs");
     for (const char* s : nearqsitems)
         combo_xsxk_nearqs->addItem(QString::fromUtf8(s));
-    combo_xsxk_nearqs->setEditable(true);
-    combo_xsxk_nearqs->setInsertPolicy(QComboBox::NoInsert);
+    typedbox(combo_xsxk_nearqs);
     combo_xsxk_nearqs->setCurrentText("100");
     sb_xsxk = named(new QScrollBar(Qt::Horizontal, conds), "sb_xsxk");
     sb_xsxk->setRange(1, 1);

@@ -475,7 +475,7 @@ void Tf_ver_zsd::n_ver_zsd_addpredictClick()
             setforecastrow(pub_, numbers);
             links_.notifyviews(ver_datachanged);
         } else {
-            pub_.notifier->showmessage("预测区号码有误：" + reason + "，预测区未改变。");
+            pub_.notifier->showmessage(reason);
         }
     }
     b_tv_grid_gxClick();

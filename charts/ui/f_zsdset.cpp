@@ -1,6 +1,7 @@
 #include "f_zsdset.h"
 
 #include "u_formparts.h"
+#include "u_typedbox.h"
 #include "u_issuemodel.h"
 
 #include <QButtonGroup>
@@ -62,8 +63,7 @@ Tf_zsdset::Tf_zsdset(QWidget* parent) : QDialog(parent)
     rb_jcxs = named(new QRadioButton("紧凑显示", this), "rb_jcxs");
     rb_y_max = named(new QRadioButton("限制y轴最大值", this), "rb_y_max");
     cb_y_max = named(new QComboBox(this), "cb_y_max");
-    cb_y_max->setEditable(true);
-    cb_y_max->setInsertPolicy(QComboBox::NoInsert);
+    typedbox(cb_y_max);
     for (const char* item : ymaxitems)
         cb_y_max->addItem(item);
     cb_y_max->setCurrentText("100");

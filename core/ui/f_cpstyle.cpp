@@ -1,6 +1,7 @@
 #include "f_cpstyle.h"
 
 #include "u_formparts.h"
+#include "u_typedbox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,7 +21,7 @@ namespace {
 QComboBox* numbercombo(const char* name, int from, int to, QWidget* parent)
 {
     auto* box = named(new QComboBox(parent), name);
-    box->setEditable(true);
+    typedbox(box);
     for (int i = from; i <= to; ++i)
         box->addItem(QString::number(i));
     return box;
@@ -56,7 +57,7 @@ Tf_cpstyle::Tf_cpstyle(tpublic& pub, QWidget* parent) : QDialog(parent), pub_(pu
     combo_spec_from = numbercombo("combo_spec_from", 0, rangemax, GroupBox2);
     combo_spec_to = numbercombo("combo_spec_to", 0, rangemax, GroupBox2);
     combo_ltorsz = named(new QComboBox(GroupBox2), "combo_ltorsz");
-    combo_ltorsz->setEditable(true);
+    typedbox(combo_ltorsz);
     combo_ltorsz->addItems({cpstyle_lt, cpstyle_sz});
     cb_run = named(new QCheckBox("每次软件运行时启动该彩种", GroupBox2), "cb_run");
     Label3 = named(new QLabel("彩种范围设置:（支持49以下的取值）", GroupBox2), "Label3");

@@ -2,6 +2,7 @@
 
 #include "u_dialogparts.h"
 #include "u_formparts.h"
+#include "u_typedbox.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -13,7 +14,7 @@ namespace {
 QComboBox* separatorbox(QWidget* parent, const char* name, const char* text)
 {
     auto* box = named(new QComboBox(parent), name);
-    box->setEditable(true);
+    typedbox(box);
     box->addItems({"无", "空格", ",", "+", "-", ":"});
     box->setCurrentText(text);
     return box;

@@ -16,6 +16,7 @@
 #include "u_choicetools.h"
 #include "u_flowlayout.h"
 #include "u_formparts.h"
+#include "u_typedbox.h"
 #include "u_gridview.h"
 #include "u_gstext.h"
 #include "u_issuemodel.h"
@@ -88,7 +89,7 @@ QPlainTextEdit* memo(QWidget* parent, const char* name)
 QComboBox* rangecombo(QWidget* parent, const char* name, const char* text)
 {
     auto* c = named(new QComboBox(parent), name);
-    c->setEditable(true);
+    typedbox(c);
     for (int i = 0; i <= rcnum_top; ++i)
         c->addItem(QString::number(i));
     c->setCurrentText(text);

@@ -2,6 +2,7 @@
 
 #include "f_getchoiceextend.h"
 #include "u_formparts.h"
+#include "u_typedbox.h"
 #include "u_indicatorforms.h"
 #include "u_keyclick.h"
 #include "u_public.h"
@@ -130,7 +131,7 @@ QWidget* Tf_zhfqgl::buildrows()
     cb_fqgl_rcnum = named(new QCheckBox(box), "cb_fqgl_rcnum");
     const auto range = [box](const char* name, const char* text) {
         auto* c = named(new QComboBox(box), name);
-        c->setEditable(true);
+        typedbox(c);
         for (int i = 0; i <= rcnum_top; ++i)
             c->addItem(QString::number(i));
         c->setCurrentText(text);

@@ -2,6 +2,7 @@
 
 #include "u_flowlayout.h"
 #include "u_formparts.h"
+#include "u_typedbox.h"
 #include "u_keyclick.h"
 #include "u_indicatorforms.h"
 #include "u_public.h"
@@ -42,7 +43,7 @@ W* namedas(W* w, const std::string& name)
 QComboBox* rangecombo(QWidget* parent, const char* name, const char* text)
 {
     auto* c = named(new QComboBox(parent), name);
-    c->setEditable(true);
+    typedbox(c);
     for (int i = 0; i <= rcnum_top; ++i)
         c->addItem(QString::number(i));
     c->setCurrentText(text);
@@ -88,7 +89,7 @@ Tf_zhlhgl::Tf_zhlhgl(tzhpage& page, const tindicatorforms& forms, QWidget* paren
     b_lhgl_reset = named(new QPushButton("重置", this), "b_lhgl_reset");
     b_bluefilter = named(new QPushButton("开始过滤", this), "b_bluefilter");
     cb_spec_add = named(new QComboBox(this), "cb_spec_add");
-    cb_spec_add->setEditable(true);
+    typedbox(cb_spec_add);
     b_spec_add = named(new QPushButton("添加", this), "b_spec_add");
     b_spec_delete = named(new QPushButton("删除", this), "b_spec_delete");
     b_lhgl_savecond = named(new QPushButton("保存条件", this), "b_lhgl_savecond");

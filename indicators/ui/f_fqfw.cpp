@@ -3,6 +3,7 @@
 #include "u_dialogparts.h"
 #include "u_errors.h"
 #include "u_formparts.h"
+#include "u_typedbox.h"
 #include "u_public.h"
 #include "u_text.h"
 #include "u_zbpxztxd.h"
@@ -45,8 +46,7 @@ Tf_fqfw::Tf_fqfw(tpublic& pub, QWidget* parent) : QDialog(parent), pub_(pub)
     rb_zd_fq = named(new QRadioButton("显示指定分区", this), "rb_zd_fq");
     rb_regu_fq->setChecked(true);
     cb_zd_fq = named(new QComboBox(this), "cb_zd_fq");
-    cb_zd_fq->setEditable(true);
-    cb_zd_fq->setInsertPolicy(QComboBox::NoInsert);
+    typedbox(cb_zd_fq);
     for (int n = 2; n <= fqfw_maxzones; ++n)
         cb_zd_fq->addItem(QString::number(n));
     cb_zd_fq->setCurrentText("20");

@@ -2,6 +2,7 @@
 
 #include "u_dialogparts.h"
 #include "u_formparts.h"
+#include "u_typedbox.h"
 #include "u_issuemodel.h"
 #include "u_public.h"
 
@@ -15,7 +16,7 @@ Tf_qh::Tf_qh(tpublic& pub, QWidget* parent) : QDialog(parent), pub_(pub)
     setObjectName("f_qh");
     setWindowTitle("选择期号");
     cb_qh = named(new QComboBox(this), "cb_qh");
-    cb_qh->setEditable(true);
+    typedbox(cb_qh);
     cb_qh->setMinimumWidth(120);
     issues_ = new tissuemodel(this);
     useissuemodel(cb_qh, issues_);

@@ -7,6 +7,7 @@
 #include "f_zbps.h"
 #include "u_dialogparts.h"
 #include "u_formparts.h"
+#include "u_typedbox.h"
 #include "u_keyclick.h"
 #include "u_issuemodel.h"
 #include "u_public.h"
@@ -158,7 +159,7 @@ void Tf_searchcond::buildlayout()
     cb_startfrom = named(new QComboBox(region), "cb_startfrom");
     cb_to = named(new QComboBox(region), "cb_to");
     for (QComboBox* c : {cb_startfrom, cb_to}) {
-        c->setEditable(true);
+        typedbox(c);
         useissuemodel(c, issues_); // sized without measuring every issue
         c->setMinimumWidth(110);
     }

@@ -2,6 +2,8 @@
 
 #include "u_elidedlabel.h"
 #include "u_formparts.h"
+#include "u_typedbox.h"
+#include "u_gstext.h"
 #include "u_issuemodel.h"
 #include "u_public.h"
 #include "u_zbpxzpaint.h"
@@ -40,8 +42,7 @@ constexpr ttabinfo tabs[] = {
 QComboBox* zbpxzissuecombo(QWidget* parent, const char* name, QAbstractItemModel* model)
 {
     auto* cb = named(new QComboBox(parent), name);
-    cb->setEditable(true);
-    cb->setInsertPolicy(QComboBox::NoInsert);
+    typedbox(cb);
     cb->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     cb->setMinimumContentsLength(10);
     if (auto* view = qobject_cast<QListView*>(cb->view()))
@@ -70,6 +71,38 @@ QScrollBar* zbpxzimagebar(QWidget* parent, const char* name)
     sb->setRange(1, 1);
     sb->setPageStep(10);
     return sb;
+}
+
+int Tf_zbpxz::choice(QComboBox* cb)
+{
+    static constexpr const char* kept = "zbpxzchoice";
+    const int item = cb->findText(cb->currentText(), Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    if (item >= 0)
+        cb->setProperty(kept, item);
+    const QVariant last = cb->property(kept);
+    return last.isValid() ? last.toInt() : std::max(cb->currentIndex(), 0);
+}
+
+bool Tf_zbpxz::chosen(QComboBox* cb) const
+{
+    if (cb->findText(cb->currentText(), Qt::MatchFixedString | Qt::MatchCaseSensitive) >= 0)
+        return true;
+    pub_.notifier->showmessage(notitemmsg(cb->currentText().toStdString()));
+    return false;
+}
+
+void Tf_zbpxz::choicebox(QComboBox* cb, void (Tf_zbpxz::*act)())
+{
+    typedbox(cb);
+    ontextchange(cb, [this, cb, act] {
+        if (chosen(cb))
+            (this->*act)();
+    });
+}
+
+int32_t Tf_zbpxz::showncount(QComboBox* cb)
+{
+    return getshowqs(cb->itemText(choice(cb)).toStdString());
 }
 
 Tf_zbpxz::Tf_zbpxz(tpublic& pub, QWidget* parent) : QDialog(parent), pub_(pub)
@@ -234,7 +267,7 @@ void Tf_zbpxz::showactivetab()
     else if (tab == ts_mlsjfbd)
         showimagetab(sb_mlsjfbd_h, &Tf_zbpxz::b_fbd_gxClick);
     else if (tab == ts_mlsjtyzsd)
-        showimagetab(sb_mlsjtyzsd_h, &Tf_zbpxz::cb_tyd_zhsChange);
+        showimagetab(sb_mlsjtyzsd_h, &Tf_zbpxz::ts_mlsjtyzsdShow);
     else if (tab == ts_sjzfdzs)
         ts_sjzfdzsShow();
     else if (tab == ts_dgqzylzs)

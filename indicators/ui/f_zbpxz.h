@@ -111,7 +111,12 @@ public:
     // 数据分布图, 田野走势图
     void b_fbd_gxClick(); // 更新: the order of the edits' range, then the image
     void drawsjfbd();
-    void cb_tyd_zhsChange(); // the rows of the chosen row count, then the image
+    // The rows of the row count typed, then the image; false, with nothing changed, when the
+    // count is refused.
+    bool loadtyzsd();
+    // Showing the tab: the rows anew, or those last loaded when the count is refused, drawn
+    // from the new start.
+    void ts_mlsjtyzsdShow();
     void drawtyzsd();
     void b_tyd_modifyClick();
     // 按期数分段走势, 单个取值遗漏走势
@@ -134,6 +139,7 @@ public:
     ttjresult tjlist; // the last occurrence counts, tjlist.tjqs draws
     tfbdgroups fbdgroups;        // the order of 数据分布图
     ttyrows tyrows{};            // the rows of the ten field charts
+    int32_t tyrowcount = 4;      // the row count tyrows were loaded for
     std::vector<tqditem> qdlist; // the segments, newest first
     int32_t qdfirst = 1;         // the segment at the left edge
     tyllist yllist;              // the chosen value's omissions
@@ -383,6 +389,26 @@ private:
 
     // The whole number a box shows; nullopt after the conversion message.
     [[nodiscard]] std::optional<int32_t> typedint(const QComboBox* cb) const;
+    // A box of fixed choices that takes typed text: the item its text reads, kept as the box's
+    // choice; a text that reads none leaves the item last chosen, so that a scroll or a resize
+    // draws what the image shows.
+    static int choice(QComboBox* cb);
+    // Whether the box's text reads one of its items; else its message.
+    [[nodiscard]] bool chosen(QComboBox* cb) const;
+    // Makes cb such a box: every typed, picked or set text that reads an item runs act; any
+    // other says so and changes nothing.
+    void choicebox(QComboBox* cb, void (Tf_zbpxz::*act)());
+    // The draws a display-count box chooses.
+    static int32_t showncount(QComboBox* cb);
+    // The row count 田野走势图 shows, converted and checked; nullopt after its message.
+    [[nodiscard]] std::optional<int32_t> typedrowcount() const;
+    // What a table build reads in its order: the last issue, the cell width, the first issue;
+    // nullopt after the message of the first refused.
+    struct ttablereads {
+        int32_t fromissue = 0, toissue = 0, cellwidth = 0;
+    };
+    [[nodiscard]] std::optional<ttablereads> tablereads(const QComboBox* from, const QComboBox* to,
+                                                        const QComboBox* width) const;
     // The stretch the boxes show, the issues converted in the order they are looked up (the
     // last first when tofirst); nullopt after the conversion message of the first that is no
     // whole number.

@@ -4,8 +4,10 @@
 #include "f_zbpxz.h"
 
 #include "u_formparts.h"
+#include "u_typedbox.h"
 #include "u_gstext.h"
 #include "u_public.h"
+#include "u_text.h"
 #include "u_zbpxzfbpaint.h"
 #include "u_zbpxzpaint.h"
 #include "u_zones.h"
@@ -72,8 +74,8 @@ void Tf_zbpxz::createsjfbd()
              i_mlsjfbd, sb_mlsjfbd_h);
 
     connect(b_fbd_gx, &QPushButton::clicked, this, &Tf_zbpxz::b_fbd_gxClick);
-    connect(cb_fbd_style, &QComboBox::currentIndexChanged, this, &Tf_zbpxz::b_fbd_gxClick);
-    connect(cb_sysjfbdqs, &QComboBox::currentIndexChanged, this, &Tf_zbpxz::drawsjfbd);
+    choicebox(cb_fbd_style, &Tf_zbpxz::b_fbd_gxClick);
+    choicebox(cb_sysjfbdqs, &Tf_zbpxz::drawsjfbd);
     connect(sb_mlsjfbd_h, &QScrollBar::valueChanged, this,
             [this](int position) { scrollimage(position, &Tf_zbpxz::drawsjfbd); });
     wireimage(i_mlsjfbd, t, &Tf_zbpxz::drawsjfbd);
@@ -95,9 +97,11 @@ void Tf_zbpxz::createtyzsd()
     zbpxzimagetab(t, {new QLabel("总行数：", t), cb_tyd_zhs, cb_mlsjtyzsd, cb_sysjtyzsdqs, b_tyd_modify}, i_mlsjtyzsd,
              sb_mlsjtyzsd_h);
 
-    connect(cb_tyd_zhs, &QComboBox::currentIndexChanged, this, &Tf_zbpxz::cb_tyd_zhsChange);
+    // Any row count may be typed: the change converts it and refuses what the charts cannot hold.
+    typedbox(cb_tyd_zhs);
+    ontextchange(cb_tyd_zhs, [this] { (void)loadtyzsd(); });
     for (QComboBox* cb : {cb_mlsjtyzsd, cb_sysjtyzsdqs})
-        connect(cb, &QComboBox::currentIndexChanged, this, &Tf_zbpxz::drawtyzsd);
+        choicebox(cb, &Tf_zbpxz::drawtyzsd);
     connect(b_tyd_modify, &QPushButton::clicked, this, &Tf_zbpxz::b_tyd_modifyClick);
     connect(sb_mlsjtyzsd_h, &QScrollBar::valueChanged, this,
             [this](int position) { scrollimage(position, &Tf_zbpxz::drawtyzsd); });
@@ -110,7 +114,7 @@ void Tf_zbpxz::b_fbd_gxClick()
     const std::string error =
         fbdrangeerror(e_fbd_min->text().toStdString(), e_fbd_max->text().toStdString(), lo, hi);
     if (error.empty()) {
-        fbdgroups = buildfbd(lo, hi, fbdstep(cb_fbd_style->currentIndex()));
+        fbdgroups = buildfbd(lo, hi, fbdstep(choice(cb_fbd_style)));
     } else {
         pub_.notifier->showmessage(error);
         // A text that is no range ends here; a range too wide goes back to 0..35 and is drawn.
@@ -127,17 +131,40 @@ void Tf_zbpxz::drawsjfbd()
     t_s_dm& dm = pub_.workdm;
     if (dm.isempty())
         return;
-    trowimage img = sjfbdimage(dm, zbfield, fbdgroups, dm.recno(), getshowqs(cb_sysjfbdqs->currentText().toStdString()),
+    trowimage img = sjfbdimage(dm, zbfield, fbdgroups, dm.recno(), showncount(cb_sysjfbdqs),
                                i_mlsjfbd->width(), i_mlsjfbd->height(),
                                fbdeditpositions(e_fbd_min->text().toStdString(), e_fbd_max->text().toStdString()));
     i_mlsjfbd->setpicture(paintrowimage(img, dm, i_mlsjfbd->size(), i_mlsjfbd->font(), false));
     resetcross();
 }
 
-void Tf_zbpxz::cb_tyd_zhsChange()
+std::optional<int32_t> Tf_zbpxz::typedrowcount() const
 {
-    tyrows = loadtyrows(pub_, cb_tyd_zhs->currentText().toInt());
+    const std::optional<int32_t> n = typedint(cb_tyd_zhs);
+    if (!n)
+        return std::nullopt;
+    if (const std::string fault = tyrowsfault(*n); !fault.empty()) {
+        pub_.notifier->showmessage(fault);
+        return std::nullopt;
+    }
+    return n;
+}
+
+bool Tf_zbpxz::loadtyzsd()
+{
+    const std::optional<int32_t> n = typedrowcount();
+    if (!n)
+        return false;
+    tyrows = loadtyrows(pub_, *n, trim(cb_tyd_zhs->currentText().toStdString()));
+    tyrowcount = *n;
     drawtyzsd();
+    return true;
+}
+
+void Tf_zbpxz::ts_mlsjtyzsdShow()
+{
+    if (!loadtyzsd())
+        drawtyzsd();
 }
 
 void Tf_zbpxz::drawtyzsd()
@@ -145,10 +172,9 @@ void Tf_zbpxz::drawtyzsd()
     t_s_dm& dm = pub_.workdm;
     if (dm.isempty())
         return;
-    const auto& rows = tyrows[std::size_t(std::max(cb_mlsjtyzsd->currentIndex(), 0))];
+    const auto& rows = tyrows[std::size_t(choice(cb_mlsjtyzsd))];
     const int row1width = i_mlsjtyzsd->fontMetrics().horizontalAdvance(q(rows[0]));
-    trowimage img = tyzsdimage(dm, zbfield, rows, cb_tyd_zhs->currentText().toInt(), dm.recno(),
-                               getshowqs(cb_sysjtyzsdqs->currentText().toStdString()), i_mlsjtyzsd->width(),
+    trowimage img = tyzsdimage(dm, zbfield, rows, tyrowcount, dm.recno(), showncount(cb_sysjtyzsdqs), i_mlsjtyzsd->width(),
                                i_mlsjtyzsd->height(), row1width);
     i_mlsjtyzsd->setpicture(paintrowimage(img, dm, i_mlsjtyzsd->size(), i_mlsjtyzsd->font(), true));
     resetcross();
@@ -156,8 +182,11 @@ void Tf_zbpxz::drawtyzsd()
 
 void Tf_zbpxz::b_tyd_modifyClick()
 {
+    const std::optional<int32_t> n = typedrowcount();
+    if (!n)
+        return;
     ttyrows edited = tyrows;
-    auto& rows = edited[std::size_t(std::max(cb_mlsjtyzsd->currentIndex(), 0))];
+    auto& rows = edited[std::size_t(choice(cb_mlsjtyzsd))];
     for (std::size_t r = 0; r < rows.size(); ++r)
         f_tyzsd_modify->e_tyd[r]->setText(q(rows[r]));
     if (f_tyzsd_modify->exec() != QDialog::Accepted)
@@ -165,7 +194,7 @@ void Tf_zbpxz::b_tyd_modifyClick()
     for (std::size_t r = 0; r < rows.size(); ++r)
         rows[r] = f_tyzsd_modify->e_tyd[r]->text().toStdString();
     // A file that cannot be written is reported; the chart keeps the rows the file holds.
-    if (!savetyrows(pub_, cb_tyd_zhs->currentText().toInt(), edited))
+    if (!savetyrows(pub_, *n, edited, trim(cb_tyd_zhs->currentText().toStdString())))
         return;
     tyrows = std::move(edited);
     drawtyzsd();

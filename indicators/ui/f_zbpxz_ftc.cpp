@@ -7,6 +7,7 @@
 #include "f_zbcode.h"
 #include "u_errors.h"
 #include "u_formparts.h"
+#include "u_typedbox.h"
 #include "u_text.h"
 #include "u_ftcchart.h"
 #include "u_public.h"
@@ -84,8 +85,7 @@ void Tf_zbpxz::createftc()
     rb_ftc_dxd = radio(rules, "rb_ftc_dxd", "大小图");
     // Editable: a threshold the range sets may lie outside the items.
     cb_ftc_dxd = zbpxzlistcombo(rules, "cb_ftc_dxd", numbers(1, 1000), 0);
-    cb_ftc_dxd->setEditable(true);
-    cb_ftc_dxd->setInsertPolicy(QComboBox::NoInsert);
+    typedbox(cb_ftc_dxd);
     cb_ftc_dxd->setEnabled(false);
     auto* rulerow = rowof({rb_ftc_sjd, rb_ftc_jod, rb_ftc_zhd, rb_ftc_dxd, new QLabel("（大数>＝", rules), cb_ftc_dxd,
                            new QLabel("）", rules)});

@@ -4,6 +4,7 @@
 
 #include "u_errors.h"
 #include "u_formparts.h"
+#include "u_typedbox.h"
 #include "u_public.h"
 #include "u_text.h"
 #include "u_zbpxzfbpaint.h"
@@ -59,8 +60,7 @@ void Tf_zbpxz::createqd()
     // Any length or adjustment may be typed, also beyond the items: the newest segment may
     // hold any count.
     for (QComboBox* cb : {cb_qdcd, cb_wztj}) {
-        cb->setEditable(true);
-        cb->setInsertPolicy(QComboBox::NoInsert);
+        typedbox(cb);
     }
     cb_xslr = zbpxzlistcombo(t, "cb_xslr", figures, 0);
     p_sjzfdzs = imagepanel(t, "p_sjzfdzs", i_sjzfdzs, "i_sjzfdzs");
@@ -87,8 +87,7 @@ void Tf_zbpxz::createdgqzyl()
     cb_dgqzylzs = named(new QComboBox(t), "cb_dgqzylzs");
     cb_dgqzylzs->setMinimumContentsLength(6);
     // Any value may be followed, also one outside the series' range.
-    cb_dgqzylzs->setEditable(true);
-    cb_dgqzylzs->setInsertPolicy(QComboBox::NoInsert);
+    typedbox(cb_dgqzylzs);
     p_dgqzylzs = imagepanel(t, "p_dgqzylzs", i_dgqzylzs, "i_dgqzylzs");
     sb_dgqzylzzs_h = zbpxzimagebar(t, "sb_dgqzylzzs_h");
     zbpxzimagetab(t, {new QLabel("取值选择", t), cb_dgqzylzs}, p_dgqzylzs, sb_dgqzylzzs_h);

@@ -3,6 +3,7 @@
 
 #include "u_drawentry.h"
 #include "u_formparts.h"
+#include "u_typedbox.h"
 #include "u_issuemodel.h"
 #include "u_public.h"
 #include "u_storedvalue.h"
@@ -31,8 +32,7 @@ QComboBox* countcombo(QWidget* parent, const char* name)
 {
     QComboBox* cb = zbpxzlistcombo(parent, name, nearitems, nearitems.indexOf("100"));
     // Any text may be typed: the change converts it.
-    cb->setEditable(true);
-    cb->setInsertPolicy(QComboBox::NoInsert);
+    typedbox(cb);
     return cb;
 }
 
@@ -190,8 +190,7 @@ void Tf_zbpxz::createfxtj()
     // Any count or divisor may be typed: the refresh converts it and refuses what the
     // tables cannot hold.
     for (QComboBox* cb : {combo_fq, combo_ys}) {
-        cb->setEditable(true);
-        cb->setInsertPolicy(QComboBox::NoInsert);
+        typedbox(cb);
     }
     b_fxtj_fqfw = named(new QPushButton("分区及范围  ", box), "b_fxtj_fqfw");
     auto* boxrow = row({rb_jo, rb_zh, rb_fq, combo_fq, rb_ys, combo_ys, new QLabel("余数", box), b_fxtj_fqfw});

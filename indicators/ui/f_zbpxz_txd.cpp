@@ -6,6 +6,7 @@
 #include "f_zj1.h"
 #include "u_flowlayout.h"
 #include "u_formparts.h"
+#include "u_typedbox.h"
 #include "u_issuemodel.h"
 #include "u_public.h"
 #include "u_tablemodel.h"
@@ -40,6 +41,7 @@ void Tf_zbpxz::createtxd()
     for (int w = 10; w <= 40; ++w)
         widths << QString::number(w);
     cb_txd_cell_width = zbpxzlistcombo(t, "cb_txd_cell_width", widths, 10);
+    typedbox(cb_txd_cell_width); // any width may be typed: the table converts it
     b_txd = named(new QPushButton("刷新", t), "b_txd");
     b_txd_set = named(new QPushButton("组件设置  ", t), "b_txd_set");
     b_txd_fqfw = named(new QPushButton("分区及范围  ", t), "b_txd_fqfw");
@@ -120,13 +122,9 @@ void Tf_zbpxz::createtxd()
     layout->addLayout(settings);
     layout->addWidget(sg_txd, 1);
 
-    connect(cb_txd_cell_width, &QComboBox::currentIndexChanged, this, [this] {
-        if (!filling_)
-            txdtable();
-    });
-    // Typed, picked or set: every change of the range converts both issues; the table takes
-    // the draws from the first issue at or after a typed start.
-    for (QComboBox* cb : {cb_txd_startfrom, cb_txd_to})
+    // Typed, picked or set: every change of the range or the width converts them; the table
+    // takes the draws from the first issue at or after a typed start.
+    for (QComboBox* cb : {cb_txd_startfrom, cb_txd_to, cb_txd_cell_width})
         ontextchange(cb, [this] {
             if (!filling_)
                 txdtable();
@@ -142,15 +140,15 @@ void Tf_zbpxz::createtxd()
 void Tf_zbpxz::txdtable()
 {
     const t_s_dm& dm = pub_.workdm;
-    // The last issue is read first; a text that is no whole number leaves the table as it was.
-    const std::optional<tzbpxzstretch> st = stretch(true, true, nullptr, cb_txd_startfrom, cb_txd_to);
+    // The last issue, the width, then the first issue; a text refused leaves the table as it was.
+    const std::optional<ttablereads> st = tablereads(cb_txd_startfrom, cb_txd_to, cb_txd_cell_width);
     if (!st)
         return;
     const auto [first, last] = ylfbdrecords(dm, st->fromissue, st->toissue);
     txd = ::txdtable(dm, zbfield, pub_.zbpxz_zj1, minvalue, maxvalue, first, last);
     txdmodel->reload();
     QHeaderView* h = sg_txd->horizontalHeader();
-    h->setDefaultSectionSize(cb_txd_cell_width->currentText().toInt());
+    h->setDefaultSectionSize(st->cellwidth);
     h->resizeSection(0, 64);
     h->resizeSection(1, 64);
     const QModelIndex lastcell = txdmodel->index(txdmodel->rowCount() - 1, 3);

@@ -5,6 +5,7 @@
 
 #include "u_flowlayout.h"
 #include "u_formparts.h"
+#include "u_typedbox.h"
 #include "u_issuemodel.h"
 #include "u_public.h"
 #include "u_tablemodel.h"
@@ -55,6 +56,9 @@ void Tf_zbpxz::createylfbd()
     cb_fq = zbpxzlistcombo(t, "cb_fq", range(2, 15), 0);
     cb_sortaccofq = zbpxzlistcombo(t, "cb_sortaccofq", qitems(ylfbdsortitems()), 0);
     cb_ylfbd_cell_width = zbpxzlistcombo(t, "cb_ylfbd_cell_width", range(10, 40), 10);
+    // Any zone count or width may be typed: the table converts them as it is built.
+    typedbox(cb_fq);
+    typedbox(cb_ylfbd_cell_width);
     cb_showzx = named(new QCheckBox("显示折线图", t), "cb_showzx");
     b_ylfbd = named(new QPushButton("刷新", t), "b_ylfbd");
 
@@ -148,13 +152,14 @@ void Tf_zbpxz::createylfbd()
     layout->addLayout(settings);
     layout->addWidget(sg_ylfbd, 1);
 
-    for (QComboBox* cb : {cb_specshow, cb_fq, cb_sortaccofq, cb_ylfbd_cell_width})
+    for (QComboBox* cb : {cb_specshow, cb_sortaccofq})
         connect(cb, &QComboBox::currentIndexChanged, this, [this] {
             if (!filling_)
                 ylfbdrefresh();
         });
-    // Typed, picked or set: every change of the range converts both issues.
-    for (QComboBox* cb : {cb_ylfbd_startfrom, cb_ylfbd_to})
+    // Typed, picked or set: every change of the range converts both issues, and the table the
+    // width and the zone count.
+    for (QComboBox* cb : {cb_ylfbd_startfrom, cb_ylfbd_to, cb_fq, cb_ylfbd_cell_width})
         ontextchange(cb, [this] {
             if (!filling_)
                 ylfbdrefresh();
@@ -171,6 +176,29 @@ void Tf_zbpxz::ylfbdrefresh()
         return;
     ylfbdstats(st->fromissue, st->toissue);
     ylfbdtable();
+}
+
+std::optional<Tf_zbpxz::ttablereads> Tf_zbpxz::tablereads(const QComboBox* from, const QComboBox* to,
+                                                          const QComboBox* width) const
+{
+    ttablereads r;
+    const std::optional<int32_t> t = typedint(to);
+    if (!t)
+        return std::nullopt;
+    const std::optional<int32_t> w = typedint(width);
+    if (!w)
+        return std::nullopt;
+    if (const std::string fault = cellwidthfault(*w); !fault.empty()) {
+        pub_.notifier->showmessage(fault);
+        return std::nullopt;
+    }
+    const std::optional<int32_t> f = typedint(from);
+    if (!f)
+        return std::nullopt;
+    r.toissue = *t;
+    r.cellwidth = *w;
+    r.fromissue = *f;
+    return r;
 }
 
 void Tf_zbpxz::ylfbdstats(int32_t fromissue, int32_t toissue)
@@ -194,16 +222,23 @@ void Tf_zbpxz::ylfbdtable()
         pub_.notifier->showmessage("该指标取值范围太宽,不宜用图表显示，请选择取值范围小于200的指标");
         return;
     }
-    // The last issue is read first, then the first one the fill starts from.
-    const std::optional<tzbpxzstretch> st = stretch(true, true, nullptr, cb_ylfbd_startfrom, cb_ylfbd_to);
+    // The last issue, the width, the first issue the fill starts from, then the zones the
+    // painting takes: a text refused leaves the table as it was.
+    const std::optional<ttablereads> st = tablereads(cb_ylfbd_startfrom, cb_ylfbd_to, cb_ylfbd_cell_width);
     if (!st)
         return;
+    const std::optional<int32_t> fq = typedint(cb_fq);
+    if (!fq)
+        return;
+    if (const std::string fault = ylfbdzonesfault(*fq); !fault.empty()) {
+        pub_.notifier->showmessage(fault);
+        return;
+    }
     const auto [first, last] = ylfbdtablerecords(dm, st->fromissue, st->toissue);
-    ylfbd = ::ylfbdtable(dm, zbfield, minvalue, maxvalue, first, last, uint8_t(cb_sortaccofq->currentIndex()),
-                         cb_fq->currentText().toInt());
+    ylfbd = ::ylfbdtable(dm, zbfield, minvalue, maxvalue, first, last, uint8_t(cb_sortaccofq->currentIndex()), *fq);
     ylfbdmodel->reload();
     QHeaderView* h = sg_ylfbd->horizontalHeader();
-    h->setDefaultSectionSize(cb_ylfbd_cell_width->currentText().toInt());
+    h->setDefaultSectionSize(st->cellwidth);
     h->resizeSection(0, 64);
     h->resizeSection(1, sg_ylfbd->fontMetrics().horizontalAdvance("01 02 03 04 05 06 07 |08"));
     h->resizeSection(2, 64);

@@ -56,7 +56,7 @@ void Tf_zbpxz::createjzzs()
 
     for (QCheckBox* cb : {cb_cgx, cb_twojz, cb_threejz, cb_fourjz, cb_fivejz, cb_tenjz})
         connect(cb, &QCheckBox::clicked, this, &Tf_zbpxz::drawjzzs);
-    connect(cb_jzzsshowqs, &QComboBox::currentIndexChanged, this, &Tf_zbpxz::drawjzzs);
+    choicebox(cb_jzzsshowqs, &Tf_zbpxz::drawjzzs);
     connect(b_dczbz, &QPushButton::clicked, this, [this] { (void)zbpxzexport(pub_, zbfield); });
     connect(sb_zhzs_h, &QScrollBar::valueChanged, this,
             [this](int position) { scrollimage(position, &Tf_zbpxz::drawjzzs); });
@@ -88,7 +88,7 @@ void Tf_zbpxz::createyszsd()
     layout->addWidget(sb_yszsd_h);
 
     for (QComboBox* cb : {cb_yszsd, cb_ysstyle})
-        connect(cb, &QComboBox::currentIndexChanged, this, &Tf_zbpxz::drawyszsd);
+        choicebox(cb, &Tf_zbpxz::drawyszsd);
     connect(sb_yszsd_h, &QScrollBar::valueChanged, this,
             [this](int position) { scrollimage(position, &Tf_zbpxz::drawyszsd); });
     connect(i_yszsd, &tzbpxzimage::mousemoved, this, [this](int x, int y) { i_zhzsMouseMove(i_yszsd, x, y); });
@@ -106,8 +106,7 @@ void Tf_zbpxz::drawjzzs()
     const std::array<bool, jz_lines> shown{cb_cgx->isChecked(),  cb_twojz->isChecked(),  cb_threejz->isChecked(),
                                            cb_fourjz->isChecked(), cb_fivejz->isChecked(), cb_tenjz->isChecked()};
     tjzzsimage img = jzzsimage(dm, zbfield, minvalue, maxvalue, dm.recno(),
-                               getshowqs(cb_jzzsshowqs->currentText().toStdString()), i_zhzs->width(),
-                               i_zhzs->height());
+                               showncount(cb_jzzsshowqs), i_zhzs->width(), i_zhzs->height());
     i_zhzs->setpicture(paintjzzs(img, dm, shown, i_zhzs->size(), i_zhzs->font()));
     resetcross();
 }
@@ -118,8 +117,8 @@ void Tf_zbpxz::drawyszsd()
     if (dm.isempty())
         return;
     std::vector<tyschart> charts =
-        yszsdimage(dm, zbfield, cb_ysstyle->currentIndex(), dm.recno(),
-                   getshowqs(cb_yszsd->currentText().toStdString()), i_yszsd->width(), i_yszsd->height());
+        yszsdimage(dm, zbfield, choice(cb_ysstyle), dm.recno(), showncount(cb_yszsd), i_yszsd->width(),
+                   i_yszsd->height());
     i_yszsd->setpicture(paintyszsd(charts, dm, i_yszsd->size(), i_yszsd->font()));
     resetcross();
 }

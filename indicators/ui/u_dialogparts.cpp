@@ -2,6 +2,7 @@
 
 #include "u_checklist.h"
 #include "u_formparts.h"
+#include "u_typedbox.h"
 #include "u_zbchoose.h"
 #include "u_zbpx.h"
 
@@ -79,8 +80,7 @@ QComboBox* valuecombo(QWidget* parent, const char* name, int last, const char* t
 {
     auto* c = new QComboBox(parent);
     c->setObjectName(name);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert); // a typed value is read, never added to the list
+    typedbox(c);
     QStringList items;
     for (int v = 0; v <= last; ++v)
         items << QString::number(v);

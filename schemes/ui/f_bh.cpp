@@ -7,6 +7,7 @@
 #include "u_bhsearch.h"
 #include "u_errors.h"
 #include "u_formparts.h"
+#include "u_typedbox.h"
 #include "u_jgcl.h"
 #include "u_public.h"
 #include "u_text.h"
@@ -50,7 +51,7 @@ Tf_bh::Tf_bh(tpublic& pub, std::function<const tfaarray*()> fixschemes, QWidget*
     for (int i = 1; i <= bh_count; ++i)
         cb_bhstyle->addItem("变换" + QString::number(i));
     cb_bh_accord = numbers(this, "cb_bh_accord", 1, accord_items);
-    cb_bh_accord->setEditable(true);
+    typedbox(cb_bh_accord);
     // The arrows step the number the box shows at the press; a text that is no number stays
     // for the transform to refuse.
     UpDown1 = named(new tupdown(cb_bh_accord->lineEdit(), this), "UpDown1");

@@ -2,6 +2,7 @@
 
 #include "u_errors.h"
 #include "u_formparts.h"
+#include "u_typedbox.h"
 #include "u_issuemodel.h"
 #include "u_notifier.h"
 #include "u_text.h"
@@ -19,7 +20,7 @@ namespace {
 QComboBox* numbercombo(QWidget* parent, const char* name, int from, int to, const char* text)
 {
     auto* c = named(new QComboBox(parent), name);
-    c->setEditable(true);
+    typedbox(c);
     for (int i = from; i <= to; ++i)
         c->addItem(QString::number(i));
     c->setCurrentText(text);

@@ -5,6 +5,7 @@
 #include "u_errors.h"
 #include "u_fixedgrid.h"
 #include "u_formparts.h"
+#include "u_typedbox.h"
 #include "u_issuemodel.h"
 #include "u_public.h"
 #include "u_quitflag.h"
@@ -190,8 +191,7 @@ void Tf_fazh::buildpage(int index, const char* key)
     PageControl1->addTab(p.sheet, fabj ? "方案比较" : "方案组合");
     p.style = combo(p.sheet, "cb_" + k + "_style");
     p.gsgs = combo(p.sheet, "cb_" + k + "_gsgs");
-    p.gsgs->setEditable(true);
-    p.gsgs->setInsertPolicy(QComboBox::NoInsert);
+    typedbox(p.gsgs);
     fillcounts(p.gsgs, 60);
     p.gsgs->setCurrentText("5");
     p.lbxs = combo(p.sheet, "cb_" + k + "_lbxs");

@@ -4,6 +4,7 @@
 #include "f_zbcollect.h"
 #include "u_errors.h"
 #include "u_formparts.h"
+#include "u_typedbox.h"
 #include "u_formulaset.h"
 #include "u_fxgridmodel.h"
 #include "u_indicatorforms.h"
@@ -114,8 +115,7 @@ void Tf_tdsh::buildtab(ttdshtab t)
     for (const char* s : schemenames)
         u.cb_fa->addItem(s);
     u.cb_gsgs = combo(objname("cb_", info.key, "_gsgs"));
-    u.cb_gsgs->setEditable(true);
-    u.cb_gsgs->setInsertPolicy(QComboBox::NoInsert);
+    typedbox(u.cb_gsgs);
     fillcounts(u.cb_gsgs, info.capacity, QString::number(info.defaultcount));
     u.cb_line = combo(info.lineselector);
     fillcounts(u.cb_line, info.defaultcount, "1");

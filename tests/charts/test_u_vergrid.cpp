@@ -372,8 +372,11 @@ TEST_F(vergridtest, TheForecastDrawIsOneZeroedRecord)
     EXPECT_TRUE(parseforecast(pub, "1-2-3", numbers, why));
     EXPECT_EQ(numbers, (std::vector<int32_t>{1, 2, 3}));
     EXPECT_FALSE(parseforecast(pub, "1- -3", numbers, why));
+    EXPECT_EQ(why, "所有号码格不能为空或字符") << "the forecast dialog's own words";
+    EXPECT_FALSE(parseforecast(pub, "1-x-3", numbers, why));
+    EXPECT_EQ(why, "'x' 不是有效的整数值");
     EXPECT_FALSE(parseforecast(pub, "1-2-13", numbers, why));
-    EXPECT_NE(why.find("13"), std::string::npos);
+    EXPECT_EQ(why, "预测区号码有误：号码13不在0至9之间，预测区未改变。");
 
     pub.workdm.editrecord(5).fields[40] = 9;
     const int32_t before = pub.workdm.recordcount();

@@ -4,10 +4,12 @@
 #include "u_zbpxz.h"
 #include "u_zbpxztxd.h"
 #include "u_zbpxzylfbd.h"
+#include "u_zones.h"
 #include "ziz_teststate.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 namespace {
@@ -163,6 +165,45 @@ TEST(txdtest, ComponentsBlocksAndClasses)
     EXPECT_EQ(fqfwblock(4, 0, 10),
               (std::vector<std::string>{"(4分区的分区设定)",
                                         "第1分区<0..1>;  第2分区<2..4>;  第3分区<5..7>;  第4分区<8..10>;  ", ""}));
+}
+
+// The zones of 常规顺序 are the program's zone split for every count it keeps bounds for, and
+// go on past it: more zones than values leave the first ones empty.
+TEST(ylfbdzones, AnyCountFromOneCutsTheValuesAsTheZoneSplitDoes)
+{
+    for (int32_t v = 1; v <= ylfbd_maxvalues; ++v)
+        for (int32_t n = 1; n <= fq_maxzones; ++n) {
+            tfqbound bound{};
+            splitfq(n, 1, v, bound);
+            for (int32_t k = 1; k <= v; ++k) {
+                const auto zone = int32_t(std::lower_bound(bound.begin() + 1, bound.begin() + n + 1, k) - bound.begin());
+                ASSERT_EQ(ylfbdzone(k, n, v), zone) << "v " << v << " n " << n << " k " << k;
+            }
+        }
+    const struct {
+        int32_t fq, v;
+        std::vector<int32_t> zones;
+    } cases[] = {
+        {3, 7, {1, 1, 2, 2, 3, 3, 3}},
+        {7, 7, {1, 2, 3, 4, 5, 6, 7}},
+        {30, 7, {24, 25, 26, 27, 28, 29, 30}},
+        {2147483647, 3, {2147483645, 2147483646, 2147483647}},
+        {16, 40, {1,  1,  2,  2,  3,  3,  4,  4,  5,  5,  6,  6,  7,  7,  8,  8,  9,  9,  9,  10,
+                  10, 10, 11, 11, 11, 12, 12, 12, 13, 13, 13, 14, 14, 14, 15, 15, 15, 16, 16, 16}},
+    };
+    for (const auto& c : cases) {
+        std::vector<int32_t> zones;
+        for (int32_t k = 1; k <= c.v; ++k)
+            zones.push_back(ylfbdzone(k, c.fq, c.v));
+        EXPECT_EQ(zones, c.zones) << c.fq << " zones of " << c.v;
+    }
+    EXPECT_EQ(ylfbdzonesfault(0), "分区数必须是大于0的整数");
+    EXPECT_EQ(ylfbdzonesfault(-3), "分区数必须是大于0的整数");
+    EXPECT_EQ(ylfbdzonesfault(1), "");
+    EXPECT_EQ(cellwidthfault(-1), "单元格宽度必须是0到1000之间的整数");
+    EXPECT_EQ(cellwidthfault(1001), "单元格宽度必须是0到1000之间的整数");
+    EXPECT_EQ(cellwidthfault(0), "");
+    EXPECT_EQ(cellwidthfault(1000), "");
 }
 
 } // namespace
