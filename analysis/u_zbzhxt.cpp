@@ -138,7 +138,7 @@ bool fillzhxtdb(tpublic& pub, const std::vector<std::string>& codes, bool three,
     table = {};
     table.fixed = three ? 5 : 4;
     int32_t from = 0, to = 0;
-    if (!fxd_range(pub, fromtext, totext, from, to))
+    if (!fxd_range(pub, fromtext, totext, from, to, tfxdorder::fromfirst, tfxdreversed::countfromstart))
         return false;
     table.header_ = true;
     const int32_t used = three ? 3 : 2;

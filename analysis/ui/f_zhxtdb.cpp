@@ -6,6 +6,7 @@
 #include "u_fixedgrid.h"
 #include "u_fxdparts.h"
 #include "u_formparts.h"
+#include "u_gridwidth.h"
 #include "u_issuemodel.h"
 #include "u_zbpxz.h"
 #include "u_fxdchartpanel.h"
@@ -222,6 +223,8 @@ void Tf_zhxtdb::showtable()
             sg_zhxtdb->setColumnWidth(c, fm.horizontalAdvance(" 指标一 "));
         for (int c = table_.fixed; c < table_.fixed + 7; ++c)
             sg_zhxtdb->setColumnWidth(c, fm.horizontalAdvance(" 尾数大中小 "));
+        for (int c = 0; c < columns; ++c)
+            growtotexts(sg_zhxtdb, c);
     }
     sg_zhxtdb->setUpdatesEnabled(true);
     if (rows > 1) {

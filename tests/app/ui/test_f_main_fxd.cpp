@@ -662,4 +662,39 @@ TEST_F(mainwindowfxd, TheChartSavesRefuseAChosenFileThatIsNoXml)
     savescreenshot(ver, "main_ver_zsd_save_refused");
 }
 
+// 形态图表 with its start picker after its end one, chosen with the keys: as many rows as the
+// pickers' items span, |to − from + 1|, from the start issue on and to the last draw at most.
+TEST_F(mainwindowfxd, AReversedShapeTableRangeCountsItsRowsFromTheStartIssue)
+{
+    Tf_fxd& fxd = fxdon(1, 33, tab_zhxtdb);
+    Tf_zhxtdb& t = *fxd.ts_zhxtdb;
+    for (std::size_t i = 0; i < 3; ++i)
+        t.e_zhxtdb_zb[i]->setText(QString("z_num%1").arg(i + 1));
+    ASSERT_EQ(t.cb_zhxtdb_to->count(), 30);
+    t.cb_zhxtdb_to->setCurrentIndex(25); // 2024026
+    notes.messages.clear();
+    const auto issues = [&t] {
+        std::vector<QString> shown;
+        for (int r = 1; r < t.sg_zhxtdb->model()->rowCount(); ++r)
+            shown.push_back(t.sg_zhxtdb->model()->index(r, 0).data().toString());
+        return shown;
+    };
+    t.cb_zhxtdb_startfrom->setFocus();
+    QTest::keyClick(t.cb_zhxtdb_startfrom, Qt::Key_End); // 2024030: |25 − 29 + 1| = 3 rows, one draw left
+    EXPECT_EQ(issues(), (std::vector<QString>{"2024030"}));
+    QTest::keyClick(t.cb_zhxtdb_startfrom, Qt::Key_Up); // 2024029: 2 rows
+    EXPECT_EQ(issues(), (std::vector<QString>{"2024029", "2024030"}));
+    QTest::keyClick(t.cb_zhxtdb_startfrom, Qt::Key_Up); // 2024028: 1 row
+    EXPECT_EQ(issues(), (std::vector<QString>{"2024028"}));
+    QTest::keyClick(t.cb_zhxtdb_startfrom, Qt::Key_Up); // 2024027: |25 − 26 + 1| = 0 rows
+    EXPECT_TRUE(issues().empty());
+    QTest::keyClick(t.cb_zhxtdb_startfrom, Qt::Key_Up); // 2024026: in order again
+    EXPECT_EQ(issues(), (std::vector<QString>{"2024026"}));
+    t.cb_zhxtdb_to->setCurrentIndex(24); // 2024025, just before the start: no row
+    EXPECT_TRUE(issues().empty());
+    EXPECT_EQ(t.sg_zhxtdb->model()->rowCount(), 1) << "the heading row stays";
+    EXPECT_TRUE(notes.messages.empty());
+    savescreenshot(main(), "main_zhxtdb_reversed");
+}
+
 } // namespace
