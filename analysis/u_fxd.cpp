@@ -71,7 +71,7 @@ std::string fxd_rangeerror(const tpublic& pub, std::string_view fromtext, std::s
     if (recs[0] > recs[1] && reversed == tfxdreversed::refuse)
         return "起始期号不能大于终止期号";
     from = recs[0];
-    to = recs[0] > recs[1] ? std::min(2 * recs[0] - recs[1] - 2, pub.workdm.recordcount()) : recs[1];
+    to = recs[0] > recs[1] ? 2 * recs[0] - recs[1] - 2 : recs[1];
     return {};
 }
 

@@ -105,9 +105,9 @@ bool wholenumber(std::string_view text, int32_t& value);
 // Which issue text a view converts first: the one a message about two bad texts names.
 enum class tfxdorder { fromfirst, tofirst };
 
-// What a range whose "to" lies before its "from" gives: a refusal, or as many draws as the
-// two pickers' item indexes span, |to − from + 1|, from the start issue on (to the last draw
-// at most; none when "to" lies just before "from").
+// What a range whose "to" lies before its "from" gives: a refusal, or as many records as the
+// two pickers' item indexes span, |to − from + 1|, from the start issue on (none when "to"
+// lies just before "from"); that "to" may lie past the last draw.
 enum class tfxdreversed { refuse, countfromstart };
 
 // The record numbers of a range given by two issue texts. Both texts must be whole numbers

@@ -663,7 +663,8 @@ TEST_F(mainwindowfxd, TheChartSavesRefuseAChosenFileThatIsNoXml)
 }
 
 // 形态图表 with its start picker after its end one, chosen with the keys: as many rows as the
-// pickers' items span, |to − from + 1|, from the start issue on and to the last draw at most.
+// pickers' items span, |to − from + 1|, filled from the start issue on until the draws end;
+// rows past the last draw stay empty.
 TEST_F(mainwindowfxd, AReversedShapeTableRangeCountsItsRowsFromTheStartIssue)
 {
     Tf_fxd& fxd = fxdon(1, 33, tab_zhxtdb);
@@ -681,7 +682,9 @@ TEST_F(mainwindowfxd, AReversedShapeTableRangeCountsItsRowsFromTheStartIssue)
     };
     t.cb_zhxtdb_startfrom->setFocus();
     QTest::keyClick(t.cb_zhxtdb_startfrom, Qt::Key_End); // 2024030: |25 − 29 + 1| = 3 rows, one draw left
-    EXPECT_EQ(issues(), (std::vector<QString>{"2024030"}));
+    EXPECT_EQ(issues(), (std::vector<QString>{"2024030", "", ""}));
+    EXPECT_EQ(t.sg_zhxtdb->currentIndex(), t.sg_zhxtdb->model()->index(3, 5)) << "the last row's first shape column";
+    savescreenshot(main(), "main_zhxtdb_reversed");
     QTest::keyClick(t.cb_zhxtdb_startfrom, Qt::Key_Up); // 2024029: 2 rows
     EXPECT_EQ(issues(), (std::vector<QString>{"2024029", "2024030"}));
     QTest::keyClick(t.cb_zhxtdb_startfrom, Qt::Key_Up); // 2024028: 1 row
@@ -694,7 +697,6 @@ TEST_F(mainwindowfxd, AReversedShapeTableRangeCountsItsRowsFromTheStartIssue)
     EXPECT_TRUE(issues().empty());
     EXPECT_EQ(t.sg_zhxtdb->model()->rowCount(), 1) << "the heading row stays";
     EXPECT_TRUE(notes.messages.empty());
-    savescreenshot(main(), "main_zhxtdb_reversed");
 }
 
 } // namespace
