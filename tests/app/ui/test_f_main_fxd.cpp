@@ -5,6 +5,7 @@
 #include "f_cgd.h"
 #include "f_extend2.h"
 #include "f_fxd.h"
+#include "f_hns.h"
 #include "f_fxd_zbpxz.h"
 #include "f_grid_editor.h"
 #include "f_main.h"
@@ -697,6 +698,34 @@ TEST_F(mainwindowfxd, AReversedShapeTableRangeCountsItsRowsFromTheStartIssue)
     EXPECT_TRUE(issues().empty());
     EXPECT_EQ(t.sg_zhxtdb->model()->rowCount(), 1) << "the heading row stays";
     EXPECT_TRUE(notes.messages.empty());
+}
+
+// The determinant's empty-row filter hands the indicator manager the dynamic order as the
+// period box shows it: the caption with the text, the formula with the text trimmed.
+TEST_F(mainwindowfxd, TheEmptyRowFilterNamesThePeriodBoxAsItStands)
+{
+    Tf_fxd& fxd = fxdon(1, 33, tab_hns);
+    Tf_hns& h = *fxd.ts_hns;
+    QTest::mouseClick(h.rb_hns_dynamic, Qt::LeftButton);
+    h.combo_hns_dynamic->setFocus();
+    QTest::keyClick(h.combo_hns_dynamic, Qt::Key_End); // 按出现次数排序, chosen with the keys
+    ASSERT_EQ(h.combo_hns_dynamic->currentIndex(), 1);
+    ASSERT_TRUE(h.e_hns_dynamic_qs->isEnabled());
+    h.e_hns_dynamic_qs->setFocus();
+    h.e_hns_dynamic_qs->selectAll();
+    QTest::keyClicks(h.e_hns_dynamic_qs, "08");
+    h.pc_hns->setCurrentIndex(1);
+    QApplication::processEvents();
+    QTimer watch; // the analysis window the manager opens is closed at once
+    QObject::connect(&watch, &QTimer::timeout, [] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            d->reject();
+    });
+    watch.start(5);
+    QTest::mouseClick(h.b_filter_history[0], Qt::LeftButton);
+    watch.stop();
+    EXPECT_EQ(main().f_zbpx->e_yyzb->text(), "e_hns_khkn_dynamic(0,3,4,0,1,1,08)");
+    EXPECT_EQ(main().f_zbpx->e_zbmm->text(), "3列Ｘ4行（按出现次数排序 08期 降序）空行个数");
 }
 
 } // namespace
