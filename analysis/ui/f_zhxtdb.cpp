@@ -202,8 +202,9 @@ void Tf_zhxtdb::fillzhxtdb()
     std::vector<std::string> codes;
     for (const tclickedit* e : e_zhxtdb_zb)
         codes.push_back(fxd_boxcode(e->text().toStdString()));
-    // A formula that fails is reported; the table shows its header alone. A run the
-    // session's end stopped shows the header too: the program is closing.
+    // A formula that fails is reported; the table shows its header and the rows of the
+    // range, empty. A run the session's end stopped shows the header alone: the program is
+    // closing.
     (void)::fillzhxtdb(pub_, codes, three(), cb_zhxtdb_startfrom->currentText().toStdString(),
                        cb_zhxtdb_to->currentText().toStdString(), table_);
     showtable();
