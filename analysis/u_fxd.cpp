@@ -5,6 +5,7 @@
 #include "u_text.h"
 #include "u_workdm.h"
 
+#include <algorithm>
 #include <charconv>
 
 bool fxd_tabvisible(const tfxdtab& tab, bool ordinary, int32_t zcount)
@@ -51,7 +52,7 @@ bool wholenumber(std::string_view text, int32_t& value)
 }
 
 std::string fxd_rangeerror(const tpublic& pub, std::string_view fromtext, std::string_view totext, int32_t& from,
-                           int32_t& to, tfxdorder order)
+                           int32_t& to, tfxdorder order, tfxdreversed reversed)
 {
     const std::string_view texts[2] = {fromtext, totext};
     // Both texts are numbers before either is looked up: a text that is none is named first.
@@ -67,17 +68,17 @@ std::string fxd_rangeerror(const tpublic& pub, std::string_view fromtext, std::s
         if (recs[i] == 0)
             return "期号" + trim(texts[i]) + "不存在";
     }
-    if (recs[0] > recs[1])
+    if (recs[0] > recs[1] && reversed == tfxdreversed::refuse)
         return "起始期号不能大于终止期号";
     from = recs[0];
-    to = recs[1];
+    to = recs[0] > recs[1] ? 2 * recs[0] - recs[1] - 2 : recs[1];
     return {};
 }
 
 bool fxd_range(const tpublic& pub, std::string_view fromtext, std::string_view totext, int32_t& from, int32_t& to,
-               tfxdorder order)
+               tfxdorder order, tfxdreversed reversed)
 {
-    const std::string error = fxd_rangeerror(pub, fromtext, totext, from, to, order);
+    const std::string error = fxd_rangeerror(pub, fromtext, totext, from, to, order, reversed);
     if (!error.empty())
         pub.notifier->showmessage(error);
     return error.empty();

@@ -105,15 +105,22 @@ bool wholenumber(std::string_view text, int32_t& value);
 // Which issue text a view converts first: the one a message about two bad texts names.
 enum class tfxdorder { fromfirst, tofirst };
 
+// What a range whose "to" lies before its "from" gives: a refusal, or as many records as the
+// two pickers' item indexes span, |to − from + 1|, from the start issue on (none when "to"
+// lies just before "from"); that "to" may lie past the last draw.
+enum class tfxdreversed { refuse, countfromstart };
+
 // The record numbers of a range given by two issue texts. Both texts must be whole numbers
 // (else notintmsg of the first bad one in order), each naming a working draw ("期号" + text +
 // "不存在"), and "to" must not lie before "from" ("起始期号不能大于终止期号"); otherwise the
 // message is shown and false returned.
 [[nodiscard]] bool fxd_range(const tpublic& pub, std::string_view fromtext, std::string_view totext, int32_t& from,
-                             int32_t& to, tfxdorder order = tfxdorder::fromfirst);
+                             int32_t& to, tfxdorder order = tfxdorder::fromfirst,
+                             tfxdreversed reversed = tfxdreversed::refuse);
 // The same check without a message: what fxd_range would say, "" for a range it takes.
 std::string fxd_rangeerror(const tpublic& pub, std::string_view fromtext, std::string_view totext, int32_t& from,
-                           int32_t& to, tfxdorder order = tfxdorder::fromfirst);
+                           int32_t& to, tfxdorder order = tfxdorder::fromfirst,
+                           tfxdreversed reversed = tfxdreversed::refuse);
 
 // ---- forecast row
 

@@ -376,13 +376,14 @@ thnsformula hns_formula(bool pattern, int32_t kind, int32_t cols, int32_t rows, 
     thnsformula f;
     kind = std::clamp(kind, 0, 2);
     f.caption = std::to_string(cols) + "列Ｘ" + std::to_string(rows) + "行（";
+    const std::string periods = order.periodtext.empty() ? std::to_string(order.periods) : order.periodtext;
     const std::string direction = order.desc ? "降序" : "升序";
     if (!order.dynamic) {
         for (std::size_t i = 0; i < 7; ++i)
             f.caption += (order.tails ? std::to_string(sx[i]) : inttostr2(sx[i])) + ",";
         f.caption += "...）";
     } else if (order.bycount)
-        f.caption += "按出现次数排序 " + std::to_string(order.periods) + "期 " + direction + "）";
+        f.caption += "按出现次数排序 " + periods + "期 " + direction + "）";
     else
         f.caption += std::string(order.kindchosen ? "按遗漏值排序" : "按遗漏排序") + " " + direction + "）";
     if (order.tails)
@@ -395,7 +396,7 @@ thnsformula hns_formula(bool pattern, int32_t kind, int32_t cols, int32_t rows, 
         for (int32_t i = 0; i < cols * rows && i < hns_cells; ++i)
             f.formula += "," + std::to_string(sx[std::size_t(i)]);
     } else if (order.bycount)
-        f.formula += ",1," + std::string(order.desc ? "1" : "0") + "," + std::to_string(order.periods);
+        f.formula += ",1," + std::string(order.desc ? "1" : "0") + "," + trim(periods);
     else
         f.formula += ",0," + std::string(order.desc ? "1" : "0");
     f.formula += ")";

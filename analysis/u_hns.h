@@ -39,6 +39,9 @@ struct thnsorder {
     int32_t periods = 5;
     bool tails = false;
     bool kindchosen = true; // false while the sort-kind box has no item: it then reads 按遗漏排序
+    // The period box's text as it stands, for the condition's caption and formula; empty:
+    // periods in decimal.
+    std::string periodtext;
 };
 
 struct thnsrect {

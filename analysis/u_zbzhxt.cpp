@@ -106,6 +106,8 @@ std::string tzhxtdb::cell(int32_t row, int32_t column) const
     const int32_t used = fixed - 2;
     if (row < 0 || row >= rowcount() || column < 0 || column >= columncount())
         return {};
+    if (row > drawrows())
+        return {};
     if (row == 0) {
         static const std::array<const char*, 5> captions = {"期数", "开奖号码", "指标一", "指标二", "指标三"};
         return column < fixed ? captions[std::size_t(column)] : xt_columns[std::size_t(column - fixed)];
@@ -138,9 +140,13 @@ bool fillzhxtdb(tpublic& pub, const std::vector<std::string>& codes, bool three,
     table = {};
     table.fixed = three ? 5 : 4;
     int32_t from = 0, to = 0;
-    if (!fxd_range(pub, fromtext, totext, from, to))
+    if (!fxd_range(pub, fromtext, totext, from, to, tfxdorder::fromfirst, tfxdreversed::countfromstart))
         return false;
     table.header_ = true;
+    // The rows the range sets up; they are filled until the draws end.
+    const int32_t rows = std::max(0, to - from + 1);
+    to = std::min(to, pub.workdm.recordcount());
+    table.blank_ = rows;
     const int32_t used = three ? 3 : 2;
     std::vector<tnodeptr> zb;
     for (int32_t i = 0; i < used; ++i) {
@@ -165,6 +171,8 @@ bool fillzhxtdb(tpublic& pub, const std::vector<std::string>& codes, bool three,
     table.stride_ = 1 + numbers + used + int32_t(shapes.size());
     if (to >= from)
         table.values_.reserve(std::size_t(to - from + 1) * std::size_t(table.stride_));
+    table.blank_ = 0;
+    const auto leaveblank = [&] { table.blank_ = rows - table.drawrows(); };
     try {
         rundraws(pub.workdm, from, to, [&](int32_t r) {
             const tdraw_rec& rec = pub.workdm.record(r);
@@ -180,9 +188,11 @@ bool fillzhxtdb(tpublic& pub, const std::vector<std::string>& codes, bool three,
     } catch (const ezizerror& e) {
         // The rows before the failing draw stay, whole.
         table.values_.resize(std::size_t(table.drawrows()) * std::size_t(table.stride_));
+        leaveblank();
         pub.notifier->showmessage(e.what());
         return false;
     }
+    leaveblank();
     return true;
 }
 

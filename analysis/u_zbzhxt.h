@@ -41,9 +41,12 @@ std::string zbzhxt_legend(int32_t kind, bool three);
 class tzhxtdb;
 
 // The table over the working draws of the issue range fromtext..totext (the frame's range
-// check). The codes are compiled first: "第一个公式有误" .. "第三个公式有误" ends the
-// command with only the header set. The cursor of workdm is put back. The session's end
-// (equit) stops the walk at its next draw: false, with only the header, and nothing said.
+// check; a start after the end gives |to − from + 1| rows from the start on). The rows are
+// set up first and filled from the start issue to the end of the range or of workdm; rows
+// past the last draw stay empty. The codes are compiled before any row is filled:
+// "第一个公式有误" .. "第三个公式有误" ends the command with the rows empty. The cursor of
+// workdm is put back. The session's end (equit) stops the walk at its next draw: false,
+// with only the header, and nothing said.
 [[nodiscard]] bool fillzhxtdb(tpublic& pub, const std::vector<std::string>& codes, bool three, std::string_view fromtext,
                 std::string_view totext, tzhxtdb& table);
 
@@ -53,8 +56,9 @@ class tzhxtdb {
 public:
     int32_t fixed = 0; // 4 with two indicators, 5 with three
 
-    // Row 0 is the header; 0 rows when the range was refused.
-    int32_t rowcount() const { return header_ ? 1 + drawrows() : 0; }
+    // Row 0 is the header; 0 rows when the range was refused. Rows past the filled ones are
+    // empty.
+    int32_t rowcount() const { return header_ ? 1 + drawrows() + blank_ : 0; }
     int32_t columncount() const { return fixed + int32_t(xt_columns.size()); }
     int32_t drawrows() const { return stride_ > 0 ? int32_t(values_.size() / std::size_t(stride_)) : 0; }
     // The cell's text: the header's caption, the issue ("预测区" for the forecast row), the
@@ -66,6 +70,7 @@ private:
                            tzhxtdb&);
     bool header_ = false;
     int32_t zcount_ = 0, fcount_ = 0, stride_ = 0;
+    int32_t blank_ = 0; // empty rows after the filled ones
     std::vector<int32_t> values_; // per row: issue, main and special numbers, indicators, shapes
     std::array<std::vector<std::string>, xt_columns.size()> names_;
 };

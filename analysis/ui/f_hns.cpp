@@ -782,8 +782,10 @@ int checkedkind(const std::array<QRadioButton*, 3>& radios)
 thnsformula Tf_hns::currentformula(bool pattern) const
 {
     const std::size_t i = pattern ? 1 : 0;
+    thnsorder o = order();
+    o.periodtext = e_hns_dynamic_qs->text().toStdString(); // the box's text, as the condition names it
     return hns_formula(pattern, checkedkind(rb_kind[i]), e_filter_n[i]->text().trimmed().toInt(),
-                       e_filter_h[i]->text().trimmed().toInt(), hns.hnssx, order());
+                       e_filter_h[i]->text().trimmed().toInt(), hns.hnssx, o);
 }
 
 void Tf_hns::formulahistory(bool pattern)

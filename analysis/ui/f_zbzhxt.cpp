@@ -1,5 +1,8 @@
 #include "f_zbzhxt.h"
 
+#include <QBarSet>
+#include <QColor>
+
 #include "f_fxd.h"
 #include "f_regularzbzhset.h"
 #include "f_xtqz.h"
@@ -97,6 +100,8 @@ Tf_zbzhxt::Tf_zbzhxt(tpublic& pub, tfxdstate& fxd, const tfxdforms& forms, QWidg
     panel = new tfxdchartpanel({"chart_zbzhxt", "cb_zbzhxt_zsd", "cb_zbzhxt_bar", "sb_zbzhxt_h", "bb_zbzhxt_larger",
                                 "bb_zbzhxt_smaller"},
                                fxd, [this] { showzbzhxt(); }, this);
+    // The shape chart's amplitude bars are plain silver in a grey outline, not shaded.
+    panel->chart->barset->setBrush(QColor(192, 192, 192));
     b_zbzhxt_refresh = addpanelbutton(panel, "b_zbzhxt_refresh", "刷新");
     b_zbzhxt_zbpx = addpanelbutton(panel, "b_zbzhxt_zbpx", "指标剖析");
     b_zbzhxt_filterset = addpanelbutton(panel, "b_zbzhxt_filterset", "过滤设置");

@@ -8,6 +8,7 @@
 #include "u_files.h"
 #include "u_flowlayout.h"
 #include "u_formparts.h"
+#include "u_gridwidth.h"
 #include "u_fixedgrid.h"
 #include "u_fxdseries.h"
 #include "u_gstext.h"
@@ -298,6 +299,10 @@ void Tf_zhb::makezhb()
     for (int32_t r = 1; r <= dm.recordcount(); ++r)
         numbers.push_back(zhb_numbertext(dm.record(r), pub_.zcount, pub_.fcount));
     model_->settable(boxname(cb_zhb1_zb), zhbissues, std::move(numbers), &zhbtable);
+    const QFontMetrics fm(sg_zhb1->font());
+    sg_zhb1->setColumnWidth(1, fm.horizontalAdvance("  00 01 02 03 04 05 06 07  "));
+    for (int c : {0, 1, 2})
+        growtotexts(sg_zhb1, c);
     if (!zhbtable.empty())
         sg_zhb1->setCurrentIndex(model_->index(model_->rowCount() - 1, 3));
 }
@@ -500,6 +505,10 @@ void Tf_zhb::makezhbsz()
     }
     for (int c = 0; c < 7; ++c)
         g->item(0, c)->setBackground(QColor(255, 203, 179));
+    // The kill columns keep the chosen width; column 2 stays shut without special numbers.
+    for (int c : {0, 1, 2, 3, 5})
+        if (c != 2 || pub_.fcount > 0)
+            growtotexts(view, c);
     sg_shaccozhb1->freeze(1, killfixedcols);
     sg_shaccozhb1->setCurrentIndex(g->index(g->rowCount() - 1, killfixedcols));
 }

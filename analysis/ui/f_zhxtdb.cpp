@@ -6,6 +6,7 @@
 #include "u_fixedgrid.h"
 #include "u_fxdparts.h"
 #include "u_formparts.h"
+#include "u_gridwidth.h"
 #include "u_typedbox.h"
 #include "u_issuemodel.h"
 #include "u_zbpxz.h"
@@ -201,8 +202,9 @@ void Tf_zhxtdb::fillzhxtdb()
     std::vector<std::string> codes;
     for (const tclickedit* e : e_zhxtdb_zb)
         codes.push_back(fxd_boxcode(e->text().toStdString()));
-    // A formula that fails is reported; the table shows its header alone. A run the
-    // session's end stopped shows the header too: the program is closing.
+    // A formula that fails is reported; the table shows its header and the rows of the
+    // range, empty. A run the session's end stopped shows the header alone: the program is
+    // closing.
     (void)::fillzhxtdb(pub_, codes, three(), cb_zhxtdb_startfrom->currentText().toStdString(),
                        cb_zhxtdb_to->currentText().toStdString(), table_);
     showtable();
@@ -222,6 +224,8 @@ void Tf_zhxtdb::showtable()
             sg_zhxtdb->setColumnWidth(c, fm.horizontalAdvance(" 指标一 "));
         for (int c = table_.fixed; c < table_.fixed + 7; ++c)
             sg_zhxtdb->setColumnWidth(c, fm.horizontalAdvance(" 尾数大中小 "));
+        for (int c = 0; c < columns; ++c)
+            growtotexts(sg_zhxtdb, c);
     }
     sg_zhxtdb->setUpdatesEnabled(true);
     if (rows > 1) {

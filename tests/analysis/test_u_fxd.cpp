@@ -82,6 +82,15 @@ TEST_F(fxdstate, ARangeNeedsWholeNumbersOfWorkingDrawsInOrder)
         EXPECT_EQ(notes.messages, std::vector<std::string>{b.message});
         EXPECT_EQ(from, -7);
     }
+    // Where a reversed range counts from its start: |to − from + 1| records from the start
+    // issue on, past the last draw where the count reaches beyond it.
+    EXPECT_EQ(fxd_rangeerror(pub, "2024003", "2024002", from, to, tfxdorder::fromfirst, tfxdreversed::countfromstart), "");
+    EXPECT_EQ(std::pair(from, to), std::pair(3, 2));
+    EXPECT_EQ(fxd_rangeerror(pub, "2024003", "2024001", from, to, tfxdorder::fromfirst, tfxdreversed::countfromstart), "");
+    EXPECT_EQ(std::pair(from, to), std::pair(3, 3));
+    filldraws(pub.workdm, {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {1, 5, 9}, {2, 6, 7}}, 2024001);
+    EXPECT_EQ(fxd_rangeerror(pub, "2024005", "2024001", from, to, tfxdorder::fromfirst, tfxdreversed::countfromstart), "");
+    EXPECT_EQ(std::pair(from, to), std::pair(5, 7));
     // A view that converts its "to" issue first names it when both are no numbers.
     EXPECT_EQ(fxd_rangeerror(pub, "x", "y", from, to, tfxdorder::tofirst), "'y' 不是有效的整数值");
     EXPECT_EQ(fxd_rangeerror(pub, "x", "2024009", from, to, tfxdorder::tofirst), "'x' 不是有效的整数值");

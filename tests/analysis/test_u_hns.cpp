@@ -218,6 +218,11 @@ TEST_F(hns, FormulaTexts)
         // No sort kind picked yet: the caption carries the box's own text.
         {false, 0, 3, 4, {true, false, true, 5, false, false}, "e_hns_khkn_dynamic(0,3,4,0,0,1)",
          "3列Ｘ4行（按遗漏排序 降序）空行个数"},
+        // The period box's text as it stands: in the caption whole, in the formula trimmed.
+        {false, 0, 3, 4, {true, true, true, 5, false, true, " 05"}, "e_hns_khkn_dynamic(0,3,4,0,1,1,05)",
+         "3列Ｘ4行（按出现次数排序  05期 降序）空行个数"},
+        {false, 0, 3, 4, {true, true, true, 5, false, true, "x"}, "e_hns_khkn_dynamic(0,3,4,0,1,1,x)",
+         "3列Ｘ4行（按出现次数排序 x期 降序）空行个数"},
     };
     for (const tcase& c : cases) {
         const thnsformula f = hns_formula(c.pattern, c.kind, c.cols, c.rows, sx, c.order);

@@ -98,13 +98,41 @@ TEST_F(zbzhxt, BadCodesAndRangesEndTheTable)
         {{"z_num1", "z_num2", ""}, "2024001", "2024002", "第三个公式有误"},
         {{"", "z_num2", "z_num3"}, "2024001", "2024002", "第一个公式有误"},
         {{"z_num1", "x(", "z_num3"}, "2024001", "2024002", "第二个公式有误"},
-        {{"z_num1", "z_num2", "z_num3"}, "2024002", "2024001", "起始期号不能大于终止期号"},
     };
     for (const auto& c : cases) {
         notes.messages.clear();
         EXPECT_FALSE(fillzhxtdb(pub, c.codes, true, c.from, c.to, table));
         EXPECT_EQ(notes.messages, (std::vector<std::string>{c.message}));
-        EXPECT_LE(table.rowcount(), 1);
+        // The rows of the range are set up and stay empty.
+        ASSERT_EQ(table.rowcount(), 3);
+        EXPECT_EQ(table.cell(0, 0), "期数");
+        EXPECT_EQ(table.cell(1, 0), "");
+        EXPECT_EQ(table.cell(2, 1), "");
+    }
+}
+
+// A start after the end gives as many rows as the pickers' item indexes span, |to − from + 1|,
+// filled from the start issue on until the draws end; the rows past the last draw stay empty.
+TEST_F(zbzhxt, AReversedRangeCountsItsRowsFromTheStartIssue)
+{
+    filldraws(pub.workdm, {{1, 2, 3}, {5, 12, 8}, {2, 4, 6}, {7, 9, 11}, {3, 6, 9}, {1, 4, 7}}, 2024001);
+    const struct {
+        const char *from, *to;
+        std::vector<std::string> issues;
+    } cases[] = {{"2024004", "2024001", {"2024004", "2024005"}},  // |1 − 4 + 1| = 2
+                 {"2024005", "2024001", {"2024005", "2024006", ""}}, // 3 rows, the draws end after two
+                 {"2024002", "2024001", {}},                      // |1 − 2 + 1| = 0: the header alone
+                 {"2024002", "2024003", {"2024002", "2024003"}}}; // in order, as before
+    for (const auto& c : cases) {
+        tzhxtdb table;
+        notes.messages.clear();
+        EXPECT_TRUE(fillzhxtdb(pub, {"z_num1", "z_num2", "z_num3"}, true, c.from, c.to, table)) << c.from;
+        EXPECT_TRUE(notes.messages.empty());
+        std::vector<std::string> issues;
+        for (int32_t r = 1; r < table.rowcount(); ++r)
+            issues.push_back(table.cell(r, 0));
+        EXPECT_EQ(issues, c.issues) << c.from << " " << c.to;
+        EXPECT_EQ(table.rowcount(), int32_t(c.issues.size()) + 1);
     }
 }
 

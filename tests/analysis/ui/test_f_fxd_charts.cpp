@@ -295,6 +295,29 @@ TEST_F(fxdcharts, SeriesTwoPickersAndPartitions)
     savescreenshot(*page, "fxd_extend2");
 }
 
+// 形态走势's amplitude bars are plain silver in a grey outline: one shade fills them.
+TEST_F(fxdcharts, TheShapeChartsBarsAreFlatSilver)
+{
+    open(3, draws(250));
+    choose(tab_zbzhxt);
+    tfxdchartpanel& p = *page->ts_zbzhxt->panel;
+    QTest::mouseClick(p.zsd, Qt::LeftButton); // the line off: only the bars change the picture
+    const QImage without = p.chart->grab().toImage();
+    QTest::mouseClick(p.bar, Qt::LeftButton);
+    ASSERT_TRUE(p.chart->bars->isVisible());
+    const QImage with = p.chart->grab().toImage();
+    ASSERT_EQ(with.size(), without.size());
+    std::set<int> greys;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x) {
+            const QColor px = with.pixelColor(x, y);
+            if (px != without.pixelColor(x, y) && px.red() == px.green() && px.green() == px.blue() && px.red() > 150)
+                greys.insert(px.red());
+        }
+    EXPECT_EQ(greys, (std::set<int>{192}));
+    EXPECT_TRUE(savescreenshot(*p.chart, "fxd_shapebars"));
+}
+
 TEST_F(fxdcharts, TheChartShowsOnePageAndFramesTheForecast)
 {
     open(3, draws(250));

@@ -5,6 +5,7 @@
 #include "f_cgd.h"
 #include "f_extend2.h"
 #include "f_fxd.h"
+#include "f_hns.h"
 #include "f_fxd_zbpxz.h"
 #include "f_grid_editor.h"
 #include "f_main.h"
@@ -767,6 +768,71 @@ TEST_F(mainwindowfxd, TheChartSavesRefuseAChosenFileThatIsNoXml)
         EXPECT_EQ(pub().grid_admin.classes.classnames, std::vector<std::string>{"常用"});
     }
     savescreenshot(ver, "main_ver_zsd_save_refused");
+}
+
+// 形态图表 with its start picker after its end one, chosen with the keys: as many rows as the
+// pickers' items span, |to − from + 1|, filled from the start issue on until the draws end;
+// rows past the last draw stay empty.
+TEST_F(mainwindowfxd, AReversedShapeTableRangeCountsItsRowsFromTheStartIssue)
+{
+    Tf_fxd& fxd = fxdon(1, 33, tab_zhxtdb);
+    Tf_zhxtdb& t = *fxd.ts_zhxtdb;
+    for (std::size_t i = 0; i < 3; ++i)
+        t.e_zhxtdb_zb[i]->setText(QString("z_num%1").arg(i + 1));
+    ASSERT_EQ(t.cb_zhxtdb_to->count(), 30);
+    t.cb_zhxtdb_to->setCurrentIndex(25); // 2024026
+    notes.messages.clear();
+    const auto issues = [&t] {
+        std::vector<QString> shown;
+        for (int r = 1; r < t.sg_zhxtdb->model()->rowCount(); ++r)
+            shown.push_back(t.sg_zhxtdb->model()->index(r, 0).data().toString());
+        return shown;
+    };
+    t.cb_zhxtdb_startfrom->setFocus();
+    QTest::keyClick(t.cb_zhxtdb_startfrom, Qt::Key_End); // 2024030: |25 − 29 + 1| = 3 rows, one draw left
+    EXPECT_EQ(issues(), (std::vector<QString>{"2024030", "", ""}));
+    EXPECT_EQ(t.sg_zhxtdb->currentIndex(), t.sg_zhxtdb->model()->index(3, 5)) << "the last row's first shape column";
+    savescreenshot(main(), "main_zhxtdb_reversed");
+    QTest::keyClick(t.cb_zhxtdb_startfrom, Qt::Key_Up); // 2024029: 2 rows
+    EXPECT_EQ(issues(), (std::vector<QString>{"2024029", "2024030"}));
+    QTest::keyClick(t.cb_zhxtdb_startfrom, Qt::Key_Up); // 2024028: 1 row
+    EXPECT_EQ(issues(), (std::vector<QString>{"2024028"}));
+    QTest::keyClick(t.cb_zhxtdb_startfrom, Qt::Key_Up); // 2024027: |25 − 26 + 1| = 0 rows
+    EXPECT_TRUE(issues().empty());
+    QTest::keyClick(t.cb_zhxtdb_startfrom, Qt::Key_Up); // 2024026: in order again
+    EXPECT_EQ(issues(), (std::vector<QString>{"2024026"}));
+    t.cb_zhxtdb_to->setCurrentIndex(24); // 2024025, just before the start: no row
+    EXPECT_TRUE(issues().empty());
+    EXPECT_EQ(t.sg_zhxtdb->model()->rowCount(), 1) << "the heading row stays";
+    EXPECT_TRUE(notes.messages.empty());
+}
+
+// The determinant's empty-row filter hands the indicator manager the dynamic order as the
+// period box shows it: the caption with the text, the formula with the text trimmed.
+TEST_F(mainwindowfxd, TheEmptyRowFilterNamesThePeriodBoxAsItStands)
+{
+    Tf_fxd& fxd = fxdon(1, 33, tab_hns);
+    Tf_hns& h = *fxd.ts_hns;
+    QTest::mouseClick(h.rb_hns_dynamic, Qt::LeftButton);
+    h.combo_hns_dynamic->setFocus();
+    QTest::keyClick(h.combo_hns_dynamic, Qt::Key_End); // 按出现次数排序, chosen with the keys
+    ASSERT_EQ(h.combo_hns_dynamic->currentIndex(), 1);
+    ASSERT_TRUE(h.e_hns_dynamic_qs->isEnabled());
+    h.e_hns_dynamic_qs->setFocus();
+    h.e_hns_dynamic_qs->selectAll();
+    QTest::keyClicks(h.e_hns_dynamic_qs, "08");
+    h.pc_hns->setCurrentIndex(1);
+    QApplication::processEvents();
+    QTimer watch; // the analysis window the manager opens is closed at once
+    QObject::connect(&watch, &QTimer::timeout, [] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            d->reject();
+    });
+    watch.start(5);
+    QTest::mouseClick(h.b_filter_history[0], Qt::LeftButton);
+    watch.stop();
+    EXPECT_EQ(main().f_zbpx->e_yyzb->text(), "e_hns_khkn_dynamic(0,3,4,0,1,1,08)");
+    EXPECT_EQ(main().f_zbpx->e_zbmm->text(), "3列Ｘ4行（按出现次数排序 08期 降序）空行个数");
 }
 
 } // namespace
