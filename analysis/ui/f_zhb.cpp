@@ -37,6 +37,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -68,6 +69,19 @@ std::string boxname(QLineEdit* box)
 }
 
 constexpr int killfixedcols = 3;
+
+// A column keeps the width it was given, or grows to its widest text and a pixel each side:
+// ten numbers a draw are wider than the eight-number sample the draw column is sized by.
+void fittexts(QTableView* view, const QStandardItemModel* grid, int column)
+{
+    const QFontMetrics fm(view->font());
+    int widest = 0;
+    for (int r = 0; r < grid->rowCount(); ++r)
+        if (const QStandardItem* item = grid->item(r, column))
+            widest = std::max(widest, fm.horizontalAdvance(item->text()));
+    if (widest > 0 && widest + 2 > view->columnWidth(column))
+        view->setColumnWidth(column, widest + 2);
+}
 
 void setcell(QStandardItemModel* grid, int row, int column, const std::string& text)
 {
@@ -500,6 +514,11 @@ void Tf_zhb::makezhbsz()
     }
     for (int c = 0; c < 7; ++c)
         g->item(0, c)->setBackground(QColor(255, 203, 179));
+    // Columns 4 and 6 keep the width chosen in cb_zhb1sh_shwidth; column 2 stays hidden
+    // without special numbers.
+    for (int c : {0, 1, 2, 3, 5})
+        if (view->columnWidth(c) > 0)
+            fittexts(view, g, c);
     sg_shaccozhb1->freeze(1, killfixedcols);
     sg_shaccozhb1->setCurrentIndex(g->index(g->rowCount() - 1, killfixedcols));
 }
