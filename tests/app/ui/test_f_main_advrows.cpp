@@ -209,6 +209,7 @@ TEST_F(mainadvrows, DataTypeRowsGiveTheWorkedTextsAndLoadBack)
         EXPECT_EQ(d.ListBox1->currentRow(), -1);
         d.ListBox1->setFocus();
         EXPECT_EQ(d.ListBox1->currentRow(), -1) << "taking the focus chooses nothing";
+        clickrow(d.ListBox1, 1);
         QTest::keyClick(d.ListBox1, Qt::Key_End);
         EXPECT_EQ(d.ListBox1->currentRow(), 2);
         EXPECT_EQ(d.combo_style->currentText(), "连号类型");

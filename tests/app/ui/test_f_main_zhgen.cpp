@@ -1,6 +1,8 @@
 // The number-group page's candidates, its common-indicator table and the grids its buttons
 // fill, through the main window: the random picks and the enumerations in their order, the
 // table's cells under the mouse, and no cell text cut at ten numbers a draw.
+#include "dialog_testing.h"
+#include "f_cpstyle.h"
 #include "f_fxd.h"
 #include "f_getchoiceextend.h"
 #include "f_getchoiceextend_plus.h"
@@ -295,8 +297,20 @@ TEST_F(mainzhgen, AdvancedRowsShowTheirCaptionsWhole)
 // keep the width chosen for them).
 TEST_F(mainzhgen, ButtonFilledGridsShowTenNumbersWhole)
 {
-    // A play way of all ten positions.
-    whenmodal<Tf_playway>([](Tf_playway& d) {
+    // The kind of the draws, ten numbers 1..10 without special numbers, and a play way of all
+    // ten positions.
+    whenshown<Tf_cpstyle>(main().f_cpstyle, [](Tf_cpstyle& d) {
+        if (d.cb_hasspec->isChecked())
+            click(d.cb_hasspec);
+        d.combo_zhgs->setCurrentText("10");
+        d.combo_zh_from->setCurrentText("1");
+        d.combo_zh_to->setCurrentText("10");
+        click(d.Button1);
+        click(d.b_ok);
+    });
+    main().n_cpstyle->trigger();
+    QApplication::processEvents();
+    whenshown<Tf_playway>(main().f_playway, [](Tf_playway& d) {
         d.e_name->setText("十位");
         d.e_site->setText("123456789a");
         click(d.b_add);
@@ -304,7 +318,7 @@ TEST_F(mainzhgen, ButtonFilledGridsShowTenNumbersWhole)
     });
     main().n_playway->trigger();
     QApplication::processEvents();
-    ASSERT_EQ(pub().zcount, 10);
+    ASSERT_EQ(pub().zcount, 10) << (notes.messages.empty() ? "" : notes.messages.back());
     for (const QSize size : {QSize(1024, 768), QSize(1920, 1080)}) {
         main().setWindowState(Qt::WindowNoState);
         main().resize(size);
