@@ -34,6 +34,8 @@
 #include <QTableView>
 #include <QTest>
 
+#include <filesystem>
+
 namespace {
 
 void click(QAbstractButton* b)
@@ -268,6 +270,28 @@ TEST_F(mainzhgen, TheCommonIndicatorTableAnswersEveryButtonAndHandsOnMissingRows
                                      ",现已将这些指标保存内容转载到自定义指标过滤面版中，不影响过滤");
     ASSERT_GE(zh().lb_selfzb->count(), 1);
     EXPECT_EQ(zh().lb_selfzb->item(zh().lb_selfzb->count() - 1)->text(), "z_kd  容错  取值：2 ");
+
+    // A missing table file is said; the tabs are emptied and the rows stay.
+    std::filesystem::remove(folder.file("database/zhzbcollect_p30.zbc"));
+    main().broadcast(1036);
+    QApplication::processEvents();
+    EXPECT_EQ(notes.messages.back(), "超强组号中缺少常用指标的相关文件。");
+    EXPECT_EQ(zh().tc_regular->count(), 0);
+    EXPECT_EQ(zh().page.tloadzbinfo_count, 2);
+    EXPECT_EQ(grid.getcelltext(1, 1), "奇数个数");
+}
+
+// Without the kinds file the page says so when it is made, and the tab has no row.
+TEST_F(mainzhgen, AMissingKindsFileLeavesTheAdvancedTabEmpty)
+{
+    program.reset();
+    notes.messages.clear();
+    executablefolder_fortest.clear(); // no installation beside the executable to copy it from
+    std::filesystem::remove(folder.file("database/funcpart.fp"));
+    start();
+    showzh();
+    EXPECT_TRUE(std::find(notes.messages.begin(), notes.messages.end(), "缺少高级条件的相关文件。") != notes.messages.end());
+    EXPECT_TRUE(zh().advsel.empty());
 }
 
 // The advanced rows' controls sit where the kinds file puts them and show their captions
