@@ -192,6 +192,13 @@ TEST_F(mainzhgen, TheCommonIndicatorTableAnswersEveryButtonAndHandsOnMissingRows
     ASSERT_EQ(zh().tc_regular->count(), 2);
     EXPECT_EQ(zh().tc_regular->tabText(0), "和值");
     EXPECT_EQ(zh().tc_regular->tabText(1), "取值汇总");
+    // The strip shows above the grid, each tab's caption whole.
+    QTabBar* strip = zh().tc_regular;
+    EXPECT_TRUE(strip->isVisible());
+    EXPECT_GE(strip->height(), strip->sizeHint().height());
+    EXPECT_LT(strip->mapTo(zh().ts_loadzb, QPoint(0, 0)).y(), zh().i_loadzb->mapTo(zh().ts_loadzb, QPoint(0, 0)).y());
+    for (int t = 0; t < strip->count(); ++t)
+        EXPECT_GE(strip->tabRect(t).width(), strip->fontMetrics().horizontalAdvance(strip->tabText(t))) << t;
     t_s_grid& grid = zh().regulargrid;
     EXPECT_EQ(grid.getcelltext(1, 1), "奇数个数");
     EXPECT_EQ(grid.getcelltext(0, 2), "和值");
