@@ -8,6 +8,7 @@
 #include "f_getchoiceextend_plus.h"
 #include "f_playway.h"
 #include "f_quickqz.h"
+#include "f_zbpx.h"
 #include "f_zh.h"
 #include "f_zhb.h"
 #include "f_zhfsz_set.h"
@@ -259,6 +260,7 @@ TEST_F(mainzhgen, TheCommonIndicatorTableAnswersEveryButtonAndHandsOnMissingRows
     EXPECT_TRUE(quick);
     savescreenshot(main(), "main_zh_common");
 
+
     // 跨度 ticked with 2 and 保存条件; the table then loses 跨度 and 载入条件 moves it.
     QTest::mouseClick(canvas, Qt::LeftButton, {}, at(0, 1)); // 奇数个数 off
     QTest::mouseClick(canvas, Qt::LeftButton, {}, at(0, 4));
@@ -286,6 +288,24 @@ TEST_F(mainzhgen, TheCommonIndicatorTableAnswersEveryButtonAndHandsOnMissingRows
     EXPECT_EQ(zh().tc_regular->count(), 0);
     EXPECT_EQ(zh().page.tloadzbinfo_count, 2);
     EXPECT_EQ(grid.getcelltext(1, 1), "奇数个数");
+
+    // 指标名称 marks its cell and starts 开始剖析 in the indicator manager on the row, whose
+    // analysis window then shows.
+    std::string shown;
+    whenmodal<QDialog>([&shown](QDialog& d) {
+        shown = d.metaObject()->className();
+        d.reject();
+    });
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, at(1, 1));
+    EXPECT_EQ(shown, "Tf_zbpxz");
+    QApplication::processEvents();
+    EXPECT_EQ(std::make_pair(grid.markcol, grid.markrow), std::make_pair(1, 1));
+    Tf_zbpx& manager = *main().f_zbpx;
+    EXPECT_EQ(manager.e_yyzb->text(), "z_jsgs");
+    EXPECT_EQ(manager.e_zbmm->text(), "奇数个数");
+    EXPECT_TRUE(manager.rb_yyzb->isChecked());
+    EXPECT_EQ(manager.me_zbqzfrom->text().trimmed(), "");
+    EXPECT_EQ(manager.me_zbqzto->text().trimmed(), "");
 }
 
 // Without the kinds file the page says so when it is made, and the tab has no row.
