@@ -160,9 +160,9 @@ protected:
     }
 };
 
-// 数据类型: the worked example's two rows with 本级容错 0..1 give the Part's display text and
+// 数据类型: two rows with 本级容错 0..1 give the display text and
 // formula; both reopen as they were, and a chosen row loads back into the editor.
-TEST_F(mainadvrows, DataTypeRowsGiveTheWorkedTextsAndLoadBack)
+TEST_F(mainadvrows, DataTypeRowsGiveTheirTextsAndLoadBack)
 {
     edit<Tf_adv_datastyle>(0, [](Tf_adv_datastyle& d) {
         EXPECT_EQ(d.windowTitle(), "数据类型");
@@ -352,7 +352,7 @@ TEST_F(mainadvrows, PositionMatchingBoxesPickerImportAndAssistant)
     EXPECT_EQ(zh().advtext[1]->text().toStdString(), "K-0369,5a,7:1;K-1,2,3:3;K-4,5,6:3;");
 }
 
-// 自由匹配: the row of 1 and 3, the mode read back from the row, and the worked measure: the
+// 自由匹配: the row of 1 and 3, the mode read back from the row, and the measure: the
 // group 1 1 3 counts 3 when repeats are added (累加) and 2 when not.
 TEST_F(mainadvrows, FreeMatchingCountsRepeatsByItsMode)
 {
@@ -393,7 +393,7 @@ TEST_F(mainadvrows, FreeMatchingCountsRepeatsByItsMode)
 }
 
 // 二码过滤: 组选二码 chosen with the keys offers 55 pairs and the counts 0..3; 匹配选择 "3"
-// adds the pairs holding 3; 尾数 质数 ticks the pairs ending in 1 2 3 5 7 only; the worked row.
+// adds the pairs holding 3; 尾数 质数 ticks the pairs ending in 1 2 3 5 7 only; the row of 05 and 16.
 TEST_F(mainadvrows, TwoDigitPairsFollowStyleMatchAndTailChoices)
 {
     tseen seen;
