@@ -500,7 +500,7 @@ tpartload tadvlist::loadfsf(const std::string& path, tnotifier& notifier)
         if (f.size() <= flags + k)
             return stop(f.size() + 1, pastendmsg);
         if (k == 0)
-            cb_rc = trim(f[flags]) == "1";
+            cb_rc = f[flags] == "1"; // the flag line as written
         else
             *after[k] = f[flags + k];
     }

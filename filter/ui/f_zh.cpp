@@ -628,6 +628,9 @@ void Tf_zh::fillregulartabs()
     for (const std::string& tab : page.tc_regular)
         tc_regular->addTab(q(tab));
     tc_regular->setCurrentIndex(0);
+    // A strip filled while its tab is hidden does not tell its layout its new height itself:
+    // without this it keeps the height of the empty strip, none.
+    tc_regular->updateGeometry();
     sb_loadzb_v->setRange(1, std::max(1, page.tloadallinfo_count));
     sb_loadzb_v->setPageStep(10);
     sb_loadzb_v->setValue(page.sb_loadzb_v);

@@ -148,6 +148,13 @@ TEST_F(AdvList, FsfFilesRoundTripAndBrokenOnesKeepWhatWasRead)
     ASSERT_EQ(loaded.loadfsf(path, notes), tpartload::whole);
     EXPECT_EQ(loaded.cond_gs(), l.cond_gs());
     EXPECT_EQ(loaded.cond_text(), l.cond_text());
+    // The tolerance is ticked by the flag line "1" only, as the file's writer puts it.
+    for (const char* flag : {" 1", "1 ", "01", "-1"}) {
+        ASSERT_TRUE(savetextlines(path, {"0", flag, "2", "3"}));
+        ASSERT_EQ(loaded.loadfsf(path, notes), tpartload::whole);
+        EXPECT_FALSE(loaded.cb_rc) << "'" << flag << "'";
+        EXPECT_EQ(loaded.e_rc_to, "3");
+    }
 
     const struct {
         std::vector<std::string> file;
