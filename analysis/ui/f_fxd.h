@@ -157,10 +157,14 @@ public:
     void setspeed(int index);
     void t_zhyltb_scrollTimer();
     void t_redfbd_scrollTimer();
+    // The page's wheel, wherever on the page it turns: every fifth message scrolls the
+    // active tab's chart one draw (delta > 0: back).
+    void FormMouseWheel(int delta);
 
 protected:
     void showEvent(QShowEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildtabs(Tf_coldhotset* coldhotset);
@@ -175,6 +179,7 @@ private:
 
     void buildcharttabs();
     void kindchanged();
+    void wheelonpage();
 
     tpublic& pub_;
     tfxdhost& host_;

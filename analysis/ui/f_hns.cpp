@@ -414,15 +414,20 @@ void Tf_hns::ts_hnsShow()
 
 void Tf_hns::Button3Click()
 {
-    const std::string text = trim(e_hnsqs->text().toStdString());
+    const std::string text = e_hnsqs->text().toStdString();
     if (text.empty())
         return;
+    // The typed issue is the one searched: a text that is no number ends the jump there.
+    const std::optional<int32_t> issue = textint(text);
+    if (!issue) {
+        pub_.notifier->showmessage(notintmsg(text));
+        return;
+    }
     t_s_dm& dm = pub_.workdm;
     const int32_t recno = dm.recno();
-    const std::optional<int32_t> issue = textint(text);
     dm.setkey();
-    dm.setfield(0, issue.value_or(0));
-    if (!issue || !dm.gotokey())
+    dm.setfield(0, *issue);
+    if (!dm.gotokey())
         dm.setrecno(recno);
     drawhns();
 }
