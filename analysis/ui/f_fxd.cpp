@@ -114,11 +114,29 @@ void Tf_fxd::buildtabs(Tf_coldhotset* coldhotset)
         pc_redfxd->addTab(sheets[i], QString::fromUtf8(fxd_tabs[i].caption));
     pc_redfxd->setCurrentIndex(tab_zbzs);
     column->addWidget(pc_redfxd);
-    connect(pc_redfxd, &QTabWidget::currentChanged, this, [this] { pagechanged(); });
+    for (QWidget* sheet : sheets)
+        sheetpolicies_.push_back(sheet->sizePolicy().verticalPolicy());
+    fitcurrenttab();
+    connect(pc_redfxd, &QTabWidget::currentChanged, this, [this] {
+        fitcurrenttab();
+        pagechanged();
+    });
     skiphiddentabs(pc_redfxd, [this](int delta) { FormMouseWheel(delta); });
     const auto popup = [this](bool pickrow, QPoint at) { (pickrow ? pm2 : pm1)->popup(at); };
     connect(ts_fbd, &Tf_fbd::popup, this, popup);
     connect(ts_zhyltb, &Tf_zhyltb::popup, this, popup);
+}
+
+// Only the tab in front counts for the page's height: a tall tab behind it does not push the
+// boxes at the foot of the one shown off a small screen.
+void Tf_fxd::fitcurrenttab()
+{
+    for (int i = 0; i < fxd_tabcount; ++i) {
+        QSizePolicy policy = sheets[std::size_t(i)]->sizePolicy();
+        policy.setVerticalPolicy(i == pc_redfxd->currentIndex() ? sheetpolicies_[std::size_t(i)] : QSizePolicy::Ignored);
+        sheets[std::size_t(i)]->setSizePolicy(policy);
+    }
+    pc_redfxd->updateGeometry();
 }
 
 // The line-and-bar tabs; the shape tabs share their indicator edits.

@@ -8,9 +8,11 @@
 #include "u_selfzbshell.h"
 #include "u_vergrid.h"
 
+#include <QSizePolicy>
 #include <QWidget>
 
 #include <array>
+#include <vector>
 
 class QAction;
 class QDialog;
@@ -180,10 +182,12 @@ private:
     void buildcharttabs();
     void kindchanged();
     void wheelonpage();
+    void fitcurrenttab();
 
     tpublic& pub_;
     tfxdhost& host_;
     tfxdforms forms_;
     tfxdchartshell chartshell_{host_};
     bool shown_ = false;
+    std::vector<QSizePolicy::Policy> sheetpolicies_; // each tab's own vertical policy
 };

@@ -350,3 +350,34 @@ TEST_F(mainwindowfxdedges, TheNumberViewsCutNoTextAtEitherScreenSize)
 }
 
 } // namespace
+
+namespace {
+
+// At both screen sizes the boxes at the foot of 遗漏图表, 分布图 and 号码遗漏走势 are on screen
+// whole: a taller tab behind them does not stretch the page; that tab, in front, still gets
+// the height it needs.
+TEST_F(mainwindowfxdedges, TheFootBoxesOfTheNumberViewsAreOnScreen)
+{
+    Tf_fxd& fxd = pageon(sevendraws, tab_zhyltb);
+    const std::pair<int, const char*> boxes[] = {
+        {tab_zhyltb, "gb_zhyltb"}, {tab_fbd, "gb_fbd"}, {tab_dgqzylzs, "gb_dgqzylzs"}};
+    for (const QSize size : {QSize(1024, 768), QSize(1920, 1080)}) {
+        main().setWindowState(Qt::WindowNoState);
+        main().resize(size);
+        for (const auto& [tab, name] : boxes) {
+            fxd.pc_redfxd->setCurrentIndex(tab);
+            QApplication::processEvents();
+            QWidget* box = fxd.findChild<QWidget*>(name);
+            ASSERT_NE(box, nullptr) << name;
+            EXPECT_EQ(box->visibleRegion().boundingRect().size(), box->size()) << size.width() << " " << name;
+            savescreenshot(main(), QString("main_fxd_%1_%2").arg(name).arg(size.width()));
+        }
+        fxd.pc_redfxd->setCurrentIndex(tab_zbzhfx);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        QWidget* tall = fxd.pc_redfxd->currentWidget();
+        EXPECT_GE(tall->height(), tall->minimumSizeHint().height()) << size.width();
+    }
+}
+
+} // namespace
