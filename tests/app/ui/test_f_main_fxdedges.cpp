@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
 #include <QFontMetrics>
@@ -29,6 +30,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -274,6 +276,31 @@ TEST_F(mainwindowfxdedges, TheDeterminantPagesFromTheNewestDraws)
     EXPECT_EQ(notes.messages, (std::vector<std::string>{"'abc' 不是有效的整数值"}));
     EXPECT_EQ(dm.recno(), 10);
     savescreenshot(main(), "main_fxd_hns_pages");
+
+    // A size button already chosen runs nothing: the random order stays; another one applies
+    // the conventional order at its size.
+    QTest::mouseClick(h.b_genrandsx, Qt::LeftButton);
+    EXPECT_EQ(h.e_hns_qm->text(), "随机行列式");
+    QTest::mouseClick(h.rb_size[0], Qt::LeftButton);
+    EXPECT_EQ(h.e_hns_qm->text(), "随机行列式");
+    EXPECT_EQ(h.cb_sort->currentText(), "自定义行列式");
+    QTest::mouseClick(h.rb_size[1], Qt::LeftButton);
+    EXPECT_EQ(h.e_hns_qm->text(), "常规行列式");
+    EXPECT_EQ(h.cb_sort->currentText(), "常规行列式");
+    EXPECT_EQ(h.e_hns_c->text() + "x" + h.e_hns_r->text(), "4x3");
+    // 尾号: 自定义 at 2 columns and 5 rows; cleared: 3 X 4.
+    QTest::mouseClick(h.cb_hns_wh, Qt::LeftButton);
+    EXPECT_TRUE(h.rb_selfsize->isChecked());
+    EXPECT_EQ(h.e_hns_c->text() + "x" + h.e_hns_r->text(), "2x5");
+    EXPECT_EQ(h.hns.hnssx[0], 0) << "tails from 0";
+    QTest::mouseClick(h.cb_hns_wh, Qt::LeftButton);
+    EXPECT_TRUE(h.rb_size[0]->isChecked());
+    EXPECT_EQ(h.e_hns_c->text() + "x" + h.e_hns_r->text(), "3x4");
+    EXPECT_EQ(h.hns.hnssx[0], 1);
+    // The same for the mode: 静态类型 chosen again keeps the order.
+    QTest::mouseClick(h.b_genrandsx, Qt::LeftButton);
+    QTest::mouseClick(h.rb_hns_static, Qt::LeftButton);
+    EXPECT_EQ(h.e_hns_qm->text(), "随机行列式");
 }
 
 // No number, issue or two-digit omission of the omission table or the distribution chart is
