@@ -222,6 +222,42 @@ TEST_F(mainwindowfxdedges, TheFifthWheelMessageScrollsTheDistributionChartOneDra
     EXPECT_EQ(fxd.pc_redfxd->currentIndex(), tab_fbd);
 }
 
+// 分布图 with the mouse: a left click selects the draw clicked, the right button opens the view
+// menu on a draw and the pick-row menu on the pick row, where any other button toggles a pick.
+TEST_F(mainwindowfxdedges, TheDistributionChartTakesTheMouseRowByRow)
+{
+    Tf_fxd& fxd = pageon(sevendraws, tab_fbd);
+    Tf_fbd& fbd = *fxd.ts_fbd;
+    const t_s_grid& g = fbd.chart().grid_fbd;
+    QWidget* image = fbd.p_fbd->canvas();
+    const auto click = [&](int32_t col, int32_t row, Qt::MouseButton button) {
+        const trect e = g.extent(col, row);
+        QTest::mouseClick(image, button, {}, QPoint(g.rect.left + e.left - g.hscroll + 4, g.rect.top + e.top + 4));
+        QApplication::processEvents();
+    };
+    ASSERT_EQ(g.toprow, 1);
+    const int32_t pick = fbd.chart().pickrow;
+    ASSERT_EQ(pick, g.fixedrows + 7) << "the pick row follows the last draw";
+    click(3, g.fixedrows + 2, Qt::LeftButton);
+    EXPECT_EQ(g.selrow, 3) << "the third draw shown";
+    click(0, 0, Qt::LeftButton);
+    EXPECT_EQ(g.selrow, 3) << "a heading row selects nothing";
+    click(3, g.fixedrows + 1, Qt::RightButton);
+    EXPECT_TRUE(fxd.pm1->isVisible());
+    fxd.pm1->hide();
+    click(fbd_column(pub(), 9), pick, Qt::RightButton);
+    EXPECT_TRUE(fxd.pm2->isVisible());
+    fxd.pm2->hide();
+    EXPECT_TRUE(fbd_picks(pub(), fbd.chart()).empty()) << "the right button picks nothing";
+    click(fbd_column(pub(), 9), pick, Qt::MiddleButton);
+    click(fbd_column(pub(), 4), pick, Qt::LeftButton);
+    EXPECT_EQ(fbd_picks(pub(), fbd.chart()), (std::vector<int32_t>{4, 9}));
+    EXPECT_EQ(g.cell(fbd_column(pub(), 4), pick).text, "04");
+    savescreenshot(main(), "main_fxd_fbd_mouse");
+    click(fbd_column(pub(), 4), pick, Qt::LeftButton);
+    EXPECT_EQ(fbd_picks(pub(), fbd.chart()), (std::vector<int32_t>{9}));
+}
+
 // The omission trend of one number: its scale steps by tens of the greatest omission.
 TEST_F(mainwindowfxdedges, TheOmissionTrendScalesByTheGreatestOmission)
 {
