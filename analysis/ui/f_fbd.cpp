@@ -58,8 +58,12 @@ Tf_fbd::Tf_fbd(tpublic& pub, tfxdstate& fxd, Tf_coldhotset* coldhotset, QWidget*
     gb_fbd->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     column->addWidget(gb_fbd);
 
-    connect(rb_fbd_gl, &QRadioButton::clicked, this, [this] { chartchanged(); });
-    connect(rb_fbd_lwr, &QRadioButton::clicked, this, [this] { chartchanged(); });
+    // A choice runs when a button becomes checked; a click on the checked one runs nothing.
+    for (QRadioButton* chart : {rb_fbd_gl, rb_fbd_lwr})
+        connect(chart, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked)
+                chartchanged();
+        });
     connect(cb_fbd, &QComboBox::currentIndexChanged, this, [this](int item) {
         fbd_.markitem = item;
         refresh_fbd();

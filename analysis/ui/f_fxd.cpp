@@ -65,6 +65,25 @@ Tf_fxd::Tf_fxd(tpublic& pub, tfxdhost& host, Tf_coldhotset* coldhotset, QWidget*
     buildtabs(coldhotset);
     builddialogs();
     buildmenus();
+    wheelonpage();
+}
+
+// The scroll bars and the tab strip leave the wheel to the page: a bar does not scroll by
+// itself, and the strip does not step its tabs.
+void Tf_fxd::wheelonpage()
+{
+    for (QScrollBar* bar : {ts_fbd->sb_fbd_v, ts_fbd->sb_fbd_h, ts_zbzs->sb_zbzs_h, ts_ver_zsd->sb_ver_zsd_v,
+                            ts_ver_zsd->sb_ver_zsd_h, ts_dgqzylzs->sb_dgqzylzs_h})
+        bar->installEventFilter(this);
+}
+
+bool Tf_fxd::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Wheel && qobject_cast<QScrollBar*>(watched)) {
+        FormMouseWheel(static_cast<QWheelEvent*>(event)->angleDelta().y());
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Tf_fxd::buildtabs(Tf_coldhotset* coldhotset)
@@ -95,11 +114,29 @@ void Tf_fxd::buildtabs(Tf_coldhotset* coldhotset)
         pc_redfxd->addTab(sheets[i], QString::fromUtf8(fxd_tabs[i].caption));
     pc_redfxd->setCurrentIndex(tab_zbzs);
     column->addWidget(pc_redfxd);
-    connect(pc_redfxd, &QTabWidget::currentChanged, this, [this] { pagechanged(); });
-    skiphiddentabs(pc_redfxd);
+    for (QWidget* sheet : sheets)
+        sheetpolicies_.push_back(sheet->sizePolicy().verticalPolicy());
+    fitcurrenttab();
+    connect(pc_redfxd, &QTabWidget::currentChanged, this, [this] {
+        fitcurrenttab();
+        pagechanged();
+    });
+    skiphiddentabs(pc_redfxd, [this](int delta) { FormMouseWheel(delta); });
     const auto popup = [this](bool pickrow, QPoint at) { (pickrow ? pm2 : pm1)->popup(at); };
     connect(ts_fbd, &Tf_fbd::popup, this, popup);
     connect(ts_zhyltb, &Tf_zhyltb::popup, this, popup);
+}
+
+// Only the tab in front counts for the page's height: a tall tab behind it does not push the
+// boxes at the foot of the one shown off a small screen.
+void Tf_fxd::fitcurrenttab()
+{
+    for (int i = 0; i < fxd_tabcount; ++i) {
+        QSizePolicy policy = sheets[std::size_t(i)]->sizePolicy();
+        policy.setVerticalPolicy(i == pc_redfxd->currentIndex() ? sheetpolicies_[std::size_t(i)] : QSizePolicy::Ignored);
+        sheets[std::size_t(i)]->setSizePolicy(policy);
+    }
+    pc_redfxd->updateGeometry();
 }
 
 // The line-and-bar tabs; the shape tabs share their indicator edits.
@@ -508,10 +545,15 @@ void Tf_fxd::t_redfbd_scrollTimer()
 
 void Tf_fxd::wheelEvent(QWheelEvent* event)
 {
-    event->ignore();
-    if (!wheelstep(pub_.wheelcount))
+    event->ignore(); // the message goes on as not handled
+    FormMouseWheel(event->angleDelta().y());
+}
+
+void Tf_fxd::FormMouseWheel(int delta)
+{
+    if (!wheelstep(pub_.wheelcount) || delta == 0)
         return;
-    const int step = event->angleDelta().y() > 0 ? -1 : 1;
+    const int step = delta > 0 ? -1 : 1;
     QScrollBar* bar = nullptr;
     if (activetab() == tab_fbd)
         bar = ts_fbd->sb_fbd_v;

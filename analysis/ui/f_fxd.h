@@ -8,9 +8,11 @@
 #include "u_selfzbshell.h"
 #include "u_vergrid.h"
 
+#include <QSizePolicy>
 #include <QWidget>
 
 #include <array>
+#include <vector>
 
 class QAction;
 class QDialog;
@@ -157,10 +159,14 @@ public:
     void setspeed(int index);
     void t_zhyltb_scrollTimer();
     void t_redfbd_scrollTimer();
+    // The page's wheel, wherever on the page it turns: every fifth message scrolls the
+    // active tab's chart one draw (delta > 0: back).
+    void FormMouseWheel(int delta);
 
 protected:
     void showEvent(QShowEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildtabs(Tf_coldhotset* coldhotset);
@@ -175,10 +181,13 @@ private:
 
     void buildcharttabs();
     void kindchanged();
+    void wheelonpage();
+    void fitcurrenttab();
 
     tpublic& pub_;
     tfxdhost& host_;
     tfxdforms forms_;
     tfxdchartshell chartshell_{host_};
     bool shown_ = false;
+    std::vector<QSizePolicy::Policy> sheetpolicies_; // each tab's own vertical policy
 };

@@ -34,6 +34,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace {
 
 constexpr int perpageitems[] = {2,  4,  6,  8,  9,  10, 12, 14, 15, 16, 18, 20, 21, 22, 24, 25, 26,
@@ -48,6 +50,16 @@ constexpr const char* customorder = "自定义行列式";
 constexpr const char* filternote =
     "这两种过滤在超强组号中进行。每次过滤只用一种行列式类型（尺寸可以不同），所以请始终使用同一种排列顺序；"
     "所用的排列顺序是最后一次点击“转至过滤设置”时屏幕上的那一种。";
+
+// A radio button's choice runs when it becomes checked, by the user or the program; a click
+// on the button already checked changes nothing and runs nothing.
+void onchosen(QRadioButton* button, std::function<void()> chosen)
+{
+    QObject::connect(button, &QRadioButton::toggled, button, [chosen = std::move(chosen)](bool checked) {
+        if (checked)
+            chosen();
+    });
+}
 
 QComboBox* numbercombo(QWidget* parent, const char* name, int from, int to, int current)
 {
@@ -132,7 +144,6 @@ QWidget* Tf_hns::buildoper()
         rb_size[i] = named(new QRadioButton(hns_sizes[i].caption, page), sizenames[i]);
         sizes->addWidget(rb_size[i]);
         sizegroup->addButton(rb_size[i]);
-        connect(rb_size[i], &QRadioButton::clicked, this, [this] { sizechosen(); });
     }
     rb_size[0]->setChecked(true);
     rb_selfsize = named(new QRadioButton("自定义", page), "rb_selfsize");
@@ -145,7 +156,9 @@ QWidget* Tf_hns::buildoper()
         sizes->addWidget(w);
     sizes->addStretch();
     grid->addLayout(sizes, 1, 0, 1, 2);
-    connect(rb_selfsize, &QRadioButton::clicked, this, [this] { sizechosen(); });
+    for (QRadioButton* size : rb_size)
+        onchosen(size, [this] { sizechosen(); });
+    onchosen(rb_selfsize, [this] { sizechosen(); });
     connect(cb_selfsize_col, &QComboBox::activated, this, [this] { selfsizechanged(); });
     connect(cb_selfsize_row, &QComboBox::activated, this, [this] { selfsizechanged(); });
     connect(cb_hns_wh, &QCheckBox::clicked, this, [this] { cb_hns_whClick(); });
@@ -178,8 +191,8 @@ QWidget* Tf_hns::buildoper()
     connect(cb_sort, &QComboBox::activated, this, [this] { cb_sortChange(); });
     // A typed name acts as soon as it names an order of the list.
     ontypedvalue(cb_sort, [this] { return cb_sort->findText(cb_sort->currentText()) >= 0; }, [this] { cb_sortChange(); });
-    connect(rb_hns_static, &QRadioButton::clicked, this, [this] { modechosen(); });
-    connect(rb_hns_dynamic, &QRadioButton::clicked, this, [this] { modechosen(); });
+    onchosen(rb_hns_static, [this] { modechosen(); });
+    onchosen(rb_hns_dynamic, [this] { modechosen(); });
     connect(combo_hns_dynamic, &QComboBox::activated, this, [this] { if (rb_hns_dynamic->isChecked()) modechosen(); });
     connect(combo_hns_sort_sx, &QComboBox::activated, this, [this] { if (rb_hns_dynamic->isChecked()) modechosen(); });
     connect(e_hns_dynamic_qs, &QLineEdit::textChanged, this, [this] { if (rb_hns_dynamic->isChecked()) modechosen(); });
@@ -414,15 +427,20 @@ void Tf_hns::ts_hnsShow()
 
 void Tf_hns::Button3Click()
 {
-    const std::string text = trim(e_hnsqs->text().toStdString());
+    const std::string text = e_hnsqs->text().toStdString();
     if (text.empty())
         return;
+    // The typed issue is the one searched: a text that is no number ends the jump there.
+    const std::optional<int32_t> issue = textint(text);
+    if (!issue) {
+        pub_.notifier->showmessage(notintmsg(text));
+        return;
+    }
     t_s_dm& dm = pub_.workdm;
     const int32_t recno = dm.recno();
-    const std::optional<int32_t> issue = textint(text);
     dm.setkey();
-    dm.setfield(0, issue.value_or(0));
-    if (!issue || !dm.gotokey())
+    dm.setfield(0, *issue);
+    if (!dm.gotokey())
         dm.setrecno(recno);
     drawhns();
 }
@@ -534,11 +552,13 @@ void Tf_hns::cb_hns_whClick()
     if (tails) {
         cb_selfsize_col->setCurrentText("2");
         cb_selfsize_row->setCurrentText("5");
-        rb_selfsize->setChecked(true);
-    } else
-        rb_size[0]->setChecked(true);
+    }
     cb_onlyone->setVisible(tails);
-    sizechosen();
+    QRadioButton* size = tails ? rb_selfsize : rb_size[0];
+    if (size->isChecked())
+        sizechosen(); // applied again with the new combos or tails
+    else
+        size->setChecked(true); // applied by the choice it makes
 }
 
 void Tf_hns::modechosen()

@@ -401,6 +401,10 @@ void Tf_zhyltb::dropforecastissue()
 
 bool Tf_zhyltb::eventFilter(QObject* watched, QEvent* event)
 {
+    // The number columns share the grid's client width as it is once the rows are laid out
+    // (a vertical scroll bar appears after the fill).
+    if (watched == sg_zhyltb->viewport() && event->type() == QEvent::Resize)
+        setcolumnwidths();
     if (watched == sg_zhyltb->viewport() && event->type() == QEvent::MouseButtonPress) {
         const auto* e = static_cast<QMouseEvent*>(event);
         sg_zhyltbMouseDown(e->button(), e->position().toPoint());

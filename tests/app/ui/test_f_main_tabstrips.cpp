@@ -131,9 +131,9 @@ TEST_F(tabstrips, KeysAndWheelReachOnlyTheTabsShown)
 {
     const tstrip strips[] = {
         {"pc_redfxd under 普通玩法", [](tabstrips& t) { t.ordinary(); }, "ts_fxd",
-         [](Tf_main& m) { return m.f_fxd->pc_redfxd; }, true},
+         [](Tf_main& m) { return m.f_fxd->pc_redfxd; }, false},
         {"pc_redfxd of a one-number kind", [](tabstrips& t) { t.kind(false, 1, 0); }, "ts_fxd",
-         [](Tf_main& m) { return m.f_fxd->pc_redfxd; }, true},
+         [](Tf_main& m) { return m.f_fxd->pc_redfxd; }, false},
         {"pc_moredb under 普通玩法", [](tabstrips& t) { t.ordinary(); }, "ts_moredb",
          [](Tf_main& m) { return m.f_moredb->pc_moredb; }, false},
         {"pc_tdsh of a lotto kind without special numbers", [](tabstrips& t) { t.kind(true, 3, 0); }, "ts_tdsh",
