@@ -563,4 +563,25 @@ TEST_F(setpagetest, TheAlarmListByMouseAndKeys)
     EXPECT_EQ(named, "改 名");
 }
 
+// Enter in a box of the settings page presses no button: the page stays open and nothing is
+// taken until 确定 is clicked.
+TEST_F(setpagetest, EnterInABoxPressesNothing)
+{
+    pub().cpdatainfo.i_alarm_delay = 5000;
+    bool openafterenter = false;
+    opensettings([&](Tf_set& s) {
+        s.pc_set->setCurrentWidget(s.ts_alarm);
+        s.e_alarm_delay->setFocus();
+        s.e_alarm_delay->selectAll();
+        QTest::keyClicks(s.e_alarm_delay, "12");
+        QTest::keyClick(s.e_alarm_delay, Qt::Key_Return);
+        QTest::keyClick(s.e_alarm_delay, Qt::Key_Enter, Qt::KeypadModifier);
+        openafterenter = s.isVisible();
+        EXPECT_EQ(pub().cpdatainfo.i_alarm_delay, 5000);
+        click(s.b_ok);
+    });
+    EXPECT_TRUE(openafterenter);
+    EXPECT_EQ(pub().cpdatainfo.i_alarm_delay, 12000);
+}
+
 } // namespace
