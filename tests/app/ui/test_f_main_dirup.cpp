@@ -238,6 +238,20 @@ TEST_F(dirupwindowtest, QuickUpdateFromTheNoticeRunsTheUpdateAndHidesIt)
     EXPECT_FALSE(notice().isVisible());
 }
 
+// A draw of ten numbers in two-digit notation, as the module gives it for this lottery, shows
+// whole in the notice, as does its caption.
+TEST_F(dirupwindowtest, DISABLED_TheNoticeShowsATenNumberDrawWhole)
+{
+    start(1, "2024013 03,07,01,09,04,02,10,05,06,08");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notice().isVisible(); }));
+    for (const QLabel* l : {notice().Label1, notice().l_info, notice().l_status_info1}) {
+        const int need = l->fontMetrics().horizontalAdvance(l->text());
+        EXPECT_GE(l->width(), need) << l->objectName().toStdString() << " \"" << l->text().toStdString() << "\"";
+        EXPECT_LE(l->x() + need, notice().width()) << l->objectName().toStdString();
+    }
+    EXPECT_TRUE(savescreenshot(notice(), "f_inform_tennumbers"));
+}
+
 TEST(informwindow, TheShapeLeavesOutThePureBluePixelsAndAMissingPictureIsARectangle)
 {
     ensureqtapp();

@@ -1,11 +1,16 @@
 // No caption, label, button, box or cell text of the fix/kill, plans and prediction pages, nor
 // of their dialogs, is cut in the running window: at the smallest screen the program allows
 // and at a full-HD one every control and column is at least as wide as the text it shows.
+#include "f_advbase.h"
+#include "f_fxd.h"
 #include "f_main.h"
+#include "f_moredb.h"
+#include "f_set.h"
 #include "f_predict.h"
 #include "f_tdsh.h"
 #include "f_zhgl.h"
 #include "ziz_mainwindow.h"
+#include "ziz_modal.h"
 #include "ziz_qtapp.h"
 
 #include <QAbstractItemModel>
@@ -183,6 +188,71 @@ TEST_F(wholetexts, TheirDialogsShowEveryTextWhole)
         d->QWidget::setVisible(false);
     }
     EXPECT_FALSE(seen.empty());
+}
+
+// Every tab of each tab widget inside root in turn (the window as it stands otherwise).
+std::vector<std::string> tabbedcuts(QWidget* root, const std::string& where)
+{
+    std::vector<std::string> cut;
+    for (const std::string& c : cuttexts(root, false))
+        cut.push_back(where + ": " + c);
+    for (QTabWidget* tabs : root->findChildren<QTabWidget*>())
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            QApplication::processEvents();
+            for (const std::string& c : cuttexts(tabs->widget(i), false))
+                cut.push_back(where + " " + tabs->tabText(i).toStdString() + ": " + c);
+        }
+    return cut;
+}
+
+// The more-charts and analysis pages at both sizes; the settings page as 参数设置 opens it,
+// tab by tab; the dialogs of the alarm list, the limit-condition search, the advanced
+// conditions, the scheme combination and the chart editor as their layout gives them.
+TEST_F(wholetexts, TheSettingsMoreChartsAnalysisPagesAndTheirDialogsShowEveryTextWhole)
+{
+    std::vector<std::string> cut;
+    for (const auto& [w, h] : {std::pair{1024, 768}, std::pair{1920, 1080}}) {
+        main().n_moredb->trigger();
+        QApplication::processEvents();
+        for (const std::string& c : pagecuts("更多图表", main().f_moredb->pc_moredb, w, h))
+            cut.push_back(c);
+        showpage("ts_fxd");
+        for (const std::string& c : pagecuts("综合分析", main().f_fxd->pc_redfxd, w, h, false))
+            cut.push_back(c);
+    }
+    main().resize(1024, 768);
+    bool opened = false;
+    whenvisible<Tf_set>(main().f_set, [&](Tf_set& s) {
+        opened = true;
+        for (const std::string& c : tabbedcuts(&s, "设置"))
+            cut.push_back(c);
+        EXPECT_TRUE(savescreenshot(s, "wholetexts_f_set"));
+        s.b_cancel->click();
+    });
+    main().n_set->trigger();
+    EXPECT_TRUE(opened);
+
+    const std::set<QString> names = {"f_alarm_set", "f_tjfh", "f_searchcond", "f_fazh", "f_fazh_set",
+                                     "f_grid_editor", "f_ver_zsd_style_editor", "f_chart_set", "f_inform"};
+    std::set<std::string> seen;
+    for (QWidget* w : QApplication::allWidgets()) {
+        const bool adv = qobject_cast<Tf_advbase*>(w) != nullptr;
+        if (!w->isWindow() || (!adv && !names.count(w->objectName())))
+            continue;
+        const std::string name = adv ? w->windowTitle().toStdString() : w->objectName().toStdString();
+        if (!seen.insert(name).second)
+            continue;
+        w->setAttribute(Qt::WA_DontShowOnScreen);
+        w->QWidget::setVisible(true);
+        QApplication::processEvents();
+        for (const std::string& c : tabbedcuts(w, name))
+            cut.push_back(c);
+        w->QWidget::setVisible(false);
+    }
+    EXPECT_GE(seen.size(), 8u);
+    for (const std::string& c : cut)
+        ADD_FAILURE() << c;
 }
 
 } // namespace

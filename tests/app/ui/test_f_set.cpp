@@ -6,6 +6,7 @@
 #include "f_hmtj.h"
 #include "f_main.h"
 #include "f_set.h"
+#include "f_tjfh.h"
 #include "f_zhgl.h"
 #include "u_bus.h"
 #include "u_program.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -459,6 +461,127 @@ TEST_F(setpagetest, CombinedPlanSettingsOpenFromThePlansPage)
     set->click();
     EXPECT_TRUE(ontab);
     EXPECT_EQ(main().f_zhgl->lb_zhjh_group->count(), static_cast<int>(pub().cpdatainfo.zhjh.size()));
+}
+
+} // namespace
+
+namespace {
+
+// Typed key by key, any character (QTest's key clicks take ASCII only).
+void typekeys(QWidget* w, const QString& text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, c == ' ' ? Qt::Key_Space : Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, c == ' ' ? Qt::Key_Space : Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &release);
+    }
+}
+
+std::vector<std::string> alarmcaptions(const talarms& a)
+{
+    std::vector<std::string> c;
+    for (const talarminfodata& d : a.alarm_list)
+        c.push_back(d.str_caption);
+    return c;
+}
+
+// 警报设置 driven with the mouse and the keys: lines chosen by click, Shift+Down and
+// Ctrl+click; 删除 takes the chosen lines and leaves the focus at the focused line's place
+// with nothing chosen; 条件复合 joins the chosen formulas by the relation picked, trims the
+// typed name and writes it back, ignores Enter in the name box, and puts the new alarm last;
+// 修改名称 keeps the name as typed.
+TEST_F(setpagetest, TheAlarmListByMouseAndKeys)
+{
+    main().alarms.alarm_list = {{"1", "a", "", false}, {"2", "b", "", false}, {"3", "c", "", false},
+                                {"4", "d", "", false}, {"5", "e", "", false}};
+    std::vector<std::string> afterdelete, aftercombine, tjfhlines;
+    int focusafterdelete = -2, chosenafterdelete = -1;
+    QString written;
+    bool openafterenter = false, refusedopen = false;
+    std::string named;
+    opensettings([&](Tf_set& s) {
+        s.pc_set->setCurrentWidget(s.ts_alarm);
+        Tf_alarmlist& l = *main().f_alarmlist;
+        QListWidget* lb = l.lb_alarm_set;
+        const auto at = [lb](int r) { return lb->visualItemRect(lb->item(r)).center(); };
+        // Lines 2 and 4 chosen, line 2 focused.
+        QTest::mouseClick(lb->viewport(), Qt::LeftButton, {}, at(3));
+        QTest::mouseClick(lb->viewport(), Qt::LeftButton, Qt::ControlModifier, at(1));
+        ASSERT_EQ(lb->currentRow(), 1);
+        ASSERT_EQ(lb->selectedItems().size(), 2);
+        click(l.b_alarm_delete);
+        afterdelete = alarmcaptions(main().alarms);
+        focusafterdelete = lb->currentRow();
+        chosenafterdelete = int(lb->selectedItems().size());
+
+        // "3" and "5" chosen by a click and Shift+Down, then combined with 或关系.
+        QTest::mouseClick(lb->viewport(), Qt::LeftButton, {}, at(1));
+        QTest::keyClick(lb, Qt::Key_Down, Qt::ShiftModifier);
+        ASSERT_EQ(lb->selectedItems().size(), 2);
+        whenvisible<Tf_tjfh>(l.f_tjfh, [&](Tf_tjfh& d) {
+            for (int i = 0; i < d.lb_alarm_set->count(); ++i)
+                tjfhlines.push_back(d.lb_alarm_set->item(i)->text().toStdString());
+            QTest::mouseClick(d.rb_or, Qt::LeftButton);
+            d.e_caption->setFocus();
+            typekeys(d.e_caption, QString::fromUtf8("  新名  "));
+            QTest::keyClick(d.e_caption, Qt::Key_Return);
+            openafterenter = d.isVisible();
+            QTest::mouseClick(d.b_ok, Qt::LeftButton);
+        });
+        click(l.b_alarm_tjfh);
+        written = l.f_tjfh->e_caption->text();
+        aftercombine = alarmcaptions(main().alarms);
+
+        // 修改名称 on the combined alarm: blanks at either end would not come back from the
+        // alarm file and are refused with the dialog left open; a blank inside is kept.
+        QTest::mouseClick(lb->viewport(), Qt::LeftButton, {}, at(lb->count() - 1));
+        whenvisible<Tf_edit>(l.f_edit, [&](Tf_edit& e) {
+            e.edit1->clear();
+            typekeys(e.edit1, QString::fromUtf8(" 改 "));
+            e.b_ok->click();
+            refusedopen = e.isVisible();
+            e.edit1->clear();
+            typekeys(e.edit1, QString::fromUtf8("改 名"));
+            e.b_ok->click();
+        });
+        click(l.b_alarm_name);
+        named = main().alarms.alarm_list.back().str_caption;
+        s.b_ok->click();
+    });
+    EXPECT_EQ(afterdelete, (std::vector<std::string>{"1", "3", "5"}));
+    EXPECT_EQ(focusafterdelete, 1);
+    EXPECT_EQ(chosenafterdelete, 0);
+    EXPECT_EQ(tjfhlines, (std::vector<std::string>{"3", "5"}));
+    EXPECT_TRUE(openafterenter) << "Enter in the name box presses nothing";
+    EXPECT_EQ(aftercombine, (std::vector<std::string>{"1", "新名"}));
+    EXPECT_EQ(written.toStdString(), "新名");
+    ASSERT_EQ(main().alarms.alarm_list.size(), 2u);
+    EXPECT_EQ(main().alarms.alarm_list.back().str_zb, "(c)#(e)");
+    EXPECT_TRUE(refusedopen);
+    EXPECT_EQ(notes.messages.back(), "“警报条件的名称”的首尾不能是空格（文件读回时会去掉首尾的空格），请修改后再确定。");
+    EXPECT_EQ(named, "改 名");
+}
+
+// Enter in a box of the settings page presses no button: the page stays open and nothing is
+// taken until 确定 is clicked.
+TEST_F(setpagetest, EnterInABoxPressesNothing)
+{
+    pub().cpdatainfo.i_alarm_delay = 5000;
+    bool openafterenter = false;
+    opensettings([&](Tf_set& s) {
+        s.pc_set->setCurrentWidget(s.ts_alarm);
+        s.e_alarm_delay->setFocus();
+        s.e_alarm_delay->selectAll();
+        QTest::keyClicks(s.e_alarm_delay, "12");
+        QTest::keyClick(s.e_alarm_delay, Qt::Key_Return);
+        QTest::keyClick(s.e_alarm_delay, Qt::Key_Enter, Qt::KeypadModifier);
+        openafterenter = s.isVisible();
+        EXPECT_EQ(pub().cpdatainfo.i_alarm_delay, 5000);
+        click(s.b_ok);
+    });
+    EXPECT_TRUE(openafterenter);
+    EXPECT_EQ(pub().cpdatainfo.i_alarm_delay, 12000);
 }
 
 } // namespace
