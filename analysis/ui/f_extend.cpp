@@ -1,6 +1,7 @@
 #include "f_extend.h"
 
 #include "f_fxd.h"
+#include "u_keyclick.h"
 #include "u_formparts.h"
 #include "u_fxdchartpanel.h"
 #include "u_updown.h"
@@ -47,7 +48,7 @@ Tf_extend::Tf_extend(tpublic& pub, tfxdstate& fxd, const tfxdforms& forms, QWidg
             row->addWidget(new QLabel(kind.after, box));
         row->addStretch(1);
         grid->addLayout(row, k, 1);
-        connect(radios[k], &QRadioButton::clicked, this, [this] { refresh_extend1(); });
+        onchosen(radios[k], [this] { refresh_extend1(); });
     }
     radios[extend1_default]->setChecked(true);
 

@@ -4,6 +4,7 @@
 #include "f_selectwh.h"
 #include "f_wz_replace.h"
 #include "f_zbchoose.h"
+#include "u_keyclick.h"
 #include "u_checklist.h"
 #include "u_clickedit.h"
 #include "u_formparts.h"
@@ -61,7 +62,7 @@ void Tf_extend2::build()
         radios[k] = named(new QRadioButton(radionames[k][1], box), radionames[k][0]);
         group->addButton(radios[k]);
         grid->addWidget(radios[k], 2 * k, 0);
-        connect(radios[k], &QRadioButton::clicked, this, [this] { refresh_extend2(); });
+        onchosen(radios[k], [this] { refresh_extend2(); });
     }
     radios[ex2_twyc]->setChecked(true);
     cb_c_twyc_3 = listcombo(box, "cb_c_twyc_3", extend_modes);

@@ -1,6 +1,7 @@
 #include "f_fbd.h"
 
 #include "f_coldhotset.h"
+#include "u_keyclick.h"
 #include "u_bundledfont.h"
 #include "u_formparts.h"
 #include "u_errors.h"
@@ -58,12 +59,8 @@ Tf_fbd::Tf_fbd(tpublic& pub, tfxdstate& fxd, Tf_coldhotset* coldhotset, QWidget*
     gb_fbd->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     column->addWidget(gb_fbd);
 
-    // A choice runs when a button becomes checked; a click on the checked one runs nothing.
     for (QRadioButton* chart : {rb_fbd_gl, rb_fbd_lwr})
-        connect(chart, &QRadioButton::toggled, this, [this](bool checked) {
-            if (checked)
-                chartchanged();
-        });
+        onchosen(chart, [this] { chartchanged(); });
     connect(cb_fbd, &QComboBox::currentIndexChanged, this, [this](int item) {
         fbd_.markitem = item;
         refresh_fbd();

@@ -4,6 +4,7 @@
 #include "f_hns_save.h"
 #include "f_jzset.h"
 #include "f_zbpx.h"
+#include "u_keyclick.h"
 #include "u_errors.h"
 #include "u_files.h"
 #include "u_formparts.h"
@@ -50,16 +51,6 @@ constexpr const char* customorder = "自定义行列式";
 constexpr const char* filternote =
     "这两种过滤在超强组号中进行。每次过滤只用一种行列式类型（尺寸可以不同），所以请始终使用同一种排列顺序；"
     "所用的排列顺序是最后一次点击“转至过滤设置”时屏幕上的那一种。";
-
-// A radio button's choice runs when it becomes checked, by the user or the program; a click
-// on the button already checked changes nothing and runs nothing.
-void onchosen(QRadioButton* button, std::function<void()> chosen)
-{
-    QObject::connect(button, &QRadioButton::toggled, button, [chosen = std::move(chosen)](bool checked) {
-        if (checked)
-            chosen();
-    });
-}
 
 QComboBox* numbercombo(QWidget* parent, const char* name, int from, int to, int current)
 {

@@ -8,6 +8,7 @@
 #include "f_xtqz.h"
 #include "f_zbpxz.h"
 #include "f_zhxtdb.h"
+#include "u_keyclick.h"
 #include "u_checklist.h"
 #include "u_clickedit.h"
 #include "u_formparts.h"
@@ -143,7 +144,7 @@ void Tf_zbzhxt::buildleft()
     zbgrid->addWidget(cb_zbzhxt_style, 4, 0);
     zbgrid->addWidget(b_zbzhxt_set, 4, 1);
     for (QRadioButton* rb : {rb_zbzhxt_2, rb_zbzhxt_3})
-        connect(rb, &QRadioButton::clicked, this, [this] { rb_zbzhxtClick(); });
+        onchosen(rb, [this] { rb_zbzhxtClick(); });
     onlinechosen(cb_zbzhxt_style, [this] { cb_zbzhxt_styleChange(); });
     connect(b_zbzhxt_set, &QPushButton::clicked, this, [this] { b_zbzhxt_setClick(); });
 
@@ -154,7 +155,7 @@ void Tf_zbzhxt::buildleft()
         radios[k] = named(new QRadioButton(xt_radios[std::size_t(k)].caption, kinds), xt_radios[std::size_t(k)].name);
         group->addButton(radios[k]);
         kindgrid->addWidget(radios[k], k / 2, k % 2);
-        connect(radios[k], &QRadioButton::clicked, this, [this] { showzbzhxt(); });
+        onchosen(radios[k], [this] { showzbzhxt(); });
     }
     rb_morezhzb = named(new QRadioButton("更多组合指标", kinds), "rb_morezhzb");
     group->addButton(rb_morezhzb);
@@ -164,7 +165,7 @@ void Tf_zbzhxt::buildleft()
     kindgrid->addWidget(cb_morezhzb, xt_featurekinds / 2, 1);
     radios[0]->setChecked(true);
     connect(rb_morezhzb, &QRadioButton::toggled, cb_morezhzb, &QWidget::setEnabled);
-    connect(rb_morezhzb, &QRadioButton::clicked, this, [this] { showzbzhxt(); });
+    onchosen(rb_morezhzb, [this] { showzbzhxt(); });
     connect(cb_morezhzb, &QComboBox::currentIndexChanged, this, [this] { showzbzhxt(); });
 
     column->addWidget(zb);

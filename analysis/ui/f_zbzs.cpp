@@ -4,6 +4,7 @@
 #include "f_xtqz.h"
 #include "f_zbpx.h"
 #include "f_zsdset.h"
+#include "u_keyclick.h"
 #include "u_checklist.h"
 #include "u_errors.h"
 #include "u_formparts.h"
@@ -117,7 +118,7 @@ void Tf_zbzs::buildleft()
         radios->addButton(rows[i].first);
         grid->addWidget(rows[i].first, i, 0);
         grid->addWidget(rows[i].second, i, 1);
-        connect(rows[i].first, &QRadioButton::clicked, this, [this] { refresh_zbzs(); });
+        onchosen(rows[i].first, [this] { refresh_zbzs(); });
     }
     grid->addWidget(new QLabel("余数", gb_zbzs_tzxx), 2, 2);
     cb_zbzs_showzbtz = named(new QComboBox(p_zbzs_left), "cb_zbzs_showzbtz");

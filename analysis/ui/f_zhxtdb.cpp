@@ -2,6 +2,7 @@
 
 #include "f_fxd.h"
 #include "f_zbzhxt.h"
+#include "u_keyclick.h"
 #include "u_clickedit.h"
 #include "u_fixedgrid.h"
 #include "u_fxdparts.h"
@@ -143,7 +144,7 @@ Tf_zhxtdb::Tf_zhxtdb(tpublic& pub, const tfxdforms& forms, Tf_zbzhxt& trend, QWi
     column->addWidget(l_zhxtdb_hint, 0, Qt::AlignHCenter);
 
     for (QRadioButton* rb : {rb_zhxtdb_2zb, rb_zhxtdb_3zb})
-        connect(rb, &QRadioButton::clicked, this, [this] {
+        onchosen(rb, [this] {
             modechanged();
             fillzhxtdb();
         });

@@ -4,6 +4,7 @@
 #include "u_hoverlink.h"
 
 #include <QBitmap>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -11,6 +12,8 @@
 #include <QRegion>
 #include <QScreen>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 constexpr int informwidth = 320, informheight = 84;
@@ -29,26 +32,32 @@ Tf_inform::Tf_inform(const std::string& picture, QWidget* parent)
     Label1->setGeometry(12, 10, 200, 16);
     l_info = named(new QLabel(this), "l_info");
     l_info->setTextFormat(Qt::PlainText); // the module's text, never markup
-    l_info->setGeometry(12, 32, 296, 18);
+    l_info->setGeometry(12, 32, informwidth - 24, 18);
     SpeedButton1 = named(new QToolButton(this), "SpeedButton1");
     SpeedButton1->setText("×");
     SpeedButton1->setAutoRaise(true);
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
-    SpeedButton1->setGeometry(informwidth - 24, 4, 18, 18);
     connect(SpeedButton1, &QToolButton::clicked, this, &QWidget::hide);
     l_status_info1 = named(new QLabel("快速更新", this), "l_status_info1");
-    l_status_info1->setGeometry(informwidth - 80, informheight - 24, 64, 16);
     quicklink = new thoverlink(l_status_info1, Qt::blue, Qt::red, Qt::blue, "text-decoration: underline;", [this] {
         if (onquickupdate)
             onquickupdate();
         hide();
     });
 
-    const QImage image(QString::fromStdString(picture));
-    if (image.isNull())
+    image_ = QImage(QString::fromStdString(picture));
+    layoutto(informwidth);
+}
+
+void Tf_inform::layoutto(int w)
+{
+    resize(w, informheight);
+    SpeedButton1->setGeometry(w - 24, 4, 18, 18);
+    l_status_info1->setGeometry(w - 80, informheight - 24, 64, 16);
+    if (image_.isNull())
         return;
     // The picture fills the window; its pure-blue pixels are cut out, so clicks pass them.
-    const QImage scaled = image.scaled(size()).convertToFormat(QImage::Format_RGB32);
+    const QImage scaled = image_.scaled(size()).convertToFormat(QImage::Format_RGB32);
     picture_ = QPixmap::fromImage(scaled);
     // The bitmap marks the blue pixels; the region made from it is every other pixel.
     const QImage blue = scaled.createMaskFromColor(qRgb(0, 0, 255), Qt::MaskInColor);
@@ -58,6 +67,12 @@ Tf_inform::Tf_inform(const std::string& picture, QWidget* parent)
 void Tf_inform::showinfo(const std::string& text)
 {
     l_info->setText(q(text));
+    // Ten numbers a draw can be wider than the design's label: the notice grows to show them.
+    const int need = l_info->fontMetrics().horizontalAdvance(l_info->text());
+    const int w = std::max(informwidth, l_info->x() + need + 12);
+    if (w != width())
+        layoutto(w);
+    l_info->resize(w - l_info->x() - 12, l_info->height());
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         move(area.x() + area.width() - width() - 1, area.y() + area.height() - height() - 1);

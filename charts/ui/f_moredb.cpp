@@ -2,6 +2,7 @@
 
 #include "f_gltj.h"
 #include "f_jzset.h"
+#include "u_keyclick.h"
 #include "u_files.h"
 #include "u_fixedgrid.h"
 #include "u_formparts.h"
@@ -397,7 +398,7 @@ void Tf_moredb::buildxsxk()
         if (!filling_)
             (void)calcxsxk(); // a refusal has been said
     };
-    connect(rb_xsxk_nearqs, &QRadioButton::clicked, this, [this] {
+    onchosen(rb_xsxk_nearqs, [this] {
         l_xsxk->clear();
         cb_xsxk_from->setEnabled(false);
         cb_xsxk_to->setEnabled(false);
@@ -405,7 +406,7 @@ void Tf_moredb::buildxsxk()
         sb_xsxk->setEnabled(true);
         (void)calcxsxk();
     });
-    connect(rb_xsxk_self, &QRadioButton::clicked, this, [this] {
+    onchosen(rb_xsxk_self, [this] {
         cb_xsxk_from->setEnabled(true);
         cb_xsxk_to->setEnabled(true);
         combo_xsxk_nearqs->setEnabled(false);
@@ -494,7 +495,7 @@ void Tf_moredb::buildwhfb()
     for (std::size_t i = 0; i < txfb_modes.size(); ++i) {
         rb_txfb[i] = named(new QRadioButton(QString::fromUtf8(txfb_modes[i].caption), controls), txfb_modes[i].name);
         row->addWidget(rb_txfb[i], int(i) / 5, int(i) % 5 + 1);
-        connect(rb_txfb[i], &QRadioButton::clicked, this, [this] { rb_txfb_whClick(); });
+        onchosen(rb_txfb[i], [this] { rb_txfb_whClick(); });
     }
     rb_txfb[0]->setChecked(true);
     row->setColumnStretch(6, 1);

@@ -4,11 +4,13 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QPersistentModelIndex>
 #include <QSignalBlocker>
 #include <QTableWidget>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -171,4 +173,15 @@ void removechosenrow(QAbstractItemView* grid, const std::function<bool(int row)>
     show();
     if (removed)
         unselectat(grid, row, column);
+}
+
+void onchosen(QRadioButton* button, std::function<void()> chosen)
+{
+    // Every click presses the button first, before it is checked: what it was then decides.
+    auto waschecked = std::make_shared<bool>(false);
+    QObject::connect(button, &QAbstractButton::pressed, button, [button, waschecked] { *waschecked = button->isChecked(); });
+    QObject::connect(button, &QAbstractButton::clicked, button, [waschecked, chosen = std::move(chosen)] {
+        if (!*waschecked)
+            chosen();
+    });
 }

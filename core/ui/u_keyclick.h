@@ -5,6 +5,7 @@
 
 class QAbstractItemView;
 class QListWidget;
+class QRadioButton;
 class QTableWidget;
 
 // click runs on a mouse click on an item and whenever a key (the arrows, Home/End, the Page
@@ -24,6 +25,11 @@ void onkeychoice(QAbstractItemView* view, std::function<void()> moved);
 // line" finds none (the view would make its first line current). Part of onchoose; for lists
 // whose click is the ticks or a double click alone.
 void nochoiceonfocus(QAbstractItemView* view);
+
+// A radio button's click, as the platform's radio button has it: chosen runs when a click (the
+// mouse, Space, an arrow key moving through its group, click()) checks the button; a click on
+// the button already checked runs nothing, nor does the program setting it.
+void onchosen(QRadioButton* button, std::function<void()> chosen);
 
 // The line the user chose: the current one when it is selected, else -1 (a line the view
 // made current without selecting it is no choice).

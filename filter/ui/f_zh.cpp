@@ -465,11 +465,11 @@ void Tf_zh::bindcontrols()
             if (on && !filling_)
                 page.rb_rx = k + 1;
         });
-    connect(rb_cgzh, &QRadioButton::clicked, this, [this] {
+    onchosen(rb_cgzh, [this] {
         page.rb_cgzhclick();
         showmode();
     });
-    connect(rb_jxzh, &QRadioButton::clicked, this, [this] {
+    onchosen(rb_jxzh, [this] {
         page.rb_jxzhclick();
         showmode();
     });

@@ -1,5 +1,6 @@
 #include "f_fqfw.h"
 
+#include "u_keyclick.h"
 #include "u_dialogparts.h"
 #include "u_errors.h"
 #include "u_formparts.h"
@@ -70,7 +71,7 @@ Tf_fqfw::Tf_fqfw(tpublic& pub, QWidget* parent) : QDialog(parent), pub_(pub)
 
     connect(b_apply, &QPushButton::clicked, this, &Tf_fqfw::apply);
     for (QRadioButton* rb : {rb_regu_fq, rb_zd_fq})
-        connect(rb, &QRadioButton::clicked, this, &Tf_fqfw::apply);
+        onchosen(rb, [this] { apply(); });
     onpick(cb_zd_fq, [this] { apply(); });
     connect(b_close, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -214,8 +214,8 @@ void Tf_searchcond::connectregion()
         sc.region.mode = mode;
         applyregion();
     };
-    connect(rb_allqs, &QRadioButton::clicked, this, [choose] { choose(tsearchregionmode::all); });
-    connect(rb_nearqs, &QRadioButton::clicked, this, [choose] { choose(tsearchregionmode::near); });
+    onchosen(rb_allqs, [choose] { choose(tsearchregionmode::all); });
+    onchosen(rb_nearqs, [choose] { choose(tsearchregionmode::near); });
     connect(rb_selfqs, &QRadioButton::toggled, this, [this](bool on) {
         if (!on)
             return;

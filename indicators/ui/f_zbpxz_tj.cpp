@@ -1,6 +1,7 @@
 // The two statistics tabs of the analysis window: 出现次数统计图 and 分项统计.
 #include "f_zbpxz.h"
 
+#include "u_keyclick.h"
 #include "u_drawentry.h"
 #include "u_formparts.h"
 #include "u_typedbox.h"
@@ -144,7 +145,7 @@ void Tf_zbpxz::createtjt()
         setbarposition(sb_tjt, combo_tjt_nearqs);
         refresh();
     });
-    connect(rb_tjt_self, &QRadioButton::clicked, this, [this, refresh] {
+    onchosen(rb_tjt_self, [this, refresh] {
         me_from->setEnabled(true);
         me_to->setEnabled(true);
         combo_tjt_nearqs->setEnabled(false);
@@ -152,7 +153,7 @@ void Tf_zbpxz::createtjt()
         if (setqslabel(l_tjt, true, me_from, me_to))
             refresh();
     });
-    connect(rb_tjt_nearqs, &QRadioButton::clicked, this, [this, refresh] {
+    onchosen(rb_tjt_nearqs, [this, refresh] {
         l_tjt->clear();
         me_from->setEnabled(false);
         me_to->setEnabled(false);
@@ -166,7 +167,7 @@ void Tf_zbpxz::createtjt()
                 refresh();
         });
     for (QRadioButton* rb : {rb_appcs_regular, rb_appcs_jx, rb_appcs_sx})
-        connect(rb, &QRadioButton::clicked, this, refresh);
+        onchosen(rb, refresh);
     for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{rb_appcs_xscs, rb_appcs_xsbfb, cb_appcs_3d,
                                                                        cb_appcs_showall})
         connect(b, &QAbstractButton::clicked, this, [this] { showtjt(); });
@@ -254,7 +255,7 @@ void Tf_zbpxz::createfxtj()
         setbarposition(sb_fxtj, combo_fxtj_nearqs);
         refresh();
     });
-    connect(rb_fxtj_self, &QRadioButton::clicked, this, [this, refresh] {
+    onchosen(rb_fxtj_self, [this, refresh] {
         cb_fxtj_from->setEnabled(true);
         cb_fxtj_to->setEnabled(true);
         combo_fxtj_nearqs->setEnabled(false);
@@ -262,7 +263,7 @@ void Tf_zbpxz::createfxtj()
         if (setqslabel(l_fxtj, false, cb_fxtj_from, cb_fxtj_to))
             refresh();
     });
-    connect(rb_fxtj_nearqs, &QRadioButton::clicked, this, [this, refresh] {
+    onchosen(rb_fxtj_nearqs, [this, refresh] {
         l_fxtj->clear();
         cb_fxtj_from->setEnabled(false);
         cb_fxtj_to->setEnabled(false);

@@ -1,6 +1,7 @@
 #include "f_scfa.h"
 
 #include "f_zbchoose.h"
+#include "u_keyclick.h"
 #include "u_btree_gs_float.h"
 #include "u_btree_node.h"
 #include "u_errors.h"
@@ -136,8 +137,8 @@ Tf_scfa::Tf_scfa(tpublic& pub, QWidget* parent) : QDialog(parent), pub_(pub)
         e_mbzqlfrom->setEnabled(rb_sssc->isChecked());
         e_mbzqlto->setEnabled(rb_sssc->isChecked());
     };
-    connect(rb_randsc, &QRadioButton::clicked, this, band);
-    connect(rb_sssc, &QRadioButton::clicked, this, band);
+    onchosen(rb_randsc, band);
+    onchosen(rb_sssc, band);
     for (QCheckBox* c : {cb_contwrong, cb_fa_contwrong, cb_wronggs_per_qs, cb_fags_lastlc})
         connect(c, &QCheckBox::clicked, this, &Tf_scfa::rulesclicked);
     rulesclicked();

@@ -240,7 +240,7 @@ TEST_F(dirupwindowtest, QuickUpdateFromTheNoticeRunsTheUpdateAndHidesIt)
 
 // A draw of ten numbers in two-digit notation, as the module gives it for this lottery, shows
 // whole in the notice, as does its caption.
-TEST_F(dirupwindowtest, DISABLED_TheNoticeShowsATenNumberDrawWhole)
+TEST_F(dirupwindowtest, TheNoticeShowsATenNumberDrawWhole)
 {
     start(1, "2024013 03,07,01,09,04,02,10,05,06,08");
     ASSERT_TRUE(QTest::qWaitFor([&] { return notice().isVisible(); }));
