@@ -48,7 +48,7 @@ Tf_extend::Tf_extend(tpublic& pub, tfxdstate& fxd, const tfxdforms& forms, QWidg
             row->addWidget(new QLabel(kind.after, box));
         row->addStretch(1);
         grid->addLayout(row, k, 1);
-        onchosen(radios[k], [this] { refresh_extend1(); });
+        onclickchosen(radios[k], [this] { refresh_extend1(); });
     }
     radios[extend1_default]->setChecked(true);
 

@@ -62,7 +62,7 @@ void Tf_extend2::build()
         radios[k] = named(new QRadioButton(radionames[k][1], box), radionames[k][0]);
         group->addButton(radios[k]);
         grid->addWidget(radios[k], 2 * k, 0);
-        onchosen(radios[k], [this] { refresh_extend2(); });
+        onclickchosen(radios[k], [this] { refresh_extend2(); });
     }
     radios[ex2_twyc]->setChecked(true);
     cb_c_twyc_3 = listcombo(box, "cb_c_twyc_3", extend_modes);

@@ -82,8 +82,8 @@ Tf_tjq::Tf_tjq(tpublic& pub, Tf_edit* edit, QWidget* parent) : QWidget(parent), 
     connect(header, &QHeaderView::sectionPressed, this, &Tf_tjq::headerpressed);
     connect(b_kstj, &QPushButton::clicked, this, &Tf_tjq::tjgroups);
     connect(b_findzh, &QPushButton::clicked, this, &Tf_tjq::b_findzhClick);
-    onchosen(rb_fxtj_nearqs, [this] { nearchosen(); });
-    onchosen(rb_fxtj_self, [this] { selfchosen(); });
+    onclickchosen(rb_fxtj_nearqs, [this] { nearchosen(); });
+    onclickchosen(rb_fxtj_self, [this] { selfchosen(); });
     connect(combo_fxtj_nearqs, &QComboBox::currentTextChanged, this, [this](const QString& text) {
         if (const auto n = tjq_nearcount(text.toStdString(), pub_.workdm.recordcount()))
             sb_fxtj->setValue(*n);

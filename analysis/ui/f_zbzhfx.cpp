@@ -104,7 +104,7 @@ void Tf_zbzhfx::buildleft()
         radios[t] = named(new QRadioButton(zbzhfx_types[std::size_t(t)].caption, types), zbzhfx_types[std::size_t(t)].radio);
         group->addButton(radios[t]);
         typegrid->addWidget(radios[t], t / 2, t % 2);
-        onchosen(radios[t], [this, t] { typeClick(t); });
+        onclickchosen(radios[t], [this, t] { typeClick(t); });
     }
     e_ztj = new tclickedit("e_ztj", "1,2", types);
     typegrid->addWidget(e_ztj, zbzhfx_typecount / 2 + 1, 0, 1, 2);

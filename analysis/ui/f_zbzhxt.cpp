@@ -144,7 +144,7 @@ void Tf_zbzhxt::buildleft()
     zbgrid->addWidget(cb_zbzhxt_style, 4, 0);
     zbgrid->addWidget(b_zbzhxt_set, 4, 1);
     for (QRadioButton* rb : {rb_zbzhxt_2, rb_zbzhxt_3})
-        onchosen(rb, [this] { rb_zbzhxtClick(); });
+        onclickchosen(rb, [this] { rb_zbzhxtClick(); });
     onlinechosen(cb_zbzhxt_style, [this] { cb_zbzhxt_styleChange(); });
     connect(b_zbzhxt_set, &QPushButton::clicked, this, [this] { b_zbzhxt_setClick(); });
 
@@ -155,7 +155,7 @@ void Tf_zbzhxt::buildleft()
         radios[k] = named(new QRadioButton(xt_radios[std::size_t(k)].caption, kinds), xt_radios[std::size_t(k)].name);
         group->addButton(radios[k]);
         kindgrid->addWidget(radios[k], k / 2, k % 2);
-        onchosen(radios[k], [this] { showzbzhxt(); });
+        onclickchosen(radios[k], [this] { showzbzhxt(); });
     }
     rb_morezhzb = named(new QRadioButton("更多组合指标", kinds), "rb_morezhzb");
     group->addButton(rb_morezhzb);
@@ -165,7 +165,7 @@ void Tf_zbzhxt::buildleft()
     kindgrid->addWidget(cb_morezhzb, xt_featurekinds / 2, 1);
     radios[0]->setChecked(true);
     connect(rb_morezhzb, &QRadioButton::toggled, cb_morezhzb, &QWidget::setEnabled);
-    onchosen(rb_morezhzb, [this] { showzbzhxt(); });
+    onclickchosen(rb_morezhzb, [this] { showzbzhxt(); });
     connect(cb_morezhzb, &QComboBox::currentIndexChanged, this, [this] { showzbzhxt(); });
 
     column->addWidget(zb);

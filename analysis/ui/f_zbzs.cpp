@@ -118,7 +118,7 @@ void Tf_zbzs::buildleft()
         radios->addButton(rows[i].first);
         grid->addWidget(rows[i].first, i, 0);
         grid->addWidget(rows[i].second, i, 1);
-        onchosen(rows[i].first, [this] { refresh_zbzs(); });
+        onclickchosen(rows[i].first, [this] { refresh_zbzs(); });
     }
     grid->addWidget(new QLabel("余数", gb_zbzs_tzxx), 2, 2);
     cb_zbzs_showzbtz = named(new QComboBox(p_zbzs_left), "cb_zbzs_showzbtz");

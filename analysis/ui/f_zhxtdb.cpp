@@ -144,7 +144,7 @@ Tf_zhxtdb::Tf_zhxtdb(tpublic& pub, const tfxdforms& forms, Tf_zbzhxt& trend, QWi
     column->addWidget(l_zhxtdb_hint, 0, Qt::AlignHCenter);
 
     for (QRadioButton* rb : {rb_zhxtdb_2zb, rb_zhxtdb_3zb})
-        onchosen(rb, [this] {
+        onclickchosen(rb, [this] {
             modechanged();
             fillzhxtdb();
         });

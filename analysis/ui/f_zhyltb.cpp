@@ -136,7 +136,7 @@ public:
             p->fillRect(r, Qt::white);
             const int32_t v = t.order[col];
             if (v >= 1 && v <= xhq_maxnum && fxd_.xhq_flags[v])
-                tile(*p, r, q(inttostr2(v)), clwhite);
+                tile(*p, r, v == form_.freshpick() ? QString::number(v) : q(inttostr2(v)), clwhite);
         } else
             numbercell(*p, r, t, row, col, text);
         p->restore();
@@ -195,6 +195,10 @@ Tf_zhyltb::Tf_zhyltb(tpublic& pub, tfxdstate& fxd, QWidget* parent) : QWidget(pa
     salmonheader(sg_zhyltb->horizontalHeader());
     sg_zhyltb->horizontalHeader()->setMinimumSectionSize(8);
     sg_zhyltb->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    sg_zhyltb->setscrollpastend(true); // 向下滚动 goes on until the last row is on top
+    // A scroll paints the table anew: a fresh pick is written with two digits from then on.
+    for (QScrollBar* bar : {sg_zhyltb->verticalScrollBar(), sg_zhyltb->horizontalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, this, [this] { freshpick_ = 0; });
     sg_zhyltb->setEditTriggers(QAbstractItemView::NoEditTriggers);
     sg_zhyltb->viewport()->installEventFilter(this);
     sg_zhyltb->freeze(0, 1); // the issue column stays; the header row is the view's own
@@ -347,11 +351,13 @@ void Tf_zhyltb::fill_zhyltb()
     set.sortmode = cb_sortaccofq->currentIndex();
     set.fq = fq_;
     ::fill_zhyltb(pub_, set, table_);
+    freshpick_ = 0;
     model_->reload();
     setcolumnwidths();
     if (table_.n > 0) {
-        sg_zhyltb->setCurrentIndex(model_->index(model_->rowCount() - 1, 1));
-        sg_zhyltb->scrollToBottom();
+        const QModelIndex foot = model_->index(model_->rowCount() - 1, 1);
+        sg_zhyltb->setCurrentIndex(foot);
+        sg_zhyltb->scrollTo(foot, QAbstractItemView::PositionAtBottom);
         if (isVisible())
             sg_zhyltb->setFocus();
     }
@@ -380,6 +386,7 @@ int Tf_zhyltb::pickrow() const
 
 void Tf_zhyltb::refreshpicks()
 {
+    freshpick_ = 0;
     for (int c = 1; c <= table_.n; ++c)
         model_->pickchanged(c);
 }
@@ -432,13 +439,15 @@ void Tf_zhyltb::sg_zhyltbMouseDown(Qt::MouseButton button, QPoint pos)
         emit popup(true, screen);
         return;
     }
-    if (button != Qt::LeftButton)
-        return;
     const int32_t v = table_.order[c];
     if (v < 1 || v > xhq_maxnum) {
-        pub_.notifier->showmessage("该号码不能选入选号区");
+        if (button == Qt::LeftButton)
+            pub_.notifier->showmessage("该号码不能选入选号区");
         return;
     }
-    fxd_.xhq_flags[v] = fxd_.xhq_flags[v] == 0 ? 1 : 0;
+    // Another button keeps the flag; every button but the right one repaints the cell at once.
+    if (button == Qt::LeftButton)
+        fxd_.xhq_flags[v] = fxd_.xhq_flags[v] == 0 ? 1 : 0;
+    freshpick_ = fxd_.xhq_flags[v] != 0 ? v : 0;
     model_->pickchanged(c);
 }

@@ -36,6 +36,9 @@ public:
     const tzhyltb& table() const { return table_; }
     int specshowitem() const { return specshow_; } // 按类型显示 at the last fill, -1 none
     int pickrow() const; // model row of 选号区
+    // The number a click has just picked: its cell is painted without a leading zero until
+    // the table itself paints it again (a fill, a scroll); 0 none.
+    int32_t freshpick() const { return freshpick_; }
 
     tfixedtableview* sg_zhyltb;
     QComboBox* cb_zhyltb_startfrom;
@@ -65,6 +68,7 @@ private:
     tzhyltbmodel* model_;
     bool filling_ = false;
     int specshow_ = 0;
+    int32_t freshpick_ = 0;
     int32_t fq_ = 3; // the zone count last accepted from 常规顺序分区
     tissuemodel* issues_; // the issues of both range boxes
     bool typed_ = false; // an issue box edited since the last Enter

@@ -74,7 +74,7 @@ void Tf_grid_editor::buildcontrols()
     for (std::size_t k = 0; k < rb_grid.size(); ++k) {
         rb_grid[k] = named(new QRadioButton(QString::fromUtf8(gridtype_captions[k]), kinds), kindnames[k]);
         kindrow->addWidget(rb_grid[k], int(k / 3), int(k % 3));
-        onchosen(rb_grid[k], [this, k] { editclick(kindclick(uint8_t(k))); });
+        onclickchosen(rb_grid[k], [this, k] { editclick(kindclick(uint8_t(k))); });
     }
 
     cb_tz_style = named(new QCheckBox("特征类型", this), "cb_tz_style");

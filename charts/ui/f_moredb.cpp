@@ -398,7 +398,7 @@ void Tf_moredb::buildxsxk()
         if (!filling_)
             (void)calcxsxk(); // a refusal has been said
     };
-    onchosen(rb_xsxk_nearqs, [this] {
+    onclickchosen(rb_xsxk_nearqs, [this] {
         l_xsxk->clear();
         cb_xsxk_from->setEnabled(false);
         cb_xsxk_to->setEnabled(false);
@@ -406,7 +406,7 @@ void Tf_moredb::buildxsxk()
         sb_xsxk->setEnabled(true);
         (void)calcxsxk();
     });
-    onchosen(rb_xsxk_self, [this] {
+    onclickchosen(rb_xsxk_self, [this] {
         cb_xsxk_from->setEnabled(true);
         cb_xsxk_to->setEnabled(true);
         combo_xsxk_nearqs->setEnabled(false);
@@ -495,7 +495,7 @@ void Tf_moredb::buildwhfb()
     for (std::size_t i = 0; i < txfb_modes.size(); ++i) {
         rb_txfb[i] = named(new QRadioButton(QString::fromUtf8(txfb_modes[i].caption), controls), txfb_modes[i].name);
         row->addWidget(rb_txfb[i], int(i) / 5, int(i) % 5 + 1);
-        onchosen(rb_txfb[i], [this] { rb_txfb_whClick(); });
+        onclickchosen(rb_txfb[i], [this] { rb_txfb_whClick(); });
     }
     rb_txfb[0]->setChecked(true);
     row->setColumnStretch(6, 1);

@@ -44,7 +44,7 @@ Tf_cpstyle::Tf_cpstyle(tpublic& pub, QWidget* parent) : QDialog(parent), pub_(pu
         rb[n] = new QRadioButton(design, GroupBox1);
         rb[n]->setObjectName("rb" + QString::number(n));
         kinds->addWidget(rb[n], n % 7, n / 7);
-        onchosen(rb[n], [this, n] { rbClick(n); });
+        onclickchosen(rb[n], [this, n] { rbClick(n); });
     }
 
     GroupBox2 = named(new QGroupBox("当前选中的彩种设置", this), "GroupBox2");

@@ -47,6 +47,9 @@ void tfixedcells::freeze(int rows, int columns)
         left_ = overlay("_fixedcols");
         connect(grid_.verticalScrollBar(), &QScrollBar::valueChanged, left_->verticalScrollBar(),
                 &QScrollBar::setValue);
+        // Their own scroll puts their last row at the foot at the end of their range.
+        connect(left_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { followtop(); });
+        connect(left_->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { followtop(); });
     }
     if (rows_ > 0 && columns_ > 0 && !corner_)
         corner_ = overlay("_fixedcorner");
@@ -187,6 +190,7 @@ void tfixedcells::placeviews()
                                              grid_.verticalScrollBar()->maximum());
         left_->verticalScrollBar()->setValue(grid_.verticalScrollBar()->value());
         left_->horizontalScrollBar()->setValue(0);
+        followtop();
     }
     if (corner_) {
         corner_->setVisible(rows && columns);
@@ -199,6 +203,15 @@ void tfixedcells::placeviews()
 QPoint tfixedcells::scrolled() const
 {
     return {grid_.horizontalScrollBar()->value(), grid_.verticalScrollBar()->value()};
+}
+
+void tfixedcells::followtop()
+{
+    const QScrollBar* v = grid_.verticalScrollBar();
+    if (!left_ || !pastend_ || v->maximum() <= 0 || v->value() != v->maximum())
+        return;
+    left_->verticalHeader()->setOffsetToSectionPosition(v->value());
+    left_->viewport()->update();
 }
 
 void tfixedcells::settoprow(int row)

@@ -5,10 +5,13 @@
 // fixed cells stay cells of the model at their own coordinates: they are not view headers.
 // They show no selection; a click on one reaches the grid (and the owner's event filters
 // on its viewport) as a click on that fixed cell.
+#include <QHeaderView>
 #include <QObject>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <vector>
 
 class tfixedcells final : public QObject {
@@ -36,6 +39,10 @@ public:
     void scrolledto(const QModelIndex& index, QPoint before);
     // Makes row the first row below the fixed ones (the fixed rows lie over those scrolled by).
     void settoprow(int row);
+    // The grid may scroll past its end (tfixedgrid::setscrollpastend): the fixed columns then
+    // show its rows from the same top row, not their own last row at the foot.
+    void setpastend(bool on) { pastend_ = on; }
+    void followtop();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -53,6 +60,7 @@ private:
     QTableView* corner_ = nullptr; // both, never scrolled
     int rows_ = 0;
     int columns_ = 0;
+    bool pastend_ = false;
     bool sizesfollowed_ = false;
     int copies_ = 0;
 };
@@ -70,6 +78,15 @@ public:
     // The row at the top of the scrolling part, and making a row that row.
     int toprow() const { return Base::rowAt(cells_.height()); }
     void settoprow(int row) { cells_.settoprow(row); }
+    // A grid that already scrolls may scroll on until its last row is the top of the
+    // scrolling part, blank below it (row by row grids only), as a timer's scrolling of
+    // some tables goes on until it is there.
+    void setscrollpastend(bool on)
+    {
+        pastend_ = on;
+        cells_.setpastend(on);
+        updateGeometries();
+    }
 
     void scrollTo(const QModelIndex& index,
                   QAbstractItemView::ScrollHint hint = QAbstractItemView::EnsureVisible) override
@@ -82,12 +99,41 @@ public:
 protected:
     void updateGeometries() override
     {
+        QScrollBar* v = Base::verticalScrollBar();
+        const int was = v->value(); // the base's range would pull a row past the end back
         Base::updateGeometries();
+        if (pastend_ && Base::model() && Base::verticalScrollMode() == QAbstractItemView::ScrollPerItem &&
+            v->maximum() > v->minimum()) {
+            const int basemax = v->maximum();
+            v->setMaximum(std::max(basemax, Base::model()->rowCount() - 1 - cells_.rows()));
+            if (was > basemax && v->value() == basemax)
+                v->setValue(std::min(was, v->maximum()));
+            topatend();
+        }
         cells_.place();
+    }
+    void scrollContentsBy(int dx, int dy) override
+    {
+        Base::scrollContentsBy(dx, dy);
+        if (pastend_ && dy != 0)
+            topatend();
     }
 
 private:
+    // The view puts the last row at the foot whenever its bar is at the end; past the end the
+    // bar's value is the top row there too.
+    void topatend()
+    {
+        QScrollBar* v = Base::verticalScrollBar();
+        if (v->maximum() > 0 && v->value() == v->maximum()) {
+            Base::verticalHeader()->setOffsetToSectionPosition(v->value());
+            Base::viewport()->update();
+            cells_.followtop();
+        }
+    }
+
     tfixedcells cells_{*this};
+    bool pastend_ = false;
 };
 
 using tfixedtableview = tfixedgrid<QTableView>;

@@ -177,6 +177,14 @@ void removechosenrow(QAbstractItemView* grid, const std::function<bool(int row)>
 
 void onchosen(QRadioButton* button, std::function<void()> chosen)
 {
+    QObject::connect(button, &QRadioButton::toggled, button, [chosen = std::move(chosen)](bool checked) {
+        if (checked)
+            chosen();
+    });
+}
+
+void onclickchosen(QRadioButton* button, std::function<void()> chosen)
+{
     // Every click presses the button first, before it is checked: what it was then decides.
     auto waschecked = std::make_shared<bool>(false);
     QObject::connect(button, &QAbstractButton::pressed, button, [button, waschecked] { *waschecked = button->isChecked(); });

@@ -26,10 +26,14 @@ void onkeychoice(QAbstractItemView* view, std::function<void()> moved);
 // whose click is the ticks or a double click alone.
 void nochoiceonfocus(QAbstractItemView* view);
 
-// A radio button's click, as the platform's radio button has it: chosen runs when a click (the
-// mouse, Space, an arrow key moving through its group, click()) checks the button; a click on
-// the button already checked runs nothing, nor does the program setting it.
+// A radio button's click, as the platform's radio button has it: chosen runs when the button
+// becomes checked, by the user or by the program; a click on the button already checked runs
+// nothing.
 void onchosen(QRadioButton* button, std::function<void()> chosen);
+// The same for a button whose handler the program runs itself where it checks the button:
+// chosen runs when a click (the mouse, Space, an arrow key moving through its group, click())
+// checks it, never on a click on the button already checked.
+void onclickchosen(QRadioButton* button, std::function<void()> chosen);
 
 // The line the user chose: the current one when it is selected, else -1 (a line the view
 // made current without selecting it is no choice).

@@ -465,11 +465,11 @@ void Tf_zh::bindcontrols()
             if (on && !filling_)
                 page.rb_rx = k + 1;
         });
-    onchosen(rb_cgzh, [this] {
+    onclickchosen(rb_cgzh, [this] {
         page.rb_cgzhclick();
         showmode();
     });
-    onchosen(rb_jxzh, [this] {
+    onclickchosen(rb_jxzh, [this] {
         page.rb_jxzhclick();
         showmode();
     });

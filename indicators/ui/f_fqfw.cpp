@@ -71,7 +71,7 @@ Tf_fqfw::Tf_fqfw(tpublic& pub, QWidget* parent) : QDialog(parent), pub_(pub)
 
     connect(b_apply, &QPushButton::clicked, this, &Tf_fqfw::apply);
     for (QRadioButton* rb : {rb_regu_fq, rb_zd_fq})
-        onchosen(rb, [this] { apply(); });
+        onclickchosen(rb, [this] { apply(); });
     onpick(cb_zd_fq, [this] { apply(); });
     connect(b_close, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -214,8 +214,8 @@ void Tf_searchcond::connectregion()
         sc.region.mode = mode;
         applyregion();
     };
-    onchosen(rb_allqs, [choose] { choose(tsearchregionmode::all); });
-    onchosen(rb_nearqs, [choose] { choose(tsearchregionmode::near); });
+    onclickchosen(rb_allqs, [choose] { choose(tsearchregionmode::all); });
+    onclickchosen(rb_nearqs, [choose] { choose(tsearchregionmode::near); });
     connect(rb_selfqs, &QRadioButton::toggled, this, [this](bool on) {
         if (!on)
             return;

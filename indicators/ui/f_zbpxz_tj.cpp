@@ -145,7 +145,7 @@ void Tf_zbpxz::createtjt()
         setbarposition(sb_tjt, combo_tjt_nearqs);
         refresh();
     });
-    onchosen(rb_tjt_self, [this, refresh] {
+    onclickchosen(rb_tjt_self, [this, refresh] {
         me_from->setEnabled(true);
         me_to->setEnabled(true);
         combo_tjt_nearqs->setEnabled(false);
@@ -153,7 +153,7 @@ void Tf_zbpxz::createtjt()
         if (setqslabel(l_tjt, true, me_from, me_to))
             refresh();
     });
-    onchosen(rb_tjt_nearqs, [this, refresh] {
+    onclickchosen(rb_tjt_nearqs, [this, refresh] {
         l_tjt->clear();
         me_from->setEnabled(false);
         me_to->setEnabled(false);
@@ -167,7 +167,7 @@ void Tf_zbpxz::createtjt()
                 refresh();
         });
     for (QRadioButton* rb : {rb_appcs_regular, rb_appcs_jx, rb_appcs_sx})
-        onchosen(rb, refresh);
+        onclickchosen(rb, refresh);
     for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{rb_appcs_xscs, rb_appcs_xsbfb, cb_appcs_3d,
                                                                        cb_appcs_showall})
         connect(b, &QAbstractButton::clicked, this, [this] { showtjt(); });
@@ -255,7 +255,7 @@ void Tf_zbpxz::createfxtj()
         setbarposition(sb_fxtj, combo_fxtj_nearqs);
         refresh();
     });
-    onchosen(rb_fxtj_self, [this, refresh] {
+    onclickchosen(rb_fxtj_self, [this, refresh] {
         cb_fxtj_from->setEnabled(true);
         cb_fxtj_to->setEnabled(true);
         combo_fxtj_nearqs->setEnabled(false);
@@ -263,7 +263,7 @@ void Tf_zbpxz::createfxtj()
         if (setqslabel(l_fxtj, false, cb_fxtj_from, cb_fxtj_to))
             refresh();
     });
-    onchosen(rb_fxtj_nearqs, [this, refresh] {
+    onclickchosen(rb_fxtj_nearqs, [this, refresh] {
         l_fxtj->clear();
         cb_fxtj_from->setEnabled(false);
         cb_fxtj_to->setEnabled(false);

@@ -233,8 +233,8 @@ QWidget* Tf_zhgl::buildssjh()
     connect(ud_ssjh_hmgs, &tupdown::pressed, this, apply);
     connect(ud_ssjh_zq, &tupdown::pressed, this, apply);
     connect(ud_ssjh_qs, &tupdown::pressed, this, &Tf_zhgl::ud_ssjh_qsMouseDown);
-    onchosen(rb_ssjh_qs, [this] { rb_ssjh_qsClick(); });
-    onchosen(rb_ssjh_onlytoday, [this] { rb_ssjh_qsClick(); });
+    onclickchosen(rb_ssjh_qs, [this] { rb_ssjh_qsClick(); });
+    onclickchosen(rb_ssjh_onlytoday, [this] { rb_ssjh_qsClick(); });
     for (QCheckBox* c : {cb_ssjh_fix_qsq, cb_ssjh_sort, cb_ssjh_nolong})
         connect(c, &QCheckBox::clicked, this, apply);
     connect(cb_ssjh_getzh, &QCheckBox::clicked, this, [this] {

@@ -116,8 +116,8 @@ Tf_mlszh_set::Tf_mlszh_set(tpublic& pub, const tindicatorforms& forms, QWidget* 
     layout->addLayout(commands);
     resize(760, 520);
 
-    onchosen(rb_mls, [this] { gb_gss->hide(); });
-    onchosen(rb_gss, [this] { gb_gss->show(); });
+    onclickchosen(rb_mls, [this] { gb_gss->hide(); });
+    onclickchosen(rb_gss, [this] { gb_gss->show(); });
     connect(cb_show_ws, &QCheckBox::toggled, combo_show_ws, &QComboBox::setEnabled);
     connect(Button3, &QPushButton::clicked, this, [this] {
         forms_.f_fzsr->e_fzsr->clear();

@@ -137,8 +137,8 @@ Tf_scfa::Tf_scfa(tpublic& pub, QWidget* parent) : QDialog(parent), pub_(pub)
         e_mbzqlfrom->setEnabled(rb_sssc->isChecked());
         e_mbzqlto->setEnabled(rb_sssc->isChecked());
     };
-    onchosen(rb_randsc, band);
-    onchosen(rb_sssc, band);
+    onclickchosen(rb_randsc, band);
+    onclickchosen(rb_sssc, band);
     for (QCheckBox* c : {cb_contwrong, cb_fa_contwrong, cb_wronggs_per_qs, cb_fags_lastlc})
         connect(c, &QCheckBox::clicked, this, &Tf_scfa::rulesclicked);
     rulesclicked();

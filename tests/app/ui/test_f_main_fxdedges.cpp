@@ -134,6 +134,14 @@ TEST_F(mainwindowfxdedges, PicksBecomeOneForecastRowAndGoAgain)
     for (int32_t v : {2, 3, 8, 9})
         press(t, t.pickrow(), columnof(t, v), Qt::LeftButton);
     EXPECT_EQ(xhq_picks(fxd.fxd, 10, 3), (std::vector<int32_t>{2, 3, 8, 9}));
+    // The number just picked is written without its leading zero until the table paints again.
+    EXPECT_EQ(t.freshpick(), 9);
+    press(t, t.pickrow(), columnof(t, 3), Qt::MiddleButton);
+    EXPECT_EQ(t.freshpick(), 3) << "another button repaints a pick and keeps it";
+    EXPECT_EQ(fxd.fxd.xhq_flags[3], 1);
+    t.b_zhyltb->click();
+    EXPECT_EQ(t.freshpick(), 0) << "the table's own painting: two digits";
+    EXPECT_EQ(xhq_picks(fxd.fxd, 10, 3), (std::vector<int32_t>{2, 3, 8, 9})) << "a refresh keeps the picks";
     notes.messages.clear();
     fxd.n_xhtoyc->trigger();
     QApplication::processEvents();
@@ -142,6 +150,7 @@ TEST_F(mainwindowfxdedges, PicksBecomeOneForecastRowAndGoAgain)
 
     press(t, t.pickrow(), columnof(t, 9), Qt::LeftButton); // unpicked
     EXPECT_EQ(fxd.fxd.xhq_flags[9], 0);
+    EXPECT_EQ(t.freshpick(), 0) << "an unpicked cell is filled white";
     press(t, t.pickrow(), columnof(t, 8), Qt::RightButton);
     EXPECT_TRUE(fxd.pm2->isVisible()) << "the right button opens the pick-row menu only";
     fxd.pm2->hide();

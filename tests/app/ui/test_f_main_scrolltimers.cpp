@@ -126,4 +126,31 @@ TEST_F(mainwindowscrolltimers, AChartScrollsOnUnderAnotherPageAndStopsWhenItsTab
     }
 }
 
+// 向下滚动 on 遗漏图表 goes on until the table's last row is the first one shown, blank below it;
+// 向上滚动 then comes back until row 1 is.
+TEST_F(mainwindowscrolltimers, TheOmissionTableScrollsDownUntilItsLastRowIsOnTop)
+{
+    main().n_fxd->trigger();
+    Tf_fxd& fxd = *main().f_fxd;
+    clicktab(fxd.pc_redfxd, fxd.pc_redfxd->indexOf(fxd.ts_zhyltb));
+    tfixedtableview& grid = *fxd.ts_zhyltb->sg_zhyltb;
+    const int last = grid.model()->rowCount() - 1;
+    ASSERT_GT(last, 100);
+    QScrollBar* bar = grid.verticalScrollBar();
+    bar->setValue(bar->minimum());
+    const auto runto = [&](QAction* direction, int toprow) {
+        direction->trigger();
+        fxd.pm_item_startmove->trigger();
+        fxd.t_zhyltb_scroll->setInterval(1);
+        const bool reached = QTest::qWaitFor([&] { return grid.toprow() == toprow; }, 20000);
+        QTest::qWait(30); // and no further
+        fxd.N_stopmove->trigger();
+        return reached && grid.toprow() == toprow;
+    };
+    EXPECT_TRUE(runto(fxd.N_scroll_down, last)) << grid.toprow();
+    EXPECT_TRUE(savescreenshot(main(), "scrolltimer_omission_last_on_top"));
+    EXPECT_TRUE(runto(fxd.n_scroll_up, grid.frozenrows())) << grid.toprow();
+    fxd.t_zhyltb_scroll->setInterval(1000);
+}
+
 } // namespace

@@ -201,9 +201,11 @@ TEST_F(grideditorui, AFeatureColumnTakesNoDigitCount)
     // The kind buttons enable it whatever else is ticked.
     QTest::mouseClick(ed->cb_tz_style, Qt::LeftButton);
     ASSERT_FALSE(ed->cb_szws->isEnabled());
+    ASSERT_TRUE(ed->rb_grid[gt_trend]->isChecked());
     ed->rb_grid[gt_trend]->click();
-    EXPECT_TRUE(ed->cb_szws->isEnabled()) << "走势图's rule";
-    EXPECT_TRUE(ed->cb_tz_style->isChecked());
+    EXPECT_FALSE(ed->cb_szws->isEnabled()) << "a click on the kind already chosen runs nothing";
+    ed->rb_grid[gt_distribution]->click();
+    EXPECT_TRUE(ed->cb_szws->isEnabled()) << "分布图's rule";
     EXPECT_TRUE(savescreenshot(*ed, "f_grid_editor_kind_digits"));
     ed->hide();
 }

@@ -9,6 +9,7 @@
 #include <QKeySequence>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QAbstractTableModel>
 #include <QTableView>
 #include <QTableWidget>
@@ -336,6 +337,34 @@ TEST(keyclickgridtest, TheFirstKeyAfterARemovalChoosesTheRowAtItsPlace)
         EXPECT_EQ(chosenrow(&grid), grid.currentIndex().row());
         if (r.row == 1)
             savescreenshot(grid, "u_keyclick_grid_removed");
+    }
+}
+
+// A radio button's choice, by the mouse, Space and the arrows: once when it becomes checked,
+// never on the button already checked; the program's setting runs onchosen only.
+TEST(radiochoicetest, AChoiceRunsWhenTheButtonBecomesChecked)
+{
+    ensureqtapp();
+    for (const bool byclick : {false, true}) {
+        SCOPED_TRACE(byclick ? "onclickchosen" : "onchosen");
+        QWidget group;
+        auto* a = new QRadioButton("a", &group);
+        auto* b = new QRadioButton("b", &group);
+        auto* layout = new QVBoxLayout(&group);
+        layout->addWidget(a);
+        layout->addWidget(b);
+        std::vector<char> runs;
+        for (auto [button, name] : {std::pair{a, 'a'}, std::pair{b, 'b'}})
+            (byclick ? onclickchosen : onchosen)(button, [&runs, name = name] { runs.push_back(name); });
+        group.show();
+        QTest::mouseClick(a, Qt::LeftButton, {}, QPoint(4, 4));
+        QTest::mouseClick(a, Qt::LeftButton, {}, QPoint(4, 4)); // already checked
+        a->setFocus();
+        QTest::keyClick(a, Qt::Key_Down); // moves to b and checks it
+        QTest::keyClick(b, Qt::Key_Space); // already checked
+        EXPECT_EQ(runs, (std::vector<char>{'a', 'b'}));
+        a->setChecked(true); // the program
+        EXPECT_EQ(runs.size(), byclick ? 2u : 3u);
     }
 }
 
