@@ -202,7 +202,7 @@ std::string readzhgrouplines(const std::vector<std::string>& lines, bool lotto, 
             numbers.clear();
             for (char c : piece) {
                 if (c < '0' || c > '9')
-                    return lineerror(l, "的“" + piece + "”不是号码组");
+                    return lineerror(l, "：" + notintmsg(std::string(1, c)));
                 numbers.push_back(c - '0');
             }
             if (!addgroup(out, numbers))

@@ -129,7 +129,7 @@ std::string tguinotifier::pickfile(const std::string& caption, const std::string
 std::string tguinotifier::pickfilein(const std::string& caption, const std::string& filter, const std::string& folder,
                                      bool forsave)
 {
-    return choosefile({caption, filter, folder, {}, forsave}).path;
+    return choosefile({caption, filter, folder, {}, forsave, {}}).path;
 }
 
 tfilechoice tguinotifier::choosefile(const tfilerequest& r)

@@ -258,7 +258,7 @@ void Tf_advbase::selectrow(int row)
 
 std::string Tf_advbase::pick(const char* caption, const char* filter, const std::string& name, bool forsave)
 {
-    tfilerequest r{caption, filter, folder ? *folder : pub_.exepath, name, forsave};
+    tfilerequest r{caption, filter, folder ? *folder : pub_.exepath, name, forsave, {}};
     if (forsave)
         r.written = [](const std::string& chosen, int32_t) { return withext(chosen, ".fsf"); };
     const tfilechoice c = pub_.notifier->choosefile(r);

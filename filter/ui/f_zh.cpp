@@ -41,6 +41,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QPointer>
 #include <QIntValidator>
 #include <QLabel>
 #include <QFont>
@@ -1036,13 +1037,17 @@ void Tf_zh::addforselfcond_ws()
 
 void Tf_zh::runfilter(int which)
 {
-    // The run holds the GUI thread: input is refused until it ends.
+    // The run holds the GUI thread: input is refused until it ends. Disabling takes the focus
+    // away; the control that had it gets it back, as after any command.
+    const QPointer<QWidget> had = QApplication::focusWidget();
     setEnabled(false);
     if (which == 2)
         page.b_contfilterclick();
     else
         page.b_filterclick(which == 1);
     setEnabled(true);
+    if (had && had->isEnabled() && had->isVisible())
+        had->setFocus();
     showstate();
 }
 

@@ -31,13 +31,6 @@ QAction* item(QMenu* menu, const char* name, const char* caption)
     return a;
 }
 
-// A menu that opens under its button as soon as a mouse button goes down on it.
-void popupunder(QPushButton* button, QMenu* menu)
-{
-    QObject::connect(button, &QPushButton::pressed, menu,
-                     [button, menu] { menu->popup(button->mapToGlobal(QPoint(0, button->height()))); });
-}
-
 } // namespace
 
 tzhcondforms::tzhcondforms(Tf_zh& zh, const tindicatorforms& forms) : QObject(&zh), zh_(zh), forms_(forms)
@@ -65,12 +58,12 @@ tzhcondforms::tzhcondforms(Tf_zh& zh, const tindicatorforms& forms) : QObject(&z
     pm_selfzb->addSeparator();
     connect(item(pm_selfzb, "N27", "按滤除注数排序"), &QAction::triggered, this, &tzhcondforms::N27Click);
     connect(item(pm_selfzb, "N30", "清除"), &QAction::triggered, this, &tzhcondforms::N30Click);
-    popupunder(zh.b_selfzb_moreoper, pm_selfzb);
+    popuponpress(zh.b_selfzb_moreoper, pm_selfzb);
     connect(zh.b_addfz, &QPushButton::clicked, this, &tzhcondforms::b_addfzClick);
 
     pm_gl = named(new QMenu(&zh), "pm_gl");
     connect(item(pm_gl, "n_lcxd", "滤除详单"), &QAction::triggered, this, &tzhcondforms::n_lcxdClick);
-    popupunder(zh.b_gl, pm_gl);
+    popuponpress(zh.b_gl, pm_gl);
 
     for (std::size_t i = 0; i < zh.advset.size(); ++i) {
         const auto row = static_cast<int32_t>(i);

@@ -77,8 +77,8 @@ tzhresultmenu::tzhresultmenu(Tf_zh& form, const tindicatorforms& forms, const tg
     f_printzh = new Tf_printzh(&form);
     f_xgzh = new Tf_xgzh(&form);
 
-    // 结果处理 drops the menu below itself; the grid offers it on a right click.
-    form.b_result->setMenu(pm_result);
+    // 结果处理 drops the menu below itself at any mouse button; the grid offers it on a right click.
+    popuponpress(form.b_result, pm_result);
     form.sg_zqresult->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(form.sg_zqresult, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { pm_result->popup(form_.sg_zqresult->viewport()->mapToGlobal(at)); });

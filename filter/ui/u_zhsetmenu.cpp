@@ -51,12 +51,6 @@ void addtorow(QWidget* tab, std::initializer_list<QPushButton*> buttons)
     }
 }
 
-void popupunder(QPushButton* button, QMenu* menu)
-{
-    QObject::connect(button, &QPushButton::pressed, menu,
-                     [button, menu] { menu->popup(button->mapToGlobal(QPoint(0, button->height()))); });
-}
-
 // The items of pm_selfcond and of pm_chset, in menu order.
 constexpr const char* selfcondnames[] = {"MenuItem10", "MenuItem11", "MenuItem14", "MenuItem16",
                                          "MenuItem18", "MenuItem19", "MenuItem21"};
@@ -143,8 +137,8 @@ void tzhsetmenu::buildtabs()
 
     pm_selfcond = tabmenu(false, "pm_selfcond", selfcondnames);
     pm_chset = tabmenu(true, "pm_chset", chsetnames);
-    popupunder(b_selfcond_moreoper, pm_selfcond);
-    popupunder(b_chset_moreoper, pm_chset);
+    popuponpress(b_selfcond_moreoper, pm_selfcond);
+    popuponpress(b_chset_moreoper, pm_chset);
     connect(b_chset_dc, &QPushButton::clicked, this, [this] { save(false); });
     connect(b_chset_dr, &QPushButton::clicked, this, [this] { load(false); });
     connect(b_chset_jsb, &QPushButton::clicked, this, &tzhsetmenu::b_chset_jsbClick);

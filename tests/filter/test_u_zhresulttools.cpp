@@ -108,7 +108,7 @@ TEST_F(ZhResult, LoadingReadsEveryLineFirstAndKeepsTheGroupSize)
     EXPECT_EQ(all(), (groups{{1, 2, 3}, {6, 7, 8}}));
     dir.write("letters.txt", "123\r\n12a\r\n");
     EXPECT_FALSE(tools->loadzhresult(dir.file("letters.txt")));
-    EXPECT_EQ(notes.messages.back(), "第2行的“12a”不是号码组，组号列表未改变。");
+    EXPECT_EQ(notes.messages.back(), "第2行：'a' 不是有效的整数值，组号列表未改变。") << "the conversion error of the digit";
     EXPECT_EQ(s.zh_result_count, 2);
 }
 

@@ -18,6 +18,7 @@
 #include "u_zhresultmenu.h"
 #include "ziz_mainwindow.h"
 #include "ziz_modal.h"
+#include "ziz_listlines.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -77,22 +78,6 @@ void keyto(QComboBox* combo, int index)
         QTest::keyClick(combo, Qt::Key_Down);
     while (combo->currentIndex() > index)
         QTest::keyClick(combo, Qt::Key_Up);
-}
-
-std::vector<std::string> lines(const QListWidget* list)
-{
-    std::vector<std::string> out;
-    for (int i = 0; i < list->count(); ++i)
-        out.push_back(list->item(i)->text().toStdString());
-    return out;
-}
-
-std::vector<std::string> checked(const tchecklist* list)
-{
-    std::vector<std::string> out;
-    for (const int r : list->checkedrows())
-        out.push_back(list->item(r)->text().toStdString());
-    return out;
 }
 
 // The item of the 高级 menu, chosen as a user does: the mouse goes down on the button.

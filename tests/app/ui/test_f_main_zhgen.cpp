@@ -17,6 +17,8 @@
 #include "u_fxd.h"
 #include "u_zh.h"
 #include "u_zhcondforms.h"
+#include "u_zhresultmenu.h"
+#include "u_zhsetmenu.h"
 #include "ziz_mainwindow.h"
 #include "ziz_modal.h"
 
@@ -31,6 +33,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -399,6 +402,54 @@ TEST_F(mainzhgen, ButtonFilledGridsShowTenNumbersWhole)
             ADD_FAILURE() << size.width() << " " << c;
         savescreenshot(main(), QString("main_fxd_zhbkills_%1").arg(size.width()));
     }
+}
+
+// Every drop-down button of the page opens its menu under itself as soon as the left, the right
+// or the middle button goes down on it.
+TEST_F(mainzhgen, TheDropDownButtonsOpenTheirMenusAtAnyMouseButton)
+{
+    showzh();
+    const struct {
+        QPushButton* button;
+        QMenu* menu;
+    } cases[] = {
+        {zh().b_result, zh().resultmenu->pm_result},
+        {zh().b_gl, zh().condforms->pm_gl},
+        {zh().b_selfzb_moreoper, zh().condforms->pm_selfzb},
+        {zh().setmenu->b_selfcond_moreoper, zh().setmenu->pm_selfcond},
+        {zh().setmenu->b_chset_moreoper, zh().setmenu->pm_chset},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button->objectName().toStdString());
+        // The tabs that hold the button in front.
+        for (QWidget *child = c.button, *p = c.button->parentWidget(); p; child = p, p = p->parentWidget())
+            if (auto* stack = qobject_cast<QStackedWidget*>(p))
+                if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
+                    tabs->setCurrentWidget(child);
+        QApplication::processEvents();
+        ASSERT_TRUE(c.button->isVisible());
+        for (const Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+            QTest::mousePress(c.button, b, {}, c.button->rect().center());
+            EXPECT_TRUE(QTest::qWaitFor([&] { return c.menu->isVisible(); }, 2000)) << b;
+            if (b == Qt::RightButton)
+                savescreenshot(main(), "main_zh_dropdown_" + c.button->objectName());
+            c.menu->hide();
+            QTest::mouseRelease(c.button, b, {}, c.button->rect().center());
+        }
+    }
+}
+
+// A run started from the keyboard leaves the focus on its button: Space runs it again.
+TEST_F(mainzhgen, TheButtonThatRanTheFilterKeepsTheFocus)
+{
+    showzh();
+    QApplication::setActiveWindow(&main());
+    zh().b_filter->setFocus();
+    ASSERT_TRUE(zh().b_filter->hasFocus());
+    QTest::keyClick(zh().b_filter, Qt::Key_Space);
+    QApplication::processEvents();
+    EXPECT_TRUE(zh().b_filter->hasFocus()) << "the page was disabled for the run";
+    EXPECT_EQ(QApplication::focusWidget(), zh().b_filter);
 }
 
 } // namespace

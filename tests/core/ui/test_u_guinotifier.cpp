@@ -130,7 +130,7 @@ TEST(guinotifier, ASaveDialogProposesItsNameAndReportsTheFilterChosen)
             dialog->selectFile("zhzh_notexisting_a");
             static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept: takes the name typed
         });
-        const tfilechoice c = notifier.choosefile({"保存出号设置", filter, folder.toStdString(), "数据类型", true});
+        const tfilechoice c = notifier.choosefile({"保存出号设置", filter, folder.toStdString(), "数据类型", true, {}});
         EXPECT_EQ(QFileInfo(proposed).fileName(), "数据类型");
         EXPECT_EQ(QFileInfo(proposed).absolutePath(), QFileInfo(folder).absoluteFilePath());
         EXPECT_EQ(QFileInfo(QString::fromStdString(c.path)).fileName(),
@@ -190,7 +190,7 @@ TEST(guinotifier, TheReplaceQuestionIsAboutTheNameWithTheChosenFiltersExtension)
         },
         QMessageBox::No, asked);
     const tfilechoice c =
-        notifier.choosefile({"保存", "出号设置条件格式(*.chs)|*.chs| 记事本格式(*.txt)|*.txt", dir.path().toStdString(), {}, true});
+        notifier.choosefile({"保存", "出号设置条件格式(*.chs)|*.chs| 记事本格式(*.txt)|*.txt", dir.path().toStdString(), {}, true, {}});
     EXPECT_TRUE(asked.contains("zh.txt")) << asked.toStdString();
     EXPECT_EQ(c.path, "");
     QFile old(dir.filePath("zh.txt"));

@@ -21,6 +21,7 @@
 #include "zhform_testing.h"
 #include "ziz_modal.h"
 #include "ziz_qtapp.h"
+#include "ziz_listlines.h"
 
 #include <QAction>
 #include <QApplication>
@@ -67,22 +68,6 @@ void clickrow(QListWidget* list, int row)
     QListWidgetItem* item = list->item(row);
     ASSERT_TRUE(item);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-}
-
-std::vector<std::string> lines(const QListWidget* list)
-{
-    std::vector<std::string> out;
-    for (int i = 0; i < list->count(); ++i)
-        out.push_back(list->item(i)->text().toStdString());
-    return out;
-}
-
-std::vector<std::string> checked(const tchecklist* list)
-{
-    std::vector<std::string> out;
-    for (const int r : list->checkedrows())
-        out.push_back(list->item(r)->text().toStdString());
-    return out;
 }
 
 class zhgroups : public tzhformtest {

@@ -84,6 +84,8 @@ TEST_F(zhresultform, TheButtonAndTheGridPopUpTheEighteenCommands)
         savescreenshot(m, "f_zh_pm_result");
     });
     QTest::mouseClick(form->b_result, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !captions.isEmpty(); }, 5000)) << "the menu drops at the press";
+    menu().pm_result->hide();
     EXPECT_EQ(captions, (QStringList{"直转组", "组转直", "复制组号", "保存组号", "载入组号", "打印组号", "组号格式",
                                      "加到预测区", "清除预测区", "添加组号", "删除组号", "修改组号", "滤除组号",
                                      "清空组号", "交集运算", "恢复到原始投注结果", "对奖", "滤除复式邻号"}));
