@@ -389,6 +389,9 @@ private:
 
     // The whole number a box shows; nullopt after the conversion message.
     [[nodiscard]] std::optional<int32_t> typedint(const QComboBox* cb) const;
+    // The same, then held to its range: fault names what is out of it (empty: in range), said
+    // as the box's message.
+    [[nodiscard]] std::optional<int32_t> typedint(const QComboBox* cb, std::string (*fault)(int32_t)) const;
     // A box of fixed choices that takes typed text: the item its text reads, kept as the box's
     // choice; a text that reads none leaves the item last chosen, so that a scroll or a resize
     // draws what the image shows.

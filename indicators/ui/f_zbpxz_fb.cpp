@@ -140,14 +140,7 @@ void Tf_zbpxz::drawsjfbd()
 
 std::optional<int32_t> Tf_zbpxz::typedrowcount() const
 {
-    const std::optional<int32_t> n = typedint(cb_tyd_zhs);
-    if (!n)
-        return std::nullopt;
-    if (const std::string fault = tyrowsfault(*n); !fault.empty()) {
-        pub_.notifier->showmessage(fault);
-        return std::nullopt;
-    }
-    return n;
+    return typedint(cb_tyd_zhs, tyrowsfault);
 }
 
 bool Tf_zbpxz::loadtyzsd()

@@ -115,6 +115,18 @@ std::optional<int32_t> Tf_zbpxz::typedint(const QComboBox* cb) const
     return n;
 }
 
+std::optional<int32_t> Tf_zbpxz::typedint(const QComboBox* cb, std::string (*fault)(int32_t)) const
+{
+    const std::optional<int32_t> n = typedint(cb);
+    if (!n)
+        return std::nullopt;
+    if (const std::string why = fault(*n); !why.empty()) {
+        pub_.notifier->showmessage(why);
+        return std::nullopt;
+    }
+    return n;
+}
+
 bool Tf_zbpxz::calcqd()
 {
     // The length, then the adjustment; a length the segments cannot take is refused after both.

@@ -185,13 +185,9 @@ std::optional<Tf_zbpxz::ttablereads> Tf_zbpxz::tablereads(const QComboBox* from,
     const std::optional<int32_t> t = typedint(to);
     if (!t)
         return std::nullopt;
-    const std::optional<int32_t> w = typedint(width);
+    const std::optional<int32_t> w = typedint(width, cellwidthfault);
     if (!w)
         return std::nullopt;
-    if (const std::string fault = cellwidthfault(*w); !fault.empty()) {
-        pub_.notifier->showmessage(fault);
-        return std::nullopt;
-    }
     const std::optional<int32_t> f = typedint(from);
     if (!f)
         return std::nullopt;
@@ -227,13 +223,9 @@ void Tf_zbpxz::ylfbdtable()
     const std::optional<ttablereads> st = tablereads(cb_ylfbd_startfrom, cb_ylfbd_to, cb_ylfbd_cell_width);
     if (!st)
         return;
-    const std::optional<int32_t> fq = typedint(cb_fq);
+    const std::optional<int32_t> fq = typedint(cb_fq, ylfbdzonesfault);
     if (!fq)
         return;
-    if (const std::string fault = ylfbdzonesfault(*fq); !fault.empty()) {
-        pub_.notifier->showmessage(fault);
-        return;
-    }
     const auto [first, last] = ylfbdtablerecords(dm, st->fromissue, st->toissue);
     ylfbd = ::ylfbdtable(dm, zbfield, minvalue, maxvalue, first, last, uint8_t(cb_sortaccofq->currentIndex()), *fq);
     ylfbdmodel->reload();

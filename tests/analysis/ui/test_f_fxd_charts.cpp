@@ -64,6 +64,19 @@
 
 namespace {
 
+// The light greys (above 150, not the darker border) that with paints where without differs.
+std::set<int> newgreys(const QImage& with, const QImage& without)
+{
+    std::set<int> greys;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x) {
+            const QColor px = with.pixelColor(x, y);
+            if (px != without.pixelColor(x, y) && px.red() == px.green() && px.green() == px.blue() && px.red() > 150)
+                greys.insert(px.red());
+        }
+    return greys;
+}
+
 class fxdcharts : public ::testing::Test {
 protected:
     // The combination tab of a 3-number kind whose common list holds 和跨 and 八个.
@@ -307,14 +320,7 @@ TEST_F(fxdcharts, TheShapeChartsBarsAreFlatSilver)
     ASSERT_TRUE(p.chart->bars->isVisible());
     const QImage with = p.chart->grab().toImage();
     ASSERT_EQ(with.size(), without.size());
-    std::set<int> greys;
-    for (int y = 0; y < with.height(); ++y)
-        for (int x = 0; x < with.width(); ++x) {
-            const QColor px = with.pixelColor(x, y);
-            if (px != without.pixelColor(x, y) && px.red() == px.green() && px.green() == px.blue() && px.red() > 150)
-                greys.insert(px.red());
-        }
-    EXPECT_EQ(greys, (std::set<int>{192}));
+    EXPECT_EQ(newgreys(with, without), (std::set<int>{192}));
     EXPECT_TRUE(savescreenshot(*p.chart, "fxd_shapebars"));
 }
 
@@ -345,14 +351,7 @@ TEST_F(fxdcharts, TheChartShowsOnePageAndFramesTheForecast)
     {
         const QImage with = p.chart->grab().toImage();
         ASSERT_EQ(with.size(), without.size());
-        std::set<int> greys;
-        for (int y = 0; y < with.height(); ++y)
-            for (int x = 0; x < with.width(); ++x) {
-                const QColor px = with.pixelColor(x, y);
-                if (px != without.pixelColor(x, y) && px.red() == px.green() && px.green() == px.blue() &&
-                    px.red() > 150) // not the darker border
-                    greys.insert(px.red());
-            }
+        const std::set<int> greys = newgreys(with, without);
         ASSERT_FALSE(greys.empty());
         EXPECT_GE(greys.size(), 8u) << "a gradient, not one flat colour";
         EXPECT_GE(*greys.rbegin(), 240) << "light at the top";
